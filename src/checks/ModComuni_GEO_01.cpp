@@ -314,6 +314,9 @@ void ApplicaCoefficientiParzialiStrati(bool fattoriUtente, int insiemeForzato, i
     d.ProfFalda = s.ProfFalda;
     d.ProfPFond = s.ProfPFond;
     d.PosPianoPosa = s.PosPianoPosa;
+    // The rock sets scale the capacity by RQD²: a factored copy without it
+    // would carry nothing.
+    d.Rqd = s.Rqd;
     d.Strati.resize(s.Strati.size());
     for (std::size_t i = 0; i < s.Strati.size(); ++i) {
         const TColStra& a = s.Strati[i];

@@ -763,9 +763,9 @@ void CalcolaPortanzaPlinto(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
         c.q = d.q;
         c.FS = d.FS;
         const int m = d.metodo;
-        if ((m >= 1 && m <= 4) || m == 8) {
+        if ((m >= 1 && m <= 4) || (m >= 8 && m <= 10)) {
             TFlagPortanza f = flag;
-            if (m == 8)
+            if (m == 8 || m == 9)
                 f.rocciaOEurocodice = true;
             CalcolaPortanzaStratiEquivalenti(f, sismici, esito, ris.dettaglio, *colonna, preparata, c, tabella,
                                              insieme, usaTabella);
@@ -944,10 +944,14 @@ uint8_t PortanzaColonnaTrave(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In&
         qa = ql / d.FS;
         return 0;
     }
-    if (d.metodo == 9 || d.metodo == 10)
-        return 0;  // no formula for beams: qlim stays 0 and the check fails
+    // Rock (8 Terzaghi, 9 Stagg-Zienkiewicz) and Eurocode 7 annex D (10)
+    // go through the equivalent soil like the trinomial sets. The rock sets
+    // carry the rock flag; EC7 takes the flag of the code in force (set
+    // under the Eurocodes), so that under the Italian codes the partial
+    // factor of approach 2 is never dropped: there it computes nothing and
+    // the check fails rather than pass unfactored.
     TFlagPortanza f = flag;
-    if (d.metodo == 8)
+    if (d.metodo == 8 || d.metodo == 9)
         f.rocciaOEurocodice = true;
     CalcolaPortanzaStratiEquivalenti(f, sismici, esito, r, col, prep, c, tabella, insieme, usaTabella);
     ql = r.qlim;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/Pali_ProcedureComuni.h"
 #include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
@@ -243,8 +244,12 @@ namespace checks {
 enum TFamigliaPlinto { FamSleR = 0, FamSleF, FamSleQp, FamSluA2, FamSldA1, FamSldA2, FamSluA1, NumFamiglie };
 
 // Column actions of one combination: N, Mx, My (daN·m), Tx, Ty (daN).
+// `PesoPlinto`: the part of N that is the plinth's own body, when the
+// actions already hold it (node reactions of the solver): it acts at the
+// plinth's centre, so the column's eccentricity does not move it.
 struct TAzioneColonna {
     double N = 0, Mx = 0, My = 0, Tx = 0, Ty = 0;
+    double PesoPlinto = 0;
 };
 // Resultant at the base of the plinth (daN, daN·cm, cm).
 struct TRisultanteBase {
@@ -255,6 +260,78 @@ TRisultanteBase RisultanteAzioniBasePlinto(const TAzioneColonna& a, double xG, d
 // The action record of a combination: the column eccentricity on the plinth
 // and the shear taken by tie beams.
 TAzioneColonna AzioneColonnaSuPlinto(const TAzioneColonna& c, double eccX, double eccY, bool collX, bool collY);
+
+// ---------------------------------------------------------------- piles of a plinth
+
+struct TRisFamigliaPlinto;
+
+// Number of piles of a plinth type: 1 and 13 one, 2 two, 3 three, 4 and 5
+// four, 6 and 7 five, 8 and 9 six, 10 seven; 0 for footings.
+int NumeroPaliTipoPlinto(int tipo);
+
+// Axial loads of the piles of a rigid cap (each pile a point that takes no
+// tension): P_k ≥ 0 with ΣP = N, ΣP·x = N·xr, ΣP·y = N·yr, (xr, yr) the
+// point of the resultant. With every pile pressed and a symmetric layout this
+// is P_k = N/n + My·x_k/Σx² + Mx'·y_k/Σy². Piles that the plane would pull are
+// left out and the rest solved again. Returns false (loads 0) when N ≤ 0 or
+// the resultant falls outside what the pressed piles can balance.
+bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, double xr, double yr,
+                          std::vector<double>& carichi);
+
+// The soil layers of a pile (14-column table; unit weights daN/cm³): a layer
+// needs E ≥ 5, thickness ≥ 20 cm, c' ≥ 0, φ ≥ 0, γ ≥ 0.0004 daN/cm³,
+// OCR ≥ 1, and N_SPT > 0 for the SPT method (5), qc > 0 for the cone method
+// (4); the soil's ν ≥ 0.05 and G ≥ 1; the layers must reach the pile's tip
+// (`profondita` below the top of the table). Otherwise code 47 and the last
+// layer is taken 5000 cm thick, so that the pile can still be computed.
+uint8_t ControlloStratigrafiaPali(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
+                                        int metodo);
+
+// The actions of one combination family reduced to one pile: entry 0 the
+// family envelope (N the least pile load, moments and shears the largest),
+// entry i the envelope over combinations 1..i of the largest pile load (sign
+// kept) and head moments, with the shears of combination i alone; shears
+// shared by the n piles. Moments daN·cm.
+struct TAzioniPaliFamiglia {
+    int conteggio = 0;
+    Tvett N{}, Mx{}, Tx{}, My{}, Ty{};
+    double Nmax = 0;
+};
+TAzioniPaliFamiglia InviluppoAzioniPali(const TRisFamigliaPlinto& fam, int n);
+
+// Pile data of a plinth on piles.
+struct TDatiPaliPlinto {
+    TDatiPaloVerticale palo;              // soil, capacity method, D, L, depths
+    TFattoriParzialiGeo fattori;
+    bool approccio2 = true;
+    int profili = 1;                      // soil profiles (correlation factors)
+    bool breveTermine = false;
+    double CsCaricoLimiteVertPali = 1;               // required axial safety factor
+    double Gt = 0, nu = 0.3;              // soil shear modulus and Poisson ratio
+    double Ecls = 0;                      // concrete modulus, daN/cm²
+    double My = 0;                        // yield moment of the pile section, daN·cm
+    double S = 1, ag = 0;                 // soil factor and design acceleration (g)
+};
+// Compression of the pile's concrete section under the 2018 code: N up to
+// 0.45·fcd·π·D²/4.
+struct TVerNAssPalo {
+    double AreaCls = 0, Nsd = 0, Nrd = 0, CoeffSic = 0;
+    bool eseguita = false, esito = true;
+};
+struct TRisPaliPlinto {
+    bool eseguita = false;
+    int numPali = 0;
+    uint8_t CodeErrorSlu = 0;             // 47 soil layers
+    uint8_t CodeErrorCaricoLimite = 0;    // 130 axial capacity
+    uint8_t CodeErrorCaricoUltTrasv = 0;  // 40 lateral capacity
+    uint8_t CodeErrorCaricoAssiale = 0;   // 180 compression of the section (2018 code)
+    TVerNAssPalo VerNsd;
+    TAzioniPaliFamiglia slu, a2;
+    bool PaloTeso = false;
+    TRisCaricoVerticale verticale;
+    TRisCaricoTrasversale trasversale;
+    std::string messaggio;
+};
 
 struct TDatiCalcoloPlinto {
     TDatiGeometriaPlinto geometria;
@@ -272,6 +349,9 @@ struct TDatiCalcoloPlinto {
     double fi = 0, c = 0, cu = 0;
     bool slittamentoBreve = true, slittamentoLungo = true;
     TFattoriParzialiGeo fattori;
+    // Plinths on piles: the piles are checked when asked.
+    bool verificaPali = false;
+    TDatiPaliPlinto pali;
 };
 
 struct TRisFamigliaPlinto {
@@ -295,8 +375,24 @@ struct TRisultatiPlinto {
     TProgettoFlessione flessioneX, flessioneY;
     TRisTaglioPlinto taglioX, taglioY;
     TRisSlittPlintoDir SlittBt, SlittLt;
+    TRisPaliPlinto pali;
+    double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
     bool completato = false;
 };
+
+// The body of a cap on two or more piles, as a cantilever that carries the
+// most loaded pile: Md = Ra·|N max| (sets A1 and A2) on a section 2·(R + Rp)
+// wide and as high as the cap, designed in bending (code 12 when the steel
+// passes 6 %, 18 when the design does not reach Md); the shear of the most
+// loaded pile on the cap's characteristic width with the shear span
+// min(Ra, spacing of the bent-up bars) (code 33; 52 when it crushes the
+// strut).
+void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+
+// The pile phase of a plinth on piles: pile actions of the ultimate families,
+// soil layers, axial capacity of the most loaded and of the most pulled pile
+// (sets A1 and A2) and lateral capacity; codes 47, 130, 40.
+void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // One plinth, one call: compatibility of column and piles, footprint, base
 // actions and contact pressures or pile loads of every family; for direct

@@ -11,9 +11,12 @@ namespace checks {
 TAzioneColonna AzioneColonnaSuPlinto(const TAzioneColonna& c, double eccX, double eccY, bool collX, bool collY)
 {
     TAzioneColonna a = c;
-    const double s = (c.N < 0 || std::isnan(c.N)) ? -1.0 : 1.0;
-    a.Mx = c.Mx - eccY / 100 * c.N * s;
-    a.My = c.My + eccX / 100 * c.N * s;
+    // Only the column's own force is off the centre: the body of the plinth
+    // that the actions may already hold weighs at the centre.
+    const double Nc = c.N - c.PesoPlinto;
+    const double s = (Nc < 0 || std::isnan(Nc)) ? -1.0 : 1.0;
+    a.Mx = c.Mx - eccY / 100 * Nc * s;
+    a.My = c.My + eccX / 100 * Nc * s;
     a.Tx = collX ? 0 : c.Tx;
     a.Ty = collY ? 0 : c.Ty;
     return a;
@@ -75,6 +78,23 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
         if (tipo == 1 || tipo == 13) {
             pali[1] = b.N;
             momenti[1] = {b.My / 100, b.Mx / 100};
+        } else if (tipo >= 3 && tipo <= 10) {
+            // A rigid cap on piles: each pile carries a point load, so the
+            // moments go to the piles through their distances alone.
+            if (!CarichiPaliCapRigido(g.pali, g.numPali, b.N, b.x, b.y, pali)) {
+                if (sle) {
+                    if (f == FamSleR)
+                        PlintoFallito(r, 48, IdentificaErrorePlinto(48));
+                    continue;
+                }
+                // An ultimate family without balance ends the plinth: its code
+                // replaces the warning of the rare family.
+                r.CodeErrorSlu = CodicePlinto::EquilibrioInsufficiente;
+                r.messaggio = IdentificaErrorePlinto(CodicePlinto::EquilibrioInsufficiente);
+                r.CodeErrorFlessione = 101;
+                r.CodeErrorTaglio = 102;
+                return false;
+            }
         } else {
             const double Np = -b.N;
             TPressioniContatto pc;
@@ -256,6 +276,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         if (primo)
             prova(s);  // no combination: nothing slides
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
+    }
+    // 5. Plinths on piles: the body of the cap, then the piles.
+    if (!PlintoDiretto(tipo)) {
+        VerificaCapoPali(d, r);
+        if (d.verificaPali)
+            VerificaPaliPlinto(d, r);
     }
     r.completato = true;
     return r;

@@ -23,6 +23,7 @@ void TFerriOtt::Aggiungi(int32_t num, uint8_t diametro, std::vector<checkdata::T
     PiegaturaMonconeFinale.push_back(false);
     AncoraggioAggiuntoIniziale.push_back(0);
     AncoraggioAggiuntoFinale.push_back(0);
+    Reggistaffe.push_back(false);
 }
 
 namespace {

@@ -27,6 +27,7 @@ struct TFerriOtt {
     std::vector<float> AncoraggioIniziale, AncoraggioFinale;
     std::vector<bool> PiegaturaMonconeIniziale, PiegaturaMonconeFinale;
     std::vector<float> AncoraggioAggiuntoIniziale, AncoraggioAggiuntoFinale;
+    std::vector<bool> Reggistaffe; // stirrup-holder bars
     std::size_t Conta() const { return nFerriPos.size(); }
     // One group; the caller fills it.
     void Aggiungi(int32_t num, uint8_t diametro, std::vector<checkdata::TPuntoFerro> punti, uint8_t tipo);

@@ -27,6 +27,7 @@ struct TNodoStru;
 struct TPLatea;
 struct TDatiOutput_Pia;
 struct TSolaiTraveContinua;
+struct TBalcone;
 }
 
 namespace checks {
@@ -130,6 +131,73 @@ std::vector<std::string> NomiCampateStriscia(const checkdata::TSolaiTraveContinu
 TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& s, const TNormaRisultati& n);
 
 TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, const TNormaRisultati& n);
+
+
+// ---------------------------------------------------------------------------
+// Plinths (body, socket, piles), steel and timber members, balconies and
+// infill panels.
+
+// A plinth record of ".Plinti" as the run wrote it: the head and three
+// limit-state blocks, each a run flag followed by the calculator's results
+// at their fixed places (URecordPlinto.h).
+struct TPlintoRisultati {
+    std::vector<uint8_t> Record;
+};
+TPlintoRisultati LeggiPlintoRisultati(const std::filesystem::path& base, int64_t indice);
+
+// What the plinth rows need of the model and of the preferences.
+struct TOpzioniPlintoRisultati {
+    std::string NomeTipologia;          // the plinth type's name
+    bool Bicchiere = false;             // the type has a socket
+    bool Incastro = false;              // the plinth's node is fixed (else it rests on its springs)
+    int TipoPalo = 0;                   // 0 concrete pile, 1 micropile, 2 bearing capacity only
+    bool SldResistenza = false;         // damage-limitation strength checks asked
+    bool TensioniEse[3] = {};           // service stresses asked: rare, frequent, quasi-permanent
+    bool Fessurazione[3] = {};          // crack checks asked
+    bool ArmaturaUniformePalo = true;   // one longitudinal reinforcement along the pile
+    // The pile's section was checked (bars, buckling, bending, shear,
+    // service stresses): the run checks the piles' capacities and their
+    // compression only, so these groups stay out unless set.
+    bool SezionePalo = false;
+};
+TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const std::vector<uint8_t>& rec);
+// Bars as "4Ø16 + 2Ø12"; empty when the first count is not positive.
+std::string TestoBarrePlinto(int num1, int diam1, int num2, int diam2);
+TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisultati& n,
+                                   const TOpzioniPlintoRisultati& o);
+
+// Steel and timber beam spans and columns: the element's data, and per
+// limit state that ran ("Slv" or the top level, "Slc", "Sld Res") the
+// member check's figures and ratios. Rows read the record only.
+TRisultatiElemento RisultatiCampataAcciaio(const checkdata::TCampata& c, const TNormaRisultati& n);
+TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const TNormaRisultati& n);
+TRisultatiElemento RisultatiCampataLegno(const checkdata::TCampata& c, const TNormaRisultati& n);
+TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNormaRisultati& n);
+
+// A seismic isolator (a steel column piece with an isolator section):
+// its data and the vertical-load, displacement and, for elastomeric
+// bearings checked in detail, steel-plate, shear-strain and buckling
+// groups. `pendolo`: a friction pendulum (section shape 'P'); `tipo`: the
+// isolator kind of the section (0 rectangular, 1 circular, 2 slider, 3 and
+// 4 catalogue bearings); `verificaElastomeri`: the preference that asks the
+// detailed checks of elastomeric bearings.
+TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNormaRisultati& n, bool pendolo, int tipo,
+                                      bool verificaElastomeri);
+
+// A balcony with its check entry from ".BalRis" (null: not checked, or a
+// dry floor checked by the floor module).
+struct TBalconeRisultati {
+    std::shared_ptr<checkdata::TBalcone> Record;
+    std::shared_ptr<vantor::TImmagineByte<1928>> Voce;
+};
+TBalconeRisultati LeggiBalconeRisultati(const std::filesystem::path& base, int64_t indice);
+TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& b, const TNormaRisultati& n);
+
+// An infill record of ".Tamponamenti" (1,687 bytes). `tipoIntervento`: 0
+// new building, 1 or 2 the assessment's kinds (kind 1 shows no Hk check).
+std::vector<uint8_t> LeggiTamponamentoRisultati(const std::filesystem::path& base, int64_t indice);
+TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const TNormaRisultati& n,
+                                         int tipoIntervento = 0);
 
 // ---------------------------------------------------------------------------
 // Resistance domains.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -12,6 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UPreparaDatiVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -20,6 +22,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -38,6 +41,149 @@ T PlintoCampo(const std::vector<uint8_t>& rec, std::size_t off)
 // The load table's blocks in the order the node routine fills them.
 constexpr int BloccoDellaFamiglia[NumFamiglie] = {1, 2, 3, 5, 4, 6, 0};
 
+// Check kind and envelope group of each block of the load table, as the node
+// routine builds them (kind -1: the routine's base kind).
+struct TOrigineBloccoPlinto {
+    int tipo, gruppo;
+};
+constexpr TOrigineBloccoPlinto OrigineBloccoPlinto[7] = {{-1, 4}, {2, 4}, {3, 4}, {4, 4}, {1, 4}, {-1, 5}, {1, 5}};
+
+// The plinth's body in the axial force of the rows of a block of the load
+// table: its weight times the factor of the permanent condition in the
+// combination that gives the rows' N (the largest for rows 0-3, the
+// smallest for rows 4-7).
+struct TPesoPlintoBlocco {
+    double max = 0, min = 0;
+};
+TPesoPlintoBlocco PesoPlintoNelBlocco(corlin::TPreparaDatiInviluppo& inv, const TInputReazioniNodo& in, int blocco,
+                                      int condizioneG, double peso)
+{
+    TPesoPlintoBlocco w;
+    if (condizioneG < 1 || !(peso > 0))
+        return w;
+    const auto& o = OrigineBloccoPlinto[static_cast<std::size_t>(blocco)];
+    const corlin::TTipoVerifica tipo = o.tipo < 0 ? in.TipoBase : static_cast<corlin::TTipoVerifica>(o.tipo);
+    const auto env = in.Master ? inv.getReazNodoMaster(in.Nodo, tipo, o.gruppo)
+                               : inv.getReazNodo(in.Nodo, tipo, o.gruppo);
+    auto quota = [&](int comb) {
+        if (comb < 1)
+            return 0.0;
+        corlin::TDatiInviluppo una;
+        inv.getDatiInviluppoCombSingola(tipo, comb, una);
+        double k = 0;
+        for (std::size_t r = 1; r < una.PosAzioni.size(); ++r)
+            if (una.PosAzioni[r] == condizioneG)
+                k += una.C(o.gruppo, static_cast<int>(r), 0);
+        return k * peso;
+    };
+    w.max = quota(env.CombMax[2]);
+    w.min = quota(env.CombMin[2]);
+    return w;
+}
+
+// The pile layout of a cap of the model: its pile count gives the type,
+// the piles stand one diameter in from the edges of the shorter side (the
+// corner piles of four and five from both edges).
+void GeometriaPaliPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiGeometriaPlinto& g)
+{
+    static constexpr int TipoDaPali[] = {0, 1, 2, 3, 5, 6, 9, 10};
+    if (t.NumPali < 1 || t.NumPali > 7)
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": numero di pali " + std::to_string(t.NumPali) +
+                             " non previsto (da 1 a 7)");
+    const double D = t.DiametroPalo;
+    if (!(D > 0) || !(t.LunghezzaPalo > 0))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\" senza diametro o lunghezza dei pali: verifica non eseguita");
+    g.tipo = TipoDaPali[t.NumPali];
+    g.Rp = D / 2;
+    g.R = D / 2;
+    const double lato = std::min(t.B, t.L);
+    double Ra = 0;
+    if (g.tipo == 2) {
+        // Two piles along the longer side, turned when that is x.
+        Ra = std::max(t.B, t.L) / 2 - D;
+        g.ang = t.B > t.L ? 90 : 0;
+    } else if (g.tipo == 5 || g.tipo == 6) {
+        Ra = (lato / 2 - D) * std::sqrt(2.0);
+    } else if (g.tipo != 1) {
+        Ra = lato / 2 - D;
+    }
+    g.Ra = Ra;
+    // The solver already holds the body of the cap in the node's actions.
+    g.pesoProprio = false;
+}
+
+template <class T>
+T CampoPrefPlinti(std::size_t off)
+{
+    T v;
+    std::memcpy(&v, checkdata::PreferenzeVerifiche().Plinti.b + off, sizeof v);
+    return v;
+}
+
+// Pile, soil and factors of a cap of the model, with the plinth preferences:
+// capacity method, bored or driven pile, group efficiency, required axial
+// safety factor (at least 1), one soil profile. The pile's yield moment is
+// that of its least longitudinal bars (count and smallest diameter of the
+// preferences; 0.3 % of the section without them) on a ring 5 cm inside the
+// surface with the concrete left out, 2·As·fyd·r/π, on the safe side, until
+// the pile's own reinforcement is designed.
+void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
+                           const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd)
+{
+    namespace pp = prefs::plinti;
+    d.verificaPali = true;
+    auto& dp = d.pali;
+    auto& p = dp.palo;
+    const uint8_t metodo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoCalcolo);
+    p.metodo = metodo <= 5 ? metodo : 0;
+    p.tipoPalo = CampoPrefPlinti<uint8_t>(pp::Slu_TipoPalo) == 1 ? 1 : 0;
+    const float eta = CampoPrefPlinti<float>(pp::Slu_EffPali);
+    p.eta = eta > 0 && eta <= 1 ? eta : 1;
+    const float cs = CampoPrefPlinti<float>(pp::Slu_CoeffSic_QlimV_Pali);
+    dp.CsCaricoLimiteVertPali = cs >= 1 ? cs : 1;
+    p.D = t.DiametroPalo;
+    p.L = t.LunghezzaPalo;
+    float pos = 0;
+    bool falda = false;
+    int profFalda = 0;
+    double ni = 0, G = 0;
+    p.numStrati = CopiaStratigrafiaInTabellaStrati(colonnaStrati, p.strati, pos, falda, profFalda, ni, G);
+    // The pile's table holds unit weights in daN/cm³.
+    for (int i = 1; i <= p.numStrati; ++i) {
+        p.strati[i][5] /= 1.0e6f;
+        p.strati[i][8] /= 1.0e6f;
+    }
+    p.falda = falda;
+    p.zw = profFalda;
+    p.profRiferimento = 0;
+    p.profFondazione = pos + t.H;
+    dp.nu = ni;
+    dp.Gt = G;
+    dp.Ecls = Ecls;
+    const double r = std::max(p.D / 2 - 5, p.D / 4);
+    const int nBarre = CampoPrefPlinti<int16_t>(pp::Palo_NumMinLong);
+    const int fi = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMin);
+    const double As = nBarre > 0 && fi > 0 ? nBarre * std::numbers::pi * fi * fi / 400.0
+                                           : 0.003 * std::numbers::pi * p.D * p.D / 4;
+    dp.My = 2 * As * fyd * r / std::numbers::pi;
+    vantor::TDatiDAN dan;
+    checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
+    auto& f = dp.fattori;
+    auto R = [&](int g) {
+        const auto& x = dan.Gruppi[static_cast<std::size_t>(g)];
+        return TFattoriResistenzaPalo{x[0], x[1], x[2], x[3]};
+    };
+    f.GammaR1 = R(5);
+    f.GammaR2 = R(6);
+    f.GammaR3 = R(7);
+    f.GammaR4 = R(8);
+    f.M2 = TFattoriTerreno{dan.Gruppi[1][0], dan.Gruppi[1][1], dan.Gruppi[1][2], 1, dan.Gruppi[1][3]};
+    const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    f.Approccio = d.normativa == 3 ? 1 : solo2 ? 2 : 1;
+    dp.approccio2 = solo2;
+    dp.profili = 1;
+}
+
 } // namespace
 
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
@@ -53,10 +199,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     if (numTipo < 1 || numTipo > m.EditorTipologiePlinti.numTipi())
         throw vantor::EMovra("Tipologia del plinto non definita (numero " + std::to_string(numTipo) + ")");
     const auto& tipo = m.EditorTipologiePlinti.getTipo(numTipo);
-    if (tipo.Tipo != 0)
-        throw vantor::EMovra("Verifica dei plinti su pali non ancora disponibile");
+    if (tipo.Tipo > 1)
+        throw vantor::EMovra("Tipologia di fondazione del plinto \"" + tipo.Nome + "\" non prevista");
     if (!(tipo.B > 0) || !(tipo.L > 0) || !(tipo.H > 0))
         throw vantor::EMovra("Plinto \"" + tipo.Nome + "\" con dimensioni nulle: verifica non eseguita");
+    const bool suPali = tipo.Tipo == 1;
 
     TCalcoloPlintoRun out;
     TDatiCalcoloPlinto& d = out.Dati;
@@ -67,6 +214,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.geometria.Bx = tipo.B;
     d.geometria.By = tipo.L;
     d.geometria.Hc = d.geometria.H = tipo.H;
+    if (suPali)
+        GeometriaPaliPlintoModello(tipo, d.geometria);
     // The solver already loads the node with the body of the plinth (in the
     // permanent condition, so with the combination's factor): the reaction
     // holds it, and adding it again would count it twice.
@@ -87,13 +236,29 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     TMatSollLoc r1, r2;
     TTabellaCarichiPlinto tab;
     CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
+    // The solver loads the node with the plinth's body in the permanent
+    // condition: the share of each row is known, so that the column's
+    // eccentricity moves only the column's force.
+    const int condizioneG = m.DatiGenModello.getPosAzione(1);
+    const double pesoCorpo = m.EditorTipologiePlinti.getPesoCorpo(numTipo);
     for (int f = 0; f < NumFamiglie; ++f) {
-        const auto& b = tab.Blocchi[static_cast<std::size_t>(BloccoDellaFamiglia[f])];
+        const int blocco = BloccoDellaFamiglia[f];
+        const auto& b = tab.Blocchi[static_cast<std::size_t>(blocco)];
         auto& az = d.famiglie[static_cast<std::size_t>(f)];
-        for (const auto& riga : b) {
+        bool cercato = false;
+        TPesoPlintoBlocco w;
+        for (std::size_t k = 0; k < b.size(); ++k) {
+            const auto& riga = b[k];
             if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
                 continue;
-            az.push_back({riga[0], riga[1], riga[2], riga[3], riga[4]});
+            TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
+            if (k < 8 && (d.eccX != 0 || d.eccY != 0)) {
+                if (!cercato)
+                    w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
+                cercato = true;
+                a.PesoPlinto = k < 4 ? w.max : w.min;
+            }
+            az.push_back(a);
         }
     }
 
@@ -124,6 +289,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.taglio.P6 = 0.5;
     }
     d.Tat = 1e10;   // the soil is checked below, with its design capacity
+    const double Ecls = cls.Ec;
 
     // Strata under the plinth: its column, else the default one.
     const auto& strati = *m.ColonneStratigrafiche;
@@ -132,6 +298,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         col = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
     if (col < 1 || col > strati.numColonne())
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
+    if (suPali) {
+        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd);
+        out.Ris = CalcoloPlinto(d);
+        return out;
+    }
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
     colonna.ProfPFond = static_cast<float>(colonna.PosPianoPosa + tipo.H);
@@ -212,11 +383,26 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     b[1] = ris.CodeErrorSlu;
     b[2] = ris.CodeErrorFlessione;
     b[3] = ris.CodeErrorTaglio;
+    if (run.Dati.verificaPali) {
+        // Piles: axial capacity, lateral capacity, soil layers, section. A
+        // cap that found no balance has no pile results: "not performed",
+        // which is not passed either.
+        const auto& p = ris.pali;
+        b[checkdata::plinto::CodiciSluPali[0]] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
+        b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
+        b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
+        b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;
+        ScriviRisultatiPlintoSuPali(b, run);
+        const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
+        rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
+        return ok;
+    }
     // The soil: not enough capacity, or a routine that could not compute it.
     const bool portanzaOk = run.Portanza.risultato == 0 && run.CoeffSicPortanza >= 1;
     b[4] = portanzaOk ? 0 : CodicePlinto::PressioneEccessiva;
     b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
+    ScriviRisultatiPlintoDiretto(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
@@ -230,7 +416,7 @@ void VisualizzaErroriPlinto(const std::vector<uint8_t>& rec, TGiornaleVerifiche&
         const uint8_t* b = rec.data() + o;
         if (b[0] == 0)
             continue;
-        for (std::size_t k = 1; k <= 6; ++k) {
+        for (std::size_t k = 1; k <= checkdata::plinto::CodiciSlePali[5]; ++k) {
             if (b[k] == 0)
                 continue;
             std::string t = k == 4 ? std::string("Verifica a capacità portante del terreno non superata")

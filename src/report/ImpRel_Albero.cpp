@@ -387,7 +387,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
         b.V(535, 36, "Risultati Buckling", BucklingDisponibile());
         if (!PGA || tutti) {
             b.V(103, 0, "Tensioni sul Terreno", P.PresTensioniTerreno);
-            if (b.V(555, 0, "Verifiche Nodi")) {
+            // Only a model with beam-column joints has joint chapters.
+            if (b.V(555, 0, "Verifiche Nodi", P.PresNodiStrutturali)) {
                 b.V(1030, 555, "Gerarchia delle resistenze", gerarchia && P.PresGerarchiaNodi);
                 if (!b.V(1001, 555, "Verifica Nodo", dutt == 1 || codice == 6))
                     b.V(1001, 555, "Controllo armatura nodo",
@@ -412,7 +413,7 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         if (!b.V(300, 320, "Resistenza max a compressione sezione cls", NTC && P.PresCompressioneMaxPilastri))
                             b.V(300, 320, "Sforzo Assiale Normalizzato", codice == 3 && P.PresCompressioneMaxPilastri);
                     }
-                    if (b.V(321, 108, "SLD", P.PresSldPilastriCA)) {
+                    if (b.V(321, 108, "SLD", P.PresSldPilastriCA || pr.Sld.EseguiResistenza)) {
                         b.V(450, 321, rd);
                         b.V(455, 321, "Taglio");
                     }

@@ -404,7 +404,8 @@ void PassoNodi(TPresenzeRelazione& p)
     for (int64_t i = 0; i < n; ++i) {
         r.Clear();
         r.FileRead(i);
-        if (r.GerRes.Eseguito)
+        // The joint checker marks its hierarchy check with VerEseguita.
+        if (r.GerRes.Eseguito || r.GerRes.VerEseguita)
             p.PresGerarchiaNodi = true;
         if (r.Confinamento_Slu.Eseguita)
             p.PresConfinamentoNodiSlu = true;

@@ -18,9 +18,13 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerificheAcciaioLegno.h"
+#include "report/URelazione_VerificheTravi.h"
 #include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "report/URelazione_VerifichePiastre.h"
+#include "report/URelazione_VerificheNodi.h"
+#include "report/URelazione_VerifichePilastri.h"
 
 namespace fs = std::filesystem;
 
@@ -476,9 +480,10 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
                 return TStatoRecordVerifiche::Danneggiati;
             return dim == 0 ? TStatoRecordVerifiche::Mancanti : TStatoRecordVerifiche::Validi;
         }
-        const int64_t n = suffisso == ".Colonne"  ? checkdata::TColonna::FileSize()
-                          : suffisso == ".Pareti" ? checkdata::TParete::FileSize()
-                                                  : checkdata::TCampata::FileSize();
+        const int64_t n = suffisso == ".Colonne"    ? checkdata::TColonna::FileSize()
+                          : suffisso == ".Pareti"   ? checkdata::TParete::FileSize()
+                          : suffisso == ".NodiStru" ? checkdata::TNodoStru::FileSize()
+                                                    : checkdata::TCampata::FileSize();
         if (n <= 0)
             return TStatoRecordVerifiche::Mancanti;
     } catch (const std::exception&) {
@@ -1139,16 +1144,62 @@ struct TRigaVerifiche {
 const std::vector<TRigaVerifiche>& RigheVerifiche()
 {
     static const std::vector<TRigaVerifiche> r = {
+        {555, "Verifica Nodi...", [](const nubrel::TInputMovra&) { StampaTitoloVerificheNodi(); }},
+        {1030, "Pilastri C.A. - Gerarchia delle resistenze...", StampaGerarchiaResistenzePilastri},
+        {1001, "Pilastri C.A. - Verifica Nodo...", StampaParagrafoNodiPilastri},
+        {301, "Pilastri C.A. - Verifica Confinamento Nodi Travi-Pilastro...", StampaConfinamentoNodiTraviPilastri},
         {106, "Verifica Aste...", [](const nubrel::TInputMovra&) { StampaTitoloVerificaAste(); }},
         {107, "Verifica Pilastri...", StampaTitoloPilastri},
         {108, "Verifica Pilastri in C.A....", StampaIntroVerifichePilastriCA},
         {109, "", StampaVerificheFlessionePilastri},
+        {266, "Pilastri C.A. - Capacità Deformazione DS....", StampaVerificheSLUCapacitaDeformazionePilastri},
         {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
+        {2004, "Pilastri C.A. - Dettagli costruttivi per la duttilità....", StampaDettagliDuttilitaPilastri},
+        {2069, "Pilastri C.A. - Duttilità....", StampaVerificheDuttilitaPilastri},
+        {112, "Pilastri C.A. - Verifica a Stabilità Elastica....", StampaVerificheStabilitaPilastri},
+        {300, "Pilastri C.A. - Verifica Sforzo Assiale normalizzato...", StampaSforzoAssialeNormalizzatoPilastri},
+        {450, "", StampaVerificheSLDFlessionePilastri},
+        {455, "Pilastri C.A. - Taglio...", StampaVerificheSLDTaglioPilastri},
+        {113, "Pilastri C.A. - Verifica a Stato Tensionale...", StampaTensioniEsercizioPilastri},
+        {1701, "Pilastri C.A. - Verifica a Fessurazione...", StampaFessurazionePilastri},
+        {159, "Colonne composte acciaio - calcestruzzo...", [](const nubrel::TInputMovra&) { StampaTitoloColonneComposte(); }},
+        {160, "Verifiche colonne composte acciaio - calcestruzzo...", StampaVerificheColonneComposte},
+        {161, "Gerarchia delle resistenze...", StampaGerarchiaResistenzeColonneComposte},
+        {162, "Gerarchia delle resistenze...", StampaControlloArmaturaNodiColonneComposte},
         {120, "Verifica Travi Elevazione...", StampaTitoloTraviElevazione},
         {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {536, "Verifica a Taglio per travi di accoppiamento...",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
+        {451, "Travi C.A. - Verifica a Flessione Composta....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
+        {125, "Travi C.A. - Verifica a Deformabilità....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
+        {126, "Travi C.A. - Verifica a Stato Tensionale....",
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
+        {127, "Travi C.A. - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
+        {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
+        // Steel chapters sit under the steel heading.
+        {1100, "Verifica aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
+         }},
+        {1101, "Gerarchia delle resistenze aste in acciaio...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaGerarchiaResistenzeAste(m);
+         }},
+        {1600, "Verifica degli spostamenti laterali...",
+         [](const nubrel::TInputMovra& m) {
+             if (ParagrafoSelezionato(135, false))
+                 StampaVerificaSpostamentiLaterali(m, true);
+         }},
+        {251, "Isolatori sismici....", StampaVerificheIsolatoriSismici},
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
@@ -1210,7 +1261,12 @@ void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
         if (RelazioneInterrotta() || !ParagrafoSelezionato(r.id, true))
             continue;
         std::string stato = r.stato;
-        if (r.id == 109)
+        if (r.id == 1001) {
+            const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+            if (c.ClasseDuttilita != 1 && static_cast<int>(c.Normativa) != 6)
+                stato = "Pilastri C.A. - Controllo armatura nodo...";
+        }
+        if (r.id == 109 || r.id == 450)
             stato = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
                         ? "Pilastri C.A. - Flessioni Composte Rette...."
                         : "Pilastri C.A. - Flessione Composta Deviata....";

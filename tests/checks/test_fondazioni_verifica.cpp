@@ -247,6 +247,55 @@ TEST(FondazioniVerifica, PortanzaDiProgettoComeAMano)
               "Stratigrafia non assegnata o non corretta. Verifica non effettuata (cond. A1+M1).");
 }
 
+// Under the Eurocodes the default formula set is EN 1997-1 annex D (method
+// 10), and the rock sets (9: Stagg-Zienkiewicz) scale by RQD²: the beam gets
+// the capacity of the formula, not zero.
+TEST(FondazioniVerifica, PortanzaTraveEurocodiceERoccia)
+{
+    TDatiPortanzaCampata d;
+    d.Geo = GeometriaTraveFondazione(SezioneFondProva());
+    d.Lunghezze = {0, 600};
+    TarrayColStra col;
+    col.Strati.resize(2);
+    col.Strati[1] = {1, 3000, 1800, 800, 30, 0, 0, 300, 0.3f, 0, 0, 0, 0, 0, false, 2};
+    col.PesoAcqua = 1000;
+    col.ProfPFond = 80;
+    col.Rqd = 0.8f;
+    d.Colonne = {{}, col, col};
+    d.ConColonna = {false, true, true};
+    d.CodiceNorma = 3;
+    d.Dan = vantor::DatiDANPredefiniti();
+    struct Caso {
+        int metodo, approccio;
+        double qd;
+    };
+    for (const Caso& k : {Caso{10, 4, 4.5885}, Caso{10, 5, 2.3519}, Caso{9, 4, 3.9936}}) {
+        SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " approccio " << k.approccio);
+        d.Metodo = k.metodo;
+        const auto r = PortanzaSezioneCampata(d, {k.approccio, true, 0}, 300, 1.0);
+        EXPECT_NEAR(r.qd, k.qd, 0.006);
+        EXPECT_NEAR(r.qlim, k.qd, 0.006);
+        EXPECT_EQ(r.risultato, 0);
+        EXPECT_NEAR(r.cs, std::round(k.qd * 100) / 100, 0.011);
+    }
+    // A direct plinth 200 × 180 cm on the same column, method 10 under the
+    // Eurocodes: the design load A'·qd, not zero.
+    TDatiPortanzaPlinto dp;
+    dp.metodo = 10;
+    dp.Bx = 200;
+    dp.By = 180;
+    dp.N = 100000;
+    TFlagPortanza fl;
+    fl.rocciaOEurocodice = true;
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaPlinto rp;
+    CalcolaPortanzaPlinto(fl, sismici, &col, dp, TTabellaFattoriR(81, 1.0f), 0, true, rp);
+    EXPECT_EQ(rp.risultato, 0);
+    EXPECT_NEAR(rp.qd, 6.2184, 0.006);
+    EXPECT_NEAR(rp.caricoProgetto, 223861.05, 223861.05 * 1e-4);
+    EXPECT_NEAR(rp.cs, 2.24, 0.011);
+}
+
 // Sections that cannot be a foundation beam are refused in Italian.
 TEST(FondazioniVerifica, SezioniNonValideRifiutate)
 {
@@ -410,13 +459,15 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
     const auto& fam = run.Ris.famiglie[FamSluA1];
     ASSERT_TRUE(fam.eseguita);
     ASSERT_GE(fam.base.size(), 2u);
-    // N = 1.3 (load + column + footing), the column 20 cm off the centre.
+    // N = 1.3 (load + column + footing), the column 20 cm off the centre:
+    // only its own force is moved, the footing weighs at the centre
+    // (e = 1.3 · 60675 · 20 / 85897.5; 20 cm when the weight was moved too).
     for (std::size_t i = 1; i < fam.base.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(fam.base[i].N, 85897.5, 1.0);
-        EXPECT_NEAR(std::fabs(fam.base[i].ex), 20.0, 1e-3);
+        EXPECT_NEAR(std::fabs(fam.base[i].ex), 18.3655, 1e-3);
     }
-    EXPECT_NEAR(fam.pMax, 3.817667, 3.817667 * 1e-4);
+    EXPECT_NEAR(fam.pMax, 3.700667, 3.700667 * 1e-4);
     // The capacity of the strata carries it (A1+M1+R3).
     EXPECT_EQ(run.Portanza.risultato, 0);
     EXPECT_NEAR(run.CoeffSicPortanza, run.Portanza.caricoProgetto / run.Portanza.caricoAgente, 0.011);

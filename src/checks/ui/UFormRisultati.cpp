@@ -146,6 +146,8 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     Disegno = new TDisegnoSezioneCA(destra);
     vd->addWidget(TabSet1);
     vd->addWidget(Disegno, 1);
+    // Without the picture the tabs stay at the top.
+    vd->addStretch(0);
 
     auto* split = new QSplitter(this);
     split->addWidget(NextInspector1);
@@ -239,7 +241,12 @@ void TFormRisultatiElemento::SelezionaRiga(int i)
 
 void TFormRisultatiElemento::AggiornaDisegno()
 {
-    const int k = TabSet1->currentIndex();
+    // Without tabs the element has one section: entry 0.
+    const bool schede = TabSet1->count() > 0;
+    const int k = schede ? TabSet1->currentIndex() : 0;
+    // A window whose element has no section picture gives its rows the room.
+    Disegno->setVisible(static_cast<bool>(SezioneDi));
+    Disegno->parentWidget()->setVisible(SezioneDi || schede);
     if (!SezioneDi || k < 0) {
         Disegno->Svuota("Disegno della sezione non disponibile");
         return;
@@ -253,7 +260,7 @@ void TFormRisultatiElemento::AggiornaDisegno()
         QString t;
         for (const auto& [d, c] : per)
             t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
-        Disegno->Imposta(s, TabSet1->tabText(k) + ": " + t);
+        Disegno->Imposta(s, schede ? TabSet1->tabText(k) + ": " + t : t);
     } catch (const std::exception& e) {
         Disegno->Svuota(QString::fromStdString(e.what()));
     }

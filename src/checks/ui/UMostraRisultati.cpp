@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
@@ -12,6 +13,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 std::function<void(TFormDominio&)> MostraDominioRisultati;
 
@@ -26,6 +28,21 @@ std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>>& FinestreR
 TFormRisultatiElemento& FinestraRisultatiPer(checks::TFamigliaVerifica f)
 {
     auto& p = FinestreRisultatiAperte()[f];
+    if (!p)
+        p = new TFormRisultatiElemento(nullptr);
+    return *p;
+}
+
+std::map<TFinestraMembratura, QPointer<TFormRisultatiElemento>>& FinestreMembratureAperte()
+{
+    static std::map<TFinestraMembratura, QPointer<TFormRisultatiElemento>> m;
+    return m;
+}
+
+// Steel and timber members have windows of their own, beside the concrete ones.
+TFormRisultatiElemento& FinestraRisultatiPer(TFinestraMembratura f)
+{
+    auto& p = FinestreMembratureAperte()[f];
     if (!p)
         p = new TFormRisultatiElemento(nullptr);
     return *p;
@@ -78,12 +95,65 @@ QWidget* NonDisponibileRisultati(const std::string& cosa)
     return nullptr;
 }
 
+// The section type's name beside its number, as the model names it.
+checks::TRisultatiElemento ConNomeSezione(checks::TRisultatiElemento r, const nubrel::TInputMovra& m, int tipologia)
+{
+    const int i = r.Cerca(r.Cerca(-1, "Dati"), "Tipo sezione");
+    if (i >= 0 && tipologia >= 1 && tipologia <= m.EditorTipologie.numTipologie())
+        r.Righe[static_cast<std::size_t>(i)].Valore += " - " + m.EditorTipologie.Tipologia(tipologia).Nome;
+    return r;
+}
+
+// The outline of a section type as a section without bars (steel
+// profiles): what the steel windows draw.
+quarnet::TSezioneNew ContornoTipologia(const nubrel::TInputMovra& m, int tipologia)
+{
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra("Tipologia della sezione " + std::to_string(tipologia) + " non definita");
+    quarnet::TSezioneNew s;
+    for (const auto& anello : vantor2::VerticiSezione(m.EditorTipologie.Tipologia(tipologia))) {
+        quarnet::TPoligonoSezione p;
+        p.Vertici = anello;
+        s.Poligoni.push_back(std::move(p));
+    }
+    return s;
+}
+
+// Steel members draw their profile; timber members have no picture.
+std::function<quarnet::TSezioneNew(int)> SezioneAcciaio(bool acciaio, const nubrel::TInputMovra& m, int tipologia)
+{
+    if (!acciaio)
+        return nullptr;
+    const nubrel::TInputMovra* pm = &m;
+    return [pm, tipologia](int) { return ContornoTipologia(*pm, tipologia); };
+}
+
+// A window filled from rows alone (no domains); `sezione` gives the picture.
+template <class K>
+QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe, const std::string& titolo,
+                              QWidget* ospite, std::function<quarnet::TSezioneNew(int)> sezione = nullptr)
+{
+    auto& w = FinestraRisultatiPer(chiave);
+    w.SezioneDi = std::move(sezione);
+    w.OnDominio = nullptr;
+    w.Mostra(righe);
+    w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
+    w.MostraIn(ospite);
+    return &w;
+}
+
 } // namespace
 
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
 {
     const auto it = FinestreRisultatiAperte().find(famiglia);
     return it == FinestreRisultatiAperte().end() ? nullptr : it->second.data();
+}
+
+TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
+{
+    const auto it = FinestreMembratureAperte().find(finestra);
+    return it == FinestreMembratureAperte().end() ? nullptr : it->second.data();
 }
 
 QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice, const std::string& base,
@@ -96,10 +166,19 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         switch (famiglia) {
         case F::Campate: {
             auto c = checks::LeggiCampataRisultati(base, indice);
+            if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+                const bool acciaio = c->Mater == checkdata::MatAcciaio;
+                const auto n = checks::NormaRisultatiModello(modello);
+                return MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio
+                                                    : TFinestraMembratura::TraveLegno,
+                                            ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
+                                                                   : checks::RisultatiCampataLegno(*c, n),
+                                                           modello, c->Tipologia),
+                                            " - campata " + std::to_string(indice + 1), ospite,
+                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
+            }
             if (c->Mater != checkdata::MatCA)
-                return NonDisponibileRisultati(c->Mater == checkdata::MatAcciaio ? "delle travi in acciaio"
-                                               : c->Mater == checkdata::MatLegno ? "delle travi in legno"
-                                                                                 : "di questa trave");
+                return NonDisponibileRisultati("di questa trave");
             auto& w = FinestraRisultatiPer(famiglia);
             w.SezioneDi = nullptr;
             // The span's record keeps the steel area of its sections, not
@@ -112,11 +191,35 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Colonne: {
             std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice));
+            if ((c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore) || c->Mater == checkdata::MatLegno) {
+                const bool acciaio = c->Mater == checkdata::MatAcciaio;
+                const auto n = checks::NormaRisultatiModello(modello);
+                return MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio
+                                                    : TFinestraMembratura::PilastroLegno,
+                                            ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
+                                                                   : checks::RisultatiColonnaLegno(*c, n),
+                                                           modello, c->Tipologia),
+                                            " - pilastro " + std::to_string(indice + 1), ospite,
+                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
+            }
+            if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore) {
+                bool pendolo = false;
+                int tipo = -1;
+                if (c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie()) {
+                    const auto& s = modello.EditorTipologie.Tipologia(c->Tipologia);
+                    pendolo = s.Forma == 'P';
+                    tipo = vantor2::DatiIsolatore(s).Tipo;
+                }
+                const bool elastomeri =
+                    static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274);
+                return MostraRigheRisultati(TFinestraMembratura::Isolatore,
+                                            checks::RisultatiIsolatore(*c, checks::NormaRisultatiModello(modello),
+                                                                       pendolo, tipo, elastomeri),
+                                            " - pilastro " + std::to_string(indice + 1), ospite);
+            }
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
-                return NonDisponibileRisultati(c->Mater == checkdata::MatCA   ? "dei pilastri a sezione composta"
-                                               : c->Mater == checkdata::MatAcciaio ? "dei pilastri in acciaio"
-                                               : c->Mater == checkdata::MatLegno   ? "dei pilastri in legno"
-                                                                                   : "di questo pilastro");
+                return NonDisponibileRisultati(c->Mater == checkdata::MatCA ? "dei pilastri a sezione composta"
+                                                                            : "di questo pilastro");
             auto& w = FinestraRisultatiPer(famiglia);
             const nubrel::TInputMovra* m = &modello;
             w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
@@ -181,6 +284,37 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.setWindowTitle(w.windowTitle() + " - nodo " + QString::number(indice + 1));
             w.MostraIn(ospite);
             return &w;
+        }
+        case F::Plinti: {
+            const auto p = checks::LeggiPlintoRisultati(base, indice);
+            return MostraRigheRisultati(famiglia,
+                                        checks::RisultatiPlinto(p, checks::NormaRisultatiModello(modello),
+                                                                checks::OpzioniPlintoModello(modello, p.Record)),
+                                        " - plinto " + std::to_string(indice + 1), ospite);
+        }
+        case F::Balconi: {
+            const auto b = checks::LeggiBalconeRisultati(base, indice);
+            auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
+            // The floor type by its name.
+            const int mat = righe.Cerca(righe.Cerca(-1, "Dati"), "Materiale");
+            if (mat >= 0) {
+                try {
+                    const std::string nome = modello.DatiGenModello.getNomeSolaio(b.Record->NumMaterSolaio);
+                    if (!nome.empty())
+                        righe.Righe[static_cast<std::size_t>(mat)].Valore += " - " + nome;
+                } catch (const std::exception&) {
+                    // A floor type the model no longer has: its number alone.
+                }
+            }
+            return MostraRigheRisultati(famiglia, righe, " - balcone " + std::to_string(indice + 1), ospite);
+        }
+        case F::Tamponamenti: {
+            const auto rec = checks::LeggiTamponamentoRisultati(base, indice);
+            const int intervento =
+                static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+            return MostraRigheRisultati(
+                famiglia, checks::RisultatiTamponamento(rec, checks::NormaRisultatiModello(modello), intervento),
+                " - tamponamento " + std::to_string(indice + 1), ospite);
         }
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));

@@ -31,6 +31,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
 // The result window of a family (created on first use, kept; nullptr
 // before). Tests and tools look at it.
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia);
+// The steel and timber members' windows, one per kind, and the isolators'.
+enum class TFinestraMembratura { TraveAcciaio, PilastroAcciaio, TraveLegno, PilastroLegno, Isolatore };
+TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra);
 
 // The interaction-domain window is modal in the program; tests and tools
 // set this to look at the window instead of waiting on it.

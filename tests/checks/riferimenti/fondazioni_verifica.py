@@ -104,18 +104,51 @@ print(f"run, largest pressure 1.3 (q/B + p(0)) = {1.3 * (q_sw / B + k * w0):.6f}
 # Column 30 x 30 x 300 cm on a direct plinth 200 x 180 x 60 cm (C25/30,
 # 2500 daN/m3), 60000 daN on the column head, all permanent (gamma_G1 = 1.3).
 # The node carries the column, the load and the plinth's body; the column's
-# offset of 20 cm along x is applied to the whole node load (so e = 20 cm,
-# on the safe side: the body's own weight acts at the centre).
+# offset of 20 cm along x moves the column's force only: the body's own
+# weight acts at the plinth's centre, so e = 1.3 (load + column) 20 / N.
 Bp, Lp, Hp = 200.0, 180.0, 60.0
 W = Bp * Lp * Hp * 0.0025
 col = 30 * 30 * 300 * 0.0025
 N = 1.3 * (60000 + col + W)
-e = 20.0
+e = 1.3 * (60000 + col) * 20.0 / N
 if e <= Bp / 6:
     pmax = N / (Bp * Lp) * (1 + 6 * e / Bp)
     pmin = N / (Bp * Lp) * (1 - 6 * e / Bp)
 else:
     pmax = 2 * N / (3 * Lp * (Bp / 2 - e))
     pmin = 0.0
-print(f"plinth: W = {W:.1f}, column = {col:.1f}, N = {N:.1f} daN, e = {e:.0f} cm (kern B/6 = {Bp / 6:.2f})")
+print(f"plinth: W = {W:.1f}, column = {col:.1f}, N = {N:.1f} daN, e = {e:.4f} cm (kern B/6 = {Bp / 6:.2f})")
 print(f"plinth: pmax = {pmax:.6f}, pmin = {pmin:.6f} daN/cm2")
+
+# ---------------------------------------------------------------- Eurocode 7
+# The same footing (B 100, L 600, D 80 cm, sand phi 30, c' 0, gamma 1800
+# daN/m3) under the Eurocodes, whose default formula set is EN 1997-1
+# annex D, drained (D.4), vertical centred load:
+#   q = gamma D, Nq = e^(pi tan phi) tan^2(45 + phi/2),
+#   Ngamma = 2 (Nq - 1) tan phi, sq = 1 + (B'/L') sin phi,
+#   sgamma = 1 - 0.3 B'/L', all other factors 1,
+#   R/A' = q Nq sq + 1/2 gamma B' Ngamma sgamma.
+# Set A1+M1 (M1 = 1), R1 = 1.0; set A2+M2: tan phi_d = tan phi / 1.25.
+def ec7(phi, gamma, B, L, D):
+    t = math.tan(math.radians(phi))
+    s = math.sin(math.radians(phi))
+    Nq = math.exp(math.pi * t) * math.tan(math.radians(45 + phi / 2)) ** 2
+    Ng = 2 * (Nq - 1) * t
+    sq = 1 + B / L * s
+    sg = 1 - 0.3 * B / L
+    q = gamma * D / 1e6
+    g = gamma / 1e6
+    return q * Nq * sq + 0.5 * g * B * Ng * sg
+
+
+print(f"EC7 A1+M1: qlim = qd = {ec7(phi, gamma_s, B, Lf, D):.4f} daN/cm2")
+print(f"EC7 A2+M2: phi_d = {phi2:.4f}, qd = {ec7(phi2, gamma_s, B, Lf, D):.4f} daN/cm2")
+# Rock, Stagg and Zienkiewicz: Nq = tan^6(45 + phi/2), Ngamma = Nq + 1,
+# rectangle sq = 1, sgamma = 1 - 0.4 B/L, qlim times RQD^2 (RQD 0.8).
+Nq_sz = math.tan(math.radians(45 + phi / 2)) ** 6
+q_sz = (gamma_s * D / 1e6) * Nq_sz + 0.5 * gamma_s / 1e6 * B * (Nq_sz + 1) * (1 - 0.4 * B / Lf)
+print(f"rock (Stagg-Zienkiewicz) RQD 0.8: qlim = {q_sz * 0.64:.4f} daN/cm2 (RQD 1: {q_sz:.4f})")
+# A plinth 200 x 180 cm on the same sand, base 80 cm deep, Eurocode 7
+# annex D: B' = 180, L' = 200 (centred), R1 = 1; design load A' qd.
+q_pl = ec7(phi, gamma_s, 180.0, 200.0, D)
+print(f"EC7 plinth 200 x 180: qlim = qd = {q_pl:.4f} daN/cm2, A' qd = {200 * 180 * q_pl:.2f} daN")

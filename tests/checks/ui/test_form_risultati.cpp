@@ -6,9 +6,11 @@
 // the demand point green inside (the checker passed it) and red outside
 // (a column given too few bars); a masonry wall with one tab per pier;
 // the floor strip with one tab per member and the joint, both marking a
-// failed row as the other windows do; the raft of the walls example;
-// families without a window, a missing element and a damaged file give an
-// Italian message and no window.
+// failed row as the other windows do; the raft of the walls example; the
+// plinth, balcony, infill, steel and timber member windows, each its own,
+// marking failed rows alike; the framed example's families without records
+// of their own, a missing element and a damaged file give an Italian
+// message and no window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -27,8 +30,10 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormRisultati.h"
@@ -234,8 +239,7 @@ TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)
     struct {
         F famiglia;
         const char* testo;
-    } casi[] = {{F::Balconi, "dei balconi non è ancora disponibile"},
-                {F::Plinti, "dei plinti non è ancora disponibile"}};
+    } casi[] = {{F::Balconi, "dei balconi"}, {F::Plinti, "dei plinti"}, {F::Tamponamenti, "dei tamponamenti"}};
     for (const auto& c : casi) {
         auto& d = DialoghiFinestre();
         EXPECT_EQ(MostraRisultatiElemento(c.famiglia, 0, t.Base, t.E->Modello), nullptr);
@@ -378,4 +382,166 @@ TEST(FormRisultati, PlateaDellEsempioPareti)
     EXPECT_GE(RigaFinestra(*w, "Armatura/Direzione X/Estr."), 0);
     EXPECT_GE(w->Righe().Cerca(RigaFinestra(*w, "Slv/Flessione/X"), "Msd [daNm/m]"), 0);
     w->hide();
+}
+
+namespace {
+
+QTreeWidgetItem* VoceFinestra(const TFormRisultatiElemento& w, const std::string& percorso)
+{
+    return w.Voce(w.Righe().Percorso(percorso));
+}
+
+} // namespace
+
+// A direct plinth under a column, a balcony of the framed example and an
+// infill record: each opens its own window docked in the host, values with
+// their units as the rows hold them, the infill's failed piece marked as a
+// failed row is everywhere and its message in the strip.
+TEST(FormRisultati, PlintoBalconeETamponamento)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    DialoghiFinestre();
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_plinto", esempi_risultati::CreaPlinto);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+    }
+    auto& d0 = DialoghiFinestre();
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Plinti, 0, e.Base, e.Modello, &ospite));
+    ASSERT_NE(wp, nullptr) << (d0.mostrati.empty() ? "" : d0.mostrati.back().testo);
+    EXPECT_EQ(wp->windowTitle(), "Plinto - plinto 1");
+    EXPECT_TRUE(wp->isVisible());
+    EXPECT_EQ(wp->NextInspector1->topLevelItem(0)->text(0), "Dati");
+    const auto righe = checks::RisultatiPlinto(checks::LeggiPlintoRisultati(e.Base, 0),
+                                               checks::NormaRisultatiModello(e.Modello),
+                                               checks::OpzioniPlintoModello(e.Modello,
+                                                                            checks::LeggiPlintoRisultati(e.Base, 0).Record));
+    ASSERT_EQ(wp->Righe().Righe.size(), righe.Righe.size());
+    const int pi = wp->Righe().Cerca(wp->Righe().Percorso("Dati"), "Pressione Terreno Slv [daN/cm²]");
+    ASSERT_GE(pi, 0);
+    auto* pr = wp->Voce(pi);
+    ASSERT_NE(pr, nullptr);
+    EXPECT_NEAR(pr->text(1).toDouble(), 3.70, 0.006);
+
+    // The balcony on a copy of the framed example's folder.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_balcone";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(t.Base).parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    {
+        checks::TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0,
+                                   checks::TTipoFaseVerifica::FaseVerBalconi);
+        esempi_risultati::ScriviBalcone(r, base);
+    }
+    auto* wb = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Balconi, 0, base, t.E->Modello, &ospite));
+    ASSERT_NE(wb, nullptr);
+    EXPECT_NE(wb, wp);
+    EXPECT_EQ(wb->windowTitle(), "Balcone - balcone 1");
+    EXPECT_TRUE(wb->isVisible());
+    EXPECT_FALSE(wp->isVisible());
+    EXPECT_NE(VoceFinestra(*wb, "Slv/Taglio/Estremo iniziale/Vsdxz [daN]"), nullptr);
+
+    // The infill.
+    const auto rec = esempi_risultati::RecordTamponamento();
+    vantor::SalvaFileSicuro(base + ".Tamponamenti", rec.data(), rec.size());
+    auto* wt = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Tamponamenti, 0, base, t.E->Modello,
+                                                                             &ospite));
+    ASSERT_NE(wt, nullptr);
+    EXPECT_EQ(wt->windowTitle(), "Tamponamento - tamponamento 1");
+    EXPECT_TRUE(RigaMarcataFallita(VoceFinestra(*wt, "Pannello n.2")));
+    EXPECT_FALSE(RigaMarcataFallita(VoceFinestra(*wt, "Pannello n.1")));
+    const int s2 = wt->Righe().Percorso("Pannello n.2/Sisma fuori piano/S");
+    ASSERT_GE(s2, 0);
+    EXPECT_TRUE(RigaMarcataFallita(wt->Voce(s2)));
+    EXPECT_EQ(wt->Voce(s2)->text(1), "0.83");
+    wt->SelezionaRiga(s2);
+    EXPECT_FALSE(wt->PanelErrore->isHidden());
+    EXPECT_EQ(wt->LabelErrore->text().toStdString(), wt->Righe().Righe[static_cast<std::size_t>(s2)].Messaggio);
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+}
+
+// The steel and timber members of the framed example's top storey: each
+// kind its own window, titled by kind, filled from the element's record,
+// the steel ones with the drawing of their profile; an isolator its own.
+TEST(FormRisultati, MembratureDiAcciaioELegno)
+{
+    DialoghiFinestre();
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_membrature", esempi_risultati::CreaAcciaioLegno);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
+    }
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    std::set<QWidget*> finestre;
+    std::set<std::string> titoli;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t nc = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    for (int64_t k = 0; k < nc; ++k) {
+        const auto c = checks::LeggiColonnaRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatAcciaio && c->Mater != checkdata::MatLegno)
+            continue;
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, int(k), e.Base, e.Modello,
+                                                                                &ospite));
+        ASSERT_NE(w, nullptr);
+        finestre.insert(w);
+        titoli.insert(w->windowTitle().section(" - ", 0, 0).toStdString());
+        EXPECT_EQ(w->Voce(w->Righe().Percorso("Dati/Testa"))->text(1).toStdString(),
+                  "P=" + std::to_string(c->PNt) + " F=" + std::to_string(c->Nt));
+        // A steel column draws its profile; a timber one has no picture.
+        EXPECT_EQ(w->Disegno->isVisible(), c->Mater == checkdata::MatAcciaio);
+    }
+    checkdata::TCampata::FileApri(false);
+    const int64_t ns = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    for (int64_t k = 0; k < ns; ++k) {
+        const auto c = checks::LeggiCampataRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatAcciaio && c->Mater != checkdata::MatLegno)
+            continue;
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, int(k), e.Base, e.Modello,
+                                                                                &ospite));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        finestre.insert(w);
+        titoli.insert(w->windowTitle().section(" - ", 0, 0).toStdString());
+    }
+    EXPECT_EQ(finestre.size(), 4u);
+    EXPECT_EQ(titoli, (std::set<std::string>{"Pilastro Legno", "Pilastro Metallico", "Trave Legno", "Trave Metallica"}));
+    EXPECT_EQ(FinestraRisultati(TFinestraMembratura::TraveAcciaio)->windowTitle().section(" - ", 0, 0),
+              "Trave Metallica");
+    // A steel column piece that is an isolator opens the isolator's window.
+    auto c = checks::LeggiColonnaRisultati(e.Base, 0);
+    c->Mater = checkdata::MatAcciaio;
+    c->Mat_ME.Isolatore = true;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Mat_ME.InIso.NdmaxSLU = 85000;
+    c->Mat_ME.OutIso.CoeffSicCarVSLU = 1.76f;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    c->FileWrite(0);
+    auto* wi = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, e.Base, e.Modello, &ospite));
+    ASSERT_NE(wi, nullptr);
+    EXPECT_EQ(finestre.count(wi), 0u);
+    EXPECT_EQ(wi->windowTitle(), "Isolatore sismico - pilastro 1");
+    EXPECT_EQ(wi->Voce(wi->Righe().Percorso("Slc/Carico verticale/S"))->text(1), "1.76");
+    EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
 }

@@ -3,7 +3,8 @@
 // program: a look at the windows for developers.
 //
 //     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
-//                                       solaio|nodo|plinto] [numero]
+//                                       solaio|nodo|plinto|balcone|tamponamento|trave-acciaio|
+//                                       pilastro-acciaio|trave-legno|pilastro-legno|isolatore] [numero]
 //
 // "dominio" opens the interaction domain of the column's foot section; "nm"
 // the axial force and bending domain of the same section; "pilastro-debole"
@@ -11,8 +12,14 @@
 // "parete-ca" a wall of the example of walls on a raft, "muratura" a wall of
 // the masonry example; "platea" the raft of the example of walls on a
 // raft; "solaio" a floor strip and "nodo" a beam-column joint of the
-// framed example; "plinto" a family whose window is not available yet
-// (its message).
+// framed example; "plinto" a direct plinth under a single column (the
+// examples have none); "balcone" a balcony on a beam of the framed example;
+// "tamponamento" an infill record of two pieces, one failed (the run does
+// not write infill records yet); "trave-acciaio", "pilastro-acciaio",
+// "trave-legno", "pilastro-legno" the members of the framed example's top
+// storey made of steel and timber; "isolatore" the first column of the
+// framed example turned into an elastomeric bearing with hand-made results
+// (the run has no isolator checker yet).
 #include <QApplication>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -25,12 +32,16 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificaSolai.h"
+#include "checks/UVerificaTamponamenti.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -41,6 +52,10 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +76,115 @@ static void ApriTuttoRisultati(QWidget* w)
         }
 }
 
+// A 30 × 30 column under 60,000 daN on a direct plinth 200 × 180 × 60 cm,
+// 20 cm off the column, on sand.
+static void CreaPlintoFinestre(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setCarichi(1, 1, 1, 0, 0, -60000);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 200x180";
+    t.NumMatCls = t.NumMatAcc = 1;
+    t.B = 200;
+    t.L = 180;
+    t.H = 60;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    m.ImpostaPlinto(1, 0, pl);
+}
+
+// The top storey's columns of lines 1 and 3 in steel and timber, its beams
+// 1-2 in steel and 1-4 in timber.
+static void AcciaioLegnoFinestre(nubrel::TInputMovra& m)
+{
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+    });
+    auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
+                      float d4 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.Nome = nome;
+        s.TipoMateriale = mat;
+        s.NumMateriale = 1;
+        s.D[1] = d1;
+        s.D[2] = d2;
+        s.D[3] = d3;
+        s.D[4] = d4;
+        return s;
+    };
+    const int he = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
+    const int cl = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
+    const int ipe = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
+    const int tl = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
+    for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
+        const auto a = m.GestioneAste.getAsta1(3, n);
+        int tipo = 0;
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+            tipo = a.Filo1 == 1 ? he : a.Filo1 == 3 ? cl : 0;
+        else if (a.Filo1 == 1 && a.Filo2 == 2)
+            tipo = ipe;
+        else if (a.Filo1 == 1 && a.Filo2 == 4)
+            tipo = tl;
+        if (tipo != 0)
+            m.GestioneAste.setTipSezione(3, n, tipo, false);
+    }
+    m.SvuotaStoria();
+}
+
+// The record number of the first element of a family whose material is `mat`.
+template <class R>
+static int PrimoConMateriale(const std::string& base, uint8_t mat)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    int trovato = 0;
+    for (int64_t k = 0; k < R::FileSize() && trovato == 0; ++k) {
+        auto r = std::make_unique<R>();
+        r->FileRead(k);
+        if (r->Mater == mat)
+            trovato = static_cast<int>(k) + 1;
+    }
+    R::FileChiudi();
+    return trovato;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -71,13 +195,19 @@ int main(int argc, char** argv)
     fs::create_directories(dir);
     const std::string base = (dir / "Archivio").string();
     nubrel::TInputMovra m;
+    const bool membratura = tipo == "trave-acciaio" || tipo == "pilastro-acciaio" || tipo == "trave-legno" ||
+                            tipo == "pilastro-legno";
     if (tipo == "parete-ca" || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura")
         nubrel::CreaEdificioMuratura(m);
+    else if (tipo == "plinto")
+        CreaPlintoFinestre(m);
     else
         nubrel::CreaEdificioEsempio(m);
-    if (tipo != "muratura")
+    if (membratura)
+        AcciaioLegnoFinestre(m);
+    if (tipo != "muratura" && tipo != "plinto")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
@@ -95,6 +225,13 @@ int main(int argc, char** argv)
         }
         guardia.Conferma();
     }
+    if (tipo == "plinto") {
+        // The bearing capacity from the plinth's strata.
+        auto& v = checkdata::PreferenzeVerifiche().Varie;
+        v.Calc_Port_Da_Strat = true;
+        v.Metodo_verifica_capacita_portante = 3;
+        v.Esegui_Solo_Approccio_2 = true;
+    }
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
     {
@@ -105,6 +242,72 @@ int main(int argc, char** argv)
 
     int r = 0;
     using F = checks::TFamigliaVerifica;
+    int elemento = numero;
+    if (tipo == "balcone") {
+        // A 150 cm balcony on beam 1 of the first storey, checked by the run's checker.
+        checkdata::TBalcone b;
+        b.AppTrave = true;
+        b.Piano = b.NumApp = 1;
+        b.lato = nubrel::TLatoSbalzo::Destro;
+        b.NumMaterSolaio = 1;
+        b.PuntoBaseFx = 500;
+        b.appoggio.X = 250;
+        b.appoggio.Z = 320;
+        b.appoggio.G1Dx = 300;
+        b.appoggio.G2Dx = 200;
+        b.appoggio.QDx = 400;
+        b.sbalzo.Esiste = 1;
+        b.sbalzo.Luce = 150;
+        b.sbalzo.CaricoPunta = 100;
+        const auto img = vantor2::ImmagineDi(b);
+        std::vector<uint8_t> rec(img.data(), img.data() + checkdata::TBalcone::Dimensione);
+        checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerBalconi);
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::VerificaBalconeRecord(rec, ris);
+        if (auto rinvio = ris.PrendiRinvio())
+            rinvio();
+        vantor::SalvaFileSicuro(base + ".Balconi", rec.data(), rec.size());
+        elemento = 1;
+    } else if (tipo == "tamponamento") {
+        checks::TRecordTamponamento t;
+        t.Filo1 = 3, t.Filo2 = 4, t.NumCarico = 2, t.Piano = 1, t.Tipologia = 1;
+        t.Cordolo = true;
+        t.QuotaCordolo = 150;
+        checks::TRifPanCalcXMovra a;
+        a.L = 480, a.H = 145, a.s = 30, a.W = 1566, a.Ta = 0.042f, a.Fa = 350.5f, a.Cs = 2.41f;
+        a.Hk = 100, a.Cs_Hk = 3.5f;
+        checks::TRifPanCalcXMovra b2 = a;
+        b2.H = 140, b2.W = 1512, b2.Fa = 620.25f, b2.Cs = 0.83f, b2.Cod = checks::CodTampSismica;
+        t.Risultati = {a, b2};
+        t.Esito = checkdata::EV_KO;
+        std::vector<uint8_t> rec(checks::DimRecordTamponamento);
+        checks::ScriviRecordTamponamento(t, rec);
+        vantor::SalvaFileSicuro(base + ".Tamponamenti", rec.data(), rec.size());
+        elemento = 1;
+    } else if (tipo == "isolatore") {
+        // The run has no isolator checker yet: column 1 of the example made
+        // an elastomeric bearing with the figures its check would leave.
+        auto c = checks::LeggiColonnaRisultati(base, 0);
+        c->Mater = checkdata::MatAcciaio;
+        c->Mat_ME.Isolatore = true;
+        c->EsitoVerifica = checkdata::EV_KO;
+        auto& in = c->Mat_ME.InIso;
+        auto& o = c->Mat_ME.OutIso;
+        in.h = 20.4f, in.S1 = 12.5f, in.S2x = in.S2y = 3.1f, in.NdmaxSLU = 85000, in.SoMaxSLU = 25;
+        in.fyk = 2750, in.gamStar = 2.5f, in.NdmaxSLE = 60000, in.CarVMaxSLE = 120000, in.SoMaxSLE = 30;
+        o.CarVMaxSLU = 150000, o.CoeffSicCarVSLU = 1.76f, o.SoDmaxAmplSLU = 18.1234f, o.CoeffSicSoSLU = 1.38f;
+        o.sigS = 1800, o.CoeffSicSigM = 1.53f, o.gamT = 4.2f, o.gamS = 1.9f, o.CodeDefT2 = 7;
+        o.CarVcrit = 400000, o.CoeffSicInst = 4.7f, o.SoDmaxAmplSLE = 12.5f, o.CoeffSicCarVSLE = 2.0f;
+        o.CoeffSicSoSLE = 2.4f;
+        checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274 = true;
+        checkdata::ImpostaNomeFileTmp(base);
+        c->FileWrite(0);
+        elemento = 1;
+    } else if (membratura) {
+        const uint8_t mat = tipo.find("acciaio") != std::string::npos ? checkdata::MatAcciaio : checkdata::MatLegno;
+        elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
+                                               : PrimoConMateriale<checkdata::TColonna>(base, mat);
+    }
     if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
         if (tipo == "pilastro-debole") {
@@ -140,14 +343,18 @@ int main(int argc, char** argv)
             r = app.exec();
         }
     } else {
-        const F f = tipo == "pilastro"                           ? F::Colonne
-                    : tipo == "parete-ca" || tipo == "muratura" ? F::Pareti
-                    : tipo == "platea"                          ? F::Platee
-                    : tipo == "solaio"                          ? F::Solai
-                    : tipo == "nodo"                            ? F::NodiStru
-                    : tipo == "plinto"                          ? F::Plinti
-                                                                : F::Campate;
-        QWidget* w = MostraRisultatiElemento(f, numero - 1, base, m);
+        const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ||
+                            tipo == "isolatore"
+                        ? F::Colonne
+                    : tipo == "parete-ca" || tipo == "muratura"                               ? F::Pareti
+                    : tipo == "platea"                                                        ? F::Platee
+                    : tipo == "solaio"                                                        ? F::Solai
+                    : tipo == "nodo"                                                          ? F::NodiStru
+                    : tipo == "plinto"                                                        ? F::Plinti
+                    : tipo == "balcone"                                                       ? F::Balconi
+                    : tipo == "tamponamento"                                                  ? F::Tamponamenti
+                                                                                              : F::Campate;
+        QWidget* w = MostraRisultatiElemento(f, elemento - 1, base, m);
         if (w) {
             ApriTuttoRisultati(w);
             r = app.exec();

@@ -1,0 +1,371 @@
+// The piles of a plinth on piles: axial loads of a rigid cap, the actions
+// of one pile per combination family, the soil layers of the pile, and the
+// axial and lateral capacity checks with their outcome codes.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "checks/Plinti_CalcoloVerifiche.h"
+
+namespace checks {
+
+int NumeroPaliTipoPlinto(int tipo)
+{
+    static constexpr int n[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 0, 0, 1};
+    return tipo >= 1 && tipo <= 13 ? n[tipo] : 0;
+}
+
+bool CarichiPaliCapRigido(const std::vector<TPuntoXY>& pali, int n, double N, double xr, double yr,
+                          std::vector<double>& carichi)
+{
+    carichi.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
+    if (n < 1 || static_cast<int>(pali.size()) <= n || !(N > 0) || !std::isfinite(xr) || !std::isfinite(yr))
+        return false;
+    std::vector<bool> attivo(static_cast<std::size_t>(n) + 1, true);
+    attivo[0] = false;
+    // Half a centimetre: the pile coordinates are whole centimetres.
+    constexpr double toll = 0.5;
+    // Each pile is a spring pressed by the cap's plane, never pulled: the
+    // pressed piles carry a + b·dx + c·dy ≥ 0 and the plane lifts off the
+    // others. Leave out the most pulled pile, or take back a left-out pile
+    // that the plane would press, until both hold.
+    for (int giro = 0; giro < 4 * n; ++giro) {
+        int m = 0;
+        double xc = 0, yc = 0;
+        for (int k = 1; k <= n; ++k)
+            if (attivo[static_cast<std::size_t>(k)]) {
+                ++m;
+                xc += pali[static_cast<std::size_t>(k)].x;
+                yc += pali[static_cast<std::size_t>(k)].y;
+            }
+        if (m == 0)
+            break;
+        xc /= m;
+        yc /= m;
+        double Sxx = 0, Syy = 0, Sxy = 0;
+        for (int k = 1; k <= n; ++k)
+            if (attivo[static_cast<std::size_t>(k)]) {
+                const double dx = pali[static_cast<std::size_t>(k)].x - xc, dy = pali[static_cast<std::size_t>(k)].y - yc;
+                Sxx += dx * dx;
+                Syy += dy * dy;
+                Sxy += dx * dy;
+            }
+        const double ex = xr - xc, ey = yr - yc;
+        const double det = Sxx * Syy - Sxy * Sxy, tr = Sxx + Syy;
+        double a = N / m, b = 0, c = 0;
+        if (tr <= 1e-9) {
+            // All the pressed piles at one point: the resultant must be there.
+            if (std::hypot(ex, ey) > toll)
+                break;
+        } else if (det <= 1e-9 * tr * tr) {
+            // Piles on one line: the resultant must lie on it; the loads
+            // follow the lever rule along the line.
+            const double th = 0.5 * std::atan2(2 * Sxy, Sxx - Syy);
+            const double ux = std::cos(th), uy = std::sin(th);
+            if (std::fabs(ex * uy - ey * ux) > toll)
+                break;
+            const double Suu = Sxx * ux * ux + 2 * Sxy * ux * uy + Syy * uy * uy;
+            const double s = N * (ex * ux + ey * uy) / Suu;
+            b = s * ux;
+            c = s * uy;
+        } else {
+            // ΣP·dx = N·ex and ΣP·dy = N·ey with P = a + b·dx + c·dy.
+            b = N * (ex * Syy - ey * Sxy) / det;
+            c = N * (ey * Sxx - ex * Sxy) / det;
+        }
+        int peggiore = 0, ripreso = 0;
+        double minimo = 0, massimo = 0;
+        for (int k = 1; k <= n; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            const double w = a + b * (pali[kk].x - xc) + c * (pali[kk].y - yc);
+            carichi[kk] = attivo[kk] ? w : 0.0;
+            if (attivo[kk] && w < minimo) {
+                minimo = w;
+                peggiore = k;
+            }
+            if (!attivo[kk] && w > massimo) {
+                massimo = w;
+                ripreso = k;
+            }
+        }
+        const double tollCarico = 1e-9 * N;
+        if (minimo < -tollCarico) {
+            // The most pulled pile leaves the group; the others balance N.
+            attivo[static_cast<std::size_t>(peggiore)] = false;
+        } else if (massimo > tollCarico) {
+            attivo[static_cast<std::size_t>(ripreso)] = true;
+        } else {
+            return true;
+        }
+    }
+    std::fill(carichi.begin(), carichi.end(), 0.0);
+    return false;
+}
+
+uint8_t ControlloStratigrafiaPali(int numStrati, TMatStratigrafia& t, double profondita, double nu, double G,
+                                        int metodo)
+{
+    if (numStrati < 0 || numStrati > 15)
+        vantor::LanciaRangeError(numStrati, 0, 15);
+    double T = 0;
+    bool errata = false;
+    // Negated tests: a value that is not a number fails as well.
+    for (int k = 1; k <= numStrati; ++k) {
+        const auto& r = t[k];
+        T += r[2];
+        const bool valido = r[1] >= 5 && r[2] >= 20 && r[3] >= 0 && r[4] >= 0 && r[5] >= 0.0004f && r[6] >= 1 &&
+                            nu >= 0.05 && G >= 1 && (r[12] > 0 || metodo != 5) && (r[13] > 0 || metodo != 4);
+        errata = errata || !valido;
+    }
+    if (!(T >= profondita) || errata || numStrati < 1) {
+        if (numStrati >= 1)
+            t[numStrati][2] = 5000;
+        return CodicePlinto::StratigrafiaPaloErrata;
+    }
+    return 0;
+}
+
+TAzioniPaliFamiglia InviluppoAzioniPali(const TRisFamigliaPlinto& fam, int n)
+{
+    TAzioniPaliFamiglia a;
+    const int c = fam.eseguita ? static_cast<int>(fam.base.size()) - 1 : 0;
+    if (c > 199)
+        vantor::LanciaRangeError(c, 0, 199);
+    a.conteggio = std::max(c, 0);
+    auto K = [&](int i, int j) {
+        const auto& v = fam.caricoPali[static_cast<std::size_t>(i)];
+        return j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0.0;
+    };
+    auto M = [&](int i, int j) {
+        const auto& v = fam.momentiPali[static_cast<std::size_t>(i)];
+        return j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : TPuntoXY{};
+    };
+    const double d = n > 0 ? n : 1;
+    double Nmin = c >= 1 ? K(1, 1) : 0, Nmax = Nmin, Mxe = 0, Mye = 0, Txe = 0, Tye = 0;
+    for (int i = 1; i <= c; ++i) {
+        const auto& b = fam.base[static_cast<std::size_t>(i)];
+        for (int j = 1; j <= n; ++j) {
+            const double k = K(i, j);
+            if (k < Nmin && k != 0)
+                Nmin = k;
+            if (k > Nmax && k != 0)
+                Nmax = k;
+            Mxe = std::max(Mxe, std::fabs(M(i, j).y));
+            Mye = std::max(Mye, std::fabs(M(i, j).x));
+        }
+        Txe = std::max(Txe, std::fabs(b.Tx));
+        Tye = std::max(Tye, std::fabs(b.Ty));
+    }
+    auto F = [](double v) { return static_cast<float>(v); };
+    a.Nmax = Nmax;
+    // Entry 0 of the arrays is index 1 here (the arrays start at 1): the
+    // family envelope; combination i is index i + 1.
+    a.N[1] = F(Nmin);
+    a.Mx[1] = F(100 * Mxe);
+    a.My[1] = F(100 * Mye);
+    a.Tx[1] = F(Txe / d);
+    a.Ty[1] = F(Tye / d);
+    double R = 0, Mx = 0, My = 0;
+    for (int i = 1; i <= c; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            if (std::fabs(K(i, j)) > std::fabs(R))
+                R = K(i, j);
+            Mx = std::max(Mx, std::fabs(M(i, j).y));
+            My = std::max(My, std::fabs(M(i, j).x));
+        }
+        const auto& b = fam.base[static_cast<std::size_t>(i)];
+        a.N[i + 1] = F(R);
+        a.Mx[i + 1] = F(100 * Mx);
+        a.My[i + 1] = F(100 * My);
+        a.Tx[i + 1] = F(std::fabs(b.Tx) / d);
+        a.Ty[i + 1] = F(std::fabs(b.Ty) / d);
+    }
+    return a;
+}
+
+namespace {
+
+// The loads that govern the axial capacity of a family: the capacity of a
+// pile depends on the sense of its load only, so the most loaded pile of all
+// combinations and, when one is pulled, the most pulled one.
+int CarichiCapacitaPali(const TRisFamigliaPlinto& fam, int n, Tvett& carichi)
+{
+    carichi = Tvett{};
+    if (!fam.eseguita)
+        return 0;
+    double mx = -1e300, mn = 1e300;
+    for (std::size_t i = 1; i < fam.caricoPali.size(); ++i)
+        for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
+            mx = std::max(mx, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+            mn = std::min(mn, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+        }
+    if (mx < -1e299)
+        return 0;
+    // The capacity routine reads one load past the count: a zero stays there.
+    int k = 0;
+    carichi[++k] = static_cast<float>(mx);
+    if (mn < 0)
+        carichi[++k] = static_cast<float>(mn);
+    return k;
+}
+
+void PlintoFallitoCapo(TRisultatiPlinto& r, uint8_t codice)
+{
+    if (r.CodeErrorSlu == 0)
+        r.CodeErrorSlu = codice;
+    if (r.messaggio.empty())
+        r.messaggio = IdentificaErrorePlinto(codice);
+}
+
+} // namespace
+
+void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    const int tipo = d.geometria.tipo;
+    // Without the strengths of the body (loads only) there is nothing to
+    // design; the run always gives them.
+    if (tipo < 2 || tipo > 10 || !(d.fcd > 0) || !(d.fyd > 0))
+        return;
+    const int n = NumeroPaliTipoPlinto(tipo);
+    // The signed pile load of largest magnitude of a family.
+    auto governante = [&](int f) {
+        double g = 0;
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            return g;
+        for (std::size_t i = 1; i < fam.caricoPali.size(); ++i)
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j)
+                if (std::fabs(fam.caricoPali[i][static_cast<std::size_t>(j)]) > std::fabs(g))
+                    g = fam.caricoPali[i][static_cast<std::size_t>(j)];
+        return g;
+    };
+    double Nslu = governante(FamSluA1), Na2 = governante(FamSluA2);
+    if (Nslu == 0)
+        Nslu = 0.001;
+    if (Na2 == 0)
+        Na2 = 0.001;
+    const double Ra = d.geometria.Ra, Rp = d.geometria.Rp, R = d.geometria.R, H = d.geometria.H;
+    const double B = 2 * (R + Rp);
+    r.MdCapo = std::max(std::fabs(Ra * Nslu), std::fabs(Ra * Na2));
+    uint8_t codice = 0;
+    r.flessioneX = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, B, 1, r.MdCapo, codice);
+    if (codice != 0)
+        PlintoFallitoCapo(r, codice);
+    if (!(r.flessioneX.cs >= 1)) {
+        r.CodeErrorFlessione = 18;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(18);
+    }
+    // Shear span: the bent-up bars from the column face to the pile.
+    const double colonna = std::max(d.pilastroX, d.pilastroY) / 2;
+    const int k = std::max(1, static_cast<int>(std::trunc((R + Rp - d.cop - colonna) / (H + 20))));
+    const double passo = std::nearbyint((Ra + Rp + R - d.cop - colonna) / k);
+    TDatiTaglioPlinto t = d.taglio;
+    t.normativa = d.normativa;
+    t.metodo = d.metodo;
+    t.b = r.geometria.lunghezzaCaratteristica > 0 ? r.geometria.lunghezzaCaratteristica : B;
+    t.d = H - d.cop;
+    t.As = r.flessioneX.As;
+    t.Vd = std::max(std::fabs(Nslu), std::fabs(Na2));
+    t.fcd = d.fcd;
+    t.fyd = d.fyd;
+    t.a = std::max(std::min(Ra, passo), 1.0);
+    r.VdCapo = t.Vd;
+    r.taglioX = VerificaTaglioPlinto(t);
+    if (d.metodo == 0 && std::fabs(Nslu) > r.taglioX.VRdMax)
+        PlintoFallitoCapo(r, 52);
+    if (!(r.taglioX.cs >= 1)) {
+        r.CodeErrorTaglio = CodicePlinto::TaglioNonSoddisfatto;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
+    }
+}
+
+void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    TRisPaliPlinto& p = r.pali;
+    p = TRisPaliPlinto{};
+    const int tipo = d.geometria.tipo;
+    const int n = NumeroPaliTipoPlinto(tipo);
+    if (n == 0 || tipo == 11 || tipo == 12)
+        return;
+    p.eseguita = true;
+    p.numPali = n;
+    const TDatiPaliPlinto& dp = d.pali;
+    TDatiPaloVerticale palo = dp.palo;
+    // One pile has no group: its efficiency is 1.
+    if (n == 1)
+        palo.eta = 1;
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
+                                                     palo.metodo);
+    if (p.CodeErrorSlu != 0)
+        p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
+
+    const TRisFamigliaPlinto& slu = r.famiglie[FamSluA1];
+    const TRisFamigliaPlinto& a2 = r.famiglie[FamSluA2];
+    p.slu = InviluppoAzioniPali(slu, n);
+    if (a2.eseguita)
+        p.a2 = InviluppoAzioniPali(a2, n);
+    p.PaloTeso = p.slu.N[1] < 0;
+
+    // Axial capacity against the most loaded and the most pulled pile.
+    Tvett c1{}, c2{};
+    const int n1 = CarichiCapacitaPali(slu, n, c1);
+    const int n2 = CarichiCapacitaPali(a2, n, c2);
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
+                                     dp.approccio2, dp.profili, p.verticale);
+    const auto& q = p.verticale.lungo;
+    if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali)) {
+        p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
+        if (p.messaggio.empty())
+            p.messaggio = q.Eseguita ? IdentificaErrorePlinto(p.CodeErrorCaricoLimite) : p.verticale.messaggio;
+    }
+    const auto& b = p.verticale.breve;
+    if (b.Eseguita && !(b.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali) && p.CodeErrorCaricoLimite == 0) {
+        p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(p.CodeErrorCaricoLimite);
+    }
+
+    // Lateral capacity with the shear of each pile; one or two piles leave
+    // the head free to turn, a group restrains it.
+    // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
+    // load of each combination of the two sets against 0.45·fcd·Ac.
+    if (d.normativa == 6 && d.fcd > 0) {
+        auto& v = p.VerNsd;
+        v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * d.fcd);
+        v.CoeffSic = std::numeric_limits<float>::max();
+        for (const TAzioniPaliFamiglia* a : {&p.slu, &p.a2})
+            for (int i = 1; i <= a->conteggio; ++i) {
+                const double N = a->N[i + 1];
+                const double S = N > 0 ? v.Nrd / N : 100;
+                if (S < v.CoeffSic) {
+                    v.CoeffSic = S;
+                    v.Nsd = N;
+                }
+            }
+        v.eseguita = true;
+        v.esito = v.CoeffSic >= 1;
+        if (!v.esito) {
+            p.CodeErrorCaricoAssiale = 180;
+            if (p.messaggio.empty())
+                p.messaggio = IdentificaErrorePlinto(180);
+        }
+    }
+
+    // The routine reads the family envelope and its combinations (index 1
+    // and 2..count + 1).
+    const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
+    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
+                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
+                                       palo.L, dp.Ecls, dp.My, palo.numStrati, palo.strati, p.trasversale);
+    if (!(p.trasversale.CoeffSicHult >= 1)) {
+        p.CodeErrorCaricoUltTrasv = 40;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(40);
+    }
+}
+
+} // namespace checks

@@ -1,0 +1,115 @@
+#pragma once
+// Where the plinth calculator's results lie in a limit-state block of the
+// plinth record (".Plinti"): the block's run flag at its byte 0, the
+// calculator's packed result record from byte 1 (311,379 bytes). The
+// offsets below are those of that result record; they are part of the file
+// format, read by the result window, the report and the drawings.
+//
+// The run's outcome codes stay where the check run has always kept them
+// (bytes 1..36 of the block, checkdata::plinto); the result record's own
+// code fields repeat them for the readers of the record.
+//
+// Units: forces daN, moments daN·cm, lengths cm, areas cm², stresses
+// daN/cm², crack widths mm.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace checks {
+
+struct TCalcoloPlintoRun;
+
+namespace ris_plinto {
+
+constexpr std::size_t Inizio = 1;   // from the start of a limit-state block
+
+// Codes.
+constexpr std::size_t CodeErrorSlu = 56245, CodeErrorFlessione = 56246, CodeErrorTaglio = 56247,
+                      CodeErrorSleRStatoTens = 56248, CodeErrorSleRFess = 56249, CodeErrorSleFStatoTens = 56250,
+                      CodeErrorSleFFess = 56251, CodeErrorSleQpermStatoTens = 56252, CodeErrorSleQpermFess = 56253,
+                      CodeErrorFlessione_Sld = 56254, CodeErrorTaglio_Sld = 56255;
+// Limits and geometry.
+constexpr std::size_t wklim_sleR = 56283, sigmaLimCls_sleR = 56295, sigmaLimAcc_sleR = 56307;   // then F, Qp
+constexpr std::size_t Tipo = 56319, Ax_R = 56323, Ay_Rp = 56327, Bx_Ra = 56331, By = 56335, Hc = 56351;
+// Socket stresses and crack widths per set (entries 1..3 of four singles).
+constexpr std::size_t SigmasH = 131263, SigmasV = 131279, WH = 131295, WV = 131311;
+// Bars and steel areas.
+constexpr std::size_t Aft = 131331, Afc = 131335, AfTag = 131339, KtMax = 131343, Aftx = 131355, Afty = 131359,
+                      Afcx = 131363, Afcy = 131367, AfTagX = 131379, AfTagY = 131383, AfOri = 131395;
+constexpr std::size_t SagNum = 131427, SagDia = 131431, NStafX = 131455, FiDirX = 131459, NDirX = 131463,
+                      NFtagX = 131467, FiTagX = 131471, NStafY = 131475, FiDirY = 131479, NDirY = 131483,
+                      NFtagY = 131487, FiTagY = 131491, FiOri = 131495;
+constexpr std::size_t AltFittX = 131539, AltFittY = 131543, BaseFittX = 131547, BaseFittY = 131551;
+constexpr std::size_t NVerBicX = 131563, NVerBicY = 131567, NOrizBic = 131575;
+constexpr std::size_t DiamPlinto1 = 131712, NPlinto1 = 131716, Base1 = 131728, Alt1 = 131732, AfPlinto1 = 131736;
+// Section checks.
+constexpr std::size_t Nsoll = 131753, Momsoll = 131757, Coeff_sicSez = 131761, N_Res = 131765, Mom_res = 131769;
+constexpr std::size_t MomsollX = 131777, Coeff_sicSezX = 131781, Mom_resX = 131789, MomsollY = 131797,
+                      Coeff_sicSezY = 131801, Mom_resY = 131809;
+constexpr std::size_t Vd = 131813, Tau_Vrd = 131817, Vdx = 131821, TauX_Vrdx = 131825, Vdy = 131829,
+                      TauY_Vrdy = 131833;
+// Socket.
+constexpr std::size_t NsdOrB = 132048, NsdVerXB = 132052, NsdVerYB = 132056, NrdOrB = 132060, NrdVerXB = 132064,
+                      NrdVerYB = 132068, AfVerX = 132072, AfVerY = 132076, FiVerBicch = 132080, FHB = 132088,
+                      FVB = 132104;
+constexpr std::size_t CoeffSic_TaglioX = 132120, CoeffSic_TaglioY = 132124;
+constexpr std::size_t CoeffSicB = 132189, CoeffSicBTensR = 132223, CoeffSicBFessR = 132235;   // then F, Qp
+constexpr std::size_t VerificaPali = 132247, CodeErrorSlu_B = 132248, CodeErrorRes_B = 132249,
+                      CodeErrorSleRStatoTens_B = 132250;   // then RFess, FStatoTens, FFess, QpStatoTens, QpFess
+constexpr std::size_t SigmaAmm_Fe = 132256, SigmaAmm_Cls = 132260, Sigma_FeX = 132264, Sigma_ClsX = 132268,
+                      SigmaV_FeXB = 132272, SigmaV_FeYB = 132276, Sigma_FeY = 132280, Sigma_ClsY = 132284,
+                      SigmaO_FeB = 132288, Tau_Co = 132292, Tau_C1 = 132296;
+// Sliding terms (19 bytes: TaglioMax, Nmaxslitt, Frd, CoeffSicSlitt, Eseguita, Esito, CodError).
+constexpr std::size_t SlittBt = 273564, SlittLt = 273583;
+// Bearing-capacity terms (Nd, Rdlim, Rdamm, CSCarLim, Eseguita, Esito, CodError, then the detail).
+constexpr std::size_t QlimBt = 273621, QlimLt = 273972, QlimSldBt = 274323, QlimSldLt = 274674;
+constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 275033;
+
+// The pile record at the start of the result record (its fields from the
+// result record's byte 0): the most stressed pile of the cap.
+namespace palo {
+constexpr std::size_t Numtratti = 0, FiStaffe = 872, FattEffPalificata = 887, NmaxCalcolo = 891,
+                      CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
+                      CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,
+                      NsdCritico = 928, PkCaricoCritico = 932, csCaricoCritico = 936, SezioniZ = 4141;
+constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
+                      CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
+                      CsTaglio_Sld = 51374, LunghZonaCritica = 52174, PassoAsCerchZonaCritica = 52178,
+                      PassoAsCerch = 52182;
+// Governing section, upper (or uniform) stretch: N, Mx, My per family
+// (Slu, SleR, SleF, SleQp, Sld), resistances.
+constexpr std::size_t Nsd = 52199, MsdX = 52219, MsdY = 52239;
+constexpr std::size_t Nrd_Sld = 52259, MrdX_Sld = 52263, MrdY_Sld = 52267, CoeffSic_Sld = 52271, Nrd_Slu = 52275,
+                      MrdX_Slu = 52279, MrdY_Slu = 52283, CoeffSic_Slu = 52287;
+constexpr std::size_t SigmaCls_SleR = 52291, SigmaFe_SleR = 52295;   // then F, Qp every 12 bytes
+constexpr std::size_t CoeffSicTens_SleR = 52327;                     // then F, Qp
+constexpr std::size_t Sigma_Cls = 52339, Sigma_Fe = 52343;
+constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, CodeErrorTaglio = 52349,
+                      CodeErrorCaricoLimite = 52350, CodeErrorCaricoUltTrasv = 52351,
+                      CodeErrorCaricocritico = 52352, CodeErrorSleRStatoTens = 52353,   // F 52355, Qp 52357
+                      CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
+                      CodeErrorCaricoLimite_SLD = 52361, Arm_Long_Pali_Unif = 52366, NumeroFerriLongINF = 52371;
+// Lower stretch.
+constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
+constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,
+                      Nrd_SldINF = 52455, MrdX_SldINF = 52459, MrdY_SldINF = 52463, CoeffSic_SldINF = 52467,
+                      SigmaCls_SleRINF = 52471, SigmaFe_SleRINF = 52475, CoeffSicTens_SleRINF = 52507,
+                      Sigma_ClsINF = 52519, Sigma_FeINF = 52523;
+// Axial capacity at the damage limit state (TQlimVPalo) and the plain
+// concrete compression checks (TVerNAssPalo: area, N, NRd, factor, run,
+// passed, code).
+constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
+} // namespace palo
+
+} // namespace ris_plinto
+
+// The calculator's results of a direct footing into block `blocco` (the
+// block's first byte, its run flag, is left alone): geometry, bending and
+// shear of the two directions, sliding and the bearing capacity of the
+// governing combination, the largest soil pressures, the codes.
+void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run);
+// A cap on piles: its geometry, the piles' flag and codes, the most loaded
+// pile's axial capacity (long term), lateral capacity and compression check.
+void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run);
+
+} // namespace checks

@@ -1,0 +1,870 @@
+#include "report/URelazione_VerifichePilastri.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Verifiche.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+using PFPil = checkdata::TColonnaPreFleSLU;
+using TGPil = checkdata::TColonnaTaglioSLU;
+using MCAPil = checkdata::TColonna_Mat_CA;
+
+void CartellaRecordPil()
+{
+    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+}
+
+int CodiceNormaPil(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+
+std::string SiglaPil(const nubrel::TInputMovra& m) { return CodiceNormaPil(m) == 3 ? "SLU" : "SLV"; }
+
+void TitoloPil(int livello, const std::string& testo)
+{
+    vantor::IncrementaParagrafo(livello);
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
+}
+
+void RigaPPil(const std::string& t) { StampaRigaFormattata(t, false, 3); }
+void RigaRPil(const std::string& t) { StampaRigaRtfTabulata(t); }
+
+void SvuotaCellePil(int primo, int ultimo)
+{
+    for (int c = primo; c <= ultimo; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+        UnioneCelle[static_cast<std::size_t>(c)] = false;
+    }
+}
+
+// A whole number as printed: never "-0".
+std::string InteroPil(double v)
+{
+    std::string t = FormatoRel("%1.0f", v);
+    if (t == "-0")
+        t = "0";
+    return t;
+}
+
+// The reinforced-concrete columns of the chapters: composite sections have
+// their own.
+bool ColonnaCAPil(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp; }
+
+void RigaNonVerificatoPil(int id, const std::string& msg)
+{
+    StampaRigaFormattata(msg, true, 3);
+    RigaVuota(2);
+    ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+}
+
+// Whether the column records can be printed for the check `eseguita` finds
+// in a column: missing, stale or damaged records, or records where no
+// column holds that check, give one line instead of the table.
+template <class F>
+bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::string& verifica, F eseguita)
+{
+    auto stato = StatoRecordVerifiche(m, ".Colonne");
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            CartellaRecordPil();
+            checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+            const int64_t n = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            bool trovato = false;
+            for (int64_t i = 0; i < n && !trovato; ++i) {
+                c->Clear();
+                c->FileRead(i);
+                trovato = ColonnaCAPil(*c) && eseguita(*c);
+            }
+            if (!trovato) {
+                RigaNonVerificatoPil(id, verifica + " dei pilastri non eseguita: nessun pilastro ne riporta i "
+                                                    "risultati.");
+                return false;
+            }
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    if (stato == TStatoRecordVerifiche::Validi)
+        return true;
+    RigaNonVerificatoPil(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
+    return false;
+}
+
+// Every reinforced-concrete column record in file order.
+template <class F>
+void PerOgniColonnaPil(F riga)
+{
+    CartellaRecordPil();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (ColonnaCAPil(*c))
+            riga(i, *c);
+    }
+}
+
+struct TTabellaPil {
+    bool aperta = false;
+    ~TTabellaPil()
+    {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+    }
+};
+
+// `primoCentrato`..`ultimoCentrato`: the cells aligned with code 2.
+void ApriTabellaPil(std::initializer_list<int> larghezze, int primoCentrato = -1, int ultimoCentrato = -2)
+{
+    int c = 0;
+    for (int w : larghezze) {
+        Colonna(c, w, c >= primoCentrato && c <= ultimoCentrato ? 2 : 1, c == 0);
+        ++c;
+    }
+    vantor::StampaCharSize = 6;
+    vantor::Rtf_ApriTabella(true, 1, c, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCellePil(0, MaxColonneTabella - 1);
+}
+
+void CelleComuniPil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
+    TestiCelle[3] = FormatoRel("%d", c.Filo);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
+void LegendaIdentPil()
+{
+    RigaPPil("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPPil("Asta\t\t: numerazione interna dell’asta;");
+    RigaPPil("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPPil("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPPil("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+}
+
+void LegendaCopPil()
+{
+    RigaPPil("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPPil("\t\t  stessa del calcestruzzo;");
+}
+
+void LegendaEsitoPil()
+{
+    RigaPPil("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPPil("\t\t\t\t     : NV = NON VERIFICATA;");
+}
+
+bool SoddisfattoPil(float s) { return std::isnan(s) || s >= 1.0f; }
+
+// The run flags the column checks leave in the bending block.
+bool FlagSluPil(const checkdata::TColonna& c, std::size_t byte)
+{
+    return c.Mat_CA.PreFle(0).Bool(PFPil::EsitoVerificaSlu + byte);
+}
+
+} // namespace
+
+// --- limit on the axial compression ------------------------------------------
+
+void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
+{
+    const int codice = CodiceNormaPil(m);
+    TitoloPil(5, codice == 3 ? " Verifiche SLU - Sforzo Assiale Normalizzato."
+                             : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
+    vantor::StampaBold = false;
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
+        return;
+    const bool ntc = codice == 5 || codice == 6;
+    LegendaIdentPil();
+    LegendaCopPil();
+    RigaRPil("Area Sezione\t: area della sezione trasversale;");
+    if (ntc) {
+        RigaPPil("NEd\t\t: sforzo normale a compressione massimo di calcolo;");
+        RigaPPil("NRd\t\t: resistenza massima a compressione della sezione di solo calcestruzzo;");
+    } else {
+        RigaRPil("NSd\t\t: Sforzo Normale di calcolo;");
+        RigaRPil(Rtf_Fs + "n" + Rtf_Ft + "d\t\t\t: sforzo assiale normalizzato;");
+        RigaRPil(Rtf_Fs + "n" + Rtf_Ft + "\t\t\t: valore limite dello sforzo assiale normalizzato;");
+    }
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    const int ultima = ntc ? 9 : 10;
+    {
+        TTabellaPil tab;
+        ImpostaCarattereTabelle();
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            const auto pf = c.Mat_CA.PreFle(0);
+            if (!pf.Bool(PFPil::EsitoVerificaSlu + 61))
+                return;
+            if (!tab.aperta) {
+                if (ntc)
+                    ApriTabellaPil({700, 500, 800, 500, 500, 500, 1000, 1000, 1000, 1000});
+                else
+                    ApriTabellaPil({700, 500, 800, 500, 500, 500, 1000, 1000, 1000, 1000, 1000});
+                ImpostaCarattereTabelle();
+                tab.aperta = true;
+                const std::string comuni[7] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Cop [cm]",
+                                               "Area Sezione [cm²]"};
+                for (int k = 0; k < 7; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = comuni[k];
+                if (ntc) {
+                    TestiCelle[7] = "NEd [daN]";
+                    TestiCelle[8] = "NRd [daN]";
+                    TestiCelle[9] = "Esito";
+                } else {
+                    TestiCelle[7] = "NSd [daN]";
+                    TestiCelle[8] = Rtf_Fs + "n" + Rtf_Ft + "d ";
+                    TestiCelle[9] = Rtf_Fs + "n" + Rtf_Ft;
+                    TestiCelle[10] = "Esito";
+                }
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, ultima);
+            }
+            const bool passato = pf.B(PFPil::EsitoVerificaSlu + 4) == 0;
+            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(passato))
+                return;
+            const auto v = c.Mat_CA.V();
+            auto valore = [&](int k) {
+                return v.Get<float>(MCAPil::Contr_Sf_Assiale_Norm + 4 * static_cast<std::size_t>(k)) + 0.0;
+            };
+            CelleComuniPil(m, i, c);
+            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
+            TestiCelle[6] = InteroPil(valore(2));
+            if (ntc) {
+                TestiCelle[7] = InteroPil(valore(1));
+                TestiCelle[8] = InteroPil(valore(0));
+            } else {
+                TestiCelle[7] = FormatoRel("%.2f", valore(3));
+                TestiCelle[8] = FormatoRel("%.2f", valore(1));
+                TestiCelle[9] = FormatoRel("%.2f", valore(0));
+            }
+            TestiCelle[static_cast<std::size_t>(ultima)] = passato ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCellePil(0, ultima);
+        });
+    }
+    RigaVuota(2);
+}
+
+// --- damage-limitation bending and shear --------------------------------------
+
+namespace {
+
+bool SldEseguitaPil(const checkdata::TColonna& c) { return FlagSluPil(c, 65); }
+
+void LegendaAzioniPil()
+{
+    RigaRPil("Azioni Sollecitanti:");
+    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaVuota();
+    RigaRPil("Azioni Resistenti:");
+    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+}
+
+} // namespace
+
+void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const bool rette = pref.Slu.PilasCA.EseguiFlessCompRetta;
+    TitoloPil(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
+        return;
+    LegendaIdentPil();
+    RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+    RigaVuota();
+    LegendaAzioniPil();
+    RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (c.Esistente || !SldEseguitaPil(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 500, 700, 500, 500, 500, 700, 700, 700, 700, 700, 700, 550, 500});
+                tab.aperta = true;
+                TestiCelle[6] = "Azioni Sollecitanti";
+                TestiCelle[9] = "Azioni Resistenti";
+                for (int k : {0, 1, 2, 3, 4, 6, 7, 9, 10, 12})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 13);
+                const char* t[14] = {"Pilastro",  "Asta",         "Imp.",         "Filo",      "Tipo Sez.",
+                                     "Pos.",      "Nsd [daN]",    "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",
+                                     "Mrdxz [daNm]", "Mrdxy [daNm]", "S",          "Esito"};
+                for (int k = 0; k < 14; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 13);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            // The sections as the bending check stores them: 0 the foot, 1
+            // the governing intermediate one, 2 the head; printed from the
+            // head down.
+            const int ordine[3] = {2, 1, 0};
+            const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+            const bool rettangolare = c.Forma == u'R';
+            bool prima = true;
+            for (int k = 0; k < 3; ++k) {
+                if (k == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+                    continue;
+                const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                const std::size_t ox = PFPil::ValResSezTrave_SLD + 140 * e, oy = PFPil::ValResSezTraveY_SLD + 140 * e;
+                if (!FiltroEsitoElemento(SoddisfattoPil(pf.Get<float>(ox + 24))))
+                    continue;
+                auto riga = [&](std::size_t o) {
+                    TestiCelle[6] = InteroPil(pf.Get<float>(o));
+                    TestiCelle[7] = InteroPil(pf.Get<float>(o + 4) / 100.0);
+                    TestiCelle[8] = InteroPil(pf.Get<float>(o + 8) / 100.0);
+                    TestiCelle[9] = InteroPil(pf.Get<float>(o + 12));
+                    TestiCelle[10] = InteroPil(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[11] = InteroPil(pf.Get<float>(o + 20) / 100.0);
+                    const float s = pf.Get<float>(o + 24);
+                    TestiCelle[12] = FormatoRel("%.2f", s + 0.0);
+                    TestiCelle[13] = SoddisfattoPil(s) ? "V" : "NV";
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    SvuotaCellePil(0, 13);
+                };
+                if (prima)
+                    CelleComuniPil(m, i, c);
+                prima = false;
+                TestiCelle[5] = posizioni[k];
+                riga(ox);
+                if (rettangolare && pref.Slu.PilasCA.EseguiFlessCompRetta)
+                    riga(oy);
+            }
+        });
+    }
+    RigaVuota(2);
+}
+
+void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche SLD - Taglio.");
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
+        return;
+    LegendaIdentPil();
+    RigaPPil("Blocco:");
+    RigaPPil("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPPil("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPPil("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    LegendaCopPil();
+    RigaRPil("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaVuota();
+    RigaRPil("Tagli Sollecitanti:");
+    RigaRPil("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRPil("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRPil("Tagli Resistenti:");
+    RigaRPil("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRPil("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRPil("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaRPil("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRPil("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRPil("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRPil("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRPil("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    LegendaEsitoPil();
+    RigaVuota(3);
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (c.Esistente || !SldEseguitaPil(c))
+                return;
+            if (!tab.aperta) {
+                vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+                ApriTabellaPil({700, 500, 700, 500, 500, 600, 500, 1000, 650, 650, 650, 650, 650, 500, 500, 500, 500,
+                                500, 500, 500});
+                tab.aperta = true;
+                TestiCelle[8] = "Tagli Sollecitanti";
+                TestiCelle[10] = "Tagli Resistenti";
+                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 13, 14, 15, 16, 17, 18})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 19);
+                const std::string t[20] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]",
+                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Vsdxy [daN]", "Vsdxz [daN]",
+                                           "Vrdxy [daN]", "Vrdxz [daN]", Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Nbr_X",
+                                           "Nbr_Y", "DStaffe [cm]", "Ltr [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
+                                           "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+                for (int k = 0; k < 20; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 19);
+            }
+            if (!PianoStampato(c.Piano) || !c.Mat_CA.V().Bool(MCAPil::Verifica_Taglio_Necessaria))
+                return;
+            vantor::StampaCharSize = 6;
+            const auto t = c.Mat_CA.Taglio(0);
+            const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
+            const bool passato = t.B(TGPil::EsitoVerificaTaglio_sld) == 0;
+            if (st.NumBlocchi == 0) {
+                if (!FiltroEsitoElemento(false))
+                    return;
+                CelleComuniPil(m, i, c);
+                TestiCelle[5] = "Verifica a taglio non necessaria!";
+                for (int k = 5; k < 19; ++k)
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 19);
+                return;
+            }
+            if (!FiltroEsitoElemento(passato))
+                return;
+            CelleComuniPil(m, i, c);
+            // A damaged count never reads past the three stored blocks.
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+                auto f = [&](std::size_t off) {
+                    float x;
+                    std::memcpy(&x, b.data() + off, sizeof x);
+                    return x;
+                };
+                TestiCelle[5] = FormatoRel("%d", k);
+                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[7] = FormatoRel("%1.1f", f(182) + 0.0);
+                TestiCelle[8] = InteroPil(f(106) / 10.0);
+                TestiCelle[9] = InteroPil(f(102) / 10.0);
+                TestiCelle[10] = st.CalcoloX ? InteroPil(f(122) / 10.0) : "-";
+                TestiCelle[11] = st.CalcoloZ ? InteroPil(f(118) / 10.0) : "-";
+                TestiCelle[12] = FormatoRel("%d", st.Dia);
+                TestiCelle[13] = FormatoRel("%d", st.NumBracci);
+                TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
+                TestiCelle[15] = InteroPil(f(0) / 10.0);
+                TestiCelle[16] = InteroPil(f(20) / 10.0);
+                const float sxy = f(126), sxz = f(130);
+                TestiCelle[17] = !(sxy >= 100000.0f) ? FormatoRel("%.2f", sxy + 0.0) : "-";
+                TestiCelle[18] = !(sxz >= 100000.0f) ? FormatoRel("%.2f", sxz + 0.0) : "-";
+                TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCellePil(0, 19);
+            }
+        });
+    }
+    RigaVuota(2);
+}
+
+// --- stability, serviceability, deformation capacity, ductility ---------------
+
+namespace {
+
+// A chapter whose check leaves its results in the column records: the
+// records' line when no column holds it; when some do, the program has no
+// table for them yet and says so rather than show an empty one.
+template <class F>
+void CapitoloSenzaTabellaPil(const nubrel::TInputMovra& m, int id, const std::string& verifica, F eseguita)
+{
+    if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
+        return;
+    RigaNonVerificatoPil(id, verifica + " dei pilastri: la stampa della tabella non è disponibile in questa versione "
+                                       "del programma.");
+}
+
+} // namespace
+
+void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
+    ++NumeroTabella;
+    CapitoloSenzaTabellaPil(m, 112, "Verifica di stabilità elastica",
+                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); });
+}
+
+namespace {
+
+using SLEPil = checkdata::TColonnaSLE;
+
+// The serviceability chapters: the combination kinds the preferences ask
+// for (characteristic, frequent, quasi-permanent), each with its run flag
+// and three sections (top, mid-height, foot) in the record.
+struct TCombSlePil {
+    bool attiva;
+    const char* nome;
+};
+
+std::array<TCombSlePil, 3> CombinazioniSlePil(bool fessure)
+{
+    const auto& s = checkdata::PreferenzeVerifiche().Sle.PilasCA;
+    if (fessure)
+        return {{{bool(s.Rara.Fessurazione), "Caratt."}, {bool(s.Freq.Fessurazione), "Freq."},
+                 {bool(s.Perm.Fessurazione), "Q.Perm."}}};
+    return {{{bool(s.Rara.TensioniEse), "Caratt."}, {bool(s.Freq.TensioniEse), "Freq."},
+             {bool(s.Perm.TensioniEse), "Q.Perm."}}};
+}
+
+bool FessureEseguitePil(const checkdata::TColonna& c)
+{
+    const auto sle = c.Mat_CA.SleB();
+    for (std::size_t k = 0; k < 3; ++k)
+        if (sle.Bool(SLEPil::Fessurazioni + SLEPil::DimFess * k))
+            return true;
+    return false;
+}
+
+// A factor without demand is stored as 100000.
+std::string CoeffSlePil(float s) { return std::fabs(s - 100000.0f) <= 1.0f ? std::string("-") : FormatoRel("%.2f", s + 0.0); }
+
+void LegendaIdentSlePil()
+{
+    RigaRPil("Pil.\t\t: numerazione interna del pilastro;");
+    RigaRPil("Asta\t\t: numerazione interna dell’asta;");
+    RigaRPil("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRPil("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaRPil("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+}
+
+void LegendaEsitoSlePil()
+{
+    RigaRPil("S\t\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaRPil("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaRPil("\t\t\t\t\t     : NV = NON VERIFICATA;");
+}
+
+// The rows of one column in a serviceability table: per asked combination
+// kind, the three sections (the middle one left out when only the ends
+// are checked). `cella` fills the cells from 7 on from the section entry.
+template <class F>
+void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c, bool fessure, int ultima,
+                 F cella)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto comb = CombinazioniSlePil(fessure);
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+    CelleComuniPil(m, i, c);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!comb[k].attiva)
+            continue;
+        const std::size_t base = fessure ? SLEPil::Fessurazioni + SLEPil::DimFess * k : SLEPil::Tensioni + SLEPil::DimTens * k;
+        // A combination whose check did not run has no figures.
+        if (!sle.Bool(base))
+            continue;
+        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? 8 : 5) + k);
+        bool prima = true;
+        for (std::size_t sz = 0; sz < 3; ++sz) {
+            if (sz == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+                continue;
+            TestiCelle[5] = prima ? comb[k].nome : "";
+            prima = false;
+            TestiCelle[6] = posizioni[sz];
+            cella(sle, base + 1 + (fessure ? 28 : 40) * sz);
+            // Any code but 0 is a failed check: it never reads as passed.
+            TestiCelle[static_cast<std::size_t>(ultima)] = codice == 0 ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCellePil(0, ultima);
+        }
+    }
+}
+
+} // namespace
+
+void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche SLE - Stato Tensionale.");
+    vantor::StampaBold = false;
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); }))
+        return;
+    LegendaIdentSlePil();
+    RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+    RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+    LegendaCopPil();
+    RigaRPil("Azioni Sollecitanti:");
+    RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRPil("Tensioni:");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
+    RigaRPil("Tensioni Limite:");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
+    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
+    LegendaEsitoSlePil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    const auto comb = CombinazioniSlePil(false);
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!FlagSluPil(c, 58))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 600, 700, 700, 830, 830, 830, 830, 600, 500});
+                tab.aperta = true;
+                TestiCelle[8] = "Azioni Sollecitanti";
+                TestiCelle[11] = "Tensioni";
+                TestiCelle[13] = "Tensioni Limite";
+                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 13, 15})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 16);
+                const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
+                const std::string t[17] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
+                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", sig + "c [daN/cm²]",
+                                           sig + "s [daN/cm²]", sig + "c,lim [daN/cm²]", sig + "s,lim [daN/cm²]", "S",
+                                           "Esito"};
+                for (int k = 0; k < 17; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabella(TestiCelle, true);
+                SvuotaCellePil(0, 16);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            bool accettata = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                accettata = accettata ||
+                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + 5 + k) == 0));
+            if (!accettata)
+                return;
+            RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[8] = InteroPil(sle.Get<float>(o));
+                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[11] = FormatoRel("%1.1f", sle.Get<float>(o + 24) + 0.0);
+                TestiCelle[12] = FormatoRel("%1.1f", sle.Get<float>(o + 20) + 0.0);
+                TestiCelle[13] = FormatoRel("%1.1f", sle.Get<float>(o + 16) + 0.0);
+                TestiCelle[14] = FormatoRel("%1.1f", sle.Get<float>(o + 12) + 0.0);
+                TestiCelle[15] = CoeffSlePil(sle.Get<float>(o + 28));
+            });
+        });
+    }
+    RigaVuota(2);
+}
+
+void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche SLE - Fessurazione.");
+    vantor::StampaBold = false;
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 1701, "Verifica a fessurazione", FessureEseguitePil))
+        return;
+    LegendaIdentSlePil();
+    RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRPil("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
+    RigaRPil("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
+    LegendaEsitoSlePil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!FessureEseguitePil(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 800, 800, 800, 800, 800, 600, 500});
+                tab.aperta = true;
+                const std::string t[15] = {"Pil", "Asta", "Imp.", "Filo", "Tipo Sez.", "Comb", "Pos.", "Cop [cm]",
+                                           "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                           "W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", "W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]",
+                                           "S", "Esito"};
+                for (int k = 0; k < 15; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 14);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            RigheSlePil(m, i, c, true, 14, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[8] = InteroPil(-sle.Get<float>(o));
+                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[11] = FormatoRel("%.2f", sle.Get<float>(o + 12) + 0.0);
+                TestiCelle[12] = FormatoRel("%.2f", sle.Get<float>(o + 16) + 0.0);
+                TestiCelle[13] = CoeffSlePil(sle.Get<float>(o + 20));
+            });
+        });
+    }
+    RigaVuota(2);
+}
+
+void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche SLU - Capacità Deformazione.");
+    vantor::StampaBold = false;
+    ++NumeroTabella;
+    CapitoloSenzaTabellaPil(m, 266, "Verifica della capacità di deformazione",
+                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 68); });
+}
+
+void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.");
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.Taglio(0).Bool(TGPil::VerDuttilita); };
+    if (!ColonneUtilizzabiliPil(m, 2004, "Verifica dei dettagli costruttivi per la duttilità", eseguita))
+        return;
+    LegendaIdentPil();
+    RigaRPil(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t: coefficiente di efficacia del confinamento");
+    RigaRPil(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
+             "\t\t: rapporto meccanico dell’armatura trasversale di confinamento all’interno della zona dissipativa");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: domanda in duttilità di curvatura");
+    RigaRPil(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 +
+             "\t\t\t: forza assiale adimensionalizzata di progetto relativa alla combinazione sismica SLV");
+    RigaRPil(Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0 + "\t\t: deformazione di snervamento dell’acciaio");
+    RigaRPil("b" + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: larghezza minima della sezione trasversale lorda");
+    RigaRPil("b" + Rtf_P1 + "0" + Rtf_P0 + "\t\t\t: larghezza del nucleo confinato corrispondente a bc");
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!eseguita(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 500});
+                tab.aperta = true;
+                const std::string t[13] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", Rtf_Fs + "a" + Rtf_Ft,
+                                           Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
+                                           Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
+                                           Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0,
+                                           Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, "b" + Rtf_P1 + "c" + Rtf_P0,
+                                           "b" + Rtf_P1 + "0" + Rtf_P0, "Esito"};
+                for (int k = 0; k < 13; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 12);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto t = c.Mat_CA.Taglio(0);
+            auto v = [&](std::size_t o) { return t.Get<float>(TGPil::VerDuttilita + o) + 0.0; };
+            CelleComuniPil(m, i, c);
+            TestiCelle[5] = FormatoRel("%1.2f", v(4));
+            TestiCelle[6] = FormatoRel("%1.2f", v(8));
+            TestiCelle[7] = FormatoRel("%1.2f", v(12));
+            TestiCelle[8] = FormatoRel("%1.3f", v(16));
+            TestiCelle[9] = FormatoRel("%1.4f", v(24));
+            TestiCelle[10] = FormatoRel("%1.1f", v(28));
+            TestiCelle[11] = FormatoRel("%1.1f", v(32));
+            TestiCelle[12] = t.Bool(TGPil::VerDuttilita + 48) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCellePil(0, 12);
+        });
+    }
+    RigaVuota(2);
+}
+
+void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
+{
+    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Duttilità.");
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.PreFle(0).Bool(PFPil::VerDuttilita + 48); };
+    if (!ColonneUtilizzabiliPil(m, 2069, "Verifica di duttilità", eseguita))
+        return;
+    LegendaIdentPil();
+    RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante");
+    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t: Curvatura convenzionale di prima plasticizzazione");
+    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t: Curvatura ultima");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "f" + Rtf_P0 + "\t\t: Valore di progetto della duttilità di curvatura");
+    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Domanda in termini di duttilità di curvatura");
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!eseguita(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 800, 500, 500},
+                               5, 16);
+                tab.aperta = true;
+                TestiCelle[5] = "Direzione X";
+                TestiCelle[11] = "Direzione Y";
+                for (int k : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabellaGen(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 17);
+                const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
+                                          Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0,
+                                          Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
+                                          Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
+                const char* t[5] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez."};
+                for (int k = 0; k < 5; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                for (int k = 0; k < 6; ++k)
+                    TestiCelle[static_cast<std::size_t>(5 + k)] = TestiCelle[static_cast<std::size_t>(11 + k)] = d[k];
+                TestiCelle[17] = "Esito";
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 17);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(0);
+            auto v = [&](std::size_t o) { return pf.Get<float>(PFPil::VerDuttilita + o) + 0.0; };
+            CelleComuniPil(m, i, c);
+            for (std::size_t dir = 0; dir < 2; ++dir) {
+                const std::size_t b = 24 * dir, cel = 5 + 6 * dir;
+                TestiCelle[cel] = InteroPil(-v(b));
+                TestiCelle[cel + 1] = FormatoRel("%1.2e", v(b + 4));
+                TestiCelle[cel + 2] = FormatoRel("%1.2e", v(b + 8));
+                TestiCelle[cel + 3] = FormatoRel("%1.2f", v(b + 12));
+                TestiCelle[cel + 4] = FormatoRel("%1.2f", v(b + 16));
+                TestiCelle[cel + 5] = FormatoRel("%1.2f", v(b + 20));
+            }
+            TestiCelle[17] = pf.Bool(PFPil::VerDuttilita + 56) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCellePil(0, 17);
+        });
+    }
+    RigaVuota(2);
+}
+
+} // namespace report

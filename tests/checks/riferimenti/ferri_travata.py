@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Bars of a beam span, by hand. Reference for test_ferri_travata_*.cpp.
+
+Anchorage (EN 1992-1-1 8.4.3 (8.3) and 8.4.4, NTC 2018 4.1.2.3.10):
+  lb,rqd = (phi/4) sigma_sd/fbd, sigma_sd = fyd = fyk/gamma_s,
+  fbd = 2.25 eta1 eta2 fctd, fctd = fctk/gamma_c (eta1 = eta2 = 1),
+  lbd = alpha lb,rqd with the straight-bar reduction taken at its floor
+  alpha = 0.7; never below 100 mm; never below the critical length plus
+  half the support (1.2 times that when shorter).
+Without the Eurocode rules the bond of NTC 2018 4.1.2.1.1.4 with
+fctk = 0.7 * 0.30 fck^(2/3) (11.2.10.2) is used on the yield stress
+with a 1.25 overstrength, or the anchorage is a multiple of the diameter;
+a hooked bar bent over a support of width b saves b/2 - 6 phi.
+
+Span layout: nine stations (eighths of the span); the straight bars serve
+the middle zone, stubs of k eighths of the clear span (k = 1..3) serve the
+stations an end zone needs beyond the straight bars; the bars laid at every
+station must cover the bars its check section needs.
+"""
+import math
+
+print("== anchorage lengths (mm) ==")
+# Eurocode rule, phi 16, B450C (fyk 4500 daN/cm2), C25/30 fctk 17.95 daN/cm2
+fyk, gs, gc = 4500.0, 1.15, 1.5
+fctk = 0.7 * 0.3 * 25 ** (2 / 3) * 10  # daN/cm2
+print(f"fctk C25/30 = {fctk:.4f} daN/cm2")
+for phi in (12, 16, 20):
+    fbd = 2.25 * fctk / gc
+    l = 0.7 * (phi / 4) * (fyk / gs) / fbd
+    print(f"EC phi {phi}: l = {l:.3f}")
+# critical-length floor: phi 12, LunghezzaBase 500, width 300 -> u = 650
+phi = 12
+l = 0.7 * (phi / 4) * (fyk / gs) / (2.25 * fctk / gc)
+u = 0.5 * 300 + 500
+print(f"EC phi 12 with u = {u}: l = {l:.3f} < u -> {1.2 * u:.3f}")
+# materials rule, phi 16, fck 250 daN/cm2
+fck = 250.0
+fbd = 2.25 * 0.21 * (fck / 10) ** (2 / 3) / gc
+l = 16 * 1.25 * (fyk / 10) / (4 * fbd)
+print(f"materials phi 16: fbd = {fbd:.5f} MPa, l = {l:.3f}")
+# multiple of the diameter, hooked and bent over a 300 mm support
+print(f"40 phi 16 = {40 * 16}; hooked over 300: reduction {0.5 * 300 - 6 * 16}, l = {40 * 16 - (0.5 * 300 - 6 * 16)}")
+print(f"20 phi 16 hooked over 100: reduction {0.5 * 100 - 6 * 16}, l = {20 * 16 - (0.5 * 100 - 6 * 16)}")
+
+
+def zone(C, sup_i, sup_f):
+    if sup_i > 0 and sup_f > 0:
+        return max(C[0:3]), max(C[3:6]), max(C[6:9])
+    if sup_i <= 0 and sup_f <= 0:
+        return max(C[0:6]), max(C), max(C[3:9])
+    if sup_f <= 0:
+        return max(C[0:6]), max(C[3:9]), 0
+    return 0, max(C[0:6]), max(C[3:9])
+
+
+def span(T, B, L, ai, af, La, prefab=False):
+    """Straight bars and stub groups of one horizontal single-member span."""
+    s8 = (L - ai / 2 - af / 2) / 8
+    lay = {}
+    for name, C in (("sup", T), ("inf", B)):
+        S, M, E = zone(C, ai, af)
+        n = 0 if (name == "sup" and prefab and ai > 0 and af > 0) else M
+        if ai > 0 and af > 0 and name == "inf":
+            sx, dx = max(0, S - M), max(0, E - M)
+        elif M >= S and M >= E:
+            sx = dx = 0
+        else:
+            sx, dx = max(0, S - n), max(0, E - n)
+        lay[name] = [C, n, sx, dx]
+    for name in ("sup", "inf"):
+        C, n, sx, dx = lay[name]
+        if La + 3 * L / 8 > 6 * L / 8 and (sx or dx):
+            n += max(sx, dx); sx = dx = 0
+        d = max(0, C[3], C[4], C[5])
+        eS = 3 if C[2] > d else 2 if C[1] > d else 1 if C[0] > d else 0
+        eE = 3 if C[6] > d else 2 if C[7] > d else 1 if C[8] > d else 0
+        flag = (not prefab) and L / 8 > L - (eS + eE) * L / 8 - 2 * La
+        for rule in (flag, L < 2501):
+            if rule and sx >= 1 and dx >= 1:
+                m = min(sx, dx); n += m; sx -= m; dx -= m
+        groups = {}
+        for end, cnt, st in (("Sx", sx, (2, 1, 0)), ("Dx", dx, (6, 7, 8))):
+            g = [0, 0, 0, 0]
+            if cnt >= 1:
+                e3, e2, e1 = (C[j] - n for j in st)
+                g[3] = e3 if e3 >= 1 else 0
+                g[2] = e2 - g[3] if e2 >= 1 and e2 >= g[3] else 0
+                g[1] = e1 - g[2] - g[3] if e1 >= 1 and e1 >= g[2] + g[3] else 0
+            groups[end] = g
+        for k in ((3, 2, 1) if name == "sup" else (3, 2)):
+            a, b = groups["Sx"][k], groups["Dx"][k]
+            if a and b and L - 2 * k * s8 - 2 * La < 500:
+                m = min(a, b); n += m; groups["Sx"][k] -= m; groups["Dx"][k] -= m
+        if L < 1000:
+            for end in ("Sx", "Dx"):
+                n += sum(groups[end]); groups[end] = [0, 0, 0, 0]
+        gs_, gd = groups["Sx"], groups["Dx"]
+        st = [n + gs_[1] + gs_[2] + gs_[3], n + gs_[2] + gs_[3], n + gs_[3], n, n, n,
+              n + gd[3], n + gd[2] + gd[3], n + gd[1] + gd[2] + gd[3]]
+        ends_sx = [ai / 2 + k * s8 for k in (1, 2, 3)]
+        ends_dx = [L - af / 2 - k * s8 for k in (1, 2, 3)]
+        print(f"  {name}: straight {n}, stubs start {gs_[1:]} to x {ends_sx}, end {gd[1:]} to x {ends_dx}")
+        print(f"  {name}: stations {st}  needed {C}  short: {[j for j in range(9) if st[j] < C[j]]}")
+
+
+print("== one span, L 6000, supports 300, La 20 phi 16 = 320 ==")
+span([5, 4, 3, 2, 2, 2, 3, 4, 5], [2, 2, 2, 3, 3, 3, 2, 2, 2], 6000, 300, 300, 320)
+print("== first station above the third, second below it ==")
+print("  (counting the unlaid second-station bars, g1 = 4 - (1 + 2) = 1: station 0 gets 4 of 5)")
+span([5, 2, 3, 1, 1, 1, 1, 1, 1], [2] * 9, 6000, 300, 300, 320)
+print("== short span L 900 ==")
+span([4, 3, 2, 1, 1, 1, 2, 3, 4], [1, 1, 2, 2, 2, 2, 2, 1, 1], 900, 300, 300, 320)
+print("== L 2400, stubs of 3 and 1 ==")
+span([4, 2, 1, 1, 1, 1, 1, 1, 2], [2] * 9, 2400, 300, 300, 320)
+print("== anchorage 3200 over L 6000 ==")
+span([5, 4, 3, 2, 2, 2, 3, 3, 3], [2] * 9, 6000, 300, 300, 3200)
+print("== L 2600, La 30 phi 16 = 480: stubs of two eighths nearly meet ==")
+span([3, 3, 1, 1, 1, 1, 1, 2, 3], [2] * 9, 2600, 300, 300, 480)
+print("== cantilever end (free end at x = L) ==")
+span([1, 1, 1, 2, 2, 3, 3, 4, 5], [3, 2, 1, 1, 1, 1, 0, 0, 0], 3000, 300, 0, 320)
+
+print("== bar lines of a horizontal span then a 30 degree span, cover 40 ==")
+t = math.tan(math.radians(30)); c = math.cos(math.radians(30))
+x = 3000 + (40 / c - 40) / t
+print(f"kink of the top bar line at x = {x:.3f}, y = -40")
+x2 = 3000 + (500 / c - 500) / t
+print(f"kink of the opposite face at x = {x2:.3f}, y = -500")
+end = (3000 + 2000 * c, 2000 * math.sin(math.radians(30)))
+print(f"end of the reference face ({end[0]:.3f}, {end[1]:.3f})")
+print(f"a 135 degree span of 1000 steps ({-math.cos(math.radians(135)) * 1000:.3f}, {-math.sin(math.radians(135)) * 1000:.3f})")
+
+
+def span_groups(T, B, L, ai, af, La):
+    """As span(), returning the straight counts and the stub groups, with the
+    stub groups of one corner gathered into the longest (the line does so)."""
+    import contextlib, io
+    out = {}
+    s8 = (L - ai / 2 - af / 2) / 8
+    for name, C in (("sup", T), ("inf", B)):
+        S, M, E = zone(C, ai, af)
+        n = M
+        if ai > 0 and af > 0 and name == "inf":
+            sx, dx = max(0, S - M), max(0, E - M)
+        elif M >= S and M >= E:
+            sx = dx = 0
+        else:
+            sx, dx = max(0, S - n), max(0, E - n)
+        if La + 3 * L / 8 > 6 * L / 8 and (sx or dx):
+            n += max(sx, dx); sx = dx = 0
+        d = max(0, C[3], C[4], C[5])
+        eS = 3 if C[2] > d else 2 if C[1] > d else 1 if C[0] > d else 0
+        eE = 3 if C[6] > d else 2 if C[7] > d else 1 if C[8] > d else 0
+        for rule in (L / 8 > L - (eS + eE) * L / 8 - 2 * La, L < 2501):
+            if rule and sx >= 1 and dx >= 1:
+                m = min(sx, dx); n += m; sx -= m; dx -= m
+        groups = {}
+        for end, cnt, st in (("Sx", sx, (2, 1, 0)), ("Dx", dx, (6, 7, 8))):
+            g = [0, 0, 0, 0]
+            if cnt >= 1:
+                e3, e2, e1 = (C[j] - n for j in st)
+                g[3] = e3 if e3 >= 1 else 0
+                g[2] = e2 - g[3] if e2 >= 1 and e2 >= g[3] else 0
+                g[1] = e1 - g[2] - g[3] if e1 >= 1 and e1 >= g[2] + g[3] else 0
+            groups[end] = g
+        for k in ((3, 2, 1) if name == "sup" else (3, 2)):
+            a, b = groups["Sx"][k], groups["Dx"][k]
+            if a and b and L - 2 * k * s8 - 2 * La < 500:
+                m = min(a, b); n += m; groups["Sx"][k] -= m; groups["Dx"][k] -= m
+        for end in ("Sx", "Dx"):
+            g = groups[end]
+            if g[3] and g[2]:
+                g[3] += g[2]; g[2] = 0
+            if g[2] and g[1]:
+                g[2] += g[1]; g[1] = 0
+        out[name] = (n, groups, s8)
+    return out
+
+
+print("== three-span line: 5000, 6000, 4000, supports 300, phi 16, La 40 phi = 640 ==")
+spans = [
+    (5000, [3, 2, 2, 2, 2, 2, 3, 4, 5], [2, 3, 3, 4, 4, 4, 3, 3, 2]),
+    (6000, [5, 4, 3, 2, 2, 2, 3, 4, 5], [2, 2, 3, 3, 4, 3, 3, 2, 2]),
+    (4000, [5, 4, 2, 2, 2, 2, 2, 2, 3], [2, 3, 3, 3, 3, 3, 3, 2, 2]),
+]
+area = math.pi * 16 ** 2 / 4  # mm2
+rho = 7850e-9  # kg/mm3
+laid = req = 0.0
+for i, (L, T, B) in enumerate(spans):
+    lay = span_groups(T, B, L, 300, 300, 640)
+    for name in ("sup", "inf"):
+        n, g, s8 = lay[name]
+        length = n * L
+        for k in (1, 2, 3):
+            length += (g["Sx"][k] + g["Dx"][k]) * (150 + k * s8)
+        laid += length * area * rho
+        print(f"  span {i} {name}: straight {n}, start groups {g['Sx'][1:]}, end groups {g['Dx'][1:]}, "
+              f"bar length {length:.1f} mm")
+    for C in (T, B):
+        # required steel between stations: trapezoid of the counts
+        req += sum((C[j] + C[j + 1]) / 2 * L / 8 for j in range(8)) * area * rho
+print(f"steel laid {laid:.4f} kg, required (counts x lengths) {req:.4f} kg")
+
+print("== kinked span: 3000 flat then 2000 rising 30 degrees, R 300x500 c 40, La 640 ==")
+c30, s30, t30 = math.cos(math.radians(30)), math.sin(math.radians(30)), math.tan(math.radians(30))
+xb = 3000 + (460 / c30 - 460) / t30
+end = (3000 + 2000 * c30, 1000 - 460 / c30)
+print(f"bottom bars joined: (0,-460) ({xb:.3f},-460) ({end[0]:.3f},{end[1]:.3f})")
+xt = 3000 + (40 / c30 - 40) / t30
+print(f"top bar of member 0 anchored past the kink: ({xt:.3f},-40) -> ({xt + 640 * c30:.3f},{-40 + 640 * s30:.3f})")
+print(f"top bar of member 1 anchored back: ({xt - 640:.3f},-40) ({xt:.3f},-40) ({end[0]:.3f},{1000 - 40 / c30:.3f})")
+
+print("== bent-up bar, L 6000, h 500, c 40 ==")
+print("count: a=b=5, middle top 2 -> 3; bottom middle 3, ends 2 -> at most 1")
+h = 500 - 80
+print(f"polyline (0,-40) (750,-40) ({750 + h},-460) ({6000 - 750 - h},-460) ({6000 - 750},-40) (6000,-40)")
+
+print("== joins over the supports, 40 phi 16 = 640 ==")
+print(f"two spans 5000 + 5000 of straight top bars: 2 La + L1 + L2 = {2 * 640 + 10000} (joined below 12000, not at 11280 exactly)")
+print(f"top stubs at a support: inner ends 4000 and 6000 move to {4000 - 640} and {6000 + 640}")
+print(f"stubs of 16 and 20 mm: 40 x 20 = {40 * 20} each side: ends {4000 - 800} and {6000 + 800}")
+print("three-span line, stock bar 12000:")
+print(f"  support 1-2 straight top: 2 La + 6000 + 4000 = {2 * 640 + 10000} < 12000 -> 2 bars 5000..15000")
+s8 = (4000 - 300) / 8
+print(f"  then span 1 top (3 left) with the 2/8 stub of span 2 (3): 2 La + 6000 + {150 + 2 * s8} = "
+      f"{2 * 640 + 6000 + 150 + 2 * s8} -> 3 bars 5000..{11000 + 150 + 2 * s8 + 640}")
+print(f"  support 0-1 straight top: 2 La + 5000 + 6000 = {2 * 640 + 11000} > 12000 -> apart")
+
+print("== bent-up bar counts (bottom 2,2,2,5,5,5,2,2,2; top 4,3,2,1,1,1,2,3,4) ==")
+b = [2, 2, 2, 5, 5, 5, 2, 2, 2]; t = [4, 3, 2, 1, 1, 1, 2, 3, 4]
+bL, bM, bR, tM = max(b[0:3]), max(b[3:6]), max(b[6:9]), max(t[3:6])
+m = min(t[0], t[8]) - tM if tM < t[0] and tM < t[8] else 0
+N = 0 if bL >= bM or bR >= bM else min(m, bM, bM - max(bL, bR))
+print(f"bent-up bars {N}")
+for Nb in (3, 1):
+    M = bM - max(bL, bR) - Nb
+    M = 0 if M <= 0 else min(M, max(b) - t[0], max(b) - t[-1])
+    if M + max(t) > max(b):
+        M = max(b) - max(t)
+    print(f"additional with N = {Nb}: {max(0, M)}")
+h, l = 600 - 80, 8000 / 8
+print(f"L 8000, depth 600, cover 40: (0,560) ({l},560) ({l + h},40) ({8000 - l - h},40) ({8000 - l},560) (8000,560)")
+
+print("== stubs laid twice at a support, flange and web side pieces (50 phi 16 = 800 a side) ==")
+print(f"stubs 1500 and 1800, far ends 300 apart: merged, 3 + 3 = 6 bars on the 1800 stub")
+print(f"stubs 1500 and {math.hypot(1500, 500):.1f} (far ends exactly 500 apart): kept")
+print(f"flange pieces 4000 + 5000 + 2 x 800 = {4000 + 5000 + 1600} < 11400 joined; 5000 + 5000 + 1600 = {11600} not")
+print(f"web side pieces 2000 + 3000 + 2000 + 1600 = {2000 + 3000 + 2000 + 1600} < 11400: one bar of 7 points")
+
+print("== two members of 3000 (top 5,5,4,4,3,2,2,2,2 / 2,2,2,2,3,4,4,5,5), La 320 ==")
+m0 = [5, 5, 4, 4, 3, 2, 2, 2, 2]; m1 = [2, 2, 2, 2, 3, 4, 4, 5, 5]
+X = [375 * j for j in range(9)] + [3000 + 375 * j for j in range(9)]
+V = m0 + m1
+S = [750 * k for k in range(9)]
+T = [m0[0]] + [max([v for x, v in zip(X, V) if S[k - 1] <= x <= S[k + 1]] or [0]) for k in range(1, 8)] + [m1[8]]
+print(f"span stations {T}")
+lay = span_groups(T, [2] * 9, 6000, 300, 300, 320)["sup"]
+print(f"straight {lay[0]}, groups {lay[1]}: at x = 3000 only the straight bars, {lay[0]}")
+
+print("== flange bars: depth below the extrados ==")
+c = 40
+print(f"T flange 150, cover 40: {150 - c}")
+print(f"foundation F, height 600, flange 150, cover 30: {30 + 600 - 150}")
+print(f"I d5 150 d6 400: lower flange {c + 150 + 400}, upper {150 - c}")
+print(f"+ web 300 above a 200 flange: {200 - c + 300} and {c + 300}")
+print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: one bar")

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Hand references of tests/checks/test_plinti_pali.cpp: a cap on four piles.
+
+1. Pile loads of a rigid cap (piles as points, the cap does not deform):
+       P_k = N/n + My x_k / sum(x^2) - Mx y_k / sum(y^2)
+   with the moments at the base of the cap, My_b = My + H Tx, Mx_b = Mx - H Ty
+   (H cap height) and the cap's own weight W in N, at the centre. A positive
+   Mx moves the resultant towards -y, hence the minus sign. Four piles at
+   (-100, 100), (100, 100), (100, -100), (-100, -100) cm (type "4 piles on a
+   circle" of radius 100 sqrt 2), cap 300 x 300 x 100 cm (W = 22500 daN).
+   When a pile would be pulled it takes no load and the other three, a
+   statically determinate set, balance N and the two moments.
+2. Axial capacity of the most loaded pile (bored, D 60, L 1200, head 100 cm
+   below the top of the layers) on two strata with Bowles' static formula
+   of the program's method (pali_verticale.py beside this file), NTC 2018
+   par. 6.4.3.1.1: Rc,k = Rc,cal / xi (one soil profile, xi = 1.70, Tab.
+   6.4.IV), Rc,d = Rb,k / 1.35 + Rs,k / 1.15 - W_pile (Tab. 6.4.II, R3).
+3. Lateral capacity, Broms (1964) with the head restrained by the cap, the
+   smallest of the short, intermediate and long mechanisms, cohesionless
+   reaction 3 Kp sigma'v(L)/L D z, Kp of Rankine on the mean phi down to L,
+   divided by gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the shear of each pile
+   is the cap's shear over 4.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pali_verticale import statica, per_parti  # noqa: E402
+
+PALI = [(-100.0, 100.0), (100.0, 100.0), (100.0, -100.0), (-100.0, -100.0)]
+H = 100.0
+W = 300 * 300 * H * 0.0025
+
+
+def carichi(N, Mx, My, Tx, Ty):
+    Nb = N + W
+    Myb = 100 * My + H * Tx
+    Mxb = 100 * Mx - H * Ty
+    sx = sum(x * x for x, _ in PALI)
+    sy = sum(y * y for _, y in PALI)
+    return Nb, [Nb / 4 + Myb * x / sx - Mxb * y / sy for x, y in PALI]
+
+
+Nb, P = carichi(200000, 15000, 30000, 2000, 0)
+print(f"W = {W:.1f}, N_b = {Nb:.1f}; loads: " + ", ".join(f"{p:.2f}" for p in P))
+
+# A pulled pile: N 50000, Mx = My = 48000 daN m, no shear.
+Nb2, P2 = carichi(50000, 48000, 48000, 0, 0)
+print("all four: " + ", ".join(f"{p:.2f}" for p in P2))
+# Pile 1 leaves; piles 2, 3, 4 balance N_b, My_b = N_b xr and Mx_b (y of the
+# resultant yr = -Mx_b / N_b): three equations in three loads.
+xr, yr = 4.8e6 / Nb2, -4.8e6 / Nb2
+A = [[1, 1, 1], [100, 100, -100], [100, -100, -100]]
+b = [Nb2, Nb2 * xr, Nb2 * yr]
+
+
+def solve3(A, b):
+    import copy
+    M = [r[:] + [v] for r, v in zip(copy.deepcopy(A), b)]
+    for i in range(3):
+        p = max(range(i, 3), key=lambda r: abs(M[r][i]))
+        M[i], M[p] = M[p], M[i]
+        for r in range(3):
+            if r != i:
+                f = M[r][i] / M[i][i]
+                M[r] = [a - f * c for a, c in zip(M[r], M[i])]
+    return [M[i][3] / M[i][i] for i in range(3)]
+
+
+print("pile 1 out: P2, P3, P4 = " + ", ".join(f"{p:.2f}" for p in solve3(A, b)))
+
+# ---------------------------------------------------------------- capacity
+STRATI2 = [
+    dict(sp=500, c=0.0, fi=28, g=0.0018, gs=0.0009, cu=0.0, ocr=1.0),
+    dict(sp=1000, c=0.0, fi=34, g=0.0019, gs=0.00095, cu=0.0, ocr=1.0),
+]
+V, D, L = 100.0, 60.0, 1200.0
+Pmax = max(P)
+r = statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [Pmax])
+print(f"calculated: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} W={r['W']:.2f}")
+d = per_parti(r, 1.35, 1.15, 1.25, 1, 1.7)
+print(f"NTC 2018 R3: Qb={d['Qb']:.2f} Qs={d['Qs']:.2f} Qlim={d['Qlim']:.2f} SF={d['SF']:.6f} (N = {Pmax:.2f})")
+big = (1.5e6 + W) / 4
+rb = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [big]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"N 1500000 centred, pile load {big:.2f}: SF={rb['SF']:.6f} (fails, code 130)")
+
+# ---------------------------------------------------------------- lateral
+used = [(500.0, 28.0), (700.0, 34.0)]          # layers from the top down to L
+fm = sum(h * f for h, f in used) / L
+s = math.sin(math.radians(fm))
+Kp = (1 + s) / (1 - s)
+sv = 0.0018 * 500 + 0.0019 * 700
+p = 3 * Kp * sv / L * D
+My = 2.0e6
+corto = p * L * L / 2
+inter = p * L * L / 6 + My / L
+lungo = (3 * My * math.sqrt(p / 2)) ** (2 / 3)
+Hu = min(corto, inter, lungo)
+print(f"lateral: phi_m={fm:.4f} Kp={Kp:.6f} p={p:.6f} short={corto:.1f} intermediate={inter:.1f} "
+      f"long={lungo:.2f}; Hult/1.3={Hu / 1.3:.3f}; SF at {2000 / 4:.0f} daN={Hu / 1.3 / 500:.6f}")
+
+# ---------------------------------------------------------------- the run
+# A column 30 x 30 x 300 cm on the same cap (four piles of the model at one
+# diameter from the edges: (+-90, +-90)), 200000 daN of permanent load, the
+# cap shifted 20 cm along +x under the column (the column stands at x = -20
+# on the cap); ultimate set A1: gamma_G1 = 1.3 (NTC
+# 2018 Tab. 2.6.I) on the load, the column and the cap. The cap's weight
+# acts at its centre, only the column's force is off it.
+col = 30 * 30 * 300 * 0.0025
+Ncol = 1.3 * (200000 + col)
+Nrun = Ncol + 1.3 * W
+Mrun = Ncol * -20.0
+xs = [-90.0, 90.0, 90.0, -90.0]
+Prun = [Nrun / 4 + Mrun * x / (4 * 90.0 ** 2) for x in xs]
+print(f"run: N = {Nrun:.2f}, My = {Mrun:.2f} daN cm; loads " + ", ".join(f"{p:.3f}" for p in Prun))
+rr = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [max(Prun)]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"run: most loaded pile {max(Prun):.3f}, SF={rr['SF']:.6f}")
+
+# ---------------------------------------------------------------- the cap
+# The cap on piles as a cantilever carrying the most loaded pile (beam model
+# of the cap): Md = Ra |N max|, section 2 (R + Rp) = 100 cm wide, 100 cm
+# high, d = 95 cm; tension steel As = Md / (0.89 fyd d) (lever arm 0.89 d),
+# at least 0.1 % of the section (NTC 2018). C25/30: fck 250 daN/cm2,
+# fcd = 0.85 fck / 1.5; B450C: fyd = 4500 / 1.15.
+# Shear of the most loaded pile (NTC 2018 par. 4.1.2.3.5.1, no shear steel
+# CRd,c = 0.18/1.6 as the program takes it, vmin = 0.035 k^1.5 fck^0.5) on
+# the width 150 cm (half the cap's side); above it the concrete keeps 0.4
+# VRd,c... then 45 degree bent-up bars carry Vd over the span a = min(Ra,
+# 186 cm): Aw = Vd a / (0.70711 0.9 d fyd 2) + 0.5.
+fck, fcd, fyd = 250.0, 0.85 * 250 / 1.5, 4500 / 1.15
+Ra = 100 * math.sqrt(2)
+Nmax = max(P)
+Md = Ra * Nmax
+dd = 95.0
+As = max(Md / (0.89 * fyd * dd), 2.0, 0.001 * 100 * 100)
+print(f"cap: Md = {Md:.2f} daN cm, As = {As:.4f} cm2")
+fckN = 0.0980665 * fck
+kk = min(1 + math.sqrt(200 / (10 * dd)), 2.0)
+rho = min(0.02, As / (150 * dd))
+vmin = 0.035 * kk ** 1.5 * math.sqrt(fckN)
+VRdc = max(0.18 / 1.6 * kk * (100 * rho * fckN) ** (1 / 3) * 1500 * 950 / 10, vmin * 1500 * 950 / 10)
+VRdc = min(VRdc, 0.9 * 150 * dd * 0.5 * fcd)
+a = min(Ra, round(Ra + 30 + 20 - 5))
+br = 0.70711 * 0.9 * dd * fyd * 2
+Aw = Nmax / br * a + 0.5
+print(f"cap shear: VRd,c = {VRdc:.2f} < Vd = {Nmax:.0f}; a = {a:.4f}, Aw = {Aw:.6f} cm2, "
+      f"VRd = {br * Aw / a:.2f}, cs = {br * Aw / a / Nmax:.6f}")
+Pp = (4.0e6 + W) / 4
+Asp = Ra * Pp / (0.89 * fyd * dd)
+print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
+
+# ---------------------------------------------------------------- no tension
+# Seven piles (a hexagon of radius 120 cm and one at the centre, whole
+# centimetres), N = 100000 daN with its resultant at (70, 30) cm: the piles
+# are springs that the rigid cap presses and never pulls. Every set of
+# pressed piles is tried: the answer is the one whose plane presses all of
+# its piles (P >= 0) and lifts off all the others (plane <= 0).
+import itertools
+H7 = [(0.0, 0.0), (-60.0, 104.0), (60.0, 104.0), (120.0, 0.0), (60.0, -104.0), (-60.0, -104.0), (-120.0, 0.0)]
+
+
+def plane(sub, N, xr, yr):
+    m = len(sub)
+    xc = sum(H7[k][0] for k in sub) / m
+    yc = sum(H7[k][1] for k in sub) / m
+    sxx = sum((H7[k][0] - xc) ** 2 for k in sub)
+    syy = sum((H7[k][1] - yc) ** 2 for k in sub)
+    sxy = sum((H7[k][0] - xc) * (H7[k][1] - yc) for k in sub)
+    det = sxx * syy - sxy * sxy
+    if det < 1e-6:
+        return None
+    ex, ey = xr - xc, yr - yc
+    b = N * (ex * syy - ey * sxy) / det
+    c = N * (ey * sxx - ex * sxy) / det
+    return lambda x, y: N / m + b * (x - xc) + c * (y - yc)
+
+
+sol = []
+for r in range(3, 8):
+    for sub in itertools.combinations(range(7), r):
+        w = plane(sub, 100000.0, 70.0, 30.0)
+        if w is None:
+            continue
+        v = [w(*H7[k]) for k in range(7)]
+        if all(v[k] >= -1e-6 for k in sub) and all(v[k] <= 1e-6 for k in range(7) if k not in sub):
+            sol.append((sub, [v[k] if k in sub else 0.0 for k in range(7)]))
+for sub, v in sol:
+    print("no tension, pressed piles", [k + 1 for k in sub], ": " + ", ".join(f"{p:.4f}" for p in v))
+
+# ---------------------------------------------------------------- section
+# Compression of the pile's concrete section (NTC 2018 par. 7.2.5): N up to
+# 0.45 fcd Ac, Ac = pi 60^2 / 4, whole daN.
+Ac = math.pi * 60 ** 2 / 4
+Nrd = math.floor(Ac * 0.45 * fcd)
+print(f"section: Nrd = {Nrd}, SF at {max(P):.0f} = {Nrd / max(P):.6f}, at {big:.0f} = {Nrd / big:.6f}")
+
+# ---------------------------------------------------------------- two piles
+# Two piles on the y axis 120 cm from the centre (cap 100 x 340 x 100 cm,
+# W = 8500 daN), N = 20000 daN, Mx = 60000 daN m: the lever rule
+# P = N_b/2 -+ Mx_b/(2 Ra) pulls one pile. Its capacity in tension: 70 % of
+# the shaft over gamma_st = 1.25 plus the pile's weight (NTC 2018 R3,
+# xi 1.70); the pressed one as above; the smaller safety factor governs.
+Nb2p = 20000 + 100 * 340 * 100 * 0.0025
+P1, P2 = Nb2p / 2 - 6.0e6 / 240, Nb2p / 2 + 6.0e6 / 240
+rt = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P1]), 1.35, 1.15, 1.25, 1, 1.7)
+rc2 = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P2]), 1.35, 1.15, 1.25, 1, 1.7)
+print(f"two piles: P1 = {P1:.1f}, P2 = {P2:.1f}; tension Qs={rt['Qs']:.2f} Qlim={rt['Qlim']:.2f} SF={rt['SF']:.6f}; "
+      f"compression SF={rc2['SF']:.6f}")

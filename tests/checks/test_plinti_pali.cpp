@@ -1,0 +1,423 @@
+// Plinths on piles: the loads of the piles of a rigid cap, the actions of one
+// pile per family, and the axial and lateral capacity of the piles with
+// their codes. Expected values: tests/checks/riferimenti/plinti_pali.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+
+using namespace checks;
+
+namespace {
+
+// A 300 × 300 × 100 cm cap on four bored piles D 60, L 1200 at (±100, ±100),
+// the head 100 cm below the top of two layers of sand (φ 28° over φ 34°).
+TDatiCalcoloPlinto CapoQuattroPali(double N, double Mx, double My, double Tx, double Ty, float spessoreSecondo = 1000)
+{
+    TDatiCalcoloPlinto d;
+    d.normativa = 6;
+    d.metodo = 0;
+    d.geometria.tipo = 5;
+    d.geometria.Ra = 100 * std::sqrt(2.0);
+    d.geometria.Rp = 30;
+    d.geometria.R = 20;
+    d.geometria.Hc = d.geometria.H = 100;
+    d.geometria.pesoProprio = true;
+    d.famiglie[FamSluA1] = {{N, Mx, My, Tx, Ty}};
+    d.verificaPali = true;
+    auto& p = d.pali.palo;
+    p.metodo = 0;
+    p.tipoPalo = 0;
+    p.falda = false;
+    p.profFondazione = 100;
+    p.profRiferimento = 0;
+    p.D = 60;
+    p.L = 1200;
+    p.numStrati = 2;
+    struct R {
+        float sp, fi, g, gs;
+    };
+    const R r[] = {{500, 28, 0.0018f, 0.0009f}, {spessoreSecondo, 34, 0.0019f, 0.00095f}};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = p.strati[i];
+        s[1] = 100000;
+        s[2] = r[i - 1].sp;
+        s[4] = r[i - 1].fi;
+        s[5] = r[i - 1].g;
+        s[6] = 1;
+        s[8] = r[i - 1].gs;
+    }
+    auto& f = d.pali.fattori;
+    f.Approccio = 2;
+    f.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
+    d.pali.approccio2 = true;
+    d.pali.profili = 1;
+    d.pali.CsCaricoLimiteVertPali = 1;
+    d.pali.Gt = 100;
+    d.pali.nu = 0.3;
+    d.pali.Ecls = 300000;
+    d.pali.My = 2.0e6;
+    // C25/30 and B450C for the body of the cap.
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.cop = 5;
+    d.taglio.fck = 250;
+    const double k = std::min(1 + std::sqrt(200 / 950.0), 2.0);
+    d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * 250);
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    return d;
+}
+
+const std::vector<double>& CarichiSlu(const TRisultatiPlinto& r) { return r.famiglie[FamSluA1].caricoPali[1]; }
+
+// A column 30 × 30 × 300 cm on a 300 × 300 × 100 cm cap on four piles D 60,
+// L 1200, the cap shifted 20 cm along x under it; 200000 daN of permanent
+// load; two layers of sand.
+void CreaPlintoSuPaliProva(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setCarichi(1, 1, 1, 0, 0, -200000);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto su 4 pali";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.B = 300;
+    t.L = 300;
+    t.H = 100;
+    t.NumPali = 4;
+    t.DiametroPalo = 60;
+    t.LunghezzaPalo = 1200;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {1800, 1900}, gs[] = {900, 950};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = c.Strati[i];
+        s.Val[vantor2::TStrato::Spessore] = sp[i - 1];
+        s.Val[vantor2::TStrato::PesoVolume] = g[i - 1];
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = gs[i - 1];
+        s.Val[vantor2::TStrato::AngoloAttrito] = fi[i - 1];
+        s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+        s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+        s.Val[vantor2::TStrato::OCR] = 1;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    }
+    pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    m.ImpostaPlinto(1, 0, pl);
+}
+
+std::vector<uint8_t> PrimoPlintoPali(const std::string& base)
+{
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    return std::vector<uint8_t>(b.begin(), b.begin() + std::min(b.size(), checkdata::plinto::Dimensione));
+}
+
+} // namespace
+
+// Rigid cap: N/n ± M·x/Σx² with the cap's weight at the centre and the shear
+// times the cap height in the moment; a pulled pile leaves the group and the
+// other three carry the load; a resultant beyond the piles has no balance.
+TEST(PlintiPali, CarichiPaliCapoRigido)
+{
+    struct Caso {
+        double N, Mx, My, Tx;
+        double P[4];
+    };
+    const Caso casi[] = {{200000, 15000, 30000, 2000, {43875, 59875, 67375, 51375}},
+                         {50000, 48000, 48000, 0, {0, 12250, 48000, 12250}}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.N);
+        auto d = CapoQuattroPali(c.N, c.Mx, c.My, c.Tx, 0);
+        d.verificaPali = false;
+        const auto r = CalcoloPlinto(d);
+        ASSERT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
+        EXPECT_DOUBLE_EQ(r.geometria.W0, 22500);
+        const auto& P = CarichiSlu(r);
+        ASSERT_EQ(P.size(), 5u);
+        double somma = 0;
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_NEAR(P[static_cast<std::size_t>(k)], c.P[k - 1], 1e-6 * c.N) << "palo " << k;
+            somma += P[static_cast<std::size_t>(k)];
+        }
+        EXPECT_NEAR(somma, c.N + 22500, 1e-6 * c.N);
+    }
+    // N 50000 with My 100000 daN·m: the resultant lies 138 cm off the centre,
+    // beyond the piles at 100 cm: no equilibrium (code 13), the cap checks
+    // are not made.
+    const auto r = CalcoloPlinto(CapoQuattroPali(50000, 0, 100000, 0, 0));
+    EXPECT_EQ(r.CodeErrorSlu, CodicePlinto::EquilibrioInsufficiente);
+    EXPECT_EQ(r.CodeErrorFlessione, 101);
+    EXPECT_EQ(r.CodeErrorTaglio, 102);
+    EXPECT_FALSE(r.pali.eseguita);
+}
+
+// Seven piles pressed by the cap and never pulled: of all the sets of
+// pressed piles only one balances N with its plane pressing its own piles
+// and lifting off the others (found by trying them all in the script).
+TEST(PlintiPali, CarichiPaliSenzaTrazione)
+{
+    const std::vector<TPuntoXY> pali = {{}, {0, 0}, {-60, 104}, {60, 104}, {120, 0}, {60, -104}, {-60, -104}, {-120, 0}};
+    std::vector<double> P;
+    ASSERT_TRUE(CarichiPaliCapRigido(pali, 7, 100000, 70, 30, P));
+    const double atteso[] = {9081.1966, 6068.3761, 34871.7949, 37884.6154, 12094.0171, 0, 0};
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_NEAR(P[static_cast<std::size_t>(k)], atteso[k - 1], 1e-3) << "palo " << k;
+    // Outside the piles, or pulled upwards: no balance.
+    EXPECT_FALSE(CarichiPaliCapRigido(pali, 7, 100000, 130, 0, P));
+    EXPECT_FALSE(CarichiPaliCapRigido(pali, 7, -100000, 0, 0, P));
+}
+
+// One pile, three combinations: the family envelope holds the least load,
+// each combination the largest so far, the shears of its own combination.
+TEST(PlintiPali, InviluppoAzioniPalo)
+{
+    TRisFamigliaPlinto f;
+    f.eseguita = true;
+    f.base.resize(4);
+    f.caricoPali = {{}, {0, 100}, {0, 300}, {0, 200}};
+    f.momentiPali = {{}, {{}, {5, -7}}, {{}, {-2, 3}}, {{}, {1, 1}}};
+    for (int i = 1; i <= 3; ++i)
+        f.base[static_cast<std::size_t>(i)].Tx = 10.0 * i;
+    const auto a = InviluppoAzioniPali(f, 1);
+    EXPECT_EQ(a.conteggio, 3);
+    const float N[] = {100, 100, 300, 300}, Tx[] = {30, 10, 20, 30};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FLOAT_EQ(a.N[k + 1], N[k]) << k;
+        EXPECT_FLOAT_EQ(a.Tx[k + 1], Tx[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(a.Mx[1], 700);  // |Mx| largest, daN·cm
+    EXPECT_FLOAT_EQ(a.My[1], 500);
+    EXPECT_DOUBLE_EQ(a.Nmax, 300);
+    EXPECT_EQ(NumeroPaliTipoPlinto(4), 4);
+    EXPECT_EQ(NumeroPaliTipoPlinto(10), 7);
+    EXPECT_EQ(NumeroPaliTipoPlinto(11), 0);
+}
+
+// The most loaded pile against its design capacity on the two layers (NTC
+// 2018, R3, ξ 1.70), and its lateral capacity (Broms, restrained head).
+TEST(PlintiPali, CapacitaPaliComeAMano)
+{
+    const auto r = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0));
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_EQ(r.pali.numPali, 4);
+    const auto& q = r.pali.verticale.lungo;
+    EXPECT_NEAR(q.NmaxCalcolo, 67375, 0.5);
+    EXPECT_NEAR(q.CapacitaPortanteBase, 205568.82, 205568.82 * 1e-5);
+    EXPECT_NEAR(q.CapacitaPortanteLaterale, 27304.22, 27304.22 * 1e-5);
+    EXPECT_NEAR(q.CaricoLimitePalo, 224390.73, 224390.73 * 1e-5);
+    EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 20597.14, 20597.14 * 1e-4);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.194281, 41.194281 * 1e-4);
+    EXPECT_EQ(r.pali.CodeErrorSlu, 0);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+    EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
+    EXPECT_FALSE(r.pali.PaloTeso);
+    // The section: 0.45·fcd·π·60²/4 against the most loaded pile.
+    EXPECT_TRUE(r.pali.VerNsd.eseguita);
+    EXPECT_DOUBLE_EQ(r.pali.VerNsd.Nrd, 180248);
+    EXPECT_NEAR(r.pali.VerNsd.CoeffSic, 180248 / 67375.0, 1e-6);
+    EXPECT_EQ(r.pali.CodeErrorCaricoAssiale, 0);
+}
+
+// The cap as a cantilever carrying its most loaded pile: the tie steel for
+// Md = Ra·N max, and the shear carried by bent-up bars over the shear span.
+TEST(PlintiPali, CapoSuPaliComeAMano)
+{
+    const auto r = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0));
+    EXPECT_NEAR(r.MdCapo, 9528263.88, 1.0);
+    EXPECT_NEAR(r.flessioneX.As, 28.7995, 1e-3);
+    EXPECT_GE(r.flessioneX.cs, 1.0);
+    EXPECT_DOUBLE_EQ(r.VdCapo, 67375);
+    EXPECT_NEAR(r.taglioX.Aw, 20.637985, 1e-4);
+    EXPECT_NEAR(r.taglioX.cs, 1.024829, 1e-5);
+    EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
+    EXPECT_EQ(r.CodeErrorFlessione, 0);
+    EXPECT_EQ(r.CodeErrorTaglio, 0);
+    // 4000000 daN on the cap: 1005625 daN a pile, As = 429.9 cm², and with
+    // the compression half 645 cm², above 6 % of 100 × 100 (code 12).
+    const auto pesante = CalcoloPlinto(CapoQuattroPali(4000000, 0, 0, 0, 0));
+    EXPECT_EQ(pesante.CodeErrorSlu, 12);
+    EXPECT_EQ(pesante.messaggio, "La percentuale di acciaio supera il 6% della sezione di calcestruzzo.");
+}
+
+// Two piles and a moment beyond them: the lever rule pulls one pile, whose
+// capacity in tension (70 % of the shaft over γst) governs.
+TEST(PlintiPali, DuePaliUnoTeso)
+{
+    auto d = CapoQuattroPali(20000, 60000, 0, 0, 0);
+    d.geometria.tipo = 2;
+    d.geometria.Ra = 120;
+    const auto r = CalcoloPlinto(d);
+    EXPECT_DOUBLE_EQ(r.geometria.W0, 8500);
+    const auto& P = CarichiSlu(r);
+    EXPECT_NEAR(P[1], -10750, 1e-6);
+    EXPECT_NEAR(P[2], 39250, 1e-6);
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_TRUE(r.pali.PaloTeso);
+    const auto& q = r.pali.verticale.lungo;
+    EXPECT_NEAR(q.NmaxCalcolo, -10750, 0.5);
+    EXPECT_NEAR(q.CapacitaPortanteLaterale, 25119.88, 25119.88 * 1e-5);
+    EXPECT_NEAR(q.CaricoLimitePalo, 33602.18, 33602.18 * 1e-5);
+    EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.125784, 3.125784 * 1e-5);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+}
+
+// Failures: a load beyond the capacity (130), a lateral load beyond Broms'
+// (40), layers that stop above the tip (47: the last layer is taken 5000 cm
+// thick and the pile is still computed, with the same capacity here).
+TEST(PlintiPali, CodiciPali)
+{
+    const auto pesante = CalcoloPlinto(CapoQuattroPali(1500000, 0, 0, 0, 0));
+    EXPECT_EQ(pesante.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+    EXPECT_NEAR(pesante.pali.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
+    EXPECT_EQ(pesante.pali.messaggio, "La verifica a carico ultimo verticale del palo ha avuto esito negativo.");
+    EXPECT_EQ(pesante.pali.CodeErrorCaricoAssiale, 180);
+    EXPECT_NEAR(pesante.pali.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
+
+    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20597 daN.
+    const auto spinto = CalcoloPlinto(CapoQuattroPali(200000, 0, 0, 0, 4 * 21000));
+    EXPECT_EQ(spinto.pali.CodeErrorCaricoUltTrasv, 40);
+    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20597.14 / 21000, 1e-4);
+    EXPECT_FALSE(IdentificaErrorePlinto(40).empty());
+
+    const auto corto = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0, 600));
+    EXPECT_EQ(corto.pali.CodeErrorSlu, CodicePlinto::StratigrafiaPaloErrata);
+    EXPECT_EQ(corto.pali.messaggio, "La stratigrafia assegnata non è corretta");
+    EXPECT_NEAR(corto.pali.verticale.lungo.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+}
+
+// The cap on piles through the check run: the column's force off the centre,
+// the cap's weight at it; the piles' loads and capacity by hand, the record
+// written alike with one and four threads.
+TEST(PlintiPali, PlintoSuPaliNellaCorsa)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "plinto_pali", [](nubrel::TInputMovra& m) { CreaPlintoSuPaliProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPali(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    const auto run = CalcolaPlintoModello(rec, r);
+    ASSERT_EQ(run.Ris.CodeErrorSlu, 0) << run.Ris.messaggio;
+    const auto& fam = run.Ris.famiglie[FamSluA1];
+    ASSERT_TRUE(fam.eseguita);
+    ASSERT_GE(fam.base.size(), 2u);
+    // The combination with the largest N: 1.3 on everything.
+    std::size_t i = 1;
+    for (std::size_t k = 2; k < fam.base.size(); ++k)
+        if (fam.base[k].N > fam.base[i].N)
+            i = k;
+    EXPECT_NEAR(fam.base[i].N, 290127.5, 1.0);
+    // The cap is shifted +20 cm under the column: the piles at −x carry more.
+    const double P[] = {87025.069, 58038.681, 58038.681, 87025.069};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_NEAR(fam.caricoPali[i][static_cast<std::size_t>(k)], P[k - 1], 1.0) << "palo " << k;
+    ASSERT_TRUE(run.Ris.pali.eseguita);
+    EXPECT_NEAR(run.Ris.pali.verticale.lungo.NmaxCalcolo, 87025.069, 1.0);
+    EXPECT_NEAR(run.Ris.pali.verticale.lungo.CoeffSicCaricoLimite, 2.578461, 2.578461 * 1e-4);
+    EXPECT_EQ(run.Ris.pali.CodeErrorSlu, 0) << run.Ris.pali.messaggio;
+
+    std::vector<uint8_t> dopo[2];
+    for (int t : {1, 4}) {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = t;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+        const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPlinti];
+        EXPECT_EQ(c.Elementi, 1);
+        EXPECT_EQ(c.NonVerificati, 0) << g.Testo();
+        dopo[t == 1 ? 0 : 1] = PrimoPlintoPali(e.Base);
+    }
+    EXPECT_EQ(dopo[0], dopo[1]);
+    const uint8_t* b = dopo[0].data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(b[0], 1);
+    EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[0]], 0);
+    EXPECT_EQ(dopo[0][checkdata::plinto::Esito], checkdata::EV_OK);
+
+    // The column 150 cm off the centre: its force falls beyond the piles,
+    // the cap finds no balance (13) and the piles are not checked (103, "not
+    // performed"), which fails the plinth.
+    {
+        auto fuori = rec;
+        const float ecc = -150;
+        std::memcpy(fuori.data() + 35, &ecc, sizeof ecc);
+        EXPECT_FALSE(VerificaPlintoModello(fuori, r));
+        const uint8_t* bf = fuori.data() + checkdata::plinto::Blocchi[0];
+        EXPECT_EQ(bf[1], CodicePlinto::EquilibrioInsufficiente);
+        EXPECT_EQ(bf[checkdata::plinto::CodiciSluPali[0]], 103);
+        EXPECT_EQ(IdentificaErrorePlinto(103), "Verifica  a carico limite non eseguita.");
+        EXPECT_EQ(fuori[checkdata::plinto::Esito], checkdata::EV_KO);
+    }
+
+    // Piles 3 m long do not carry it: the pile code fails the plinth and the
+    // log says why.
+    e.Modello.EditorTipologiePlinti.Tipi()[0].LunghezzaPalo = 300;
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti, 1);
+    const auto corto = PrimoPlintoPali(e.Base);
+    EXPECT_EQ(corto[checkdata::plinto::Blocchi[0] + checkdata::plinto::CodiciSluPali[0]], 130);
+    EXPECT_EQ(corto[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_NE(g.Testo().find("La verifica a carico ultimo verticale del palo ha avuto esito negativo."),
+              std::string::npos)
+        << g.Testo();
+
+    // Piles without a diameter: refused in Italian, not passed.
+    e.Modello.EditorTipologiePlinti.Tipi()[0].DiametroPalo = 0;
+    TMotoreVerifiche mv0(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv0.NumThread = 1;
+    TGiornaleVerifiche g0;
+    mv0.Giornale = &g0;
+    mv0.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv0.PerFase[TTipoFaseVerifica::FaseVerPlinti].Falliti +
+                  mv0.PerFase[TTipoFaseVerifica::FaseVerPlinti].NonVerificati,
+              1);
+    EXPECT_NE(PrimoPlintoPali(e.Base)[checkdata::plinto::Esito], checkdata::EV_OK);
+    EXPECT_NE(g0.Testo().find("senza diametro o lunghezza dei pali"), std::string::npos) << g0.Testo();
+}

@@ -1,0 +1,343 @@
+// The rows of the steel and timber member windows against the records of
+// the check run of the framed example with steel and timber members on its
+// top storey (the member checks' ratios, factors and figures, the element
+// marked as the run judged it), their limit-state groups under assessment
+// on hand-made records, and the balcony window against a balcony checked by
+// the run's balcony checker on the same example.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <numbers>
+
+#include "checkdata/UDatiBalcone.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificaAcciaioLegno.h"
+#include "checks/UVerifiche.h"
+#include "esempi_risultati.h"
+#include "esempio_calcolato.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+esempio_test::TEsempioCalcolato& EsempioMembrature()
+{
+    static esempio_test::TEsempioCalcolato e;
+    static bool fatto = false;
+    if (fatto)
+        return e;
+    fatto = true;
+    esempio_test::CalcolaModello(e, "risultati_membrature", esempi_risultati::CreaAcciaioLegno);
+    EXPECT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    return e;
+}
+
+// The row reached by captions; the last caption may hold a slash ("Sd/Rd",
+// "[daN/cm²]"): the longest path of groups that leads to it is tried first.
+const TRigaRisultato& RigaMb(const TRisultatiElemento& r, const std::string& percorso)
+{
+    int i = r.Percorso(percorso);
+    for (std::size_t k = percorso.rfind('/'); i < 0 && k != std::string::npos && k > 0;
+         k = percorso.rfind('/', k - 1)) {
+        const int g = r.Percorso(percorso.substr(0, k));
+        if (g >= 0)
+            i = r.Cerca(g, percorso.substr(k + 1));
+    }
+    if (i < 0 && percorso.find('/') != std::string::npos)
+        i = r.Cerca(-1, percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+double ValoreMb(const TRisultatiElemento& r, const std::string& percorso)
+{
+    return std::stod(RigaMb(r, percorso).Valore);
+}
+
+bool FallitaMb(const TRisultatiElemento& r)
+{
+    for (const auto& g : r.Righe)
+        if (g.Esito == 1)
+            return true;
+    return false;
+}
+
+template <class R>
+std::vector<std::unique_ptr<R>> RecordMb(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<std::unique_ptr<R>> v;
+    for (int64_t k = 0; k < R::FileSize(); ++k) {
+        v.push_back(std::make_unique<R>());
+        v.back()->FileRead(k);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+// Every steel and timber column and span of the run: the data rows, each
+// check's ratio as the member check stored it (passed when at most 1 as
+// printed), the timber figures, and the element failed in the window
+// exactly when the run failed it.
+TEST(RisultatiMembrature, AcciaioELegnoComeIRecord)
+{
+    auto& e = EsempioMembrature();
+    ASSERT_TRUE(e.Riuscito);
+    const auto n = NormaRisultatiModello(e.Modello);
+    using O = quarnet::TQORVA_OffsetOutput;
+    int viste = 0;
+    for (const auto& c : RecordMb<checkdata::TColonna>(e.Base)) {
+        if (c->Mater == checkdata::MatAcciaio) {
+            const auto r = RisultatiColonnaAcciaio(*c, n);
+            EXPECT_EQ(r.Titolo, "Pilastro Metallico");
+            EXPECT_EQ(RigaMb(r, "Dati/Testa").Valore,
+                      "P=" + std::to_string(c->PNt) + " F=" + std::to_string(c->Nt));
+            EXPECT_EQ(RigaMb(r, "Dati/Altezza [cm]").Valore, std::to_string(std::lround(c->Luce)));
+            const auto& o = c->Mat_ME.Blocchi.Slu.Output;
+            ASSERT_TRUE(o.ResistenzaEseguita());
+            EXPECT_NEAR(ValoreMb(r, "Resistenza/Sd/Rd"), o.RapportoResistenza(), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Stabilità/Sd/Rd"), o.RapportoStabilita(), 0.0006);
+            EXPECT_EQ(RigaMb(r, "Classe sezione").Valore, "1");
+            EXPECT_EQ(FallitaMb(r), c->EsitoVerifica == checkdata::EV_KO);
+            ++viste;
+        } else if (c->Mater == checkdata::MatLegno) {
+            const auto r = RisultatiColonnaLegno(*c, n);
+            EXPECT_EQ(r.Titolo, "Pilastro Legno");
+            const auto& o = c->Mat_LE.Slu.Risultati;
+            EXPECT_NEAR(ValoreMb(r, "Presso-Flessione/Sd/Rd"), o.Get<float>(O::RapportoFlessione), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Presso-Flessione/kmod"), o.Get<float>(O::Kmod), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Presso-Flessione/σm,d [N/mm²]"), o.Get<float>(O::SigmaM), 0.006);
+            EXPECT_NEAR(ValoreMb(r, "Stabilità/kc,y"), o.Get<float>(O::Kc_y), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Stabilità/Sd/Rd"), o.Get<float>(O::RapportoStabilita), 0.0006);
+            EXPECT_EQ(FallitaMb(r), c->EsitoVerifica == checkdata::EV_KO);
+            ++viste;
+        }
+    }
+    for (const auto& c : RecordMb<checkdata::TCampata>(e.Base)) {
+        if (c->Mater == checkdata::MatAcciaio) {
+            const auto r = RisultatiCampataAcciaio(*c, n);
+            EXPECT_EQ(r.Titolo, "Trave Metallica");
+            EXPECT_EQ(RigaMb(r, "Dati/Estremo iniziale").Valore,
+                      "P=" + std::to_string(c->PNi) + " F=" + std::to_string(c->Ni));
+            EXPECT_NEAR(ValoreMb(r, "Resistenza/Sd/Rd"), c->Mat_ME.Slu.Output.RapportoResistenza(), 0.0006);
+            EXPECT_EQ(FallitaMb(r), c->EsitoVerifica == checkdata::EV_KO);
+            ++viste;
+        } else if (c->Mater == checkdata::MatLegno) {
+            const auto r = RisultatiCampataLegno(*c, n);
+            const auto& o = c->Mat_LE.Slu.Risultati;
+            EXPECT_NEAR(ValoreMb(r, "Flessione/Sd/Rd"), o.Get<float>(O::RapportoFlessione), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Taglio/Sd/Rd"), o.Get<float>(O::RapportoTaglio), 0.0006);
+            EXPECT_NEAR(ValoreMb(r, "Stabilità/kcrit"), o.Get<float>(O::Kcrit), 0.0006);
+            EXPECT_EQ(FallitaMb(r), c->EsitoVerifica == checkdata::EV_KO);
+            ++viste;
+        }
+    }
+    EXPECT_EQ(viste, 4);
+}
+
+// Hand-made records: a steel span of an assessment with its collapse block
+// run gets "Slv" (expanded) and "Slc" groups and its PGA rows; only the
+// ultimate block puts the results at the top level; a ratio above 1 fails
+// with the check's own message; an element never checked shows only its
+// data and "Veriche non effettuate".
+TEST(RisultatiMembrature, GruppiDegliStatiLimite)
+{
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatAcciaio;
+    c->EsitoVerifica = checkdata::EV_KO;
+    c->Luce = 500;
+    auto& slu = c->Mat_ME.Slu;
+    slu.Eseguita = true;
+    slu.Output.SetBoolean(quarnet::TPontar_Output::OffResistenzaEseguita, true);
+    slu.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, 1.25f);
+    slu.Output.Set<uint8_t>(quarnet::TPontar_Output::OffCodiceErrore, 3);
+    slu.Output.SetNumVerificheFallite(1);
+    TNormaRisultati n;
+    n.Esistente = true;
+    auto r = RisultatiCampataAcciaio(*c, n);
+    EXPECT_GE(r.Percorso("Dati/PGA slv"), 0);
+    EXPECT_LT(r.Percorso("Slv"), 0);
+    const auto& s = RigaMb(r, "Resistenza/Sd/Rd");
+    EXPECT_EQ(s.Valore, "1.250");
+    EXPECT_EQ(s.Esito, 1);
+    const std::string atteso = quarnet::Pontar_StringaErr(3);
+    EXPECT_EQ(s.Messaggio, atteso.empty() ? std::string("Verifica non soddisfatta") : atteso);
+    EXPECT_EQ(RigaMb(r, "Resistenza").Esito, 1);
+
+    c->Mat_ME.Slc = c->Mat_ME.Slu;
+    c->Mat_ME.Slc.Output.Set<float>(quarnet::TPontar_Output::OffRapportoResistenza, 0.5f);
+    c->Mat_ME.Slc.Output.SetNumVerificheFallite(0);
+    r = RisultatiCampataAcciaio(*c, n);
+    EXPECT_TRUE(RigaMb(r, "Slv").Espansa);
+    EXPECT_EQ(RigaMb(r, "Slv").Esito, 1);
+    EXPECT_EQ(RigaMb(r, "Slc/Resistenza/Sd/Rd").Esito, 0);
+    EXPECT_FALSE(RigaMb(r, "Slc").Espansa);
+    EXPECT_GE(r.Percorso("Dati/PGA slc"), 0);
+    EXPECT_LT(r.Percorso("Dati/PGA sld res"), 0);
+
+    c->EsitoVerifica = checkdata::EV_None;
+    r = RisultatiCampataAcciaio(*c, n);
+    EXPECT_EQ(r.Righe.back().Didascalia, "Veriche non effettuate");
+    EXPECT_EQ(r.Figli(-1).size(), 2u);
+}
+
+// A 150 cm balcony of the example checked by the run's checker: per
+// section the bar areas from the counts (n·π·Ø²/400), the moments in daN·m,
+// the bending factor and the shear ratio of its entry, and the balcony
+// marked as the checker judged it.
+TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
+{
+    auto& e = EsempioMembrature();
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_balcone";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e.Base).parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    TRisorseVerifica ris(e.Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerBalconi);
+    const bool ok = esempi_risultati::ScriviBalcone(ris, base);
+    const auto b = LeggiBalconeRisultati(base, 0);
+    ASSERT_TRUE(b.Voce);
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto r = RisultatiBalcone(b, n);
+    EXPECT_EQ(r.Titolo, "Balcone");
+    EXPECT_EQ(RigaMb(r, "Dati/Balcone Trave").Valore, "1");
+    EXPECT_EQ(FallitaMb(r), !ok);
+    using O = checkdata::TOffVoceVerSolaio;
+    const auto v = checkdata::LeggiVoceVerSolaio(*b.Voce);
+    const double area = std::numbers::pi * v.f1 * v.f1 / 400.0;
+    const char* sezioni[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+    const std::string sl = DidascaliaStatoLimite(n);
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(sezioni[z]);
+        const uint8_t* s = b.Voce->data() + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+        float f[8];
+        std::memcpy(f, s + O::SluVsd, sizeof f);   // Vsd NEd MEd NRd MRd Cs
+        float v1;
+        std::memcpy(&v1, s + O::SluV1, 4);
+        const std::string pf = sl + "/Presso-Tenso-Flessione/" + sezioni[z] + "/";
+        EXPECT_NEAR(ValoreMb(r, pf + "Afl sup [cm²]"), s[1] * area, 0.006);
+        EXPECT_NEAR(ValoreMb(r, pf + "Afl inf [cm²]"), s[0] * area, 0.006);
+        EXPECT_NEAR(ValoreMb(r, pf + "MsdXZ [daNm]"), f[2] / 100.0, 0.006);
+        EXPECT_NEAR(ValoreMb(r, pf + "MRdXZ [daNm]"), f[4] / 100.0, 0.006);
+        if (f[5] < 10000)
+            EXPECT_NEAR(ValoreMb(r, pf + "S"), f[5], 0.006);
+        const std::string tg = sl + "/Taglio/" + sezioni[z] + "/";
+        EXPECT_NEAR(ValoreMb(r, tg + "Vsdxz [daN]"), std::fabs(f[0]), 0.006);
+        EXPECT_NEAR(ValoreMb(r, tg + "Vrdxz [daN]"), v1, 0.006);
+        const double S = std::fabs(f[0]) > 0 ? v1 / std::fabs(f[0]) : 10000.0;
+        if (S <= 100)
+            EXPECT_NEAR(ValoreMb(r, tg + "S"), S, 0.006);
+        else
+            EXPECT_EQ(RigaMb(r, tg + "S").Valore, "-");
+    }
+
+    // Floor kind 9 gives the upper bars as diameter and spacing; the
+    // allowable-stress method its own captions; the cover only under the
+    // Eurocodes.
+    {
+        TBalconeRisultati b9 = b;
+        b9.Record = std::make_shared<checkdata::TBalcone>(*b.Record);
+        b9.Record->TipoSolaio = 9;
+        const auto testa = checkdata::TDatiVerBalcone::Leggi(*b.Voce);
+        const auto r9 = RisultatiBalcone(b9, n);
+        EXPECT_EQ(RigaMb(r9, "Armatura/Diritti superiori").Valore,
+                  "Ø" + std::to_string(v.f1) + "/" + FormatoNumeroRisultato("%5.1f", testa.PassoMolloniBal_CA));
+        EXPECT_LT(r.Percorso("Dati/Cop [cm]"), 0);
+        TNormaRisultati ta = n;
+        ta.Metodo = 1;
+        ta.Normativa = 3;
+        const auto rt = RisultatiBalcone(b, ta);
+        EXPECT_GE(rt.Percorso("Dati/Cop [cm]"), 0);
+        EXPECT_GE(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/*"), 0);
+        EXPECT_LT(rt.Percorso("Ta/Presso-Tenso-Flessione/Mezzeria/S"), 0);
+        EXPECT_LT(rt.Percorso("Sle"), 0);
+    }
+
+    // Its results block gone: an Italian message, not a window of zeros.
+    const fs::path dir2 = fs::path(MOVRA_TEST_TMP) / "risultati_balcone_senza_blocco";
+    fs::remove_all(dir2);
+    fs::create_directories(dir2);
+    fs::copy_file(base + ".Balconi", dir2 / "Archivio.Balconi");
+    std::string msg;
+    try {
+        LeggiBalconeRisultati((dir2 / "Archivio").string(), 0);
+    } catch (const vantor::EMovra& ex) {
+        msg = ex.what();
+    }
+    EXPECT_NE(msg.find("danneggiato"), std::string::npos) << msg;
+}
+
+// An isolator's record as its check fills it: the elastomeric bearing with
+// the detailed checks asked shows its shape factors, steel plates, shear
+// strains (one warning row per failed strain code, in code order) and
+// buckling; a slider no displacement groups; a friction pendulum no
+// elastomeric groups whatever the preference; the ultimate group is "Slc"
+// under the 2008 and 2018 codes and the Eurocodes, "Slu" otherwise.
+TEST(RisultatiMembrature, IsolatoreDalRecord)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatAcciaio;
+    c->Mat_ME.Isolatore = true;
+    c->EsitoVerifica = checkdata::EV_KO;
+    auto& in = c->Mat_ME.InIso;
+    auto& o = c->Mat_ME.OutIso;
+    in.h = 20.4f, in.S1 = 12.5f, in.NdmaxSLU = 85000, in.SoMaxSLU = 25, in.fyk = 2750, in.gamStar = 2.5f;
+    in.NdmaxSLE = 60000, in.CarVMaxSLE = 120000, in.SoMaxSLE = 30;
+    o.CarVMaxSLU = 150000, o.CoeffSicCarVSLU = 1.76f, o.SoDmaxAmplSLU = 18.1234f, o.CoeffSicSoSLU = 1.38f;
+    o.sigS = 1800, o.CoeffSicSigM = 1.53f, o.gamT = 4.2f, o.gamS = 1.9f, o.CodeDefT2 = 7, o.CodeDefT4 = 9;
+    o.CarVcrit = 400000, o.CoeffSicInst = 4.7f;
+    TNormaRisultati n;
+    auto r = RisultatiIsolatore(*c, n, false, 1, true);
+    EXPECT_EQ(r.Titolo, "Isolatore sismico");
+    EXPECT_EQ(RigaMb(r, "Dati/Tipologia").Valore, "Iso. circolare");
+    EXPECT_EQ(RigaMb(r, "Dati/Altezza [cm]").Valore, "20");
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Fattori di forma/S1"), 12.5);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Carico verticale/Nd lim [daN]"), 150000);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Spostamento massimo/So max [cm]"), 18.1234);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Slc/Tensione inserti acciaio/σ s max [daN/cm²]"), 1800);
+    const int g = r.Percorso("Slc/Deformazione di taglio massima");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[std::size_t(g)].Esito, 1);
+    std::vector<std::string> attenzioni;
+    for (int f : r.Figli(g))
+        if (r.Righe[std::size_t(f)].Didascalia == "ATTENZIONE")
+            attenzioni.push_back(r.Righe[std::size_t(f)].Valore);
+    ASSERT_EQ(attenzioni.size(), 2u);
+    EXPECT_EQ(RigaMb(r, "Slc").Esito, 1);
+    EXPECT_EQ(RigaMb(r, "Slc/Instabilità").Esito, 0);
+    EXPECT_DOUBLE_EQ(ValoreMb(r, "Sle/Carico verticale/Nd lim [daN]"), 120000);
+
+    r = RisultatiIsolatore(*c, n, false, 2, true);
+    EXPECT_LT(r.Percorso("Slc/Spostamento massimo"), 0);
+    EXPECT_LT(r.Percorso("Sle/Spostamento massimo"), 0);
+    r = RisultatiIsolatore(*c, n, true, 0, true);
+    EXPECT_EQ(RigaMb(r, "Dati/Tipologia").Valore, "Isolatore F.P.");
+    EXPECT_LT(r.Percorso("Fattori di forma"), 0);
+    EXPECT_LT(r.Percorso("Slc/Instabilità"), 0);
+    n.Normativa = 4;
+    r = RisultatiIsolatore(*c, n, false, 0, false);
+    EXPECT_GE(r.Percorso("Slu/Carico verticale"), 0);
+    EXPECT_LT(r.Percorso("Slu/Tensione inserti acciaio"), 0);
+}

@@ -1,0 +1,664 @@
+// The timber and steel member chapters and the lateral displacement of the
+// steel columns, on the framed example with a steel (HE 200 B) and a timber
+// (GL24h 30 x 30) column and a steel (IPE 300) and a timber (GL24h 20 x 40)
+// beam on its top storey, checked by the check run itself: the report must
+// print, member by member, the ratios and outcomes its records hold, and the
+// design resistances in the report's units must be those of the catalogue
+// profiles (riferimenti/acciaio_legno_relazione.py).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "checks/UVerificaSLD.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/quarnet/Delmor_bclass.h"
+#include "platform/quarnet/Qorva_class.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_VerificheAcciaioLegno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TEsempioAcciaioRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::string base; // the checked copy
+};
+
+std::string CopiaCartellaAcRel(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(da))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// One calculation and one check run for every test of this file.
+TEsempioAcciaioRel& EsempioAcRel()
+{
+    static std::unique_ptr<TEsempioAcciaioRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TEsempioAcciaioRel>();
+    r->e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*r->e, "report_acciaio_legno", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        });
+        auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
+                          float d4 = 0) {
+            vantor2::TSezione s;
+            s.Forma = static_cast<uint8_t>(forma);
+            s.Nome = nome;
+            s.TipoMateriale = mat;
+            s.NumMateriale = 1;
+            s.D[1] = d1;
+            s.D[2] = d2;
+            s.D[3] = d3;
+            s.D[4] = d4;
+            return s;
+        };
+        const int he = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
+        const int col = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
+        const int ipe = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
+        const int tra = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
+        for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
+            const auto a = m.GestioneAste.getAsta1(3, n);
+            int tipo = 0;
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+                tipo = a.Filo1 == 1 ? he : a.Filo1 == 3 ? col : 0;
+            else if (a.Filo1 == 1 && a.Filo2 == 2)
+                tipo = ipe;
+            else if (a.Filo1 == 1 && a.Filo2 == 4)
+                tipo = tra;
+            if (tipo != 0)
+                m.GestioneAste.setTipSezione(3, n, tipo, false);
+        }
+        m.SvuotaStoria();
+    });
+    if (!r->e->Riuscito)
+        return *r;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(r->e->Modello, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    r->base = CopiaCartellaAcRel(fs::path(r->e->Base).parent_path(), "report_acciaio_legno_verificato");
+    checks::TMotoreVerifiche mv(r->e->Modello, r->base, r->base + ".calcolazione");
+    mv.NumThread = 1;
+    checks::TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    r->e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return *r;
+}
+
+void ContestoAcRel(TEsempioAcciaioRel& r, const std::vector<int>& paragrafi)
+{
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::ImpostazioniRelazione.VerificaCompletaAcciaio = true;
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi)
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+}
+
+void LiberaContestoAcRel()
+{
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+}
+
+template <class R>
+std::vector<R> LeggiRecordAcRel(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    R::FileApri(false);
+    std::vector<R> v;
+    const int64_t n = R::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        auto x = std::make_unique<R>();
+        x->FileRead(k);
+        v.push_back(*x);
+    }
+    R::FileChiudi();
+    return v;
+}
+
+// The text of the document from the line that begins with `titolo`, up to
+// the next member title (a line holding " - IMP. : ") or the end.
+std::string BloccoMembroAcRel(const std::string& t, const std::string& titolo)
+{
+    const std::size_t a = t.find("\n" + titolo + "\n");
+    if (a == std::string::npos)
+        return {};
+    const std::size_t b = t.find(" - IMP. : ", a + titolo.size() + 2);
+    return t.substr(a + 1, b == std::string::npos ? std::string::npos : t.rfind('\n', b) - a);
+}
+
+// The cells of the table row of `blocco` whose first cell is `verifica`.
+std::vector<std::string> RigaAcRel(const std::string& blocco, const std::string& verifica)
+{
+    std::istringstream s(blocco);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        if (riga.rfind(verifica + "|", 0) != 0)
+            continue;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        return celle;
+    }
+    return {};
+}
+
+std::string F3AcRel(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%1.3f", v);
+    return b;
+}
+
+// The number after `chiave` in `testo`.
+double NumeroDopoAcRel(const std::string& testo, const std::string& chiave)
+{
+    const std::size_t p = testo.find(chiave);
+    return p == std::string::npos ? std::nan("") : std::atof(testo.c_str() + p + chiave.size());
+}
+
+const std::vector<int> ParagrafiAcRel = {106, 114, 135, 1100};
+
+} // namespace
+
+TEST(VerificheAcciaioRelazione, OgniMembroStampaRapportoEdEsitoDelSuoRecord)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    const auto colonne = LeggiRecordAcRel<checkdata::TColonna>(r.base);
+    const auto campate = LeggiRecordAcRel<checkdata::TCampata>(r.base);
+
+    ContestoAcRel(r, ParagrafiAcRel);
+    for (int id : ParagrafiAcRel)
+        ASSERT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    const fs::path rtf = fs::path(r.base).parent_path() / "acciaio_legno.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string t = TestoDocumentoRtf(rtf);
+    EXPECT_NE(t.find(" Aste in Legno."), std::string::npos);
+    EXPECT_NE(t.find(" Aste in Acciaio."), std::string::npos);
+    EXPECT_NE(t.find(" Verifiche Generiche."), std::string::npos);
+    EXPECT_EQ(t.find("non eseguite"), std::string::npos);
+
+    auto aste = [&](const checkdata::TListaElem& l) {
+        std::string s;
+        report::ElencoNumeriAste(l, m, s);
+        return s;
+    };
+    auto esitoRiga = [](double rapporto, bool superata) {
+        return "Rapporto sollecitazione/resistenza massimo: " + F3AcRel(rapporto) + " - " +
+               (superata ? std::string("VERIFICA SODDISFATTA.") : std::string("VERIFICA NON SODDISFATTA: "));
+    };
+    int membri = 0;
+    for (const auto& c : colonne) {
+        if (c.Mater == checkdata::MatAcciaio) {
+            const auto& o = c.Mat_ME.Blocchi.Slu.Output;
+            ASSERT_TRUE(c.Mat_ME.Blocchi.Slu.Eseguita);
+            // The title of a steel column: two blanks after the word.
+            const std::string titolo = "Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Filo " +
+                                       std::to_string(c.Filo) + " - [Asta " + aste(c.Aste) + "] : HE 200 B";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo << "\n" << t;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoAcciaio(o), o.Superata())), std::string::npos) << b;
+            EXPECT_EQ(RigaAcRel(b, "Stabilità").at(4), F3AcRel(o.RapportoStabilita()));
+            EXPECT_EQ(RigaAcRel(b, "Resistenza (classe 1)").at(4), F3AcRel(o.RapportoResistenza()));
+            // N pl,Rd = A fy / γM0 of the catalogue HE 200 B, in daN.
+            const double npl = NumeroDopoAcRel(RigaAcRel(b, "Resistenza (classe 1)").at(3), "Npl,Rd = ");
+            EXPECT_NEAR(npl, 204495, 0.0002 * 204495); // riferimenti/acciaio_legno_relazione.py
+            ++membri;
+        } else if (c.Mater == checkdata::MatLegno) {
+            const auto& o = c.Mat_LE.Slu.Risultati;
+            const std::string titolo = "Pilastro  - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Filo " +
+                                       std::to_string(c.Filo) + " - [Asta " + aste(c.Aste) +
+                                       "] : Colonna GL24h 30x30";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoLegno(o), o.Superata())), std::string::npos) << b;
+            EXPECT_EQ(RigaAcRel(b, "Stabilità").at(4),
+                      F3AcRel(o.Get<float>(quarnet::TQORVA_OffsetOutput::RapportoStabilita)));
+            ++membri;
+        }
+    }
+    for (const auto& c : campate) {
+        if (c.Mater == checkdata::MatAcciaio) {
+            const auto& o = c.Mat_ME.Slu.Output;
+            // The check names no kind for a beam of a beam line: "Trave".
+            const std::string titolo = "Trave - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Fili " +
+                                       std::to_string(c.Ni) + ", " + std::to_string(c.Nf) + " - [Asta " +
+                                       aste(c.Aste) + "] : IPE 300";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo << "\n" << t;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoAcciaio(o), o.Superata())), std::string::npos) << b;
+            const auto res = RigaAcRel(b, "Resistenza (classe 1)");
+            ASSERT_EQ(res.size(), 6u);
+            EXPECT_EQ(res[4], F3AcRel(o.RapportoResistenza()));
+            EXPECT_EQ(res[5], o.RapportoResistenza() <= 1 ? "V" : "NV");
+            // M pl,y,Rd = Wpl,y fy / γM0 of the catalogue IPE 300, in daNm.
+            const double mpl = NumeroDopoAcRel(res[3], "Mpl,y,Rd = ");
+            EXPECT_NEAR(mpl, 16458, 0.0002 * 16458);
+            ++membri;
+        } else if (c.Mater == checkdata::MatLegno) {
+            const auto& o = c.Mat_LE.Slu.Risultati;
+            const std::string titolo = "Trave - IMP. : " + m.DatiGenModello.getNomePiano(c.Piano) + " - Fili " +
+                                       std::to_string(c.Ni) + ", " + std::to_string(c.Nf) + " - [Asta " +
+                                       aste(c.Aste) + "] : Trave GL24h 20x40";
+            const std::string b = BloccoMembroAcRel(t, titolo);
+            ASSERT_FALSE(b.empty()) << titolo;
+            EXPECT_NE(b.find(esitoRiga(report::RapportoMassimoLegno(o), o.Superata())), std::string::npos) << b;
+            const auto fl = RigaAcRel(b, "Flessione e sforzo normale");
+            ASSERT_EQ(fl.size(), 6u);
+            EXPECT_EQ(fl[4], F3AcRel(o.Get<float>(quarnet::TQORVA_OffsetOutput::RapportoFlessione)));
+            // The design strength in daN/cm²: kmod 240 / 1.45 times kh.
+            const double fmd = NumeroDopoAcRel(fl[3], "fm,d = ");
+            const double kmod = NumeroDopoAcRel(fl[3], "kmod = "), kh = NumeroDopoAcRel(fl[3], "kh = ");
+            EXPECT_NEAR(fmd, kmod * kh * 240 / 1.45, 0.1 + 0.002 * fmd);
+            ++membri;
+        }
+    }
+    EXPECT_EQ(membri, 4);
+
+    // LibreOffice reads the document, when it is installed.
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const fs::path dir = fs::path(r.base).parent_path();
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf acciaio_legno.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "acciaio_legno.pdf"));
+        if (const char* copia = std::getenv("MOVRA_COPIA_RELAZIONE_ACCIAIO"))
+            fs::copy_file(dir / "acciaio_legno.pdf", copia, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST(VerificheAcciaioRelazione, TitoliDelleAsteDiAcciaioPerTipo)
+{
+    struct {
+        int tipo;
+        const char *parola, *estremi;
+    } casi[] = {{1, "Trave", "Fili"},       {3, "Controvento", "Fili"}, {4, "Arcareccio", "Fili"},
+                {5, "Reticolare", "Nodi"}, {6, "Tirante", "Fili"},     {0, "Trave", "Fili"},
+                {2, "Trave", "Fili"}};
+    for (const auto& c : casi) {
+        // A word left from an earlier member must not survive.
+        std::string p = "Reticolare", e = "Nodi";
+        report::DescrizioneTipoAstaAcciaio(c.tipo, p, e);
+        EXPECT_EQ(p, c.parola) << c.tipo;
+        EXPECT_EQ(e, c.estremi) << c.tipo;
+    }
+}
+
+TEST(VerificheAcciaioRelazione, RecordObsoletiOMancantiDannoUnaRigaENessunMembro)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const fs::path dir = fs::path(r.base).parent_path();
+    const fs::path calcolo = r.base + calcrun::SuffissoCalcolo;
+    const fs::path colonne = r.base + ".Colonne", campate = r.base + ".Campate";
+    auto scrivi = [&](const std::string& nome, const std::function<void()>& cambia) {
+        ContestoAcRel(r, ParagrafiAcRel);
+        cambia();
+        const auto esito = report::CreaRelazioneSuFile(dir / nome);
+        LiberaContestoAcRel();
+        EXPECT_TRUE(esito.scritto);
+        return std::make_pair(TestoDocumentoRtf(dir / nome), esito);
+    };
+    // A calculation repeated after the checks.
+    {
+        const auto prima = fs::last_write_time(calcolo);
+        const auto [t, esito] = scrivi("obsoleti.rtf", [&] {
+            fs::last_write_time(calcolo, std::max(fs::last_write_time(colonne), fs::last_write_time(campate)) +
+                                             std::chrono::seconds(10));
+        });
+        fs::last_write_time(calcolo, prima);
+        EXPECT_NE(t.find("Le verifiche delle aste in legno sono precedenti alle ultime modifiche"), std::string::npos);
+        EXPECT_NE(t.find("Le verifiche delle aste in acciaio sono precedenti alle ultime modifiche"),
+                  std::string::npos);
+        EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+        EXPECT_EQ(t.find("del Tabulato"), std::string::npos);
+        int saltati = 0;
+        for (const auto& s : esito.saltati)
+            saltati += s.id == 114 || s.id == 1100;
+        EXPECT_EQ(saltati, 2);
+    }
+    // Records whose members were never checked (as the generation leaves
+    // them): one line, no member.
+    {
+        const fs::path salva = dir / "Campate.bak", salvaC = dir / "Colonne.bak";
+        fs::copy_file(campate, salva, fs::copy_options::overwrite_existing);
+        fs::copy_file(colonne, salvaC, fs::copy_options::overwrite_existing);
+        const auto [t, esito] = scrivi("non_verificati.rtf", [&] {
+            checkdata::ImpostaNomeFileTmp(r.base);
+            for (int k = 0; k < 2; ++k) {
+                if (k == 0) {
+                    checkdata::TColonna::FileApri(false);
+                    auto c = std::make_unique<checkdata::TColonna>();
+                    for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+                        c->FileRead(i);
+                        c->AzzeraRisultatiVerifiche();
+                        c->FileWrite(i);
+                    }
+                    checkdata::TColonna::FileChiudi();
+                } else {
+                    checkdata::TCampata::FileApri(false);
+                    auto c = std::make_unique<checkdata::TCampata>();
+                    for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                        c->FileRead(i);
+                        c->AzzeraRisultatiVerifiche();
+                        c->FileWrite(i);
+                    }
+                    checkdata::TCampata::FileChiudi();
+                }
+            }
+        });
+        fs::copy_file(salva, campate, fs::copy_options::overwrite_existing);
+        fs::copy_file(salvaC, colonne, fs::copy_options::overwrite_existing);
+        fs::remove(salva);
+        fs::remove(salvaC);
+        EXPECT_NE(t.find("Verifiche delle aste in legno non eseguite"), std::string::npos);
+        EXPECT_NE(t.find("Verifiche delle aste in acciaio non eseguite"), std::string::npos);
+        EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+    }
+}
+
+namespace {
+
+#pragma pack(push, 1)
+struct TRecSpostAcRel {
+    int32_t a = 0;
+    uint8_t escluso = 0;
+    int32_t b = 0, c = 0;
+    float dx = 0, dy = 0, h = 0, lim = 0;
+    uint8_t esito = 0, flag = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TRecSpostAcRel) == 31);
+
+void ScriviSpostAcRel(const fs::path& file, const std::vector<TRecSpostAcRel>& v)
+{
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    for (const auto& r : v)
+        f.write(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+std::vector<std::vector<std::string>> RigheTabellaAcRel(const std::string& t, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> out;
+    std::size_t p = t.find(titolo + "|");
+    if (p == std::string::npos)
+        return out;
+    std::istringstream s(t.substr(p));
+    std::string riga;
+    std::getline(s, riga); // title
+    std::getline(s, riga); // header
+    while (std::getline(s, riga) && riga.find('|') != std::string::npos) {
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        out.push_back(celle);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(VerificheAcciaioRelazione, SpostamentiLateraliDelleColonneInAcciaioDaiRecord)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    int filo = 0, piano = 0;
+    for (const auto& c : LeggiRecordAcRel<checkdata::TColonna>(r.base))
+        if (c.Mater == checkdata::MatAcciaio)
+            filo = c.Filo, piano = c.Piano;
+    ASSERT_GT(filo, 0);
+    // The steel and a concrete column of that storey, as the members give them.
+    int globCA = 0, numAsta = 0, sezione = 0, glob = 0;
+    for (int n = 1; n <= m.GestioneAste.numElementi(piano); ++n) {
+        const auto a = m.GestioneAste.getAsta1(piano, n);
+        if (a.TipoAsta != nubrel::TTipoAsta::Pilastro)
+            continue;
+        if (a.Filo1 == filo)
+            numAsta = n, sezione = a.Sezione, glob = m.GestioneAste.getIdGlobale(piano, n);
+        else if (globCA == 0 && m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatCA)
+            globCA = m.GestioneAste.getIdGlobale(piano, n);
+    }
+    ASSERT_GT(globCA, 0);
+    ASSERT_GT(numAsta, 0);
+
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    const auto prima = sld;
+    sld.EseguiVerificaR = true;
+    sld.EseguiVerificaF = false;
+    sld.EseguiVerificaQ = false;
+    sld.Drp_acc_r = 1.0f / 300, sld.Drp_acc_rT = 1.0f / 500;
+    // The limit is the height times the ratio: 300 / 300 = 1 cm; the line's
+    // 900 / 500 = 1.8 cm.
+    const fs::path singolo = r.base + ".VerificaSLEr2", linea = r.base + ".VerificaSLEr3";
+    // A single column is named by its member's global number, as the drift
+    // check writes it.
+    ScriviSpostAcRel(singolo, {{piano, 0, glob, glob, 0.5f, 0.25f, 300, 1.0f, 1, 0},
+                               {piano, 1, glob, glob, 9, 9, 300, 1.0f, 0, 0},
+                               {piano, 0, globCA, globCA, 2, 2, 300, 1.0f, 0, 0},
+                               {piano, 0, glob, glob, 1.5f, 0.75f, 300, 1.0f, 0, 0}});
+    ScriviSpostAcRel(linea, {{filo, 0, piano, 1, 2.0f, 1.0f, 900, 1.8f, 0, 0}});
+    const fs::path dir = fs::path(r.base).parent_path();
+    auto scrivi = [&](const std::string& nome, const std::function<void()>& cambia) {
+        ContestoAcRel(r, {106, 135, 1600});
+        EXPECT_NE(report::NodiAlberoParagrafi[1600], 0);
+        cambia();
+        const auto esito = report::CreaRelazioneSuFile(dir / nome);
+        LiberaContestoAcRel();
+        EXPECT_TRUE(esito.scritto);
+        return TestoDocumentoRtf(dir / nome);
+    };
+    {
+        const std::string t = scrivi("spostamenti.rtf", [] {});
+        EXPECT_NE(t.find(" Verifica degli spostamenti laterali"), std::string::npos);
+        EXPECT_NE(t.find("/h < 0.00333"), std::string::npos);
+        EXPECT_NE(t.find("/H < 0.00200"), std::string::npos);
+        const auto righe = RigheTabellaAcRel(t, "Combinazioni Caratteristiche");
+        // The excluded record and the concrete column are left out; the
+        // single-column rows keep their record numbers, 1 and 4.
+        ASSERT_EQ(righe.size(), 2u) << t;
+        const std::vector<std::string> attesa1 = {"1", std::to_string(numAsta), m.DatiGenModello.getNomePiano(piano),
+                                                  std::to_string(filo), std::to_string(sezione), "0.5000", "0.2500",
+                                                  "300.0000", "1.0000", "V"};
+        EXPECT_EQ(righe[0], attesa1);
+        EXPECT_EQ(righe[1][0], "4");
+        EXPECT_EQ(righe[1][5], "1.5000");
+        EXPECT_EQ(righe[1][9], "NV");
+        // The column line, numbered over its rows.
+        const std::size_t p2 = t.find("Combinazioni Caratteristiche|", t.find("Combinazioni Caratteristiche|") + 1);
+        ASSERT_NE(p2, std::string::npos);
+        const auto linee = RigheTabellaAcRel(t.substr(p2), "Combinazioni Caratteristiche");
+        ASSERT_EQ(linee.size(), 1u);
+        EXPECT_EQ(linee[0][0], "1");
+        EXPECT_EQ(linee[0][7], "900.0000");
+        EXPECT_EQ(linee[0][8], "1.8000");
+        EXPECT_EQ(linee[0][9], "NV");
+    }
+    // Files older than the calculation: one line, no table.
+    {
+        const fs::path calcolo = r.base + calcrun::SuffissoCalcolo;
+        const auto tc = fs::last_write_time(calcolo);
+        const std::string t = scrivi("spostamenti_obsoleti.rtf", [&] {
+            fs::last_write_time(singolo, tc - std::chrono::seconds(20));
+        });
+        EXPECT_NE(t.find("Le verifiche degli spostamenti laterali delle colonne in acciaio sono precedenti"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Combinazioni Caratteristiche|"), std::string::npos);
+    }
+    // Files gone: the check was not run.
+    {
+        const std::string t = scrivi("spostamenti_mancanti.rtf", [&] {
+            fs::remove(singolo);
+            fs::remove(linea);
+        });
+        EXPECT_NE(t.find("Verifiche degli spostamenti laterali delle colonne in acciaio non eseguite"),
+                  std::string::npos);
+        EXPECT_EQ(t.find("Combinazioni Caratteristiche|"), std::string::npos);
+    }
+    sld = prima;
+}
+
+// The drift check itself writes the displacement records of the framed
+// example; the report prints the steel column's record as it stands, and
+// its limit is the height over 300.
+TEST(VerificheAcciaioRelazione, SpostamentiLateraliScrittiDallaVerificaSLD)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref;
+    pref.Sld.EseguiVerificaR = true;
+    pref.Sld.EseguiVerificaF = false;
+    pref.Sld.EseguiVerificaQ = false;
+    pref.Sld.Drp_acc_r = 1.0f / 300;
+    pref.Sld.Drp_acc_rT = 1.0f / 500;
+    pref.Sld.Drp_ca_r = 1.0f / 250;
+    corlin::TVetDatiInviluppo def;
+    m.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &r.e->Calcolo);
+    checks::TVerificaSLD v;
+    v.VerificheSLD(m, r.e->Calcolo, inv, pref, r.base);
+    const auto el = checks::TVerificaSLD::LeggiElementi(r.base + ".VerificaSLEr2");
+    // The steel column's record.
+    int indice = -1;
+    for (std::size_t k = 0; k < el.size(); ++k) {
+        if (el[k].Tipo != 0 || el[k].Num1 < 1 || el[k].Num1 > m.GestioneAste.getNumElemsGlob())
+            continue;
+        int s = 0, n = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(el[k].Num1, s, n, a);
+        if (a.TipoAsta == nubrel::TTipoAsta::Pilastro &&
+            m.EditorTipologie.Tipologia(a.Sezione).TipoMateriale == checkdata::MatAcciaio)
+            indice = static_cast<int>(k);
+    }
+    ASSERT_GE(indice, 0);
+    const auto& e = el[static_cast<std::size_t>(indice)];
+    EXPECT_NEAR(e.VLim, e.H / 300.0, 1e-4);
+
+    ContestoAcRel(r, {106, 135, 1600});
+    ASSERT_NE(report::NodiAlberoParagrafi[1600], 0);
+    const fs::path rtf = fs::path(r.base).parent_path() / "spostamenti_sld.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    pref = prima;
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const auto righe = RigheTabellaAcRel(t, "Combinazioni Caratteristiche");
+    // Only the steel column: the concrete ones and the walls are left out.
+    ASSERT_EQ(righe.size(), 1u) << t;
+    auto f4 = [](double x) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%1.4f", x);
+        return std::string(b);
+    };
+    EXPECT_EQ(righe[0][0], std::to_string(indice + 1));
+    EXPECT_EQ(righe[0][2], m.DatiGenModello.getNomePiano(e.Piano));
+    EXPECT_EQ(righe[0][5], f4(e.VxRel));
+    EXPECT_EQ(righe[0][6], f4(e.VyRel));
+    EXPECT_EQ(righe[0][7], f4(e.H));
+    EXPECT_EQ(righe[0][8], f4(e.VLim));
+    EXPECT_EQ(righe[0][9], e.Verificato ? "V" : "NV");
+    fs::remove(r.base + ".VerificaSLEr2");
+    fs::remove(r.base + ".VerificaSLEr3");
+}
+
+// A member of a storey whose print flag is clear is not printed.
+TEST(VerificheAcciaioRelazione, PianoNonStampatoNessunMembro)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ContestoAcRel(r, ParagrafiAcRel);
+    // Every steel and timber member stands on the top storey.
+    report::ImpostazioniRelazione.StampaPiano[3] = 0;
+    const fs::path rtf = fs::path(r.base).parent_path() / "piano_escluso.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoAcRel();
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    EXPECT_NE(t.find(" Verifiche Generiche."), std::string::npos);
+    EXPECT_NE(t.find("del Tabulato."), std::string::npos);
+    EXPECT_EQ(t.find("non eseguite"), std::string::npos);
+    EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+}
+
+// In the main report of a list of documents the chapters refer to the
+// tables of the results listing: the timber chapter by its paragraph
+// number, the steel chapter by its table number, the lateral displacement
+// by its table number in the plural; no member is written.
+TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ContestoAcRel(r, ParagrafiAcRel);
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    const auto prima = sld;
+    sld.EseguiVerificaR = true;
+    const fs::path rtf = fs::path(r.base).parent_path() / "riepilogo.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    report::NumeroTabella = 12;
+    report::StampaVerificheAsteLegno(0, r.e->Modello, false);
+    report::StampaTitoloAsteAcciaio(r.e->Modello);
+    report::StampaVerificheGenerichePilastriAcciaio(0, r.e->Modello, false);
+    report::StampaVerificaSpostamentiLaterali(r.e->Modello, false);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    sld = prima;
+    const int n = report::NumeroTabella;
+    LiberaContestoAcRel();
+    EXPECT_EQ(n, 15);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const std::size_t legno = t.find(" Aste in Legno.\n");
+    ASSERT_NE(legno, std::string::npos);
+    const std::size_t inizio = t.rfind('\n', legno) + 1;
+    const std::string numero = t.substr(inizio, legno - inizio);
+    EXPECT_NE(t.find("\nVedi Dati " + numero + " del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\nVedi Dati 14.I del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+}

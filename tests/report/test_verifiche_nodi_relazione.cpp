@@ -1,0 +1,555 @@
+// The joint chapters of the report on the framed example after its check
+// run: the joint check and the hierarchy of strengths print, node by node,
+// the ratios and outcomes the joint checker left in the node records. The
+// interior joint of storey 1 on fixed line 5 is the joint checker's hand
+// case (tests/checks/test_nodi_verifica.cpp, riferimenti/nodi_verifica.py):
+// Vjbd X = 1.1 (2.49171e6 + 1.31027e6) / (0.9 · 45) = 103263.65 daN, strut
+// ratios 0.31 and 0.29, stirrups 12/50 mm at 0.82 of the need; hierarchy
+// (2389400 + 2221114) / (1.1 · 3801980) = 1.10 along X, / (1.1 · 4084000) =
+// 1.03 along Y (riferimenti/verifiche_nodi_relazione.py prints these
+// figures). Records older than the calculation, or none at all, give one
+// line and no table.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerificheNodi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TNodiRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::vector<checkdata::TNodoStru> nodi;
+};
+
+// Hierarchy asked for, as the joint checker's own test runs the example.
+struct TPreferenzeNodiRel {
+    checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+    TPreferenzeNodiRel()
+    {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Varie.Gerarchia_Resistenze_Verifica = true;
+        p.VerDiamTravi = true;
+    }
+    ~TPreferenzeNodiRel() { checkdata::PreferenzeVerifiche() = prima; }
+};
+
+std::vector<checkdata::TNodoStru> LeggiNodiRel(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TNodoStru::FileApri(false);
+    std::vector<checkdata::TNodoStru> v(static_cast<std::size_t>(checkdata::TNodoStru::FileSize()));
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k].FileRead(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+    return v;
+}
+
+// One calculation and one whole check run for the tests of this file.
+TNodiRel& NodiRel()
+{
+    static std::unique_ptr<TNodiRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TNodiRel>();
+    r->e = esempio_test::CalcolaEsempio("report_nodi");
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    TPreferenzeNodiRel pref;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    r->nodi = LeggiNodiRel(r->e->Base);
+    return *r;
+}
+
+std::string TestoNodiRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                         const std::string& nome, report::TEsitoRelazione* out = nullptr,
+                         const std::vector<int>& pianiEsclusi = {})
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    for (int p : pianiEsclusi)
+        report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(p)] = 0;
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+// The rows of the first table after `titolo`, cells in order.
+std::vector<std::vector<std::string>> TabellaDopoRel(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtRel(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+// The text between the heading `titolo` and the next heading of the
+// joint chapters (or the end).
+std::string CapitoloRel(const std::string& testo, const std::string& titolo, const std::string& prossimo)
+{
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+const std::vector<int> ParagrafiNodiRel = {555, 1030, 1001};
+
+} // namespace
+
+// The joint table: one row per checked node (27: the 9 at the foot of the
+// columns have no joint check), 21 failing and 6 passing as in the run; the
+// hand-checked interior joint prints its record's figures.
+TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_EQ(r.nodi.size(), 36u);
+    TPreferenzeNodiRel pref;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "nodi.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_NE(t.find(" Verifiche Nodi."), std::string::npos);
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    EXPECT_EQ(righe[0][0], "Nodo");
+    EXPECT_EQ(righe[0][13], "Esito traz");
+    int falliti = 0, superati = 0;
+    for (std::size_t k = 1; k < righe.size(); ++k) {
+        ASSERT_EQ(righe[k].size(), 14u);
+        const bool ko = righe[k][11] == "NV" || righe[k][13] == "NV";
+        (ko ? falliti : superati)++;
+    }
+    EXPECT_EQ(falliti, 21);
+    EXPECT_EQ(superati, 6);
+
+    // The hand-checked joint: storey 1, fixed line 5.
+    const auto& n = r.nodi.at(13);
+    ASSERT_EQ(n.Piano, 1);
+    ASSERT_EQ(n.Nodo, 5);
+    const auto& b = n.Confinamento_Slu;
+    const std::vector<std::string>* riga = nullptr;
+    for (const auto& rr : righe)
+        if (rr[0] == std::to_string(n.IndSef))
+            riga = &rr;
+    ASSERT_NE(riga, nullptr);
+    const auto& c = *riga;
+    EXPECT_EQ(c[1], r.e->Modello.DatiGenModello.getNomePiano(1));
+    EXPECT_EQ(c[2], "5");
+    EXPECT_EQ(c[3], "5");  // 50 mm
+    EXPECT_EQ(c[4], "12");
+    EXPECT_EQ(c[5], FmtRel("%1.2f", b.Cls.eta));
+    EXPECT_EQ(c[5], "0.54");
+    EXPECT_EQ(c[6], "0.28");
+    EXPECT_EQ(c[7], FmtRel("%1.2f", b.Cls.Rx));
+    EXPECT_NEAR(std::stod(c[7]), 103263.654, 0.02);
+    EXPECT_NEAR(std::stod(c[9]), 110923.457, 0.05);
+    // Outcome and governing ratios as the record holds them.
+    EXPECT_EQ(c[8], FmtRel("%.2f", b.Cls.scx));
+    EXPECT_EQ(c[8], "0.31");
+    EXPECT_EQ(c[10], "0.29");
+    EXPECT_EQ(c[11], "NV");
+    EXPECT_EQ(c[12], FmtRel("%.2f", b.Arm.SigNt_X));
+    EXPECT_EQ(c[12], "0.82");
+    EXPECT_EQ(c[13], "NV");
+
+    // A roof joint that passes prints V twice with its record's ratios.
+    for (const auto& nn : r.nodi) {
+        if (nn.EsitoVerifica != checkdata::EV_OK)
+            continue;
+        const std::vector<std::string>* rr = nullptr;
+        for (const auto& x : righe)
+            if (x[0] == std::to_string(nn.IndSef))
+                rr = &x;
+        ASSERT_NE(rr, nullptr);
+        EXPECT_EQ((*rr)[11], "V");
+        EXPECT_EQ((*rr)[13], "V");
+        const float sc = nn.Confinamento_Slu.Cls.scx;
+        EXPECT_EQ((*rr)[8], sc == 10000.0f ? std::string("-") : FmtRel("%.2f", sc));
+        EXPECT_GE(std::min(nn.Confinamento_Slu.Cls.scx, nn.Confinamento_Slu.Cls.scy), 1.0f);
+        break;
+    }
+}
+
+// The hierarchy table: two rows per node of storeys 1 and 2 (a column above
+// and below), the sums without decimals and the coefficient with two, the
+// outcome of the record.
+TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "gerarchia.rtf");
+    const std::string cap = CapitoloRel(t, " Verifiche SLV - Gerarchia delle resistenze", " Verifiche SLV - Verifica Nodo.");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Tabella "), std::string::npos);
+    const auto righe = TabellaDopoRel(cap, " Verifiche SLV - Gerarchia delle resistenze");
+    ASSERT_EQ(righe.size(), 3u + 2u * 18u);
+    const auto& n = r.nodi.at(13);
+    const auto& g = n.GerRes;
+    std::size_t k = 0;
+    while (k < righe.size() && righe[k][0] != "14")
+        ++k;
+    ASSERT_LT(k + 1, righe.size());
+    const auto& v1 = righe[k];
+    const auto& v2 = righe[k + 1];
+    ASSERT_EQ(v1.size(), 11u);
+    EXPECT_EQ(v1[2], "5");
+    EXPECT_EQ(v1[3], "V-");
+    EXPECT_EQ(v2[3], "V+");
+    EXPECT_EQ(v2[0], "");
+    EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
+    EXPECT_EQ(v1[4], "4610514");
+    EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
+    EXPECT_NEAR(std::stod(v1[5]), 2.49171e6 + 1.31027e6, 10.0);
+    // The coefficient is the record's, and the printed sums give it back.
+    EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
+    EXPECT_EQ(v1[6], "1.10");
+    EXPECT_NEAR(std::stod(v1[4]) / (1.1 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
+    EXPECT_EQ(v1[9], "1.03");
+    EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
+    EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
+    EXPECT_EQ(v1[10], "V");
+    // Every listed node shows its own record's outcome on both rows.
+    int listati = 0;
+    for (std::size_t i = 0; i < r.nodi.size(); ++i) {
+        if (!r.nodi[i].GerRes.VerEseguita)
+            continue;
+        ++listati;
+        std::size_t j = 0;
+        while (j < righe.size() && righe[j][0] != std::to_string(i + 1))
+            ++j;
+        ASSERT_LT(j + 1, righe.size()) << i;
+        const std::string e = r.nodi[i].GerRes.esito ? "V" : "NV";
+        EXPECT_EQ(righe[j][10], e);
+        EXPECT_EQ(righe[j + 1][10], e);
+    }
+    EXPECT_EQ(listati, 18);
+}
+
+TEST(VerificheNodiRelazione, FormattaValoreGerarchia)
+{
+    checkdata::TNodoAmpl g;
+    g.VerEseguita = true;
+    EXPECT_EQ(report::FormattaValoreGerarchia(true, g, 0.0f, 0.0f), "---");
+    EXPECT_EQ(report::FormattaValoreGerarchia(true, g, 4610513.7f, 0.0f), "4610514");
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.1024f, 3801980.0f), "1.10");
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.25f, 0.0f), ">1.25");
+    g.VerEseguita = false;
+    EXPECT_EQ(report::FormattaValoreGerarchia(false, g, 1.25f, 10.0f), "---");
+}
+
+// Records older than the calculation: each joint chapter says so in one
+// line, lists itself among the skipped paragraphs and prints no table.
+TEST(VerificheNodiRelazione, RecordObsoletiUnaRigaSenzaTabella)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const fs::path calcolo = r.e->Base + ".calcolazione";
+    const auto prima = fs::last_write_time(calcolo);
+    fs::last_write_time(calcolo, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "obsoleti.rtf", &esito);
+    fs::last_write_time(calcolo, prima);
+    const std::string riga = "Le verifiche dei nodi sono precedenti alle ultime modifiche del modello o del calcolo: "
+                             "eseguire di nuovo le verifiche.";
+    const std::string ger = CapitoloRel(t, " Verifiche SLV - Gerarchia delle resistenze", " Verifiche SLV - Verifica Nodo.");
+    const std::string nod = CapitoloRel(t, " Verifiche SLV - Verifica Nodo.", "");
+    for (const auto* c : {&ger, &nod}) {
+        ASSERT_FALSE(c->empty()) << t;
+        EXPECT_NE(c->find(riga), std::string::npos) << *c;
+        EXPECT_EQ(c->find('|'), std::string::npos) << *c;
+        EXPECT_EQ(c->find("Tabella "), std::string::npos) << *c;
+    }
+    ASSERT_EQ(esito.saltati.size(), 2u);
+    EXPECT_EQ(esito.saltati[0].id, 1030);
+    EXPECT_EQ(esito.saltati[1].id, 1001);
+    EXPECT_EQ(esito.saltati[0].motivo, riga);
+}
+
+// Node records generated but never checked: one line, no table; without
+// any node file the records count as missing.
+TEST(VerificheNodiRelazione, NodiNonVerificatiUnaRigaSenzaTabella)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    auto scrivi = [&](bool azzera) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t k = 0; k < r.nodi.size(); ++k) {
+            checkdata::TNodoStru n = r.nodi[k];
+            if (azzera)
+                n.AzzeraRisultatiVerifiche();
+            n.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "non_verificati.rtf", &esito);
+    scrivi(false);
+    const std::string nod = CapitoloRel(t, " Verifiche SLV - Verifica Nodo.", "");
+    EXPECT_NE(nod.find("Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati."), std::string::npos)
+        << t;
+    EXPECT_EQ(nod.find('|'), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 1u);
+    EXPECT_EQ(esito.saltati[0].id, 1001);
+
+    const fs::path file = r.e->Base + ".NodiStru", via = r.e->Base + ".NodiStru.via";
+    fs::rename(file, via);
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.e->Base, "esempio");
+    const auto stato = report::StatoRecordVerifiche(r.e->Modello, ".NodiStru");
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    fs::rename(via, file);
+    EXPECT_EQ(stato, report::TStatoRecordVerifiche::Mancanti);
+    EXPECT_EQ(report::MessaggioRecordVerifiche(stato, "dei nodi"),
+              "Verifiche dei nodi non eseguite: eseguire le verifiche prima di creare la relazione.");
+}
+
+// Under the Eurocode setting in low ductility class the joint paragraph is
+// the stirrup control (R1 against R2) and the confinement chapter lists the
+// joints: the interior joint of storey 1, whose stirrups fall short (code
+// 100 in its record), fails in both, though only its tension code says so.
+TEST(VerificheNodiRelazione, ControlloArmaturaEConfinamentoConIlCodiceDelRecord)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    auto& cod = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto norma = cod.Normativa;
+    cod.Normativa = static_cast<decltype(cod.Normativa)>(3);
+    // The confinement paragraph is offered where a column record asks for
+    // it.
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    auto col = std::make_unique<checkdata::TColonna>();
+    int64_t ic = -1;
+    for (int64_t i = 0; i < checkdata::TColonna::FileSize() && ic < 0; ++i) {
+        col->FileRead(i);
+        if (col->Mater == checkdata::MatCA)
+            ic = i;
+    }
+    ASSERT_GE(ic, 0);
+    const auto pf = col->Mat_CA.PreFle(0);
+    const bool primaFlag = pf.Bool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60);
+    pf.SetBool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60, true);
+    col->FileWrite(ic);
+    checkdata::TColonna::FileChiudi();
+    report::TEsitoRelazione esito;
+    const std::string t = TestoNodiRel(*r.e, {555, 1001, 301}, "eurocodice.rtf", &esito);
+    cod.Normativa = norma;
+    checkdata::TColonna::FileApri(false);
+    col->FileRead(ic);
+    col->Mat_CA.PreFle(0).SetBool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + 60, primaFlag);
+    col->FileWrite(ic);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto& n = r.nodi.at(13);
+    const auto& b = n.Confinamento_Slu;
+    ASSERT_NE(b.Arm.CodeSnt_X, 0);
+    ASSERT_EQ(b.Cls.CodeSnc_X, 130);
+    const auto arm = TabellaDopoRel(t, " Verifiche SLV - Controllo Armatura Nodo.");
+    ASSERT_EQ(arm.size(), 28u) << t;
+    EXPECT_EQ(arm[0][6], "R1");
+    const auto riga14 = [](const std::vector<std::vector<std::string>>& righe) {
+        for (const auto& x : righe)
+            if (!x.empty() && x[0] == "14")
+                return x;
+        return std::vector<std::string>(9);
+    };
+    const auto a = riga14(arm);
+    ASSERT_EQ(a[0], "14");
+    EXPECT_EQ(a[2], "5");
+    EXPECT_EQ(a[3], FmtRel("%1.1f", b.Arm.Inter / 10.0));
+    EXPECT_EQ(a[4], "12");
+    EXPECT_EQ(a[6], FmtRel("%1.6f", b.Arm.Rap1));
+    EXPECT_EQ(a[7], FmtRel("%1.6f", b.Arm.Rap2));
+    EXPECT_EQ(a[8], "NV");
+    EXPECT_NE(t.find("Controllo eseguito in base al punto 7.4.6.2.3 del D.M. 14/01/2008."), std::string::npos);
+    int armNV = 0;
+    for (std::size_t k = 1; k < arm.size(); ++k)
+        armNV += arm[k][8] == "NV";
+    EXPECT_EQ(armNV, 21);
+
+    const auto conf = TabellaDopoRel(t, " Verifiche SLU - Confinamento Travi-Pilastro");
+    ASSERT_EQ(conf.size(), 28u) << t;
+    const auto c = riga14(conf);
+    ASSERT_EQ(c[0], "14");
+    // Confined, with stirrups of its own: no figures, and the outcome of the
+    // record, not a blank pass.
+    EXPECT_EQ(c[3], "C");
+    EXPECT_EQ(c[4], "-");
+    EXPECT_EQ(c[8], "NV");
+    // A joint that is not confined shows its height (the beams', 50 cm),
+    // diameter and spacing.
+    for (const auto& x : conf)
+        if (x[0] == "10") {
+            EXPECT_EQ(x[3], "NC");
+            EXPECT_EQ(x[4], "50");
+            EXPECT_EQ(x[5], FmtRel("%1.0f", r.nodi.at(9).Confinamento_Slu.Arm.fi));
+            EXPECT_EQ(x[7], FmtRel("%1.1f", r.nodi.at(9).Confinamento_Slu.Arm.Inter / 10.0));
+        }
+    int confNV = 0;
+    for (std::size_t k = 1; k < conf.size(); ++k)
+        confNV += conf[k][8] == "NV";
+    EXPECT_EQ(confNV, 21);
+}
+
+// The whole report of the checked example, every paragraph the tree offers:
+// written to its end, with the joint chapters in it and every skipped
+// paragraph told with its reason.
+TEST(VerificheNodiRelazione, RelazioneCompletaDellEsempioVerificato)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.e->Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "completa.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    for (const char* titolo : {" Verifiche Nodi.", " Verifiche SLV - Gerarchia delle resistenze",
+                               " Verifiche SLV - Verifica Nodo.", " Verifica Aste.", " Pilastri."})
+        EXPECT_NE(t.find(titolo), std::string::npos) << titolo;
+    for (const auto& s : esito.saltati)
+        EXPECT_FALSE(s.motivo.empty()) << s.id;
+}
+
+// A node on no fixed line shows its calculation-model number with "*" and
+// the footnote once; with the 2019 Circular option a confined joint shows
+// the confinement text across the check columns instead of its figures.
+TEST(VerificheNodiRelazione, NodoFuoriDaiFiliEConfinatoConLaCircolare)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    checkdata::PreferenzeVerifiche().VerNodoUsaCirc_7_2019 = true;
+    auto scrivi = [&](bool fuori) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t k : {std::size_t{10}, std::size_t{11}}) {
+            checkdata::TNodoStru n = r.nodi[k];
+            if (fuori)
+                n.Nodo = 1000;
+            n.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi(true);
+    const std::string t = TestoNodiRel(*r.e, {555, 1001}, "circolare.rtf");
+    scrivi(false);
+    const auto righe = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(righe.size(), 28u) << t;
+    int stelle = 0, confinati = 0;
+    for (const auto& x : righe) {
+        if (x[0] == std::to_string(r.nodi[10].IndSef)) {
+            EXPECT_EQ(x[2], std::to_string(r.nodi[10].IndSef) + "*");
+            ++stelle;
+        }
+        if (x[0] == std::to_string(r.nodi[13].IndSef)) {
+            ASSERT_TRUE(r.nodi[13].Confinato);
+            EXPECT_EQ(x[2], "5");
+            EXPECT_EQ(x[4], "12");
+            // The joined cell reads back once, after the stirrup columns.
+            ASSERT_GE(x.size(), 6u);
+            EXPECT_EQ(x[5], "Confinato con applicazione della Circolare 7/2019");
+            ++confinati;
+        }
+    }
+    EXPECT_EQ(stelle, 1);
+    EXPECT_EQ(confinati, 1);
+    const std::string nota = "* numero nodo relativo alla numerazione del modello di calcolo.";
+    const auto p = t.find(nota);
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_EQ(t.find(nota, p + 1), std::string::npos);
+}
+
+// A node of a storey left out of the report is listed in no joint chapter.
+TEST(VerificheNodiRelazione, PianoNonStampatoNessunNodo)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzeNodiRel pref;
+    const std::string t = TestoNodiRel(*r.e, ParagrafiNodiRel, "piano2.rtf", nullptr, {2});
+    const std::string piano2 = r.e->Modello.DatiGenModello.getNomePiano(2);
+    const auto nodi = TabellaDopoRel(t, " Verifiche SLV - Verifica Nodo.");
+    ASSERT_EQ(nodi.size(), 1u + 18u) << t;
+    const auto ger = TabellaDopoRel(t, " Verifiche SLV - Gerarchia delle resistenze");
+    ASSERT_EQ(ger.size(), 3u + 2u * 9u);
+    for (const auto* tab : {&nodi, &ger})
+        for (const auto& x : *tab)
+            EXPECT_NE(x[1], piano2);
+}

@@ -1,0 +1,441 @@
+// The column chapters of the report on the framed example after its check
+// run. The column checker writes the ultimate bending and shear checks: the
+// bending table prints its records' ratios and outcomes. It writes no
+// damage-limitation (SLD) check and no limit on the axial compression: those
+// chapters say in one line that no column holds the check, and list
+// themselves among the skipped paragraphs; when a record does hold them
+// (here written into the records by the test), the tables print its figures.
+// A column of 30 x 30 cm in C25/30: NRd = Ac fcd = 900 · 0.85 · 250 / 1.5 =
+// 127 500 daN (riferimenti/verifiche_nodi_relazione.py).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PFPilT = checkdata::TColonnaPreFleSLU;
+
+struct TPilastriRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+};
+
+TPilastriRel& PilastriRel()
+{
+    static std::unique_ptr<TPilastriRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TPilastriRel>();
+    r->e = esempio_test::CalcolaEsempio("report_pilastri");
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return *r;
+}
+
+// The damage-limitation resistance checks asked for, as a report of them
+// needs.
+struct TPreferenzePilastriRel {
+    checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+    TPreferenzePilastriRel()
+    {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p.Sld.EseguiResistenza = true;
+        // One row per section: the biaxial check.
+        p.Slu.PilasCA.EseguiFlessCompRetta = false;
+    }
+    ~TPreferenzePilastriRel() { checkdata::PreferenzeVerifiche() = prima; }
+};
+
+std::string TestoPilastriRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                             const std::string& nome, report::TEsitoRelazione* out = nullptr)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+std::vector<std::vector<std::string>> TabellaDopoPil(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtPil(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string CapitoloPil(const std::string& testo, const std::string& titolo, const std::string& prossimo)
+{
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The first concrete column record of the example.
+int64_t PrimaColonnaPil(checkdata::TColonna& c)
+{
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        c.Clear();
+        c.FileRead(i);
+        if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The bending row of a column checked by the run: the head section's ratio
+// and outcome as its record holds them; the SLD chapters, which no checker
+// fills, say so in one line and print no table.
+TEST(VerifichePilastriRelazione, FlessioneDalRecordESldNonEseguita)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 109, 450, 455}, "pilastri.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GE(i, 0);
+    const auto pf = c->Mat_CA.PreFle(0);
+    ASSERT_TRUE(pf.Bool(PFPilT::Eseguita));
+    const float sTesta = pf.Get<float>(PFPilT::ValResSezTrave + 140 * 2 + 24);
+    const auto righe = TabellaDopoPil(t, " - Flessione Composta");
+    std::size_t k = 0;
+    while (k < righe.size() && righe[k][0] != std::to_string(i + 1))
+        ++k;
+    ASSERT_LT(k, righe.size()) << t;
+    const auto& testa = righe[k];
+    ASSERT_EQ(testa.size(), 22u);
+    EXPECT_EQ(testa[7], "Testa");
+    EXPECT_EQ(testa[20], FmtPil("%f", sTesta));
+    EXPECT_EQ(testa[21], sTesta >= 1.0f ? "V" : "NV");
+
+    const std::string sld = CapitoloPil(t, " Verifiche SLD - Fless", " Verifiche SLD - Taglio.");
+    ASSERT_FALSE(sld.empty()) << t;
+    EXPECT_NE(sld.find("Verifica SLD a flessione dei pilastri non eseguita: nessun pilastro ne riporta i risultati."),
+              std::string::npos)
+        << sld;
+    EXPECT_EQ(sld.find('|'), std::string::npos);
+    const std::string taglio = CapitoloPil(t, " Verifiche SLD - Taglio.", "");
+    EXPECT_NE(taglio.find("Verifica SLD a taglio dei pilastri non eseguita: nessun pilastro ne riporta i risultati."),
+              std::string::npos)
+        << taglio;
+    EXPECT_EQ(taglio.find('|'), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 2u) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_EQ(esito.saltati[0].id, 450);
+    EXPECT_EQ(esito.saltati[1].id, 455);
+}
+
+// A column record that holds the axial-compression limit and an SLD bending
+// check: the two tables print its figures and outcomes.
+TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    const auto pf = c->Mat_CA.PreFle(0);
+    // NRd = 900 · 0.85 · 250 / 1.5 = 127 500 daN against NEd = 135 306.5:
+    // the limit is exceeded.
+    const float valori[6] = {127500.0f, 135306.5f, 900.0f, 135306.5f, 0, 0};
+    for (std::size_t k = 0; k < 6; ++k)
+        c->Mat_CA.V().Set<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * k, valori[k]);
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 61, true);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 4, 1);
+    // SLD bending at the head: N 35 306.5, Mxz 12 345.67 daNm against NRd,
+    // MRxz 14 000 daNm: S = 0.85.
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 65, true);
+    const std::size_t o = PFPilT::ValResSezTrave_SLD + 140 * 2;
+    const float sld[7] = {35306.5f, 1234567.0f, 0.0f, 35306.5f, 1400000.0f, 0.0f, 0.85f};
+    for (std::size_t k = 0; k < 7; ++k)
+        pf.Set<float>(o + 4 * k, sld[k]);
+    for (std::size_t e : {0u, 1u})
+        pf.Set<float>(PFPilT::ValResSezTrave_SLD + 140 * e + 24, 2.0f);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 300, 450}, "assiale.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto ass = TabellaDopoPil(t, " Verifiche SLV - Resistenza massima a compressione sezione cls.");
+    ASSERT_EQ(ass.size(), 2u) << t;
+    EXPECT_EQ(ass[0][7], "NEd [daN]");
+    const auto& a = ass[1];
+    ASSERT_EQ(a.size(), 10u);
+    EXPECT_EQ(a[0], std::to_string(i + 1));
+    EXPECT_EQ(a[6], "900");
+    EXPECT_EQ(a[7], FmtPil("%1.0f", valori[1]));
+    EXPECT_EQ(a[8], "127500");
+    EXPECT_EQ(a[9], "NV");
+
+    const auto fl = TabellaDopoPil(t, " Verifiche SLD - Fless");
+    ASSERT_GE(fl.size(), 5u) << t;
+    const auto& testa = fl[2];
+    ASSERT_EQ(testa.size(), 14u);
+    EXPECT_EQ(testa[0], std::to_string(i + 1));
+    EXPECT_EQ(testa[5], "Testa");
+    EXPECT_EQ(testa[7], "12346");
+    EXPECT_EQ(testa[10], "14000");
+    EXPECT_EQ(testa[12], "0.85");
+    EXPECT_EQ(testa[13], "NV");
+    EXPECT_EQ(fl[3][5], "Mezzeria");
+    EXPECT_EQ(fl[3][13], "V");
+}
+
+// Composite columns and seismic isolators have no checker: a model with such
+// a column gets, in each of their chapters, the one line that says the check
+// was not performed, never a table.
+TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    // The records as the run left them; a record that grows is written
+    // into a new file.
+    std::vector<std::unique_ptr<checkdata::TColonna>> tutte;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        tutte.push_back(std::make_unique<checkdata::TColonna>());
+        tutte.back()->FileRead(k);
+    }
+    checkdata::TColonna::FileChiudi();
+    auto scrivi = [&](bool modificate) {
+        checkdata::TColonna::FileApri(true);
+        int ca = 0;
+        for (std::size_t k = 0; k < tutte.size(); ++k) {
+            checkdata::TColonna c = *tutte[k];
+            if (modificate && c.Mater == checkdata::MatCA && ca < 2) {
+                // The first concrete column becomes composite, the second an
+                // isolator.
+                if (ca == 0) {
+                    c.Mat_CA.SezComp = true;
+                } else {
+                    c.Mater = checkdata::MatAcciaio;
+                    c.Mat_ME.Isolatore = true;
+                    c.EsitoVerifica = checkdata::EV_None;
+                }
+                ++ca;
+            }
+            c.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TColonna::FileChiudi();
+    };
+    ASSERT_GE(tutte.size(), 2u);
+    scrivi(true);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoPilastriRel(*r.e, {106, 107, 159, 160, 161, 162, 251}, "composte.rtf", &esito);
+    scrivi(false);
+
+    EXPECT_NE(t.find(" Colonne composte acciaio calcestruzzo"), std::string::npos) << t;
+    const std::string comp = CapitoloPil(t, " Verifica Colonne Composte Acciaio-Cls", " Verifica Isolatori sismici.");
+    ASSERT_FALSE(comp.empty()) << t;
+    for (const char* riga : {"Verifica delle colonne composte acciaio-calcestruzzo non eseguita: il programma non "
+                             "dispone di questa verifica.",
+                             "Gerarchia delle resistenze delle colonne composte acciaio-calcestruzzo non eseguita: il "
+                             "programma non dispone di questa verifica.",
+                             "Controllo dell’armatura dei nodi delle colonne composte acciaio-calcestruzzo non "
+                             "eseguita: il programma non dispone di questa verifica."})
+        EXPECT_NE(comp.find(riga), std::string::npos) << riga << "\n" << comp;
+    EXPECT_EQ(comp.find('|'), std::string::npos);
+    const std::string isol = CapitoloPil(t, " Verifica Isolatori sismici.", "");
+    EXPECT_NE(isol.find("Verifica degli isolatori sismici non eseguita: il programma non dispone di questa verifica."),
+              std::string::npos)
+        << isol;
+    EXPECT_EQ(isol.find('|'), std::string::npos);
+    std::vector<int> saltati;
+    for (const auto& s : esito.saltati)
+        saltati.push_back(s.id);
+    EXPECT_EQ(saltati, (std::vector<int>{160, 161, 162, 251}));
+}
+
+// A column record that holds the serviceability and ductility checks: the
+// stress, cracking and ductility tables print its figures and outcomes,
+// the middle section left out when only the ends are checked, a factor
+// without demand as "-", a failed crack code as "NV".
+TEST(VerifichePilastriRelazione, EsercizioEDuttilitaDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Sle.PilasCA.Rara.TensioniEse = true;
+    p.Sle.PilasCA.Freq.TensioniEse = false;
+    p.Sle.PilasCA.Perm.TensioniEse = false;
+    p.Sle.PilasCA.Rara.Fessurazione = false;
+    p.Sle.PilasCA.Freq.Fessurazione = true;
+    p.Sle.PilasCA.Perm.Fessurazione = false;
+    p.Slu.PilasCA.VerifSoloTestaPiede = 1;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    using S = checkdata::TColonnaSLE;
+    const auto pf = c->Mat_CA.PreFle(0);
+    const auto sle = c->Mat_CA.SleB();
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 58, true);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 5, 0);  // characteristic stresses pass
+    pf.SetB(PFPilT::EsitoVerificaSlu + 9, 2);  // frequent cracks fail
+    sle.SetBool(S::Tensioni, true);
+    // Head section: N 35 306.7 daN, Mxz 1 234.56 daNm; σs lim 3 600, σc lim
+    // 150, σs 1 800.04, σc 75.06 daN/cm²: S = 1.998.
+    const float ten[8] = {35306.7f, 123456.0f, 0.0f, 3600.0f, 150.0f, 1800.04f, 75.06f, 1.998f};
+    for (std::size_t k = 0; k < 8; ++k)
+        sle.Set<float>(S::Tensioni + 1 + 4 * k, ten[k]);
+    sle.Set<float>(S::Tensioni + 1 + 80 + 28, 100000.0f);  // foot: no demand
+    const std::size_t fF = S::Fessurazioni + S::DimFess;   // the frequent combination
+    sle.SetBool(fF, true);
+    const float fes[6] = {-35306.7f, 123456.0f, 0.0f, 0.3f, 0.412f, 0.728f};
+    for (std::size_t k = 0; k < 6; ++k)
+        sle.Set<float>(fF + 1 + 4 * k, fes[k]);
+    const auto tg = c->Mat_CA.Taglio(0);
+    using T = checkdata::TColonnaTaglioSLU;
+    tg.SetBool(T::VerDuttilita, true);
+    const float det[9] = {0, 0.6543f, 0.1234f, 9.87f, 0.276f, 0, 0.00196f, 30.0f, 22.4f};
+    for (std::size_t k = 1; k < 9; ++k)
+        tg.Set<float>(T::VerDuttilita + 4 * k, det[k]);
+    tg.SetBool(T::VerDuttilita + 48, true);
+    pf.SetBool(PFPilT::VerDuttilita + 48, true);
+    const float dut[12] = {-35306.7f, 1.2345e-4f, 2.5e-3f, 20.25f, 9.87f, 2.05f,
+                           -35306.7f, 1.1e-4f,    2.2e-3f, 20.0f,  9.87f, 2.03f};
+    for (std::size_t k = 0; k < 12; ++k)
+        pf.Set<float>(PFPilT::VerDuttilita + 4 * k, dut[k]);
+    pf.SetBool(PFPilT::VerDuttilita + 56, true);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 113, 1701, 2004, 2069}, "esercizio.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string id = std::to_string(i + 1);
+
+    const auto ten2 = TabellaDopoPil(t, " Verifiche SLE - Stato Tensionale.");
+    ASSERT_EQ(ten2.size(), 4u) << t;
+    ASSERT_EQ(ten2[2].size(), 17u);
+    EXPECT_EQ(ten2[2][0], id);
+    EXPECT_EQ(ten2[2][5], "Caratt.");
+    EXPECT_EQ(ten2[2][6], "Testa");
+    EXPECT_EQ(ten2[2][8], "35307");
+    EXPECT_EQ(ten2[2][9], "1235");
+    EXPECT_EQ(ten2[2][11], "75.1");
+    EXPECT_EQ(ten2[2][12], "1800.0");
+    EXPECT_EQ(ten2[2][13], "150.0");
+    EXPECT_EQ(ten2[2][14], "3600.0");
+    EXPECT_EQ(ten2[2][15], "2.00");
+    EXPECT_EQ(ten2[2][16], "V");
+    EXPECT_EQ(ten2[3][5], "");
+    EXPECT_EQ(ten2[3][6], "Piede");
+    EXPECT_EQ(ten2[3][15], "-");
+
+    const auto fe = TabellaDopoPil(t, " Verifiche SLE - Fessurazione.");
+    ASSERT_EQ(fe.size(), 3u) << t;
+    EXPECT_EQ(fe[1][5], "Freq.");
+    EXPECT_EQ(fe[1][8], "35307");
+    EXPECT_EQ(fe[1][11], "0.30");
+    EXPECT_EQ(fe[1][12], "0.41");
+    EXPECT_EQ(fe[1][13], "0.73");
+    EXPECT_EQ(fe[1][14], "NV");
+    EXPECT_EQ(fe[2][6], "Piede");
+    EXPECT_EQ(fe[2][14], "NV");
+
+    const auto dd = TabellaDopoPil(t, " - Dettagli costruttivi per la duttilità.");
+    ASSERT_EQ(dd.size(), 2u) << t;
+    EXPECT_EQ(dd[1][0], id);
+    EXPECT_EQ(dd[1][5], "0.65");
+    EXPECT_EQ(dd[1][8], "0.276");
+    EXPECT_EQ(dd[1][9], "0.0020");
+    EXPECT_EQ(dd[1][11], "22.4");
+    EXPECT_EQ(dd[1][12], "V");
+
+    const auto du = TabellaDopoPil(t, " - Duttilità.");
+    ASSERT_EQ(du.size(), 3u) << t;
+    ASSERT_EQ(du[2].size(), 18u);
+    EXPECT_EQ(du[2][5], "35307");
+    EXPECT_EQ(du[2][6], "1.23e-04");
+    EXPECT_EQ(du[2][8], "20.25");
+    EXPECT_EQ(du[2][10], "2.05");
+    EXPECT_EQ(du[2][16], "2.03");
+    EXPECT_EQ(du[2][17], "V");
+}
