@@ -130,6 +130,7 @@ void TMotoreCalcoloPGA::Timer1Timer()
     Log.clear();
     finito = false;
     percentuale = 0;
+    ColoreGauge1 = ColoreGauge2 = 0;
     calcoloTerminato = false;
     oldPerc = -1;
     riuscito = false;
@@ -177,6 +178,9 @@ void TMotoreCalcoloPGA::Timer1Timer()
             auto av = [this](int p, const std::string& t, bool& s, bool ti, bool c) { AvanzamentoCalcoloPGA(p, t, s, ti, c); };
             try {
                 riuscito = pga_.avviaSalvaCalcolo(sef, &nodi, plot, 0, msg, av, passo_, true);
+            } catch (const EPassoPGA& e) {
+                // A check that cannot run says why in its own words.
+                MessaggioCalcoloPGA(e.Messaggio(), false, false, stop);
             } catch (const std::exception& e) {
                 MessaggioCalcoloPGA(std::string("Errore interno. ") + e.what(), false, false, stop);
             }

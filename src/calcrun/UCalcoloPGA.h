@@ -10,6 +10,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
+#include "platform/vantor/Errori.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -21,6 +22,13 @@ struct TRigaLogPGA {
     std::string Testo;
     bool Grassetto = false;
     uint32_t Colore = 0x000000; // RGB
+};
+
+// A per-step check that cannot run (its results are missing): the run
+// ends with the check's own words.
+class EPassoPGA : public vantor::EMovra {
+public:
+    using vantor::EMovra::EMovra;
 };
 
 struct TVistaPGA {
@@ -52,7 +60,19 @@ public:
     bool terminaAbilitato = true, chiudiAbilitato = false, continuaAbilitato = false;
     bool attesaContinuaManuale = false; // "&Continua (n)" before the first tick
     int bottonePremuto = 0, contContinua = SecondiContinua;
+    // Colours (RGB) the step checks give the run's and the step's gauge; 0
+    // leaves the style's own.
+    uint32_t ColoreGauge1 = 0, ColoreGauge2 = 0;
     corlin::TSefInput sef;
+
+    // The per-step check, when it needs the engine (its log) to be made.
+    void ImpostaPasso(corlin::TPGA_CallbackPasso passo) { passo_ = std::move(passo); }
+    void AggiornaVista() { Aggiorna(); }
+    void ElaboraMessaggi()
+    {
+        if (vista_.PompaMessaggi)
+            vista_.PompaMessaggi();
+    }
 
 private:
     void Aggiorna();

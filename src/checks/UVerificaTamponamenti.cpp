@@ -706,7 +706,8 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 
     TDatiSismiciTamponamento d;
     d.Normativa = static_cast<int>(sdg.Codici.Normativa);
-    d.Alfa = sdg.Sito.Pericolosita[3].ag;
+    // A step of the PGA assessment raises the site's action by its multiplier.
+    d.Alfa = sdg.Sito.Pericolosita[3].ag * r.MoltiplicatoreSismico;
     d.F0 = sdg.Sito.Pericolosita[3].F0;
     d.CatSuolo = sdg.Sito.CategoriaSuolo;
     d.CatTopografica = sdg.Sito.CategoriaTopografica;

@@ -620,8 +620,10 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     const int n = NumElementiDaVerificare;
     const int nThread = ThreadEffettivi();
     std::vector<std::unique_ptr<TRisorseVerifica>> risorse;
-    for (int w = 0; w < nThread; ++w)
+    for (int w = 0; w < nThread; ++w) {
         risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
+        risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
+    }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).
     std::unique_ptr<TSquadraVerifiche> squadra;
@@ -748,6 +750,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             tuttiSuperati = tuttiSuperati && e.Risultato.Esito == TEsitoElemento::Superato;
             if (DopoElemento)
                 DopoElemento(fase, e.Indice, e.Risultato);
+            if (DopoElementoRecord)
+                DopoElementoRecord(fase, e.Indice, e.Risultato,
+                                   TRecordElementoVer(static_cast<const Record*>(e.Rec.get())));
             if (Vista.ElaboraMessaggi)
                 Vista.ElaboraMessaggi();
         }

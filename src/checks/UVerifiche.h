@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "checks/UVerificheFamiglie.h"
@@ -61,6 +62,13 @@ struct TVistaVerifiche {
     std::function<void()> ElaboraMessaggi;                                    // pump the GUI's messages
 };
 
+// The record of an element just written back, for the hooks that read its
+// outcome codes: spans, columns, walls, joints, or the bytes of a typed
+// family's record.
+using TRecordElementoVer = std::variant<const checkdata::TCampata*, const checkdata::TColonna*,
+                                        const checkdata::TParete*, const checkdata::TNodoStru*,
+                                        const std::vector<uint8_t>*>;
+
 class TMotoreVerifiche {
 public:
     // `base`: the working base name (the archive manager's NomeFileTmp), to
@@ -79,6 +87,13 @@ public:
     // After each element of a phase has been written and logged (caller's
     // thread): the record index and what the entry made of it.
     std::function<void(TTipoFaseVerifica, int indice, const TRisultatoElemento&)> DopoElemento;
+    // The same with the element's record as written (the PGA assessment
+    // reads from it which kinds of check failed).
+    std::function<void(TTipoFaseVerifica, int indice, const TRisultatoElemento&, const TRecordElementoVer&)>
+        DopoElementoRecord;
+    // Factor of the seismic actions in the envelopes the checkers read: the
+    // step's multiplier of the PGA assessment, 1 otherwise.
+    double MoltiplicatoreSismico = 1.0;
 
     // Run state, as the check window keeps it.
     uint8_t EsitoVerificheGlob = EVG_Nessuno;

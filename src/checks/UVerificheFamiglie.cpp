@@ -72,11 +72,28 @@ corlin::TPreparaDatiInviluppo& TRisorseVerifica::Inviluppo()
     if (!inviluppo_) {
         corlin::TVetDatiInviluppo definizioni;
         Modello.DatiGenModello.getDatiInviluppi(definizioni);
+        if (MoltiplicatoreSismico != 1.0)
+            ScalaAzioniSismiche(definizioni, *Calcolo().GetPSefInput(), MoltiplicatoreSismico);
         auto inv = std::make_unique<corlin::TPreparaDatiInviluppo>();
         inv->inizializza(definizioni, &Calcolo());
         inviluppo_ = std::move(inv);
     }
     return *inviluppo_;
+}
+
+void ScalaAzioniSismicheDefinizione(corlin::TDatiInviluppo& d, const corlin::TSefInput& in, double fattore)
+{
+    for (std::size_t r = 1; r < d.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+        const int c = d.PosAzioni[r];
+        if (c < 1 || c > in.NumAzioni())
+            continue;
+        const uint8_t tipo = in.Azioni[static_cast<std::size_t>(c)].Tipo;
+        if (tipo < 4 || tipo > 8)
+            continue;
+        for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
+            for (int j = 0; j < corlin::MaxCombinazioni; ++j)
+                d.C(g, static_cast<int>(r), j) = static_cast<float>(d.C(g, static_cast<int>(r), j) * fattore);
+    }
 }
 
 TRegistroVerificatori TRegistroVerificatori::Predefinito()

@@ -27,6 +27,8 @@ class TInputMovra;
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
+struct TDatiInviluppo;
+struct TSefInput;
 }
 namespace checkdata {
 struct TCampata;
@@ -84,6 +86,10 @@ public:
     const TTipoFaseVerifica Fase;
     corlin::TDatiCalcoloSEF& Calcolo();
     corlin::TPreparaDatiInviluppo& Inviluppo();
+    // Factor of the seismic actions in the envelopes this worker opens (a
+    // step of the PGA assessment raises the site's action by it); set it
+    // before the first envelope is read.
+    double MoltiplicatoreSismico = 1.0;
 
     // Work a checker leaves for the run to do when the element is written
     // back, in record order and on one thread: the appending of its results
@@ -97,6 +103,17 @@ private:
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
 };
+
+// Multiplies by `fattore` the coefficients of the seismic actions (condition
+// kinds 4 to 8 of `in`) of every envelope definition: the envelopes then
+// give the forces of the action scaled by it, the others unchanged.
+void ScalaAzioniSismicheDefinizione(corlin::TDatiInviluppo& d, const corlin::TSefInput& in, double fattore);
+template <class V>
+void ScalaAzioniSismiche(V& definizioni, const corlin::TSefInput& in, double fattore)
+{
+    for (auto& d : definizioni)
+        ScalaAzioniSismicheDefinizione(d, in, fattore);
+}
 
 // Raised by a checker for an element it cannot check (a kind of floor or
 // member the program does not calculate): the element stays unchecked and

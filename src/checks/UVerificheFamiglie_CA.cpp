@@ -49,12 +49,19 @@ checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifich
     return p.Piano[piano];
 }
 
-// These checkers work at the limit states: under allowable stresses (the
-// base envelope 5) they must not pass anything.
+// These checkers work at the ultimate limit state: under allowable stresses
+// (the base envelope 5), or at another limit state of an assessment, they
+// must not pass anything.
 void RichiediStatiLimiteCA(const TRisorseVerifica& r)
 {
-    if (r.InviluppoBase != 0)
+    if (r.InviluppoBase == 5)
         throw vantor::EMovra("Verifica alle tensioni ammissibili degli elementi in cemento armato non disponibile");
+    if (r.InviluppoBase != 0)
+        throw vantor::EMovra("Verifica degli elementi in cemento armato non disponibile allo stato limite " +
+                             std::string(r.InviluppoBase == 1   ? "SLD"
+                                         : r.InviluppoBase == 8 ? "SLC"
+                                         : r.InviluppoBase == 9 ? "SLO"
+                                                                : std::to_string(r.InviluppoBase)));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UAnalisiCurveBilineariNL.h"
 #include "calcrun/UPushoverCalcolo.h"
+#include "calcrun/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/EsempioEsistente.h"

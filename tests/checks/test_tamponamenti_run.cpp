@@ -334,3 +334,24 @@ TEST(TamponamentiCorsa, SommitaLiberaSottoLaCopertura)
     ASSERT_EQ(chiuso.Risultati.size(), 1u);
     EXPECT_FALSE(chiuso.Risultati[0].Parapetto);
 }
+
+// A step of the PGA assessment raises the site's action by its multiplier:
+// the panel that fails at the site's action holds at half of it
+// (riferimenti/tamponamenti_pga.py).
+TEST(TamponamentiCorsa, PassoPGAScalaLAzione)
+{
+    auto& t = TelaioTamponato();
+    ASSERT_TRUE(t.E && t.E->Riuscito);
+    ASSERT_EQ(t.Prima.size(), 4 * DimRecordTamponamento);
+    TRisorseVerifica r(t.E->Modello, t.E->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseTamponamenti);
+    r.MoltiplicatoreSismico = 0.5;
+    std::vector<uint8_t> rec(t.Prima.begin() + static_cast<std::ptrdiff_t>(2 * DimRecordTamponamento),
+                             t.Prima.begin() + static_cast<std::ptrdiff_t>(3 * DimRecordTamponamento));
+    VerificaTamponamentoRecord(rec, r);
+    const auto x = LeggiRecordTamponamento(rec);
+    ASSERT_EQ(x.Risultati.size(), 1u);
+    EXPECT_NEAR(x.Risultati[0].Fa, 967.8548, 1e-5 * 967.8548);
+    EXPECT_NEAR(x.Risultati[0].Rig_Fu, 1103.9985, 1e-6 * 1103.9985);
+    EXPECT_FLOAT_EQ(x.Risultati[0].Cs, 1.14f);
+    EXPECT_EQ(x.Esito, checkdata::EV_OK);
+}

@@ -7,8 +7,10 @@
 
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/UClasseRischioSismico.h"
+#include "app/URiepilogoVerifiche.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPassoPGA.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UOpzioniCalcoloPGA.h"
 #include "calcrun/UAnalisiCurveBilineariNL.h"
@@ -25,6 +27,7 @@
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "report/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
@@ -152,8 +155,27 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
             corlin::TDatiCalcoloPGA pga;
             pga.setNomeFileCalcolo(base + ".calcolazionePGA");
             pga.setNomeFilePreferenze(base + ".prefCalPGA");
+            // The steps check the structure on check elements made anew
+            // from this run's results.
+            archivi->EliminaFileVerifiche();
+            // The limit-state summary and the risk-class data of the checks
+            // so far.
+            auto riepilogo = [&modello, lin, base] {
+                report::TStatiLimite r;
+                r.InizializzaDati();
+                r.NumPiani = modello.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+                app::CompilaRiepilogoVerifiche(modello, base, r);
+                r.ScriviFile(base + ".Ovrum");
+                const corlin::TSefInput* sef = lin->GetPSefInput();
+                femprep::TDatiPianiCalcolo piani;
+                calcrun::CentriRigidezzaMasse(*sef, piani);
+                movra::AssegnaDatiClasseRischio(modello, sef, &piani, base);
+            };
             TPGA_FormCalcolo f(w);
-            riuscito = f.ShowModal(modello, *lin, pga);
+            riuscito = f.ShowModal(modello, *lin, pga, [&](calcrun::TMotoreCalcoloPGA& motore) {
+                return calcrun::CallbackPassoPGA(
+                    calcrun::ContestoPassoPGA(modello, *lin, pga, base, motore, riepilogo));
+            });
         } else {
             TFormCalcolo f(w);
             const QAction* orto = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
@@ -183,8 +205,11 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         }
         calcrun::ConcludiCalcolo(guardia, modello, riuscito, statoPrecedente);
         eseguito = true;
-        if (riuscito) {
+        // The assessment's check files are its results; those of a failed
+        // assessment would not match the results given back.
+        if (valutazionePGA ? !riuscito : riuscito)
             archivi->EliminaFileVerifiche();
+        if (riuscito) {
             // The risk-class data of the new results (the check-file
             // clean-up above removed the old ones).
             try {

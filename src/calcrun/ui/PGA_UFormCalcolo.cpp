@@ -110,6 +110,16 @@ void TPGA_FormCalcolo::Aggiorna()
     }
     Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->maximum());
     Gauge1->setValue(std::clamp(m.percentuale, 0, 200));
+    const auto colora = [](QProgressBar* g, uint32_t colore, uint32_t& mostrato) {
+        if (colore == mostrato)
+            return;
+        mostrato = colore;
+        g->setStyleSheet(colore == 0 ? QString()
+                                     : QStringLiteral("QProgressBar::chunk { background-color: #%1; }")
+                                           .arg(colore, 6, 16, QLatin1Char('0')));
+    };
+    colora(Gauge1, m.ColoreGauge1, coloreGauge1_);
+    colora(Gauge2, m.ColoreGauge2, coloreGauge2_);
     Btn_Termina->setEnabled(m.terminaAbilitato);
     Btn_Chiudi->setEnabled(m.chiudiAbilitato);
     Btn_Continua->setEnabled(m.continuaAbilitato);
@@ -123,13 +133,23 @@ void TPGA_FormCalcolo::Aggiorna()
 }
 
 bool TPGA_FormCalcolo::ShowModal(nubrel::TInputMovra& inputMovra, corlin::TDatiCalcoloSEF& DatiCalcolo,
-                                 corlin::TDatiCalcoloPGA& DatiCalcoloPGA)
+                                 corlin::TDatiCalcoloPGA& DatiCalcoloPGA, const TCreaPassoPGA& creaPasso)
 {
     calcrun::TVistaPGA vista;
     vista.PompaMessaggi = [] { QApplication::processEvents(QEventLoop::AllEvents, 50); };
     vista.Aggiorna = [this] { Aggiorna(); };
     motore_ = std::make_unique<calcrun::TMotoreCalcoloPGA>(inputMovra, DatiCalcolo, DatiCalcoloPGA, vista,
                                                             corlin::TPGA_CallbackPasso{});
+    if (creaPasso) {
+        // The step reads the assessment's preferences: a file damaged since
+        // they were confirmed stops the run before it starts.
+        try {
+            motore_->ImpostaPasso(creaPasso(*motore_));
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+            return false;
+        }
+    }
     Btn_Termina->setEnabled(true);
     Btn_Chiudi->setEnabled(false);
     Timer1->start();

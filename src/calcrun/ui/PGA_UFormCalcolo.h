@@ -3,6 +3,7 @@
 // gauges, the rich-text log, "&Interrompi", "&Chiudi", "C&ontinua (n)" and
 // the tool that saves the log as RTF.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "calcrun/UCalcoloPGA.h"
@@ -18,9 +19,12 @@ class TPGA_FormCalcolo : public QDialog {
 public:
     explicit TPGA_FormCalcolo(QWidget* parent = nullptr);
     ~TPGA_FormCalcolo() override;
-    // Runs the assessment; true when it stored results.
+    // Makes the per-step check over the run's engine (its log and gauges).
+    using TCreaPassoPGA = std::function<corlin::TPGA_CallbackPasso(calcrun::TMotoreCalcoloPGA&)>;
+    // Runs the assessment; true when it stored results. Without a per-step
+    // check the run says that none ran and stores nothing.
     bool ShowModal(nubrel::TInputMovra& inputMovra, corlin::TDatiCalcoloSEF& DatiCalcolo,
-                   corlin::TDatiCalcoloPGA& DatiCalcoloPGA);
+                   corlin::TDatiCalcoloPGA& DatiCalcoloPGA, const TCreaPassoPGA& creaPasso = {});
     calcrun::TMotoreCalcoloPGA* Motore() const { return motore_.get(); }
     void TBSalvaClick();
 
@@ -41,4 +45,5 @@ private:
     void Aggiorna();
     std::unique_ptr<calcrun::TMotoreCalcoloPGA> motore_;
     std::size_t righeMostrate_ = 0;
+    uint32_t coloreGauge1_ = 0, coloreGauge2_ = 0;
 };

@@ -1,0 +1,103 @@
+// "Calcolo" from the main window on the existing building assessed by its
+// PGA with linear analysis: the preferences confirmed, the run window steps
+// the action with the element checks, and the check files, the limit-state
+// summary and the capacities stay with the results.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/ui/UAbout.h"
+#include "app/ui/UAzioneCalcolo.h"
+#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/UFormPrincipale.h"
+#include "app/UGestioneArchivi.h"
+#include "calcrun/ui/PGA_UFormCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+TEST(AzioneCalcoloPGA, EsistenteLineareConVerificheARiepilogo)
+{
+    TFormSplash::IntervalloSplash = 1;
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("azione-calcolo-pga-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(radice / d);
+    const fs::path archivio = radice / "prog" / "esempio_esistente.mvq";
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio_esistente.mvq", archivio);
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    app::TAmbienteArchivi a;
+    a.pathExe = (radice / "exe").string();
+    a.cartellaTemp = (radice / "tmp").string();
+    a.nomeProgramma = "movra";
+    a.leggiRigaComando = false;
+    a.parametri = {archivio.string()};
+    {
+        auto programma = std::make_unique<TProgrammaMovra>(a);
+        auto w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        programma->FormGestioneArchivi()->GestioneArchivi().InstallaDialoghi(
+            std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+        // The linear assessment of the example; its preferences confirmed.
+        programma->Modello().ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze(
+            [](corlin::TPGA_PreferenzeCalcolo&, int, int, int, bool) { return 1; });
+        const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
+        // A summary left by earlier checks is not the assessment's.
+        { std::ofstream(base + ".Ovrum") << "vecchio"; }
+
+        QString log;
+        QElapsedTimer orologio;
+        orologio.start();
+        QTimer t;
+        t.setInterval(50);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<TPGA_FormCalcolo*>(QApplication::activeModalWidget());
+            if (f && f->Motore() && f->Motore()->finito) {
+                log = f->Memo1->toPlainText();
+                f->Btn_Chiudi->click();
+            } else if (orologio.elapsed() > 180000 && f) {
+                ADD_FAILURE() << "calcolo PGA in attesa";
+                f->Motore()->Btn_TerminaClick();
+            }
+        });
+        t.start();
+        actCalcoloExecute(*programma, w->Azione(QStringLiteral("actCalcolo")));
+        t.stop();
+        for (const auto& m : dialoghi->mostrati)
+            ADD_FAILURE() << m.testo;
+        EXPECT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2)
+            << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("Passo 15/15"))) << log.toStdString();
+        EXPECT_TRUE(fs::exists(base + ".calcolazionePGA"));
+        EXPECT_TRUE(fs::exists(base + ".Campate"));
+        EXPECT_TRUE(fs::exists(base + ".Colonne"));
+        report::TStatiLimite r;
+        std::string motivo;
+        EXPECT_TRUE(r.LeggiFile(base + ".Ovrum", &motivo)) << motivo;
+        corlin::TDatiCalcoloPGA pga;
+        pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+        const auto c = pga.Leggi();
+        EXPECT_LT(c.Capacita.L[0], 1.5); // the SLV checks bound it
+        corlin::TDatiCalcoloPGA::ImpostaFormPreferenze({});
+        w.reset();
+        programma.reset();
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+    TFormSplash::IntervalloSplash = 3000;
+    fs::remove_all(radice);
+}

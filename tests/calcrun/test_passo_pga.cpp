@@ -1,0 +1,596 @@
+// The checks of a step of the linear seismic assessment: which checks run
+// on the first and on later steps, under which switches and design codes,
+// which slots of the state array a failed kind marks, the re-check switch,
+// the summary; then the existing building assessed step by step with the
+// program's own checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/URiepilogoVerifiche.h"
+#include "calcrun/UPassoPGA.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "report/URelazione_Calcolo.h"
+
+using namespace calcrun;
+using checks::TTipoFaseVerifica;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the step asked of the checks, in order.
+struct TChiamata {
+    std::string Cosa;       // "genera", "azzera", "spostamenti", "fase", "riepilogo"
+    int StatoLimite = -1;
+    TTipoFaseVerifica Fase = TTipoFaseVerifica::FaseVerCampateElev;
+    double L1 = 0, L2 = 0;
+};
+
+// Stand-in checks: they record the calls and fail what they are told to.
+struct TVerificheFinte {
+    std::vector<TChiamata> Chiamate;
+    // Failures by limit state: kinds that fail (at every phase call of the
+    // limit state's first phase) and drift failures by drift state.
+    std::map<int, std::vector<int>> FallisceTipi;
+    std::set<int> FallisconoSpostamenti;
+    checkdata::TApplicabilitaLineare Applicabilita;
+    std::vector<uint32_t> Gauge1, Gauge2;
+    std::vector<TRigaLogPGA> Log{{"Passo 2/15", false, 0}};
+
+    TContestoPassoPGA Contesto(vantor::TNormativa norma = vantor::TNormativa::DM2018, int tipo = 1)
+    {
+        TContestoPassoPGA c;
+        c.Normativa = norma;
+        c.TipoValutazione = tipo;
+        c.Preferenze.VerificaSLCPGA = c.Preferenze.VerificaSLOPGA = c.Preferenze.VerificaSLDResPGA = 1;
+        c.Preferenze.EspulsioneTamponamentiPGA = 1;
+        c.Preferenze.RiverificaStatiLimite = 0;
+        auto& s = c.Servizi;
+        s.GeneraElementi = [this] { Chiamate.push_back({"genera"}); };
+        s.CreaFileSpostamentiAzzerato = [this] { Chiamate.push_back({"azzera"}); };
+        s.VerificaSpostamenti = [this](int sl, double l) {
+            Chiamate.push_back({"spostamenti", sl, {}, l, 0});
+            return FallisconoSpostamenti.count(sl) ? 3 : 0;
+        };
+        s.VerificaFase = [this](uint8_t sl, TTipoFaseVerifica fase, const TMoltiplicatoriPGA& l, bool, bool,
+                                TFallimentiPGA& f) {
+            Chiamate.push_back({"fase", sl, fase, l.SLU_SLC, l.SLD_SLO});
+            if (fase == TTipoFaseVerifica::FaseVerCampateElev || fase == TTipoFaseVerifica::FaseTamponamenti)
+                if (auto it = FallisceTipi.find(sl); it != FallisceTipi.end())
+                    for (int k : it->second)
+                        f.Aggiungi(k);
+        };
+        s.Riepilogo = [this] { Chiamate.push_back({"riepilogo"}); };
+        s.ApplicabilitaLineare = [this] { return Applicabilita; };
+        c.Vista.Log = &Log;
+        c.Vista.ColoreGauge1 = [this](uint32_t x) { Gauge1.push_back(x); };
+        c.Vista.ColoreGauge2 = [this](uint32_t x) { Gauge2.push_back(x); };
+        return c;
+    }
+    std::vector<TTipoFaseVerifica> Fasi(int sl) const
+    {
+        std::vector<TTipoFaseVerifica> r;
+        for (const auto& c : Chiamate)
+            if (c.Cosa == "fase" && c.StatoLimite == sl)
+                r.push_back(c.Fase);
+        return r;
+    }
+    int Conta(const std::string& cosa) const
+    {
+        int n = 0;
+        for (const auto& c : Chiamate)
+            n += c.Cosa == cosa;
+        return n;
+    }
+};
+
+using F = TTipoFaseVerifica;
+const std::vector<F> SetteFasi = {F::FaseVerCampateElev, F::FaseVerColonne, F::FaseVerCampateFond,
+                                  F::FaseVerNodiStru,    F::FaseVerPareti,  F::FaseVerPlatee,
+                                  F::FaseVerPlinti};
+
+corlin::TPGA_Stato StatoIniziale()
+{
+    corlin::TPGA_Stato s{};
+    for (int k = 0; k < 5; ++k)
+        s[static_cast<std::size_t>(k)] = 1;
+    return s;
+}
+
+} // namespace
+
+TEST(PassoPGA, PrimoPassoSoloGenerazioneSolaiSLVETamponamenti)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto(vantor::TNormativa::DM2018, 3);
+    corlin::TPGA_Stato s{};
+    ASSERT_TRUE(EseguiPassoPGA(c, true, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    // Generation, the drift file anew (kind 3), floors, the seven SLV
+    // phases with the identification, the infills; nothing else.
+    ASSERT_GE(v.Chiamate.size(), 3u);
+    EXPECT_EQ(v.Chiamate[0].Cosa, "genera");
+    EXPECT_EQ(v.Chiamate[1].Cosa, "azzera");
+    EXPECT_EQ(v.Chiamate[2].Fase, F::FaseVerSolai);
+    std::vector<F> attese = {F::FaseVerSolai};
+    attese.insert(attese.end(), SetteFasi.begin(), SetteFasi.end());
+    attese.push_back(F::FaseIdentificaElementiPGA);
+    attese.push_back(F::FaseTamponamenti);
+    EXPECT_EQ(v.Fasi(StatoLimitePGA_SLV), attese);
+    EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLC).empty());
+    EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLD).empty());
+    EXPECT_EQ(v.Conta("spostamenti"), 0);
+    EXPECT_EQ(v.Conta("riepilogo"), 0);
+    for (const auto& k : v.Chiamate)
+        if (k.Cosa == "fase") {
+            EXPECT_DOUBLE_EQ(k.L1, 0.1);
+            EXPECT_DOUBLE_EQ(k.L2, 0.2);
+        }
+    EXPECT_EQ(s[0], 1);
+    EXPECT_EQ(s[4], 1);
+    EXPECT_EQ(v.Gauge1, std::vector<uint32_t>{ColorePGA_Celeste});
+    EXPECT_EQ(v.Gauge2, std::vector<uint32_t>{ColorePGA_Lime});
+    // The log's last line is given back.
+    ASSERT_EQ(v.Log.size(), 1u);
+    EXPECT_EQ(v.Log.back().Testo, "Passo 2/15");
+}
+
+TEST(PassoPGA, PassiSuccessiviTutteLeVerificheConIMoltiplicatori)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    auto s = StatoIniziale();
+    ASSERT_TRUE(EseguiPassoPGA(c, false, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    EXPECT_EQ(v.Conta("genera"), 0);
+    ASSERT_EQ(v.Conta("spostamenti"), 2);
+    EXPECT_EQ(v.Chiamate[0].StatoLimite, SpostamentiPGA_SLD);
+    EXPECT_DOUBLE_EQ(v.Chiamate[0].L1, 0.2);
+    EXPECT_EQ(v.Chiamate[1].StatoLimite, SpostamentiPGA_SLO);
+    EXPECT_DOUBLE_EQ(v.Chiamate[1].L1, 0.4);
+    std::vector<F> slv = SetteFasi;
+    slv.push_back(F::FaseTamponamenti);
+    EXPECT_EQ(v.Fasi(StatoLimitePGA_SLV), slv);
+    EXPECT_EQ(v.Fasi(StatoLimitePGA_SLC), SetteFasi);
+    EXPECT_EQ(v.Fasi(StatoLimitePGA_SLD), SetteFasi);
+    for (const auto& k : v.Chiamate) {
+        if (k.Cosa != "fase")
+            continue;
+        const double a = k.StatoLimite == StatoLimitePGA_SLC ? 0.3 : k.StatoLimite == StatoLimitePGA_SLD ? 0.5 : 0.1;
+        const double b = k.StatoLimite == StatoLimitePGA_SLC ? 0.4 : k.StatoLimite == StatoLimitePGA_SLD ? 0.5 : 0.2;
+        EXPECT_DOUBLE_EQ(k.L1, a);
+        EXPECT_DOUBLE_EQ(k.L2, b);
+    }
+    EXPECT_EQ(s, StatoIniziale());
+    EXPECT_TRUE(v.Gauge1.empty());
+
+    // The switches off: no SLO drift, no SLC or SLD elements, no infills.
+    TVerificheFinte w;
+    auto d = w.Contesto();
+    d.Preferenze.VerificaSLCPGA = d.Preferenze.VerificaSLOPGA = d.Preferenze.VerificaSLDResPGA = 0;
+    d.Preferenze.EspulsioneTamponamentiPGA = 0;
+    EseguiPassoPGA(d, false, false, 0.1, 0.2, 0.3, 0.4, 0.5, s);
+    EXPECT_EQ(w.Conta("spostamenti"), 1);
+    EXPECT_EQ(w.Fasi(StatoLimitePGA_SLV), SetteFasi);
+    EXPECT_TRUE(w.Fasi(StatoLimitePGA_SLC).empty());
+    EXPECT_TRUE(w.Fasi(StatoLimitePGA_SLD).empty());
+}
+
+TEST(PassoPGA, NormeDiverseDaNTCSenzaTamponamentiSLCESLD)
+{
+    for (auto norma : {vantor::TNormativa::Eurocodici, vantor::TNormativa::Norm4, vantor::TNormativa::Norm0}) {
+        TVerificheFinte v;
+        auto c = v.Contesto(norma);
+        corlin::TPGA_Stato s{};
+        EseguiPassoPGA(c, true, false, 0.1, 0.1, 0.1, 0.1, 0.1, s);
+        for (int k = 2; k <= 15; ++k)
+            EseguiPassoPGA(c, false, k == 15, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
+        for (const auto& f : v.Fasi(StatoLimitePGA_SLV))
+            EXPECT_NE(f, F::FaseTamponamenti);
+        EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLC).empty());
+        EXPECT_TRUE(v.Fasi(StatoLimitePGA_SLD).empty());
+        EXPECT_EQ(v.Conta("spostamenti"), 2 * 14); // the drifts do not depend on the code
+    }
+}
+
+// A failed kind at a limit state marks the overall slot and its own.
+struct TCasoSlot {
+    uint8_t StatoLimite;
+    int Tipo;
+    int Slot, SlotGlobale;
+};
+class PassoPGASlot : public ::testing::TestWithParam<TCasoSlot> {};
+
+TEST_P(PassoPGASlot, IlTipoFallitoSegnaLaSuaCasella)
+{
+    const TCasoSlot k = GetParam();
+    EXPECT_EQ(SlotTipoFallimentoPGA(k.StatoLimite, k.Tipo), k.Slot);
+    TVerificheFinte v;
+    v.FallisceTipi[k.StatoLimite] = {k.Tipo};
+    auto c = v.Contesto();
+    auto s = StatoIniziale();
+    EseguiPassoPGA(c, false, false, 0.5, 0.5, 0.5, 0.5, 0.5, s);
+    corlin::TPGA_Stato atteso = StatoIniziale();
+    atteso[static_cast<std::size_t>(k.Slot)] = 2;
+    atteso[static_cast<std::size_t>(k.SlotGlobale)] = 2;
+    // The infills of the stand-in fail with the SLV kinds too.
+    EXPECT_EQ(s, atteso);
+    // Red for SLV and SLC failures, not for the damage-state elements.
+    EXPECT_EQ(!v.Gauge1.empty(), k.StatoLimite != StatoLimitePGA_SLD);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, PassoPGASlot,
+                         ::testing::Values(TCasoSlot{0, 0, 7, 0}, TCasoSlot{0, 1, 5, 0}, TCasoSlot{0, 2, 9, 0},
+                                           TCasoSlot{0, 3, 8, 0}, TCasoSlot{0, 4, 6, 0}, TCasoSlot{0, 5, 10, 0},
+                                           TCasoSlot{8, 0, 13, 2}, TCasoSlot{8, 1, 11, 2}, TCasoSlot{8, 2, 15, 2},
+                                           TCasoSlot{8, 3, 14, 2}, TCasoSlot{8, 4, 12, 2}, TCasoSlot{8, 5, 10, 2},
+                                           TCasoSlot{1, 0, 18, 4}, TCasoSlot{1, 1, 17, 4}, TCasoSlot{1, 2, 9, 4},
+                                           TCasoSlot{1, 3, 19, 4}, TCasoSlot{1, 4, 16, 4},
+                                           TCasoSlot{1, 5, 10, 4}));
+
+TEST(PassoPGA, FallimentiDelPrimoPassoSenzaRosso)
+{
+    TVerificheFinte v;
+    v.FallisceTipi[StatoLimitePGA_SLV] = {1};
+    auto c = v.Contesto();
+    corlin::TPGA_Stato s{};
+    EseguiPassoPGA(c, true, false, 0.1, 0.1, 0.1, 0.1, 0.1, s);
+    EXPECT_EQ(s[0], 2);
+    EXPECT_EQ(s[5], 2);
+    EXPECT_EQ(v.Gauge1, std::vector<uint32_t>{ColorePGA_Celeste});
+}
+
+TEST(PassoPGA, RiverificaDegliStatiLimiteFalliti)
+{
+    // SLV failed with all its kinds, the SLD drift failed: with the switch
+    // off neither runs again; SLC failed in one kind only: it runs again.
+    auto preparato = [] {
+        auto s = StatoIniziale();
+        s[0] = 2;
+        for (int k = 5; k <= 10; ++k)
+            s[static_cast<std::size_t>(k)] = 2;
+        s[1] = 2;
+        s[2] = 2;
+        s[13] = 2;
+        return s;
+    };
+    for (bool riverifica : {false, true}) {
+        TVerificheFinte v;
+        auto c = v.Contesto();
+        c.Preferenze.RiverificaStatiLimite = riverifica ? 1 : 0;
+        auto s = preparato();
+        EseguiPassoPGA(c, false, false, 0.5, 0.5, 0.5, 0.5, 0.5, s);
+        SCOPED_TRACE(riverifica);
+        EXPECT_EQ(v.Fasi(StatoLimitePGA_SLV).empty(), !riverifica);
+        EXPECT_EQ(v.Fasi(StatoLimitePGA_SLC), SetteFasi);
+        EXPECT_EQ(v.Fasi(StatoLimitePGA_SLD), SetteFasi);
+        int sld = 0;
+        for (const auto& k : v.Chiamate)
+            sld += k.Cosa == "spostamenti" && k.StatoLimite == SpostamentiPGA_SLD;
+        EXPECT_EQ(sld, riverifica ? 1 : 0);
+        EXPECT_EQ(s, preparato());
+    }
+    // One SLV kind slot still 1: SLV runs again even with the switch off.
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    auto s = preparato();
+    s[9] = 1;
+    EseguiPassoPGA(c, false, false, 0.5, 0.5, 0.5, 0.5, 0.5, s);
+    EXPECT_FALSE(v.Fasi(StatoLimitePGA_SLV).empty());
+    // The infills stop once their slot has failed.
+    for (const auto& f : v.Fasi(StatoLimitePGA_SLV))
+        EXPECT_NE(f, F::FaseTamponamenti);
+}
+
+TEST(PassoPGA, DriftFallitiSegnanoLeLoroCaselle)
+{
+    TVerificheFinte v;
+    v.FallisconoSpostamenti = {SpostamentiPGA_SLO};
+    auto c = v.Contesto();
+    auto s = StatoIniziale();
+    EseguiPassoPGA(c, false, false, 0.5, 0.5, 0.5, 0.5, 0.5, s);
+    EXPECT_EQ(s[3], 2);
+    EXPECT_EQ(s[1], 1);
+    EXPECT_EQ(v.Gauge1, std::vector<uint32_t>{ColorePGA_Rosso});
+}
+
+TEST(PassoPGA, RiepilogoAllUltimoPassoOAdOgniPassoPerLAdeguamento)
+{
+    for (int tipo : {1, 2, 3}) {
+        TVerificheFinte v;
+        v.Applicabilita.Testo = "Metodo lineare applicabile";
+        v.Applicabilita.Applicabile = tipo != 3;
+        auto c = v.Contesto(vantor::TNormativa::DM2018, tipo);
+        corlin::TPGA_Stato s{};
+        std::vector<int> passi;
+        for (int k = 1; k <= 15; ++k) {
+            const int prima = v.Conta("riepilogo");
+            EseguiPassoPGA(c, k == 1, k == 15, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
+            if (v.Conta("riepilogo") > prima)
+                passi.push_back(k);
+        }
+        SCOPED_TRACE(tipo);
+        if (tipo == 2) {
+            ASSERT_EQ(passi.size(), 14u);
+            EXPECT_EQ(passi.front(), 2);
+        } else {
+            EXPECT_EQ(passi, std::vector<int>{15});
+        }
+        // The message closes the log, bold, green or red, between blank lines.
+        ASSERT_GE(v.Log.size(), 4u);
+        const auto& r = v.Log[v.Log.size() - 2];
+        EXPECT_EQ(r.Testo, "Metodo lineare applicabile");
+        EXPECT_TRUE(r.Grassetto);
+        EXPECT_EQ(r.Colore, tipo != 3 ? ColorePGA_Verde : ColorePGA_Rosso);
+        EXPECT_EQ(v.Log.back().Testo, "");
+        EXPECT_EQ(v.Log[0].Testo, "Passo 2/15");
+    }
+}
+
+TEST(PassoPGA, RiepilogoAncheQuandoLaCorsaFinisceConTuttoFallito)
+{
+    // Every limit state fails at the second step: the run stops there and
+    // that step writes the summary though it is not the fifteenth.
+    TVerificheFinte v;
+    v.FallisceTipi[StatoLimitePGA_SLV] = {0};
+    v.FallisceTipi[StatoLimitePGA_SLC] = {0};
+    v.FallisceTipi[StatoLimitePGA_SLD] = {0};
+    v.FallisconoSpostamenti = {SpostamentiPGA_SLD, SpostamentiPGA_SLO};
+    auto c = v.Contesto();
+    corlin::TPGA_Stato s{};
+    EseguiPassoPGA(c, true, false, 0.1, 0.1, 0.1, 0.1, 0.1, s);
+    EXPECT_EQ(v.Conta("riepilogo"), 0);
+    EseguiPassoPGA(c, false, false, 0.2, 0.2, 0.2, 0.2, 0.2, s);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(s[static_cast<std::size_t>(k)], 2);
+    EXPECT_EQ(v.Conta("riepilogo"), 1);
+}
+
+TEST(PassoPGA, ElementiSenzaVerificaDettiUnaVoltaPerStatoLimite)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    c.Preferenze.EspulsioneTamponamentiPGA = 0;
+    auto fase = c.Servizi.VerificaFase;
+    c.Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p, bool u,
+                                 TFallimentiPGA& x) {
+        fase(sl, f, l, p, u, x);
+        if (f == F::FaseVerPareti)
+            x.NonVerificati += sl == StatoLimitePGA_SLC ? 1 : 3;
+    };
+    auto s = StatoIniziale();
+    for (int k = 2; k <= 4; ++k)
+        EseguiPassoPGA(c, false, false, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, 0.1 * k, s);
+    // One line per limit state before the progress line, which stays last;
+    // nothing is marked failed.
+    ASSERT_EQ(v.Log.size(), 4u);
+    EXPECT_EQ(v.Log[0].Testo, "Verifiche SLV: 3 elementi non verificati (nessuna verifica disponibile), esclusi "
+                              "dalla capacità PGA");
+    EXPECT_EQ(v.Log[1].Testo, "Verifiche SLC: 1 elemento non verificato (nessuna verifica disponibile), escluso "
+                              "dalla capacità PGA");
+    EXPECT_EQ(v.Log[2].Testo.rfind("Verifiche SLD di resistenza: 3 elementi", 0), 0u);
+    EXPECT_EQ(v.Log[3].Testo, "Passo 2/15");
+    EXPECT_EQ(s, StatoIniziale());
+}
+
+TEST(PassoPGA, TipiDiFallimentoDaiRecord)
+{
+    // A failed element whose record names no kind still counts (bending),
+    // a joint counts as a joint, an infill as an infill.
+    TFallimentiPGA f;
+    checks::TRecordElementoVer nessuno = static_cast<const std::vector<uint8_t>*>(nullptr);
+    AggiungiFallimentiElementoPGA(F::FaseVerPlatee, nessuno, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(F::FaseTamponamenti, nessuno, StatoLimitePGA_SLV, f);
+    AggiungiFallimentiElementoPGA(F::FaseVerPlinti, nessuno, StatoLimitePGA_SLV, f);
+    checks::TRecordElementoVer nodo = static_cast<const checkdata::TNodoStru*>(nullptr);
+    AggiungiFallimentiElementoPGA(F::FaseVerNodiStru, nodo, StatoLimitePGA_SLV, f);
+    EXPECT_EQ(f.Err, (std::array<int, 6>{1, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(f.Eff, (std::array<bool, 6>{true, false, false, true, true, true}));
+    // A concrete span failed in shear at SLC: shear only.
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.Taglio(1).SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, 4);
+    TFallimentiPGA g;
+    AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLC, g);
+    EXPECT_EQ(g.Err, (std::array<int, 6>{0, 1, 0, 0, 0, 0}));
+    // The same span at SLV (its SLV block clean): counted as bending.
+    TFallimentiPGA h;
+    AggiungiFallimentiElementoPGA(F::FaseVerCampateElev, checks::TRecordElementoVer(c.get()), StatoLimitePGA_SLV, h);
+    EXPECT_EQ(h.Err, (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
+}
+
+TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
+{
+    // Conditions: 1 permanent, 2 seismic X, 3 seismic Y, 4 user, 5 torsion;
+    // the envelope rows name them out of order.
+    corlin::TSefInput in;
+    in.Azioni = {{}, {1}, {4}, {5}, {9}, {7}};
+    corlin::TVetDatiInviluppo v;
+    auto& d = v[corlin::TV_SLV];
+    d.PosAzioni = {-1, 4, 2, 1, 3, 5};
+    d.NumComb = 2;
+    for (int g : {0, 15})
+        for (int r = 1; r <= 5; ++r)
+            for (int j = 0; j < 2; ++j)
+                d.C(g, r, j) = static_cast<float>(r + 10 * j);
+    v[corlin::TV_SLC] = d;
+    checks::ScalaAzioniSismiche(v, in, 0.25);
+    for (auto t : {corlin::TV_SLV, corlin::TV_SLC})
+        for (int g : {0, 15})
+            for (int r = 1; r <= 5; ++r)
+                for (int j = 0; j < 2; ++j) {
+                    const bool sismica = r == 2 || r == 4 || r == 5;
+                    EXPECT_FLOAT_EQ(v[t].C(g, r, j), (r + 10 * j) * (sismica ? 0.25f : 1.0f)) << g << " " << r;
+                }
+}
+
+// The existing building assessed with the preferences' own switches; with
+// the damage-state element checks, which its concrete members cannot take
+// yet; and asking for the operational drift its calculation did not
+// produce.
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto };
+class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
+
+TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
+{
+    const TModoEsistente modo = GetParam();
+    const bool tutti = modo == TModoEsistente::SLDElementi || modo == TModoEsistente::SLOSenzaRisultati;
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    // The linear assessment of the example (it comes with the non-linear one).
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("calcrun_passo_pga_" + std::to_string(static_cast<int>(modo)));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + ".calcolazione");
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    if (tutti) {
+        auto p = pga.getPreferenze();
+        p.VerificaSLDResPGA = modo == TModoEsistente::SLDElementi;
+        p.VerificaSLOPGA = modo == TModoEsistente::SLOSenzaRisultati;
+        pga.aggiornaValoriPreferenze(p);
+    }
+
+    TMotoreCalcoloPGA* pm = nullptr;
+    TVistaPGA vista;
+    if (modo == TModoEsistente::Interrotto)
+        vista.PompaMessaggi = [&pm] {
+            const std::string& t = pm->Log.back().Testo;
+            if (t.find("Passo 3/15") != std::string::npos && t.find("- Colonne)") != std::string::npos)
+                pm->Btn_TerminaClick();
+        };
+    TMotoreCalcoloPGA motore(m, lin, pga, vista, {});
+    pm = &motore;
+    int riepiloghi = 0;
+    auto riepilogo = [&] {
+        report::TStatiLimite r;
+        r.InizializzaDati();
+        r.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        app::CompilaRiepilogoVerifiche(m, base, r);
+        r.ScriviFile(base + ".Ovrum");
+        ++riepiloghi;
+    };
+    auto contesto = ContestoPassoPGA(m, lin, pga, base, motore, riepilogo, 2);
+    // The failures each step counts at SLV.
+    std::vector<int> fallimenti;
+    auto fase = contesto->Servizi.VerificaFase;
+    contesto->Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p,
+                                         bool u, TFallimentiPGA& x) {
+        if (f == F::FaseVerCampateElev && sl == StatoLimitePGA_SLV)
+            fallimenti.push_back(0);
+        TFallimentiPGA y;
+        fase(sl, f, l, p, u, y);
+        for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
+            x.Eff[k] = x.Eff[k] || y.Eff[k];
+            x.Err[k] += y.Err[k];
+            if (sl == StatoLimitePGA_SLV && !fallimenti.empty())
+                fallimenti.back() += y.Err[k];
+        }
+    };
+    std::vector<corlin::TPGA_Stato> stati;
+    auto passo = CallbackPassoPGA(contesto);
+    motore.ImpostaPasso([&](bool p, bool u, double a, double b, double c, double d, double e, corlin::TPGA_Stato& s) {
+        const bool r = passo(p, u, a, b, c, d, e, s);
+        stati.push_back(s);
+        return r;
+    });
+    motore.Timer1Timer();
+    std::string log;
+    for (const auto& r : motore.Log)
+        log += r.Testo + "\n";
+    if (modo == TModoEsistente::Interrotto) {
+        // The columns in hand are finished, the step stops, nothing is stored.
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_NE(log.find("CALCOLO INTERROTTO DALL'UTENTE"), std::string::npos) << log;
+        EXPECT_EQ(stati.size(), 2u);
+        EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
+        return;
+    }
+    if (tutti) {
+        // The run stops at the second step, whose checks could not run, with
+        // the reason; it stores no capacity, which would read as never
+        // failed (SLO) or as failed at once (SLD).
+        EXPECT_FALSE(motore.riuscito);
+        EXPECT_NE(log.find(modo == TModoEsistente::SLOSenzaRisultati
+                               ? "VERIFICA SPOSTAMENTI SLO: IL CALCOLO NON HA PRODOTTO"
+                               : "VERIFICHE SLD DI RESISTENZA NON ESEGUIBILI (TRAVI DI ELEVAZIONE, ELEMENTO"),
+                  std::string::npos)
+            << log;
+        if (modo == TModoEsistente::SLDElementi)
+            EXPECT_NE(log.find("NON DISPONIBILE ALLO STATO LIMITE SLD)"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(stati.size(), 1u); // the first step ran whole
+        EXPECT_EQ(log.find("ERRORE INTERNO"), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
+        return;
+    }
+    ASSERT_TRUE(motore.riuscito) << log;
+    EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    ASSERT_FALSE(stati.empty());
+    ASSERT_EQ(fallimenti.size(), stati.size());
+
+    // The check files of the families and the summary of the last step.
+    EXPECT_TRUE(fs::exists(base + ".Campate"));
+    EXPECT_TRUE(fs::exists(base + ".Colonne"));
+    EXPECT_EQ(riepiloghi, 1);
+    report::TStatiLimite letto;
+    std::string motivo;
+    EXPECT_TRUE(letto.LeggiFile(base + ".Ovrum", &motivo)) << motivo;
+    EXPECT_EQ(log.find("Genera elementi verifiche"), std::string::npos) << log;
+
+    // The state array: a failed slot stays failed, a failed SLV names its
+    // kind; the capacity of each limit state is the multiplier of the step
+    // before the first failure, and stays undetermined where none failed.
+    const auto r = pga.Leggi();
+    for (int s = 0; s < 5; ++s) {
+        int primo = -1;
+        for (std::size_t k = 0; k < stati.size(); ++k) {
+            const bool f = stati[k][static_cast<std::size_t>(s)] == 2;
+            if (primo >= 0)
+                EXPECT_TRUE(f) << "casella " << s << " passo " << k + 1;
+            if (f && primo < 0)
+                primo = static_cast<int>(k);
+        }
+        SCOPED_TRACE(s);
+        if (primo < 0)
+            EXPECT_GE(r.Capacita.L[static_cast<std::size_t>(s)], 100000);
+        else
+            EXPECT_NEAR(r.Capacita.L[static_cast<std::size_t>(s)], primo * corlin::TDatiCalcoloPGA::PassoLambda,
+                        1e-12);
+    }
+    bool tipo = false;
+    for (int k = 5; k <= 10; ++k)
+        tipo = tipo || stati.back()[static_cast<std::size_t>(k)] == 2;
+    EXPECT_EQ(tipo, stati.back()[0] == 2);
+    // More action, no fewer failures: the checks read the step's forces (the
+    // same forces at every step would give the same failures).
+    for (std::size_t k = 1; k < fallimenti.size(); ++k)
+        EXPECT_GE(fallimenti[k], fallimenti[k - 1]) << "passo " << k + 1;
+    EXPECT_EQ(fallimenti.front(), 0);
+    EXPECT_GT(fallimenti.back(), 0);
+    EXPECT_GT(r.Capacita.L[0], 0);
+    EXPECT_LT(r.Capacita.L[0], 1.5);
+    std::string f;
+    for (int x : fallimenti)
+        f += std::to_string(x) + " ";
+    std::printf("SLV failures per step: %s\ncapacities %.2f %.2f %.2f %.2f %.2f, steps %zu\n", f.c_str(),
+                r.Capacita.L[0], r.Capacita.L[1], r.Capacita.L[2], r.Capacita.L[3], r.Capacita.L[4], stati.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
+                         ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
+                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto));
