@@ -267,7 +267,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         const corlin::fem::Assemblato as = sis.AssemblaSchema({});
         const auto t1 = Orologio::now();
         corlin::fem::Fattore f;
-        f.Fattorizza(as.Kff, as.Gruppi);
+        f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
         const auto t2 = Orologio::now();
         auto r = sis.Statica(as, f, cond);
         benchmark::DoNotOptimize(r.data());
@@ -302,7 +302,7 @@ void BM_Modale12ControFattorizzazione(benchmark::State& st)
     for (auto _ : st) {
         corlin::fem::Fattore f;
         auto t0 = Orologio::now();
-        f.Fattorizza(as.Kff, as.Gruppi);
+        f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
         fatt = Secondi(t0, Orologio::now());
         corlin::fem::RisultatiModali m;
         corlin::fem::Esito e;
