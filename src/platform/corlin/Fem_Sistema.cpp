@@ -303,17 +303,6 @@ struct Sistema::Schema {
 
 namespace {
 
-// First of the sorted [a, b) not below x. The element's rows follow one
-// another in a column of a few tens of rows: a few steps forward find most
-// of them, and a search the rest (a master's column spans a floor).
-const int* PrimoNonMinore(const int* a, const int* b, int x)
-{
-    for (int passi = 0; passi < 8 && a != b; ++passi, ++a)
-        if (*a >= x)
-            return a;
-    return std::lower_bound(a, b, x);
-}
-
 // Runs f(begin, end, thread) over [0, n) split in contiguous ranges, one per
 // thread; the first exception (of the lowest range) is thrown again.
 void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f)
@@ -630,7 +619,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                     for (int a2 = a0; a2 < a1; ++a2) {
                         if (!toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
                             continue;
-                        r = PrimoNonMinore(r, rFine, ind[a2] - riga0);
+                        r = std::lower_bound(r, rFine, ind[a2] - riga0);
                         u.pos.push_back(base + (r - rig.data()));
                         u.val.push_back(L(a2, b2));
                     }
