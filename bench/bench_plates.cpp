@@ -4,6 +4,7 @@
 // static solution beside CHOLMOD alone on the same matrix, the 12 modes
 // beside one factorisation.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <map>
@@ -200,6 +201,16 @@ double Secondi(Orologio::time_point a, Orologio::time_point b)
     return std::chrono::duration<double>(b - a).count();
 }
 
+// Processor time of the whole process (every thread), seconds: on a busy
+// machine the wall time measures mostly how many cores each phase found
+// free, this one the work done.
+double SecondiCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 double PiccoMB()
 {
     rusage u{};
@@ -210,7 +221,7 @@ double PiccoMB()
 // CHOLMOD alone on the assembled free stiffness (its lower triangle, no
 // copy): its default analysis (its own choice of ordering), supernodal
 // factorisation, one solve of nc right-hand sides. Seconds; its flops.
-double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop)
+double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop, double& cpu)
 {
     corlin::fem::FiliCalcolo fili;
     cholmod_common c;
@@ -228,6 +239,7 @@ double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop)
     A.xtype = CHOLMOD_REAL;
     A.dtype = CHOLMOD_DOUBLE;
     A.sorted = A.packed = 1;
+    const double c0 = SecondiCpu();
     const auto t0 = Orologio::now();
     cholmod_factor* L = cholmod_analyze(&A, &c);
     flop = c.fl;
@@ -235,6 +247,7 @@ double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop)
     cholmod_dense* B = cholmod_ones(A.nrow, static_cast<std::size_t>(nc), CHOLMOD_REAL, &c);
     cholmod_dense* X = cholmod_solve(CHOLMOD_A, L, B, &c);
     const auto t1 = Orologio::now();
+    cpu = SecondiCpu() - c0;
     benchmark::DoNotOptimize(X);
     cholmod_free_dense(&X, &c);
     cholmod_free_dense(&B, &c);
@@ -255,23 +268,25 @@ void BM_StaticaControCholmod(benchmark::State& st)
     std::vector<int> cond;
     for (int c = 1; c <= s.NumAzioni(); ++c)
         cond.push_back(c);
-    double base = 0, nostro = 0, fCholmod = 0, tAss = 0, tFat = 0, tSol = 0, fNostro = 0;
+    double base = 0, nostro = 0, fCholmod = 0, tAss = 0, tFat = 0, tSol = 0, fNostro = 0, cpuBase = 0, cpuNostro = 0;
     for (auto _ : st) {
         {
             corlin::fem::Sistema sis(s);
             const corlin::fem::Assemblato as = sis.AssemblaSchema({});
-            base = BaseCholmod(as.Kff, static_cast<int>(cond.size()), fCholmod);
+            base = BaseCholmod(as.Kff, static_cast<int>(cond.size()), fCholmod, cpuBase);
         }
+        const double c0 = SecondiCpu();
         const auto t0 = Orologio::now();
         corlin::fem::Sistema sis(s);
         const corlin::fem::Assemblato as = sis.AssemblaSchema({});
         const auto t1 = Orologio::now();
         corlin::fem::Fattore f;
-        f.Fattorizza(as.Kff, as.Gruppi);
+        f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
         const auto t2 = Orologio::now();
         auto r = sis.Statica(as, f, cond);
         benchmark::DoNotOptimize(r.data());
         const auto t3 = Orologio::now();
+        cpuNostro = SecondiCpu() - c0;
         tAss = Secondi(t0, t1);
         tFat = Secondi(t1, t2);
         tSol = Secondi(t2, t3);
@@ -282,6 +297,9 @@ void BM_StaticaControCholmod(benchmark::State& st)
     st.counters["cholmod_s"] = base;
     st.counters["nostro_s"] = nostro;
     st.counters["rapporto"] = nostro / base;
+    st.counters["cpu_cholmod_s"] = cpuBase;
+    st.counters["cpu_nostro_s"] = cpuNostro;
+    st.counters["rapporto_cpu"] = cpuNostro / cpuBase;
     st.counters["assemblaggio_s"] = tAss;
     st.counters["fattorizzazione_s"] = tFat;
     st.counters["soluzione_s"] = tSol;
@@ -298,17 +316,21 @@ void BM_Modale12ControFattorizzazione(benchmark::State& st)
     const corlin::TSefInput& s = Modello(Passo(st));
     corlin::fem::Sistema sis(s);
     const corlin::fem::Assemblato as = sis.AssemblaSchema({});
-    double fatt = 0, modale = 0;
+    double fatt = 0, modale = 0, cpuFatt = 0, cpuModale = 0;
     for (auto _ : st) {
         corlin::fem::Fattore f;
+        double c0 = SecondiCpu();
         auto t0 = Orologio::now();
-        f.Fattorizza(as.Kff, as.Gruppi);
+        f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
         fatt = Secondi(t0, Orologio::now());
+        cpuFatt = SecondiCpu() - c0;
         corlin::fem::RisultatiModali m;
         corlin::fem::Esito e;
+        c0 = SecondiCpu();
         t0 = Orologio::now();
         sis.Modale(as, f, corlin::fem::Opzioni{}, m, e);
         modale = Secondi(t0, Orologio::now());
+        cpuModale = SecondiCpu() - c0;
         st.SetIterationTime(modale);
         benchmark::DoNotOptimize(m.Modi.data());
         st.counters["modi"] = static_cast<double>(m.Modi.size());
@@ -317,6 +339,7 @@ void BM_Modale12ControFattorizzazione(benchmark::State& st)
     st.counters["fattorizzazione_s"] = fatt;
     st.counters["modale_s"] = modale;
     st.counters["rapporto"] = modale / fatt;
+    st.counters["rapporto_cpu"] = cpuModale / cpuFatt;
     Contatori(st, s);
 }
 

@@ -295,7 +295,7 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
             Assemblato as = sis.AssemblaSchema(elencoFirme[static_cast<std::size_t>(fi)]);
             if (interrotto(base + 5, "Fattorizzazione"))
                 return false;
-            if (!fat.Fattorizza(as.Kff, as.Gruppi)) {
+            if (!fat.Fattorizza(as.Kff, as.Gruppi, as.Ordine)) {
                 esito.Codice = EsitoLabile;
                 esito.Dettaglio = "Struttura labile";
                 return false;

@@ -304,23 +304,42 @@ struct Fattore::Impl {
 Fattore::Fattore() : p_(std::make_unique<Impl>()) {}
 Fattore::~Fattore() = default;
 
-bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi)
+bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi, Ordinamento ordinamento)
 {
     if (K.rows() != K.cols() || K.rows() == 0)
         return false;
     if (!K.isCompressed()) {
         SpMat c = K;
         c.makeCompressed();
-        return Fattorizza(c, gruppi);
+        return Fattorizza(c, gruppi, ordinamento);
     }
     FiliCalcolo fili;
     auto& c = p_->c;
     cholmod_sparse A = Vista(K, -1, true);
-    const bool stesso = p_->L && p_->esterni.size() == static_cast<std::size_t>(K.outerSize() + 1) &&
-                        p_->interni.size() == static_cast<std::size_t>(K.nonZeros()) &&
-                        std::equal(p_->esterni.begin(), p_->esterni.end(), K.outerIndexPtr()) &&
-                        std::equal(p_->interni.begin(), p_->interni.end(), K.innerIndexPtr());
-    if (!stesso) {
+    // The symbolic analysis is kept for the same pattern.
+    bool analizzato = p_->L && p_->esterni.size() == static_cast<std::size_t>(K.outerSize() + 1) &&
+                      p_->interni.size() == static_cast<std::size_t>(K.nonZeros()) &&
+                      std::equal(p_->esterni.begin(), p_->esterni.end(), K.outerIndexPtr()) &&
+                      std::equal(p_->interni.begin(), p_->interni.end(), K.innerIndexPtr());
+    if (!analizzato && ordinamento == Ordinamento::GradiLiberi && K.rows() > 4000) {
+        // Minimum degree of the freedoms alone, as CHOLMOD's own analysis
+        // would choose it: on plate models it is the order the comparison
+        // below keeps, and that comparison costs a third of the numeric
+        // factorisation there.
+        cholmod_free_factor(&p_->L, &c);
+        c.nmethods = 1;
+        c.method[0].ordering = CHOLMOD_AMD;
+        c.postorder = 1;
+        if (cholmod_factor* La = cholmod_analyze(&A, &c)) {
+            p_->L = La;
+            p_->flop = c.fl;
+            p_->nonNulli = c.lnz;
+            p_->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+            p_->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+            analizzato = true;
+        }
+    }
+    if (!analizzato) {
         cholmod_free_factor(&p_->L, &c);
         // Two orders of the node graph, the one with fewer operations kept:
         // minimum degree is best on small or plane models, nested dissection

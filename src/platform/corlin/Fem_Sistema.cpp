@@ -276,6 +276,14 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
 
 // ---------------------------------------------------------------- assembly
 
+namespace {
+
+// Share of the free freedoms reached by plate elements from which a model
+// is ordered as a plate model.
+constexpr double QuotaPiastreOrdinamento = 0.8;
+
+} // namespace
+
 struct Sistema::Schema {
     // Elements in assembly order: members, plate elements, springs. Per
     // element its full freedoms and the independent freedoms they map to
@@ -288,6 +296,8 @@ struct Sistema::Schema {
     // Column-compressed patterns (row indices sorted) of Kff, Kfx and Kxx
     // (rows of Kxx from 0).
     std::vector<int> colFF, rigFF, colFX, rigFX, colXX, rigXX;
+    // Share of the free freedoms that plate elements reach.
+    double quotaPiastre = 0;
     int NumElementi() const { return nAste + nPiastre + static_cast<int>(molle.size()); }
 };
 
@@ -375,6 +385,13 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
         aggiungi(d);
         fine();
     }
+    {
+        std::vector<char> diPiastra(static_cast<std::size_t>(nF_), 0);
+        for (int p = sc->inizioIndip[static_cast<std::size_t>(sc->nAste)]; p < sc->inizioIndip[static_cast<std::size_t>(sc->nAste + sc->nPiastre)]; ++p)
+            if (sc->indip[static_cast<std::size_t>(p)] < nF_)
+                diPiastra[static_cast<std::size_t>(sc->indip[static_cast<std::size_t>(p)])] = 1;
+        sc->quotaPiastre = static_cast<double>(std::count(diPiastra.begin(), diPiastra.end(), 1)) / static_cast<double>(nF_);
+    }
 
     // Elements of every independent freedom, then the rows of each column:
     // the freedoms of those elements, free ones only in a free column.
@@ -390,12 +407,44 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
                 elementi[static_cast<std::size_t>(pos[static_cast<std::size_t>(sc->indip[static_cast<std::size_t>(p)])]++)] = e;
     }
     const int fili = FiliCalcolo::Liberi();
-    std::vector<std::vector<int>> righe(static_cast<std::size_t>(n));
-    InParallelo(n, fili, [&](int a, int b, int) {
+    // The rows of each thread's columns one after the other in one buffer
+    // (no vector per column: a large model has half a million columns).
+    std::vector<std::vector<int>> buffer(static_cast<std::size_t>(std::clamp(fili, 1, std::max(1, n))));
+    std::vector<int> numRighe(static_cast<std::size_t>(n), 0);
+    auto elementiDi = [&](int c) {
+        return std::make_pair(elementi.data() + inizioEl[static_cast<std::size_t>(c)], elementi.data() + inizioEl[static_cast<std::size_t>(c) + 1]);
+    };
+    InParallelo(n, fili, [&](int a, int b, int t) {
         std::vector<char> visto(static_cast<std::size_t>(n), 0);
+        auto& r = buffer[static_cast<std::size_t>(t)];
+        // At most the freedoms of every element of every column.
+        std::size_t massimo = 0;
         for (int c = a; c < b; ++c) {
-            auto& r = righe[static_cast<std::size_t>(c)];
+            const auto [e0, e1] = elementiDi(c);
+            massimo += 1;
+            for (const int* e = e0; e != e1; ++e)
+                massimo += static_cast<std::size_t>(sc->inizioIndip[static_cast<std::size_t>(*e) + 1] - sc->inizioIndip[static_cast<std::size_t>(*e)]);
+        }
+        r.reserve(massimo);
+        std::size_t precedente = 0;
+        for (int c = a; c < b; ++c) {
+            const std::size_t r0 = r.size();
             const int fine = c < nF_ ? nF_ : n;
+            // The freedoms of one node have the same elements, and so the
+            // same rows: those of the column before are copied.
+            if (c > a && (c < nF_) == (c - 1 < nF_)) {
+                const auto [e0, e1] = elementiDi(c);
+                const auto [p0, p1] = elementiDi(c - 1);
+                if (e0 != e1 && std::equal(e0, e1, p0, p1)) {
+                    r.resize(r0 + (r0 - precedente));
+                    std::copy(r.begin() + static_cast<std::ptrdiff_t>(precedente), r.begin() + static_cast<std::ptrdiff_t>(r0),
+                              r.begin() + static_cast<std::ptrdiff_t>(r0));
+                    numRighe[static_cast<std::size_t>(c)] = static_cast<int>(r0 - precedente);
+                    precedente = r0;
+                    continue;
+                }
+            }
+            precedente = r0;
             if (c < nF_) {
                 r.push_back(c);
                 visto[static_cast<std::size_t>(c)] = 1;
@@ -410,17 +459,33 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
                     }
                 }
             }
-            for (int j : r)
-                visto[static_cast<std::size_t>(j)] = 0;
-            std::sort(r.begin(), r.end());
+            for (std::size_t k = r0; k < r.size(); ++k)
+                visto[static_cast<std::size_t>(r[k])] = 0;
+            std::sort(r.begin() + static_cast<std::ptrdiff_t>(r0), r.end());
+            numRighe[static_cast<std::size_t>(c)] = static_cast<int>(r.size() - r0);
         }
     });
+    // Column c's rows: in the buffer of the thread that made them.
+    std::vector<const int*> righe(static_cast<std::size_t>(n));
+    {
+        const int nb = static_cast<int>(buffer.size());
+        for (int t = 0; t < nb; ++t) {
+            const int a = static_cast<int>(static_cast<long long>(n) * t / nb);
+            const int b = static_cast<int>(static_cast<long long>(n) * (t + 1) / nb);
+            const int* p = buffer[static_cast<std::size_t>(t)].data();
+            for (int c = a; c < b; ++c) {
+                righe[static_cast<std::size_t>(c)] = p;
+                p += numRighe[static_cast<std::size_t>(c)];
+            }
+        }
+    }
     // Rows [r0, r1) of columns [c0, c1), shifted by -r0.
     auto comprimi = [&](int c0, int c1, int r0, int r1, std::vector<int>& col, std::vector<int>& rig) {
         col.assign(static_cast<std::size_t>(c1 - c0) + 1, 0);
         auto tratto = [&](int c) {
-            const auto& r = righe[static_cast<std::size_t>(c)];
-            return std::make_pair(std::lower_bound(r.begin(), r.end(), r0), std::lower_bound(r.begin(), r.end(), r1));
+            const int* a = righe[static_cast<std::size_t>(c)];
+            const int* b = a + numRighe[static_cast<std::size_t>(c)];
+            return std::make_pair(std::lower_bound(a, b, r0), std::lower_bound(a, b, r1));
         };
         for (int c = c0; c < c1; ++c) {
             const auto [i0, i1] = tratto(c);
@@ -447,7 +512,19 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, firma);
     const long long nnzFF = static_cast<long long>(sc.rigFF.size());
     const long long nnzFX = static_cast<long long>(sc.rigFX.size());
-    std::vector<double> vFF(sc.rigFF.size(), 0.0), vFX(sc.rigFX.size(), 0.0), vXX(sc.rigXX.size(), 0.0);
+    // The sums go straight into the matrices' value arrays laid out as the
+    // pattern; the entries nothing reaches are dropped in place at the end.
+    // An entry's first term is stored, the next ones added (a term is
+    // never -0, so the sums are those from zero, without clearing the
+    // arrays first).
+    auto prepara = [](SpMat& M, int righe, int colonne, std::size_t nnz) {
+        M.resize(righe, colonne);
+        M.resizeNonZeros(static_cast<Eigen::Index>(nnz));
+        return M.valuePtr();
+    };
+    double* const vFF = prepara(as.Kff, nF_, nF_, sc.rigFF.size());
+    double* const vFX = prepara(as.Kfx, nF_, nX_, sc.rigFX.size());
+    double* const vXX = prepara(as.Kxx, nX_, nX_, sc.rigXX.size());
     // Entries that some element term reaches: the pattern keeps only those
     // (and the diagonal), as a sum of the terms would, so that the factor's
     // ordering sees the coupling the elements make and no more.
@@ -559,75 +636,89 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 }
             }
         });
+        auto somma = [](double* v, std::vector<char>& usato, long long q, double x) {
+            char& gia = usato[static_cast<std::size_t>(q)];
+            v[q] = gia ? v[q] + x : x;
+            gia = 1;
+        };
         for (const auto& u : uscite)
             for (std::size_t k = 0; k < u.pos.size(); ++k) {
                 const long long p = u.pos[k];
-                if (p < nnzFF) {
-                    vFF[static_cast<std::size_t>(p)] += u.val[k];
-                    usatoFF[static_cast<std::size_t>(p)] = 1;
-                } else if (p < nnzFF + nnzFX) {
-                    vFX[static_cast<std::size_t>(p - nnzFF)] += u.val[k];
-                    usatoFX[static_cast<std::size_t>(p - nnzFF)] = 1;
-                } else {
-                    vXX[static_cast<std::size_t>(p - nnzFF - nnzFX)] += u.val[k];
-                    usatoXX[static_cast<std::size_t>(p - nnzFF - nnzFX)] = 1;
-                }
+                if (p < nnzFF)
+                    somma(vFF, usatoFF, p, u.val[k]);
+                else if (p < nnzFF + nnzFX)
+                    somma(vFX, usatoFX, p - nnzFF, u.val[k]);
+                else
+                    somma(vXX, usatoXX, p - nnzFF - nnzFX, u.val[k]);
             }
     }
-    auto riempi = [](SpMat& M, int righe, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
-                     const std::vector<double>& v, const std::vector<char>& usato, bool diagonale) {
-        std::size_t nnz = 0;
-        for (int c = 0; c < colonne; ++c)
-            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
-                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c))
-                    ++nnz;
-        M.resize(righe, colonne);
-        M.resizeNonZeros(static_cast<Eigen::Index>(nnz));
+    // In place: an entry only moves towards the front.
+    auto riempi = [](SpMat& M, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
+                     const std::vector<char>& usato, bool diagonale) {
+        double* v = M.valuePtr();
+        int* righe = M.innerIndexPtr();
+        int* inizio = M.outerIndexPtr();
         std::size_t k = 0;
         for (int c = 0; c < colonne; ++c) {
-            M.outerIndexPtr()[c] = static_cast<int>(k);
+            inizio[c] = static_cast<int>(k);
             for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
-                if (usato[static_cast<std::size_t>(p)] || (diagonale && rig[static_cast<std::size_t>(p)] == c)) {
-                    M.innerIndexPtr()[k] = rig[static_cast<std::size_t>(p)];
-                    M.valuePtr()[k] = v[static_cast<std::size_t>(p)];
-                    ++k;
+                if (usato[static_cast<std::size_t>(p)]) {
+                    righe[k] = rig[static_cast<std::size_t>(p)];
+                    v[k++] = v[p];
+                } else if (diagonale && rig[static_cast<std::size_t>(p)] == c) {
+                    righe[k] = c;
+                    v[k++] = 0.0;
                 }
         }
-        M.outerIndexPtr()[colonne] = static_cast<int>(k);
+        inizio[colonne] = static_cast<int>(k);
+        M.resizeNonZeros(static_cast<Eigen::Index>(k));
         // The rows of each column of the pattern are sorted, and so stay:
         // the matrix is already in the form the factorisation takes.
         M.finalize();
     };
-    riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
-    std::vector<double>().swap(vFF);
-    riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
-    riempi(as.Kxx, nX_, nX_, sc.colXX, sc.rigXX, vXX, usatoXX, false);
+    riempi(as.Kff, nF_, sc.colFF, sc.rigFF, usatoFF, true);
+    riempi(as.Kfx, nX_, sc.colFX, sc.rigFX, usatoFX, false);
+    riempi(as.Kxx, nX_, sc.colXX, sc.rigXX, usatoXX, false);
 
     std::vector<Eigen::Triplet<double>> tm;
-    std::vector<Voce> vi;
+    {
+        std::size_t quante = 0;
+        for (int d = 0; d < nf_; ++d)
+            if (masse_[static_cast<std::size_t>(d)] != 0) {
+                const auto v = static_cast<std::size_t>(inizio_[static_cast<std::size_t>(d) + 1] - inizio_[static_cast<std::size_t>(d)]);
+                quante += v * v;
+            }
+        tm.reserve(quante);
+    }
     for (int d = 0; d < nf_; ++d) {
         const double m = masse_[static_cast<std::size_t>(d)];
         if (m == 0)
             continue;
-        Mappa(d, vi);
-        for (const auto& a1 : vi)
-            for (const auto& a2 : vi)
-                if (a1.j < nF_ && a2.j < nF_)
-                    tm.emplace_back(a1.j, a2.j, a1.c * a2.c * m);
+        const Voce* v0 = voci_.data() + inizio_[static_cast<std::size_t>(d)];
+        const Voce* v1 = voci_.data() + inizio_[static_cast<std::size_t>(d) + 1];
+        for (const Voce* a1 = v0; a1 != v1; ++a1)
+            for (const Voce* a2 = v0; a2 != v1; ++a2)
+                if (a1->j < nF_ && a2->j < nF_)
+                    tm.emplace_back(a1->j, a2->j, a1->c * a2->c * m);
     }
     as.Mff.resize(nF_, nF_);
     as.Mff.setFromTriplets(tm.begin(), tm.end());
     as.Gruppi = GruppiOrdinamento();
+    // Plate models (walls, slabs, raft): the freedoms' own minimum degree
+    // beats the node-graph orders by a fifth of the operations; on frames
+    // the node graph, which places each master after its floor, wins by
+    // half. Where plates are most of the model the comparison is skipped.
+    as.Ordine = sc.quotaPiastre >= QuotaPiastreOrdinamento ? Ordinamento::GradiLiberi : Ordinamento::Confronta;
 
     // Free freedoms that nothing stiffens (rotations of truss-only nodes,
     // unused masters) are held at zero; a load on one makes a mechanism.
+    // Every column holds its diagonal, its rows sorted.
     std::vector<double*> diag(static_cast<std::size_t>(nF_), nullptr);
-    for (int j = 0; j < nF_; ++j)
-        for (SpMat::InnerIterator it(as.Kff, j); it; ++it)
-            if (it.row() == j) {
-                diag[static_cast<std::size_t>(j)] = &it.valueRef();
-                break;
-            }
+    for (int j = 0; j < nF_; ++j) {
+        const int* r0 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j];
+        const int* r1 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j + 1];
+        diag[static_cast<std::size_t>(j)] = as.Kff.valuePtr() + (std::lower_bound(r0, r1, j) - as.Kff.innerIndexPtr());
+    }
     double dmax = 0;
     for (int j = 0; j < nF_; ++j)
         dmax = std::max(dmax, std::abs(*diag[static_cast<std::size_t>(j)]));

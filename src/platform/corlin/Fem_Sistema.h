@@ -32,6 +32,18 @@ public:
     int32_t Elemento;
 };
 
+// How the factor's elimination order is found.
+enum class Ordinamento : uint8_t {
+    // Minimum degree and nested dissection of the node graph and minimum
+    // degree of the freedoms, the one with fewest operations kept: the node
+    // graph places the masters where frames need them.
+    Confronta,
+    // Minimum degree of the freedoms alone: on models made mostly of plate
+    // elements (walls, slabs, rafts) it wins, and the two node-graph
+    // analyses would only cost time.
+    GradiLiberi,
+};
+
 struct Assemblato {
     SpMat Kff;  // free x free (full symmetric storage)
     SpMat Kfx;  // free x fixed
@@ -40,6 +52,7 @@ struct Assemblato {
     std::vector<int> Bloccati; // free freedoms without stiffness, held at zero
     std::vector<int> Gruppi;   // per free freedom: its node, -1 a master (ordering)
     std::vector<int32_t> Firma;
+    Ordinamento Ordine = Ordinamento::Confronta; // for Fattore::Fattorizza
 };
 
 // Threads of the numerical libraries (OpenMP regions of the factorisation,
@@ -69,11 +82,13 @@ public:
     // gruppi (optional, one per free freedom): the node the freedom belongs
     // to, ordered together with its node; -1 for a master freedom, which is
     // coupled to a whole floor and is eliminated after its neighbours.
+    // `ordine`: how the elimination order is found (the symbolic analysis
+    // is kept for the same pattern whatever is asked later).
     // False when the matrix cannot be factored. A mechanism (a pivot that
     // is round-off of its diagonal) is held by a spring of 1e-12 of the
     // diagonal at one of its freedoms, listed by Meccanismi: a load on it
     // then leaves a residual K x - b that the solution reports.
-    bool Fattorizza(const SpMat& K, const std::vector<int>& gruppi = {});
+    bool Fattorizza(const SpMat& K, const std::vector<int>& gruppi = {}, Ordinamento ordine = Ordinamento::Confronta);
     const std::vector<int>& Meccanismi() const;
     Eigen::MatrixXd Risolvi(const Eigen::MatrixXd& b) const;
     // One right-hand side, reusing the workspace (not reentrant).

@@ -815,6 +815,46 @@ TEST(Piastre, AssemblaggioPerSchemaStessiBitConOgniNumeroDiFili)
     }
 }
 
+TEST(Piastre, PlateaGrandeOrdinataSuiGradiDiLiberta_TelaioColConfronto)
+{
+    // A raft of 30 x 30 elements on soil, above the size where the orders
+    // are compared: a plate model, factored with the freedoms' own minimum
+    // degree alone. That is the order the comparison keeps too: the same
+    // operations and the same displacements, without the two node-graph
+    // analyses.
+    TSefInput s = Vuoto(1, false);
+    const int g = Gruppo(s, 30);
+    TSefTerreno ter;
+    ter.K = {0.5, 0.5, 2.0, 0.02, 0.02, 0.02};
+    s.Terreni.push_back(ter);
+    s.NumTerreni = 1;
+    s.Piastre[1].Terreno = 1;
+    s.Piastre[1].CodiceElemento = 4;
+    s.Piastre[1].CarichiGlobali[1] = {0, 0, -0.05};
+    Griglia(s, g, 30, 30, [&](double u, double v) { return std::array<double, 3>{1200 * u, 900 * v, -50}; }, false);
+    fem::Sistema sis(s);
+    const fem::Assemblato as = sis.AssemblaSchema({});
+    ASSERT_GT(as.Kff.rows(), 4000);
+    EXPECT_EQ(as.Ordine, fem::Ordinamento::GradiLiberi);
+    fem::Fattore fl, fc;
+    ASSERT_TRUE(fl.Fattorizza(as.Kff, as.Gruppi, as.Ordine));
+    ASSERT_TRUE(fc.Fattorizza(as.Kff, as.Gruppi, fem::Ordinamento::Confronta));
+    EXPECT_EQ(fl.Flop(), fc.Flop());
+    const auto rl = sis.Statica(as, fl, {1}), rc = sis.Statica(as, fc, {1});
+    double umax = 0, du = 0;
+    for (std::size_t k = 0; k < rl[0].Spost.size(); ++k) {
+        umax = std::max(umax, std::abs(rl[0].Spost[k]));
+        du = std::max(du, std::abs(rl[0].Spost[k] - rc[0].Spost[k]));
+    }
+    EXPECT_GT(umax, 0);
+    EXPECT_LE(du, 1e-12 * umax);
+
+    // A frame keeps the comparison: the node graph places its masters.
+    TSefInput t = TelaioShearType(3, 50.0, 300);
+    fem::Sistema st(t);
+    EXPECT_EQ(st.AssemblaSchema({}).Ordine, fem::Ordinamento::Confronta);
+}
+
 TEST(Piastre, ModiDiUnaPareteUgualiConIDueSolutori)
 {
     // The wall with masses along x, y and z (bending out of its plane, in
