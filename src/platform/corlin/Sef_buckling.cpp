@@ -296,7 +296,9 @@ bool CalcolaBuckling(const TSefInput& input, int numModi, const std::vector<doub
         std::vector<int> tenuti;
         {
             fem::Fattore fat;
-            if (!fat.Fattorizza(as.Kff, as.Gruppi))
+            // The static solve's order, so that a mechanism is held at the
+            // same freedoms (and a plate model skips the orders it never keeps).
+            if (!fat.Fattorizza(as.Kff, as.Gruppi, as.Ordine))
                 throw fem::ErroreSistema(fem::EsitoLabile, 0, "Struttura labile");
             tenuti = fat.Meccanismi();
         }
