@@ -404,46 +404,11 @@ TEsempioAL& EsempioAL()
     const std::string msg = CalcolaModelloAL(*t.E, "acciaio_legno_esempio", [&](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
-        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
-            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
-            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
-            s.PesoSpecifico = 7850;
-            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
-            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
-        });
-        // The steel types are I outlines (flange width, depth, web and flange
-        // thickness, cm) named after their catalogue profile: the solver's
-        // preparation takes the outline, the member check the profile.
-        auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
-                          float d4 = 0) {
-            vantor2::TSezione s;
-            s.Forma = static_cast<uint8_t>(forma);
-            s.Nome = nome;
-            s.TipoMateriale = mat;
-            s.NumMateriale = 1;
-            s.D[1] = d1;
-            s.D[2] = d2;
-            s.D[3] = d3;
-            s.D[4] = d4;
-            return s;
-        };
-        t.TipoHE = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
-        t.TipoColLegno = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
-        t.TipoIPE = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
-        t.TipoTraveLegno = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
-        for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
-            const auto a = m.GestioneAste.getAsta1(3, n);
-            int tipo = 0;
-            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
-                tipo = a.Filo1 == 1 ? t.TipoHE : a.Filo1 == 3 ? t.TipoColLegno : 0;
-            else if (a.Filo1 == 1 && a.Filo2 == 2)
-                tipo = t.TipoIPE;
-            else if (a.Filo1 == 1 && a.Filo2 == 4)
-                tipo = t.TipoTraveLegno;
-            if (tipo != 0)
-                m.GestioneAste.setTipSezione(3, n, tipo, false);
-        }
-        m.SvuotaStoria();
+        const auto tipi = nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+        t.TipoHE = tipi.HE;
+        t.TipoColLegno = tipi.ColonnaLegno;
+        t.TipoIPE = tipi.IPE;
+        t.TipoTraveLegno = tipi.TraveLegno;
     });
     EXPECT_TRUE(t.E->Riuscito) << msg;
     if (!t.E->Riuscito)

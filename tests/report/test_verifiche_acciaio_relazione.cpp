@@ -65,43 +65,7 @@ TEsempioAcciaioRel& EsempioAcRel()
     esempio_test::CalcolaModello(*r->e, "report_acciaio_legno", [](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
-        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
-            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
-            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
-            s.PesoSpecifico = 7850;
-            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
-            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
-        });
-        auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
-                          float d4 = 0) {
-            vantor2::TSezione s;
-            s.Forma = static_cast<uint8_t>(forma);
-            s.Nome = nome;
-            s.TipoMateriale = mat;
-            s.NumMateriale = 1;
-            s.D[1] = d1;
-            s.D[2] = d2;
-            s.D[3] = d3;
-            s.D[4] = d4;
-            return s;
-        };
-        const int he = m.AggiungiTipologia(sezione('I', "HE 200 B", checkdata::MatAcciaio, 20, 20, 0.9f, 1.5f));
-        const int col = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", checkdata::MatLegno, 30, 30));
-        const int ipe = m.AggiungiTipologia(sezione('I', "IPE 300", checkdata::MatAcciaio, 15, 30, 0.71f, 1.07f));
-        const int tra = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", checkdata::MatLegno, 20, 40));
-        for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
-            const auto a = m.GestioneAste.getAsta1(3, n);
-            int tipo = 0;
-            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
-                tipo = a.Filo1 == 1 ? he : a.Filo1 == 3 ? col : 0;
-            else if (a.Filo1 == 1 && a.Filo2 == 2)
-                tipo = ipe;
-            else if (a.Filo1 == 1 && a.Filo2 == 4)
-                tipo = tra;
-            if (tipo != 0)
-                m.GestioneAste.setTipSezione(3, n, tipo, false);
-        }
-        m.SvuotaStoria();
+        nubrel::AcciaioLegnoUltimoPianoEsempio(m);
     });
     if (!r->e->Riuscito)
         return *r;

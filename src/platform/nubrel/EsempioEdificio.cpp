@@ -2,6 +2,9 @@
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 
@@ -244,6 +247,100 @@ TFerriAsta FerriEsempio(float B, float H, bool intermedie)
     TSchemaFerriRettangolo s;
     s.lungoH = s.lungoB = intermedie;
     return FerriRettangolo(B, H, s);
+}
+
+TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m)
+{
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+        s.PesoSpecifico = 7850;
+        auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+        l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+    });
+    // Material kinds of a section type: 2 steel, 3 timber.
+    constexpr uint8_t acciaio = 2, legno = 3;
+    auto sezione = [](char forma, const std::string& nome, uint8_t mat, float d1, float d2, float d3 = 0,
+                      float d4 = 0) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.Nome = nome;
+        s.TipoMateriale = mat;
+        s.NumMateriale = 1;
+        s.D[1] = d1;
+        s.D[2] = d2;
+        s.D[3] = d3;
+        s.D[4] = d4;
+        return s;
+    };
+    TTipiAcciaioLegnoEsempio t;
+    t.HE = m.AggiungiTipologia(sezione('I', "HE 200 B", acciaio, 20, 20, 0.9f, 1.5f));
+    t.ColonnaLegno = m.AggiungiTipologia(sezione('R', "Colonna GL24h 30x30", legno, 30, 30));
+    t.IPE = m.AggiungiTipologia(sezione('I', "IPE 300", acciaio, 15, 30, 0.71f, 1.07f));
+    t.TraveLegno = m.AggiungiTipologia(sezione('R', "Trave GL24h 20x40", legno, 20, 40));
+    for (int n = 1; n <= m.GestioneAste.numElementi(3); ++n) {
+        const auto a = m.GestioneAste.getAsta1(3, n);
+        int tipo = 0;
+        if (a.TipoAsta == TTipoAsta::Pilastro)
+            tipo = a.Filo1 == 1 ? t.HE : a.Filo1 == 3 ? t.ColonnaLegno : 0;
+        else if (a.Filo1 == 1 && a.Filo2 == 2)
+            tipo = t.IPE;
+        else if (a.Filo1 == 1 && a.Filo2 == 4)
+            tipo = t.TraveLegno;
+        if (tipo != 0)
+            m.GestioneAste.setTipSezione(3, n, tipo, false);
+    }
+    m.SvuotaStoria();
+    return t;
+}
+
+void CreaPlintoIsolatoEsempio(TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    m.AggiungiFiloFisso(0, 0);
+    m.InserisciPilastro(1, 1, tp);
+    m.GestioneNodi.setVincoliEsterni(0, 1, 63);
+    m.GestioneNodi.setCarichi(1, 1, 1, 0, 0, -60000);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 200x180";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.B = 200;
+    t.L = 180;
+    t.H = 60;
+    TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    m.ImpostaPlinto(1, 0, pl);
 }
 
 } // namespace nubrel

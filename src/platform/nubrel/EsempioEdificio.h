@@ -36,6 +36,23 @@ void SitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
 // site whose place, soil and class are already set.
 void PericolositaSitoEsempio(TSitoSismico& s, const TGrigliaPericolosita& griglia);
 
+// The types the example's steel and timber members take.
+struct TTipiAcciaioLegnoEsempio {
+    int HE = 0, ColonnaLegno = 0, IPE = 0, TraveLegno = 0;
+};
+// On the example building (after CreaEdificioEsempio): the top storey's
+// columns of lines 1 and 3 of steel (HE 200 B, S275) and timber (GL24h
+// 30 x 30), its beam 1-2 of steel (IPE 300) and its beam 1-4 of timber
+// (GL24h 20 x 40). The steel types are I outlines (flange width, depth, web
+// and flange thickness, cm) named after their catalogue profile: the
+// solver's preparation takes the outline, the member check the profile.
+TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m);
+
+// Replaces the model with a 30 x 30 column 300 cm high under 60,000 daN on a
+// direct plinth 200 x 180 x 60 cm set 20 cm off the column along x, on 30 m
+// of sand (no seismic action).
+void CreaPlintoIsolatoEsempio(TInputMovra& m);
+
 // Gives every rectangular concrete member of the model the bars that
 // `ferri` lays out for its section (width B, depth H, cm).
 void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(float B, float H)>& ferri);
