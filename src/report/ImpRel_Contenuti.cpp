@@ -92,14 +92,6 @@ int64_t ApriFamiglia(checkdata::TFileRisultati& f, const std::string& suffisso, 
     return R::FileSize();
 }
 
-void ImpostaCartellaRisultati()
-{
-    // The record families read the working files of the project the report
-    // describes.
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 bool EAssessment(const nubrel::TInputMovra& m)
 {
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
@@ -729,7 +721,7 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
     if (nls) {
         PassoNonLineare(m, p);
     } else if (RisultatiPresenti && !NomeFileTmpRel.empty()) {
-        ImpostaCartellaRisultati();
+        CartellaRecordRelazione();
         PassoCampate(m, p);
         const bool suSuolo = PassoAsteSef(m, p);
         PassoNodi(p);

@@ -1,4 +1,5 @@
 #include "report/URelazioneProcedureComuni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/VisSpettri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/ImpRel.h"
@@ -308,6 +309,12 @@ bool StopRelazione = false;
 bool EditorInternoScelto = true;
 std::string PathArchTmpRel;
 std::string NomeFileTmpRel;
+
+void CartellaRecordRelazione()
+{
+    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
+        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+}
 std::string NomeArchRel;
 std::string TitoloRelazione = "RELAZIONE DI CALCOLO";
 

@@ -134,6 +134,9 @@ inline bool RelazioneSuEditorInterno() { return EditorInternoScelto; }
 // archive name without folder and extension.
 extern std::string PathArchTmpRel;
 extern std::string NomeFileTmpRel;
+// The check records are read from the working files of the project the
+// report describes (nothing is changed without a working base name).
+void CartellaRecordRelazione();
 extern std::string NomeArchRel;
 // Title of the report part being written (title page).
 extern std::string TitoloRelazione;

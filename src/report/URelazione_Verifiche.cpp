@@ -59,14 +59,6 @@ int CodiceNormaVer(const nubrel::TInputMovra& m)
     return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
 }
 
-// The record families read the working files of the project the report
-// describes.
-void CartellaRecordVer()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 // Join flags of the cells first..last: one merged cell when `unisci`.
 void SegnaCelleUnite(int primo, int ultimo, bool unisci)
 {
@@ -137,7 +129,7 @@ void NotaIncrementoVer(const nubrel::TInputMovra& m)
 // 1 column shear, 2 span bending, 3 span shear and torsion.
 bool EsisteVerificaEseguitaVer(int genere)
 {
-    CartellaRecordVer();
+    CartellaRecordRelazione();
     if (genere <= 1) {
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
@@ -470,7 +462,7 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
     if (!ec && tRecord < tCalcolo)
         return TStatoRecordVerifiche::Obsoleti;
     try {
-        CartellaRecordVer();
+        CartellaRecordRelazione();
         if (suffisso == ".Platee") {
             // A typed file of whole raft records; a part record is damage.
             const auto dim = fs::file_size(file, ec);
@@ -536,7 +528,7 @@ void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m)
 bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
 {
     bool incrementati = false;
-    CartellaRecordVer();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
@@ -695,7 +687,7 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
-    CartellaRecordVer();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
@@ -881,7 +873,7 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
     using T = checkdata::TCampataTaglioSLU;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
-    CartellaRecordVer();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
@@ -1048,7 +1040,7 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     using T = checkdata::TCampataTaglioSLU;
     bool intestazione = true;
-    CartellaRecordVer();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
@@ -1280,6 +1272,25 @@ void ParagrafoNonVerificato(int id, const std::string& msg)
     StampaRigaFormattata(msg, true, 3);
     RigaVuota(2);
     ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
+}
+
+bool RecordCapitoloUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                                const std::string& elementi, const std::string& mancante,
+                                const std::function<bool()>& presente)
+{
+    auto stato = StatoRecordVerifiche(m, suffisso);
+    if (stato == TStatoRecordVerifiche::Validi) {
+        try {
+            if (presente())
+                return true;
+            ParagrafoNonVerificato(id, mancante);
+            return false;
+        } catch (const std::exception&) {
+            stato = TStatoRecordVerifiche::Danneggiati;
+        }
+    }
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, elementi));
+    return false;
 }
 
 } // namespace report

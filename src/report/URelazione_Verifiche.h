@@ -8,6 +8,7 @@
 // A chapter whose records are missing, damaged or older than the model
 // writes one Italian line that says so instead of its table: a stale or
 // empty table must never read as a check.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::str
 // A chapter's one line instead of its table (why nothing is shown), the
 // paragraph listed among the skipped ones.
 void ParagrafoNonVerificato(int id, const std::string& msg);
+// Before a chapter's table: the records of `suffisso` must belong to the
+// model as it is, and `presente` (which may throw on a damaged file) must
+// find an element holding the chapter's check. Otherwise the chapter's one
+// line: `mancante` when no element holds it, else why the records cannot be
+// used (`elementi` with its article).
+bool RecordCapitoloUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                                const std::string& elementi, const std::string& mancante,
+                                const std::function<bool()>& presente);
 
 // Paragraph ids of the member-check part written here, in writing order.
 const std::vector<int>& ParagrafiVerifiche();

@@ -41,12 +41,6 @@ void TitoloAL(int livello, const std::string& testo)
     StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
 }
 
-void CartellaRecordAL()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 template <class B>
 const B& BloccoAL(const checkdata::TTreBlocchi<B>& t, int stato)
 {
@@ -64,7 +58,7 @@ std::string NomeProfiloAL(const nubrel::TInputMovra& m, int tipologia)
 // `stato`: columns (steel isolators aside) and spans.
 bool EsistonoVerificheAL(const nubrel::TInputMovra& m, uint8_t materiale, int stato)
 {
-    CartellaRecordAL();
+    CartellaRecordRelazione();
     if (StatoRecordVerifiche(m, ".Colonne") == TStatoRecordVerifiche::Validi) {
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
@@ -326,7 +320,7 @@ void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabu
 void StampaVerifichePilastriLegno(int stato, const nubrel::TInputMovra& m)
 {
     ImpostaCarattereTesto();
-    CartellaRecordAL();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
@@ -349,7 +343,7 @@ void StampaVerifichePilastriLegno(int stato, const nubrel::TInputMovra& m)
 void StampaVerificheTraviLegno(int stato, const nubrel::TInputMovra& m)
 {
     ImpostaCarattereTesto();
-    CartellaRecordAL();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
@@ -402,7 +396,7 @@ void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovr
     ImpostaCarattereTesto();
     vantor::StampaCr3("Dati " + std::to_string(n) + ".I");
     const bool completa = ImpostazioniRelazione.VerificaCompletaAcciaio;
-    CartellaRecordAL();
+    CartellaRecordRelazione();
     {
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t nr = checkdata::TColonna::FileSize();
@@ -432,7 +426,7 @@ void StampaVerificheAsteAcciaioTravate(int stato, const nubrel::TInputMovra& m, 
         return;
     ImpostaCarattereTesto();
     const bool completa = ImpostazioniRelazione.VerificaCompletaAcciaio;
-    CartellaRecordAL();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();

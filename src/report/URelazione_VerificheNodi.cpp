@@ -24,12 +24,6 @@ using vantor::Rtf_Ft;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
 
-void CartellaRecordNod()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 void TitoloNod(int livello, const std::string& testo)
 {
     vantor::IncrementaParagrafo(livello);
@@ -59,44 +53,11 @@ void ApriTabellaNod(std::initializer_list<int> larghezze)
     SvuotaCelleNod(0, MaxColonneTabella - 1);
 }
 
-// Whether the node records can be printed for the check `eseguita` asks of
-// a node: missing, stale or damaged records, or records where no node holds
-// that check, give one line instead of the table.
-template <class F>
-bool NodiUtilizzabiliNod(const nubrel::TInputMovra& m, int id, const std::string& mancante, F eseguita)
-{
-    auto stato = StatoRecordVerifiche(m, ".NodiStru");
-    if (stato == TStatoRecordVerifiche::Validi) {
-        try {
-            CartellaRecordNod();
-            checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
-            const int64_t n = checkdata::TNodoStru::FileSize();
-            auto r = std::make_unique<checkdata::TNodoStru>();
-            bool trovato = false;
-            for (int64_t i = 0; i < n && !trovato; ++i) {
-                r->Clear();
-                r->FileRead(i);
-                trovato = eseguita(*r);
-            }
-            if (!trovato) {
-                ParagrafoNonVerificato(id, mancante);
-                return false;
-            }
-        } catch (const std::exception&) {
-            stato = TStatoRecordVerifiche::Danneggiati;
-        }
-    }
-    if (stato == TStatoRecordVerifiche::Validi)
-        return true;
-    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei nodi"));
-    return false;
-}
-
 // Every node record in file order, `riga` called with its index.
 template <class F>
 void PerOgniNodoNod(F riga)
 {
-    CartellaRecordNod();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
     const int64_t n = checkdata::TNodoStru::FileSize();
     auto r = std::make_unique<checkdata::TNodoStru>();
@@ -105,6 +66,19 @@ void PerOgniNodoNod(F riga)
         r->FileRead(i);
         riga(i, *r);
     }
+}
+
+// Whether the node records can be printed for the check `eseguita` asks of
+// a node: missing, stale or damaged records, or records where no node holds
+// that check, give one line instead of the table.
+template <class F>
+bool NodiUtilizzabiliNod(const nubrel::TInputMovra& m, int id, const std::string& mancante, F eseguita)
+{
+    return RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi", mancante, [&] {
+        bool trovato = false;
+        PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) { trovato = trovato || eseguita(r); });
+        return trovato;
+    });
 }
 
 bool GerarchiaEseguitaNod(const checkdata::TNodoAmpl& g) { return g.Mater == checkdata::MatCA && g.VerEseguita; }
@@ -472,7 +446,7 @@ TStatoRecordVerifiche ColonneDelTipoNod(const nubrel::TInputMovra& m, FScelta sc
     if (stato == TStatoRecordVerifiche::Mancanti)
         return stato;
     try {
-        CartellaRecordNod();
+        CartellaRecordRelazione();
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
         auto c = std::make_unique<checkdata::TColonna>();

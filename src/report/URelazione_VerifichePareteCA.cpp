@@ -588,8 +588,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     }
     RigaParetica("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
-    if (checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
 

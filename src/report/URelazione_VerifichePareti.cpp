@@ -253,8 +253,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         RigaPar("sp\t: spessore della parete;");
         RigaVuota(2);
     }
-    if (checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
     auto p = std::make_unique<checkdata::TParete>();

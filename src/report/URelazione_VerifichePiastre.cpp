@@ -95,18 +95,12 @@ struct TPiastraRel {
     checkdata::TDatiOutput_Pia Out;
 };
 
-void ImpostaCartellaPia()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != std::filesystem::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 // The concrete plates of the file in file order (every storey; the caller
 // filters the printed ones), with the output of the run `blocco` when
 // `leggi`. A file that cannot be read throws.
 std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size_t blocco, bool leggi)
 {
-    ImpostaCartellaPia();
+    CartellaRecordRelazione();
     std::vector<TPiastraRel> v;
     std::ifstream f(NomeFileTmpRel + ".Platee", std::ios::binary);
     if (!f)

@@ -31,12 +31,6 @@ using PFPil = checkdata::TColonnaPreFleSLU;
 using TGPil = checkdata::TColonnaTaglioSLU;
 using MCAPil = checkdata::TColonna_Mat_CA;
 
-void CartellaRecordPil()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 int CodiceNormaPil(const nubrel::TInputMovra& m)
 {
     return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
@@ -74,45 +68,11 @@ std::string InteroPil(double v)
 // their own.
 bool ColonnaCAPil(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp; }
 
-// Whether the column records can be printed for the check `eseguita` finds
-// in a column: missing, stale or damaged records, or records where no
-// column holds that check, give one line instead of the table.
-template <class F>
-bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::string& verifica, F eseguita)
-{
-    auto stato = StatoRecordVerifiche(m, ".Colonne");
-    if (stato == TStatoRecordVerifiche::Validi) {
-        try {
-            CartellaRecordPil();
-            checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-            const int64_t n = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            bool trovato = false;
-            for (int64_t i = 0; i < n && !trovato; ++i) {
-                c->Clear();
-                c->FileRead(i);
-                trovato = ColonnaCAPil(*c) && eseguita(*c);
-            }
-            if (!trovato) {
-                ParagrafoNonVerificato(id, verifica + " dei pilastri non eseguita: nessun pilastro ne riporta i "
-                                                    "risultati.");
-                return false;
-            }
-        } catch (const std::exception&) {
-            stato = TStatoRecordVerifiche::Danneggiati;
-        }
-    }
-    if (stato == TStatoRecordVerifiche::Validi)
-        return true;
-    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
-    return false;
-}
-
 // Every reinforced-concrete column record in file order.
 template <class F>
 void PerOgniColonnaPil(F riga)
 {
-    CartellaRecordPil();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
@@ -122,6 +82,23 @@ void PerOgniColonnaPil(F riga)
         if (ColonnaCAPil(*c))
             riga(i, *c);
     }
+}
+
+// Whether the column records can be printed for the check `eseguita` finds
+// in a column: missing, stale or damaged records, or records where no
+// column holds that check, give one line instead of the table.
+template <class F>
+bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::string& verifica, F eseguita)
+{
+    return RecordCapitoloUtilizzabili(m, id, ".Colonne", "dei pilastri",
+                                      verifica + " dei pilastri non eseguita: nessun pilastro ne riporta i risultati.",
+                                      [&] {
+                                          bool trovato = false;
+                                          PerOgniColonnaPil([&](int64_t, const checkdata::TColonna& c) {
+                                              trovato = trovato || eseguita(c);
+                                          });
+                                          return trovato;
+                                      });
 }
 
 struct TTabellaPil {

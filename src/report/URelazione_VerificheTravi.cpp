@@ -35,12 +35,6 @@ void TitoloTR(int livello, const std::string& testo)
     vantor::StampaBold = false;
 }
 
-void CartellaRecordTR()
-{
-    if (!NomeFileTmpRel.empty() && checkdata::NomeFileTmp() != fs::path(NomeFileTmpRel))
-        checkdata::ImpostaNomeFileTmp(NomeFileTmpRel);
-}
-
 void RigaPTR(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRTR(const std::string& t) { StampaRigaRtfTabulata(t); }
 
@@ -80,7 +74,7 @@ bool SenzaRinforziTR(const checkdata::TCampata& c)
 // Walks the span records; `f` gets the record index and the span.
 void PerOgniCampataTR(const std::function<void(int64_t, const checkdata::TCampata&)>& f)
 {
-    CartellaRecordTR();
+    CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
@@ -96,20 +90,13 @@ void PerOgniCampataTR(const std::function<void(int64_t, const checkdata::TCampat
 bool RecordTraviUtilizzabiliTR(const nubrel::TInputMovra& m, int id, const std::string& elementi,
                                const std::function<bool(const checkdata::TCampata&)>& conRisultati)
 {
-    const auto stato = StatoRecordVerifiche(m, ".Campate");
-    std::string msg;
-    if (stato == TStatoRecordVerifiche::Validi) {
-        bool trovato = false;
-        PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) { trovato = trovato || conRisultati(c); });
-        if (trovato)
-            return true;
-        // The checks ran, but none of them produced these results.
-        msg = "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.";
-    } else {
-        msg = MessaggioRecordVerifiche(stato, elementi);
-    }
-    ParagrafoNonVerificato(id, msg);
-    return false;
+    return RecordCapitoloUtilizzabili(
+        m, id, ".Campate", elementi, "Verifiche " + elementi + " non eseguite: nessun elemento ne riporta i risultati.",
+        [&] {
+            bool trovato = false;
+            PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) { trovato = trovato || conRisultati(c); });
+            return trovato;
+        });
 }
 
 // --- serviceability ----------------------------------------------------------
