@@ -148,26 +148,32 @@ struct TLeggiRiep {
     }
 };
 
-std::array<float*, 26> ChiusuraTrave(TdatiValid_Trave& t)
+// The fields in file order, for reading (non-const record) and writing
+// (const record) alike.
+template <class T>
+auto ChiusuraTrave(T& t)
 {
-    return {&t.Tamponamento, &t.G1,       &t.G2,       &t.Q,        &t.GamG1,    &t.GamG2,    &t.GamQ,
+    return std::array{&t.Tamponamento, &t.G1,       &t.G2,       &t.Q,        &t.GamG1,    &t.GamG2,    &t.GamQ,
             &t.ltrave,       &t.MInc,     &t.TInc,     &t.MG1,      &t.MG2,      &t.MQ,       &t.TG1,
             &t.TG2,          &t.TQ,       &t.MMovraG1, &t.MMovraG2, &t.MMovraQ,  &t.TMovraG1, &t.TMovraG2,
             &t.TMovraQ,      &t.MMovraTOT, &t.TMovraTOT, &t.DiffMom, &t.DiffTag};
 }
-std::array<float*, 17> ChiusuraPilastro(TdatiValid_Pilastro& p)
+template <class T>
+auto ChiusuraPilastro(T& p)
 {
-    return {&p.GamG1,    &p.GamG2,    &p.GamQ,     &p.AreaSez,  &p.HCol,      &p.NPiede,
+    return std::array{&p.GamG1,    &p.GamG2,    &p.GamQ,     &p.AreaSez,  &p.HCol,      &p.NPiede,
             &p.FTesta,   &p.MPiede,   &p.MMovraX,  &p.MMovraY,  &p.NMovraG1,  &p.NMovraG2,
             &p.NMovraQ,  &p.NMovraTOT, &p.MMovraTOT, &p.DiffNorm, &p.DiffMom};
 }
-std::array<TDatiCarValid*, 7> CarichiTrave(TdatiValid_Trave& t)
+template <class T>
+auto CarichiTrave(T& t)
 {
-    return {&t.ScalaDx, &t.ScalaSx, &t.BalconeDx, &t.BalconeSx, &t.SolaioDx, &t.SolaioSx, &t.CarSuTrave};
+    return std::array{&t.ScalaDx, &t.ScalaSx, &t.BalconeDx, &t.BalconeSx, &t.SolaioDx, &t.SolaioSx, &t.CarSuTrave};
 }
-std::array<std::vector<float>*, 6> VettoriPilastro(TdatiValid_Pilastro& p)
+template <class T>
+auto VettoriPilastro(T& p)
 {
-    return {&p.VetPesiG1, &p.VetPesiG2, &p.VetPesiQ, &p.VetForze, &p.psi2, &p.PesoPil};
+    return std::array{&p.VetPesiG1, &p.VetPesiG2, &p.VetPesiQ, &p.VetForze, &p.psi2, &p.PesoPil};
 }
 
 } // namespace
@@ -182,8 +188,7 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
     for (const auto& f : Solai)
         for (const auto& c : f)
             w.cella(c);
-    // The accessors take non-const records; the copies keep this one intact.
-    TdatiValid_Trave t = datiValid_Trave;
+    const TdatiValid_Trave& t = datiValid_Trave;
     w.u8(t.Eseguita);
     for (int32_t x : {t.Fi, t.Ff, t.piano})
         w.val(x);
@@ -192,7 +197,7 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
         w.carico(*c);
     for (const float* f : ChiusuraTrave(t))
         w.val(*f);
-    TdatiValid_Pilastro p = datiValid_Pilastro;
+    const TdatiValid_Pilastro& p = datiValid_Pilastro;
     w.u8(p.Eseguita);
     for (int32_t x : {p.Filo, p.piano})
         w.val(x);
