@@ -480,8 +480,12 @@ struct TPassoParetica {
                                   "\t\t: diametro delle barre di armatura orizzontale (staffe nelle travi);");
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
                                   "\t: interasse tra le barre di armatura orizzontale (passo delle staffe nelle travi);");
-            RigaParetica("VSd\t: Taglio sollecitante di calcolo;");
-            RigaParetica("VRd\t: Taglio resistente di calcolo;");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft +
+                                  "\t\t: fattore di amplificazione del taglio delle pareti dissipative;");
+            RigaParetica("VSd\t: Taglio sollecitante di calcolo (amplificato);");
+            StampaRigaRtfTabulata("VRd" + Rtf_P1 + "s" + Rtf_P0 + "\t: Taglio resistente delle armature orizzontali;");
+            StampaRigaRtfTabulata("VRd" + Rtf_P1 + "max" + Rtf_P0 + "\t: Taglio resistente delle bielle compresse di calcestruzzo;");
+            RigaParetica("VRd\t: Taglio resistente di calcolo: il minore tra i due e la resistenza a scorrimento;");
             RigaParetica("S\t: Coefficiente di sicurezza;");
             LegendaEsito();
         };
@@ -495,8 +499,11 @@ struct TPassoParetica {
                                                        {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
                                                        {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 700},
                                                        {"Dbarre [cm]", 700},
+                                                       {Rtf_Fs + "e" + Rtf_Ft, 450},
                                                        {"Vsd [daN]", 850},
-                                                       {"VRd [daN]", 1000},
+                                                       {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 850},
+                                                       {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 850},
+                                                       {"VRd [daN]", 850},
                                                        {"S", 650},
                                                        {"Esito", 500}};
             for (const auto& [t, w] : col) {
@@ -514,8 +521,9 @@ struct TPassoParetica {
             for (int k = 0; k < g - 1; ++k)
                 UnioneCelle[static_cast<std::size_t>(k)] = true;
             UnioneCelle[static_cast<std::size_t>(g)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 2)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 4)] = true;
+            for (int k = g + 2; k < g + 6; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 7)] = true;
             RigaTabellaBuffer(true, true, false);
             for (auto& u : UnioneCelle)
                 u = false;
@@ -540,13 +548,17 @@ struct TPassoParetica {
                 std::size_t c = static_cast<std::size_t>(ColonneId());
                 TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
                 if (v.CodDati() != 0) {
-                    for (int k = 0; k < 6; ++k)
+                    for (int k = 0; k < 9; ++k)
                         TestiCelle[c++] = "-";
                 } else if (v.Trave) {
+                    // A lintel keeps its design shear and resistance only.
                     TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiStaffe]);
                     TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, T::PassoStaffe));
+                    TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VEd));
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VRd));
                     TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffTaglio));
                 } else {
@@ -555,7 +567,14 @@ struct TPassoParetica {
                     const bool barre = p.Arm_Orizz.DiametroProgetto > 0;
                     TestiCelle[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
                     TestiCelle[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
+                    // The shear the section was checked for is the analysis
+                    // shear times ε (dissipative walls); VRd, the governing
+                    // resistance, is at most the lesser of the bars' and the
+                    // struts' (sliding may govern at the base).
+                    TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(v.Val, Z::Eps));
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRds));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRdMax));
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
                     TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));
                 }
