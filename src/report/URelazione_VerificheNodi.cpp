@@ -492,14 +492,6 @@ void StampaTitoloColonneComposte()
     TitoloNod(4, " Colonne composte acciaio calcestruzzo" + vantor::Rtf_I0);
 }
 
-void StampaVerificheColonneComposte(const nubrel::TInputMovra& m)
-{
-    TitoloNod(5, " Verifica Colonne Composte Acciaio-Cls" + vantor::Rtf_B0 + " - " + vantor::Rtf_I1 +
-                     "D.M. 14/01/2008 - 4.3.5" + vantor::Rtf_I0);
-    vantor::StampaCr3("");
-    RigaColonneComposteNod(m, 160, "Verifica");
-}
-
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m)
 {
     TitoloNod(5, " Verifiche SLV - Gerarchia delle resistenze");

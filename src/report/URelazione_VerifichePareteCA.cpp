@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -633,6 +634,23 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     }
     ImpostaCarattereTesto();
     RigaVuota();
+    // The service stresses and cracking of the walls: the wall check
+    // stores no result of them, so when the preferences ask for them the
+    // chapter says they were not performed rather than leave them out.
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    const bool tensioni = sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
+    const bool fessure = sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione;
+    for (const auto& [chiesta, titolo, cosa] :
+         {std::tuple{tensioni, "Verifiche SLE - Stato Tensionale.", "delle tensioni di esercizio"},
+          std::tuple{fessure, "Verifiche SLE - Fessurazione.", "a fessurazione"}}) {
+        if (!chiesta)
+            continue;
+        StampaRigaFormattata(titolo, true, 3);
+        RigaVuota();
+        RigaParetica(std::string("Verifica ") + cosa + " delle pareti non eseguita: la verifica delle pareti non ne "
+                     "conserva i risultati.");
+        RigaVuota();
+    }
     // A wall of the chapter whose printed blocks hold no result (the run
     // did not reach it, or wrote another limit state's block) is named:
     // left out of the tables silently it would read as checked.

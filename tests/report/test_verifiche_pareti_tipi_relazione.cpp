@@ -526,3 +526,68 @@ TEST(VerificheParetiTipiRelazione, RecordObsoletiUnaRigaPerCapitolo)
     ASSERT_EQ(esito.saltati.size(), 1u);
     EXPECT_EQ(esito.saltati[0].id, 200);
 }
+
+// Composite columns: a column whose record holds the composite check prints
+// its governing section, safety factor, error code and outcome; one whose
+// record holds none is named, not printed as checked.
+TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
+{
+    auto& e = TipiRel();
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path file = e.Base + ".Colonne";
+    std::vector<std::unique_ptr<checkdata::TColonna>> prima;
+    if (fs::exists(file)) {
+        checkdata::TColonna::FileApri(false);
+        for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+            prima.push_back(std::make_unique<checkdata::TColonna>());
+            prima.back()->FileRead(k);
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    using K = checkdata::TColonna_Mat_CA;
+    auto composta = [](int32_t filo, bool eseguita) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->Mater = checkdata::MatCA;
+        c->Mat_CA.SezComp = true;
+        c->Piano = 1;
+        c->Filo = filo;
+        c->Tipologia = 4;
+        c->Mat_CA.Dati.Set<uint8_t>(K::VerCOLEffettuate, eseguita ? 1 : 0);
+        return c;
+    };
+    std::vector<std::unique_ptr<checkdata::TColonna>> v;
+    for (const auto& c : prima)
+        v.push_back(std::make_unique<checkdata::TColonna>(*c));
+    const int base = static_cast<int>(v.size());
+    auto a = composta(5, true);
+    a->Mat_CA.Dati.Set<int32_t>(K::IdCC, 2);
+    a->Mat_CA.Dati.Set<float>(K::fs, 0.87f);
+    a->Mat_CA.Dati.Set<int32_t>(K::CdErr, 3);
+    a->Mat_CA.Dati.Set<uint8_t>(K::EsitoGenerale, 0);
+    v.push_back(std::move(a));
+    v.push_back(composta(6, false));
+    auto scrivi = [](const std::vector<std::unique_ptr<checkdata::TColonna>>& r) {
+        checkdata::TColonna::FileApri(true);
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k]->FileWrite(static_cast<int64_t>(k));
+        checkdata::TColonna::FileChiudi();
+    };
+    scrivi(v);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoTipiRel(e, {106, 107, 159, 160}, "composte.rtf", &esito);
+    if (prima.empty())
+        fs::remove(file);
+    else
+        scrivi(prima);
+    ASSERT_TRUE(esito.scritto);
+    const std::string c = CapitoloTipiRel(t, " Verifica Colonne Composte Acciaio-Cls");
+    ASSERT_FALSE(c.empty()) << t;
+    const auto r = TabellaTipiRel(c, "Tabella " + NumeroTabellaTipiRel(c) + ".I\n");
+    ASSERT_EQ(r.size(), 2u) << c;
+    EXPECT_EQ(r[1], (std::vector<std::string>{std::to_string(base + 1), e.Modello.DatiGenModello.getNomePiano(1), "5",
+                                              "4", "2", "0.87", "3", "NV"}));
+    EXPECT_NE(c.find("Colonne composte senza risultati di verifica: " + std::to_string(base + 2) + "."),
+              std::string::npos)
+        << c;
+}

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPareteAperture.h"
@@ -430,3 +431,28 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
     for (const auto& r : fl)
         EXPECT_NE(r[0], "4");
 }
+
+// Service stresses and cracking asked for in the preferences: the wall
+// check keeps no result of them, and the chapter says so under each title
+// instead of leaving them out.
+TEST(ParetiCARelazione, EsercizioRichiestoNonEseguito)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    const auto prima = sle;
+    sle.Freq.TensioniEse = true;
+    sle.Perm.Fessurazione = true;
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_sle.rtf", nullptr);
+    sle = prima;
+    for (const char* riga : {"Verifiche SLE - Stato Tensionale.",
+                             "Verifica delle tensioni di esercizio delle pareti non eseguita: la verifica delle pareti "
+                             "non ne conserva i risultati.",
+                             "Verifiche SLE - Fessurazione.",
+                             "Verifica a fessurazione delle pareti non eseguita: la verifica delle pareti non ne "
+                             "conserva i risultati."})
+        EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    const std::string senza = TestoParetiCARel(*e, "pareti_ca_senza_sle.rtf", nullptr);
+    EXPECT_EQ(senza.find("Verifiche SLE - "), std::string::npos);
+}
+
