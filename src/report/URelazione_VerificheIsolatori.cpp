@@ -118,7 +118,7 @@ std::vector<TTabellaIso> TabelleIso(bool fp)
     t[4].LegendaLarga = true;
     t[4].RigaVuotaInPiu = true;
     t[4].Legenda = {"\t" + gStar + "\t\t\t: Deformazione di taglio massimo raggiunto nelle prove.",
-                    "\t" + gT + "\t\t\t: Deformazione di taglio totale agente.",
+                    "\t" + gT + "\t\t: Deformazione di taglio totale agente.",
                     "\t" + gS + "\t: Deformazione di taglio dell’elastomero."};
     t[4].Colonne = {{gStar, 1000}, {gT, 1000}, {"Esito", 500}, {gS, 1500}, {"Esito", 500}};
     t[4].Valori = [](const auto& in, const auto& o, auto& v) {
@@ -261,6 +261,7 @@ void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m, bool conTabel
                 if (k > 0)
                     RigaVuota(2);
                 StampaRigaFormattata(t.Titolo, true, 3);
+                vantor::StampaBold = false;
                 RigaVuota();
                 if (!conTabelle) {
                     vantor::StampaCr3("Vedi tabella " + etichetta);

@@ -238,8 +238,8 @@ struct TCapitoloMurArm {
             LegendaId();
             RigaMurArm("Dir.\t\t: X nel piano della parete, Y ortogonale al piano;");
             RigaMurArm("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;");
-            RigaMurArm("C. 1, C. 2\t: sforzo normale minimo e massimo di calcolo, ciascuno con il momento massimo "
-                       "della direzione;");
+            RigaMurArm("C. 1, C. 2\t: le due combinazioni di sforzo normale dell’inviluppo, ciascuna con il momento "
+                       "massimo della direzione;");
             RigaMurArm("Nsd\t\t: sforzo normale sollecitante di calcolo;");
             RigaMurArm("Msd\t\t: momento sollecitante di calcolo;");
             RigaMurArm("NRd\t\t: sforzo normale resistente di calcolo;");
@@ -354,6 +354,7 @@ struct TCapitoloMurArm {
     void Armature()
     {
         StampaRigaFormattata("Armature", true, 3);
+        vantor::StampaBold = false;
         RigaVuota();
         // The layout the run designed with: end rows and a second group
         // between them, or uniform rows whose first and last stand at the
@@ -452,6 +453,7 @@ void StampaVerificaParetiMuraturaArmata(const nubrel::TInputMovra& m, bool conTa
         return;
 
     StampaRigaFormattata("Dati geometrici", true, 3);
+    vantor::StampaBold = false;
     RigaVuota();
     if (conTabelle) {
         RigaMurArm("Parete\t: numero della parete;");

@@ -498,15 +498,15 @@ struct TPassoParetica {
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
             const std::pair<std::string, int> col[] = {{"Cop [cm]", 500},
                                                        {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
-                                                       {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 700},
-                                                       {"Dbarre [cm]", 700},
-                                                       {Rtf_Fs + "e" + Rtf_Ft, 450},
-                                                       {"Vsd [daN]", 850},
-                                                       {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 850},
-                                                       {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 850},
-                                                       {"VRd [daN]", 850},
-                                                       {"S", 650},
-                                                       {"Esito", 500}};
+                                                       {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 600},
+                                                       {"Dbarre [cm]", 600},
+                                                       {Rtf_Fs + "e" + Rtf_Ft, 400},
+                                                       {"Vsd [daN]", 800},
+                                                       {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 800},
+                                                       {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 800},
+                                                       {"VRd [daN]", 800},
+                                                       {"S", 600},
+                                                       {"Esito", 550}};
             for (const auto& [t, w] : col) {
                 Colonna(c++, w);
                 testate.push_back(t);
@@ -646,6 +646,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
         if (!chiesta)
             continue;
         StampaRigaFormattata(titolo, true, 3);
+        vantor::StampaBold = false;
         RigaVuota();
         RigaParetica(std::string("Verifica ") + cosa + " delle pareti non eseguita: la verifica delle pareti non ne "
                      "conserva i risultati.");

@@ -102,12 +102,14 @@ void BloccoPannelloXlam(const nubrel::TInputMovra& m, const std::string& etichet
         // The record holds no summary: the panel was not checked, and no
         // table of zeros may read as a check.
         StampaRigaFormattata("Verifiche non effettuate", true, 2);
+        vantor::StampaBold = false;
         RigaVuota();
         return;
     }
     StampaRigaFormattata(x.EsitoVerifiche() ? "VERIFICHE EFFETTUATE CON ESITO POSITIVO"
                                             : "VERIFICHE EFFETTUATE CON ESITO NEGATIVO",
                          true, 2);
+    vantor::StampaBold = false;
     RigaVuota();
     Colonne({2600, 900, 900, 1200, 800});
     Celle({"Verifica", "Nodo", "Comb.", "Sfruttamento", "Esito"});
