@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -590,4 +591,73 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     EXPECT_NE(c.find("Colonne composte senza risultati di verifica: " + std::to_string(base + 2) + "."),
               std::string::npos)
         << c;
+}
+
+// A cross-laminated plate: its block is labelled with the record's file
+// position and the slab's fixed lines, and prints the summaries of its
+// record; a concrete plate before it is not printed.
+TEST(VerificheParetiTipiRelazione, PiastraXlamDalRecord)
+{
+    auto& e = TipiRel();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    vantor2::TTipoMuraturaArmata xl;
+    xl.Nome = "CLT 160";
+    xl.Tipo = 5;
+    xl.Strati = {{40, 0, 1}, {30, 90, 1}, {20, 0, 1}, {30, 90, 1}, {40, 0, 1}};
+    const int tipo = m.TipiMuraturaArmata.Aggiungi(xl);
+    nubrel::TSol s;
+    s.NumVertici = 3;
+    s.Vertici[1] = 1;
+    s.Vertici[2] = 2;
+    s.Vertici[3] = 3;
+    s.TipoMuraturaArmata = static_cast<int16_t>(tipo);
+    const int num = m.SolaiPlatee.Inserisci(1, s, 0, true);
+    const int statoCalcolo = m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo;
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path file = e.Base + ".Platee";
+    const bool c_era = fs::exists(file);
+    const fs::path copia = e.Base + ".Platee.copia";
+    if (c_era)
+        fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
+    {
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        auto r = std::make_unique<checkdata::TPLatea>();
+        // A concrete plate first, then the panel.
+        r->Set<uint8_t>(checkdata::TPLatea::Piano, 1);
+        r->Set<int32_t>(checkdata::TPLatea::NumPla, num);
+        r->Set<uint8_t>(checkdata::TPLatea::Mater, checkdata::MatCA);
+        f.write(reinterpret_cast<const char*>(r->data()), checkdata::TPLatea::Dimensione);
+        r->Set<uint8_t>(checkdata::TPLatea::Mater, checkdata::MatLegno);
+        checkdata::TXlam x;
+        x.RVy.effettuata = true;
+        x.RVy.coefficiente_globale = 0.48f;
+        x.RVy.id_nodo = 21;
+        x.RVy.id_comb = 2;
+        r->ScriviXlam(x);
+        f.write(reinterpret_cast<const char*>(r->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoTipiRel(e, {143, 145, 801}, "piastra_xlam.rtf", &esito);
+    m.SolaiPlatee.Elimina(1, num, 0, true);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = statoCalcolo;
+    if (c_era)
+        fs::rename(copia, file);
+    else
+        fs::remove(file);
+
+    ASSERT_TRUE(esito.scritto);
+    const std::string c = CapitoloTipiRel(t, " Verifiche Piastre Xlam");
+    ASSERT_FALSE(c.empty()) << t;
+    const std::string nome = "Platea 2 - Fili 1-2-3 - " + m.DatiGenModello.getNomePiano(1);
+    ASSERT_NE(c.find(nome), std::string::npos) << c;
+    EXPECT_EQ(c.find("Platea 1 -"), std::string::npos) << c;
+    EXPECT_NE(c.find("Pannello CLT 160: 5 strati, spessore 160 mm"), std::string::npos) << c;
+    EXPECT_NE(c.find("VERIFICHE EFFETTUATE CON ESITO POSITIVO"), std::string::npos) << c;
+    const auto r = TabellaTipiRel(c, nome);
+    ASSERT_EQ(r.size(), 13u) << c;
+    EXPECT_EQ(r[2], (std::vector<std::string>{"Tensioni normali dir. Y", "21", "2", "0.48", "V"}));
+    EXPECT_EQ(r[1][3], "non eseguita");
 }
