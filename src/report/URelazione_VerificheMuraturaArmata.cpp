@@ -240,7 +240,7 @@ struct TCapitoloMurArm {
             RigaMurArm("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;");
             RigaMurArm("C. 1, C. 2\t: le due combinazioni di sforzo normale dell’inviluppo, ciascuna con il momento "
                        "massimo della direzione;");
-            RigaMurArm("Nsd\t\t: sforzo normale sollecitante di calcolo;");
+            RigaMurArm("Nsd\t\t: sforzo normale sollecitante di calcolo (compressione positiva);");
             RigaMurArm("Msd\t\t: momento sollecitante di calcolo;");
             RigaMurArm("NRd\t\t: sforzo normale resistente di calcolo;");
             RigaMurArm("MRd\t\t: momento resistente di calcolo;");
@@ -309,7 +309,7 @@ struct TCapitoloMurArm {
             LegendaId();
             RigaMurArm("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;");
             RigaMurArm("Nsd\t\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più "
-                       "gravosa;");
+                       "gravosa (compressione positiva);");
             RigaMurArm("Tsd\t\t: taglio sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
             RigaMurArm("fvd\t\t: resistenza di calcolo a taglio della muratura in presenza di compressione;");
             RigaMurArm("Trd\t\t: Taglio resistente di calcolo;");
@@ -334,7 +334,11 @@ struct TCapitoloMurArm {
                 IdentificazioneMurArm(M, p, i, k == 1);
                 TestiCelle[3] = FormatoRel("%d", k);
                 if (TaglioEseguitoMurArm(b)) {
-                    TestiCelle[4] = FormatoRel("%1.0f", SingleMurArm(b, A::N));
+                    // The shear check keeps the analysis sign (compression
+                    // negative): printed, like the bending table, with
+                    // compression positive.
+                    const float nTaglio = -SingleMurArm(b, A::N);
+                    TestiCelle[4] = FormatoRel("%1.0f", nTaglio == 0 ? 0.0f : nTaglio);
                     TestiCelle[5] = FormatoRel("%1.0f", SingleMurArm(b, A::V));
                     TestiCelle[6] = FormatoRel("%.2f", SingleMurArm(b, A::fvd));
                     TestiCelle[7] = FormatoRel("%1.0f", SingleMurArm(b, A::Vres));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -197,7 +198,7 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataStampaIRecordDeiMaschi)
     b1[Z::Fi2] = 12;
     b1[Z::Righe2] = 3;
     SingleTipi(b1, Z::Passo2, 40);
-    SingleTipi(b1, A::N, 21000);
+    SingleTipi(b1, A::N, -21000);
     SingleTipi(b1, A::V, 5400);
     b1[A::Diametro] = 8;
     SingleTipi(b1, A::Passo, 60);
@@ -213,7 +214,7 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataStampaIRecordDeiMaschi)
     b2[Z::Codice] = 5;
     b2[Z::Barre1] = 2;
     b2[Z::Fi1] = 14;
-    SingleTipi(b2, A::N, 18000);
+    SingleTipi(b2, A::N, -18000);
     SingleTipi(b2, A::V, 6100);
     b2[A::Diametro] = 6;
     SingleTipi(b2, A::Passo, 40);
@@ -270,6 +271,8 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataStampaIRecordDeiMaschi)
     const auto ts = TabellaTipiRel(c, "Tabella " + n + ".III\n");
     ASSERT_EQ(ts.size(), 4u) << c;
     EXPECT_EQ(ts[0][6], "fvd [daN/cm²]");
+    // The shear check's axial force, stored with compression negative, is
+    // printed with compression positive as in the bending table.
     EXPECT_EQ(ts[1], (std::vector<std::string>{"2", geo[1][1], geo[1][2], "1", "21000", "5400", "1.25", "7900",
                                                "1.46", "V"}));
     EXPECT_EQ(ts[2][8], "0.82");
@@ -660,4 +663,104 @@ TEST(VerificheParetiTipiRelazione, PiastraXlamDalRecord)
     ASSERT_EQ(r.size(), 13u) << c;
     EXPECT_EQ(r[2], (std::vector<std::string>{"Tensioni normali dir. Y", "21", "2", "0.48", "V"}));
     EXPECT_EQ(r[1][3], "non eseguita");
+}
+
+// The masonry example built as reinforced masonry and checked by the run:
+// every pier of the first wall prints, in the compression-with-bending and
+// shear tables, the figures and outcomes the run stored.
+TEST(VerificheParetiTipiRelazione, MuraturaArmataDopoLaVerifica)
+{
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto primaPref = pref;
+    pref.Slu.PareteMurArm.BloccoLung = 30;
+    pref.Slu.PareteMurArm.BloccoAlt = 19;
+    pref.Slu.PareteMurArm.TipoDispArm = 1;
+    for (auto& p : pref.Piano) {
+        p.b[831] = 6; // horizontal bars phi 6 .. 8
+        p.b[832] = 8;
+        p.b[836] = 12; // vertical bars phi 12 .. 16, steel 1
+        p.b[837] = 16;
+        p.b[840] = 1;
+    }
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "report_pareti_armata",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    // The walls become reinforced masonry for the checks (the analysis
+    // model of a wall does not depend on its bars).
+    vantor2::TTipoMuraturaArmata ta;
+    ta.Nome = "Muratura armata";
+    ta.Tipo = 1;
+    const int tipo = m.TipiMuraturaArmata.Aggiungi(ta);
+    for (int s = 0; s <= m.Muri.numPiani(); ++s)
+        for (int j = 1; j <= m.Muri.numElementi(s); ++j)
+            m.Muri.MutElem(s, j).TipoMuraturaArmata = tipo;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(m, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e.Base, e.Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPareti, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoTipiRel(e, {143, 144, 200}, "armata_verificata.rtf", &esito);
+    TRecordParetiTipi rec(e.Base);
+    pref = primaPref;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_FALSE(rec.Pareti.empty());
+    const auto& p = *rec.Pareti[0];
+    ASSERT_EQ(p.TipoMuratura, checkdata::TMuratura_Arm);
+    ASSERT_NE(p.EsitoVerifica, checkdata::EV_None);
+    ASSERT_GE(p.NumPezzi, 1);
+    const std::string c = CapitoloTipiRel(t, " Verifica Pareti in Muratura Armata.");
+    const std::string n = NumeroTabellaTipiRel(c);
+    const auto pf = TabellaTipiRel(c, "Tabella " + n + ".II\n");
+    const auto ts = TabellaTipiRel(c, "Tabella " + n + ".III\n");
+    ASSERT_GE(pf.size(), 2u + 2u * p.NumPezzi) << c;
+    ASSERT_GE(ts.size(), 1u + p.NumPezzi) << c;
+    namespace A = checks::MurArm;
+    namespace Z = checks::SezParete;
+    auto f0 = [](float v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%1.0f", v);
+        return std::string(b);
+    };
+    auto f2 = [](float v) {
+        if (v >= 9999.0f)
+            return std::string("-");
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return std::string(b);
+    };
+    auto single = [](const uint8_t* b, std::size_t o) {
+        float v;
+        std::memcpy(&v, b + o, sizeof v);
+        return v;
+    };
+    for (int k = 1; k <= p.NumPezzi; ++k) {
+        SCOPED_TRACE(k);
+        const uint8_t* b = p.VerMurArm.data() + A::Pezzo * static_cast<std::size_t>(k - 1);
+        auto r4N = [&](int cc) { return f0(single(b, Z::Verifica * static_cast<std::size_t>(cc) + Z::N)); };
+        for (int dir = 0; dir < 2; ++dir) {
+            const auto& r = pf.at(2 + static_cast<std::size_t>(dir * p.NumPezzi + k - 1));
+            EXPECT_EQ(r[4], std::to_string(k));
+            for (int cc = 0; cc < 2; ++cc) {
+                const std::size_t o = Z::Verifica * static_cast<std::size_t>(2 * dir + cc);
+                EXPECT_EQ(r[5 + cc], f0(single(b, o + Z::N)));
+                EXPECT_EQ(r[9 + cc], f0(single(b, o + Z::NRd)));
+                EXPECT_EQ(r[13 + cc], f2(single(b, o + Z::Coeff)));
+                const float s = single(b, o + Z::Coeff);
+                EXPECT_EQ(r[15 + cc], b[Z::Codice] == 0 || s > 1.001f ? "V" : "NV");
+            }
+        }
+        const auto& r = ts.at(static_cast<std::size_t>(k));
+        EXPECT_EQ(r[4], f0(-single(b, A::N)));
+        // The shear check takes the axial force of one of the two cases.
+        EXPECT_TRUE(r[4] == r4N(0) || r[4] == r4N(1)) << r[4];
+        EXPECT_EQ(r[5], f0(single(b, A::V)));
+        EXPECT_EQ(r[7], f0(single(b, A::Vres)));
+        EXPECT_EQ(r[8], f2(single(b, A::Coeff)));
+        EXPECT_EQ(r[9], b[A::CodArmatura] == 0 ? "V" : "NV");
+    }
 }
