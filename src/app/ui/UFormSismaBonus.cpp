@@ -271,6 +271,8 @@ TFormSismaBonus::TFormSismaBonus(QWidget* parent) : QDialog(parent)
     gPGA->addWidget(new QLabel(QStringLiteral("Capacità")), 0, 2);
     CB_SLC = new QCheckBox;
     CB_SLO = new QCheckBox;
+    CB_SLC->setToolTip(QStringLiteral("Capacità allo SLC valutata"));
+    CB_SLO->setToolTip(QStringLiteral("Capacità allo SLO valutata"));
     for (int i = 0; i < 4; ++i) {
         gAg->addWidget(new QLabel(QString::fromLatin1(stati[i])), i + 1, 0);
         gAg->addWidget(EditAg[i] = EditValoreSB(GBAg), i + 1, 1);
@@ -515,6 +517,7 @@ void TFormSismaBonus::DisegnaCurva(const TCurvaPerdite* curva, int classe)
     auto* ay = new QValueAxis;
     ay->setTitleText(QStringLiteral("Perdita economica diretta (% di CR)"));
     ay->setRange(0, 100);
+    ay->setLabelFormat(QStringLiteral("%.0f"));
     c->addAxis(ax, Qt::AlignBottom);
     c->addAxis(ay, Qt::AlignLeft);
     area->attachAxis(ax);
