@@ -33,8 +33,12 @@ struct TInviluppoPuntiPiastra {
     std::array<double, 6> Max{};
     std::array<TPuntoPiastra, 6> Punto{};
     std::array<bool, 6> Presente{};
-    void Aggiungi(const TPuntoPiastra& q)
+    // The moment-capacity conditions over every combination, with the
+    // plate's amplification of the moments.
+    TCapacitaPiastra Capacita;
+    void Aggiungi(const TPuntoPiastra& q, int combinazione, double amplificazione)
     {
+        Capacita.Aggiungi(amplificazione * q.mx, amplificazione * q.my, amplificazione * q.mxy, combinazione);
         const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
         const double v[6] = {w.InfX, w.SupX, w.InfY, w.SupY, std::fabs(q.vx), std::fabs(q.vy)};
         for (std::size_t k = 0; k < 6; ++k)
@@ -137,7 +141,7 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     q.vy = vy;
                     q.X = xp;
                     q.Y = yp;
-                    acc.Aggiungi(q);
+                    acc.Aggiungi(q, i, dati.Amplificazione > 0 ? dati.Amplificazione : 1.0);
                 }
             }
         }
@@ -284,6 +288,28 @@ void PiastraSingle(uint8_t* p, std::size_t off, double v)
     std::memcpy(p + off, &f, 4);
 }
 
+// A link layout (40 bytes): direction, leg diameter, legs per metre across
+// and along and per square metre, greatest and chosen spacings across and
+// along, required and provided area.
+void ScriviStaffePiastra(uint8_t* a, int fi, double sTrasv, double sLong, double richiesta, double disposta,
+                         double maxTrasv, double maxLong)
+{
+    a[0] = 0;
+    a[1] = static_cast<uint8_t>(std::clamp(fi, 0, 255));
+    const int32_t nt = sTrasv > 0 ? static_cast<int32_t>(std::lround(100 / sTrasv)) + 1 : 0;
+    const int32_t nl = sLong > 0 ? static_cast<int32_t>(std::lround(100 / sLong)) : 0;
+    const int32_t nv = nt * nl;
+    std::memcpy(a + 4, &nt, 4);
+    std::memcpy(a + 8, &nl, 4);
+    std::memcpy(a + 12, &nv, 4);
+    PiastraSingle(a, 16, maxTrasv);
+    PiastraSingle(a, 20, maxLong);
+    PiastraSingle(a, 24, sTrasv);
+    PiastraSingle(a, 28, sLong);
+    PiastraSingle(a, 32, richiesta);
+    PiastraSingle(a, 36, disposta);
+}
+
 double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
 
 // The check values of the output: per direction the bending record (design
@@ -319,16 +345,47 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
     }
     const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
     uint8_t* t = out.DatiVerifiche.Taglio.data();
-    PiastraSingle(t, 0, g.VEd);
+    const auto& st = e.Staffe;
+    PiastraSingle(t, 0, st.Necessaria ? std::max(e.X.VEd, e.Y.VEd) : g.VEd);
     PiastraSingle(t, 4, g.VRdc);  // VRd1: concrete alone
-    PiastraSingle(t, 20, g.VRdc); // VRd
     PiastraSingle(t, 24, g.VRdc); // without shear bars
-    PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+    if (st.Necessaria) {
+        // With links: the strut, the legs, the lesser of the two.
+        PiastraSingle(t, 8, st.VRcd);
+        PiastraSingle(t, 16, st.VRsd);
+        PiastraSingle(t, 20, st.VRd);
+        PiastraSingle(t, 44, st.CoeffSic);
+        PiastraSingle(t, 48, st.CotTeta);
+        ScriviStaffePiastra(out.DatiArmPia.DatiArmTaglio.data(), st.Fi, st.st, st.sl, st.AswRichiesta, st.Asw,
+                            std::floor(1.5 * std::min(e.X.d, e.Y.d)), std::floor(0.75 * std::min(e.X.d, e.Y.d)));
+    } else {
+        PiastraSingle(t, 20, g.VRdc); // VRd
+        PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+    }
 }
 
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
-                      PiastraEffSpessore = 31, PiastraEffPunz = 34;
+                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffPunz = 34;
+
+// The ten governing combinations of the capacity conditions (44 bytes
+// each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
+// the bound, the safety factor).
+void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
+{
+    for (std::size_t k = 0; k < c.C.size(); ++k) {
+        const auto& e = c.C[k];
+        uint8_t* q = p + 44 * k;
+        const double v[7] = {e.mx, e.my, e.mxy, e.mudx, e.mudy, e.mpudx, e.mpudy};
+        for (std::size_t j = 0; j < 7; ++j)
+            PiastraSingle(q, 4 * j, v[j]);
+        const int32_t comb = e.Combinazione;
+        std::memcpy(q + 28, &comb, 4);
+        PiastraSingle(q, 32, e.Calcolato);
+        PiastraSingle(q, 36, e.Confronto);
+        PiastraSingle(q, 40, e.CoeffSic);
+    }
+}
 
 } // namespace
 
@@ -405,6 +462,18 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
         d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
     d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+    // Links of shear and punching: the storey's least leg diameter (8 mm
+    // when none is set), up to two steps more, of the link steel (the bars'
+    // steel when none is set).
+    if (pp.b[prefs::piano::Pla_CA_Sta_Fi_Min] >= 6)
+        d.FiStaffeMin = pp.b[prefs::piano::Pla_CA_Sta_Fi_Min];
+    d.FiStaffeMax = d.FiStaffeMin + 4;
+    int nSta = pp.b[prefs::piano::Pla_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
+    d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
     // Service limits: the preferences' coefficients, else the usual
     // 0.60·fck (rare), 0.45·fck (quasi-permanent) and 0.80·fyk (rare).
     const checkdata::TPreferenzeVerificheSleTraveCond* sle[3] = {&pref.Sle.PlateeCA.Rara, &pref.Sle.PlateeCA.Freq,
@@ -424,7 +493,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     auto& inv = r.Inviluppo();
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
     d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
-    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media).Punti();
+    const auto invSlu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media);
+    d.Slu = invSlu.Punti();
     // Without a combination of the limit state nothing would be checked:
     // the raft must not pass on the least bars alone.
     if (d.Slu.empty())
@@ -444,6 +514,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     checkdata::TRecordCodiciErrorPia pia, sec;
     ScriviCodiciPiastra(pia, e.CodiciX, true);
     ScriviCodiciPiastra(pia, e.CodiciY, false);
+    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
     pia.SetBoolean(PiastraEffFlex, true);
     pia.SetBoolean(PiastraEffTaglio, true);
     bool tens = false, fess = false;
@@ -453,6 +524,14 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     pia.SetBoolean(PiastraEffTens, tens);
     pia.SetBoolean(PiastraEffSpessore, true);
+    // The moment-capacity conditions: the record always, the check and its
+    // code when the preferences ask for it.
+    ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
+    if (pref.Slu.PlateaCA.EsegueVerSezPor) {
+        pia.SetBoolean(PiastraEffCapSez, true);
+        if (!invSlu.Capacita.Verificata)
+            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
+    }
     if (!e.CodiciSpessore.empty())
         pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
@@ -487,16 +566,28 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // and their ratio stay one pair), the plate's bars, no punching links.
     for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
         const TPunzonamento& pz = e.Punzonamento[k];
-        const double r1 = RapportoPiastra(pz.vRdc, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
+        const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
+        // The resistance at the control perimeter: with the links when the
+        // column has them.
+        const double vRd1 = az.Necessaria ? az.vRdcs : pz.vRdc;
+        const double r1 = RapportoPiastra(vRd1, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
         const bool facce = r0 < r1;
         checkdata::T_DATI_Ver_BlokSec b;
         b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
         PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
-        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : pz.vRdc);
-        PiastraSingle(b.data(), 604, pz.CoeffSic);
+        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+        PiastraSingle(b.data(), 604, std::min(r0, r1));
         out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
         out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
-        out.DatiArmPia.Arm_T_Punz_BlocciSec.emplace_back();
+        checkdata::TDatiArmTaglio a;
+        if (az.Necessaria && az.Fi > 0) {
+            // Radial spacing across, tangential along the perimeter; the
+            // areas are those of one perimeter of legs.
+            const double dm = (e.X.d + e.Y.d) / 2;
+            ScriviStaffePiastra(a.data(), az.Fi, az.sr, az.st, az.AswRichiesta, az.Asw, std::floor(0.75 * dm),
+                                std::floor(1.5 * dm));
+        }
+        out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
 
