@@ -121,7 +121,7 @@ void TCapacitaPiastra::Aggiungi(double mx, double my, double mxy, int combinazio
     // the Wood-Armer moments meet the conditions exactly, and rounding
     // alone must not fail them.
     const double a1 = mxy * mxy - (mudx - mx) * (mudy - my);
-    const double a2 = mxy * mxy - (mx + mpudx) * (my + mpudy);
+    const double a2 = mxy * mxy - (mx - mpudx) * (my - mpudy);
     const double scala = 1e-9 * std::max({mxy * mxy, mudx * mudy, mpudx * mpudy, mx * mx, my * my}) + 1e-6;
     const bool ok1 = a1 <= scala, ok2 = a2 <= scala;
     prendi(0, a1, a1, 0, ok1 ? 1000 : 0);

@@ -32,8 +32,8 @@ TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy);
 
 // Whether the design moments of each combination cover its moment field
 // (the yield conditions of the two faces under the Wood-Armer moments):
-// A1 mxy² − (mudx − mx)(mudy − my) ≤ 0 at the bottom, A2 mxy² − (mx +
-// m'udx)(my + m'udy) ≤ 0 at the top (m'ud the top moments, negative), A3
+// A1 mxy² − (mudx − mx)(mudy − my) ≤ 0 at the bottom, A2 mxy² − (m'udx −
+// mx)(m'udy − my) ≤ 0 at the top (m'ud the top moments, negative), A3
 // mx ≤ mudx, A4 my ≤ mudy, A5 mx ≥ m'udx, A6 my ≥ m'udy. Each condition
 // keeps its governing combination; then the largest bottom and least top
 // moments of each direction.

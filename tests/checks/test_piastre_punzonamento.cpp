@@ -1,0 +1,196 @@
+// Plates: punching links round an inner, an edge and a corner column, the
+// shear links of a plate strip and the moment-capacity conditions, against
+// the hand values of riferimenti/piastre_punzonamento.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks/UVerificaPiastre.h"
+
+using namespace checks;
+
+namespace {
+
+TMaterialiPiastra PunzMateriali()
+{
+    TMaterialiPiastra m;
+    m.fck = 250;
+    m.fcd = 0.85 * 25 / 1.5 * 10;
+    m.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    m.fyk = 4500;
+    m.fyd = 4500 / 1.15;
+    return m;
+}
+
+} // namespace
+
+// A 30 x 40 column, d = 44.6 cm: 1000 kN inside the plate, 600 kN flush with
+// an edge and at a corner; each needs links (EN 1992-1-1 6.4.5, 9.4.3).
+TEST(PiastrePunzonamento, ArmaturaInternoBordoAngolo)
+{
+    const auto mat = PunzMateriali();
+    struct Caso {
+        const char* nome;
+        std::array<double, 4> bordi;
+        double VEd, u1, vEd, AswReq;
+        int gambe;
+        double st, Asw, vRdcs, uout, rout;
+        int perimetri;
+        double S;
+    };
+    const Caso casi[] = {
+        {"interno", {-1, -1, -1, -1}, 100000, 700.4601, 4.80146, 6.39356, 13, 21.54731, 6.53451, 4.83452, 763.9960,
+         99.3120, 2, 1.00689},
+        {"bordo", {-1, 0, -1, -1}, 60000, 380.2301, 5.30715, 4.64077, 10, 17.00575, 5.02655, 5.47386, 458.3976,
+         114.0815, 2, 1.03141},
+        {"angolo", {-1, 0, -1, 0}, 60000, 210.1150, 9.60396, 8.05886, 17, 6.17816, 8.54513, 9.98424, 458.3976,
+         247.2616, 6, 1.03960},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto per = PerimetriPunzonamento(30, 40, 44.6, c.bordi);
+        EXPECT_NEAR(per.u1, c.u1, 1e-3);
+        EXPECT_NEAR(per.LunghezzaA(2 * 44.6), per.u1, 1e-9);
+        const auto v = VerificaPunzonamentoPiastra(c.VEd, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+        EXPECT_NEAR(v.vEd, c.vEd, 1e-4);
+        EXPECT_FALSE(v.Verificata); // the concrete alone falls short
+        const auto a = ArmaturaPunzonamentoPiastra(c.VEd, 1.5, per, v, 44.6, 8, 12, 4500 / 1.15);
+        EXPECT_TRUE(a.Necessaria);
+        EXPECT_TRUE(a.Possibile);
+        EXPECT_NEAR(a.fywdef, 3615.0, 1e-9);
+        EXPECT_EQ(a.sr, 33);
+        EXPECT_EQ(a.Fi, 8);
+        EXPECT_NEAR(a.AswRichiesta, c.AswReq, 1e-4);
+        EXPECT_EQ(a.GambePerimetro, c.gambe);
+        EXPECT_NEAR(a.st, c.st, 1e-4);
+        EXPECT_NEAR(a.Asw, c.Asw, 1e-4);
+        EXPECT_NEAR(a.vRdcs, c.vRdcs, 1e-4);
+        EXPECT_NEAR(a.uout, c.uout, 1e-3);
+        EXPECT_NEAR(a.Rout, c.rout, 1e-3);
+        EXPECT_EQ(a.NumPerimetri, c.perimetri);
+        EXPECT_NEAR(a.CoeffSic, c.S, 1e-4);
+        EXPECT_TRUE(a.Verificata);
+    }
+}
+
+// No links where the concrete suffices; a column whose struts crush at the
+// faces fails whatever links it gets.
+TEST(PiastrePunzonamento, SenzaArmaturaEBielleSchiacciate)
+{
+    const auto mat = PunzMateriali();
+    const auto per = PerimetriPunzonamento(30, 40, 44.6, {-1, -1, -1, -1});
+    const auto v = VerificaPunzonamentoPiastra(60000, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+    const auto a = ArmaturaPunzonamentoPiastra(60000, 1.5, per, v, 44.6, 8, 12, 4500 / 1.15);
+    EXPECT_FALSE(a.Necessaria);
+    EXPECT_EQ(a.Fi, 0);
+    EXPECT_TRUE(a.Verificata);
+    EXPECT_NEAR(a.CoeffSic, 1.52806, 1e-4);
+    // 1.5·VEd/(u0·d) above 0.4·ν·fcd = 30.6 at the faces: 2000 kN.
+    const auto v2 = VerificaPunzonamentoPiastra(200000, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+    const auto a2 = ArmaturaPunzonamentoPiastra(200000, 1.5, per, v2, 44.6, 8, 12, 4500 / 1.15);
+    EXPECT_TRUE(a2.Necessaria);
+    EXPECT_FALSE(a2.Verificata);
+    EXPECT_LT(a2.CoeffSic, 1.0);
+}
+
+// A strip 100 cm wide, d = 20 cm, VRd,c = 11140 daN/m: the strut at
+// cot θ = 2.5, at the crushing limit, and beyond it (NTC 2018 4.1.2.3.5.2).
+TEST(PiastrePunzonamento, StaffePiastraTaglio)
+{
+    const auto mat = PunzMateriali();
+    struct Caso {
+        double VEd, cot, VRcd, AswReq;
+        double st, sl, Asw, VRsd, VRd, S;
+        bool ok;
+    };
+    const Caso casi[] = {
+        {30000, 2.5, 43965.517, 17.03704, 19, 15, 17.63701, 31056.477, 31056.477, 1.03522, true},
+        {50000, 2.065965, 50000.000, 34.36054, 9, 15, 37.23369, 54180.891, 50000.000, 1.0, true},
+        {70000, 1.0, 63750.000, 99.38272, 3, 15, 111.70107, 78676.407, 63750.000, 0.91071, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.VEd);
+        const auto s = ArmaturaTaglioPiastra(c.VEd, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500);
+        EXPECT_TRUE(s.Necessaria);
+        EXPECT_NEAR(s.CotTeta, c.cot, 1e-5);
+        EXPECT_NEAR(s.VRcd, c.VRcd, 1e-2);
+        EXPECT_NEAR(s.AswRichiesta, c.AswReq, 1e-4);
+        EXPECT_EQ(s.Fi, 8);
+        EXPECT_EQ(s.st, c.st);
+        EXPECT_EQ(s.sl, c.sl);
+        EXPECT_NEAR(s.Asw, c.Asw, 1e-4);
+        EXPECT_NEAR(s.VRsd, c.VRsd, 1e-2);
+        EXPECT_NEAR(s.VRd, c.VRd, 1e-2);
+        EXPECT_NEAR(s.CoeffSic, c.S, 1e-4);
+        EXPECT_EQ(s.Verificata, c.ok);
+    }
+    // Within the concrete's share: no links, the ratio of the concrete.
+    const auto n = ArmaturaTaglioPiastra(10000, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500);
+    EXPECT_FALSE(n.Necessaria);
+    EXPECT_EQ(n.Fi, 0);
+    EXPECT_NEAR(n.CoeffSic, 1.114, 1e-9);
+}
+
+// A plate strip whose shear needs links: the plate gets them and holds,
+// no shear code; with the links capped below the need it fails on shear.
+TEST(PiastrePunzonamento, PiastraConStaffeNelProgetto)
+{
+    TDatiPiastra d;
+    d.h = 25;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    d.FiMin = 10;
+    d.FiMax = 12;
+    d.PassoMin = 10;
+    d.PassoMax = 20;
+    TPuntoPiastra q;
+    q.mx = 2.0e5;
+    q.my = 1.0e5;
+    q.vx = 30000;
+    q.vy = 5000;
+    d.Slu = {q};
+    const auto e = VerificaPiastra(d);
+    EXPECT_TRUE(e.Staffe.Necessaria);
+    EXPECT_TRUE(e.Staffe.Verificata);
+    EXPECT_GE(e.Staffe.Fi, 8);
+    EXPECT_GE(e.Staffe.VRd, 30000);
+    EXPECT_TRUE(e.CodiciTaglio.empty());
+    // 70 t/m: beyond the struts at cot θ = 1.
+    d.Slu[0].vx = 120000;
+    const auto f = VerificaPiastra(d);
+    EXPECT_FALSE(f.Staffe.Verificata);
+    ASSERT_EQ(f.CodiciTaglio.size(), 1u);
+    EXPECT_EQ(f.CodiciTaglio.front(), CodPiastra::Taglio);
+    EXPECT_FALSE(f.Verificata());
+}
+
+// The capacity conditions of the Wood-Armer moments: every condition holds
+// on its own moments; the governing combination of each is the one of the
+// largest ratio.
+TEST(PiastrePunzonamento, CondizioniCapacita)
+{
+    TCapacitaPiastra c;
+    c.Aggiungi(1000, 500, 200, 1);   // sagging
+    c.Aggiungi(-1000, -500, 200, 2); // hogging
+    c.Aggiungi(1000, -1000, 0, 3);
+    c.Aggiungi(300, 100, 400, 4);
+    EXPECT_TRUE(c.Verificata);
+    // mx/mudx: 1000/1200 (1), 1000/1000 (3), 300/700 (4): combination 3.
+    EXPECT_EQ(c.C[2].Combinazione, 3);
+    EXPECT_NEAR(c.C[2].Calcolato, 1000, 1e-9);
+    EXPECT_NEAR(c.C[2].Confronto, 1000, 1e-9);
+    EXPECT_NEAR(c.C[2].CoeffSic, 1.0, 1e-12);
+    // my/m'udy at the top: −500/−700 (2), −1000/−1000 (3): combination 3.
+    EXPECT_EQ(c.C[5].Combinazione, 3);
+    EXPECT_NEAR(c.C[5].Confronto, -1000, 1e-9);
+    // The largest bottom moment along x: 1200 of combination 1 (and of 2's
+    // top, which is another condition).
+    EXPECT_EQ(c.C[6].Combinazione, 1);
+    EXPECT_NEAR(c.C[6].Calcolato, 1200, 1e-9);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_GE(c.C[k].CoeffSic, 1.0) << k;
+    // A1 and A2 are zero on the Wood-Armer moments of a field with
+    // twisting: the conditions are met exactly.
+    EXPECT_NEAR(c.C[0].Calcolato, 0.0, 1e-6);
+    EXPECT_NEAR(c.C[1].Calcolato, 0.0, 1e-6);
+}
