@@ -633,10 +633,13 @@ std::string TestoCondizioneCapacitaPiastra(const checkdata::TDatiOutput_Pia& out
     const uint8_t* e = out.RecordVerCapPortante_Pia.data() + PiaCapDim * static_cast<std::size_t>(condizione - 1);
     const std::string esito = SicurezzaPia(SinglePia(e, PiaCapS)) ? "V" : "NV";
     if (condizione <= 2) {
-        // From the entry's own moments, held as a Single as it is stored.
-        const float mx = SinglePia(e, 0), my = SinglePia(e, 4), mxy = SinglePia(e, 8);
-        const float ux = SinglePia(e, condizione == 1 ? 12 : 20), uy = SinglePia(e, condizione == 1 ? 16 : 24);
-        const float v = -(ux - mx) * (uy - my) + mxy * mxy;
+        // The value the check computed from the moments of full precision:
+        // the same product of the stored Singles cancels to noise of the
+        // order of their rounding times the moments, and would print a
+        // positive value beside a satisfied condition.
+        float v = SinglePia(e, PiaCapCalc);
+        if (std::fabs(v) < 0.005f)
+            v = 0.0f;
         return FormatoRel("%.2f", v) + SimboloPia(" £ ") + "0" + FormatoRel(" (%s)", esito.c_str());
     }
     const std::string rel = condizione <= 4 ? "£" : "³";
