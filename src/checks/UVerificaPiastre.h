@@ -17,6 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace checkdata {
+struct TPLatea;
+}
+namespace nubrel {
+struct TSol;
+}
+
 namespace checks {
 
 class TRisorseVerifica;
@@ -263,6 +270,20 @@ struct TEsitoPiastra {
 // with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
 bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
+
+// The soil under a foundation raft resting on springs, at the ultimate limit
+// state: for A1+M1 and A2+M2, long and short term, the largest soil
+// pressure under the raft over the combinations of the foundation set
+// against the design bearing capacity of the strata under its vertices
+// (plan B × L of the raft, base at `profondita` cm), into the raft
+// record's ultimate bearing blocks. False when a case that ran failed;
+// true, with the blocks cleared, for a raft not on soil.
+bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int piano, int num, int gruppo,
+                           double profondita, TRisorseVerifica& r);
+
+class TGiornaleVerifiche;
+// The messages of the raft's failed or warned bearing cases.
+void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerifiche& g);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);

@@ -591,7 +591,12 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
 
-    const bool esito = e.Verificata();
+    // The soil under a foundation raft, with the ultimate combinations of
+    // the foundation sets.
+    bool terreno = true;
+    if (r.InviluppoBase == corlin::TV_SLV)
+        terreno = VerificaTerrenoPlatea(*p, sol, piano, num, gruppo, d.h, r);
+    const bool esito = e.Verificata() && terreno;
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
                                : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
                                                                    : checkdata::TPLatea::Slu;
@@ -619,6 +624,7 @@ void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerific
     std::memcpy(p->data(), record.data(), record.size());
     if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
         return;
+    VisualizzaErroriTerrenoPlatea(*p, g);
     for (std::size_t blocco : {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld}) {
         const int64_t pos = p->NumPosRisultati(blocco);
         if (!p->Eseguita(blocco) || pos < 0)

@@ -1,11 +1,23 @@
 // Plates: punching links round an inner, an edge and a corner column, the
-// shear links of a plate strip and the moment-capacity conditions, against
-// the hand values of riferimenti/piastre_punzonamento.py.
+// shear links of a plate strip, the moment-capacity conditions, and the
+// soil under the raft of the walls example on a sand, against the hand
+// values of riferimenti/piastre_punzonamento.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPiastre.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Strati.h"
 
 using namespace checks;
 
@@ -193,4 +205,95 @@ TEST(PiastrePunzonamento, CondizioniCapacita)
     // twisting: the conditions are met exactly.
     EXPECT_NEAR(c.C[0].Calcolato, 0.0, 1e-6);
     EXPECT_NEAR(c.C[1].Calcolato, 0.0, 1e-6);
+}
+
+// The raft of the walls example on its springs: the soil pressure of each
+// case against the design bearing capacity of the strata.
+TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("pia_terreno", true);
+    ASSERT_TRUE(e->Riuscito);
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
+    // A sand under the raft (the example has no strata): one layer 30 m
+    // deep, φ' = 30°, γ = 18 kN/m³, the preferences' default column.
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(e->Modello.ColonneStratigrafiche->aggiungiColonna(c));
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    auto esegui = [&](checkdata::TPLatea& p, std::string& giornale) {
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 1;
+        TRegistroVerificatori reg;
+        reg.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        EXPECT_TRUE(mv.Esegui(false));
+        const auto buf = vantor::CaricaFile(e->Base + ".Platee");
+        ASSERT_EQ(buf.size(), sizeof p);
+        std::memcpy(p.data(), buf.data(), sizeof p);
+        giornale = g.Testo();
+    };
+    // Per entry (A1_lt, A1_bt, A2_lt, A2_bt): run, the design pressure of
+    // the strata; the soil pressure is the solver's.
+    auto controlla = [](const checkdata::TPLatea& p, const std::array<double, 4>& qd) {
+        const checkdata::TPLateaPortFondAx b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const std::size_t o = checkdata::TPLateaPortFondAx::Off(i);
+            EXPECT_EQ(b.EseguitoEntry(i), qd[static_cast<std::size_t>(i)] > 0);
+            if (!(qd[static_cast<std::size_t>(i)] > 0))
+                continue;
+            const float sigma = b.Get<float>(o + 5), q = b.Get<float>(o + 13);
+            EXPECT_NEAR(b.Get<float>(o + 1), 50.0, 1e-4); // the base at the raft's thickness
+            EXPECT_NEAR(q, qd[static_cast<std::size_t>(i)], 0.006); // the routine keeps two decimals
+            EXPECT_GT(sigma, 0.1f);
+            // The ratio of the two at two decimals, as the routine rounds them.
+            const double cs = std::round(100 * std::round(100 * q) / 100 / (std::round(100 * sigma) / 100)) / 100;
+            EXPECT_NEAR(b.Get<float>(o + checkdata::TPLateaPortFondAx::OffCoeffSic), cs, 1e-5);
+            EXPECT_EQ(b.CodeEntry(i), 0);
+        }
+    };
+    // The program's preferences: A1+M1+R3 only, long term.
+    checkdata::TPLatea p;
+    std::string gg;
+    esegui(p, gg);
+    controlla(p, {4.5083, 0, 0, 0});
+    EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    // Both approaches, both terms: the sand's short term is its long term.
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
+    checkdata::TPLatea p2;
+    esegui(p2, gg);
+    controlla(p2, {10.3692, 10.3692, 2.6329, 2.6329});
+    const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
+    // The larger partial factors of set A1 press the soil harder.
+    EXPECT_GT(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
+              b2.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + 5));
+    // A loose soil (φ' = 5°) gives less than the raft presses: the raft
+    // fails and the log says why.
+    const int nc = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    auto debole = e->Modello.ColonneStratigrafiche->getColonna(nc);
+    debole.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 5;
+    e->Modello.ColonneStratigrafiche->modificaColonna(nc, debole);
+    checkdata::TPLatea p3;
+    esegui(p3, gg);
+    const checkdata::TPLateaPortFondAx b3(p3.data() + checkdata::TPLatea::PortFondSlu);
+    EXPECT_NE(b3.CodeEntry(2), 0);
+    EXPECT_LT(b3.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + checkdata::TPLateaPortFondAx::OffCoeffSic), 1.0f);
+    EXPECT_EQ(p3.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
+    EXPECT_NE(gg.find("Verifica a capacità portante non superata (cond. A2+M2)."), std::string::npos) << gg;
 }
