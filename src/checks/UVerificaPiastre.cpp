@@ -606,6 +606,15 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
 
 } // namespace
 
+bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
+{
+    if (k >= p.Pilastri.size())
+        return false;
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    const auto& c = p.Pilastri[k];
+    return std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a;
+}
+
 bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
 {
     const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
@@ -618,13 +627,30 @@ bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
 {
     TEsitoPiastra r;
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    const bool blocchi = p.PerBlocchi && !p.Pilastri.empty();
+    // By blocks the plate's bars come from the results outside every
+    // column's zone (all of them when no result lies outside).
+    auto fuori = [&](const TPuntoPiastra& q) {
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j)
+            if (PuntoInBloccoPiastra(p, j, q.X, q.Y))
+                return false;
+        return true;
+    };
+    bool soloFuori = false;
+    if (blocchi)
+        for (const auto& q : p.Slu)
+            soloFuori = soloFuori || fuori(q);
     // Envelopes: the design moment of a layer is the larger of its top and
     // bottom demands, since both faces get the same bars.
-    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
     for (const auto& q : p.Slu) {
+        if (soloFuori && !fuori(q))
+            continue;
         const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
         r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
         r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
+    }
+    for (const auto& q : p.Slu) {
         // A strip along x carries the shear on the faces normal to x.
         if (PuntoInZonaPunzonamento(p, q.X, q.Y))
             continue;
@@ -634,15 +660,47 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     std::array<double, 3> mx{}, my{};
     for (std::size_t c = 0; c < 3; ++c)
         for (const auto& q : p.Sle[c]) {
+            if (soloFuori && !fuori(q))
+                continue;
             const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
             mx[c] = std::max({mx[c], w.InfX, w.SupX});
             my[c] = std::max({my[c], w.InfY, w.SupY});
         }
     ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
     ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    // The zone of each column: its own results, at least the plate's
+    // moments (the plate's bars run through it); its shear is punching's.
+    if (blocchi)
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+            TBloccoPiastra b;
+            b.X.MEd = r.X.MEd;
+            b.Y.MEd = r.Y.MEd;
+            std::array<double, 3> bx = mx, by = my;
+            for (const auto& q : p.Slu)
+                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                    ++b.NumPunti;
+                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                    b.X.MEd = std::max({b.X.MEd, w.InfX, w.SupX});
+                    b.Y.MEd = std::max({b.Y.MEd, w.InfY, w.SupY});
+                }
+            for (std::size_t c = 0; c < 3; ++c)
+                for (const auto& q : p.Sle[c])
+                    if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                        bx[c] = std::max({bx[c], w.InfX, w.SupX});
+                        by[c] = std::max({by[c], w.InfY, w.SupY});
+                    }
+            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY);
+            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX);
+            r.Blocchi.push_back(std::move(b));
+        }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
     const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
     r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
+    for (const auto& b : r.Blocchi) {
+        const double e = b.Y.Barre.Fi / 10.0, i = b.X.Barre.Fi / 10.0;
+        r.SpessoreMinimo = std::max(r.SpessoreMinimo, std::max(2.0, 2 * i) + i + 2 * (p.Copriferro + e));
+    }
     if (p.h < r.SpessoreMinimo)
         AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
     // Shear links where a strip's concrete alone falls short: one grid
@@ -664,11 +722,17 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     // Punching: the two layers' depths and ratios.
     const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
     const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;
-    for (const auto& c : p.Pilastri) {
-        const double d = (r.X.d + r.Y.d) / 2;
+    for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+        const auto& c = p.Pilastri[j];
+        // By blocks a column punches through its own zone's bars.
+        const TStratoPiastra& sx = j < r.Blocchi.size() ? r.Blocchi[j].X : r.X;
+        const TStratoPiastra& sy = j < r.Blocchi.size() ? r.Blocchi[j].Y : r.Y;
+        const double d = (sx.d + sy.d) / 2;
+        const double rx = j < r.Blocchi.size() ? (sx.d > 0 ? sx.Barre.Area / (PiastreB * sx.d) : 0) : rhox;
+        const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
         const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
         r.Perimetri.push_back(per);
-        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, r.X.d, r.Y.d, rhox, rhoy, p.Mat));
+        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat));
         // Links where the concrete alone falls short.
         r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
                                                                      p.FiStaffeMin, p.FiStaffeMax,

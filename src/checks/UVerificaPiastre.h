@@ -235,6 +235,11 @@ struct TDatiPiastra {
     std::vector<TPuntoPiastra> Slu;
     std::array<std::vector<TPuntoPiastra>, 3> Sle;
     std::vector<TPilastroSuPiastra> Pilastri;
+    // Check by blocks: the zone round each column (within 2·d of its
+    // faces) gets bars of its own from the results inside it, never fewer
+    // than the plate's; the plate's bars come from the results outside
+    // every zone.
+    bool PerBlocchi = false;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -243,8 +248,17 @@ struct TStratoPiastra {
     std::array<double, 3> MEs{}, SigmaC{}, SigmaS{}, Wk{}; // rare, frequent, quasi-permanent
     double VEd = 0, VRdc = 0;
 };
+// The zone round one column in the check by blocks.
+struct TBloccoPiastra {
+    TStratoPiastra X, Y;
+    std::vector<uint8_t> CodiciX, CodiciY;
+    int NumPunti = 0; // results inside the zone (0: the plate's bars, the mesh too coarse)
+    bool Verificata() const { return CodiciX.empty() && CodiciY.empty(); }
+};
 struct TEsitoPiastra {
     TStratoPiastra X, Y; // bars along x (carry mx) and along y (carry my)
+    // One per column with the check by blocks, in column order.
+    std::vector<TBloccoPiastra> Blocchi;
     std::vector<TPunzonamento> Punzonamento;
     std::vector<TPerimetroPunzonamento> Perimetri;
     // Per column: its punching links (not `Necessaria` when none).
@@ -259,6 +273,9 @@ struct TEsitoPiastra {
     std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento, CodiciSpessore;
     bool Verificata() const
     {
+        for (const auto& b : Blocchi)
+            if (!b.Verificata())
+                return false;
         return CodiciX.empty() && CodiciY.empty() && CodiciPunzonamento.empty() && CodiciSpessore.empty() &&
                CodiciTaglio.empty();
     }
@@ -270,6 +287,8 @@ struct TEsitoPiastra {
 // with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
 bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
+// Whether (x, y) lies in the zone of column `k` (the same zone).
+bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);
 
 // The soil under a foundation raft resting on springs, at the ultimate limit
 // state: for A1+M1 and A2+M2, long and short term, the largest soil

@@ -33,12 +33,8 @@ struct TInviluppoPuntiPiastra {
     std::array<double, 6> Max{};
     std::array<TPuntoPiastra, 6> Punto{};
     std::array<bool, 6> Presente{};
-    // The moment-capacity conditions over every combination, with the
-    // plate's amplification of the moments.
-    TCapacitaPiastra Capacita;
-    void Aggiungi(const TPuntoPiastra& q, int combinazione, double amplificazione)
+    void Aggiungi(const TPuntoPiastra& q)
     {
-        Capacita.Aggiungi(amplificazione * q.mx, amplificazione * q.my, amplificazione * q.mxy, combinazione);
         const auto w = MomentiWoodArmerPiastra(q.mx, q.my, q.mxy);
         const double v[6] = {w.InfX, w.SupX, w.InfY, w.SupY, std::fabs(q.vx), std::fabs(q.vy)};
         for (std::size_t k = 0; k < 6; ++k)
@@ -58,6 +54,24 @@ struct TInviluppoPuntiPiastra {
     }
 };
 
+// The governing results kept apart outside every column's zone (0) and
+// inside each (k + 1), so that the check by blocks finds each zone's own;
+// and the moment-capacity conditions over every combination, with the
+// plate's amplification of the moments.
+struct TInviluppoZonePiastra {
+    std::vector<TInviluppoPuntiPiastra> Zone;
+    TCapacitaPiastra Capacita;
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (const auto& z : Zone) {
+            const auto v = z.Punti();
+            r.insert(r.end(), v.begin(), v.end());
+        }
+        return r;
+    }
+};
+
 constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
 
 // Every combination of check kind `tipo` over the elements of plate group
@@ -67,12 +81,13 @@ constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
 // with seismic terms gives each component between two extremes; every
 // corner of the moments' box is taken, so that the design covers the
 // simultaneous values whatever the signs.
-TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
+TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
                                                     corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
                                                     int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
                                                     bool soloCentri)
 {
-    TInviluppoPuntiPiastra acc;
+    TInviluppoZonePiastra acc;
+    acc.Zone.resize(dati.Pilastri.size() + 1);
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
     const int ne = pg.NumElementi;
     const std::size_t n = static_cast<std::size_t>(std::max(ne, 0)) * 5 * ValoriPuntoPiastra;
@@ -125,6 +140,13 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     yp = nd.Y;
                 }
                 const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
+                std::vector<std::size_t> zone;
+                for (std::size_t j = 0; j < dati.Pilastri.size(); ++j)
+                    if (PuntoInBloccoPiastra(dati, j, xp, yp))
+                        zone.push_back(j + 1);
+                if (zone.empty())
+                    zone.push_back(0);
+                const double amp = dati.Amplificazione > 0 ? dati.Amplificazione : 1.0;
                 const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
                 // Shear near a column is punching's.
                 const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
@@ -141,7 +163,9 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     q.vy = vy;
                     q.X = xp;
                     q.Y = yp;
-                    acc.Aggiungi(q, i, dati.Amplificazione > 0 ? dati.Amplificazione : 1.0);
+                    acc.Capacita.Aggiungi(amp * q.mx, amp * q.my, amp * q.mxy, i);
+                    for (std::size_t z : zone)
+                        acc.Zone[z].Aggiungi(q);
                 }
             }
         }
@@ -318,22 +342,25 @@ double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(100
 // record of the governing strip. A direction's records go with the bars of
 // the same direction of the stored layout (ArmBl_X holds the bars along y,
 // which carry the bending about x): the report prints them on one row.
-void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+// The bending and service records of one block's two layers: `flex` the
+// 64-byte bending block, `sle` the 360-byte service block.
+void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra& sx, const TStratoPiastra& sy,
+                                     uint8_t* flex, uint8_t* sle)
 {
-    const TStratoPiastra* strati[2] = {&e.Y, &e.X};
+    const TStratoPiastra* strati[2] = {&sy, &sx};
     for (std::size_t k = 0; k < 2; ++k) {
-        uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
+        uint8_t* f = flex + 32 * k;
         PiastraSingle(f, 0, strati[k]->MEd);
         PiastraSingle(f, 4, strati[k]->MRd);
         PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEd));
         for (std::size_t c = 0; c < 3; ++c) {
-            uint8_t* fe = out.DatiVerifiche.SLE.data() + 32 * (3 * k + c);
+            uint8_t* fe = sle + 32 * (3 * k + c);
             PiastraSingle(fe, 0, strati[k]->MEs[c]);
             PiastraSingle(fe, 8, d.WLim[c]);
             const double w = strati[k]->Wk[c];
             std::memcpy(fe + 16, &w, 8);
             PiastraSingle(fe, 24, d.WLim[c] > 0 ? RapportoPiastra(d.WLim[c], w) : 1000.0);
-            uint8_t* t = out.DatiVerifiche.SLE.data() + 192 + 28 * (3 * k + c);
+            uint8_t* t = sle + 192 + 28 * (3 * k + c);
             PiastraSingle(t, 0, strati[k]->MEs[c]);
             PiastraSingle(t, 4, d.SigmaCLim[c]);
             PiastraSingle(t, 8, strati[k]->SigmaC[c]);
@@ -343,6 +370,11 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
             PiastraSingle(t, 24, d.SigmaSLim[c] > 0 ? RapportoPiastra(d.SigmaSLim[c], strati[k]->SigmaS[c]) : 1000.0);
         }
     }
+}
+
+void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+{
+    ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
     const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
     uint8_t* t = out.DatiVerifiche.Taglio.data();
     const auto& st = e.Staffe;
@@ -492,7 +524,19 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const bool media = pref.Slu.PlateaCA.MediaSollecitazioni;
     auto& inv = r.Inviluppo();
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
-    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
+    const auto contorno3D = m.SolaiPlatee.getPoligono3D(num, piano);
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, contorno3D);
+    // A flat plate (its outline within 10 cm in height) of a new design is
+    // checked by blocks: the zone round each column gets its own bars.
+    {
+        double z0 = std::numeric_limits<double>::max(), z1 = -z0;
+        for (const auto& v : contorno3D) {
+            z0 = std::min<double>(z0, v.Z);
+            z1 = std::max<double>(z1, v.Z);
+        }
+        d.PerBlocchi = !contorno3D.empty() && z1 - z0 <= 10 &&
+                       dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+    }
     const auto invSlu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media);
     d.Slu = invSlu.Punti();
     // Without a combination of the limit state nothing would be checked:
@@ -541,6 +585,20 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (!e.CodiciPunzonamento.empty())
         sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
     sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+    // The zones of the check by blocks: their codes, and the checks they ran.
+    if (!e.Blocchi.empty()) {
+        for (const auto& bl : e.Blocchi) {
+            ScriviCodiciPiastra(sec, bl.CodiciX, true);
+            ScriviCodiciPiastra(sec, bl.CodiciY, false);
+            // A zone without a result of its own: the mesh is too coarse
+            // to tell its moments (it keeps the plate's bars).
+            if (bl.NumPunti == 0)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
+        }
+        sec.SetBoolean(PiastraEffFlex, true);
+        sec.SetBoolean(PiastraEffTens, tens);
+        sec.SetBoolean(PiastraEffFess, fess);
+    }
     std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
     std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
     // The outer layer (bars along y) at cover c from both faces, the inner
@@ -577,8 +635,18 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
         PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
         PiastraSingle(b.data(), 604, std::min(r0, r1));
+        if (k < e.Blocchi.size()) {
+            // The zone's own bars and their bending and service records.
+            const TBloccoPiastra& bl = e.Blocchi[k];
+            ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+            checkdata::T_APBl arm;
+            strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+            strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(arm);
+        } else {
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+        }
         out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
-        out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
         checkdata::TDatiArmTaglio a;
         if (az.Necessaria && az.Fi > 0) {
             // Radial spacing across, tangential along the perimeter; the
@@ -590,6 +658,26 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
+    // The governing zone: the least of its bending ratios and its punching
+    // factor (the first on a tie), counted from 0.
+    if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
+        std::size_t g = 0;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
+            const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
+            float v[3];
+            std::memcpy(&v[0], b + 4 + 16, 4);
+            std::memcpy(&v[1], b + 4 + 32 + 16, 4);
+            std::memcpy(&v[2], b + 604, 4);
+            const float m = std::min({v[0], v[1], v[2]});
+            if (m < best) {
+                best = m;
+                g = k;
+            }
+        }
+        out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
+        out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
+    }
 
     // The soil under a foundation raft, with the ultimate combinations of
     // the foundation sets.

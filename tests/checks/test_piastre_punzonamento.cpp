@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPiastre.h"
@@ -207,6 +209,67 @@ TEST(PiastrePunzonamento, CondizioniCapacita)
     EXPECT_NEAR(c.C[1].Calcolato, 0.0, 1e-6);
 }
 
+// By blocks: a 40 x 40 column at the middle of a 30 cm plate, the hogging
+// peak over it, the rest of the plate lightly loaded. The plate's bars come
+// from the results away from the column, the zone's from its own, never
+// fewer; punching takes the zone's bars. Without blocks the peak sets the
+// whole plate's bars.
+TEST(PiastrePunzonamento, PiastraPerBlocchi)
+{
+    TDatiPiastra d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    d.FiMin = 10;
+    d.FiMax = 20;
+    d.PassoMin = 10;
+    d.PassoMax = 25;
+    TPilastroSuPiastra c;
+    c.X = 500;
+    c.Y = 500;
+    c.cx = c.cy = 40;
+    c.VEd = 40000;
+    d.Pilastri = {c};
+    auto punto = [](double x, double y, double m) {
+        TPuntoPiastra q;
+        q.X = x;
+        q.Y = y;
+        q.mx = q.my = m;
+        return q;
+    };
+    // 1.5e5 daN·cm/m away from it, −6e5 over the column, −4e5 at 60 cm
+    // (inside the zone: 20 + 2·(30 − 3 − 1) = 72 cm from the centre).
+    d.Slu = {punto(100, 100, 1.5e5), punto(900, 500, 1.2e5), punto(500, 500, -6e5), punto(560, 500, -4e5)};
+    ASSERT_TRUE(PuntoInBloccoPiastra(d, 0, 560, 500));
+    ASSERT_FALSE(PuntoInBloccoPiastra(d, 0, 580, 500));
+    const auto senza = VerificaPiastra(d);
+    d.PerBlocchi = true;
+    const auto con = VerificaPiastra(d);
+    EXPECT_NEAR(senza.X.MEd, 6e5, 1e-6);
+    EXPECT_NEAR(con.X.MEd, 1.5e5, 1e-6);
+    ASSERT_EQ(con.Blocchi.size(), 1u);
+    const auto& b = con.Blocchi[0];
+    EXPECT_EQ(b.NumPunti, 2);
+    EXPECT_NEAR(b.X.MEd, 6e5, 1e-6);
+    EXPECT_NEAR(b.Y.MEd, 6e5, 1e-6);
+    EXPECT_LT(con.X.Barre.Area, b.X.Barre.Area);
+    EXPECT_LT(con.Y.Barre.Area, b.Y.Barre.Area);
+    // The zone holds as the whole plate did without blocks.
+    EXPECT_NEAR(b.X.Barre.Area, senza.X.Barre.Area, 1e-9);
+    EXPECT_GE(b.X.MRd, b.X.MEd);
+    EXPECT_TRUE(b.Verificata());
+    EXPECT_TRUE(con.Verificata());
+    // Punching through the zone's bars: the same as the plate's without blocks.
+    ASSERT_EQ(con.Punzonamento.size(), 1u);
+    EXPECT_NEAR(con.Punzonamento[0].vRdc, senza.Punzonamento[0].vRdc, 1e-9);
+    // A zone no result falls in keeps the plate's bars.
+    d.Slu.resize(2);
+    const auto vuota = VerificaPiastra(d);
+    ASSERT_EQ(vuota.Blocchi.size(), 1u);
+    EXPECT_EQ(vuota.Blocchi[0].NumPunti, 0);
+    EXPECT_NEAR(vuota.Blocchi[0].X.Barre.Area, vuota.X.Barre.Area, 1e-9);
+}
+
 // The raft of the walls example on its springs: the soil pressure of each
 // case against the design bearing capacity of the strata.
 TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
@@ -273,6 +336,26 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     esegui(p, gg);
     controlla(p, {4.5083, 0, 0, 0});
     EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    // The flat raft is checked by blocks: each column's zone has bars of its
+    // own, never fewer than the raft's, and its bending record holds.
+    {
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+        ASSERT_TRUE(out.BPres_Bl_Sec);
+        EXPECT_EQ(out.RecordCodiciError_BlSec.data()[26], 1);
+        const auto& zone = out.DatiArmPia.Arm_Prog_BlocchiSec;
+        ASSERT_EQ(zone.size(), out.DatiVerifiche.Vett_Ver_BlokSec.size());
+        ASSERT_EQ(zone.size(), out.DatiArmPia.Arm_T_Punz_BlocciSec.size());
+        for (std::size_t j = 0; j < zone.size(); ++j)
+            for (std::size_t o : {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY}) {
+                const auto a = checkdata::T_Arm_Prog::Leggi(zone[j].data() + o);
+                const auto m = checkdata::T_Arm_Prog::Leggi(out.DatiArmPia.Arm_Prog_BloccoP.data() + o);
+                EXPECT_GE(a.Ro_AP, m.Ro_AP * (1 - 1e-6f)) << j;
+                float s = 0;
+                std::memcpy(&s, out.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + (o == 0 ? 0 : 32) + 16, 4);
+                EXPECT_GE(s, 1.0f) << j;
+            }
+    }
     // Both approaches, both terms: the sand's short term is its long term.
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
     checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
