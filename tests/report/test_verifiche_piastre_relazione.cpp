@@ -193,11 +193,27 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     const int numPla = r.Rec->Get<int32_t>(checkdata::TPLatea::NumPla);
     const int piano = r.Rec->Get<uint8_t>(checkdata::TPLatea::Piano);
     const double fcd = e->Modello.EditorMateriali.Cls(e->Modello.SolaiPlatee.getMaglia(numPla, piano).NumMateriale).fcd;
-    // Bending: rows X and Y of the main block, no critical region (the
-    // secondary blocks carry punching only).
+    // Bending: rows X and Y of the main block, then those of each column's
+    // zone (the flat raft is checked by blocks), each with its own bars.
     const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
-    ASSERT_EQ(fl.size(), 3u);
+    const std::size_t nb = o.DatiVerifiche.Vett_Ver_BlokSec.size();
+    ASSERT_EQ(nb, 6u);
+    ASSERT_EQ(fl.size(), 3u + 2 * nb);
     ASSERT_EQ(fl[0].size(), 17u);
+    for (std::size_t j = 0; j < nb; ++j)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& row = fl[3 + 2 * j + k];
+            const uint8_t* f = o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + 32 * k;
+            const auto b = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                        (k == 0 ? checkdata::T_Arm_Prog::OffArmBl_X
+                                                                : checkdata::T_Arm_Prog::OffArmBl_YY));
+            EXPECT_EQ(row[3], k == 0 ? std::to_string(j + 1) : "");
+            EXPECT_EQ(row[8], "Ø " + std::to_string(b.FiTond) + " / " + Fmt("%1.1f", b.Interax_AP));
+            EXPECT_EQ(row[11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
+            EXPECT_EQ(row[14], Fmt("%1.0f", SinglePiaTest(f, 4) / 100));
+            EXPECT_EQ(row[15], Fmt("%.2f", SinglePiaTest(f, 16)));
+            EXPECT_EQ(row[16], "V");
+        }
     for (std::size_t k = 0; k < 2; ++k) {
         const auto& row = fl[k + 1];
         const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
@@ -278,10 +294,17 @@ TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
             if (fess ? comb[c]->Fessurazione : comb[c]->TensioniEse)
                 attive.push_back(c);
         ASSERT_FALSE(attive.empty());
-        ASSERT_EQ(righe.size(), 1 + 2 * attive.size()) << t;
+        // Per combination: the main block's rows X and Y, then each zone's.
+        const std::size_t nb = r.Out.DatiVerifiche.Vett_Ver_BlokSec.size();
+        ASSERT_EQ(righe.size(), 1 + 2 * (1 + nb) * attive.size()) << t;
         for (std::size_t i = 0; i < attive.size(); ++i)
             for (std::size_t k = 0; k < 2; ++k) {
-                const auto& row = righe[1 + 2 * i + k];
+                // A zone's row reads its own record.
+                const auto& zona = righe[1 + 2 * (1 + nb) * i + 2 + k];
+                const uint8_t* fz = r.Out.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 120 +
+                                    (fess ? 32 * (3 * k + attive[i]) : 192 + 28 * (3 * k + attive[i]));
+                EXPECT_EQ(zona[6], Fmt("%.2f", SinglePiaTest(fz, 0) / 100));
+                const auto& row = righe[1 + 2 * (1 + nb) * i + k];
                 const std::size_t c = attive[i];
                 EXPECT_EQ(row[3], k == 0 ? nomi[c] : "");
                 EXPECT_EQ(row[5], k == 0 ? "X" : "Y");
