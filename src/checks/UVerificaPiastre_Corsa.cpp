@@ -733,7 +733,23 @@ void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerific
                 g.VisualizzaErrore(testo + (x ? " (armatura in direzione x)" : y ? " (armatura in direzione y)" : ""),
                                    ColoreGiornaleErrore);
         }
-        if (out.RecordCodiciError_BlSec.data()[C::Byte_Ver_Punz] != 0)
+        // The zones round the columns: their codes, then punching.
+        const uint8_t* sec = out.RecordCodiciError_BlSec.data();
+        for (int k = 0; k < C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = sec[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (cod == CodPiastra::SenzaMesh ? " (zona attorno a un pilastro senza risultati)"
+                                            : x ? " (zona dei pilastri, armatura in direzione x)"
+                                            : y ? " (zona dei pilastri, armatura in direzione y)"
+                                                : " (zona dei pilastri)"),
+                                   cod == CodPiastra::SenzaMesh ? ColoreGiornaleAvviso : ColoreGiornaleErrore);
+        }
+        if (sec[C::Byte_Ver_Punz] != 0)
             g.VisualizzaErrore(MessaggioCodicePiastra(CodPiastra::Punzonamento), ColoreGiornaleErrore);
     }
 }
