@@ -520,7 +520,7 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 // One layer: its ultimate moment, service moments and shear from the
 // envelope, the bars, then the checks with the bars laid.
 void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
-                           TStratoPiastra& s, std::vector<uint8_t>& codici)
+                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
 {
     const auto& mat = p.Mat;
     const double h = p.h;
@@ -540,6 +540,11 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     };
     double As = richiesta(p.FiMin);
     s.Barre = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+    // Bars that run through the strip from the rest of the plate: never fewer.
+    if (minime && minime->Area > s.Barre.Area) {
+        s.Barre = *minime;
+        As = minime->Area;
+    }
     for (int giro = 0; giro < 200; ++giro) {
         // The depth depends on the diameter chosen.
         const double req = richiesta(s.Barre.Fi);
@@ -690,8 +695,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                         bx[c] = std::max({bx[c], w.InfX, w.SupX});
                         by[c] = std::max({by[c], w.InfY, w.SupY});
                     }
-            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY);
-            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX);
+            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
+            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
             r.Blocchi.push_back(std::move(b));
         }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.

@@ -262,6 +262,17 @@ TEST(PiastrePunzonamento, PiastraPerBlocchi)
     // Punching through the zone's bars: the same as the plate's without blocks.
     ASSERT_EQ(con.Punzonamento.size(), 1u);
     EXPECT_NEAR(con.Punzonamento[0].vRdc, senza.Punzonamento[0].vRdc, 1e-9);
+    // A shear away from the column that the plate's bars must carry without
+    // links (150 kN/m): the plate's bars grow past the zone's own need, and
+    // the zone keeps at least them.
+    auto taglio = d;
+    taglio.Slu[0].vx = taglio.Slu[0].vy = 15000;
+    const auto t = VerificaPiastra(taglio);
+    ASSERT_EQ(t.Blocchi.size(), 1u);
+    EXPECT_FALSE(t.Staffe.Necessaria);
+    EXPECT_GT(t.X.Barre.Area, con.X.Barre.Area);
+    EXPECT_GE(t.Blocchi[0].X.Barre.Area, t.X.Barre.Area);
+    EXPECT_GE(t.Blocchi[0].Y.Barre.Area, t.Y.Barre.Area);
     // A zone no result falls in keeps the plate's bars.
     d.Slu.resize(2);
     const auto vuota = VerificaPiastra(d);
