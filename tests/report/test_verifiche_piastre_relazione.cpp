@@ -1,6 +1,7 @@
 // The plate chapters of the report on the example of walls on a raft after
-// its check run: general data and bars, bending, shear and punching of the
-// columns on the raft, each row with the values and outcome of the raft's
+// its check run: general data and bars, bending (the raft and the zones round
+// its columns), shear, punching of the columns on the raft and the section
+// capacity, each row with the values and outcome of the raft's
 // stored output; records older than the calculation give one line and no
 // table; outputs edited to the limits of the outcome rules.
 #include <gtest/gtest.h>
