@@ -1213,6 +1213,8 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
         {337, "Verifica Punzonamento blocco secondario",
          [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
+        {169, "Verifica Piastre - Capacità della sezione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, true); }},
         {167, "Verifica Piastre - Fessurazione",
          [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
         {168, "Verifica Piastre - Tensioni di Esercizio",
