@@ -16,6 +16,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -112,6 +113,7 @@ struct TCarichiElementoCA {
     std::vector<float> Ascisse;
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
+    std::vector<int> SezioniPerElemento; // check sections of each element, in order
 };
 
 // Gravity load of the seismic combination along the span (daN/cm): the
@@ -177,7 +179,9 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
     TCarichiElementoCA out;
-    for (const auto& riga : m)
+    for (const auto& riga : m) {
+        if (!riga.empty())
+            out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
         for (const auto& z : riga) {
             checkdata::TListaCarichiSezione l;
             checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, z.DiagSlu.Min.Valori[0], z.DiagSlu.Max.Valori[0],
@@ -190,6 +194,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
             out.Ascisse.push_back(z.Xtot);
             out.Carichi.push_back(std::move(l));
         }
+    }
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
     out.CaricoGravita = CaricoGravitaSismaCA(el, r);
@@ -375,6 +380,81 @@ float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     return CarichiCampataCA(c, r).CaricoGravita;
 }
 
+namespace {
+
+// The bars each check section was checked with go into the span's record,
+// so that the beam line lays them and the span window draws their domain.
+// An element of more than nine sections is kept at nine stations evenly
+// along it, each with the most bars of the sections about it.
+void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& in, const TEsitoCampataCA& out,
+                                 const std::vector<int>& perElemento)
+{
+    const std::size_t n = out.Sezioni.size();
+    std::size_t totale = 0;
+    for (int k : perElemento)
+        totale += static_cast<std::size_t>(std::max(k, 0));
+    if (n == 0 || totale != n)
+        return;
+    std::vector<TFerriFacceSezione> sez;
+    const auto diamSup = static_cast<uint8_t>(std::clamp(std::lround(out.DiamSup), 0L, 255L));
+    const auto diamInf = static_cast<uint8_t>(std::clamp(std::lround(out.DiamInf), 0L, 255L));
+    for (const auto& s : out.Sezioni) {
+        TFerriFacceSezione f;
+        f.NumSup = s.NSup, f.NumInf = s.NInf;
+        f.DiamSup = diamSup, f.DiamInf = diamInf;
+        f.AreaSup = AreaFerriFaccia(s.NSup, diamSup);
+        f.AreaInf = AreaFerriFaccia(s.NInf, diamInf);
+        f.Copriferro = in.Copriferro;
+        f.Origine = out.Progetto ? TOrigineFerriFacce::Progettate : TOrigineFerriFacce::Date;
+        sez.push_back(f);
+    }
+    // The middle entry as the check chose it: the section nearest mid-span.
+    std::size_t mezzo = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (std::fabs(out.Sezioni[k].x - in.Luce / 2) < std::fabs(out.Sezioni[mezzo].x - in.Luce / 2))
+            mezzo = k;
+    std::vector<int> righe;
+    std::vector<TFerriFacceSezione> tab;
+    std::vector<std::size_t> posto(n); // check section -> stored station
+    std::size_t inizio = 0;
+    for (int nr : perElemento) {
+        if (nr <= 9) {
+            righe.push_back(nr);
+            for (int j = 0; j < nr; ++j) {
+                posto[inizio + static_cast<std::size_t>(j)] = tab.size();
+                tab.push_back(sez[inizio + static_cast<std::size_t>(j)]);
+            }
+        } else {
+            const double passo = (nr - 1) / 8.0;
+            const std::size_t primo = tab.size();
+            for (int j = 0; j <= 8; ++j) {
+                const int lo = std::max(0, static_cast<int>(std::floor(j * passo - passo)));
+                const int hi = std::min(nr - 1, static_cast<int>(std::ceil(j * passo + passo)));
+                TFerriFacceSezione f = sez[inizio + static_cast<std::size_t>(lo)];
+                for (int i = lo; i <= hi; ++i) {
+                    const auto& g = sez[inizio + static_cast<std::size_t>(i)];
+                    f.NumSup = std::max(f.NumSup, g.NumSup), f.NumInf = std::max(f.NumInf, g.NumInf);
+                    f.AreaSup = std::max(f.AreaSup, g.AreaSup), f.AreaInf = std::max(f.AreaInf, g.AreaInf);
+                }
+                tab.push_back(f);
+            }
+            for (int i = 0; i < nr; ++i)
+                posto[inizio + static_cast<std::size_t>(i)] = primo + static_cast<std::size_t>(std::lround(i / passo));
+            righe.push_back(9);
+        }
+        inizio += static_cast<std::size_t>(nr);
+    }
+    const std::size_t scelte[3] = {posto[0], posto[mezzo], posto[n - 1]};
+    try {
+        ScriviFerriFacceCampata(c, righe, tab, scelte);
+    } catch (const vantor::EMovra&) {
+        // More elements than the record holds: the span keeps no bars, its
+        // domain stays unavailable; the check's outcome is untouched.
+    }
+}
+
+} // namespace
+
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
@@ -428,9 +508,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
+    // Bars an earlier run designed are not given: the span is designed again.
     const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+    const auto prima = LeggiFerriFacceCampata(c);
+    const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
+                                 prima[0][0].Origine == TOrigineFerriFacce::Progettate;
     float diamBarre = in.DiamMax;
-    if (a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+    if (!progettatePrima && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
         diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
@@ -440,6 +524,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     const bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
     // run's entry would turn a true answer into outcome 1).
