@@ -804,13 +804,18 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
         const auto& p = stazioni.Coordinate[k];
         if (stazioni.nFerriPos[k] <= 0 || p.size() < 2)
             continue;
-        if (p.size() != 2 || !ftVicini(p[0].y, p[1].y))
-            throw vantor::EMovra("Ferro della travata non rettilineo dalla disposizione per stazioni");
+        // The line is laid flat: every piece runs at one depth (a piece
+        // joined over a support keeps the support's point).
         TPezzoFacciaFt z;
+        z.X0 = z.X1 = p[0].x;
+        for (const auto& q : p) {
+            if (!ftVicini(q.y, p[0].y))
+                throw vantor::EMovra("Ferro della travata non rettilineo dalla disposizione per stazioni");
+            z.X0 = std::min(z.X0, q.x);
+            z.X1 = std::max(z.X1, q.x);
+        }
         z.N = stazioni.nFerriPos[k];
         z.Fi = stazioni.fi[k];
-        z.X0 = std::min(p[0].x, p[1].x);
-        z.X1 = std::max(p[0].x, p[1].x);
         z.Y = p[0].y;
         z.Tipo = stazioni.TipoFerro[k] == dirittoFaccia ? tipoDiritto : stazioni.TipoFerro[k];
         pezzi.push_back(z);

@@ -143,10 +143,14 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
     const auto& l = fam.Angolo;
     ASSERT_FALSE(l.Campate.empty());
     std::size_t sezioni = 0;
+    // A section on the axis of an end support narrower than the beam's
+    // cover is served where the beam ends, less the cover.
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
     for (std::size_t v = 0; v < l.Campate.size(); ++v) {
         const auto& c = l.Campate[v];
         for (std::size_t j = 0; j < c.Sezioni.size(); ++j) {
-            const float x = c.Sezioni[j].X;
+            const float x = std::clamp(c.Sezioni[j].X, xs, xe);
             const int32_t sup = c.Sezioni[j].Sup + fam.Continui.Campate[v].Sezioni[j].Sup +
                                 fam.Aggiunti.Campate[v].Sezioni[j].Sup;
             const int32_t inf = c.Sezioni[j].Inf + fam.Continui.Campate[v].Sezioni[j].Inf +
@@ -167,9 +171,10 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
         }
     }
     EXPECT_GT(sezioni, 0u);
-    // Laps: two bars of one face at one level, each running past the
-    // other's end. Their overlap must stay clear of every support and of
-    // the critical zones beside it.
+    // Laps: two pieces of one run of bars (one face, one level, as many
+    // bars of one diameter), each running past the other's end. Their
+    // overlap must stay clear of every support and of the critical zones
+    // beside it.
     std::vector<std::pair<float, float>> vietate;
     const std::size_t nc = l.Campate.size();
     for (std::size_t k = 0; k <= nc; ++k) {
@@ -183,7 +188,7 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
         for (std::size_t j = 0; j < ferri.size(); ++j) {
             const auto& a = ferri[i];
             const auto& b = ferri[j];
-            if (i == j || FerroSuperiore(a.TipoFerro) != FerroSuperiore(b.TipoFerro) ||
+            if (i == j || a.Num != b.Num || a.fi != b.fi || FerroSuperiore(a.TipoFerro) != FerroSuperiore(b.TipoFerro) ||
                 FerroInferiore(a.TipoFerro) != FerroInferiore(b.TipoFerro) ||
                 !(FerroSuperiore(a.TipoFerro) || FerroInferiore(a.TipoFerro)))
                 continue;
@@ -496,6 +501,7 @@ TEST(CreaFerriTravata, LineeDiDueETreCampateDaiRisultatiDellaCorsa)
         checkdata::TTravata::FileChiudi();
         TArrayFerroTravata fl;
         CreaFerriTravata(m, true, l, fl, false);
+        EXPECT_EQ(l.EsitoVerifica, checkdata::EV_OK) << "beam line " << i;
         for (const auto& f : fl) {
             aMano += f.Num * LunghezzaMm(f) / 1000.0 * PesoMetroAMano(f.fi);
             // The schedule rounds each leg to the centimetre.
