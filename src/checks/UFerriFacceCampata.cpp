@@ -55,6 +55,8 @@ TFerriFacceSezione FfcLeggi(const uint8_t* p)
 
 } // namespace
 
+bool FerriFacceProgettate(const uint8_t* record) { return record[FfcOrigine] == 1; }
+
 float AreaFerriFaccia(int32_t n, float diam)
 {
     return n > 0 && diam > 0 ? static_cast<float>(n * std::numbers::pi * diam * diam / 400.0) : 0.0f;

@@ -46,6 +46,10 @@ struct TFerriFacceSezione {
     bool Vuota() const { return NumSup <= 0 && NumInf <= 0; }
 };
 
+// Whether a section's 96-byte bar record holds bars the run designed (not
+// given by the user).
+bool FerriFacceProgettate(const uint8_t* record);
+
 // Area (cm²) of `n` bars of diameter `diam` (mm).
 float AreaFerriFaccia(int32_t n, float diam);
 
