@@ -115,6 +115,28 @@ void ScriviFerriFacceCampata(checkdata::TCampata& c, const std::vector<int>& sez
     }
 }
 
+void AggiornaFerriFacceCampata(checkdata::TCampata& c, const std::vector<std::vector<TFerriFacceSezione>>& tab)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t ne = std::min<std::size_t>(tab.size(), pf.B(PFacce::NumElemVer));
+    const std::size_t ns = std::min<std::size_t>(pf.B(PFacce::NumSezPerElemVer), FfcMaxSezioni);
+    for (std::size_t e = 0; e < ne && e < FfcMaxElementi; ++e)
+        for (std::size_t s = 0; s < ns && s < tab[e].size(); ++s) {
+            const auto& f = tab[e][s];
+            uint8_t* p = FfcRecord(pf, e, s);
+            auto a = TArmInSezTrasv::Leggi(p);
+            a.NumFerriA2 = static_cast<uint8_t>(std::clamp(f.NumSup, 0, 255));
+            a.DiamA2 = f.DiamSup;
+            a.NumFerriA1 = static_cast<uint8_t>(std::clamp(f.NumInf, 0, 255));
+            a.DiamA1 = f.DiamInf;
+            a.Scrivi(p);
+            std::memcpy(p + FfcAreaSup, &f.AreaSup, 4);
+            std::memcpy(p + FfcAreaInf, &f.AreaInf, 4);
+            std::memcpy(p + FfcCopriferro, &f.Copriferro, 4);
+            p[FfcOrigine] = static_cast<uint8_t>(f.Origine);
+        }
+}
+
 std::vector<std::vector<TFerriFacceSezione>> LeggiFerriFacceCampata(const checkdata::TCampata& c)
 {
     const auto pf = c.Mat_CA.PreFle(0);

@@ -62,6 +62,11 @@ float AreaFerriFaccia(int32_t n, float diam);
 void ScriviFerriFacceCampata(checkdata::TCampata& c, const std::vector<int>& sezioniPerElemento,
                              const std::vector<TFerriFacceSezione>& sezioni, const std::size_t (&scelte)[3]);
 
+// The bar records of the sections in `tab` ([element][section], as
+// LeggiFerriFacceCampata gives them) written back in place: the elements,
+// their section counts and the result entries' numbers stay.
+void AggiornaFerriFacceCampata(checkdata::TCampata& c, const std::vector<std::vector<TFerriFacceSezione>>& tab);
+
 // Every check section's bars [element][section] as the record holds them;
 // empty when the record holds no element.
 std::vector<std::vector<TFerriFacceSezione>> LeggiFerriFacceCampata(const checkdata::TCampata& c);

@@ -13,6 +13,7 @@
 #include "checks/UAllineaFerriAppoggio.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UFerriTravata.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UFerriTravata_Campata.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -945,6 +946,79 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
     } catch (const std::exception&) {
         // The line is marked failed; the bars made so far stay for the drawing.
         travata.EsitoVerifica = checkdata::EV_KO;
+    }
+}
+
+void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri)
+{
+    using namespace checkdata;
+    const auto fam = LeggiFamiglieTravata(modello, travata, false);
+    const auto& l = fam.Angolo;
+    if (l.Campate.empty())
+        return;
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
+    auto superiore = [](uint8_t t) {
+        return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
+    };
+    auto inferiore = [](uint8_t t) {
+        return t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaInf;
+    };
+    // The horizontal run of each bar: its longest level leg.
+    std::vector<std::pair<float, float>> tratti;
+    for (const auto& f : ferri) {
+        std::pair<float, float> t{1.0f, -1.0f};
+        float migliore = -1;
+        for (int k = 1; k < f.Nv && k < TFerroTravata::MaxVertici; ++k) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+            if (std::fabs(a.y - b.y) < 0.5f && std::fabs(b.x - a.x) > migliore) {
+                migliore = std::fabs(b.x - a.x);
+                t = {std::min(a.x, b.x), std::max(a.x, b.x)};
+            }
+        }
+        tratti.push_back(t);
+    }
+    auto c = std::make_unique<TCampata>();
+    for (std::size_t v = 0; v < travata.Campate.size() && v < l.Campate.size(); ++v) {
+        const int64_t rec = travata.Campate[v].Campata - 1;
+        if (rec < 0)
+            continue;
+        c->FileRead(rec);
+        if (c->Mater != MatCA)
+            continue;
+        auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty() || tab[0].empty())
+            continue;
+        const std::size_t ns = tab[0].size();
+        const auto& sez = l.Campate[v].Sezioni;
+        for (std::size_t j = 0; j < sez.size() && j / ns < tab.size(); ++j) {
+            const float x = std::clamp(sez[j].X, xs, xe);
+            TFerriFacceSezione& f = tab[j / ns][j % ns];
+            f.NumSup = f.NumInf = 0;
+            f.AreaSup = f.AreaInf = 0;
+            uint8_t dSup = 255, dInf = 255;
+            for (std::size_t k = 0; k < ferri.size(); ++k) {
+                if (x < tratti[k].first - 0.5f || x > tratti[k].second + 0.5f)
+                    continue;
+                const auto& b = ferri[k];
+                if (superiore(b.TipoFerro)) {
+                    f.NumSup += b.Num;
+                    f.AreaSup += AreaFerriFaccia(b.Num, b.fi);
+                    dSup = std::min(dSup, b.fi);
+                } else if (inferiore(b.TipoFerro)) {
+                    f.NumInf += b.Num;
+                    f.AreaInf += AreaFerriFaccia(b.Num, b.fi);
+                    dInf = std::min(dInf, b.fi);
+                }
+            }
+            f.DiamSup = f.NumSup > 0 ? dSup : 0;
+            f.DiamInf = f.NumInf > 0 ? dInf : 0;
+            f.Origine = TOrigineFerriFacce::Date;
+        }
+        AggiornaFerriFacceCampata(*c, tab);
+        c->FileWrite(rec);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -382,6 +383,39 @@ float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
 
 namespace {
 
+// Given bars of every check section, when the record holds them for every
+// section the check has (elements of up to nine sections, both faces).
+struct TFerriDatiSezioniCA {
+    std::vector<std::array<int, 2>> Sezioni; // {bottom, top}
+    int MinInf = 0, MinSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+};
+std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<std::vector<TFerriFacceSezione>>& tab,
+                                                            const std::vector<int>& perElemento)
+{
+    if (tab.size() != perElemento.size())
+        return std::nullopt;
+    TFerriDatiSezioniCA r;
+    r.MinInf = r.MinSup = 1 << 20;
+    r.DiamInf = r.DiamSup = 1e9f;
+    for (std::size_t e = 0; e < tab.size(); ++e) {
+        if (perElemento[e] > 9 || tab[e].size() != static_cast<std::size_t>(perElemento[e]))
+            return std::nullopt;
+        for (int s = 0; s < perElemento[e]; ++s) {
+            const auto& f = tab[e][static_cast<std::size_t>(s)];
+            if (f.Origine != TOrigineFerriFacce::Date || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
+                f.DiamSup == 0)
+                return std::nullopt;
+            r.Sezioni.push_back({f.NumInf, f.NumSup});
+            r.MinInf = std::min(r.MinInf, f.NumInf), r.MinSup = std::min(r.MinSup, f.NumSup);
+            r.DiamInf = std::min<float>(r.DiamInf, f.DiamInf), r.DiamSup = std::min<float>(r.DiamSup, f.DiamSup);
+        }
+    }
+    if (r.Sezioni.empty())
+        return std::nullopt;
+    return r;
+}
+
 // The bars each check section was checked with go into the span's record,
 // so that the beam line lays them and the span window draws their domain.
 // An element of more than nine sections is kept at nine stations evenly
@@ -518,6 +552,14 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
         diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
+        // Bars given section by section (those a beam line laid) are
+        // checked where they lie, each face with its thinnest bar.
+        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento)) {
+            in.FerriSezioni = propri->Sezioni;
+            in.Inferiori = {propri->MinInf, propri->DiamInf};
+            in.Superiori = {propri->MinSup, propri->DiamSup};
+            diamBarre = std::max(propri->DiamInf, propri->DiamSup);
+        }
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
     TEsitoCampataCA out;

@@ -23,6 +23,7 @@
 #include "checks/UPreparaDatiGraficizzazione.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheSLU2.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -517,4 +518,128 @@ TEST(CreaFerriTravata, LineeDiDueETreCampateDaiRisultatiDellaCorsa)
     for (int fi : {8, 10, 12, 14, 16, 18, 20, 22, 24})
         EXPECT_NEAR(PesoUnitarioFerro(fi), PesoMetroAMano(fi), 1e-6);
     ac = acPrima;
+}
+
+// The bars laid along the example's two-span line go back into its spans as
+// given bars, section by section; the next check takes them as they lie:
+// every section keeps at least the bars the design asked, so no section's
+// bending safety falls below the design's, and a further check of the same
+// records gives the same bars.
+TEST(CreaFerriTravata, LaVerificaPrendeIFerriPosatiComeDati)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    TAcciaioTravi acciaio;
+    auto& m = t.E->Modello;
+    // A copy of the checked example: the other tests read its records as the run left them.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "ferri_travata_crea_posati";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+
+    checkdata::TTravata due;
+    bool trovata = false;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize() && !trovata; ++i) {
+        due.FileRead(i);
+        trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    TArrayFerroTravata ferri;
+    CreaFerriTravata(m, true, due, ferri, false);
+    ASSERT_EQ(due.EsitoVerifica, checkdata::EV_OK);
+
+    checkdata::TCampata::FileApri(false);
+    std::vector<std::unique_ptr<checkdata::TCampata>> prima;
+    for (const auto& tc : due.Campate) {
+        prima.push_back(std::make_unique<checkdata::TCampata>());
+        prima.back()->FileRead(tc.Campata - 1);
+    }
+    RegistraFerriPosatiTravata(m, due, ferri);
+    TRisorseVerifica r(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    const TRegistroVerificatori reg = TRegistroVerificatori::Predefinito();
+    for (std::size_t v = 0; v < due.Campate.size(); ++v) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(due.Campate[v].Campata - 1);
+        const auto posati = LeggiFerriFacceCampata(*c);
+        const auto progettati = LeggiFerriFacceCampata(*prima[v]);
+        ASSERT_EQ(posati.size(), progettati.size());
+        for (std::size_t e = 0; e < posati.size(); ++e)
+            for (std::size_t s = 0; s < posati[e].size(); ++s) {
+                EXPECT_EQ(posati[e][s].Origine, TOrigineFerriFacce::Date);
+                EXPECT_GE(posati[e][s].AreaSup, progettati[e][s].AreaSup - 1e-4f) << "span " << v << " section " << s;
+                EXPECT_GE(posati[e][s].AreaInf, progettati[e][s].AreaInf - 1e-4f) << "span " << v << " section " << s;
+            }
+        (void)VerificaCampata(*c, r, reg);
+        const auto dopo = LeggiFerriFacceCampata(*c);
+        const auto pf = c->Mat_CA.PreFle(0), pp = prima[v]->Mat_CA.PreFle(0);
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * k + MomRes::CoeffSic;
+            EXPECT_GE(pf.Get<float>(o), pp.Get<float>(o) * (1 - 1e-4f)) << "span " << v << " entry " << k;
+        }
+        // Checked with the laid bars: the record keeps them, still given.
+        for (std::size_t e = 0; e < dopo.size(); ++e)
+            for (std::size_t s = 0; s < dopo[e].size(); ++s) {
+                EXPECT_EQ(dopo[e][s].Origine, TOrigineFerriFacce::Date);
+                EXPECT_EQ(dopo[e][s].NumSup, posati[e][s].NumSup);
+                EXPECT_EQ(dopo[e][s].NumInf, posati[e][s].NumInf);
+            }
+    }
+
+    // A three-span line over copies of the first span with bars that vary
+    // along each span: each result entry is checked with the steel laid at
+    // its own section.
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->FileRead(due.Campate[0].Campata - 1);
+    const int nSezioni = static_cast<int>(LeggiFerriFacceCampata(*c).at(0).size());
+    const int64_t primo = checkdata::TCampata::FileSize();
+    for (int v = 0; v < 3; ++v) {
+        std::vector<TFerriFacceSezione> sez(static_cast<std::size_t>(nSezioni));
+        for (int j = 0; j < nSezioni; ++j) {
+            auto& f = sez[static_cast<std::size_t>(j)];
+            const bool estremo = j == 0 || j == nSezioni - 1;
+            f.NumSup = estremo ? 4 + v : 2, f.NumInf = estremo ? 2 : 3 + v;
+            f.DiamSup = f.DiamInf = 16;
+            f.Origine = TOrigineFerriFacce::Progettate;
+        }
+        ScriviFerriFacceCampata(*c, {nSezioni}, sez, {0, static_cast<std::size_t>(nSezioni / 2),
+                                                      static_cast<std::size_t>(nSezioni - 1)});
+        c->FileWrite(primo + v);
+    }
+    auto tre = due;
+    tre.Ncamp = 3;
+    tre.Campate.assign(3, due.Campate[0]);
+    for (int v = 0; v < 3; ++v) {
+        tre.Campate[static_cast<std::size_t>(v)].Campata = static_cast<int16_t>(primo + v + 1);
+        tre.Campate[static_cast<std::size_t>(v)].InvCampata = {};
+    }
+    tre.Appoggi = {due.Appoggi[0], due.Appoggi[1], due.Appoggi[1], due.Appoggi[2]};
+    checkdata::TCampata::FileChiudi();
+    CreaFerriTravata(m, true, tre, ferri, false);
+    ASSERT_EQ(tre.EsitoVerifica, checkdata::EV_OK);
+    checkdata::TCampata::FileApri(false);
+    RegistraFerriPosatiTravata(m, tre, ferri);
+    for (int v = 0; v < 3; ++v) {
+        c->FileRead(primo + v);
+        (void)VerificaCampata(*c, r, reg);
+        const auto tab = LeggiFerriFacceCampata(*c);
+        for (int k = 0; k < 3; ++k) {
+            const auto f = FerriFacceEntrataCampata(*c, k);
+            ASSERT_TRUE(f.has_value());
+            EXPECT_EQ(f->Origine, TOrigineFerriFacce::Date);
+            EXPECT_GE(f->NumSup, k == 1 ? 2 : 4 + v);
+            EXPECT_GE(f->NumInf, k == 1 ? 3 + v : 2);
+            const float area = AreaFerriFaccia(f->NumSup, f->DiamSup) + AreaFerriFaccia(f->NumInf, f->DiamInf);
+            const float registrata = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave +
+                                                                    140 * k + MomRes::AreaFerri);
+            EXPECT_NEAR(registrata, area, 1e-3f) << "span " << v << " entry " << k;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
 }
