@@ -901,6 +901,75 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
 
 } // namespace
 
+void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
+{
+    const std::size_t nc = linea.Campate.size();
+    if (nc == 0)
+        return;
+    if (linea.Appoggi.size() != nc + 1)
+        throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
+                             std::to_string(linea.Appoggi.size()) + " appoggi");
+    // Rows of each span, in line order: x0, x1, depth, diameter.
+    struct TFila {
+        float X0, X1, Y;
+        uint8_t Fi;
+        float Anc;
+    };
+    std::vector<TFila> file;
+    for (std::size_t v = 0; v < nc; ++v) {
+        const auto& c = linea.Campate[v];
+        if (c.Mat.fyk <= 0 || c.Sezioni.empty() || !(c.Altezza > 0))
+            continue;
+        const auto& s0 = c.Sezioni.front();
+        if (s0.Sup < 0 || s0.Inf < 0 || s0.Sup > MaxFerriFaccia || s0.Inf > MaxFerriFaccia)
+            vantor::LanciaRangeError(std::max(s0.Sup, s0.Inf), 0, MaxFerriFaccia);
+        // The span's side bars over both faces: a row is a bar on each face
+        // (an odd bar is left out).
+        const int32_t righe = (s0.Sup + s0.Inf) / 2;
+        if (righe <= 0)
+            continue;
+        const uint8_t fi = c.DiamInf;
+        if (fi == 0)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata chiede ferri di parete senza diametro");
+        const float anc =
+            linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * fi : LunghezzaAncoraggio(fi, c.Mat, true);
+        // Evenly over the web's height, strictly between its faces.
+        for (int32_t k = 1; k <= righe; ++k)
+            file.push_back({c.Xi, c.Xf, -static_cast<float>(k) * c.Altezza / static_cast<float>(righe + 1), fi, anc});
+    }
+    // Rows that continue each other over a support made one.
+    for (bool unita = true; unita;) {
+        unita = false;
+        for (std::size_t a = 0; a < file.size() && !unita; ++a)
+            for (std::size_t b = 0; b < file.size() && !unita; ++b)
+                if (a != b && ftVicini(file[a].X1, file[b].X0) && ftVicini(file[a].Y, file[b].Y) &&
+                    file[a].Fi == file[b].Fi) {
+                    file[a].X1 = file[b].X1;
+                    file[a].Anc = std::max(file[a].Anc, file[b].Anc);
+                    file.erase(file.begin() + static_cast<std::ptrdiff_t>(b));
+                    unita = true;
+                }
+    }
+    const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
+    for (const auto& f : file) {
+        // An end still on a support axis runs through the column to its far face.
+        bool interno = false;
+        TBarra b;
+        b.Y = f.Y;
+        const int k0 = ftAppoggioAsse(linea, f.X0, interno);
+        b.X0 = k0 >= 0 ? f.X0 - linea.Appoggi[static_cast<std::size_t>(k0)] / 2 : f.X0;
+        const int k1 = ftAppoggioAsse(linea, f.X1, interno);
+        b.X1 = k1 >= 0 ? f.X1 + linea.Appoggi[static_cast<std::size_t>(k1)] / 2 : f.X1;
+        const std::size_t primo = lavoro.Conta();
+        ftPosaBarra(lavoro, linea, vietate, b, f.Fi, checkdata::TF_FerroDiPareteAnima_Inf, f.Anc);
+        for (std::size_t k = primo; k < lavoro.Conta(); ++k) {
+            lavoro.nFerriPos[k] = 2;
+            lavoro.AncoraggioIniziale[k] = lavoro.AncoraggioFinale[k] = 0;
+        }
+    }
+}
+
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno)
 {
@@ -932,10 +1001,9 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
             ftPosaFacciaPerStazioni(*fam, true, TF_DirittoSup, lavoro);
             ftPosaFacciaPerStazioni(*fam, false, TF_DirittoInf, lavoro);
         }
-        // Web side bars and bent-up bars: the station layout has no step for
-        // them yet; the run-by-run layout lays them.
-        GeneraFamigliaFerriTravata(f.Laterali, TModoFamiglia::Continua, TF_FerroDiPareteAnima_Sup,
-                                   TF_FerroDiPareteAnima_Inf, true, lavoro);
+        GeneraFerriDiPareteTravata(f.Laterali, lavoro);
+        // Bent-up bars: the station layout has no step for them from the
+        // check records yet; the run-by-run layout lays them.
         GeneraFerriSagomatiTravata(f.Sagomati, lavoro);
         // Bars taken from an existing building keep the shape they have.
         const float amm = f.ArmatureEsistenti ? 0.0f : f.Aggiunti.AmmorsamentoMonconi;

@@ -19,6 +19,7 @@
 #include "checks/UDistinteFerri.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UFerriTravata.h"
+#include "checks/UFerriTravata_Campata.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UPreparaDatiGraficizzazione.h"
 #include "checks/URisultatiElementi.h"
@@ -642,4 +643,74 @@ TEST(CreaFerriTravata, LaVerificaPrendeIFerriPosatiComeDati)
     }
     checkdata::TCampata::FileChiudi();
     checkdata::ImpostaNomeFileTmp(t.E->Base);
+}
+
+// Web side bars: a 5 m rectangular span 600 mm deep between 400 mm columns
+// asking for 4 side bars has two rows of two bars at 200 and 400 mm, run
+// through both columns to their far faces (-200 to 5200), with no
+// anchorage values; 3 bars give one row (the odd bar left out), 1 none;
+// rows of equal spans are one bar over the support; a line longer than a
+// stock bar is lapped outside the supports and their critical zones.
+TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
+{
+    auto linea = [](std::vector<float> luci, int n) {
+        TLineaFerri l;
+        float x = 0;
+        for (float L : luci) {
+            TCampataLinea c;
+            c.Xi = x, c.Xf = x + L, x += L;
+            c.Altezza = 600;
+            c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+            c.DiamSup = c.DiamInf = 12;
+            c.ZonaCritica = 600;
+            c.Sezioni = {{c.Xi, n / 2, n - n / 2}, {c.Xf, 0, 0}};
+            l.Campate.push_back(c);
+        }
+        l.Appoggi.assign(luci.size() + 1, 400.0f);
+        l.Copriferro = 30;
+        l.LunghezzaMax = 11400;
+        return l;
+    };
+    TFerriOtt f;
+    GeneraFerriDiPareteTravata(linea({5000}, 4), f);
+    ASSERT_EQ(f.Conta(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(f.nFerriPos[k], 2);
+        EXPECT_EQ(f.fi[k], 12);
+        EXPECT_EQ(f.TipoFerro[k], checkdata::TF_FerroDiPareteAnima_Inf);
+        ASSERT_EQ(f.Coordinate[k].size(), 2u);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][0].x, -200.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][1].x, 5200.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][0].y, k == 0 ? -200.0f : -400.0f);
+        EXPECT_EQ(f.AncoraggioIniziale[k], 0.0f);
+        EXPECT_EQ(f.AncoraggioFinale[k], 0.0f);
+    }
+    for (auto [n, righe] : {std::pair{3, 1u}, {1, 0u}, {0, 0u}}) {
+        TFerriOtt g;
+        GeneraFerriDiPareteTravata(linea({5000}, n), g);
+        EXPECT_EQ(g.Conta(), righe) << n << " bars";
+        if (righe == 1)
+            EXPECT_FLOAT_EQ(g.Coordinate[0][0].y, -300.0f);
+    }
+    // Two spans: one bar a row over the middle support.
+    TFerriOtt d;
+    GeneraFerriDiPareteTravata(linea({4000, 4500}, 2), d);
+    ASSERT_EQ(d.Conta(), 1u);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].front().x, -200.0f);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].back().x, 8700.0f);
+    // Three spans of 5 m: 15.4 m of bar in pieces of at most 11.4 m, the lap
+    // (1.5 anchorage lengths) out of the supports and critical zones.
+    TFerriOtt t;
+    const auto l3 = linea({5000, 5000, 5000}, 2);
+    GeneraFerriDiPareteTravata(l3, t);
+    ASSERT_EQ(t.Conta(), 2u);
+    float lung = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+        LunghezzaPolilinea(t.Coordinate[k], lung);
+        EXPECT_LE(lung, 11400.0f + 0.5f);
+    }
+    const float a = t.Coordinate[1].front().x, b = t.Coordinate[0].back().x; // the lap
+    EXPECT_NEAR(b - a, 1.5f * LunghezzaAncoraggio(12, l3.Campate[0].Mat, true), 0.5f);
+    for (float asse : {0.0f, 5000.0f, 10000.0f, 15000.0f})
+        EXPECT_FALSE(a < asse + 200 + 600 && b > asse - 200 - 600) << "lap " << a << "-" << b;
 }
