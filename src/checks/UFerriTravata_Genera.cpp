@@ -887,6 +887,16 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
             b.X1 = xe;
             b.Piega1 = std::min(std::max(0.0f, anc1 - (xe - z.X1)), legMax);
         }
+        // A stub serves the sections within an eighth of the span from its
+        // support: its end in the span lies an anchorage length beyond them.
+        if (ftMoncone(z.Tipo)) {
+            const auto& c0 = linea.Campate[v0];
+            if (k0 < 0 && z.X1 >= c0.Xf - 1.0f)
+                b.X0 = std::min(b.X0, std::max(c0.Xi, c0.Xf - (c0.Xf - c0.Xi) / 8 - anc0));
+            const auto& c1 = linea.Campate[v1];
+            if (k1 < 0 && z.X0 <= c1.Xi + 1.0f)
+                b.X1 = std::max(b.X1, std::min(c1.Xf, c1.Xi + (c1.Xf - c1.Xi) / 8 + anc1));
+        }
         // Legs turn into the section: down from the top, up from the bottom.
         if (sup) {
             b.Piega0 = -b.Piega0;

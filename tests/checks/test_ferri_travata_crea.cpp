@@ -202,6 +202,22 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
                 EXPECT_FALSE(tb.X0 < zb && ta.X1 > za)
                     << "lap " << tb.X0 << "-" << ta.X1 << " mm within " << za << "-" << zb << " mm";
         }
+    // A stub reaches an anchorage length (good bond, the shortest) past the
+    // eighth of the span its stations cover from the support it sits on.
+    for (const auto& f : ferri) {
+        using namespace checkdata;
+        if (f.TipoFerro < TF_MonconeSupSx || f.TipoFerro > TF_MonconeInfDx)
+            continue;
+        const auto tr = TrattoFerro(f);
+        for (std::size_t v = 0; v < nc; ++v) {
+            const auto& c = l.Campate[v];
+            const float oltre = (c.Xf - c.Xi) / 8 + LunghezzaAncoraggio(f.fi, c.Mat, true) - 1.0f;
+            if (tr.X0 <= c.Xi + 1 && tr.X1 > c.Xi + 1 && tr.X1 < c.Xf - 1)
+                EXPECT_GE(tr.X1 - c.Xi, std::min(oltre, c.Xf - c.Xi)) << "stub " << tr.X0 << "-" << tr.X1;
+            if (tr.X1 >= c.Xf - 1 && tr.X0 < c.Xf - 1 && tr.X0 > c.Xi + 1)
+                EXPECT_GE(c.Xf - tr.X0, std::min(oltre, c.Xf - c.Xi)) << "stub " << tr.X0 << "-" << tr.X1;
+        }
+    }
     std::printf("line of %zu spans: %zu sections, %zu bar records, %d laps\n", nc, sezioni, ferri.size(),
                 sovrapposizioni);
 }
@@ -504,6 +520,13 @@ TEST(CreaFerriTravata, LineeDiDueETreCampateDaiRisultatiDellaCorsa)
         TArrayFerroTravata fl;
         CreaFerriTravata(m, true, l, fl, false);
         EXPECT_EQ(l.EsitoVerifica, checkdata::EV_OK) << "beam line " << i;
+        bool soloCampate = l.Ncamp >= 1;
+        for (const auto& tc : l.Campate)
+            soloCampate = soloCampate && tc.Campata >= 1;
+        if (soloCampate && !fl.empty()) {
+            SCOPED_TRACE("beam line " + std::to_string(i));
+            ControllaLinea(m, l, fl);
+        }
         for (const auto& f : fl) {
             aMano += f.Num * LunghezzaMm(f) / 1000.0 * PesoMetroAMano(f.fi);
             // The schedule rounds each leg to the centimetre.
