@@ -84,6 +84,28 @@ int TListaDistinta::CercaVoceDistinta(uint8_t tipo, int32_t acciaio)
     return ultima_;
 }
 
+double PesoUnitarioFerro(double fi)
+{
+    // Area in m² times 7850 kg/m³.
+    return dfPiGreco * fi * fi / 4.0 * 1e-6 * 7850.0;
+}
+
+double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo)
+{
+    double peso = 0;
+    for (const auto& v : voci) {
+        if (v.TipoFerro != tipo)
+            continue;
+        int64_t n = 0;
+        for (int32_t k : v.NumPerPiano)
+            n += k;
+        if (v.NumPerPiano.empty())
+            n = v.Ferro.Num;
+        peso += static_cast<double>(n) * v.Luce / 100.0 * PesoUnitarioFerro(v.Ferro.fi);
+    }
+    return peso;
+}
+
 float TListaDistinta::LunghezzaFerro(const checkdata::TFerroTravata& f, bool circolare)
 {
     if (circolare)

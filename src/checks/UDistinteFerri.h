@@ -70,6 +70,13 @@ struct TFontiDistinte {
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                        const TFontiDistinte& fonti = {});
 
+// Weight of a bar of diameter `fi` (mm) per metre, kg/m, steel at 7850 kg/m³.
+double PesoUnitarioFerro(double fi);
+// Steel weight (kg) of the schedule's entries of kind `tipo`: each entry's
+// bars (over every storey) times its developed length times the weight per
+// metre of its diameter.
+double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo);
+
 // Number of stirrups of a member of clear length `luce` (mm) in the zones
 // of the stirrup record: each zone its length over its spacing, then two
 // more for the ends. 0 when a zone has no spacing.

@@ -119,6 +119,16 @@ enum class TModoFamiglia : uint8_t { Continua, FermaAgliAppoggi };
 void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
                                 bool parete, TFerriOtt& lavoro);
 
+// Web side bars of a line of rectangular spans: a span asking for n side
+// bars over both faces (the counts of its first section, top and bottom
+// halves together) gets n/2 rows of two bars (one on each face), evenly
+// over its height, strictly between the top and the bottom faces. Rows that
+// continue each other over a support are one bar; an end still on a support
+// axis runs through the column to its far face; a row longer than a stock
+// bar is cut, the lap kept out of the supports and their critical zones.
+// The side bars keep no anchorage values.
+void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro);
+
 // Stubs (the four stub kinds, points running from their support into the
 // span) given a 45-degree leg of length `lunghezza` (mm) into the section
 // at their end, and at their start when it runs straight, keeping the
@@ -176,5 +186,14 @@ struct TOpzioniDisegnoFerri {
 TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea);
+
+// The bars `ferri` of the line (CreaFerriTravata) written into its spans'
+// records as the given bars of every check section: at each section the
+// bars of each face that run over it, counted with the face's thinnest
+// diameter (the face's steel area as laid beside them), so that the next
+// check of the spans takes the laid bars as given. The span file is held
+// open by the caller. Spans without bars in their record are left alone.
+void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri);
 
 } // namespace checks

@@ -13,6 +13,8 @@
 #include "checks/UAllineaFerriAppoggio.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UFerriTravata.h"
+#include "checks/UFerriFacceCampata.h"
+#include "checks/UFerriTravata_Campata.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
@@ -647,6 +649,15 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             if (ns > 9)
                 vantor::LanciaRangeError(ns, 0, 9);
             const bool inv = tc.InvCampata;
+            // One check element over a span of several segments (the check
+            // run checks a straight span as one element): its sections run
+            // along the whole span.
+            if (ne == 1 && segmenti.size() > 1) {
+                float l = 0;
+                for (float s : segmenti)
+                    l += s;
+                segmenti.assign(1, l);
+            }
             // An existing building: the bars the user put in, where there are some.
             std::unique_ptr<checkdata::TFerriAsta> esistenti;
             if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && c->Aste.Conta() >= 1) {
@@ -699,6 +710,276 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     return f;
 }
 
+namespace {
+
+// One straight piece of a face as the station layout leaves it: `n` bars
+// from x0 to x1 (x0 < x1) at depth y.
+struct TPezzoFacciaFt {
+    int32_t N = 0;
+    uint8_t Fi = 0;
+    float X0 = 0, X1 = 0, Y = 0;
+    uint8_t Tipo = 0;
+};
+
+bool ftVicini(float a, float b) { return std::fabs(a - b) <= 1.0f; }
+
+// The span of the line whose support `x` is the axis of, or -1; `interno`
+// tells a support between two spans.
+int ftAppoggioAsse(const TLineaFerri& l, float x, bool& interno)
+{
+    const std::size_t nc = l.Campate.size();
+    for (std::size_t k = 0; k <= nc; ++k) {
+        const float asse = k < nc ? l.Campate[k].Xi : l.Campate[nc - 1].Xf;
+        if (ftVicini(asse, x)) {
+            interno = k > 0 && k < nc;
+            return static_cast<int>(k);
+        }
+    }
+    interno = false;
+    return -1;
+}
+
+// Anchorage length (mm) of a bar of the face in span `v`.
+float ftAncoraggioCampata(const TLineaFerri& l, std::size_t v, uint8_t fi, bool sup)
+{
+    const auto& c = l.Campate[std::min(v, l.Campate.size() - 1)];
+    if (l.NumDiametri > 0)
+        return static_cast<float>(l.NumDiametri) * fi;
+    // Bars in the top 250 mm of a deeper beam are in poor bond.
+    return LunghezzaAncoraggio(fi, c.Mat, !sup || c.Altezza <= 250.0f);
+}
+
+// One face of a bar family laid by span stations: the straight bars and the
+// quarter-span stubs of each span from the bars its stations ask for, joined
+// over the supports where they fit a stock bar. Then what the station layout
+// leaves to the line: the pieces still meeting on an inner support are made
+// one bar (the larger diameter, so no steel is lost) because a lap there
+// would lie in the critical zone by the column; every end on a support axis
+// is anchored (through the end columns to their outer face less the cover,
+// turned along the column for what is left of the anchorage; over an inner
+// support an anchorage length into the next span); a bar longer than a
+// stock bar is cut, the laps moved out of the supports and their critical
+// zones.
+void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDiritto, TFerriOtt& lavoro)
+{
+    TLineaFerri linea = fam;
+    bool qualcuno = false, posabile = true;
+    for (auto& c : linea.Campate) {
+        const uint8_t d = sup ? c.DiamSup : c.DiamInf;
+        c.DiamSup = c.DiamInf = d;
+        for (auto& s : c.Sezioni) {
+            if (s.Sup < 0 || s.Sup > MaxFerriFaccia || s.Inf < 0 || s.Inf > MaxFerriFaccia)
+                vantor::LanciaRangeError(std::max(s.Sup, s.Inf), 0, MaxFerriFaccia);
+            (sup ? s.Inf : s.Sup) = 0;
+            if (c.Mat.fyk <= 0)
+                (sup ? s.Sup : s.Inf) = 0;
+            qualcuno = qualcuno || (sup ? s.Sup : s.Inf) > 0;
+        }
+        if (c.Mat.fyk <= 0 || !(c.Altezza > 2 * linea.Copriferro))
+            posabile = false;
+        else if (d == 0 && [&] {
+                     for (const auto& s : c.Sezioni)
+                         if ((sup ? s.Sup : s.Inf) > 0)
+                             return true;
+                     return false;
+                 }())
+            throw vantor::EMovra("La campata " + std::to_string(&c - linea.Campate.data() + 1) +
+                                 " della travata chiede ferri senza diametro");
+    }
+    if (!qualcuno)
+        return;
+    if (!posabile) {
+        // A wall or an unreinforced span in the line: the station layout has
+        // no step for a line broken by them; the run-by-run layout lays it.
+        GeneraFamigliaFerriTravata(linea, TModoFamiglia::Continua, tipoDiritto, tipoDiritto, false, lavoro);
+        return;
+    }
+    TFerriOtt stazioni;
+    std::string errore;
+    if (!FerriTravataPerStazioni(linea, stazioni, errore))
+        throw vantor::EMovra(errore);
+    using namespace checkdata;
+    const uint8_t dirittoFaccia = sup ? TF_DirittoSup : TF_DirittoInf;
+    std::vector<TPezzoFacciaFt> pezzi;
+    for (std::size_t k = 0; k < stazioni.Conta(); ++k) {
+        const auto& p = stazioni.Coordinate[k];
+        if (stazioni.nFerriPos[k] <= 0 || p.size() < 2)
+            continue;
+        // The line is laid flat: every piece runs at one depth (a piece
+        // joined over a support keeps the support's point).
+        TPezzoFacciaFt z;
+        z.X0 = z.X1 = p[0].x;
+        for (const auto& q : p) {
+            if (!ftVicini(q.y, p[0].y))
+                throw vantor::EMovra("Ferro della travata non rettilineo dalla disposizione per stazioni");
+            z.X0 = std::min(z.X0, q.x);
+            z.X1 = std::max(z.X1, q.x);
+        }
+        z.N = stazioni.nFerriPos[k];
+        z.Fi = stazioni.fi[k];
+        z.Y = p[0].y;
+        z.Tipo = stazioni.TipoFerro[k] == dirittoFaccia ? tipoDiritto : stazioni.TipoFerro[k];
+        pezzi.push_back(z);
+    }
+    // Pieces meeting on an inner support made one, as many bars as the
+    // smaller piece holds; the rest of the larger stays and is anchored.
+    for (bool unito = true; unito;) {
+        unito = false;
+        for (std::size_t a = 0; a < pezzi.size() && !unito; ++a) {
+            bool interno = false;
+            if (pezzi[a].N <= 0 || ftAppoggioAsse(linea, pezzi[a].X1, interno) < 0 || !interno)
+                continue;
+            for (std::size_t b = 0; b < pezzi.size() && !unito; ++b) {
+                if (b == a || pezzi[b].N <= 0 || !ftVicini(pezzi[b].X0, pezzi[a].X1) ||
+                    std::fabs(pezzi[b].Y - pezzi[a].Y) > 5.0f)
+                    continue;
+                const int32_t m = std::min(pezzi[a].N, pezzi[b].N);
+                TPezzoFacciaFt z = pezzi[a].Fi >= pezzi[b].Fi ? pezzi[a] : pezzi[b];
+                z.N = m;
+                z.X0 = pezzi[a].X0;
+                z.X1 = pezzi[b].X1;
+                z.Tipo = ftMoncone(pezzi[a].Tipo) && ftMoncone(pezzi[b].Tipo) ? ftTipoMoncone(pezzi[a].Tipo, true)
+                                                                                : tipoDiritto;
+                pezzi[a].N -= m;
+                pezzi[b].N -= m;
+                pezzi.push_back(z);
+                unito = true;
+            }
+        }
+    }
+    const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
+    const float cop = linea.Copriferro;
+    const std::size_t nc = linea.Campate.size();
+    const float xs = linea.Campate.front().Xi - linea.Appoggi.front() / 2 + cop;
+    const float xe = linea.Campate.back().Xf + linea.Appoggi.back() / 2 - cop;
+    for (const auto& z : pezzi) {
+        if (z.N <= 0)
+            continue;
+        // The span each end lies in (or its support serves).
+        auto campataDi = [&](float x) {
+            std::size_t v = 0;
+            while (v + 1 < nc && x > linea.Campate[v].Xf - 1.0f)
+                ++v;
+            return v;
+        };
+        const std::size_t v0 = campataDi(z.X0 + 1.0f), v1 = campataDi(z.X1 - 1.0f);
+        const float anc0 = ftAncoraggioCampata(linea, v0, z.Fi, sup), anc1 = ftAncoraggioCampata(linea, v1, z.Fi, sup);
+        float h = 0;
+        for (std::size_t v = v0; v <= v1; ++v)
+            h = std::max(h, linea.Campate[v].Altezza);
+        const float legMax = std::max(0.0f, h - 2 * cop - z.Fi);
+        TBarra b;
+        b.X0 = z.X0;
+        b.X1 = z.X1;
+        b.Y = z.Y;
+        bool interno = false;
+        const int k0 = ftAppoggioAsse(linea, z.X0, interno);
+        if (k0 >= 0 && interno)
+            b.X0 = std::max(xs, z.X0 - anc0);
+        else if (k0 >= 0) {
+            b.X0 = xs;
+            b.Piega0 = std::min(std::max(0.0f, anc0 - (z.X0 - xs)), legMax);
+        }
+        const int k1 = ftAppoggioAsse(linea, z.X1, interno);
+        if (k1 >= 0 && interno)
+            b.X1 = std::min(xe, z.X1 + anc1);
+        else if (k1 >= 0) {
+            b.X1 = xe;
+            b.Piega1 = std::min(std::max(0.0f, anc1 - (xe - z.X1)), legMax);
+        }
+        // A stub serves the sections within an eighth of the span from its
+        // support: its end in the span lies an anchorage length beyond them.
+        if (ftMoncone(z.Tipo)) {
+            const auto& c0 = linea.Campate[v0];
+            if (k0 < 0 && z.X1 >= c0.Xf - 1.0f)
+                b.X0 = std::min(b.X0, std::max(c0.Xi, c0.Xf - (c0.Xf - c0.Xi) / 8 - anc0));
+            const auto& c1 = linea.Campate[v1];
+            if (k1 < 0 && z.X0 <= c1.Xi + 1.0f)
+                b.X1 = std::max(b.X1, std::min(c1.Xf, c1.Xi + (c1.Xf - c1.Xi) / 8 + anc1));
+        }
+        // Legs turn into the section: down from the top, up from the bottom.
+        if (sup) {
+            b.Piega0 = -b.Piega0;
+            b.Piega1 = -b.Piega1;
+        }
+        const std::size_t primo = lavoro.Conta();
+        ftPosaBarra(lavoro, linea, vietate, b, z.Fi, z.Tipo, std::max(anc0, anc1));
+        for (std::size_t k = primo; k < lavoro.Conta(); ++k)
+            lavoro.nFerriPos[k] = z.N;
+    }
+}
+
+} // namespace
+
+void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
+{
+    const std::size_t nc = linea.Campate.size();
+    if (nc == 0)
+        return;
+    if (linea.Appoggi.size() != nc + 1)
+        throw vantor::EMovra("Travata con " + std::to_string(nc) + " campate e " +
+                             std::to_string(linea.Appoggi.size()) + " appoggi");
+    // Rows of each span, in line order: x0, x1, depth, diameter.
+    struct TFila {
+        float X0, X1, Y;
+        uint8_t Fi;
+        float Anc;
+    };
+    std::vector<TFila> file;
+    for (std::size_t v = 0; v < nc; ++v) {
+        const auto& c = linea.Campate[v];
+        if (c.Mat.fyk <= 0 || c.Sezioni.empty() || !(c.Altezza > 0))
+            continue;
+        const auto& s0 = c.Sezioni.front();
+        if (s0.Sup < 0 || s0.Inf < 0 || s0.Sup > MaxFerriFaccia || s0.Inf > MaxFerriFaccia)
+            vantor::LanciaRangeError(std::max(s0.Sup, s0.Inf), 0, MaxFerriFaccia);
+        // The span's side bars over both faces: a row is a bar on each face
+        // (an odd bar is left out).
+        const int32_t righe = (s0.Sup + s0.Inf) / 2;
+        if (righe <= 0)
+            continue;
+        const uint8_t fi = c.DiamInf;
+        if (fi == 0)
+            throw vantor::EMovra("La campata " + std::to_string(v + 1) +
+                                 " della travata chiede ferri di parete senza diametro");
+        const float anc =
+            linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * fi : LunghezzaAncoraggio(fi, c.Mat, true);
+        // Evenly over the web's height, strictly between its faces.
+        for (int32_t k = 1; k <= righe; ++k)
+            file.push_back({c.Xi, c.Xf, -static_cast<float>(k) * c.Altezza / static_cast<float>(righe + 1), fi, anc});
+    }
+    // Rows that continue each other over a support made one.
+    for (bool unita = true; unita;) {
+        unita = false;
+        for (std::size_t a = 0; a < file.size() && !unita; ++a)
+            for (std::size_t b = 0; b < file.size() && !unita; ++b)
+                if (a != b && ftVicini(file[a].X1, file[b].X0) && ftVicini(file[a].Y, file[b].Y) &&
+                    file[a].Fi == file[b].Fi) {
+                    file[a].X1 = file[b].X1;
+                    file[a].Anc = std::max(file[a].Anc, file[b].Anc);
+                    file.erase(file.begin() + static_cast<std::ptrdiff_t>(b));
+                    unita = true;
+                }
+    }
+    const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
+    for (const auto& f : file) {
+        // An end still on a support axis runs through the column to its far face.
+        bool interno = false;
+        TBarra b;
+        b.Y = f.Y;
+        const int k0 = ftAppoggioAsse(linea, f.X0, interno);
+        b.X0 = k0 >= 0 ? f.X0 - linea.Appoggi[static_cast<std::size_t>(k0)] / 2 : f.X0;
+        const int k1 = ftAppoggioAsse(linea, f.X1, interno);
+        b.X1 = k1 >= 0 ? f.X1 + linea.Appoggi[static_cast<std::size_t>(k1)] / 2 : f.X1;
+        const std::size_t primo = lavoro.Conta();
+        ftPosaBarra(lavoro, linea, vietate, b, f.Fi, checkdata::TF_FerroDiPareteAnima_Inf, f.Anc);
+        for (std::size_t k = primo; k < lavoro.Conta(); ++k) {
+            lavoro.nFerriPos[k] = 2;
+            lavoro.AncoraggioIniziale[k] = lavoro.AncoraggioFinale[k] = 0;
+        }
+    }
+}
+
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno)
 {
@@ -724,12 +1005,15 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
         const auto f = LeggiFamiglieTravata(modello, travata, true);
         using namespace checkdata;
         TFerriOtt lavoro;
-        GeneraFamigliaFerriTravata(f.Angolo, TModoFamiglia::Continua, TF_DirittoSup, TF_DirittoInf, false, lavoro);
-        GeneraFamigliaFerriTravata(f.Continui, TModoFamiglia::Continua, TF_DirittoSup, TF_DirittoInf, false, lavoro);
-        GeneraFamigliaFerriTravata(f.Laterali, TModoFamiglia::Continua, TF_FerroDiPareteAnima_Sup,
-                                   TF_FerroDiPareteAnima_Inf, true, lavoro);
-        GeneraFamigliaFerriTravata(f.Aggiunti, TModoFamiglia::FermaAgliAppoggi, TF_MonconeSupSx, TF_MonconeInfSx,
-                                   false, lavoro);
+        // Top and bottom bars by span stations, face by face (each face keeps
+        // its own diameter).
+        for (const TLineaFerri* fam : {&f.Angolo, &f.Continui, &f.Aggiunti}) {
+            ftPosaFacciaPerStazioni(*fam, true, TF_DirittoSup, lavoro);
+            ftPosaFacciaPerStazioni(*fam, false, TF_DirittoInf, lavoro);
+        }
+        GeneraFerriDiPareteTravata(f.Laterali, lavoro);
+        // Bent-up bars: the station layout has no step for them from the
+        // check records yet; the run-by-run layout lays them.
         GeneraFerriSagomatiTravata(f.Sagomati, lavoro);
         // Bars taken from an existing building keep the shape they have.
         const float amm = f.ArmatureEsistenti ? 0.0f : f.Aggiunti.AmmorsamentoMonconi;
@@ -740,6 +1024,79 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
     } catch (const std::exception&) {
         // The line is marked failed; the bars made so far stay for the drawing.
         travata.EsitoVerifica = checkdata::EV_KO;
+    }
+}
+
+void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
+                                const TArrayFerroTravata& ferri)
+{
+    using namespace checkdata;
+    const auto fam = LeggiFamiglieTravata(modello, travata, false);
+    const auto& l = fam.Angolo;
+    if (l.Campate.empty())
+        return;
+    const float xs = l.Campate.front().Xi - l.Appoggi.front() / 2 + l.Copriferro;
+    const float xe = l.Campate.back().Xf + l.Appoggi.back() / 2 - l.Copriferro;
+    auto superiore = [](uint8_t t) {
+        return t == TF_DirittoSup || t == TF_MonconeSupSx || t == TF_MonconeSupDx || t == TF_DirittoAlaSup;
+    };
+    auto inferiore = [](uint8_t t) {
+        return t == TF_DirittoInf || t == TF_MonconeInfSx || t == TF_MonconeInfDx || t == TF_DirittoAlaInf;
+    };
+    // The horizontal run of each bar: its longest level leg.
+    std::vector<std::pair<float, float>> tratti;
+    for (const auto& f : ferri) {
+        std::pair<float, float> t{1.0f, -1.0f};
+        float migliore = -1;
+        for (int k = 1; k < f.Nv && k < TFerroTravata::MaxVertici; ++k) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+            if (std::fabs(a.y - b.y) < 0.5f && std::fabs(b.x - a.x) > migliore) {
+                migliore = std::fabs(b.x - a.x);
+                t = {std::min(a.x, b.x), std::max(a.x, b.x)};
+            }
+        }
+        tratti.push_back(t);
+    }
+    auto c = std::make_unique<TCampata>();
+    for (std::size_t v = 0; v < travata.Campate.size() && v < l.Campate.size(); ++v) {
+        const int64_t rec = travata.Campate[v].Campata - 1;
+        if (rec < 0)
+            continue;
+        c->FileRead(rec);
+        if (c->Mater != MatCA)
+            continue;
+        auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty() || tab[0].empty())
+            continue;
+        const std::size_t ns = tab[0].size();
+        const auto& sez = l.Campate[v].Sezioni;
+        for (std::size_t j = 0; j < sez.size() && j / ns < tab.size(); ++j) {
+            const float x = std::clamp(sez[j].X, xs, xe);
+            TFerriFacceSezione& f = tab[j / ns][j % ns];
+            f.NumSup = f.NumInf = 0;
+            f.AreaSup = f.AreaInf = 0;
+            uint8_t dSup = 255, dInf = 255;
+            for (std::size_t k = 0; k < ferri.size(); ++k) {
+                if (x < tratti[k].first - 0.5f || x > tratti[k].second + 0.5f)
+                    continue;
+                const auto& b = ferri[k];
+                if (superiore(b.TipoFerro)) {
+                    f.NumSup += b.Num;
+                    f.AreaSup += AreaFerriFaccia(b.Num, b.fi);
+                    dSup = std::min(dSup, b.fi);
+                } else if (inferiore(b.TipoFerro)) {
+                    f.NumInf += b.Num;
+                    f.AreaInf += AreaFerriFaccia(b.Num, b.fi);
+                    dInf = std::min(dInf, b.fi);
+                }
+            }
+            f.DiamSup = f.NumSup > 0 ? dSup : 0;
+            f.DiamInf = f.NumInf > 0 ? dInf : 0;
+            f.Origine = TOrigineFerriFacce::Date;
+        }
+        AggiornaFerriFacceCampata(*c, tab);
+        c->FileWrite(rec);
     }
 }
 

@@ -450,8 +450,11 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
             out.Messaggio = "Le barre progettate non entrano nella larghezza della trave.";
     } else {
         out.DiamInf = in.Inferiori.Diametro, out.DiamSup = in.Superiori.Diametro;
-        for (auto& sz : out.Sezioni)
-            sz.NInf = in.Inferiori.Numero, sz.NSup = in.Superiori.Numero;
+        for (std::size_t k = 0; k < nSez; ++k) {
+            const bool propri = in.FerriSezioni.size() == nSez;
+            out.Sezioni[k].NInf = propri ? in.FerriSezioni[k][0] : in.Inferiori.Numero;
+            out.Sezioni[k].NSup = propri ? in.FerriSezioni[k][1] : in.Superiori.Numero;
+        }
     }
 
     // The check with the bars.

@@ -47,6 +47,10 @@ struct TDatiCampataCA {
     // faces given: checked, not designed).
     float DiamMin = 14, DiamMax = 24;
     TFerriFacciaCA Inferiori, Superiori;
+    // Given bars section by section ({bottom, top} counts of the faces'
+    // diameters, one per check section): the bars a beam line lays. Empty:
+    // the faces' counts at every section.
+    std::vector<std::array<int, 2>> FerriSezioni;
     // Stirrups: two legs of the given diameter; given spacings of the
     // start, middle and end zones (diameter 0: designed).
     TPrefStaffeCA Staffe;

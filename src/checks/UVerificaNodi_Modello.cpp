@@ -18,6 +18,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -103,7 +104,9 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                     e.MR[i] = v.Get<float>(checkdata::TCampata_Mat_CA::MomResEstrmiTrave + 4 * i);
                 const auto pf = c->Mat_CA.PreFle(0);
                 const auto s = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
-                if (s.NumFerriA1 > 0 && s.DiamA1 > 0 && s.NumFerriA2 > 0 && s.DiamA2 > 0)
+                // Bars the user gave; those the span check designed are not.
+                if (s.NumFerriA1 > 0 && s.DiamA1 > 0 && s.NumFerriA2 > 0 && s.DiamA2 > 0 &&
+                    !FerriFacceProgettate(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx))
                     e.DiamDato = std::max<int>(s.DiamA1, s.DiamA2);
             }
             const int na = c->Aste.Conta();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -16,6 +17,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -112,6 +114,7 @@ struct TCarichiElementoCA {
     std::vector<float> Ascisse;
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
+    std::vector<int> SezioniPerElemento; // check sections of each element, in order
 };
 
 // Gravity load of the seismic combination along the span (daN/cm): the
@@ -177,7 +180,9 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
     TCarichiElementoCA out;
-    for (const auto& riga : m)
+    for (const auto& riga : m) {
+        if (!riga.empty())
+            out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
         for (const auto& z : riga) {
             checkdata::TListaCarichiSezione l;
             checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, z.DiagSlu.Min.Valori[0], z.DiagSlu.Max.Valori[0],
@@ -190,6 +195,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
             out.Ascisse.push_back(z.Xtot);
             out.Carichi.push_back(std::move(l));
         }
+    }
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
     out.CaricoGravita = CaricoGravitaSismaCA(el, r);
@@ -375,6 +381,114 @@ float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     return CarichiCampataCA(c, r).CaricoGravita;
 }
 
+namespace {
+
+// Given bars of every check section, when the record holds them for every
+// section the check has (elements of up to nine sections, both faces).
+struct TFerriDatiSezioniCA {
+    std::vector<std::array<int, 2>> Sezioni; // {bottom, top}
+    int MinInf = 0, MinSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+};
+std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<std::vector<TFerriFacceSezione>>& tab,
+                                                            const std::vector<int>& perElemento)
+{
+    if (tab.size() != perElemento.size())
+        return std::nullopt;
+    TFerriDatiSezioniCA r;
+    r.MinInf = r.MinSup = 1 << 20;
+    r.DiamInf = r.DiamSup = 1e9f;
+    for (std::size_t e = 0; e < tab.size(); ++e) {
+        if (perElemento[e] > 9 || tab[e].size() != static_cast<std::size_t>(perElemento[e]))
+            return std::nullopt;
+        for (int s = 0; s < perElemento[e]; ++s) {
+            const auto& f = tab[e][static_cast<std::size_t>(s)];
+            if (f.Origine != TOrigineFerriFacce::Date || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
+                f.DiamSup == 0)
+                return std::nullopt;
+            r.Sezioni.push_back({f.NumInf, f.NumSup});
+            r.MinInf = std::min(r.MinInf, f.NumInf), r.MinSup = std::min(r.MinSup, f.NumSup);
+            r.DiamInf = std::min<float>(r.DiamInf, f.DiamInf), r.DiamSup = std::min<float>(r.DiamSup, f.DiamSup);
+        }
+    }
+    if (r.Sezioni.empty())
+        return std::nullopt;
+    return r;
+}
+
+// The bars each check section was checked with go into the span's record,
+// so that the beam line lays them and the span window draws their domain.
+// An element of more than nine sections is kept at nine stations evenly
+// along it, each with the most bars of the sections about it.
+void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& in, const TEsitoCampataCA& out,
+                                 const std::vector<int>& perElemento)
+{
+    const std::size_t n = out.Sezioni.size();
+    std::size_t totale = 0;
+    for (int k : perElemento)
+        totale += static_cast<std::size_t>(std::max(k, 0));
+    if (n == 0 || totale != n)
+        return;
+    std::vector<TFerriFacceSezione> sez;
+    const auto diamSup = static_cast<uint8_t>(std::clamp(std::lround(out.DiamSup), 0L, 255L));
+    const auto diamInf = static_cast<uint8_t>(std::clamp(std::lround(out.DiamInf), 0L, 255L));
+    for (const auto& s : out.Sezioni) {
+        TFerriFacceSezione f;
+        f.NumSup = s.NSup, f.NumInf = s.NInf;
+        f.DiamSup = diamSup, f.DiamInf = diamInf;
+        f.AreaSup = AreaFerriFaccia(s.NSup, diamSup);
+        f.AreaInf = AreaFerriFaccia(s.NInf, diamInf);
+        f.Copriferro = in.Copriferro;
+        f.Origine = out.Progetto ? TOrigineFerriFacce::Progettate : TOrigineFerriFacce::Date;
+        sez.push_back(f);
+    }
+    // The middle entry as the check chose it: the section nearest mid-span.
+    std::size_t mezzo = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        if (std::fabs(out.Sezioni[k].x - in.Luce / 2) < std::fabs(out.Sezioni[mezzo].x - in.Luce / 2))
+            mezzo = k;
+    std::vector<int> righe;
+    std::vector<TFerriFacceSezione> tab;
+    std::vector<std::size_t> posto(n); // check section -> stored station
+    std::size_t inizio = 0;
+    for (int nr : perElemento) {
+        if (nr <= 9) {
+            righe.push_back(nr);
+            for (int j = 0; j < nr; ++j) {
+                posto[inizio + static_cast<std::size_t>(j)] = tab.size();
+                tab.push_back(sez[inizio + static_cast<std::size_t>(j)]);
+            }
+        } else {
+            const double passo = (nr - 1) / 8.0;
+            const std::size_t primo = tab.size();
+            for (int j = 0; j <= 8; ++j) {
+                const int lo = std::max(0, static_cast<int>(std::floor(j * passo - passo)));
+                const int hi = std::min(nr - 1, static_cast<int>(std::ceil(j * passo + passo)));
+                TFerriFacceSezione f = sez[inizio + static_cast<std::size_t>(lo)];
+                for (int i = lo; i <= hi; ++i) {
+                    const auto& g = sez[inizio + static_cast<std::size_t>(i)];
+                    f.NumSup = std::max(f.NumSup, g.NumSup), f.NumInf = std::max(f.NumInf, g.NumInf);
+                    f.AreaSup = std::max(f.AreaSup, g.AreaSup), f.AreaInf = std::max(f.AreaInf, g.AreaInf);
+                }
+                tab.push_back(f);
+            }
+            for (int i = 0; i < nr; ++i)
+                posto[inizio + static_cast<std::size_t>(i)] = primo + static_cast<std::size_t>(std::lround(i / passo));
+            righe.push_back(9);
+        }
+        inizio += static_cast<std::size_t>(nr);
+    }
+    const std::size_t scelte[3] = {posto[0], posto[mezzo], posto[n - 1]};
+    try {
+        ScriviFerriFacceCampata(c, righe, tab, scelte);
+    } catch (const vantor::EMovra&) {
+        // More elements than the record holds: the span keeps no bars, its
+        // domain stays unavailable; the check's outcome is untouched.
+    }
+}
+
+} // namespace
+
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
@@ -428,18 +542,31 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
+    // Bars an earlier run designed are not given: the span is designed again.
     const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+    const auto prima = LeggiFerriFacceCampata(c);
+    const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
+                                 prima[0][0].Origine == TOrigineFerriFacce::Progettate;
     float diamBarre = in.DiamMax;
-    if (a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+    if (!progettatePrima && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
         diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
+        // Bars given section by section (those a beam line laid) are
+        // checked where they lie, each face with its thinnest bar.
+        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento)) {
+            in.FerriSezioni = propri->Sezioni;
+            in.Inferiori = {propri->MinInf, propri->DiamInf};
+            in.Superiori = {propri->MinSup, propri->DiamSup};
+            diamBarre = std::max(propri->DiamInf, propri->DiamSup);
+        }
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
     TEsitoCampataCA out;
     const bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
     // run's entry would turn a true answer into outcome 1).

@@ -9,6 +9,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/ui/UFormDominio.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/ui/UFormRisultati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -180,11 +181,16 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa trave");
             auto& w = FinestraRisultatiPer(famiglia);
-            w.SezioneDi = nullptr;
-            // The span's record keeps the steel area of its sections, not
-            // where the bars lie: the domain cannot be drawn from it.
-            w.OnDominio = nullptr;
-            w.Mostra(checks::RisultatiCampataCA(*c, NuovaNormaRisultati(modello)));
+            // The run keeps the bars of each face of the check sections: the
+            // domain of a section with its bars (an older record without
+            // them says so when the button is pressed).
+            std::shared_ptr<checkdata::TCampata> campata(std::move(c));
+            const nubrel::TInputMovra* m = &modello;
+            w.SezioneDi = [m, campata](int k) { return checks::SezioneCampataCAVerificata(*m, *campata, k).Sezione; };
+            w.OnDominio = [&w, m, campata](int k) {
+                ApriDominioRisultati(&w, [&] { return checks::DominioCampataCA(*m, *campata, k); });
+            };
+            w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello)));
             w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1));
             w.MostraIn(ospite);
             return &w;

@@ -263,3 +263,7 @@ print(f"foundation F, height 600, flange 150, cover 30: {30 + 600 - 150}")
 print(f"I d5 150 d6 400: lower flange {c + 150 + 400}, upper {150 - c}")
 print(f"+ web 300 above a 200 flange: {200 - c + 300} and {c + 300}")
 print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: one bar")
+
+print("== weight per metre of a bar (schedules): area x 7850 kg/m3 ==")
+for fi in (8, 10, 12, 14, 16, 18, 20, 22, 24):
+    print(f"  phi {fi}: {math.pi * fi ** 2 / 4 * 1e-6 * 7850:.6f} kg/m")

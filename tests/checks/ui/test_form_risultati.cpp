@@ -118,13 +118,27 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
     const int luce = RigaFinestra(*wt, "Dati/Luce [cm]");
     ASSERT_GE(luce, 0);
     EXPECT_EQ(wt->Voce(luce)->text(1).toStdString(), std::to_string(static_cast<int>(std::lround(c->Luce))));
-    // The span's record does not say where its bars lie: no domain from it.
+    // The span's record keeps the bars of each face of its sections: the
+    // domain of the middle section, its demand inside exactly when the
+    // record's safety factor passes.
     const int dom = RigaFinestra(*wt, "Slv/Flessione Composta/Mezzeria/Dominio");
     ASSERT_GE(dom, 0);
     auto* bt = qobject_cast<QPushButton*>(wt->NextInspector1->itemWidget(wt->Voce(dom), 1));
     ASSERT_NE(bt, nullptr);
     EXPECT_EQ(bt->text(), "Visualizza");
-    EXPECT_FALSE(bt->isEnabled());
+    ASSERT_TRUE(bt->isEnabled());
+    {
+        std::string titolo, esito;
+        MostraDominioRisultati = [&](TFormDominio& w) {
+            titolo = w.windowTitle().toStdString();
+            esito = w.LabelEsito->text().toStdString();
+        };
+        bt->click();
+        MostraDominioRisultati = nullptr;
+        EXPECT_EQ(titolo, "Dominio N-M, sezione di mezzeria");
+        const float s = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + 24);
+        EXPECT_EQ(esito, s >= 1 ? "Punto interno al dominio" : "Punto esterno al dominio") << "S " << s;
+    }
     // A row under the end section selects the "Fine" tab.
     wt->SelezionaRiga(RigaFinestra(*wt, "Slv/Flessione Composta/Estremo finale/S"));
     EXPECT_EQ(wt->TabSet1->currentIndex(), 2);

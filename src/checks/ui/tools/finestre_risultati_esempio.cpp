@@ -2,11 +2,12 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
+//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
 //                                       solaio|nodo|plinto|balcone|tamponamento|trave-acciaio|
 //                                       pilastro-acciaio|trave-legno|pilastro-legno|isolatore] [numero]
 //
-// "dominio" opens the interaction domain of the column's foot section; "nm"
+// "dominio-trave" opens a span's window and the domain of its middle
+// section; "dominio" opens the interaction domain of the column's foot section; "nm"
 // the axial force and bending domain of the same section; "pilastro-debole"
 // a column given too few bars (failed rows, demand outside its domain);
 // "parete-ca" a wall of the example of walls on a raft, "muratura" a wall of
@@ -37,6 +38,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -218,7 +220,23 @@ int main(int argc, char** argv)
         elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
                                                : PrimoConMateriale<checkdata::TColonna>(base, mat);
     }
-    if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole") {
+    if (tipo == "dominio-trave") {
+        // The span window beside the domain of its middle section, as its
+        // button opens it.
+        QWidget* w = MostraRisultatiElemento(F::Campate, numero - 1, base, m);
+        if (w)
+            ApriTuttoRisultati(w);
+        auto c = checks::LeggiCampataRisultati(base, numero - 1);
+        TFormDominio d;
+        try {
+            d.Imposta(checks::DominioCampataCA(m, *c, 1));
+            d.move(760, 0);
+            d.show();
+        } catch (const std::exception& e) {
+            std::cerr << e.what() << "\n";
+        }
+        r = app.exec();
+    } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
         if (tipo == "pilastro-debole") {
             // Corner bars of 12 mm only: the column fails.
