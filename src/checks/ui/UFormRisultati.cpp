@@ -268,6 +268,17 @@ void TFormRisultatiElemento::AggiornaDisegno()
 
 void TFormRisultatiElemento::MostraIn(QWidget* ospite)
 {
+    // A splitter host (the docking frame) keeps its windows side by side.
+    if (auto* fila = qobject_cast<QSplitter*>(ospite)) {
+        if (parentWidget() != fila) {
+            hide();
+            fila->addWidget(this);
+        }
+        show();
+        fila->window()->show();
+        fila->window()->raise();
+        return;
+    }
     if (ospite) {
         if (parentWidget() != ospite) {
             hide();
