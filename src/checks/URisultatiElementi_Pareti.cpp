@@ -49,8 +49,7 @@ int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t c
 }
 
 // The rows of one pier section.
-void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione,
-                          const TNormaRisultati& n)
+void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione)
 {
     namespace Z = PezzoPareteCA;
     r.Aggiungi(rs, "z [cm]", RisParFmt("%7.1f", RisParF(v, Z::Z)));
@@ -87,11 +86,9 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     RisParS(r, gt, "%9.2f", RisParF(v, Z::CoeffTaglio), ct);
 
     const uint8_t cn = c[Z::CodSforzoNormale];
-    const bool nuova = n.Normativa == 5 || n.Normativa == 6;
     const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, cn ? 1 : 0);
     r.Aggiungi(gn, "νd", RisParFmt("%5.2f", RisParF(v, Z::Nu)));
     r.Aggiungi(gn, "Esito", cn ? "NV" : "V", cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
-    (void)nuova;
     if (c[Z::CodSpessore])
         r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, RisParMsg(c[Z::CodSpessore]));
     const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
@@ -130,7 +127,7 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
 }
 
 // One limit-state group of a piece.
-void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b, const TNormaRisultati& n)
+void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
 {
     static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
     static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
@@ -143,7 +140,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b,
         if (pz.Trave)
             RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
         else
-            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, n);
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s);
     }
     EsitoGruppoDaiFigli(r, g);
 }
@@ -319,7 +316,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
-        RisParBlocco(r, g, pz, b, n);
+        RisParBlocco(r, g, pz, b);
     }
     if (!pz.Val[0][0] && !pz.Val[0][1])
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",

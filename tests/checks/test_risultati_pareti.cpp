@@ -286,6 +286,7 @@ TEST(RisultatiPareti, FettaDelDominioControValoreAMano)
     f.Sezione.Materiali.fcd = 0.85 * 250.0 / 1.5;
     f.Sezione.Materiali.fyd = 4500.0 / 1.15;
     f.Titolo = "prova";
+    f.NEd = 12345; // a combination on none of the slices below
     ASSERT_EQ(f.Sezione.Sezione.Ferri.size(), 10u);
     const double fcd = f.Sezione.Materiali.fcd;
     // riferimenti/dominio_sezione.py
@@ -294,7 +295,7 @@ TEST(RisultatiPareti, FettaDelDominioControValoreAMano)
         const auto s = f.Fetta(a[0], 144);
         EXPECT_FALSE(s.NM);
         for (double ang : {0.0, std::numbers::pi})
-            EXPECT_NEAR(RaggioRisPar(s, ang), a[1], 0.01 * a[1]) << a[0];
+            EXPECT_NEAR(RaggioRisPar(s, ang), a[1], 0.005 * a[1]) << a[0];
         // No combination on these slices: no point.
         EXPECT_TRUE(std::isnan(s.Domanda.X));
     }

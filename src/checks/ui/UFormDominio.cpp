@@ -194,6 +194,8 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
     const QColor cp = dentro ? ColoreDentro() : ColoreFuori();
     const QPointF sp = AschermoConst(d.Domanda);
+    QFont f = font();
+    f.setBold(true);
     if (conPunto) {
         g.setPen(QPen(cp, 1, Qt::DashLine));
         g.drawLine(AschermoConst({0, 0, 0}), sp);
@@ -201,8 +203,6 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         g.setBrush(cp);
         g.drawEllipse(sp, 5, 5);
         g.setBrush(Qt::NoBrush);
-        QFont f = font();
-        f.setBold(true);
         g.setFont(f);
         g.drawText(sp + QPointF(8, -8), "P");
         g.setFont(font());

@@ -28,6 +28,7 @@
 // framed example turned into an elastomeric bearing with hand-made results
 // (the run has no isolator checker yet).
 #include <QApplication>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <cstring>
