@@ -408,3 +408,52 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     EXPECT_GT(semplici, 0);
     EXPECT_GT(domini, 0);
 }
+
+// Under an assessment the data carry the element's kind and its capacity
+// PGAs as the record keeps them; an older code names the ultimate group
+// "Ds" and the PGAs "dl" and "ds".
+TEST(RisultatiPareti, ValutazioneEPgaDelRecord)
+{
+    auto p = PareteConPortaRisPar(false);
+    p->TipoElementoPGA = checkdata::TEPGA_Duttile;
+    p->PGALamda_Slv.Azzera();
+    p->PGALamda_SldRig.Azzera();
+    p->PGALamda_Slv.VetPga[0] = 0.185;
+    TNormaRisultati n = NormaRisPar();
+    n.Esistente = true;
+    auto r = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_EQ(RigaRisPar(r, "Dati/Elemento").Valore, "Duttile");
+    EXPECT_EQ(RigaRisPar(r, "Dati/PGA Slv").Valore, p->PGALamda_Slv.AsString());
+    EXPECT_EQ(RigaRisPar(r, "Dati/PGA Sld").Valore, "Non trovato");
+    // The collapse and damage PGAs only where those blocks ran.
+    EXPECT_EQ(r.Percorso("Dati/PGA Slc"), -1);
+    EXPECT_EQ(r.Percorso("Dati/PGA Sld res"), -1);
+    EXPECT_GE(r.Percorso("Slv"), 0);
+    n.Normativa = 4;
+    r = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_GE(r.Percorso("Ds/Sezione inferiore"), 0);
+    EXPECT_GE(r.Percorso("Dati/PGA ds"), 0);
+    EXPECT_GE(r.Percorso("Dati/PGA dl"), 0);
+}
+
+// A generic-shape wall: one row per code of its plate design, failed where
+// the code is set; a block that did not run gives no group.
+TEST(RisultatiPareti, PareteGenericaDaiCodici)
+{
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.FormaGenerica = true;
+    p.EsitoVerifica = checkdata::EV_KO;
+    p.Luce = 412.6f;
+    p.Spess = 25;
+    using G = checkdata::TPareteGen;
+    p.Ge_slu.Set<uint8_t>(G::Eseguita, 1);
+    p.Ge_slu.Set<uint8_t>(G::Codici + G::byte_ControlloTensioneCls, 17);
+    const auto r = RisultatiPareteGenericaCA(p, NormaRisPar());
+    EXPECT_EQ(RigaRisPar(r, "Dati/Luce [cm]").Valore, "413");
+    EXPECT_EQ(RigaRisPar(r, "Dati/Spessore [cm]").Valore, "25.00");
+    EXPECT_EQ(RigaRisPar(r, "Slv/Tensione CLS").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, "Slv/Tensione di taglio").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
+    EXPECT_EQ(r.Percorso("Slc"), -1);
+}
