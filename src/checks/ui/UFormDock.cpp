@@ -2,7 +2,9 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,4 +52,32 @@ bool TFormDock::eventFilter(QObject* o, QEvent* e)
         });
     }
     return QWidget::eventFilter(o, e);
+}
+
+void TFormDock::MostraMessaggioVoce(const checks::TRisultatiElemento& r, int riga, QWidget* pannello,
+                                    QLabel* etichetta)
+{
+    if (riga < 0 || riga >= static_cast<int>(r.Righe.size()) || !pannello || !etichetta)
+        return;
+    const auto& v = r.Righe[static_cast<std::size_t>(riga)];
+    pannello->setVisible(!v.Messaggio.empty());
+    if (v.Messaggio.empty())
+        return;
+    etichetta->setText(QString::fromStdString(v.Messaggio));
+    etichetta->setStyleSheet(v.Esito == 1 ? "background: rgb(255,0,0); color: white; font-weight: bold;"
+                                          : "background: rgb(255,255,225); color: black; font-weight: bold;");
+}
+
+int TFormDock::LeggiSezioneVoce(const checks::TRisultatiElemento& r, int riga)
+{
+    if (riga < 0 || riga >= static_cast<int>(r.Righe.size()))
+        return 0;
+    return r.SezioneRiga(riga);
+}
+
+void TFormDock::AllineaTabSetAVoce(const checks::TRisultatiElemento& r, int riga, QTabBar* schede)
+{
+    const int s = LeggiSezioneVoce(r, riga);
+    if (schede && s > 0 && s <= schede->count())
+        schede->setCurrentIndex(s - 1);
 }

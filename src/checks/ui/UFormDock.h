@@ -7,8 +7,13 @@
 // user's input while that modal window runs.
 #include <QWidget>
 
+class QLabel;
 class QSplitter;
+class QTabBar;
 class TFormRisultatiElemento;
+namespace checks {
+struct TRisultatiElemento;
+}
 
 class TFormDock : public QWidget {
     Q_OBJECT
@@ -23,6 +28,17 @@ public:
     void Aggancia(TFormRisultatiElemento* finestra);
     // The result windows docked and shown.
     int FinestreVisibili() const;
+
+    // What a click on row `riga` of `r` (-1: none) does in every result
+    // window. The message strip `pannello` shows exactly when the row has a
+    // message: white bold on red for a failed row, black bold otherwise.
+    static void MostraMessaggioVoce(const checks::TRisultatiElemento& r, int riga, QWidget* pannello,
+                                    QLabel* etichetta);
+    // The section tab of the row or of its first parent that has one; the
+    // tabs stay when there is none.
+    static void AllineaTabSetAVoce(const checks::TRisultatiElemento& r, int riga, QTabBar* schede);
+    // That section (1-based), 0 when there is none.
+    static int LeggiSezioneVoce(const checks::TRisultatiElemento& r, int riga);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,5 +1,7 @@
 #include "checks/ui/UFormRisultati.h"
 
+#include "checks/ui/UFormDock.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -227,16 +229,8 @@ void TFormRisultatiElemento::SelezionaRiga(int i)
 {
     if (i < 0 || i >= static_cast<int>(righe_.Righe.size()))
         return;
-    const auto& riga = righe_.Righe[static_cast<std::size_t>(i)];
-    PanelErrore->setVisible(!riga.Messaggio.empty());
-    if (!riga.Messaggio.empty()) {
-        LabelErrore->setText(QString::fromStdString(riga.Messaggio));
-        LabelErrore->setStyleSheet(riga.Esito == 1 ? "background: rgb(255,0,0); color: white; font-weight: bold;"
-                                                   : "background: rgb(255,255,225); color: black; font-weight: bold;");
-    }
-    const int s = righe_.SezioneRiga(i);
-    if (s > 0 && s <= TabSet1->count())
-        TabSet1->setCurrentIndex(s - 1);
+    TFormDock::MostraMessaggioVoce(righe_, i, PanelErrore, LabelErrore);
+    TFormDock::AllineaTabSetAVoce(righe_, i, TabSet1);
 }
 
 void TFormRisultatiElemento::AggiornaDisegno()
@@ -273,6 +267,8 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
         if (parentWidget() != fila) {
             hide();
             fila->addWidget(this);
+            // Beside other windows the captions take less room.
+            NextInspector1->setColumnWidth(0, 210);
         }
         show();
         fila->window()->show();
