@@ -57,6 +57,7 @@ void TFormVisualizzaRisultatiPareteRegolareCA::VisualizzaRisultati(std::shared_p
         TC_Maschio->addTab(IconaSchedaParete(esiti[i]), QString::fromStdString(schede[i]));
     TC_Maschio->setCurrentIndex(0);
     TC_Maschio->blockSignals(false);
+    TC_Maschio->show();
     // Every show and every re-check starts on the first piece.
     CompilaRisultati(0);
 }
@@ -83,4 +84,15 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
         OnDominio = nullptr;
     Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i));
     setWindowTitle(windowTitle() + didascalia_);
+}
+
+void TFormVisualizzaRisultatiPareteRegolareCA::SenzaSchede()
+{
+    parete_.reset();
+    OnDominioPezzo = nullptr;
+    TC_Maschio->blockSignals(true);
+    while (TC_Maschio->count() > 0)
+        TC_Maschio->removeTab(0);
+    TC_Maschio->blockSignals(false);
+    TC_Maschio->hide();
 }

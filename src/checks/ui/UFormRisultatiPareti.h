@@ -22,6 +22,8 @@ public:
                              const nubrel::TInputMovra* modello, const QString& didascalia);
     // Fills the tree of piece i (the tabs stay).
     void CompilaRisultati(int i);
+    // For a wall shown from rows alone (masonry, generic shape): no piece tabs.
+    void SenzaSchede();
 
     // Opens the domain window on piece `pezzo`, section k; set by the
     // dispatcher (the window is modal in the program).

@@ -31,8 +31,10 @@ std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>>& FinestreR
 TFormRisultatiElemento& FinestraRisultatiPer(checks::TFamigliaVerifica f)
 {
     auto& p = FinestreRisultatiAperte()[f];
+    // Every wall, of any material, in the wall window: one window per family.
     if (!p)
-        p = new TFormRisultatiElemento(nullptr);
+        p = f == checks::TFamigliaVerifica::Pareti ? new TFormVisualizzaRisultatiPareteRegolareCA(nullptr)
+                                                   : new TFormRisultatiElemento(nullptr);
     return *p;
 }
 
@@ -84,12 +86,6 @@ void ApriDominioSezioneRisultati(QWidget* padre, const std::function<checks::TFe
         MostraDominioRisultati(w);
     else
         w.exec();
-}
-
-QPointer<TFormVisualizzaRisultatiPareteRegolareCA>& FinestraPareteCAAperta()
-{
-    static QPointer<TFormVisualizzaRisultatiPareteRegolareCA> w;
-    return w;
 }
 
 bool NuovaNormaRisultati(const nubrel::TInputMovra& m)
@@ -177,7 +173,10 @@ TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
     return it == FinestreRisultatiAperte().end() ? nullptr : it->second.data();
 }
 
-TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA() { return FinestraPareteCAAperta().data(); }
+TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA()
+{
+    return qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(FinestraRisultati(checks::TFamigliaVerifica::Pareti));
+}
 
 TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
 {
@@ -268,11 +267,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                   (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
                                    p->Re_Slu.Get<uint8_t>(0) == 0);
             if (p->Mater == checkdata::MatCA && !generica) {
-                auto& pw = FinestraPareteCAAperta();
-                if (!pw)
-                    pw = new TFormVisualizzaRisultatiPareteRegolareCA(nullptr);
+                auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
                 const nubrel::TInputMovra* m = &modello;
-                TFormVisualizzaRisultatiPareteRegolareCA* w = pw.data();
                 w->OnDominioPezzo = [w, m, p](int pezzo, int k) {
                     ApriDominioSezioneRisultati(w, [&] { return checks::FetteDominioPareteCA(*m, *p, pezzo, k); });
                 };
@@ -289,7 +285,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             else
                 return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
                                                                                : "di questa parete");
-            auto& w = FinestraRisultatiPer(famiglia);
+            auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
+            w.SenzaSchede();
             w.SezioneDi = nullptr;
             w.OnDominio = nullptr;
             w.Mostra(righe);

@@ -35,7 +35,8 @@ TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia);
 enum class TFinestraMembratura { TraveAcciaio, PilastroAcciaio, TraveLegno, PilastroLegno, Isolatore };
 TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra);
 
-// The concrete walls' window (piers, lintels, layers; nullptr before its first use).
+// The walls' window (FinestraRisultati(Pareti)): tabs per pier, lintel or
+// layer of a concrete wall; rows alone for masonry and generic-shape walls.
 class TFormVisualizzaRisultatiPareteRegolareCA;
 TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA();
 

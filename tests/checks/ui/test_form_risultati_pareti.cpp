@@ -95,6 +95,8 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
         MostraRisultatiElemento(F::Pareti, t.ConAperture, t.E->Base, t.E->Modello));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w, FinestraRisultatiPareteCA());
+    EXPECT_EQ(w, FinestraRisultati(F::Pareti));
+    EXPECT_FALSE(w->TC_Maschio->isHidden());
     const auto p = checks::LeggiPareteRisultati(t.E->Base, t.ConAperture);
     const auto pezzi = checks::PezziPareteCA(*p);
     ASSERT_EQ(w->TC_Maschio->count(), static_cast<int>(pezzi.size()));
