@@ -41,10 +41,12 @@ bool RisParTrave(const uint8_t* e)
 
 void RisParEspandi(TRisultatiElemento& r, int i, bool si = true) { r.Righe[static_cast<std::size_t>(i)].Espansa = si; }
 
-// A safety-factor row: passed when the printed factor is at least 1.
+// A safety-factor row: passed when the printed factor is at least 1 and
+// the check's code is clear (the checker's verdict holds where a factor
+// just above 1 prints as "1.00").
 int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t codice)
 {
-    const bool ok = EsitoCoefSic(f, s, ">=", 1.0);
+    const bool ok = EsitoCoefSic(f, s, ">=", 1.0) && codice == 0;
     return r.Aggiungi(padre, "S", FormatoValore(f, s), ok ? 0 : 1, ok ? std::string() : RisParMsg(codice));
 }
 
@@ -66,7 +68,9 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     r.Aggiungi(dp, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRd) / 100.0));
     const int dq = r.Aggiungi(gf, "Direzione ortogonale piano medio");
     r.Aggiungi(dq, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRdFuoriPiano) / 100.0));
-    RisParS(r, dq, "%11.2f", RisParF(v, Z::CoeffFuoriPiano), cf);
+    // Across the wall the checker asks more than 1.001 of the factor.
+    const float cq = RisParF(v, Z::CoeffFuoriPiano);
+    RisParS(r, dq, "%11.2f", cq, cq > 1.001f ? 0 : cf);
     EsitoGruppoDaiFigli(r, dq);
     const int righe = v[Z::Righe];
     r.Aggiungi(gf, "Verticali",
@@ -197,6 +201,11 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
         int maschi = 0, travi = 0;
         for (int k = 1; k <= n; ++k) {
             const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+            // A piece the block never received (an older file counting more):
+            // nothing of it to show.
+            if (p.Re_Slu.Get<uint8_t>(0) != 0 &&
+                std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
+                break;
             TPezzoPareteCA pz;
             pz.Trave = RisParTrave(e + Z::Sezione0);
             pz.Numero = pz.Trave ? ++travi : ++maschi;

@@ -234,11 +234,19 @@ TEST(RisultatiPareti, PareteRegolareConPortaComeIlRecord)
 TEST(RisultatiPareti, RecordVecchiMostranoCioCheHanno)
 {
     auto p = PareteConPortaRisPar(false);
-    // An older file claims twelve pieces: the block holds ten, ten tabs.
+    // An older file claims twelve pieces: the block holds ten, and of those
+    // only the three written are shown.
     p->NumPezzi = 12;
     std::vector<std::string> schede;
     RisultatiPareteRegolareCA(*p, NormaRisPar(), 0, &schede);
+    EXPECT_EQ(schede.size(), 3u);
+    // Ten written pieces and a count of twelve: ten tabs, none beyond the block.
+    for (int k = 4; k <= 10; ++k)
+        std::memcpy(p->Re_Slu.data() + checkdata::TPareteReg::OffSez(k), p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1),
+                    checkdata::TPareteReg::DimSez);
+    RisultatiPareteRegolareCA(*p, NormaRisPar(), 0, &schede);
     EXPECT_EQ(schede.size(), 10u);
+    EXPECT_EQ(schede.back(), "Maschio 9");
     // A piece index beyond them shows the last one, never out of the block.
     EXPECT_NO_THROW(RisultatiPareteRegolareCA(*p, NormaRisPar(), 40));
 
