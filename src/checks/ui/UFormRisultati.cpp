@@ -268,7 +268,7 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
             hide();
             fila->addWidget(this);
             // Beside other windows the captions take less room.
-            NextInspector1->setColumnWidth(0, 210);
+            NextInspector1->setColumnWidth(0, 165);
         }
         show();
         fila->window()->show();
