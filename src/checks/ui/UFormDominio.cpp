@@ -71,7 +71,9 @@ void TGraficoDominio::Imposta(const checks::TDominioCA& d)
     };
     for (const auto& p : d.Punti)
         include(p.X, p.Y);
-    include(d.Domanda.X, d.Domanda.Y);
+    // A slice no combination stands on has no demand point (NaN).
+    if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y))
+        include(d.Domanda.X, d.Domanda.Y);
     if (!d.NM) {
         // Moments about x and y at one scale: the domain's true shape.
         const double m = std::max({std::fabs(x0), x1, std::fabs(y0), y1, 1.0});
@@ -188,20 +190,23 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         }
     }
     // The demand point, its colour saying inside or outside.
+    const bool conPunto = std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y);
     const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
     const QColor cp = dentro ? ColoreDentro() : ColoreFuori();
     const QPointF sp = AschermoConst(d.Domanda);
-    g.setPen(QPen(cp, 1, Qt::DashLine));
-    g.drawLine(AschermoConst({0, 0, 0}), sp);
-    g.setPen(QPen(cp.darker(130), 1.5));
-    g.setBrush(cp);
-    g.drawEllipse(sp, 5, 5);
-    g.setBrush(Qt::NoBrush);
     QFont f = font();
     f.setBold(true);
-    g.setFont(f);
-    g.drawText(sp + QPointF(8, -8), "P");
-    g.setFont(font());
+    if (conPunto) {
+        g.setPen(QPen(cp, 1, Qt::DashLine));
+        g.drawLine(AschermoConst({0, 0, 0}), sp);
+        g.setPen(QPen(cp.darker(130), 1.5));
+        g.setBrush(cp);
+        g.drawEllipse(sp, 5, 5);
+        g.setBrush(Qt::NoBrush);
+        g.setFont(f);
+        g.drawText(sp + QPointF(8, -8), "P");
+        g.setFont(font());
+    }
     g.setClipping(false);
 
     // Tick values and axis captions with their units.

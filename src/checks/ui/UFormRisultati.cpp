@@ -1,5 +1,7 @@
 #include "checks/ui/UFormRisultati.h"
 
+#include "checks/ui/UFormDock.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -227,16 +229,8 @@ void TFormRisultatiElemento::SelezionaRiga(int i)
 {
     if (i < 0 || i >= static_cast<int>(righe_.Righe.size()))
         return;
-    const auto& riga = righe_.Righe[static_cast<std::size_t>(i)];
-    PanelErrore->setVisible(!riga.Messaggio.empty());
-    if (!riga.Messaggio.empty()) {
-        LabelErrore->setText(QString::fromStdString(riga.Messaggio));
-        LabelErrore->setStyleSheet(riga.Esito == 1 ? "background: rgb(255,0,0); color: white; font-weight: bold;"
-                                                   : "background: rgb(255,255,225); color: black; font-weight: bold;");
-    }
-    const int s = righe_.SezioneRiga(i);
-    if (s > 0 && s <= TabSet1->count())
-        TabSet1->setCurrentIndex(s - 1);
+    TFormDock::MostraMessaggioVoce(righe_, i, PanelErrore, LabelErrore);
+    TFormDock::AllineaTabSetAVoce(righe_, i, TabSet1);
 }
 
 void TFormRisultatiElemento::AggiornaDisegno()
@@ -268,6 +262,19 @@ void TFormRisultatiElemento::AggiornaDisegno()
 
 void TFormRisultatiElemento::MostraIn(QWidget* ospite)
 {
+    // A splitter host (the docking frame) keeps its windows side by side.
+    if (auto* fila = qobject_cast<QSplitter*>(ospite)) {
+        if (parentWidget() != fila) {
+            hide();
+            fila->addWidget(this);
+            // Beside other windows the captions take less room.
+            NextInspector1->setColumnWidth(0, 165);
+        }
+        show();
+        fila->window()->show();
+        fila->window()->raise();
+        return;
+    }
     if (ospite) {
         if (parentWidget() != ospite) {
             hide();

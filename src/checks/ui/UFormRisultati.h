@@ -49,7 +49,8 @@ public:
     // Fills the window from the rows (caption, tabs, tree).
     void Mostra(const checks::TRisultatiElemento& r);
     // Docks the window into `ospite`, hiding the other result windows
-    // there; with no host the window floats.
+    // there; into the docking frame's splitter it docks beside them. With
+    // no host the window floats.
     void MostraIn(QWidget* ospite);
 
     const checks::TRisultatiElemento& Righe() const { return righe_; }

@@ -14,6 +14,7 @@
 
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UFormDock.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -80,25 +81,23 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     giornaleForm_->Collega(giornale_);
     giornaleForm_->ImpostaAgganciato(true);
     // The element a line of the log speaks of opens in its result window,
-    // modal over this modal window so that it takes the user's input.
+    // docked beside the others in the results frame: a window of this
+    // modal window's own, so that it takes the user's input.
+    DockRisultati = new TFormDock(this);
+    DockRisultati->setObjectName(QStringLiteral("DockRisultati"));
     giornaleForm_->ApriElemento = [this, base](int famiglia, int64_t indice) {
-        QWidget* w = ::MostraRisultatiElemento(static_cast<checks::TFamigliaVerifica>(famiglia), static_cast<int>(indice),
-                                               base, modello_, nullptr);
-        if (w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
-            w->hide();
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        }
+        ::MostraRisultatiElemento(static_cast<checks::TFamigliaVerifica>(famiglia), static_cast<int>(indice), base,
+                                  modello_, DockRisultati->PanelDock);
     };
-    // The result windows opened from the log go with this window.
-    connect(this, &QDialog::finished, this, [] {
-        using F = checks::TFamigliaVerifica;
-        for (F f : {F::Campate, F::Colonne, F::Pareti, F::Platee, F::Solai, F::Balconi, F::Plinti, F::NodiStru,
-                    F::Tamponamenti})
-            if (QWidget* w = ::FinestraRisultati(f); w && !w->parentWidget() && w->windowModality() == Qt::ApplicationModal) {
-                w->hide();
-                w->setWindowModality(Qt::NonModal);
-            }
+    // The result windows opened from the log go with this window: out of
+    // the frame, put away, free for the next caller.
+    connect(this, &QDialog::finished, this, [this] {
+        while (DockRisultati->PanelDock->count() > 0) {
+            QWidget* w = DockRisultati->PanelDock->widget(0);
+            w->hide();
+            w->setParent(nullptr);
+        }
+        DockRisultati->hide();
     });
     giornaleForm_->setMinimumWidth(280);
     split->addWidget(TabellaFasi);

@@ -18,6 +18,7 @@ class QPushButton;
 class QSplitter;
 class QTableWidget;
 class QTimer;
+class TFormDock;
 class TFormVerificheGiornaleDiBordo;
 
 namespace nubrel {
@@ -50,6 +51,7 @@ public:
     QPushButton* Button2 = nullptr;     // "Avvia" / "Sospendi" / "Riavvia"
     QPushButton* Button5 = nullptr;     // "Chiudi"
     QTimer* Timer1 = nullptr;
+    TFormDock* DockRisultati = nullptr; // the result windows opened from the log, side by side
     bool PrimaEsecuzioneAutomaticaEseguita = false;
 
     void Button2Click();

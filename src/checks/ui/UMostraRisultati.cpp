@@ -8,9 +8,15 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
+<<<<<<< HEAD
 #include "checks/UFerriFacceCampata.h"
+=======
+#include "checks/ui/UFormDominioSezione.h"
+>>>>>>> i42pareti
 #include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UFormRisultatiPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -29,8 +35,10 @@ std::map<checks::TFamigliaVerifica, QPointer<TFormRisultatiElemento>>& FinestreR
 TFormRisultatiElemento& FinestraRisultatiPer(checks::TFamigliaVerifica f)
 {
     auto& p = FinestreRisultatiAperte()[f];
+    // Every wall, of any material, in the wall window: one window per family.
     if (!p)
-        p = new TFormRisultatiElemento(nullptr);
+        p = f == checks::TFamigliaVerifica::Pareti ? new TFormVisualizzaRisultatiPareteRegolareCA(nullptr)
+                                                   : new TFormRisultatiElemento(nullptr);
     return *p;
 }
 
@@ -49,7 +57,7 @@ TFormRisultatiElemento& FinestraRisultatiPer(TFinestraMembratura f)
     return *p;
 }
 
-void ApriDominioRisultati(QWidget* padre, const std::function<checks::TDominioCA()>& calcola)
+[[maybe_unused]] void ApriDominioRisultati(QWidget* padre, const std::function<checks::TDominioCA()>& calcola)
 {
     checks::TDominioCA d;
     try {
@@ -60,6 +68,24 @@ void ApriDominioRisultati(QWidget* padre, const std::function<checks::TDominioCA
     }
     TFormDominio w(padre);
     w.Imposta(d);
+    if (MostraDominioRisultati)
+        MostraDominioRisultati(w);
+    else
+        w.exec();
+}
+
+// The domain of a checked section in slices, modal over the result window.
+void ApriDominioSezioneRisultati(QWidget* padre, const std::function<checks::TFetteDominioCA()>& calcola)
+{
+    checks::TFetteDominioCA f;
+    try {
+        f = calcola();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    TFormDominioSezione w(padre);
+    w.ImpostaFette(f);
     if (MostraDominioRisultati)
         MostraDominioRisultati(w);
     else
@@ -151,6 +177,11 @@ TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
     return it == FinestreRisultatiAperte().end() ? nullptr : it->second.data();
 }
 
+TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA()
+{
+    return qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(FinestraRisultati(checks::TFamigliaVerifica::Pareti));
+}
+
 TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra)
 {
     const auto it = FinestreMembratureAperte().find(finestra);
@@ -230,7 +261,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             const nubrel::TInputMovra* m = &modello;
             w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
             w.OnDominio = [&w, m, c](int k) {
-                ApriDominioRisultati(&w, [&] { return checks::DominioColonnaCA(*m, *c, k); });
+                ApriDominioSezioneRisultati(&w, [&] { return checks::FetteDominioColonnaCA(*m, *c, k); });
             };
             w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
             w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1));
@@ -238,10 +269,24 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             return &w;
         }
         case F::Pareti: {
-            auto p = checks::LeggiPareteRisultati(base, indice);
+            std::shared_ptr<const checkdata::TParete> p(checks::LeggiPareteRisultati(base, indice));
             checks::TRisultatiElemento righe;
+            const QString didascalia = " - parete " + QString::number(indice + 1);
+            const bool generica = p->FormaGenerica && !p->NewVer &&
+                                  (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
+                                   p->Re_Slu.Get<uint8_t>(0) == 0);
+            if (p->Mater == checkdata::MatCA && !generica) {
+                auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
+                const nubrel::TInputMovra* m = &modello;
+                w->OnDominioPezzo = [w, m, p](int pezzo, int k) {
+                    ApriDominioSezioneRisultati(w, [&] { return checks::FetteDominioPareteCA(*m, *p, pezzo, k); });
+                };
+                w->VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m, didascalia);
+                w->MostraIn(ospite);
+                return w;
+            }
             if (p->Mater == checkdata::MatCA)
-                righe = checks::RisultatiPareteCA(*p);
+                righe = checks::RisultatiPareteGenericaCA(*p, checks::NormaRisultatiModello(modello));
             else if (p->Mater == checkdata::MatMuratura)
                 righe = checks::RisultatiPareteMuratura(
                     *p, modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
@@ -249,7 +294,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             else
                 return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
                                                                                : "di questa parete");
-            auto& w = FinestraRisultatiPer(famiglia);
+            auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
+            w.SenzaSchede();
             w.SezioneDi = nullptr;
             w.OnDominio = nullptr;
             w.Mostra(righe);

@@ -35,6 +35,12 @@ TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia);
 enum class TFinestraMembratura { TraveAcciaio, PilastroAcciaio, TraveLegno, PilastroLegno, Isolatore };
 TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra);
 
-// The interaction-domain window is modal in the program; tests and tools
+// The walls' window (FinestraRisultati(Pareti)): tabs per pier, lintel or
+// layer of a concrete wall; rows alone for masonry and generic-shape walls.
+class TFormVisualizzaRisultatiPareteRegolareCA;
+TFormVisualizzaRisultatiPareteRegolareCA* FinestraRisultatiPareteCA();
+
+// The interaction-domain window is modal in the program (for columns and
+// wall sections the window of slices, a TFormDominio too); tests and tools
 // set this to look at the window instead of waiting on it.
 extern std::function<void(TFormDominio&)> MostraDominioRisultati;

@@ -37,6 +37,7 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Dialoghi.h"
@@ -295,6 +296,10 @@ TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
     auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Pareti, 0, e.Base, e.Modello));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Parete in muratura - parete 1");
+    // The walls' window: without the concrete wall's piece tabs.
+    auto* wp = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
+    ASSERT_NE(wp, nullptr);
+    EXPECT_TRUE(wp->TC_Maschio->isHidden());
     const auto p = checks::LeggiPareteRisultati(e.Base, 0);
     ASSERT_GT(p->NumPezzi, 0);
     ASSERT_EQ(w->TabSet1->count(), p->NumPezzi);

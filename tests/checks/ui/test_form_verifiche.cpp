@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -23,6 +24,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "platform/vantor/Flussi.h"
@@ -123,6 +125,7 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
     // A double click on a failed span's message opens that span's results:
     // the line knows its element (family and record number), the same the
     // engine's log holds for its title.
+    QWidget* trave = nullptr;
     {
         const auto& righe = f.Motore().Giornale->Righe();
         std::size_t k = 0;
@@ -139,6 +142,14 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
         int famiglia = -1;
         int64_t indice = -1;
         auto* log = f.FormGiornale();
+        // The window's own handler docks the span's results in the results
+        // frame, a window of the check window's own.
+        log->ApriElemento(static_cast<int>(checks::TFamigliaVerifica::Campate), righe[k].Indice);
+        ASSERT_EQ(f.DockRisultati->PanelDock->count(), 1);
+        trave = f.DockRisultati->PanelDock->widget(0);
+        EXPECT_TRUE(trave->isVisible());
+        EXPECT_TRUE(f.DockRisultati->isVisible());
+        EXPECT_EQ(f.DockRisultati->parentWidget(), &f);
         log->ApriElemento = [&](int fa, int64_t in) { famiglia = fa, indice = in; };
         const QTextBlock b = log->RichEdit1->document()->findBlockByNumber(static_cast<int>(k + 1));
         QTextCursor cur(b);
@@ -168,6 +179,12 @@ TEST(FormVerifiche, DalPrimoTickAlMessaggioFinaleConGaugeRossoDopoUnFallimento)
     EXPECT_NE(s.find("La verifica di resistenza agli S.L.U. ha avuto esito negativo."), std::string::npos);
     f.Button5->click();
     EXPECT_FALSE(f.isVisible());
+    // The results go with the check window: out of its frame, put away.
+    EXPECT_EQ(f.DockRisultati->PanelDock->count(), 0);
+    EXPECT_FALSE(f.DockRisultati->isVisible());
+    ASSERT_NE(trave, nullptr);
+    EXPECT_FALSE(trave->isVisible());
+    EXPECT_EQ(trave->parentWidget(), nullptr);
     EXPECT_EQ(f.result(), 1);
 }
 

@@ -2,15 +2,22 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|parete-ca|muratura|platea|
-//                                       solaio|nodo|plinto|balcone|tamponamento|trave-acciaio|
-//                                       pilastro-acciaio|trave-legno|pilastro-legno|isolatore] [numero]
+//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|parete-ca|
+//                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
+//                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
+//                                       trave-legno|pilastro-legno|isolatore] [numero]
 //
 // "dominio-trave" opens a span's window and the domain of its middle
-// section; "dominio" opens the interaction domain of the column's foot section; "nm"
-// the axial force and bending domain of the same section; "pilastro-debole"
-// a column given too few bars (failed rows, demand outside its domain);
-// "parete-ca" a wall of the example of walls on a raft, "muratura" a wall of
+// section; "dominio" opens the interaction domain of the column's foot
+// section in slices (the combination's first) with the section drawn; "nm" the axial
+// force and bending domain of the same section; "pilastro-debole" a column
+// given too few bars (failed rows, demand outside its domain); "parete-ca"
+// a wall with openings of the example of walls on a raft (a tab per pier
+// and lintel; with a number, that wall), "parete-ca-semplice" its first
+// wall without openings, "dominio-parete" the domain of the bottom section
+// of that wall's first pier; "dock" a beam, a column and a wall of the
+// framed and the walls example docked side by side in the results frame;
+// "muratura" a wall of
 // the masonry example; "platea" the raft of the example of walls on a
 // raft; "solaio" a floor strip and "nodo" a beam-column joint of the
 // framed example; "plinto" a direct plinth under a single column (the
@@ -22,6 +29,7 @@
 // framed example turned into an elastomeric bearing with hand-made results
 // (the run has no isolator checker yet).
 #include <QApplication>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <cstring>
@@ -44,8 +52,12 @@
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificaTamponamenti.h"
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -97,6 +109,23 @@ static int PrimoConMateriale(const std::string& base, uint8_t mat)
     return trovato;
 }
 
+// The record number of the first concrete wall with (or without) openings.
+static int PrimaPareteCA(const std::string& base, bool conAperture)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TParete::FileApri(false);
+    int trovato = 0;
+    for (int64_t k = 0; k < checkdata::TParete::FileSize() && trovato == 0; ++k) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        if (p->Mater == checkdata::MatCA && p->EsitoVerifica != checkdata::EV_None &&
+            (checks::PezziPareteCA(*p).size() > 1) == conAperture)
+            trovato = static_cast<int>(k) + 1;
+    }
+    checkdata::TParete::FileChiudi();
+    return trovato;
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -109,7 +138,8 @@ int main(int argc, char** argv)
     nubrel::TInputMovra m;
     const bool membratura = tipo == "trave-acciaio" || tipo == "pilastro-acciaio" || tipo == "trave-legno" ||
                             tipo == "pilastro-legno";
-    if (tipo == "parete-ca" || tipo == "platea")
+    const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete";
+    if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura")
         nubrel::CreaEdificioMuratura(m);
@@ -220,6 +250,8 @@ int main(int argc, char** argv)
         elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
                                                : PrimoConMateriale<checkdata::TColonna>(base, mat);
     }
+    if (pareti && argc <= 2)
+        elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca"));
     if (tipo == "dominio-trave") {
         // The span window beside the domain of its middle section, as its
         // button opens it.
@@ -235,6 +267,45 @@ int main(int argc, char** argv)
         } catch (const std::exception& e) {
             std::cerr << e.what() << "\n";
         }
+        r = app.exec();
+    } else if (tipo == "dominio-parete") {
+        auto p = checks::LeggiPareteRisultati(base, elemento - 1);
+        TFormDominioSezione w;
+        w.ImpostaFette(checks::FetteDominioPareteCA(m, *p, 0, 0));
+        w.show();
+        r = app.exec();
+    } else if (tipo == "dock") {
+        // A beam and a column of the framed example beside a wall of the
+        // walls example, in the frame the check window opens them in.
+        nubrel::TInputMovra mp;
+        nubrel::CreaEdificioPareti(mp);
+        const fs::path dirp = dir / "pareti";
+        fs::create_directories(dirp);
+        const std::string basep = (dirp / "Archivio").string();
+        corlin::TDatiCalcoloSEF linp;
+        linp.setNomeFileCalcolo(basep + calcrun::SuffissoCalcolo);
+        {
+            calcrun::TContestoCalcolo c(mp, linp);
+            calcrun::TVistaCalcolo v;
+            calcrun::TSalvaguardiaRisultati guardia(basep);
+            calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+            motore.Timer1Timer();
+            if (motore.faseCalcolo == calcrun::TFaseCalcolo::FC_PreparazioneDati && motore.continuaAbilitato)
+                motore.BtnContinuaClick();
+            guardia.Conferma();
+        }
+        checkdata::ImpostaNomeFileTmp(basep);
+        checks::GeneraElementiVerifiche(mp, *linp.GetPSefInput(), linp, nullptr, 0);
+        {
+            checks::TMotoreVerifiche mv(mp, basep, linp.getNomeFileCalcolo());
+            mv.Esegui(false);
+        }
+        TFormDock dock;
+        dock.resize(1380, 640);
+        MostraRisultatiElemento(F::Campate, 0, base, m, dock.PanelDock);
+        MostraRisultatiElemento(F::Colonne, 0, base, m, dock.PanelDock);
+        MostraRisultatiElemento(F::Pareti, std::max(1, PrimaPareteCA(basep, true)) - 1, basep, mp, dock.PanelDock);
+        dock.show();
         r = app.exec();
     } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
@@ -265,16 +336,23 @@ int main(int argc, char** argv)
                 d.CoeffSic = e.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 24);
                 d.Titolo = "Dominio N-M, sezione di piede";
             }
-            TFormDominio w;
-            w.Imposta(d);
-            w.show();
-            r = app.exec();
+            if (tipo == "dominio") {
+                TFormDominioSezione w;
+                w.ImpostaFette(checks::FetteDominioColonnaCA(m, *c, 0));
+                w.show();
+                r = app.exec();
+            } else {
+                TFormDominio w;
+                w.Imposta(d);
+                w.show();
+                r = app.exec();
+            }
         }
     } else {
         const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ||
                             tipo == "isolatore"
                         ? F::Colonne
-                    : tipo == "parete-ca" || tipo == "muratura"                               ? F::Pareti
+                    : pareti || tipo == "muratura"                                            ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
                     : tipo == "solaio"                                                        ? F::Solai
                     : tipo == "nodo"                                                          ? F::NodiStru

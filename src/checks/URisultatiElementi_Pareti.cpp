@@ -1,0 +1,580 @@
+#include "checks/URisultatiElementi_Pareti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaSezioneParete.h"
+#include "checks/UVerificheSLU2.h"
+#include "checks/URisultatiElementi_Comune.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+float RisParF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisParFmt(const char* f, double v) { return FormatoNumeroRisultato(f, v); }
+
+std::string RisParMsg(uint8_t codice) { return codice ? TestoCodicePareteAperture(codice) : std::string(); }
+
+// A lintel end carries its marker in the first byte, where a pier section
+// keeps the single of its height: a marker under a height that is not a
+// tiny single is a lintel end (no section stands a fraction of a
+// micrometre above the wall's base).
+bool RisParTrave(const uint8_t* e)
+{
+    return e[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
+           std::fabs(RisParF(e, PezzoPareteCA::Z)) < 1e-20f;
+}
+
+void RisParEspandi(TRisultatiElemento& r, int i, bool si = true) { r.Righe[static_cast<std::size_t>(i)].Espansa = si; }
+
+// A safety-factor row: passed when the printed factor is at least 1 and
+// the check's code is clear (the checker's verdict holds where a factor
+// just above 1 prints as "1.00").
+int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t codice)
+{
+    const bool ok = EsitoCoefSic(f, s, ">=", 1.0) && codice == 0;
+    return r.Aggiungi(padre, "S", FormatoValore(f, s), ok ? 0 : 1, ok ? std::string() : RisParMsg(codice));
+}
+
+// The rows of one pier section.
+void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    r.Aggiungi(rs, "z [cm]", RisParFmt("%7.1f", RisParF(v, Z::Z)));
+    if (c[Z::CodDati]) {
+        r.Aggiungi(rs, "Dati", "Non verificabile", 1, RisParMsg(c[Z::CodDati]));
+        return;
+    }
+    const uint8_t cf = c[Z::CodFlessione];
+    const int gf = r.Aggiungi(rs, "Flessione Composta", {}, cf ? 1 : 0);
+    const int dp = r.Aggiungi(gf, "Direzione piano medio");
+    r.Aggiungi(dp, "Nsd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NEd)));
+    r.Aggiungi(dp, "Nrd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NRd)));
+    r.Aggiungi(dp, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MEd) / 100.0));
+    r.Aggiungi(dp, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRd) / 100.0));
+    const int dq = r.Aggiungi(gf, "Direzione ortogonale piano medio");
+    r.Aggiungi(dq, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRdFuoriPiano) / 100.0));
+    // Across the wall the checker asks more than 1.001 of the factor.
+    const float cq = RisParF(v, Z::CoeffFuoriPiano);
+    RisParS(r, dq, "%11.2f", cq, cq > 1.001f ? 0 : cf);
+    EsitoGruppoDaiFigli(r, dq);
+    const int righe = v[Z::Righe];
+    r.Aggiungi(gf, "Verticali",
+               std::to_string(2 * righe) + "Ø" + std::to_string(v[Z::Fi]) + " (" + std::to_string(righe) +
+                   " file, passo " + RisParFmt("%5.1f", RisParF(v, Z::Passo)) + " cm)");
+    r.Aggiungi(gf, "As vert. [cm²]", RisParFmt("%7.2f", RisParF(v, Z::Area)));
+    RisParS(r, gf, "%11.2f", RisParF(v, Z::CoeffFless), cf);
+
+    const uint8_t ct = c[Z::CodTaglio];
+    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VEd)));
+    r.Aggiungi(gt, "ε (amplificazione)", RisParFmt("%5.2f", RisParF(v, Z::Eps)));
+    r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRd)));
+    r.Aggiungi(gt, "Vrd,max [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRdMax)));
+    r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, Z::VRds)));
+    r.Aggiungi(gt, "cot θ", RisParFmt("%5.2f", RisParF(v, Z::Cot)));
+    RisParS(r, gt, "%9.2f", RisParF(v, Z::CoeffTaglio), ct);
+
+    const uint8_t cn = c[Z::CodSforzoNormale];
+    const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, cn ? 1 : 0);
+    r.Aggiungi(gn, "νd", RisParFmt("%5.2f", RisParF(v, Z::Nu)));
+    r.Aggiungi(gn, "Esito", cn ? "NV" : "V", cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
+    if (c[Z::CodSpessore])
+        r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, RisParMsg(c[Z::CodSpessore]));
+    const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+    r.Righe[static_cast<std::size_t>(d)].Dominio = sezione;
+}
+
+// The rows of one lintel end.
+void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c)
+{
+    namespace T = PezzoTraveAperture;
+    namespace Z = PezzoPareteCA;
+    if (c[Z::CodDati]) {
+        r.Aggiungi(rs, "Dati", "Non verificabile", 1, RisParMsg(c[Z::CodDati]));
+        return;
+    }
+    const uint8_t cf = c[Z::CodFlessione];
+    const int gf = r.Aggiungi(rs, "Flessione", {}, cf ? 1 : 0);
+    r.Aggiungi(gf, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MEd) / 100.0));
+    r.Aggiungi(gf, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, T::MRd) / 100.0));
+    r.Aggiungi(gf, "Longitudinali (per lato)", std::to_string(v[T::NumLong]) + "Ø" + std::to_string(v[T::FiLong]));
+    r.Aggiungi(gf, "As [cm²]", RisParFmt("%7.2f", RisParF(v, T::AreaLong)));
+    RisParS(r, gf, "%11.2f", RisParF(v, T::CoeffFless), cf);
+    const uint8_t ct = c[Z::CodTaglio];
+    const int gt = r.Aggiungi(rs, "Taglio", {}, ct ? 1 : 0);
+    r.Aggiungi(gt, "Vsd [daN]", RisParFmt("%5.2f", RisParF(v, T::VEd)));
+    r.Aggiungi(gt, "Vrd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRd)));
+    r.Aggiungi(gt, "Vrd_s [daN]", RisParFmt("%5.2f", RisParF(v, T::VRds)));
+    r.Aggiungi(gt, "Vrcd [daN]", RisParFmt("%5.2f", RisParF(v, T::VRcd)));
+    if (v[T::FiStaffe] > 0)
+        r.Aggiungi(gt, "Staffe", "Ø" + std::to_string(v[T::FiStaffe]) + "/" +
+                                     RisParFmt("%5.1f", RisParF(v, T::PassoStaffe)) + " cm");
+    if (v[T::Accoppiamento])
+        r.Aggiungi(gt, "Armatura diagonale", std::to_string(v[T::BarreDiag]) + "Ø" + std::to_string(v[T::FiDiag]) +
+                                                 " per diagonale");
+    RisParS(r, gt, "%9.2f", RisParF(v, T::CoeffTaglio), ct);
+}
+
+// One limit-state group of a piece.
+void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
+{
+    static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
+    static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* v = pz.Val[b][s];
+        if (!v)
+            continue;
+        const int rs = r.Aggiungi(g, pz.Trave ? nomiTrave[s] : nomiMaschio[s]);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        if (pz.Trave)
+            RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
+        else
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s);
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
+
+bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
+
+} // namespace
+
+std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
+{
+    std::vector<TPezzoPareteCA> v;
+    namespace Z = PezzoPareteCA;
+    if (p.NewVer) {
+        const checkdata::TPareteNew* blocchi[3] = {&p.New_Slu, &p.New_Slc, &p.New_Sld};
+        // The pieces as the ultimate block lists them: pier sections in
+        // pairs, then lintel ends in pairs.
+        const auto& dop = p.New_Slu.DOP;
+        int maschi = 0, travi = 0;
+        for (std::size_t k = 0; k < dop.size(); k += 2) {
+            TPezzoPareteCA pz;
+            pz.Trave = RisParTrave(dop[k].data());
+            pz.Numero = pz.Trave ? ++travi : ++maschi;
+            v.push_back(pz);
+        }
+        const bool semplice = travi == 0 && maschi <= 1;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            auto& pz = v[i];
+            pz.Nome = semplice ? "Strato 1" : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (!pz.Trave && pz.Numero <= 10)
+                pz.Lunghezza = semplice ? p.Luce : p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
+            for (int b = 0; b < 3; ++b) {
+                const auto& bl = *blocchi[b];
+                if (!bl.Eseguita)
+                    continue;
+                for (int s = 0; s < 2; ++s) {
+                    const std::size_t k = 2 * i + static_cast<std::size_t>(s);
+                    // A block of another run (fewer entries, or a lintel
+                    // where the ultimate block has a pier) is not this piece.
+                    if (k >= bl.DOP.size() || RisParTrave(bl.DOP[k].data()) != pz.Trave)
+                        continue;
+                    pz.Val[b][s] = bl.DOP[k].data();
+                    pz.Cod[b][s] = bl.DOP[k].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                }
+            }
+            if (pz.Val[0][0])
+                pz.Esito = RisParSezioneOk(pz.Val[0][0]) && (!pz.Val[0][1] || RisParSezioneOk(pz.Val[0][1])) ? 1 : 0;
+        }
+    } else {
+        const checkdata::TPareteReg* blocchi[3] = {&p.Re_Slu, &p.Re_Slc, &p.Re_Sld};
+        // The regular block holds ten pieces.
+        const int n = std::min<int>(p.NumPezzi, 10);
+        int maschi = 0, travi = 0;
+        for (int k = 1; k <= n; ++k) {
+            const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+            // A piece the block never received (an older file counting more):
+            // nothing of it to show.
+            if (p.Re_Slu.Get<uint8_t>(0) != 0 &&
+                std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
+                break;
+            TPezzoPareteCA pz;
+            pz.Trave = RisParTrave(e + Z::Sezione0);
+            pz.Numero = pz.Trave ? ++travi : ++maschi;
+            pz.Nome = (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (!pz.Trave)
+                pz.Lunghezza = p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
+            for (int b = 0; b < 3; ++b) {
+                if (blocchi[b]->Get<uint8_t>(0) == 0)
+                    continue;
+                const uint8_t* eb = blocchi[b]->data() + checkdata::TPareteReg::OffSez(k);
+                if (RisParTrave(eb + Z::Sezione0) != pz.Trave)
+                    continue;
+                pz.Val[b][0] = eb + Z::Sezione0;
+                pz.Val[b][1] = eb + Z::Sezione1;
+                pz.Cod[b][0] = pz.Cod[b][1] = eb;
+            }
+            if (pz.Val[0][0])
+                pz.Esito = e[Z::Esito] != 0 ? 1 : 0;
+            v.push_back(pz);
+        }
+    }
+    if (v.empty()) {
+        TPezzoPareteCA pz;
+        pz.Nome = p.NewVer ? "Strato 1" : "Maschio 1";
+        pz.Lunghezza = p.Luce;
+        v.push_back(pz);
+    }
+    return v;
+}
+
+TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
+                                            std::vector<std::string>* schede, std::vector<int>* esitiSchede)
+{
+    const auto pezzi = PezziPareteCA(p);
+    if (schede) {
+        schede->clear();
+        for (const auto& pz : pezzi)
+            schede->push_back(pz.Nome);
+    }
+    if (esitiSchede) {
+        esitiSchede->clear();
+        for (const auto& pz : pezzi)
+            esitiSchede->push_back(pz.Esito);
+    }
+    pezzo = std::clamp(pezzo, 0, static_cast<int>(pezzi.size()) - 1);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+
+    TRisultatiElemento r;
+    r.Titolo = "Parete C.A.";
+    if (pz.Trave)
+        r.Sezioni = {"Estremo sinistro", "Estremo destro"};
+    else
+        r.Sezioni = {"Sezione inferiore", "Sezione superiore"};
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisParEspandi(r, dati);
+    r.Aggiungi(dati, "Estremo iniziale", RisParEstremo(p.PNi, p.Ni));
+    r.Aggiungi(dati, "Estremo finale", RisParEstremo(p.PNf, p.Nf));
+    r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.0f", p.Spess));
+    r.Aggiungi(dati, "Cop", RisParFmt("%5.1f", p.Cop));
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    if (pz.Trave) {
+        const uint8_t* v = pz.Val[0][0];
+        if (v) {
+            r.Aggiungi(dati, "Luce [cm]", RisParFmt("%7.0f", RisParF(v, PezzoTraveAperture::Luce)));
+            r.Aggiungi(dati, "Altezza [cm]", RisParFmt("%7.0f", RisParF(v, PezzoTraveAperture::Altezza)));
+        }
+    } else if (pz.Lunghezza > 0) {
+        r.Aggiungi(dati, "Lunghezza [cm]", RisParFmt("%7.0f", pz.Lunghezza));
+    }
+    if (n.Esistente) {
+        const char* el = p.TipoElementoPGA == checkdata::TEPGA_Fragile   ? "Fragile"
+                         : p.TipoElementoPGA == checkdata::TEPGA_Duttile ? "Duttile"
+                                                                          : "Non elaborato";
+        r.Aggiungi(dati, "Elemento", el);
+        const bool nuova = n.Normativa == 5 || n.Normativa == 6;
+        if (!nuova) {
+            r.Aggiungi(dati, "PGA dl", p.PGALamda_SldRig.AsString());
+            r.Aggiungi(dati, "PGA ds", p.PGALamda_Slv.AsString());
+        } else {
+            r.Aggiungi(dati, "PGA Slv", p.PGALamda_Slv.AsString());
+            r.Aggiungi(dati, "PGA Sld", p.PGALamda_SldRig.AsString());
+            if (pz.Val[1][0]) {
+                r.Aggiungi(dati, "PGA Slc", p.PGALamda_Slc.AsString());
+                r.Aggiungi(dati, "PGA Slo", p.PGALamda_Slo.AsString());
+            }
+            if (pz.Val[2][0])
+                r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
+        }
+    }
+    // The wall's designed bars (a pier's vertical bars are in its sections).
+    if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (p.Arm_Orizz.DiametroProgetto > 0)
+            r.Aggiungi(go, "Longitudinali", "Ø" + std::to_string(p.Arm_Orizz.DiametroProgetto) + "/" +
+                                                RisParFmt("%5.1f", p.Arm_Orizz.Interax) + " cm");
+        if (p.Arm_Vert.DiametroProgetto > 0)
+            r.Aggiungi(ga, "Verticale", "Ø" + std::to_string(p.Arm_Vert.DiametroProgetto) + "/" +
+                                            RisParFmt("%5.1f", p.Arm_Vert.Interax) + " cm");
+    }
+    // The least thickness of a dissipative wall, when a section missed it.
+    if (!pz.Trave)
+        for (int s = 0; s < 2; ++s)
+            if (pz.Cod[0][s] && pz.Cod[0][s][PezzoPareteCA::CodSpessore]) {
+                const uint8_t c = pz.Cod[0][s][PezzoPareteCA::CodSpessore];
+                const int g = r.Aggiungi(-1, "Controllo Spessore", {}, 1);
+                r.Aggiungi(g, "Esito", "-", 1, RisParMsg(c));
+                break;
+            }
+    static const char* const nomiBlocco[3] = {nullptr, "Slc", "Sld res"};
+    for (int b = 0; b < 3; ++b) {
+        if (!pz.Val[b][0] && !pz.Val[b][1])
+            continue;
+        const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
+        RisParEspandi(r, g, b == 0);
+        RisParBlocco(r, g, pz, b);
+    }
+    if (!pz.Val[0][0] && !pz.Val[0][1])
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il risultato non conserva le verifiche di questo pezzo della parete.");
+    return r;
+}
+
+TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n)
+{
+    TRisultatiElemento r;
+    r.Titolo = "Parete Generica in C.A.";
+    const int dati = r.Aggiungi(-1, "Dati");
+    RisParEspandi(r, dati);
+    r.Aggiungi(dati, "Estremo iniziale", RisParEstremo(p.PNi, p.Ni));
+    r.Aggiungi(dati, "Estremo finale", RisParEstremo(p.PNf, p.Nf));
+    r.Aggiungi(dati, "Luce [cm]", std::to_string(std::lround(p.Luce)));
+    r.Aggiungi(dati, "Spessore [cm]", RisParFmt("%7.2f", p.Spess));
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    using G = checkdata::TPareteGen;
+    struct TVoceGen {
+        G::Codice c;
+        const char* testo;
+    };
+    static const TVoceGen voci[] = {
+        {G::byte_Ris_Prog_Vert, "Progetto dell'armatura verticale"},
+        {G::byte_Ris_Prog_Orizz, "Progetto dell'armatura orizzontale"},
+        {G::byte_PercArmVert_Sup_PrescrNorm, "Percentuale di armatura verticale"},
+        {G::byte_PercArmOrizz_Sup_PrescrNorm, "Percentuale di armatura orizzontale"},
+        {G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm, "Disposizione dell'armatura verticale"},
+        {G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm, "Disposizione dell'armatura orizzontale"},
+        {G::byte_DiametroArmOrizz_Magg_DefUtente, "Diametro dell'armatura orizzontale"},
+        {G::byte_DiametroArmVert_Magg_DefUtente, "Diametro dell'armatura verticale"},
+        {G::byte_ControlloTensioneCls, "Tensione CLS"},
+        {G::byte_ControlloTensioneTau_yx, "Tensione di taglio"},
+        {G::byte_ControlloTensioni, "Capacità della sezione"},
+        {G::byte_InteraxArmOrizz_Minore_DefUtente, "Interasse dell'armatura orizzontale"},
+        {G::byte_InteraxArmVert_Minore_DefUtente, "Interasse dell'armatura verticale"},
+    };
+    const G* blocchi[3] = {&p.Ge_slu, &p.Ge_slc, &p.Ge_sld};
+    static const char* const nomi[3] = {nullptr, "Slc", "Sld res"};
+    bool alcuno = false;
+    for (int b = 0; b < 3; ++b) {
+        const G& g = *blocchi[b];
+        if (g.Get<uint8_t>(G::Eseguita) == 0)
+            continue;
+        alcuno = true;
+        const int gr = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomi[b]));
+        RisParEspandi(r, gr, b == 0);
+        for (const auto& v : voci) {
+            const uint8_t c = g.Cod(v.c);
+            r.Aggiungi(gr, v.testo, c ? "Non verificato" : "Verificato", c ? 1 : 0,
+                       c ? "Codice di verifica " + std::to_string(c) : std::string());
+        }
+        EsitoGruppoDaiFigli(r, gr);
+    }
+    if (!alcuno)
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il risultato non conserva le verifiche della parete di forma generica.");
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Domains.
+
+namespace {
+
+// A strain held as a single goes back to the decimal it stands for, as the
+// checker gives it to the section engine.
+double RisParDeformazione(double v) { return std::round(v * 1e9) / 1e9; }
+
+quarnet::TMaterialiSLU RisParMateriali(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        throw vantor::EMovra("Parete senza elementi nel risultato: dominio non disponibile");
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        throw vantor::EMovra("La parete non è più nel modello: dominio non disponibile");
+    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra("Materiale della parete non definito: dominio non disponibile");
+    const auto& cls = m.EditorMateriali.Cls(mat);
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    quarnet::TMaterialiSLU r;
+    r.fcd = cls.fcd;
+    if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+        r.eps_c2 = RisParDeformazione(static_cast<float>(cls.epsC2 / 1000.0));
+        r.eps_cu = RisParDeformazione(static_cast<float>(cls.epsCu / 1000.0));
+    }
+    r.fyd = acc.fyd();
+    r.Es = acc.Es;
+    if (acc.epsUk > 0)
+        r.eps_ud = RisParDeformazione(static_cast<float>(0.9 * acc.epsUk / 1000.0));
+    r.k = 1;
+    if (!(r.fcd > 0) || !(r.fyd > 0) || !(r.Es > 0))
+        throw vantor::EMovra("Materiali della parete non validi: dominio non disponibile");
+    return r;
+}
+
+double RisParAreaBarra(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+} // namespace
+
+TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                              int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    const auto pezzi = PezziPareteCA(p);
+    if (pezzo < 0 || pezzo >= static_cast<int>(pezzi.size()))
+        vantor::LanciaRangeError(pezzo, 0, static_cast<long long>(pezzi.size()) - 1);
+    if (sezione < 0 || sezione > 1)
+        vantor::LanciaRangeError(sezione, 0, 1);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+    if (pz.Trave)
+        throw vantor::EMovra("Dominio disponibile per le sezioni dei maschi, non per le travi di collegamento");
+    const uint8_t* v = pz.Val[0][sezione];
+    if (!v || pz.Cod[0][sezione][Z::CodDati])
+        throw vantor::EMovra("Sezione non verificata: armature non registrate");
+    const double L = pz.Lunghezza, t = p.Spess;
+    const int fi = v[Z::Fi], righe = v[Z::Righe];
+    const double passo = RisParF(v, Z::Passo), area = RisParF(v, Z::Area);
+    if (!(L > 0) || !(t > 0))
+        throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: dominio non disponibile");
+    if (fi <= 0 || righe < 2 || !(passo > 0) || !(area > 0))
+        throw vantor::EMovra("Armature della sezione non registrate: eseguire le verifiche");
+    // The checker lays the rows from c to L - c, `passo` apart.
+    const double c = (L - passo * (righe - 1)) / 2;
+    if (!(c > 0) || c > L / 2)
+        throw vantor::EMovra("Armature della sezione incoerenti con la lunghezza del maschio: dominio non disponibile");
+    TInputSezioneParete in;
+    in.L = static_cast<float>(L);
+    in.t = static_cast<float>(t);
+    in.c = static_cast<float>(c);
+    in.Disposizione = 1;
+    TDisposizioneSezioneParete d;
+    d.Fi1 = fi;
+    d.Righe1 = righe;
+    d.Passo1 = passo;
+    d.Barre1 = std::max(1, static_cast<int>(std::lround(area / (righe * RisParAreaBarra(fi)))));
+    TSezioneVerificataCA out;
+    out.Sezione = SezioneParete(in, d);
+    // Centred on the outline: the checker's moments are about its centre.
+    for (auto& pl : out.Sezione.Poligoni)
+        for (auto& q : pl.Vertici)
+            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+    out.Materiali = RisParMateriali(m, p);
+    return out;
+}
+
+TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+{
+    TDominioCA d = DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
+    d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
+                       : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;
+    if (domanda) {
+        d.Domanda = {MxEd, ConMy ? MyEd : 0.0, 0};
+        d.CoeffSic = CoeffSic;
+    } else {
+        // No combination stands on this slice: the point is left out.
+        d.Domanda = {std::nan(""), std::nan(""), 0};
+        d.CoeffSic = std::nan("");
+    }
+    return d;
+}
+
+TDominioCA TFetteDominioCA::CurvaNM(int nPunti) const
+{
+    TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
+    d.Titolo = "Dominio N-Mx, " + Titolo;
+    d.Domanda = {NEd, MxEd, 0};
+    d.CoeffSic = CoeffSic;
+    return d;
+}
+
+std::vector<double> TFetteDominioCA::ValoriN(int n) const
+{
+    std::vector<double> v;
+    if (NEd > Nt && NEd < Nc)
+        v.push_back(NEd);
+    for (int i = 1; i <= n; ++i) {
+        const double N = Nt + (Nc - Nt) * i / (n + 1);
+        v.push_back(std::round(N));
+    }
+    return v;
+}
+
+namespace {
+
+void RisParResistenzaAssiale(TFetteDominioCA& f)
+{
+    bool ok = false;
+    double mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, f.Sezione.Materiali.fcd, f.Sezione.Materiali.fyd, f.Sezione.Sezione, ok, f.Nc,
+                                  mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, f.Sezione.Materiali.fcd, f.Sezione.Materiali.fyd, f.Sezione.Sezione, ok, f.Nt,
+                                  mr, cs);
+    if (!(f.Nc > 0) || !(f.Nt < 0))
+        throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
+}
+
+} // namespace
+
+TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                     int sezione)
+{
+    namespace Z = PezzoPareteCA;
+    TFetteDominioCA f;
+    f.Sezione = SezionePareteCAVerificata(m, p, pezzo, sezione);
+    const auto pezzi = PezziPareteCA(p);
+    const auto& pz = pezzi[static_cast<std::size_t>(pezzo)];
+    const uint8_t* v = pz.Val[0][sezione];
+    f.NEd = RisParF(v, Z::NEd);
+    f.MxEd = RisParF(v, Z::MEd) / 100.0;
+    f.MyEd = 0;
+    f.ConMy = false;
+    const double mrd = RisParF(v, Z::MRd) / 100.0;
+    // The in-plane check's factor: MRd / MEd at the section's N; no demand
+    // gives no factor.
+    f.CoeffSic = f.MxEd > 0 ? mrd / f.MxEd : 100000.0;
+    f.Titolo = pz.Nome + (sezione == 0 ? ", sezione inferiore" : ", sezione superiore");
+    f.NotaDomanda = "Punto: NEd e MEd nel piano della parete della combinazione che governa; il momento fuori "
+                    "piano è verificato a parte e non è registrato.";
+    RisParResistenzaAssiale(f);
+    return f;
+}
+
+TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
+{
+    TFetteDominioCA f;
+    f.Sezione = SezioneColonnaCAVerificata(m, c, k);
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t off = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    // The checker's signs: N compression positive (the record keeps them turned).
+    f.NEd = -pf.Get<float>(off + MomRes::N);
+    f.MxEd = -pf.Get<float>(off + MomRes::Mx) / 100.0;
+    f.MyEd = -pf.Get<float>(off + MomRes::My) / 100.0;
+    f.CoeffSic = pf.Get<float>(off + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
+    f.Titolo = std::string("sezione di ") + nomi[k];
+    f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
+    RisParResistenzaAssiale(f);
+    return f;
+}
+
+} // namespace checks

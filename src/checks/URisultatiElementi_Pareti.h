@@ -1,0 +1,100 @@
+#pragma once
+// What the concrete wall windows show of a wall record: the wall cut into
+// the pieces its checker wrote (the whole storey wall, or its piers and the
+// lintels over and under its openings), one tree of rows per piece with its
+// limit-state groups, and the generic-shape wall's rows. Built without Qt
+// so that tests read every figure against the record.
+//
+// Only what the record keeps is shown: a block that did not run, a field
+// the checker does not write and a piece beyond what the record holds give
+// no row. Units shown: daN, daN·m (records keep daN·cm), cm, cm².
+//
+// Also the interaction domain of a checked section, in slices: the section
+// rebuilt from the record (outline and bars), the N-M curve and the Mx-My
+// curve at any axial force, with the demand of the section's governing
+// combination on the slice at its own axial force.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checks/URisultatiElementi.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TParete;
+struct TColonna;
+}
+
+namespace checks {
+
+// One checked piece of a concrete wall and where its figures lie in the
+// record: per limit-state block (0 ultimate, 1 collapse, 2 damage) its two
+// sections (pier: bottom and top; lintel: its two ends); null where the
+// block did not run or holds nothing of the piece.
+struct TPezzoPareteCA {
+    bool Trave = false;         // a lintel over or under an opening
+    int Numero = 0;             // 1-based among the piers, or among the lintels
+    std::string Nome;           // the tab: "Maschio 2", "Trave 1", "Strato 1"
+    double Lunghezza = 0;       // pier length [cm]; 0 when the record does not keep it
+    const uint8_t* Val[3][2] = {};
+    const uint8_t* Cod[3][2] = {};
+    // Passed in the ultimate block (the tab's icon): 1 passed, 0 failed, -1 not checked.
+    int Esito = -1;
+};
+
+// The pieces of a concrete wall record (pointers into `p`, which must
+// outlive them). A record with no results gives one piece without
+// figures, so that its window still has a tab to show "Dati" in.
+std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p);
+
+// The rows of piece `pezzo` (0-based; clamped to the pieces there are).
+// `Sezioni` of the result are the piece's two sections (the picture's
+// tabs); `Schede` receives the names of all pieces when given.
+TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
+                                            std::vector<std::string>* schede = nullptr,
+                                            std::vector<int>* esitiSchede = nullptr);
+
+// A wall of generic shape: its data and the codes of its plate design.
+TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n);
+
+// The horizontal section of pier section `sezione` (0 bottom, 1 top) of
+// piece `pezzo` as the checker laid its bars: rows of two bars across the
+// thickness, `Passo` apart along the pier, the first and last equally far
+// from the ends; x across the thickness, y along the pier, centred. Its
+// materials from the model wall's concrete and the model's steel 1, as the
+// checker took them. Italian error for a lintel, a section without bars or
+// a wall the model no longer has.
+TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                              int sezione);
+
+// A section with the demand of its governing combination, for the domain
+// window's slices. Moments in daN·m, N in daN (compression positive).
+struct TFetteDominioCA {
+    TSezioneVerificataCA Sezione;
+    double NEd = 0, MxEd = 0, MyEd = 0;
+    bool ConMy = true;          // the record keeps the moment about y
+    double CoeffSic = 0;        // the record's factor of the demand
+    double Nc = 0, Nt = 0;      // axial resistance in compression (> 0) and tension (< 0)
+    std::string Titolo;         // the section's name in the window's caption: "sezione di piede"
+    std::string NotaDomanda;    // what the point stands for, shown beside the plot
+
+    // Mx-My at N (the demand point on the slice at NEd only).
+    TDominioCA Fetta(double N, int nPunti = 72) const;
+    // N-M about x with the point (NEd, MxEd).
+    TDominioCA CurvaNM(int nPunti = 60) const;
+    // The slices the chooser offers: NEd first, then evenly between Nt and Nc.
+    std::vector<double> ValoriN(int n = 9) const;
+};
+
+// The pier section of a wall with the record's NEd and in-plane MEd (the
+// moment across the wall is checked apart, its demand not kept: the point
+// lies on the Mx axis) and the in-plane factor MRd / MEd.
+TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                                     int sezione);
+// Column entry k (0 foot, 1 middle, 2 head) with its governing combination.
+TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
+
+} // namespace checks

@@ -1,0 +1,98 @@
+#include "checks/ui/UFormRisultatiPareti.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+
+namespace {
+
+QIcon IconaSchedaParete(int esito)
+{
+    QPixmap p(10, 10);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(esito == 1 ? QColor(0, 150, 0) : esito == 0 ? QColor(210, 0, 0) : QColor(160, 160, 160));
+    g.drawEllipse(QRectF(1, 1, 8, 8));
+    g.end();
+    return QIcon(p);
+}
+
+} // namespace
+
+TFormVisualizzaRisultatiPareteRegolareCA::TFormVisualizzaRisultatiPareteRegolareCA(QWidget* parent)
+    : TFormRisultatiElemento(parent)
+{
+    setWindowTitle("Parete Regolare C.A.");
+    TC_Maschio = new QTabBar(this);
+    TC_Maschio->setExpanding(false);
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
+        v->insertWidget(0, TC_Maschio);
+    connect(TC_Maschio, &QTabBar::currentChanged, this, [this](int i) {
+        if (parete_ && i >= 0)
+            CompilaRisultati(i);
+    });
+}
+
+void TFormVisualizzaRisultatiPareteRegolareCA::VisualizzaRisultati(std::shared_ptr<const checkdata::TParete> p,
+                                                                   const checks::TNormaRisultati& n,
+                                                                   const nubrel::TInputMovra* modello,
+                                                                   const QString& didascalia)
+{
+    parete_ = std::move(p);
+    norma_ = n;
+    modello_ = modello;
+    didascalia_ = didascalia;
+    std::vector<std::string> schede;
+    std::vector<int> esiti;
+    checks::RisultatiPareteRegolareCA(*parete_, norma_, 0, &schede, &esiti);
+    TC_Maschio->blockSignals(true);
+    while (TC_Maschio->count() > 0)
+        TC_Maschio->removeTab(0);
+    for (std::size_t i = 0; i < schede.size(); ++i)
+        TC_Maschio->addTab(IconaSchedaParete(esiti[i]), QString::fromStdString(schede[i]));
+    TC_Maschio->setCurrentIndex(0);
+    TC_Maschio->blockSignals(false);
+    TC_Maschio->show();
+    // Every show and every re-check starts on the first piece.
+    CompilaRisultati(0);
+}
+
+void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
+{
+    if (!parete_)
+        return;
+    const auto pezzi = checks::PezziPareteCA(*parete_);
+    i = std::clamp(i, 0, static_cast<int>(pezzi.size()) - 1);
+    const bool trave = pezzi[static_cast<std::size_t>(i)].Trave;
+    auto p = parete_;
+    const auto* m = modello_;
+    if (m && !trave)
+        SezioneDi = [p, m, i](int k) { return checks::SezionePareteCAVerificata(*m, *p, i, k).Sezione; };
+    else
+        SezioneDi = nullptr;
+    if (OnDominioPezzo && m && !trave)
+        OnDominio = [this, i](int k) {
+            if (OnDominioPezzo)
+                OnDominioPezzo(i, k);
+        };
+    else
+        OnDominio = nullptr;
+    Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i));
+    setWindowTitle(windowTitle() + didascalia_);
+}
+
+void TFormVisualizzaRisultatiPareteRegolareCA::SenzaSchede()
+{
+    parete_.reset();
+    OnDominioPezzo = nullptr;
+    TC_Maschio->blockSignals(true);
+    while (TC_Maschio->count() > 0)
+        TC_Maschio->removeTab(0);
+    TC_Maschio->blockSignals(false);
+    TC_Maschio->hide();
+}

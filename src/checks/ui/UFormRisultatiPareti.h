@@ -1,0 +1,39 @@
+#pragma once
+// The result window of a concrete wall: one tab per piece the checker
+// wrote (the storey wall, or its piers and the lintels over and under its
+// openings), with a passed or failed icon from the ultimate block; the
+// piece's tree of limit-state groups; beside it the horizontal section of
+// the chosen pier section with its bars, and "Dominio" opening the
+// section's interaction domain in slices. Choosing a tab refills the tree.
+#include <memory>
+
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/ui/UFormRisultati.h"
+
+class QTabBar;
+
+class TFormVisualizzaRisultatiPareteRegolareCA : public TFormRisultatiElemento {
+    Q_OBJECT
+public:
+    explicit TFormVisualizzaRisultatiPareteRegolareCA(QWidget* parent = nullptr);
+
+    // Fills the tabs and the first piece's tree from the record.
+    void VisualizzaRisultati(std::shared_ptr<const checkdata::TParete> p, const checks::TNormaRisultati& n,
+                             const nubrel::TInputMovra* modello, const QString& didascalia);
+    // Fills the tree of piece i (the tabs stay).
+    void CompilaRisultati(int i);
+    // For a wall shown from rows alone (masonry, generic shape): no piece tabs.
+    void SenzaSchede();
+
+    // Opens the domain window on piece `pezzo`, section k; set by the
+    // dispatcher (the window is modal in the program).
+    std::function<void(int pezzo, int k)> OnDominioPezzo;
+
+    QTabBar* TC_Maschio = nullptr;
+
+private:
+    std::shared_ptr<const checkdata::TParete> parete_;
+    checks::TNormaRisultati norma_;
+    const nubrel::TInputMovra* modello_ = nullptr;
+    QString didascalia_;
+};

@@ -1,0 +1,467 @@
+// The rows of the concrete wall windows and the domain of a wall section:
+// a wall of the older kind with a door (two piers and a lintel, checked by
+// the run's checker on fixed forces) and the walls-on-raft example's plain
+// walls, each row's figure the record's; a record from an older or another
+// run shows what it holds and never another piece's bytes; the pier section
+// rebuilt from the record has the record's bars; the slice of a pier
+// section at N = 0 and at N = 0.3 Ac fcd crosses the in-plane axis at the
+// hand value of riferimenti/dominio_sezione.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaSezioneParete.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+
+namespace {
+
+float FRisPar(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
+}
+
+// The value of the row reached by `percorso` (a number as printed).
+double ValRisPar(const TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    EXPECT_GE(i, 0) << percorso;
+    if (i < 0)
+        return std::nan("");
+    return std::stod(r.Righe[static_cast<std::size_t>(i)].Valore);
+}
+
+const TRigaRisultato& RigaRisPar(const TRisultatiElemento& r, const std::string& percorso)
+{
+    static const TRigaRisultato vuota;
+    const int i = r.Percorso(percorso);
+    EXPECT_GE(i, 0) << percorso;
+    return i < 0 ? vuota : r.Righe[static_cast<std::size_t>(i)];
+}
+
+// Forces per piece end that differ piece by piece: V, N (compression), the
+// out-of-plane and the in-plane moment grow with the end's index.
+class TSollPezziRisPar : public ISollecitazioniMaschi {
+public:
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        m.assign(2 * pezzi.size(), {});
+        for (std::size_t j = 0; j < m.size(); ++j) {
+            const double f = 1.0 + 0.5 * static_cast<double>(j);
+            for (int r = 0; r < 3; ++r)
+                m[j].push_back({0, 1500 * f, 0, -(30000 + 4000 * f) * (r == 2 ? 0.5 : 1.0), 20000 * f,
+                                200000 * f, 0});
+        }
+    }
+};
+
+// A 250 cm wall, 20 cm thick, with a 90 x 210 cm door 80 cm from its start.
+std::unique_ptr<checkdata::TParete> PareteConPortaRisPar(bool nuova)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollPezziRisPar soll;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 141.667;
+    d.fyd = 3913;
+    d.Classe = 'N';
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = nuova;
+    p->Luce = 250;
+    p->Spess = 20;
+    p->Ni = 3, p->Nf = 4, p->PNi = p->PNf = 1;
+    VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, nullptr);
+    return p;
+}
+
+TNormaRisultati NormaRisPar()
+{
+    TNormaRisultati n;
+    n.Normativa = 6;
+    return n;
+}
+
+// A factor row: "-" for the records' "no demand" values, else the value.
+void ControllaSRisPar(const TRisultatiElemento& r, const std::string& percorso, float atteso)
+{
+    if (!std::isfinite(atteso) || atteso >= 9999.0f)
+        EXPECT_EQ(RigaRisPar(r, percorso).Valore, "-") << percorso;
+    else
+        EXPECT_NEAR(ValRisPar(r, percorso), atteso, 0.0051) << percorso;
+}
+
+// The in-plane and the section rows of a pier section against its values.
+void ControllaSezioneMaschioRisPar(const TRisultatiElemento& r, const std::string& s, const uint8_t* v,
+                                   const uint8_t* c)
+{
+    namespace Z = PezzoPareteCA;
+    SCOPED_TRACE(s);
+    const std::string f = s + "/Flessione Composta/";
+    EXPECT_NEAR(ValRisPar(r, s + "/z [cm]"), FRisPar(v, Z::Z), 0.051);
+    EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Nsd [daN]"), FRisPar(v, Z::NEd), 0.51);
+    EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Nrd [daN]"), FRisPar(v, Z::NRd), 0.51);
+    EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Msd [daNm]"), FRisPar(v, Z::MEd) / 100.0, 0.0051);
+    EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Mrd [daNm]"), FRisPar(v, Z::MRd) / 100.0, 0.0051);
+    EXPECT_NEAR(ValRisPar(r, f + "Direzione ortogonale piano medio/Mrd [daNm]"),
+                FRisPar(v, Z::MRdFuoriPiano) / 100.0, 0.0051);
+    EXPECT_NEAR(ValRisPar(r, f + "As vert. [cm²]"), FRisPar(v, Z::Area), 0.0051);
+    ControllaSRisPar(r, f + "S", FRisPar(v, Z::CoeffFless));
+    ControllaSRisPar(r, f + "Direzione ortogonale piano medio/S", FRisPar(v, Z::CoeffFuoriPiano));
+    EXPECT_EQ(RigaRisPar(r, s + "/Flessione Composta").Esito, c[Z::CodFlessione] ? 1 : 0);
+    EXPECT_NEAR(ValRisPar(r, s + "/Taglio/Vsd [daN]"), FRisPar(v, Z::VEd), 0.0051);
+    EXPECT_NEAR(ValRisPar(r, s + "/Taglio/Vrd [daN]"), FRisPar(v, Z::VRd), 0.0051);
+    EXPECT_NEAR(ValRisPar(r, s + "/Taglio/Vrd,max [daN]"), FRisPar(v, Z::VRdMax), 0.0051);
+    EXPECT_NEAR(ValRisPar(r, s + "/Taglio/ε (amplificazione)"), FRisPar(v, Z::Eps), 0.0051);
+    ControllaSRisPar(r, s + "/Taglio/S", FRisPar(v, Z::CoeffTaglio));
+    EXPECT_EQ(RigaRisPar(r, s + "/Taglio").Esito, c[Z::CodTaglio] ? 1 : 0);
+    EXPECT_NEAR(ValRisPar(r, s + "/Sforzo Assiale Normalizzato/νd"), FRisPar(v, Z::Nu), 0.0051);
+    EXPECT_EQ(RigaRisPar(r, s + "/Sforzo Assiale Normalizzato").Esito, c[Z::CodSforzoNormale] ? 1 : 0);
+    const std::string barre = RigaRisPar(r, f + "Verticali").Valore;
+    EXPECT_EQ(barre.substr(0, barre.find(' ')),
+              std::to_string(2 * v[Z::Righe]) + "Ø" + std::to_string(v[Z::Fi]));
+}
+
+// The radius of a closed curve in the direction `angolo`.
+double RaggioRisPar(const TDominioCA& d, double angolo)
+{
+    const double ux = std::cos(angolo), uy = std::sin(angolo);
+    double migliore = -1;
+    const std::size_t n = d.Punti.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = d.Punti[i];
+        const auto& b = d.Punti[(i + 1) % n];
+        const double ex = b.X - a.X, ey = b.Y - a.Y;
+        const double den = ex * uy - ey * ux;
+        if (std::fabs(den) < 1e-12)
+            continue;
+        const double t = (a.Y * ux - a.X * uy) / den;
+        if (t < -1e-9 || t > 1 + 1e-9)
+            continue;
+        const double r = (a.X + t * ex) * ux + (a.Y + t * ey) * uy;
+        if (r > 0)
+            migliore = std::max(migliore, r);
+    }
+    return migliore;
+}
+
+} // namespace
+
+// Two piers and the lintel over the door, each its tab: the tab's icon the
+// piece's verdict, every figure of the ultimate block the record's; no
+// collapse or damage group where those blocks did not run.
+TEST(RisultatiPareti, PareteRegolareConPortaComeIlRecord)
+{
+    namespace Z = PezzoPareteCA;
+    namespace T = PezzoTraveAperture;
+    const auto p = PareteConPortaRisPar(false);
+    ASSERT_EQ(p->NumPezzi, 3);
+    ASSERT_NE(p->EsitoVerifica, checkdata::EV_None);
+    std::vector<std::string> schede;
+    std::vector<int> esiti;
+    RisultatiPareteRegolareCA(*p, NormaRisPar(), 0, &schede, &esiti);
+    ASSERT_EQ(schede, (std::vector<std::string>{"Maschio 1", "Maschio 2", "Trave 1"}));
+    for (int k = 1; k <= 3; ++k) {
+        const uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+        SCOPED_TRACE(schede[static_cast<std::size_t>(k - 1)]);
+        EXPECT_EQ(esiti[static_cast<std::size_t>(k - 1)], e[Z::Esito] ? 1 : 0);
+        const auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), k - 1);
+        EXPECT_EQ(r.Titolo, "Parete C.A.");
+        EXPECT_EQ(RigaRisPar(r, "Dati/Estremo iniziale").Valore, "P=1 F=3");
+        EXPECT_EQ(r.Percorso("Slc"), -1);
+        EXPECT_EQ(r.Percorso("Sld res"), -1);
+        if (k <= 2) {
+            EXPECT_NEAR(ValRisPar(r, "Dati/Lunghezza [cm]"), p->Luci_M2.Get<float>(4 * (k - 1)), 0.51);
+            ControllaSezioneMaschioRisPar(r, "Slv/Sezione inferiore", e + Z::Sezione0, e);
+            ControllaSezioneMaschioRisPar(r, "Slv/Sezione superiore", e + Z::Sezione1, e);
+            EXPECT_EQ(RigaRisPar(r, "Slv/Sezione inferiore/Dominio").Dominio, 0);
+            EXPECT_EQ(RigaRisPar(r, "Slv/Sezione superiore/Dominio").Dominio, 1);
+            EXPECT_EQ(RigaRisPar(r, "Slv/Sezione superiore").Sezione, 2);
+        } else {
+            const uint8_t* v = e + Z::Sezione0;
+            EXPECT_NEAR(ValRisPar(r, "Dati/Luce [cm]"), 90.0, 0.51);
+            EXPECT_NEAR(ValRisPar(r, "Slv/Estremo sinistro/Flessione/Msd [daNm]"), FRisPar(v, T::MEd) / 100, 0.0051);
+            EXPECT_NEAR(ValRisPar(r, "Slv/Estremo sinistro/Flessione/Mrd [daNm]"), FRisPar(v, T::MRd) / 100, 0.0051);
+            EXPECT_NEAR(ValRisPar(r, "Slv/Estremo destro/Taglio/Vrd [daN]"),
+                        FRisPar(e + Z::Sezione1, T::VRd), 0.0051);
+            ControllaSRisPar(r, "Slv/Estremo destro/Taglio/S", FRisPar(e + Z::Sezione1, T::CoeffTaglio));
+            // A lintel has no pier section to draw the domain of.
+            EXPECT_EQ(r.Percorso("Slv/Estremo sinistro/Dominio"), -1);
+        }
+        EXPECT_EQ(RigaRisPar(r, "Slv").Esito, e[Z::Esito] ? 0 : 1);
+    }
+    // The same wall of the newer kind: the same pieces, from its element results.
+    const auto q = PareteConPortaRisPar(true);
+    RisultatiPareteRegolareCA(*q, NormaRisPar(), 0, &schede, &esiti);
+    ASSERT_EQ(schede, (std::vector<std::string>{"Maschio 1", "Maschio 2", "Trave 1"}));
+    const auto r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 1);
+    const uint8_t* v = q->New_Slu.DOP[3].data();
+    ControllaSezioneMaschioRisPar(r, "Slv/Sezione superiore", v, v + checkdata::TDatiOut_Elem::ByteRisProgEtVer);
+}
+
+// Records an older or another run left: more pieces than the regular block
+// holds, a collapse block of another layout, a record never checked.
+TEST(RisultatiPareti, RecordVecchiMostranoCioCheHanno)
+{
+    auto p = PareteConPortaRisPar(false);
+    // An older file claims twelve pieces: the block holds ten, and of those
+    // only the three written are shown.
+    p->NumPezzi = 12;
+    std::vector<std::string> schede;
+    RisultatiPareteRegolareCA(*p, NormaRisPar(), 0, &schede);
+    EXPECT_EQ(schede.size(), 3u);
+    // Ten written pieces and a count of twelve: ten tabs, none beyond the block.
+    for (int k = 4; k <= 10; ++k)
+        std::memcpy(p->Re_Slu.data() + checkdata::TPareteReg::OffSez(k), p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1),
+                    checkdata::TPareteReg::DimSez);
+    RisultatiPareteRegolareCA(*p, NormaRisPar(), 0, &schede);
+    EXPECT_EQ(schede.size(), 10u);
+    EXPECT_EQ(schede.back(), "Maschio 9");
+    // A piece index beyond them shows the last one, never out of the block.
+    EXPECT_NO_THROW(RisultatiPareteRegolareCA(*p, NormaRisPar(), 40));
+
+    // Newer kind: a collapse block of another run, with one pier section
+    // only, is not shown as the lintel's or the second pier's.
+    auto q = PareteConPortaRisPar(true);
+    q->New_Slc.Eseguita = true;
+    q->New_Slc.DOP.assign(1, q->New_Slu.DOP[0]);
+    auto r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 0);
+    EXPECT_GE(r.Percorso("Slc/Sezione inferiore"), 0);
+    EXPECT_EQ(r.Percorso("Slc/Sezione superiore"), -1);
+    r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 1);
+    EXPECT_EQ(r.Percorso("Slc"), -1);
+    r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 2);
+    EXPECT_EQ(r.Percorso("Slc"), -1);
+
+    // Never checked: the data and "Veriche non effettuate" only.
+    checkdata::TParete vuota;
+    vuota.Mater = checkdata::MatCA;
+    r = RisultatiPareteRegolareCA(vuota, NormaRisPar(), 0, &schede);
+    EXPECT_EQ(schede, std::vector<std::string>{"Maschio 1"});
+    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+    EXPECT_EQ(r.Percorso("Armatura"), -1);
+    // The generic-shape wall without results alike.
+    r = RisultatiPareteGenericaCA(vuota, NormaRisPar());
+    EXPECT_EQ(r.Titolo, "Parete Generica in C.A.");
+    EXPECT_GE(r.Percorso("Veriche non effettuate"), 0);
+}
+
+// The slice of a pier section 20 x 100 cm with five rows of 2Ø12 crosses
+// the in-plane axis (My = 0) at the hand MRd, at N = 0 and at 0.3 Ac fcd.
+TEST(RisultatiPareti, FettaDelDominioControValoreAMano)
+{
+    TInputSezioneParete in;
+    in.L = 100;
+    in.t = 20;
+    in.c = 4;
+    TDisposizioneSezioneParete d;
+    d.Fi1 = 12;
+    d.Barre1 = 2;
+    d.Righe1 = 5;
+    d.Passo1 = 23;
+    TFetteDominioCA f;
+    f.Sezione.Sezione = SezioneParete(in, d);
+    f.Sezione.Materiali.fcd = 0.85 * 250.0 / 1.5;
+    f.Sezione.Materiali.fyd = 4500.0 / 1.15;
+    f.Titolo = "prova";
+    f.NEd = 12345; // a combination on none of the slices below
+    ASSERT_EQ(f.Sezione.Sezione.Ferri.size(), 10u);
+    const double fcd = f.Sezione.Materiali.fcd;
+    // riferimenti/dominio_sezione.py
+    const double atteso[2][2] = {{0.0, 20140.95}, {0.3 * 20 * 100 * fcd, 42102.91}};
+    for (const auto& a : atteso) {
+        const auto s = f.Fetta(a[0], 144);
+        EXPECT_FALSE(s.NM);
+        for (double ang : {0.0, std::numbers::pi})
+            EXPECT_NEAR(RaggioRisPar(s, ang), a[1], 0.005 * a[1]) << a[0];
+        // No combination on these slices: no point.
+        EXPECT_TRUE(std::isnan(s.Domanda.X));
+    }
+    // On the combination's slice the point is the demand, inside as its factor says.
+    f.NEd = 0.3 * 20 * 100 * fcd;
+    f.MxEd = 0.9 * 42102.91;
+    f.CoeffSic = 1 / 0.9;
+    auto s = f.Fetta(f.NEd, 144);
+    EXPECT_DOUBLE_EQ(s.Domanda.X, f.MxEd);
+    EXPECT_TRUE(s.Contiene(s.Domanda.X, s.Domanda.Y));
+    f.MxEd = 1.1 * 42102.91;
+    s = f.Fetta(f.NEd, 144);
+    EXPECT_FALSE(s.Contiene(s.Domanda.X, s.Domanda.Y));
+    const auto nm = f.CurvaNM(40);
+    EXPECT_TRUE(nm.NM);
+    EXPECT_DOUBLE_EQ(nm.Domanda.X, f.NEd);
+}
+
+namespace {
+
+struct TEsempioParetiRisPar {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::vector<std::unique_ptr<checkdata::TParete>> Pareti;
+};
+
+TEsempioParetiRisPar& EsempioParetiRisPar()
+{
+    static TEsempioParetiRisPar t;
+    if (t.E)
+        return t;
+    t.E = esempio_test::CalcolaEsempio("risultati_pareti_finestre", true);
+    if (!t.E->Riuscito)
+        return t;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    for (int64_t k = 0; k < n; ++k)
+        t.Pareti.push_back(LeggiPareteRisultati(t.E->Base, k));
+    return t;
+}
+
+} // namespace
+
+// The example's plain walls: one tab "Strato 1", its two sections' figures
+// the record's; the section rebuilt from the record carries the record's
+// bars; the demand lies inside the N-M curve exactly when MRd >= MEd.
+TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
+{
+    namespace Z = PezzoPareteCA;
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto n = NormaRisultatiModello(t.E->Modello);
+    int semplici = 0, domini = 0;
+    for (const auto& p : t.Pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
+            continue;
+        std::vector<std::string> schede;
+        std::vector<int> esiti;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
+        const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
+        SCOPED_TRACE(nome);
+        if (p->New_Slu.DOP.size() != 2) {
+            // Walls with openings: a tab per pier and lintel.
+            EXPECT_EQ(schede.size(), (p->New_Slu.DOP.size() + 1) / 2);
+            continue;
+        }
+        ++semplici;
+        ASSERT_EQ(schede, std::vector<std::string>{"Strato 1"});
+        const uint8_t* v0 = p->New_Slu.DOP[0].data();
+        const uint8_t* v1 = p->New_Slu.DOP[1].data();
+        EXPECT_EQ(esiti[0], p->New_Slu.DOP[0].Verificato() && p->New_Slu.DOP[1].Verificato() ? 1 : 0);
+        EXPECT_NEAR(ValRisPar(r, "Dati/Lunghezza [cm]"), p->Luce, 0.51);
+        EXPECT_NEAR(ValRisPar(r, "Dati/Spessore [cm]"), p->Spess, 0.51);
+        const std::string sl = DidascaliaStatoLimite(n);
+        for (int s = 0; s < 2; ++s) {
+            const uint8_t* v = s == 0 ? v0 : v1;
+            const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            if (c[Z::CodDati])
+                continue;
+            ControllaSezioneMaschioRisPar(r, sl + (s == 0 ? "/Sezione inferiore" : "/Sezione superiore"), v, c);
+            // The section as the checker laid it.
+            const auto sez = SezionePareteCAVerificata(t.E->Modello, *p, 0, s);
+            EXPECT_EQ(sez.Sezione.Ferri.size(), 2u * v[Z::Righe]);
+            double area = 0, yMin = 1e30, yMax = -1e30;
+            for (const auto& b : sez.Sezione.Ferri) {
+                area += std::numbers::pi * b.Diam * b.Diam / 400.0;
+                yMin = std::min<double>(yMin, b.Y), yMax = std::max<double>(yMax, b.Y);
+                EXPECT_EQ(b.DiamNom, v[Z::Fi]);
+            }
+            EXPECT_NEAR(area, FRisPar(v, Z::Area), 1e-3 * FRisPar(v, Z::Area));
+            EXPECT_NEAR(yMax - yMin, FRisPar(v, Z::Passo) * (v[Z::Righe] - 1), 1e-3);
+            EXPECT_NEAR(yMax + yMin, 0.0, 1e-3); // centred on the pier
+            // The domain's point: inside the N-Mx curve as MRd stands to MEd.
+            const double med = FRisPar(v, Z::MEd), mrd = FRisPar(v, Z::MRd);
+            if (med > 0 && std::fabs(mrd / med - 1) > 0.02) {
+                const auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, s);
+                EXPECT_NEAR(f.CoeffSic, mrd / med, 1e-9);
+                const auto nm = f.CurvaNM(80);
+                EXPECT_EQ(nm.Contiene(nm.Domanda.X, nm.Domanda.Y), mrd > med) << mrd << " " << med;
+                ++domini;
+            }
+        }
+    }
+    EXPECT_GT(semplici, 0);
+    EXPECT_GT(domini, 0);
+}
+
+// Under an assessment the data carry the element's kind and its capacity
+// PGAs as the record keeps them; an older code names the ultimate group
+// "Ds" and the PGAs "dl" and "ds".
+TEST(RisultatiPareti, ValutazioneEPgaDelRecord)
+{
+    auto p = PareteConPortaRisPar(false);
+    p->TipoElementoPGA = checkdata::TEPGA_Duttile;
+    p->PGALamda_Slv.Azzera();
+    p->PGALamda_SldRig.Azzera();
+    p->PGALamda_Slv.VetPga[0] = 0.185;
+    TNormaRisultati n = NormaRisPar();
+    n.Esistente = true;
+    auto r = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_EQ(RigaRisPar(r, "Dati/Elemento").Valore, "Duttile");
+    EXPECT_EQ(RigaRisPar(r, "Dati/PGA Slv").Valore, p->PGALamda_Slv.AsString());
+    EXPECT_EQ(RigaRisPar(r, "Dati/PGA Sld").Valore, "Non trovato");
+    // The collapse and damage PGAs only where those blocks ran.
+    EXPECT_EQ(r.Percorso("Dati/PGA Slc"), -1);
+    EXPECT_EQ(r.Percorso("Dati/PGA Sld res"), -1);
+    EXPECT_GE(r.Percorso("Slv"), 0);
+    n.Normativa = 4;
+    r = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_GE(r.Percorso("Ds/Sezione inferiore"), 0);
+    EXPECT_GE(r.Percorso("Dati/PGA ds"), 0);
+    EXPECT_GE(r.Percorso("Dati/PGA dl"), 0);
+}
+
+// A generic-shape wall: one row per code of its plate design, failed where
+// the code is set; a block that did not run gives no group.
+TEST(RisultatiPareti, PareteGenericaDaiCodici)
+{
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.FormaGenerica = true;
+    p.EsitoVerifica = checkdata::EV_KO;
+    p.Luce = 412.6f;
+    p.Spess = 25;
+    using G = checkdata::TPareteGen;
+    p.Ge_slu.Set<uint8_t>(G::Eseguita, 1);
+    p.Ge_slu.Set<uint8_t>(G::Codici + G::byte_ControlloTensioneCls, 17);
+    const auto r = RisultatiPareteGenericaCA(p, NormaRisPar());
+    EXPECT_EQ(RigaRisPar(r, "Dati/Luce [cm]").Valore, "413");
+    EXPECT_EQ(RigaRisPar(r, "Dati/Spessore [cm]").Valore, "25.00");
+    EXPECT_EQ(RigaRisPar(r, "Slv/Tensione CLS").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, "Slv/Tensione di taglio").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
+    EXPECT_EQ(r.Percorso("Slc"), -1);
+}

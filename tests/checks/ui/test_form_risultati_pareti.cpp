@@ -1,0 +1,210 @@
+// The concrete wall window, the domain window in slices and the docking
+// frame on the walls-on-raft example's check run: a wall with openings has
+// a tab per pier and lintel, choosing one refills the tree, a failed row is
+// marked as in every window; "Dominio" of a pier section opens the slices
+// with the combination's point on its own slice only and the section drawn
+// with the record's bars; the frame keeps a wall and a raft side by side,
+// goes when both are put away, and is freed with the window that owns it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormDock.h"
+#include "checks/ui/UFormDominioSezione.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UFormRisultatiPareti.h"
+#include "checks/ui/UMostraRisultati.h"
+#include "platform/vantor/Dialoghi.h"
+
+using F = checks::TFamigliaVerifica;
+
+namespace {
+
+struct TEsempioFinPar {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    int ConAperture = -1, Semplice = -1;   // record numbers (from 0)
+};
+
+TEsempioFinPar& EsempioFinPar()
+{
+    static TEsempioFinPar t;
+    if (t.E)
+        return t;
+    t.E = esempio_test::CalcolaEsempio("form_risultati_pareti", true);
+    if (!t.E->Riuscito)
+        return t;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checks::GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Esegui(false);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    for (int64_t k = 0; k < n; ++k) {
+        const auto p = checks::LeggiPareteRisultati(t.E->Base, k);
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None)
+            continue;
+        const bool aperture = checks::PezziPareteCA(*p).size() > 1;
+        int& dove = aperture ? t.ConAperture : t.Semplice;
+        if (dove < 0)
+            dove = static_cast<int>(k);
+    }
+    return t;
+}
+
+void DialoghiFinPar()
+{
+    static bool fatto = false;
+    if (!fatto) {
+        vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+        fatto = true;
+    }
+}
+
+QPushButton* BottoneFinPar(TFormRisultatiElemento& w, const std::string& percorso)
+{
+    const int i = w.Righe().Percorso(percorso);
+    EXPECT_GE(i, 0) << percorso;
+    return i < 0 ? nullptr : qobject_cast<QPushButton*>(w.NextInspector1->itemWidget(w.Voce(i), 1));
+}
+
+} // namespace
+
+TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
+{
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.ConAperture, 0);
+    DialoghiFinPar();
+    auto* w = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(
+        MostraRisultatiElemento(F::Pareti, t.ConAperture, t.E->Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, FinestraRisultatiPareteCA());
+    EXPECT_EQ(w, FinestraRisultati(F::Pareti));
+    EXPECT_FALSE(w->TC_Maschio->isHidden());
+    const auto p = checks::LeggiPareteRisultati(t.E->Base, t.ConAperture);
+    const auto pezzi = checks::PezziPareteCA(*p);
+    ASSERT_EQ(w->TC_Maschio->count(), static_cast<int>(pezzi.size()));
+    EXPECT_EQ(w->TC_Maschio->tabText(0), "Maschio 1");
+    EXPECT_EQ(w->windowTitle(), "Parete C.A. - parete " + QString::number(t.ConAperture + 1));
+    const std::string sl = checks::DidascaliaStatoLimite(checks::NormaRisultatiModello(t.E->Modello));
+    EXPECT_GE(w->Righe().Percorso(sl + "/Sezione inferiore/Flessione Composta"), 0);
+    // The pier's picture: its section with the record's bars.
+    EXPECT_TRUE(static_cast<bool>(w->SezioneDi));
+    // A lintel's tab: its ends, no domain.
+    int trave = -1;
+    for (int i = 0; i < w->TC_Maschio->count(); ++i)
+        if (w->TC_Maschio->tabText(i).startsWith("Trave"))
+            trave = i;
+    ASSERT_GE(trave, 0);
+    w->TC_Maschio->setCurrentIndex(trave);
+    EXPECT_GE(w->Righe().Percorso(sl + "/Estremo sinistro/Taglio"), 0);
+    EXPECT_EQ(w->Righe().Percorso(sl + "/Sezione inferiore"), -1);
+    EXPECT_FALSE(static_cast<bool>(w->OnDominio));
+    // Failed rows, wherever they are, look as in every result window.
+    QTreeWidgetItem campione;
+    MarcaRigaRisultato(&campione, 1);
+    for (int i = 0; i < w->TC_Maschio->count(); ++i) {
+        w->TC_Maschio->setCurrentIndex(i);
+        const auto& righe = w->Righe().Righe;
+        for (std::size_t k = 0; k < righe.size(); ++k)
+            if (righe[k].Esito == 1) {
+                EXPECT_EQ(w->Voce(static_cast<int>(k))->background(0), campione.background(0));
+                EXPECT_EQ(w->Voce(static_cast<int>(k))->foreground(0), campione.foreground(0));
+            }
+    }
+
+    // The first pier's bottom section in slices.
+    w->TC_Maschio->setCurrentIndex(0);
+    std::vector<std::string> titoli;
+    std::vector<std::string> esiti;
+    int fette = 0, ferri = 0;
+    MostraDominioRisultati = [&](TFormDominio& d) {
+        auto* f = dynamic_cast<TFormDominioSezione*>(&d);
+        ASSERT_NE(f, nullptr);
+        fette = f->ComboFetta->count();
+        titoli.push_back(d.windowTitle().toStdString());
+        esiti.push_back(d.LabelEsito->text().toStdString());
+        ferri = static_cast<int>(f->Grafico->Dominio().Punti.size() > 0);
+        // Another slice: no combination on it.
+        f->ComboFetta->setCurrentIndex(f->ComboFetta->count() - 1);
+        titoli.push_back(d.windowTitle().toStdString());
+        esiti.push_back(d.LabelEsito->text().toStdString());
+    };
+    auto* bt = BottoneFinPar(*w, sl + "/Sezione inferiore/Dominio");
+    ASSERT_NE(bt, nullptr);
+    ASSERT_TRUE(bt->isEnabled());
+    bt->click();
+    MostraDominioRisultati = nullptr;
+    ASSERT_EQ(titoli.size(), 2u);
+    EXPECT_GE(fette, 3);
+    EXPECT_EQ(ferri, 1);
+    const auto f = checks::FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
+    if (f.NEd > f.Nt && f.NEd < f.Nc) {
+        EXPECT_EQ(titoli[0], "Dominio Mx-My, Maschio 1, sezione inferiore");
+        // The point on the combination's slice: inside as MRd stands to MEd.
+        if (std::fabs(f.CoeffSic - 1) > 0.02)
+            EXPECT_EQ(esiti[0], f.CoeffSic > 1 ? "Punto interno al dominio" : "Punto esterno al dominio");
+    }
+    EXPECT_EQ(esiti[1], "Nessuna combinazione su questa fetta");
+    EXPECT_EQ(titoli[1].rfind("Dominio Mx-My a N = ", 0), 0u) << titoli[1];
+    w->hide();
+}
+
+TEST(FormRisultatiPareti, TelaioAgganciaAffiancateEChiudeConLaFinestra)
+{
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Semplice, 0);
+    DialoghiFinPar();
+    auto* verifiche = new QDialog;
+    auto* dock = new TFormDock(verifiche);
+    QWidget* parete = MostraRisultatiElemento(F::Pareti, t.Semplice, t.E->Base, t.E->Modello, dock->PanelDock);
+    QWidget* platea = MostraRisultatiElemento(F::Platee, 0, t.E->Base, t.E->Modello, dock->PanelDock);
+    ASSERT_NE(parete, nullptr);
+    ASSERT_NE(platea, nullptr);
+    // Side by side: both docked, both shown, the frame up.
+    EXPECT_EQ(parete->parentWidget(), dock->PanelDock);
+    EXPECT_EQ(platea->parentWidget(), dock->PanelDock);
+    EXPECT_EQ(dock->FinestreVisibili(), 2);
+    EXPECT_TRUE(dock->isVisible());
+    // Shown again, the wall stays where it is, once.
+    MostraRisultatiElemento(F::Pareti, t.ConAperture, t.E->Base, t.E->Modello, dock->PanelDock);
+    EXPECT_EQ(dock->PanelDock->count(), 2);
+    auto* wp = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(parete);
+    ASSERT_NE(wp, nullptr);
+    EXPECT_GT(wp->TC_Maschio->count(), 1);
+    // "Nascondi" on one: the other stays, and so does the frame; on both: it goes.
+    wp->BtNascondi->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dock->FinestreVisibili(), 1);
+    EXPECT_TRUE(dock->isVisible());
+    qobject_cast<TFormRisultatiElemento*>(platea)->BtNascondi->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dock->FinestreVisibili(), 0);
+    EXPECT_FALSE(dock->isVisible());
+    // The check window's end frees the frame and the windows in it; the next
+    // call makes a new window.
+    delete verifiche;
+    EXPECT_EQ(FinestraRisultatiPareteCA(), nullptr);
+    QWidget* di_nuovo = MostraRisultatiElemento(F::Pareti, t.Semplice, t.E->Base, t.E->Modello);
+    ASSERT_NE(di_nuovo, nullptr);
+    EXPECT_EQ(di_nuovo->parentWidget(), nullptr);
+    EXPECT_EQ(qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(di_nuovo)->TC_Maschio->tabText(0), "Strato 1");
+    di_nuovo->hide();
+}
