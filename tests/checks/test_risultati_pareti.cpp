@@ -22,6 +22,7 @@
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerifiche.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -9,12 +9,9 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
-#include "checks/ui/UFormDominio.h"
-<<<<<<< HEAD
 #include "checks/UFerriFacceCampata.h"
-=======
+#include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
->>>>>>> i42pareti
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "platform/nubrel/Inputmovra.h"
