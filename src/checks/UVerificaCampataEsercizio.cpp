@@ -124,35 +124,67 @@ std::vector<double> FrecceCampataCA(const std::vector<TSezioneFrecciaCA>& sezion
     std::vector<double> w(ns, 0.0);
     if (ns < 2 || !(E > 0))
         return w;
-    std::vector<double> k(ns, 0.0);
-    for (std::size_t i = 0; i < ns; ++i) {
-        const auto& s = sezioni[i];
-        const bool inf = s.M >= 0;
-        const double m = s.M;
-        const double iI = SezioneInteraCA(s.Sezione, n).I;
+    auto curvatura = [&](const TSezioneEsercizioCA& s, double m) {
+        const double iI = SezioneInteraCA(s, n).I;
         double kappa = iI > 0 ? m / (E * iI) : 0.0;
-        const double mcr = MomentoFessurazioneCA(s.Sezione, n, fctm, inf);
+        const double mcr = MomentoFessurazioneCA(s, n, fctm, m >= 0);
         if (std::fabs(m) > mcr) {
-            const double iII = TensioniSezioneFessurataCA(s.Sezione, m, n).Icr;
+            const double iII = TensioniSezioneFessurataCA(s, m, n).Icr;
             const double zeta = 1.0 - beta * (mcr / m) * (mcr / m);
             if (iII > 0)
                 kappa = zeta * m / (E * iII) + (1.0 - zeta) * kappa;
         }
-        k[i] = kappa;
+        return kappa;
+    };
+    // Between two check sections the moment follows the parabola through
+    // them and the next (or the previous) section, as a distributed load
+    // makes it; the stiffness jumps where the moment passes the cracking
+    // moment, so the curvature is taken at sixteen points of every stretch,
+    // each with the bars of the nearer check section.
+    constexpr int PassiFrecciaCA = 16;
+    std::vector<double> xf, kf;
+    std::vector<std::size_t> indice(ns, 0);
+    for (std::size_t i = 0; i + 1 < ns; ++i) {
+        const std::size_t a = i + 2 < ns ? i : (i >= 1 ? i - 1 : i);
+        const std::size_t b = a + 1, c = a + 2;
+        const bool parabola = c < ns;
+        auto momento = [&](double x) {
+            if (!parabola) {
+                const double h = sezioni[i + 1].x - sezioni[i].x;
+                const double u = h > 0 ? (x - sezioni[i].x) / h : 0.0;
+                return sezioni[i].M * (1 - u) + sezioni[i + 1].M * u;
+            }
+            const double xa = sezioni[a].x, xb = sezioni[b].x, xc = sezioni[c].x;
+            return sezioni[a].M * (x - xb) * (x - xc) / ((xa - xb) * (xa - xc)) +
+                   sezioni[b].M * (x - xa) * (x - xc) / ((xb - xa) * (xb - xc)) +
+                   sezioni[c].M * (x - xa) * (x - xb) / ((xc - xa) * (xc - xb));
+        };
+        const double x0 = sezioni[i].x, x1 = sezioni[i + 1].x;
+        for (int p = i == 0 ? 0 : 1; p <= PassiFrecciaCA; ++p) {
+            const double x = x0 + (x1 - x0) * p / PassiFrecciaCA;
+            const auto& sez = p * 2 <= PassiFrecciaCA ? sezioni[i].Sezione : sezioni[i + 1].Sezione;
+            const double m = p == 0 ? sezioni[i].M : p == PassiFrecciaCA ? sezioni[i + 1].M : momento(x);
+            xf.push_back(x);
+            kf.push_back(curvatura(sez, m));
+        }
+        indice[i + 1] = xf.size() - 1;
     }
     // w'' = κ (upwards positive, sagging moment positive), the curvature
-    // linear between sections: exact integration, then the rigid rotation
+    // linear between the points: exact integration, then the rigid rotation
     // that brings the far end back onto its support.
-    std::vector<double> wp(ns, 0.0);
+    const std::size_t nf = xf.size();
+    std::vector<double> wp(nf, 0.0);
     double teta = 0.0;
-    for (std::size_t i = 1; i < ns; ++i) {
-        const double h = sezioni[i].x - sezioni[i - 1].x;
-        wp[i] = wp[i - 1] + teta * h + h * h * (2.0 * k[i - 1] + k[i]) / 6.0;
-        teta += h * (k[i - 1] + k[i]) / 2.0;
+    for (std::size_t i = 1; i < nf; ++i) {
+        const double h = xf[i] - xf[i - 1];
+        wp[i] = wp[i - 1] + teta * h + h * h * (2.0 * kf[i - 1] + kf[i]) / 6.0;
+        teta += h * (kf[i - 1] + kf[i]) / 2.0;
     }
-    const double x0 = sezioni.front().x, L = sezioni.back().x - x0;
-    for (std::size_t i = 0; i < ns; ++i)
-        w[i] = L > 0 ? wp[i] - (sezioni[i].x - x0) / L * wp[ns - 1] : 0.0;
+    const double x0 = xf.front(), L = xf.back() - x0;
+    for (std::size_t i = 0; i < ns; ++i) {
+        const std::size_t f = indice[i];
+        w[i] = L > 0 ? wp[f] - (xf[f] - x0) / L * wp[nf - 1] : 0.0;
+    }
     return w;
 }
 
