@@ -22,6 +22,7 @@
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
