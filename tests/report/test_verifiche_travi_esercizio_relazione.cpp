@@ -51,6 +51,8 @@ void PreferenzeSleTVE()
     t.Perm.CoefTensLimCLS = 0.45f, t.Perm.CoefTensLimACC = 0.8f;
     t.Rara.FrecciaMax = 0.002f;
     t.Freq.AmpiezzaMax = 0.4f, t.Perm.AmpiezzaMax = 0.3f;
+    // The damage-limit bending asked for, as use classes III and IV have it.
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
 }
 
 TEsempioTraviEs& EsempioTVE()
@@ -165,6 +167,16 @@ TEST(VerificheTraviEsercizioRelazione, IlGiroScriveLeVerificheDiEsercizio)
         EXPECT_TRUE(sle.Comb(2).Bool(SleRfqTVE::Fess_Eseguita));
         EXPECT_TRUE(c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 58));
         EXPECT_TRUE(c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform));
+        // Damage-limit bending with the bars of the ultimate check: the
+        // resisting moment of a row is at least the demand when it passes.
+        const auto pf = c.Mat_CA.PreFle(0);
+        EXPECT_TRUE(pf.Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65));
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave_SLD + 140 * j;
+            const float m = pf.Get<float>(o + 4), mr = pf.Get<float>(o + 16), s = pf.Get<float>(o + 24);
+            if (std::fabs(m) >= 1.0f && s >= 1.0f)
+                EXPECT_GE(std::fabs(mr), std::fabs(m) * 0.999f) << j;
+        }
         for (int k : {0, 2})
             for (std::size_t j = 0; j < 3; ++j) {
                 const std::size_t o = SleRfqTVE::Tensioni + 40 * j;
@@ -190,7 +202,7 @@ TEST(VerificheTraviEsercizioRelazione, ICapitoliStampanoIRisultatiDelGiro)
 {
     auto& r = EsempioTVE();
     ASSERT_TRUE(r.e->Riuscito);
-    const std::vector<int> paragrafi = {106, 120, 121, 125, 126, 127};
+    const std::vector<int> paragrafi = {106, 120, 121, 451, 125, 126, 127};
     ContestoTVE(r, paragrafi);
     const fs::path rtf = fs::path(r.e->Base).parent_path() / "travi_esercizio.rtf";
     const auto esito = report::CreaRelazioneSuFile(rtf);
@@ -234,5 +246,17 @@ TEST(VerificheTraviEsercizioRelazione, ICapitoliStampanoIRisultatiDelGiro)
         const auto b = c.Mat_CA.SleB().Comb(1);
         EXPECT_EQ(righe[2][9], F2TVE(b.Get<float>(SleRfqTVE::Fessurazione + 16)));
         EXPECT_EQ(righe[2][10], "0.40");
+    }
+    {
+        const auto righe = RigheDopoTVE(t, " Verifiche SLD - Flessione Composta.");
+        ASSERT_GE(righe.size(), 2u + 3u) << t;
+        const auto& c = campata(righe[2][0]);
+        const auto pf = c.Mat_CA.PreFle(0);
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave_SLD + 140 * j;
+            EXPECT_EQ(righe[2 + j][7], report::FormatoRel("%1.0f", pf.Get<float>(o + 4) / 100.0)) << j;
+            EXPECT_EQ(righe[2 + j][10], report::FormatoRel("%1.0f", pf.Get<float>(o + 16) / 100.0)) << j;
+            EXPECT_EQ(righe[2 + j][12], report::FormatoRel("%1.2f", pf.Get<float>(o + 24) + 0.0)) << j;
+        }
     }
 }
