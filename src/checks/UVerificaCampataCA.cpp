@@ -23,6 +23,8 @@ double AreaBarraCampataCA(double diamMm) { return PiCampataCA * diamMm * diamMm 
 // Slot of the ultimate bending block's code record that marks a failed
 // bending check at the damage limit state (counted by the block's outcome).
 constexpr std::size_t CodiceSldFlessioneCampataCA = 64;
+// Its code, the check log's message "La verifica a flessione ha avuto esito negativo".
+constexpr uint8_t CodiceFlessioneNonVerificataSld = 51;
 
 uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
 
@@ -638,7 +640,7 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
     pf.SetBool(P::EsitoVerificaSlu + 65, true);
     const bool ok = coeff >= 1.0;
     if (!ok)
-        pf.SetB(P::EsitoVerificaSlu + CodiceSldFlessioneCampataCA, CodiceSluNonVerificata);
+        pf.SetB(P::EsitoVerificaSlu + CodiceSldFlessioneCampataCA, CodiceFlessioneNonVerificataSld);
     return ok;
 }
 

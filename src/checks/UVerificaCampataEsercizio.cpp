@@ -12,10 +12,11 @@ namespace checks {
 namespace {
 
 constexpr float NessunaDomandaEsCA = 100000.0f;
-// A stress, crack or deflection code of the record: 2 and above fail.
-constexpr uint8_t CodiceEsercizioNonVerificato = 2;
-// Outcome byte of a deflection beyond its limit.
-constexpr uint8_t CodiceFrecciaEsCA = 14;
+// The failure codes are the check log's messages (any code from 2 fails):
+// service stresses 32, 33, 34 and cracks 35, 36, 37 of the characteristic,
+// frequent and quasi-permanent combinations; a deflection beyond its limit
+// 13, 14, 15.
+constexpr uint8_t CodiceTensioniEsCA = 32, CodiceFessureEsCA = 35, CodiceFrecciaEsCA = 13;
 
 double AreaBarreEsCA(int n, double diamMm) { return n * std::numbers::pi * diamMm * diamMm / 400.0; }
 
@@ -252,7 +253,7 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
                 out.CoeffTensioni[k] = std::min<double>(out.CoeffTensioni[k], coeff);
             }
             if (!checkdata::RapportoSleSuperato(static_cast<float>(out.CoeffTensioni[k])))
-                pf.SetB(P::EsitoVerificaSlu + 5 + k, CodiceEsercizioNonVerificato);
+                pf.SetB(P::EsitoVerificaSlu + 5 + k, static_cast<uint8_t>(CodiceTensioniEsCA + k));
         }
         if (in.Fessure[k]) {
             b.SetBool(R::Fess_Eseguita, true);
@@ -279,7 +280,7 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
                 out.WkMassimo[k] = std::max(out.WkMassimo[k], wk);
             }
             if (!checkdata::RapportoSleSuperato(static_cast<float>(out.CoeffFessure[k])))
-                pf.SetB(P::EsitoVerificaSlu + 8 + k, CodiceEsercizioNonVerificato);
+                pf.SetB(P::EsitoVerificaSlu + 8 + k, static_cast<uint8_t>(CodiceFessureEsCA + k));
         }
         // Deflection of the most sagging and of the most hogging diagram of
         // the combination's envelope.
@@ -315,7 +316,7 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
             const double fl = std::max(std::fabs(out.FrecciaNeg[k]), std::fabs(out.FrecciaPos[k]));
             const float coeff = RapportoEsCA(lim, fl);
             out.CoeffFreccia[k] = coeff;
-            b.SetB(R::Defo, coeff < 1.0f ? CodiceFrecciaEsCA : 0);
+            b.SetB(R::Defo, coeff < 1.0f ? static_cast<uint8_t>(CodiceFrecciaEsCA + k) : uint8_t{0});
             b.Set<float>(R::Defo + 1, static_cast<float>(out.FrecciaNeg[k]));
             b.Set<float>(R::Defo + 5, static_cast<float>(out.FrecciaPos[k]));
             b.Set<float>(R::Defo + 9, coeff);

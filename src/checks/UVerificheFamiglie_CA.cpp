@@ -373,7 +373,10 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         for (std::size_t k = 0; k < 3; ++k) {
             const auto& pk = *k3[k];
             e.Carichi[k] = car.CarichiSle[k];
-            e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione, e.Frecce[k] = pk.Deformabilita;
+            // A foundation beam rests on the soil along its length: the
+            // deflection between two supports does not describe it.
+            e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione;
+            e.Frecce[k] = pk.Deformabilita && c.Forma != u'F';
             if (pk.CoefTensLimCLS > 0)
                 e.CoefCls[k] = pk.CoefTensLimCLS;
             if (pk.CoefTensLimACC > 0)
@@ -578,6 +581,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+    if (!ok)
+        c.EsitoVerifica = checkdata::EV_KO;
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
     // run's entry would turn a true answer into outcome 1).

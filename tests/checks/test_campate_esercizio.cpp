@@ -205,10 +205,15 @@ TEST(CampateEsercizio, RecordEsercizioECasiNonVerificati)
         VerificaEsercizioCampataCA(d, *cc, o);
         EXPECT_FALSE(o.Verificata) << k.caso;
         EXPECT_FALSE(cc->Mat_CA.EsitoVerifiche(false, true)) << k.caso;
-        if (k.codice != 0)
-            EXPECT_EQ(cc->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + k.codice), 2) << k.caso;
+        // The codes are the check log's messages: 32 stresses of the
+        // characteristic combination, 36 cracks of the frequent one, 13 the
+        // characteristic deflection.
+        if (k.codice == 5)
+            EXPECT_EQ(cc->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 5), 32) << k.caso;
+        else if (k.codice == 9)
+            EXPECT_EQ(cc->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 9), 36) << k.caso;
         else
-            EXPECT_EQ(cc->Mat_CA.SleB().Comb(0).B(TCampataSLErfq::Defo), 14) << k.caso;
+            EXPECT_EQ(cc->Mat_CA.SleB().Comb(0).B(TCampataSLErfq::Defo), 13) << k.caso;
     }
 
     // A run with every switch off leaves nothing of the earlier one.
@@ -324,5 +329,6 @@ TEST(CampateEsercizio, FlessioneSLDConLeBarreDelloSLU)
     EXPECT_FALSE(VerificaFlessioneSLDCampataCA(sld, slu, *c, coeff));
     EXPECT_LT(coeff, 1.0);
     EXPECT_FALSE(c->Mat_CA.PreFle(0).EsitoVerifiche());
+    EXPECT_EQ(c->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 64), 51);
     EXPECT_FALSE(c->Mat_CA.EsitoVerifiche(false, false));
 }
