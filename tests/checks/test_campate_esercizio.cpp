@@ -9,9 +9,14 @@
 #include <memory>
 #include <numbers>
 
+#include "calcrun/URisultatiCalcolo.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UTraveAccoppiamento.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaCampataEsercizio.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "esempio_calcolato.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -331,4 +336,54 @@ TEST(CampateEsercizio, FlessioneSLDConLeBarreDelloSLU)
     EXPECT_FALSE(c->Mat_CA.PreFle(0).EsitoVerifiche());
     EXPECT_EQ(c->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 64), 51);
     EXPECT_FALSE(c->Mat_CA.EsitoVerifiche(false, false));
+}
+
+// The check run's span checker on a span of the calculated framed example
+// whose member the model marks as a coupling beam: the diagonal bars take
+// the place of the stirrups, the coupling-beam block holds a design whose
+// resistance is 2 As fyd sin α of its own figures, and the span's outcome
+// follows that block. Only properties are asserted: the example's sizes
+// are being changed.
+TEST(CampateEsercizio, TraveAccoppiamentoDelModelloNelVerificatore)
+{
+    auto e = esempio_test::CalcolaEsempio("campate_accoppiamento");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<TCampata>();
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Piano >= 1 && c->Aste.Conta() >= 1;
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    const int glob = c->Aste.Id[1].Glob;
+    int piano = 0, num = 0;
+    nubrel::TAstaMovra a;
+    e->Modello.GestioneAste.getAstaGlob(glob, piano, num, a);
+    auto el = e->Modello.GestioneAste.Elem(piano, num);
+    el.Asta.SottoTipo = nubrel::TTipoElementoAsta::TraveAccoppiamento;
+    e->Modello.GestioneAste.Sostituisci(piano, num, el, 0, true);
+
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    const bool ok = VerificaCampataCAModello(*c, r);
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    const auto t = c->Mat_CA.TraAccB();
+    ASSERT_TRUE(c->eDiAccoppiamento());
+    EXPECT_TRUE(t.Bool(A::VerEseguita));
+    EXPECT_FALSE(c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita));
+    const float vEd = t.Get<float>(A::VerDatiOut), vRd = t.Get<float>(A::VerDatiOut + 4);
+    const float seno = t.Get<float>(A::VerDatiOut + 40), area = t.Get<float>(A::VerDatiOut + 56);
+    EXPECT_GT(vEd, 0.0f);
+    EXPECT_GT(seno, 0.0f);
+    EXPECT_NEAR(vRd, 2 * area * seno * checks::MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, false).Slu.fyd,
+                1e-3 * vRd);
+    // A beam of span over three depths need not be a coupling beam: the
+    // advice code, which does not fail the check.
+    EXPECT_EQ(t.Get<int32_t>(A::VerDatiOut + 24), 193);
+    EXPECT_EQ(ok, c->EsitoVerifica == checkdata::EV_OK);
+    EXPECT_EQ(ok, c->Mat_CA.EsitoVerifiche(false, true));
+    EXPECT_EQ(t.EsitoVerifiche(), t.Get<int32_t>(A::VerDatiOut + 16) == 0 && t.Get<int32_t>(A::VerDatiOut + 20) == 0);
 }
