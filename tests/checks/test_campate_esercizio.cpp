@@ -124,7 +124,6 @@ TEST(CampateEsercizio, AperturaFessure)
 // independent Simpson integration of the exact parabola).
 TEST(CampateEsercizio, FrecciaAppoggiataEIncastrata)
 {
-    const double n = EsCE / EcmCE;
     struct {
         double q;
         bool incastri;
@@ -140,7 +139,6 @@ TEST(CampateEsercizio, FrecciaAppoggiataEIncastrata)
         EXPECT_NEAR(w.front(), 0.0, 1e-12);
         EXPECT_NEAR(w.back(), 0.0, 1e-12);
     }
-    (void)n;
 }
 
 // The record: the three positions of every kind, their limits and ratios,
