@@ -49,22 +49,75 @@ float RapportoEsCA(double limite, double valore)
 
 } // namespace
 
-TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, double M, double n)
+TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, double M, double n, double N)
 {
     TTensioniEsercizioCA t;
     const auto f = FacceEsCA(s, M >= 0);
     const double b = s.B;
-    // b x²/2 + n As'(x - d') - n As (d - x) = 0.
-    const double p = n * (f.As + f.As2), q = n * (f.As * f.d + f.As2 * f.d2);
     if (!(b > 0) || !(f.As + f.As2 > 0))
         return t;
-    t.x = (-p + std::sqrt(p * p + 2.0 * b * q)) / b;
-    t.Icr = b * t.x * t.x * t.x / 3.0 + n * f.As2 * (t.x - f.d2) * (t.x - f.d2) + n * f.As * (f.d - t.x) * (f.d - t.x);
-    if (!(t.Icr > 0))
-        return t;
     const double m = std::fabs(M);
-    t.SigmaC = m * t.x / t.Icr;
-    t.SigmaS = n * m * (f.d - t.x) / t.Icr;
+    if (N == 0.0) {
+        // b x²/2 + n As'(x - d') - n As (d - x) = 0.
+        const double p = n * (f.As + f.As2), q = n * (f.As * f.d + f.As2 * f.d2);
+        t.x = (-p + std::sqrt(p * p + 2.0 * b * q)) / b;
+        t.Icr = b * t.x * t.x * t.x / 3.0 + n * f.As2 * (t.x - f.d2) * (t.x - f.d2) +
+                n * f.As * (f.d - t.x) * (f.d - t.x);
+        if (!(t.Icr > 0))
+            return t;
+        t.SigmaC = m * t.x / t.Icr;
+        t.SigmaS = n * m * (f.d - t.x) / t.Icr;
+        return t;
+    }
+    // With an axial force (compression positive): stresses k (x - y) at
+    // depth y from the compressed face, concrete only where compressed and
+    // within the section; x where the resultants' ratio is the one of N
+    // and M about mid-depth. Per unit k: axial resultant and moment.
+    const double H = s.H;
+    auto risultanti = [&](double x, double& nx, double& mx) {
+        const double h = std::clamp(x, 0.0, H);
+        const double rc = b * (x * h - h * h / 2.0), sc = b * (x * h * h / 2.0 - h * h * h / 3.0);
+        nx = rc + n * f.As * (x - f.d) + n * f.As2 * (x - f.d2);
+        mx = H / 2.0 * rc - sc + n * f.As * (x - f.d) * (H / 2.0 - f.d) + n * f.As2 * (x - f.d2) * (H / 2.0 - f.d2);
+    };
+    auto scarto = [&](double x) {
+        double nx = 0, mx = 0;
+        risultanti(x, nx, mx);
+        return m * nx - N * mx;
+    };
+    // The root nearest the face, on either side, whose stresses compress
+    // the compressed face (moment resultant of the sign of M): scan
+    // outwards in steps of H/200 and bisect each change of sign.
+    const double passo = H / 200.0;
+    bool trovato = false;
+    double nx = 0, mx = 0;
+    for (int i = 1; i <= 20000 && !trovato; ++i)
+        for (double segno : {1.0, -1.0}) {
+            double lo = segno * (i - 1) * passo, hi = segno * i * passo;
+            const double flo = scarto(lo);
+            if (trovato || (flo > 0) == (scarto(hi) > 0))
+                continue;
+            for (int k = 0; k < 100; ++k) {
+                const double c = 0.5 * (lo + hi);
+                ((scarto(c) > 0) == (flo > 0) ? lo : hi) = c;
+            }
+            const double x = 0.5 * (lo + hi);
+            risultanti(x, nx, mx);
+            if (mx > 0 || (m == 0 && nx * N > 0)) {
+                t.x = x;
+                trovato = true;
+            }
+        }
+    if (!trovato)
+        return t;
+    const double k = mx > 1e-12 ? m / mx : N / nx;
+    // The cracked section's second moment about the axis (concrete within
+    // the section on the compressed side), for the deflection.
+    const double h = std::clamp(t.x, 0.0, H);
+    t.Icr = b * (std::pow(t.x, 3) - std::pow(t.x - h, 3)) / 3.0 + n * f.As * (f.d - t.x) * (f.d - t.x) +
+            n * f.As2 * (t.x - f.d2) * (t.x - f.d2);
+    t.SigmaC = std::max(0.0, k * t.x);
+    t.SigmaS = std::max(0.0, n * k * (f.d - t.x));
     return t;
 }
 
@@ -235,7 +288,7 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
                 checkdata::TCarichiSEZIONE gov{};
                 TTensioniEsercizioCA tg{};
                 for (const auto& q : car[sj]) {
-                    const auto t = TensioniSezioneFessurataCA(s, q.M1, in.n);
+                    const auto t = TensioniSezioneFessurataCA(s, q.M1, in.n, q.N);
                     const float r = std::min(RapportoEsCA(limC, t.SigmaC), RapportoEsCA(limS, t.SigmaS));
                     if (r < coeff || (gov.M1 == 0 && q.M1 != 0 && r <= coeff)) {
                         coeff = r, gov = q, tg = t;

@@ -29,14 +29,16 @@ struct TSezioneEsercizioCA {
     int NInf = 0, NSup = 0;            // bars of each face (their spacing for the crack width)
 };
 
-// Cracked section under M (concrete in tension neglected; both layers of
-// bars transformed with the modular ratio n): depth of the compressed zone
-// x from the compressed face, second moment Icr, largest concrete
-// compression and stress of the tensioned layer.
+// Cracked section under M and the axial force N (daN, compression
+// positive; concrete in tension neglected; both layers of bars transformed
+// with the modular ratio n): depth of the neutral axis x from the
+// compressed face (beyond the section when it is all compressed, negative
+// when all of it is in tension), second moment Icr, largest concrete
+// compression and largest tension of the tensioned layer (0 when none).
 struct TTensioniEsercizioCA {
     double x = 0, Icr = 0, SigmaC = 0, SigmaS = 0;
 };
-TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, double M, double n);
+TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, double M, double n, double N = 0.0);
 
 // The whole (uncracked) transformed section: area, centroid from the top
 // face, second moment; the cracking moment of the face M puts in tension is

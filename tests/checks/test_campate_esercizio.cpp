@@ -97,6 +97,21 @@ TEST(CampateEsercizio, TensioniSezioneFessurata)
         EXPECT_NEAR(t.SigmaC, c.sc, 0.01) << c.M;
         EXPECT_NEAR(t.SigmaS, c.ss, 0.05) << c.M;
     }
+    // With an axial force: compression moves the axis down and eases the
+    // bars, tension lifts it and loads them (fibre integration by hand).
+    struct {
+        double M, N, x, sc, ss;
+    } conN[] = {{1.2e6, 50000, 27.7181, 128.926, 1275.52}, {0.6e6, -30000, 1.3377, 7.268, 3639.85}};
+    for (const auto& c : conN) {
+        const auto t = TensioniSezioneFessurataCA(s, c.M, 15, c.N);
+        EXPECT_NEAR(t.x, c.x, 2e-3) << c.N;
+        EXPECT_NEAR(t.SigmaC, c.sc, 2e-3 * c.sc) << c.N;
+        EXPECT_NEAR(t.SigmaS, c.ss, 2e-3 * c.ss) << c.N;
+    }
+    // A vanishing axial force gives the pure-bending figures.
+    const auto t0 = TensioniSezioneFessurataCA(s, 1.2e6, 15, 1e-3);
+    EXPECT_NEAR(t0.SigmaC, 111.103, 0.01);
+    EXPECT_NEAR(t0.SigmaS, 3612.77, 0.05);
 }
 
 // EN 1992-1-1 7.3.4: αe = Es/Ecm, Ac,eff from 2.5 (h - d), kt 0.4 / 0.6;

@@ -144,3 +144,41 @@ for phi in (16, 20):
         As = VEd / (2 * fyd * sa)
         print(f"phi {phi}: s {s:.3f} hc {hc:.3f} o {o:.3f} alpha {math.degrees(alpha):.4f} deg sin {sa:.6f}; "
               f"VEd {VEd:.0f}: As = VEd/(2 fyd sin a) = {As:.4f} cm2")
+
+print("== stresses with an axial force (compression positive), n = 15, fibre integration")
+
+
+def cracked_N(M, N, nn, fibres=4000):
+    """Plane sections, concrete in tension neglected: stress k (x - y) at
+    depth y from the compressed face; the concrete summed over fibres."""
+    d, d2, At, Ac_ = H - a, a, AsInf, AsSup    # sagging M: bottom layer tensioned
+    dy = H / fibres
+    ys = [(i + 0.5) * dy for i in range(fibres)]
+
+    def res(x):
+        nx = mx = 0.0
+        for y in ys:
+            s = x - y
+            if s > 0:
+                nx += B * dy * s
+                mx += B * dy * s * (H / 2 - y)
+        for A_, y in ((At, d), (Ac_, d2)):
+            nx += nn * A_ * (x - y)
+            mx += nn * A_ * (x - y) * (H / 2 - y)
+        return nx, mx
+
+    f = lambda x: M * res(x)[0] - N * res(x)[1]
+    lo = -2 * H
+    xs = [lo + i * H / 50 for i in range(1, 400)]
+    for x0, x1 in zip([lo] + xs, xs):
+        if (f(x0) > 0) != (f(x1) > 0) and res(0.5 * (x0 + x1))[1] > 0:
+            x = bisect(f, x0, x1, 80)
+            break
+    nx, mx = res(x)
+    k = M / mx
+    return x, max(0.0, k * x), max(0.0, nn * k * (d - x))
+
+
+for M, N in ((1.2e6, 50000.0), (0.6e6, -30000.0)):
+    x, sc, ss = cracked_N(M, N, n)
+    print(f"M {M:.0f} N {N:.0f}: x {x:.4f} sigma_c {sc:.3f} sigma_s {ss:.2f}")
