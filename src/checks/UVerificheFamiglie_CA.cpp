@@ -387,10 +387,12 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
             e.FrecciaMax[k] = pk.FrecciaMax;
         }
         TEsitoEsercizioCampataCA es;
-        if (slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns) {
-            VerificaEsercizioCampataCA(e, c, es);
-            ok = es.Verificata && ok;
-        }
+        // Without bars to check, every kind is marked not run: nothing of
+        // an earlier run may stay in the record as if checked now.
+        if (!(slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns))
+            e.Tensioni = e.Fessure = e.Frecce = {};
+        VerificaEsercizioCampataCA(e, c, es);
+        ok = es.Verificata && ok;
     }
     // Coupling beam.
     if (c.eDiAccoppiamento()) {
