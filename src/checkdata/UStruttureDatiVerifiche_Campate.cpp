@@ -35,7 +35,11 @@ bool TCampata_Mat_CA_Nor_TraAcc::EsitoVerifiche() const
 {
     if (!(Bool(Valida) && Bool(VerEseguita)))
         return true;
-    for (std::size_t o : {4, 8, 12})
+    // The result record's outcome and its geometry and shear codes; the
+    // advice code after them (a beam that need not be a coupling beam) does
+    // not fail the check, and the words before them are VEd, VRd and their
+    // ratio, not codes.
+    for (std::size_t o : {12, 16, 20})
         if (Get<int32_t>(VerDatiOut + o) != 0)
             return false;
     return true;

@@ -9,6 +9,7 @@
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checks/UTraveAccoppiamento.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -18,6 +19,12 @@ namespace {
 constexpr double PiCampataCA = std::numbers::pi;
 
 double AreaBarraCampataCA(double diamMm) { return PiCampataCA * diamMm * diamMm / 400.0; } // cm²
+
+// Slot of the ultimate bending block's code record that marks a failed
+// bending check at the damage limit state (counted by the block's outcome).
+constexpr std::size_t CodiceSldFlessioneCampataCA = 64;
+// Its code, the check log's message "La verifica a flessione ha avuto esito negativo".
+constexpr uint8_t CodiceFlessioneNonVerificataSld = 51;
 
 uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
 
@@ -588,13 +595,130 @@ bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampa
     return out.VerificataTaglio;
 }
 
+bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& slu, checkdata::TCampata& c,
+                                   double& coeff)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    auto pf = c.Mat_CA.PreFle(0);
+    coeff = quarnet::SentinellaCoeffSic;
+    const std::size_t nSez = in.Carichi.size();
+    pf.SetB(P::EsitoVerificaSlu + CodiceSldFlessioneCampataCA, 0);
+    if (nSez == 0 || slu.Sezioni.size() != nSez || !(slu.DiamInf > 0) || !(slu.DiamSup > 0))
+        return false;
+    if (detail::ControllaCarichiElementoCA(in.Carichi) != 0)
+        return false;
+    const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    std::vector<checkdata::TMomResELEMENTO> entrate(nSez);
+    for (std::size_t k = 0; k < nSez; ++k) {
+        const auto& sz = slu.Sezioni[k];
+        const auto sez = SezioneTraveCA(in, sz.NInf, slu.DiamInf, sz.NSup, slu.DiamSup);
+        double ck = quarnet::SentinellaCoeffSic;
+        float mEd = 0, mRd = 0, nEd = 0;
+        for (const auto& cs : in.Carichi[k]) {
+            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            const double r = f.Esito != 0 ? 0.0 : f.Coeff;
+            if (r < ck || (mEd == 0 && cs.M1 != 0 && r <= ck)) {
+                ck = r, mEd = cs.M1, nEd = cs.N, mRd = static_cast<float>(f.MRd);
+            }
+        }
+        auto& e = entrate[k];
+        e.Set<float>(MomRes::N, nEd);
+        e.Set<float>(MomRes::Mx, mEd);
+        e.Set<float>(MomRes::NRd, nEd);
+        // The resisting moment with the sign of the acting one.
+        e.Set<float>(MomRes::MRx, mEd < 0 ? -mRd : mRd);
+        e.Set<float>(MomRes::CoeffSic, static_cast<float>(ck));
+        e.Set<float>(MomRes::Ascissa, ascisse[k]);
+        e.Set<float>(MomRes::AreaFerri, static_cast<float>(sz.NInf * AreaBarraCampataCA(slu.DiamInf) +
+                                                           sz.NSup * AreaBarraCampataCA(slu.DiamSup)));
+        coeff = std::min(coeff, ck);
+    }
+    std::size_t mezzo = 0;
+    for (std::size_t k = 0; k < nSez; ++k)
+        if (std::fabs(ascisse[k] - in.Luce / 2) < std::fabs(ascisse[mezzo] - in.Luce / 2))
+            mezzo = k;
+    const std::size_t scelte[3] = {0, mezzo, nSez - 1};
+    for (std::size_t i = 0; i < 3; ++i)
+        std::memcpy(pf.data() + P::ValResSezTrave_SLD + 140 * i, entrate[scelte[i]].data(), 140);
+    pf.SetBool(P::EsitoVerificaSlu + 65, true);
+    const bool ok = coeff >= 1.0;
+    if (!ok)
+        pf.SetB(P::EsitoVerificaSlu + CodiceSldFlessioneCampataCA, CodiceFlessioneNonVerificataSld);
+    return ok;
+}
+
+bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const TDatiAccoppiamentoCA& acc,
+                                               const TEsitoCampataCA& slu, checkdata::TCampata& c, float& VEd)
+{
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    using T = checkdata::TCampataTaglioSLU;
+    auto t = c.Mat_CA.TraAccB();
+    auto taglio = c.Mat_CA.Taglio(0);
+    VEd = 0;
+    if (!c.eDiAccoppiamento() || c.Forma == u'M' || c.ePremoTbs())
+        return false;
+    try {
+        const std::size_t nSez = in.Carichi.size();
+        if (nSez == 0 || detail::ControllaCarichiElementoCA(in.Carichi) != 0)
+            throw vantor::EMovra("Trave di accoppiamento senza sollecitazioni valide");
+        // The design shear: the larger at the two end sections.
+        for (std::size_t k : {std::size_t{0}, nSez - 1})
+            for (const auto& cs : in.Carichi[k])
+                VEd = std::max(VEd, std::fabs(cs.V1));
+        // Capacity design of a dissipative beam (NTC 2018 7.4.4.1.1): the
+        // resisting moments the bars provide at the ends, both senses.
+        if (in.Gerarchia && in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2) && in.Luce > 0) {
+            const auto v = c.Mat_CA.V();
+            const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave;
+            const double iInf = v.Get<float>(o), iSup = v.Get<float>(o + 4), fInf = v.Get<float>(o + 8),
+                         fSup = v.Get<float>(o + 12);
+            const double g = checkdata::FattoreSovraresistenza(in.Norma, in.ClasseDuttilita, true);
+            const double vg = g * std::max(iInf + fSup, iSup + fInf) / in.Luce + std::fabs(in.CaricoGravita) * in.Luce / 2;
+            VEd = std::max(VEd, static_cast<float>(vg));
+        }
+        TInpTaglioTraveAcc inp;
+        inp.UltimoPiano = acc.UltimoPiano ? 1 : 0;
+        inp.B = in.B, inp.H = in.H, inp.L = in.Luce;
+        inp.Copriferro = acc.CopriferroNetto;
+        inp.DiamLong1 = static_cast<uint8_t>(std::clamp(std::lround(slu.DiamInf), 0L, 255L));
+        inp.DiamLong2 = static_cast<uint8_t>(std::clamp(std::lround(slu.DiamSup), 0L, 255L));
+        inp.fykDiag = in.fyk;
+        inp.fydDiag = in.Materiali.fyd;
+        inp.fydStaffe = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+        inp.fck = in.fck;
+        inp.fctd = acc.fctd;
+        inp.VEd = VEd;
+        inp.Norma = static_cast<uint8_t>(in.Norma);
+        inp.DiamMinDiag = static_cast<uint8_t>(std::clamp(std::lround(in.DiamMin), 0L, 255L));
+        inp.DiamMaxDiag = static_cast<uint8_t>(std::clamp(std::lround(in.DiamMax), 0L, 255L));
+        TDatiOutTraveAcc r;
+        ProgettaArmaturaDiagonaleTraveAccoppiamento(inp, r);
+        t.SetBool(A::VerEseguita, true);
+        std::memcpy(t.data() + A::VerDatiOut, &r, sizeof r);
+        taglio.Azzera();
+        // The shear outcome of the span is the coupling beam's: what the
+        // report's outcome filter and the check log read.
+        const int32_t codice = r.CodiceGeometria != 0 ? r.CodiceGeometria : r.CodiceVerifica != 0 ? r.CodiceVerifica : r.Esito;
+        taglio.SetB(T::EsitoVerificaTaglio, static_cast<uint8_t>(std::clamp(codice, 0, 255)));
+        return r.Esito == 0 && r.CodiceGeometria == 0 && r.CodiceVerifica == 0;
+    } catch (const std::exception&) {
+        c.EsitoVerifica = checkdata::EV_KO;
+        return false;
+    }
+}
+
 bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out)
 {
     out = {};
     try {
         VerificaFlessioneCampataCA_Interna(in, c, out);
-        if (out.EsitoSezione == 0)
+        // A coupling beam carries its shear on diagonal bars: its own check
+        // (VerificaTaglioTraveAccoppiamentoCampataCA) takes the place of the
+        // stirrups'.
+        if (out.EsitoSezione == 0 && !c.eDiAccoppiamento())
             VerificaTaglioCampataCA_Interna(in, c, out);
+        else if (out.EsitoSezione == 0)
+            out.VerificataTaglio = true;
     } catch (const std::exception& e) {
         out.Verificata = false;
         if (out.Messaggio.empty())

@@ -119,6 +119,29 @@ bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoC
 // state and out.Zone.
 bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoCampataCA& out);
 
+// Bending at the damage limit state (NTC 2018 7.3.6.1, the resistance
+// check of use classes III and IV and of existing buildings): the loads of
+// `in` are the SLD ones, the bars those the ultimate check left in `slu`.
+// Fills the SLD rows of the ultimate bending block (start, middle, end),
+// its "SLD checks run" flag and, on failure, its SLD bending code; the
+// least ratio of all sections goes to `coeff`.
+bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& slu, checkdata::TCampata& c,
+                                   double& coeff);
+
+// Coupling beam between two walls (NTC 2018 7.4.4.6, EN 1998-1 5.5.3.5):
+// the design shear at the span ends (capacity design included) carried by
+// two crossing cages of diagonal bars, As = VEd / (2 fyd sin α). Fills the
+// span's coupling-beam block (`TraAcc`: run flag and result record) and the
+// shear outcome byte of the ultimate shear block; the ordinary stirrup
+// check is not run for such a span.
+struct TDatiAccoppiamentoCA {
+    float CopriferroNetto = 3;         // clear cover of the stirrups, cm
+    float fctd = 0;                    // daN/cm²
+    bool UltimoPiano = false;          // the diagonals lapped at both ends
+};
+bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const TDatiAccoppiamentoCA& acc,
+                                               const TEsitoCampataCA& slu, checkdata::TCampata& c, float& VEd);
+
 // Minimum bottom or top steel of a beam (NTC 2018 (4.1.45)):
 // 0.26 fctm/fyk b d, not below 0.0013 b d (cm², with cm and daN/cm²).
 float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk);

@@ -319,6 +319,12 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         const auto t = c.Mat_CA.Taglio(0);
         CodiciTaglio(t, g);
         CodiciTaglioSld(t, g);
+        // A deflection beyond its limit: messages 13, 14, 15 by combination.
+        for (int k = 0; k < 3; ++k) {
+            const auto b = c.Mat_CA.SleB().Comb(k);
+            if (b.Bool(checkdata::TCampataSLErfq::Defo_Eseguita))
+                g.VisualizzaErroreCA(b.B(checkdata::TCampataSLErfq::Defo), ColoreGiornaleErrore);
+        }
         VisualizzaErroriTerrenoCampata(c, g);
     }
     VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);

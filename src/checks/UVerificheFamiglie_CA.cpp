@@ -4,12 +4,14 @@
 // envelope object, the section's materials through one helper, and hands
 // everything to the member checker.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
 
 #include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaSezioniCampata.h"
 #include "checkdata/UPreparaSezioniColonna.h"
@@ -20,6 +22,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerificaCampataCA.h"
+#include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -115,6 +118,16 @@ struct TCarichiElementoCA {
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
     std::vector<int> SezioniPerElemento; // check sections of each element, in order
+    // Spans: the damage-limit loads and those of the characteristic,
+    // frequent and quasi-permanent combinations, when asked (else empty).
+    checkdata::TCARICHIELEMENTO CarichiSld;
+    std::array<checkdata::TCARICHIELEMENTO, 3> CarichiSle;
+};
+
+// What a span's checks beyond the ultimate state need from its envelopes.
+struct TRichiesteCampataCA {
+    bool Sld = false;
+    std::array<bool, 3> Sle{};
 };
 
 // Gravity load of the seismic combination along the span (daN/cm): the
@@ -161,7 +174,7 @@ float CaricoGravitaSismaCA(const checkdata::TElemsAsteVerif& el, TRisorseVerific
     return lunghezza > 0 ? static_cast<float>(carico / lunghezza) : 0.0f;
 }
 
-TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TRichiesteCampataCA& rq = {})
 {
     auto& calc = r.Calcolo();
     auto& inv = r.Inviluppo();
@@ -170,6 +183,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(r.Modello, sef), c.Aste, el);
     checkdata::TOpzioniSezioniCampata o;
     o.TipoBase = r.InviluppoBase;
+    o.EseguiResistenzaSld = rq.Sld;
     checkdata::TVetSezVerAste m;
     checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
     const auto& pr = checkdata::PreferenzeVerifiche().Slu.TraveCA;
@@ -194,6 +208,21 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
                 q.M1 = -q.M1;
             out.Ascisse.push_back(z.Xtot);
             out.Carichi.push_back(std::move(l));
+            // The other envelopes of the section, with the same sign rule.
+            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest) {
+                checkdata::TListaCarichiSezione la;
+                checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, diag.Min.Valori[0], diag.Max.Valori[0], z.Xtot,
+                                                           false, p, la);
+                for (auto& q : la)
+                    q.M1 = -q.M1;
+                dest.push_back(std::move(la));
+            };
+            if (rq.Sld)
+                altri(z.DiagSld, out.CarichiSld);
+            const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
+            for (std::size_t k = 0; k < 3; ++k)
+                if (rq.Sle[k])
+                    altri(*sle[k], out.CarichiSle[k]);
         }
     }
     if (out.Ascisse.empty())
@@ -272,6 +301,118 @@ TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a)
     s.BracciX = a.BracciIntermedi1;
     s.BracciY = a.BracciIntermedi2;
     return s;
+}
+
+// The span's checks beyond the ultimate state that the preferences and the
+// code ask for: damage-limit bending (NTC 2018 7.3.6.1: the preferences'
+// switch, use classes III and IV under the 2018 code, existing buildings),
+// the service checks each combination's switches turn on, and the coupling
+// beam of a span whose member is one.
+TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    TRichiesteCampataCA rq;
+    rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == 6 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
+             c.Esistente;
+    const auto& t = pref.Sle.TraveCA;
+    auto& v = c.VerSle;
+    v.Rt = t.Rara.TensioniEse, v.Rd = t.Rara.Deformabilita, v.Rf = t.Rara.Fessurazione;
+    v.Ft = t.Freq.TensioniEse, v.Fd = t.Freq.Deformabilita, v.Ff = t.Freq.Fessurazione;
+    v.Qt = t.Perm.TensioniEse, v.Qd = t.Perm.Deformabilita, v.Qf = t.Perm.Fessurazione;
+    rq.Sle = {v.Rt || v.Rd || v.Rf, v.Ft || v.Fd || v.Ff, v.Qt || v.Qd || v.Qf};
+    // A span whose first member is a coupling beam of the model is one.
+    if (c.Mater == checkdata::MatCA && c.Aste.Conta() >= 1 && c.Aste.Id.size() > 1) {
+        const int g = c.Aste.Id[1].Glob;
+        if (g >= 1 && g <= r.Modello.GestioneAste.getNumElemsGlob() &&
+            r.Modello.GestioneAste.getAstaGlob(g).SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento)
+            c.Mat_CA.TraAccB().SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    }
+    return rq;
+}
+
+bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
+                             const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
+                             const TRichiesteCampataCA& rq)
+{
+    bool ok = true;
+    // Damage limit state, with the bars of the ultimate check.
+    {
+        auto pf = c.Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65, false);
+        if (rq.Sld && car.CarichiSld.size() == car.Carichi.size()) {
+            TDatiCampataCA d = in;
+            d.StatoLimite = 1;
+            d.Carichi = car.CarichiSld;
+            double coeff = 0;
+            ok = VerificaFlessioneSLDCampataCA(d, slu, c, coeff) && ok;
+        }
+    }
+    // Service states.
+    {
+        const auto& t = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+        const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
+        TDatiEsercizioCampataCA e;
+        e.B = in.B, e.H = in.H, e.Copriferro = in.Copriferro;
+        e.DiamStaffe = in.Staffe.DiamMin;
+        e.fck = mat.fck, e.fyk = mat.fyk;
+        // NTC 2018 (11.2.3) and (11.2.5) when the material gives none (MPa x 10).
+        e.fctm = mat.Cls.fctm > 0 ? mat.Cls.fctm : 3.0f * std::pow(mat.fck / 10.0f, 2.0f / 3.0f);
+        e.Ecm = mat.Ec > 0 ? static_cast<float>(mat.Ec)
+                           : 220000.0f * std::pow((mat.fck / 10.0f + 8.0f) / 10.0f, 0.3f);
+        if (mat.Slu.Es > 0)
+            e.Es = static_cast<float>(mat.Slu.Es);
+        e.n = gen.Materiali.CoeffOmogeneizzazione > 0 ? static_cast<float>(gen.Materiali.CoeffOmogeneizzazione) : 15.0f;
+        e.Ascisse = car.Ascisse;
+        for (const auto& sz : slu.Sezioni) {
+            e.NInf.push_back(sz.NInf);
+            e.NSup.push_back(sz.NSup);
+        }
+        e.DiamInf = slu.DiamInf, e.DiamSup = slu.DiamSup;
+        const std::size_t ns = car.Ascisse.size();
+        std::size_t mezzo = 0;
+        for (std::size_t k = 0; k < ns; ++k)
+            if (std::fabs(car.Ascisse[k] - car.Luce / 2) < std::fabs(car.Ascisse[mezzo] - car.Luce / 2))
+                mezzo = k;
+        e.Posizioni = {0, mezzo, ns > 0 ? ns - 1 : 0};
+        const checkdata::TPreferenzeVerificheSleTraveCond* k3[3] = {&t.Rara, &t.Freq, &t.Perm};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& pk = *k3[k];
+            e.Carichi[k] = car.CarichiSle[k];
+            // A foundation beam rests on the soil along its length: the
+            // deflection between two supports does not describe it.
+            e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione;
+            e.Frecce[k] = pk.Deformabilita && c.Forma != u'F';
+            if (pk.CoefTensLimCLS > 0)
+                e.CoefCls[k] = pk.CoefTensLimCLS;
+            if (pk.CoefTensLimACC > 0)
+                e.CoefAcc[k] = pk.CoefTensLimACC;
+            // No limit in the preferences: NTC 2018 Tab. 4.1.IV, ordinary
+            // environment, little-sensitive bars (w3 frequent, w2 quasi-permanent).
+            e.WkMax[k] = pk.AmpiezzaMax > 0 ? pk.AmpiezzaMax : (k == 1 ? 0.4f : 0.3f);
+            e.FrecciaMax[k] = pk.FrecciaMax;
+        }
+        TEsitoEsercizioCampataCA es;
+        // Without bars to check, every kind is marked not run: nothing of
+        // an earlier run may stay in the record as if checked now.
+        if (!(slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns))
+            e.Tensioni = e.Fessure = e.Frecce = {};
+        VerificaEsercizioCampataCA(e, c, es);
+        ok = es.Verificata && ok;
+    }
+    // Coupling beam.
+    if (c.eDiAccoppiamento()) {
+        TDatiAccoppiamentoCA a;
+        a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
+        const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
+        const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
+        a.fctd = static_cast<float>(fctk / gc);
+        a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+        float vEd = 0;
+        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, a, slu, c, vEd) && ok;
+    }
+    c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
 }
 
 } // namespace
@@ -504,7 +645,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (!(B > 0) || !(H > 0))
         throw vantor::EMovra("Sezione della trave con base o altezza nulla");
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
-    const auto car = CarichiCampataCA(c, r);
+    const auto rq = RichiesteCampataCA(c, r);
+    const auto car = CarichiCampataCA(c, r, rq);
     const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
 
     TDatiCampataCA in;
@@ -563,10 +705,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
     TEsitoCampataCA out;
-    const bool ok = VerificaCampataCA(in, c, out);
+    bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
+    ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+    if (!ok)
+        c.EsitoVerifica = checkdata::EV_KO;
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
     // run's entry would turn a true answer into outcome 1).

@@ -1,8 +1,9 @@
 // The serviceability, damage-limit bending and coupling-beam chapters of the
-// reinforced-concrete beams, on the calculated framed example. The check run
-// does not yet store these results in the span records, so the tests write
-// them into a span's record through the record struct, as a checker would,
-// and the report must print what the record holds: the units it converts
+// reinforced-concrete beams, on the calculated framed example. The tests
+// write chosen figures into a span's record through the record struct, as a
+// checker would (the check run's own records are printed by
+// test_verifiche_travi_esercizio_relazione.cpp), and the report must print
+// what the record holds: the units it converts
 // (daN·cm to daN·m), the larger deflection ratio with its sign, the "-" of
 // a factor without demand, and only the combination kinds that ran. With no
 // span holding them, each chapter says in one line that the check was not
