@@ -78,7 +78,12 @@ bool MomentoResistenteSezionePalo(const quarnet::TSezioneNew& s, const TMaterial
     // gives the resistance.
     VerificaSezionePressoflessioneRetta(false, s, N, -1.0e6, q, r);
     MRd = std::fabs(r.MRd);
-    return r.Esito == quarnet::EsitoSezioneOk && std::isfinite(MRd);
+    // Beyond the section's axial range the search stops at its end, with an
+    // axial force other than N: the section does not carry N.
+    const bool porta = std::fabs(r.NRd - N) <= std::max(10.0, 1e-6 * std::fabs(N));
+    if (!porta)
+        MRd = 0;
+    return r.Esito == quarnet::EsitoSezioneOk && std::isfinite(MRd) && porta;
 }
 
 double AreaBarrePalo(int n, int fi) { return n * std::numbers::pi * fi * fi / 400.0; }

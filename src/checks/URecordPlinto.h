@@ -75,7 +75,7 @@ constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 27
 // The pile record at the start of the result record (its fields from the
 // result record's byte 0): the most stressed pile of the cap.
 namespace palo {
-constexpr std::size_t Numtratti = 0, LunghPalo = 1, Kwinkler = 13, FiStaffe = 872, DistMinStaffe = 873,
+constexpr std::size_t Numtratti = 0, FiStaffe = 872, DistMinStaffe = 873,
                       DistMaxStaffe = 874, Lambda = 880, FattEffPalificata = 887, NmaxCalcolo = 891,
                       CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
                       CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,

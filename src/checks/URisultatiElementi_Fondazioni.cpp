@@ -588,12 +588,30 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
 }
 
 // Shear of a concrete pile, section by section.
+// The sections along the pile: from the head (depth 0) down while the
+// depths grow. The count byte of the pile record shares its place with the
+// block's first outcome code, so it cannot be trusted.
+int NumeroSezioniPaloRecord(const uint8_t* R)
+{
+    const float z0 = RisPlCampo<float>(R, RisPaOff::SezioniZ);
+    if (z0 != 0)
+        return 0;
+    int n = 1;
+    for (float prima = z0; n < 200; ++n) {
+        const float z = RisPlCampo<float>(R, RisPaOff::SezioniZ + 4 * static_cast<std::size_t>(n));
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    return n == 1 ? 0 : n;
+}
+
 void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool sld)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const uint8_t cod = R[sld ? RisPaOff::CodeErrorTaglio_SLD : RisPaOff::CodeErrorTaglio];
     const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
-    const int n = std::min<int>(R[RisPaOff::Numtratti], 200);
+    const int n = NumeroSezioniPaloRecord(R);
     const bool m1 = c.N.Metodo == 1;
     for (int k = 0; k < n; ++k) {
         const std::size_t e = 4 * static_cast<std::size_t>(k);
@@ -893,9 +911,9 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     const auto& g = x.progetto;
     const auto& dp = d.pali;
     const std::size_t n = std::min<std::size_t>(g.sezioni.size(), 200);
-    R[P::Numtratti] = static_cast<uint8_t>(n);
-    RisPlScrivi<int32_t>(R, P::LunghPalo, static_cast<int32_t>(std::lround(dp.palo.L)));
-    fl(P::Kwinkler, x.Kh);
+    // The first 36 bytes of the pile record hold the run's outcome codes of
+    // the block (count of sections, length, subgrade modulus are left
+    // out): the readers count the sections from their depths.
     fl(P::Lambda, x.lambda);
     R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.fiSpirale, 0, 255));
     R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMinStaffe), 0, 255));

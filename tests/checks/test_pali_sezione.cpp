@@ -157,7 +157,8 @@ TEST(PaliSezione, MomentoResistenteSezioneCircolare)
 // The bars: 1 % of the section gives 15 bars of 16 mm; a moment of
 // 3 850 000 daN·cm with 100 000 daN needs 17 (MRd 3.79e6 with 16, 3.89e6
 // with 17); the spiral of the head (critical zone, 6 bar diameters) and
-// below it; a moment no bars carry fails (42) with more steel than 4 % (9).
+// below it, and a shear beyond the strut (46); a moment no bars carry fails
+// (42) with more steel than 4 % (9).
 TEST(PaliSezione, ProgettoArmaturaESpirale)
 {
     auto r = ProgettaArmaturaPalo(PaloDueSezioni(100000, 1.0e6, 20000, 5000));
@@ -191,10 +192,12 @@ TEST(PaliSezione, ProgettoArmaturaESpirale)
         EXPECT_DOUBLE_EQ(r.sezioni[0].cotTeta, 2.5);
         EXPECT_TRUE(r.esitoTaglio);
         EXPECT_EQ(r.CodeErrorTaglio, 0);
-        // 100 000 daN crush the strut even at 45°: VRcd = 84 690 daN.
+        // 100 000 daN crush the strut even at 45° (VRcd 84 690 daN) and
+        // would need a 1 cm pitch: at the least pitch, 5 cm, VRsd 33 988 daN.
         d.slu[0][0].Vx = 100000;
         r = ProgettaArmaturaPalo(d);
-        EXPECT_NEAR(r.sezioni[0].csTaglio, 0.8469, 1e-4);
+        EXPECT_NEAR(r.sezioni[0].csTaglio, 0.339882, 1e-5);
+        EXPECT_DOUBLE_EQ(r.passoZonaCritica, 5);
         EXPECT_DOUBLE_EQ(r.sezioni[0].cotTeta, 1);
         EXPECT_FALSE(r.esitoTaglio);
         EXPECT_EQ(r.CodeErrorTaglio, 46);

@@ -216,4 +216,7 @@ print("head: VRcd %.4f VRsd(s = 9) %.4f VRd %.4f S %.6f" % (vrcd, vrsd, min(vrcd
 vrsd2 = 2.5 * fyd * 0.9 * Asw * dU / 19
 print("300 cm: VRsd(s = 19) %.4f S %.6f" % (vrsd2, min(vrcd, vrsd2) / 5000))
 V = 100000.0
-print("V %.0f: VRcd(cot 1) = K/2 = %.4f, S %.6f (the strut crushes)" % (V, K / 2, K / 2 / V))
+sreq = int(0.9 * dU * Asw * fyd * 1.0 / V)
+vrsd5 = 1.0 * fyd * 0.9 * Asw * dU / 5
+print("V %.0f: VRcd(cot 1) = K/2 = %.4f < V: cot 1, pitch needed %d cm below the least 5 cm;"
+      " VRd = min(VRcd, VRsd(s = 5) %.4f), S %.6f" % (V, K / 2, sreq, vrsd5, min(K / 2, vrsd5) / V))
