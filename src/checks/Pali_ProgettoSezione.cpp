@@ -203,7 +203,59 @@ TRisProgettoPalo ProgettaArmaturaPalo(const TDatiProgettoPalo& d)
         r.successo = false;
     }
     ProgettaSpiralePalo(d, r);
+    VerificaEsercizioPalo(d, r);
     return r;
+}
+
+void VerificaEsercizioPalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r)
+{
+    if (r.nBarre < 1 || r.fi < 1)
+        return;
+    const auto s = SezioneCircolarePalo(d.D, r.e, r.nBarre, r.fi);
+    TFormaCLS forma;
+    forma.Forma = 'C';
+    forma.Raggio = static_cast<float>(d.D / 2);
+    TVettSArm dim;
+    DimensioniSezioneDaForma(forma, dim, static_cast<float>(r.e));
+    TListeFerriServizio liste;
+    PreparaListeFerriServizio('C', dim, s, liste);
+    static constexpr uint8_t codici[3] = {43, 44, 45};
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto& e = r.esercizio[k];
+        e = {};
+        const double lc = d.limiteCls[k], la = d.limiteAcc[k];
+        if (!(lc > 0) && !(la > 0))
+            continue;
+        for (std::size_t i = 0; i < d.sle[k].size() && i < d.z.size(); ++i)
+            for (const auto& c : d.sle[k][i]) {
+                quarnet::TRisultatoFlessione ru;
+                TEsitoTensioni re;
+                // A missing limit is one no stress reaches.
+                VerificaSezioneCircolarePalo(false, s, liste, {}, d.omo, la > 0 ? la : 1e9, lc > 0 ? lc : 1e9,
+                                             c.Mx, c.My, c.N, ru, re);
+                const bool centrata = std::fabs(c.Mx) < 1 && std::fabs(c.My) < 1;
+                const double limC = centrata ? 0.7 * lc : lc;
+                double cs = 1000;
+                if (limC > 0 && std::fabs(re.SigmaC) > 0)
+                    cs = std::min(cs, limC / std::fabs(re.SigmaC));
+                if (la > 0 && std::fabs(re.SigmaS) > 0)
+                    cs = std::min(cs, la / std::fabs(re.SigmaS));
+                if (re.Esito != 0)
+                    cs = 0;  // the stresses could not be found
+                e.eseguita = true;
+                if (cs < e.cs) {
+                    e.cs = cs;
+                    e.z = d.z[i];
+                    e.N = c.N;
+                    e.Mx = c.Mx;
+                    e.My = c.My;
+                    e.sigmaC = std::fabs(re.SigmaC);
+                    e.sigmaS = std::fabs(re.SigmaS);
+                }
+            }
+        if (e.eseguita && !(e.cs >= 1))
+            r.CodeErrorSle[k] = codici[k];
+    }
 }
 
 void ProgettaSpiralePalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r)

@@ -5,6 +5,7 @@
 //
 // Units: lengths cm, forces daN, moments daN·cm, stresses daN/cm², Kh
 // daN/cm³, bar diameters mm.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,11 @@ struct TDatiProgettoPalo {
     double fck = 0;
     std::vector<double> z;                             // section depths
     std::vector<std::vector<TCaricoSezionePalo>> slu;  // [section][combination]
+    // Service combinations (rare, frequent, quasi-permanent), [section][combination];
+    // stress limits of each (0: none) and the modular ratio.
+    std::array<std::vector<std::vector<TCaricoSezionePalo>>, 3> sle;
+    std::array<double, 3> limiteCls{}, limiteAcc{};
+    double omo = 15;
 };
 
 struct TRisSezionePalo {
@@ -87,6 +93,14 @@ struct TRisProgettoPalo {
     double passoZonaCritica = 0, passo = 0, lunghZonaCritica = 0;
     double csTaglioMin = 100;
     bool esitoTaglio = true;
+    // Service stresses: the governing section of each set (cs 1000 when
+    // the set has no combination or no limit) and codes 43, 44, 45.
+    struct TEsercizio {
+        double z = 0, N = 0, Mx = 0, My = 0, sigmaC = 0, sigmaS = 0, cs = 1000;
+        bool eseguita = false;
+    };
+    std::array<TEsercizio, 3> esercizio{};
+    std::array<uint8_t, 3> CodeErrorSle{};
 };
 
 // Longitudinal bars: from the least count of the smallest diameter, one bar
@@ -99,5 +113,9 @@ TRisProgettoPalo ProgettaArmaturaPalo(const TDatiProgettoPalo& d);
 
 // The spiral of a designed pile, for the shears of each section.
 void ProgettaSpiralePalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r);
+// Service stresses of the designed bars (cracked section, no tension in the
+// concrete; the concrete held to 0.7 of its limit under centred
+// compression) for the combinations of each set with a limit.
+void VerificaEsercizioPalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r);
 
 } // namespace checks

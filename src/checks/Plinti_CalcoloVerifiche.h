@@ -357,6 +357,7 @@ struct TRisPaliPlinto {
                                           // 101 not performed (no subgrade modulus)
     uint8_t CodeErrorTaglio = 0;          // 46 shear of the shaft, 147 a pitch below the least one
     uint8_t CodeErrorCaricocritico = 0;   // 41 buckling
+    std::array<uint8_t, 3> CodeErrorSle{};  // 43, 44, 45 service stresses of the shaft
     TRisSezionePaloPlinto sezione;
     TVerNAssPalo VerNsd;
     TAzioniPaliFamiglia slu, a2;

@@ -286,10 +286,13 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
                       ((std::pow(Dp, 4) - std::pow(Di, 4)) * (1 + 0.3 / nOmo) + std::pow(Di, 4) / nOmo);
     x.Pk = 2 * std::sqrt(x.Kh * Dp * dp.Es * Jp);
     x.csCritico = 10000;
-    for (const int f : {FamSluA1, FamSluA2}) {
+    // The entries of one family at every section; the ultimate ones also
+    // make the envelopes and the buckling load.
+    auto famiglia = [&](int f, std::vector<std::vector<TCaricoSezionePalo>>& lista, bool ultima) {
         const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
         if (!fam.eseguita)
-            continue;
+            return;
+        lista.resize(dd.z.size());
         for (std::size_t i = 1; i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
             double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
             for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
@@ -303,7 +306,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             }
             if (Nmax < -1e299)
                 continue;
-            if (Nmax > 0 && x.Pk / (10 * Nmax) < x.csCritico) {
+            if (ultima && Nmax > 0 && x.Pk / (10 * Nmax) < x.csCritico) {
                 x.csCritico = x.Pk / (10 * Nmax);
                 x.NsdCritico = Nmax;
             }
@@ -316,11 +319,13 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
                 const double peso = s.N[k] - Nmax;  // the pile's own weight down to the section
                 dd.z[m] = x.z[m] = s.z[k];
                 TCaricoSezionePalo c{s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k]};
-                dd.slu[m].push_back(c);
+                lista[m].push_back(c);
                 if (Nmin < Nmax) {
                     c.N = Nmin + peso;
-                    dd.slu[m].push_back(c);
+                    lista[m].push_back(c);
                 }
+                if (!ultima)
+                    continue;
                 x.Nmax[m] = std::max(x.Nmax[m], static_cast<double>(s.N[k]));
                 x.Mx[m] = std::max(x.Mx[m], std::fabs(static_cast<double>(s.Mx[k])));
                 x.My[m] = std::max(x.My[m], std::fabs(static_cast<double>(s.My[k])));
@@ -328,6 +333,22 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
                 x.Vy[m] = std::max(x.Vy[m], std::fabs(static_cast<double>(s.Ty[k])));
             }
         }
+    };
+    famiglia(FamSluA1, dd.slu, true);
+    famiglia(FamSluA2, dd.slu, true);
+    // Service stresses (NTC 2018 §4.1.2.2.5): concrete 0.60·fck rare and
+    // 0.45·fck quasi-permanent, bars 0.8·fyk rare; the frequent
+    // combinations have no stress limit.
+    const int sle[3] = {FamSleR, FamSleF, FamSleQp};
+    dd.limiteCls = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck};
+    dd.limiteAcc = {0.8 * d.fyk, 0, 0};
+    dd.omo = d.omo;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!d.tensioniSle[k]) {
+            dd.limiteCls[k] = dd.limiteAcc[k] = 0;
+            continue;
+        }
+        famiglia(sle[k], dd.sle[k], false);
     }
     for (auto& v : x.Nmax)
         if (v < -1e29)
@@ -340,9 +361,11 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     else if (g.CodeErrorPressoFlessione != 0)
         p.CodeErrorPressoFlessione = g.CodeErrorPressoFlessione;
     p.CodeErrorTaglio = g.CodeErrorTaglio;
+    p.CodeErrorSle = g.CodeErrorSle;
     if (!(x.csCritico >= 1))
         p.CodeErrorCaricocritico = 41;
-    for (const uint8_t c : {p.CodeErrorPressoFlessione, p.CodeErrorTaglio, p.CodeErrorCaricocritico})
+    for (const uint8_t c : {p.CodeErrorPressoFlessione, p.CodeErrorTaglio, p.CodeErrorCaricocritico,
+                            p.CodeErrorSle[0], p.CodeErrorSle[1], p.CodeErrorSle[2]})
         if (c != 0 && p.messaggio.empty())
             p.messaggio = IdentificaErrorePlinto(c);
 }

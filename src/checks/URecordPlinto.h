@@ -97,7 +97,7 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
                       CodeErrorCaricocritico = 52352, CodeErrorSleRStatoTens = 52353,   // F 52355, Qp 52357
                       CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
                       CodeErrorCaricoLimite_SLD = 52361, cop = 52362, Arm_Long_Pali_Unif = 52366,
-                      NumeroFerriLongINF = 52371, Sez_SLU_TA = 52527, TipologiaPali = 54544,
+                      NumeroFerriLongINF = 52371, Sez_SLU_TA = 52527, SezSLER = 52531, TipologiaPali = 54544,
                       VettCotanTeta = 54545;
 // Lower stretch.
 constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;

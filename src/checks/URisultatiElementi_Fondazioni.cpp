@@ -644,19 +644,25 @@ void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
 }
 
 // Service stresses of a concrete pile for the sets asked.
+// A service set of the pile is shown when asked, or when the run wrote it.
+bool EsercizioPaloNelRecord(const TRisPlContesto& c, const uint8_t* R, int k)
+{
+    return c.O.TensioniEse[k] || RisPlCampo<float>(R, RisPaOff::CoeffSicTens_SleR + 4 * static_cast<std::size_t>(k)) != 0;
+}
+
 void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     int falliti = 0;
     for (int k = 0; k < 3; ++k)
-        if (c.O.TensioniEse[k] && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
+        if (EsercizioPaloNelRecord(c, R, k) && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
             ++falliti;
     const bool ko = falliti != 0;
     const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
                              ko ? 1 : 0);
     const uint8_t* P = c.Ris(0);
     for (int k = 0; k < 3; ++k) {
-        if (!c.O.TensioniEse[k])
+        if (!EsercizioPaloNelRecord(c, R, k))
             continue;
         const std::size_t q = 4 * static_cast<std::size_t>(k + 1), s12 = 12 * static_cast<std::size_t>(k),
                           s4 = 4 * static_cast<std::size_t>(k);
@@ -740,7 +746,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (c.O.SldResistenza) {
             g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
-            if (ca && sezione) {
+            // The damage-state section checks only where the record holds them.
+            if (ca && sezione && RisPlCampo<float>(R, RisPaOff::CoeffSic_Sld) != 0) {
                 RisPaPressoFlessione(r, g, c, R, 4);
                 RisPaTaglio(r, g, c, R, true);
             }
@@ -752,7 +759,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (g >= 0)
             EsitoGruppoDaiFigli(r, g);
     }
-    if (ca && sezione && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
+    if (ca && sezione && c.N.Metodo == 0 &&
+        (EsercizioPaloNelRecord(c, R, 0) || EsercizioPaloNelRecord(c, R, 1) || EsercizioPaloNelRecord(c, R, 2))) {
         const int g = r.Aggiungi(pali, "Sle");
         RisPaEsercizio(r, g, c, R);
         EsitoGruppoDaiFigli(r, g);
@@ -951,6 +959,20 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
         fl(P::MrdY_Slu, s.MRdy);
         fl(P::CoeffSic_Slu, std::min(s.cs, 1.0e4));
     }
+    // Service stresses of the governing section of each set.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& e = g.esercizio[k];
+        R[P::CodeErrorSleRStatoTens + 2 * k] = g.CodeErrorSle[k];
+        if (!e.eseguita)
+            continue;
+        fl(P::Nsd + 4 * (k + 1), e.N);
+        fl(P::MsdX + 4 * (k + 1), e.Mx);
+        fl(P::MsdY + 4 * (k + 1), e.My);
+        fl(P::SigmaCls_SleR + 12 * k, e.sigmaC);
+        fl(P::SigmaFe_SleR + 12 * k, e.sigmaS);
+        fl(P::CoeffSicTens_SleR + 4 * k, e.cs);
+        fl(P::SezSLER + 4 * k, e.z);
+    }
 }
 
 } // namespace
@@ -999,6 +1021,14 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
     ScriviSezionePaloPlinto(R, d, p);
+    // The service stress limits of the cap and of the pile (NTC 2018
+    // §4.1.2.2.5), for the sets checked.
+    const double limC[3] = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck}, limS[3] = {0.8 * d.fyk, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (d.tensioniSle[k]) {
+            fl(RisPlOff::sigmaLimCls_sleR + 4 * k, limC[k]);
+            fl(RisPlOff::sigmaLimAcc_sleR + 4 * k, limS[k]);
+        }
     // The cap's tie: bars, bent-up bars, service stresses.
     const auto& a = ris.armaturaCapo;
     if (a.eseguita) {

@@ -448,9 +448,12 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         b[checkdata::plinto::CodiciSluPali[4]] = p.CodeErrorPressoFlessione;
         b[checkdata::plinto::CodiciSluPali[5]] = p.CodeErrorTaglio;
         b[checkdata::plinto::CodiciSluPali[6]] = p.CodeErrorCaricocritico;
-        // The cap's service stresses: rare, frequent, quasi-permanent.
-        for (std::size_t k = 0; k < 3; ++k)
+        // The service stresses of the cap and of the pile: rare, frequent,
+        // quasi-permanent.
+        for (std::size_t k = 0; k < 3; ++k) {
             b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.armaturaCapo.CodeErrorTens[k];
+            b[checkdata::plinto::CodiciSlePali[2 * k]] = p.CodeErrorSle[k];
+        }
         ScriviRisultatiPlintoSuPali(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
