@@ -136,7 +136,7 @@ TEST(PaliSezione, MomentiLungoIlPaloComeHetenyi)
 }
 
 // The ultimate moment of a circular section D 60 with 10 bars of 20 mm
-// against the fibre integration of the same 24-sided outline.
+// against the strip integration of the same 24-sided outline.
 TEST(PaliSezione, MomentoResistenteSezioneCircolare)
 {
     const auto m = MaterialiC25B450();
@@ -146,7 +146,7 @@ TEST(PaliSezione, MomentoResistenteSezioneCircolare)
         SCOPED_TRACE(c[0]);
         double MRd = 0;
         ASSERT_TRUE(MomentoResistentePaloCircolare(60, e, 10, 20, m, c[0], MRd));
-        EXPECT_NEAR(MRd, c[1], 0.01 * c[1]);
+        EXPECT_NEAR(MRd, c[1], 1e-5 * c[1]);
     }
     // Beyond the section's axial resistance there is no moment.
     double MRd = 0;
@@ -212,6 +212,36 @@ TEST(PaliSezione, ProgettoArmaturaESpirale)
     EXPECT_FALSE(IdentificaErrorePlinto(42).empty());
 }
 
+// Service stresses of 15 bars of 16 mm (cracked section, n = 15; the
+// service routine's own circle and the other sense of bending: within 2 %
+// of the strips of the 24-sided outline): 100 000
+// daN with 1 500 000 daN·cm in the rare set (σc 99.73, σs 449.9 daN/cm²
+// against 150 and 3600), 2 000 000 daN·cm in the quasi-permanent set (σc
+// 134.86 over 112.5: code 45); the frequent set has no limit.
+TEST(PaliSezione, TensioniDiEsercizioDelPalo)
+{
+    auto d = PaloDueSezioni(100000, 1.0e6, 0, 0);
+    d.sle[0] = {{{100000, 1.5e6, 0, 0, 0}}, {}};
+    d.sle[1] = {{{100000, 9.0e6, 0, 0, 0}}, {}};
+    d.sle[2] = {{{100000, 2.0e6, 0, 0, 0}}, {}};
+    d.limiteCls = {150, 0, 112.5};
+    d.limiteAcc = {3600, 0, 0};
+    const auto r = ProgettaArmaturaPalo(d);
+    ASSERT_EQ(r.nBarre, 15);
+    const auto& rara = r.esercizio[0];
+    ASSERT_TRUE(rara.eseguita);
+    EXPECT_NEAR(rara.sigmaC, 99.7303, 0.02 * 99.7303);
+    EXPECT_NEAR(rara.sigmaS, 449.8526, 0.02 * 449.8526);
+    EXPECT_NEAR(rara.cs, 1.504057, 0.02 * 1.504057);
+    EXPECT_EQ(r.CodeErrorSle[0], 0);
+    EXPECT_FALSE(r.esercizio[1].eseguita);
+    EXPECT_EQ(r.CodeErrorSle[1], 0);
+    EXPECT_NEAR(r.esercizio[2].sigmaC, 134.8566, 0.02 * 134.8566);
+    EXPECT_NEAR(r.esercizio[2].cs, 0.834220, 0.02 * 0.834220);
+    EXPECT_EQ(r.CodeErrorSle[2], 45);
+    EXPECT_FALSE(IdentificaErrorePlinto(45).empty());
+}
+
 // The cap's tie: the bending steel 28.80 cm² (above the least 14.05 cm²)
 // as 6 bars of 26 mm; the shear's 20.64 cm² as 4 bent-up bars; the rare
 // and quasi-permanent stresses of 40 000 daN a pile on the cracked
@@ -255,7 +285,7 @@ TEST(PaliSezione, CedimentoPlintoSuDueStrati)
     c.ProfPFond = 100;
     TCedimentiPlinto r;
     ASSERT_TRUE(CedimentiPlintoDiretto(200, 300, c, 0, 0, {1.5, 0.75, 0}, r));
-    EXPECT_NEAR(r.Strati[0], 6.207741, 0.05 * 6.207741);
+    EXPECT_NEAR(r.Strati[0], 6.207741, 0.02 * 6.207741);  // 6.1034: the pressure lumped in points
     EXPECT_NEAR(r.Strati[1], r.Strati[0] / 2, 1e-5);
     EXPECT_EQ(r.Winkler[0], 0);
     EXPECT_TRUE(std::isfinite(r.Totale[0]));

@@ -220,3 +220,45 @@ sreq = int(0.9 * dU * Asw * fyd * 1.0 / V)
 vrsd5 = 1.0 * fyd * 0.9 * Asw * dU / 5
 print("V %.0f: VRcd(cot 1) = K/2 = %.4f < V: cot 1, pitch needed %d cm below the least 5 cm;"
       " VRd = min(VRcd, VRsd(s = 5) %.4f), S %.6f" % (V, K / 2, sreq, vrsd5, min(K / 2, vrsd5) / V))
+
+print("== 8. Service stresses of the pile, 15 bars of 16 mm, n = 15, no tension in the concrete")
+nO = 15.0
+nb, fi = 15, 16
+e = 0.8 + 5.0 + fi / 20
+Ab = pi * (fi / 20) ** 2
+bars = [((R - e) * cos(pi / 2 + 2 * pi * i / nb), (R - e) * sin(pi / 2 + 2 * pi * i / nb)) for i in range(nb)]
+
+def integrali(yn):
+    A1 = B1 = 0.0
+    for y, w in zip(ys, ws):
+        if y > yn:
+            a = w * h / STRISCE
+            A1 += a * (y - yn); B1 += a * (y - yn) * y
+    for (x, y) in bars:
+        A1 += nO * Ab * (y - yn); B1 += nO * Ab * (y - yn) * y
+    return A1, B1
+
+def tensioni(N, M):
+    ecc = M / N
+    lo, hi = ybot - 200.0, ytop - 1e-6
+    def g(yn):
+        A1, B1 = integrali(yn)
+        return B1 / A1 - ecc
+    glo = g(lo)
+    for _ in range(100):
+        mid = 0.5 * (lo + hi)
+        gm = g(mid)
+        if gm * glo <= 0:
+            hi = mid
+        else:
+            lo, glo = mid, gm
+    yn = 0.5 * (lo + hi)
+    A1, B1 = integrali(yn)
+    k = N / A1
+    ybmin = min(b[1] for b in bars)
+    return k * (ytop - yn), nO * k * (yn - ybmin), yn
+
+for N, M in ((100000.0, 1.5e6), (100000.0, 2.0e6)):
+    sc_, ss_, yn = tensioni(N, M)
+    print("N %.0f M %.0f: neutral axis at y = %.4f, sigma_c %.4f, sigma_s (tension) %.4f; S rare %.6f, S qp %.6f" %
+          (N, M, yn, sc_, ss_, min(0.6 * fck / sc_, 0.8 * 4500 / ss_ if ss_ > 0 else 1e9), 0.45 * fck / sc_))
