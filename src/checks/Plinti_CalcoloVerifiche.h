@@ -418,6 +418,19 @@ struct TArmaturaCapoPali {
     std::array<uint8_t, 3> CodeErrorTens{};    // 22 rare, 23 frequent, 24 quasi-permanent
 };
 
+// A cap on one pile (or the pile's head without a cap) as a column section
+// 2·(R + Rp) square under the pile's load and head moment, with the same bars
+// on two opposite faces: the governing combination (largest steel), the
+// bars, the ultimate check of the bars laid.
+struct TCapoUnPalo {
+    bool eseguita = false;
+    double lato = 0;                 // side of the section, cm
+    double A = 0, Amin = 0;          // steel of one face: designed, least (cm²)
+    int nBarre = 0, fi = 0;          // bars of one face
+    double N = 0, M = 0;             // governing pile load (daN) and head moment (daN·cm)
+    double NRd = 0, MRd = 0, cs = 1e10;
+};
+
 // The outcome of one plinth.
 struct TRisultatiPlinto {
     uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
@@ -431,6 +444,7 @@ struct TRisultatiPlinto {
     TRisPaliPlinto pali;
     double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
     TArmaturaCapoPali armaturaCapo;
+    TCapoUnPalo capoUnPalo;
     bool completato = false;
 };
 
@@ -442,6 +456,11 @@ struct TRisultatiPlinto {
 // min(Ra, spacing of the bent-up bars) (code 33; 52 when it crushes the
 // strut).
 void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+// A cap on one pile: bars for the largest steel of the ultimate combinations
+// (A1 and A2), raised by 0.5 cm² a face until the section carries every
+// combination or the two faces reach 4 %; code 145 when it does not carry
+// them, 53 when the bars do not fit or pass 6 %.
+void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile

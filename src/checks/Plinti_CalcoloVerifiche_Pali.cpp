@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/USezioniPressoflessione.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 namespace checks {
 
@@ -440,9 +442,100 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
 
 } // namespace
 
+void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    auto& c = r.capoUnPalo;
+    c = TCapoUnPalo{};
+    const double Rp = d.geometria.Rp, R = d.geometria.R;
+    const int lato = static_cast<int>(std::lround(2 * (Rp + R)));
+    if (lato <= 0 || !(d.fcd > 0) || !(d.fyd > 0))
+        return;
+    c.lato = lato;
+    struct TCombinazione {
+        double N, M;  // daN, daN·cm
+    };
+    std::vector<TCombinazione> comb;
+    for (const int f : {FamSluA1, FamSluA2}) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            continue;
+        for (std::size_t i = 1; i < fam.caricoPali.size(); ++i) {
+            if (fam.caricoPali[i].size() < 2)
+                continue;
+            const double N = fam.caricoPali[i][1];
+            TPuntoXY m{};
+            if (i < fam.momentiPali.size() && fam.momentiPali[i].size() >= 2)
+                m = fam.momentiPali[i][1];
+            // The head moment's larger component (daN·m).
+            const double M = std::fabs(m.y) > std::fabs(m.x) ? m.y : m.x;
+            comb.push_back({N, 100 * M});
+            const auto p = ProgettoPressoflessioneRettangolareSLU(lato, lato, 1, d.fcd, d.fyd, N, M, d.cop);
+            const double A = std::max(p.As, p.Amin);
+            if (A > c.A) {
+                c.A = A;
+                c.Amin = p.Amin;
+                c.N = N;
+                c.M = 100 * M;
+            }
+        }
+    }
+    if (comb.empty())
+        return;
+    c.eseguita = true;
+    quarnet::TMaterialiSLU m;
+    m.fcd = d.fcd;
+    m.fyd = d.fyd;
+    const double Ac = static_cast<double>(lato) * lato;
+    for (int giro = 0; giro < 2000; ++giro) {
+        int n = 2;
+        double A = c.A + 0.005;  // the bar choice takes off its half-hundredth
+        c.fi = DimensionaBarrePerArea(n, A, d.diamMaxArm, d.diamMinArm);
+        c.nBarre = n;
+        if (c.fi <= 0)
+            return;
+        // n bars on each of two opposite faces, their centres cover + φ/2 in.
+        quarnet::TSezioneNew s;
+        quarnet::DisponiVerticiSezioneGen('R', static_cast<float>(lato), static_cast<float>(lato), 0, 0, 0, 0, 0, 0,
+                                          0, 0, s);
+        const double e = d.cop + c.fi / 20.0, y = lato / 2.0 - e;
+        for (int k = 0; k < n; ++k) {
+            const double x = n > 1 ? -y + 2 * y * k / (n - 1) : 0.0;
+            for (const double yy : {-y, y})
+                s.Ferri.push_back({static_cast<float>(x), static_cast<float>(yy), static_cast<uint8_t>(c.fi),
+                                   static_cast<float>(c.fi)});
+        }
+        c.cs = 1e10;
+        for (const auto& k : comb) {
+            quarnet::TRisultatoFlessione f;
+            VerificaSezionePressoflessioneRetta(false, s, k.N, k.M, m, f);
+            const double cs = f.Esito == quarnet::EsitoSezioneOk ? f.CoeffSicurezza : 0.0;
+            if (cs < c.cs) {
+                c.cs = cs;
+                c.NRd = f.NRd;
+                c.MRd = std::fabs(f.MRd);
+            }
+        }
+        if (c.cs >= 1 || 2 * (c.A + 0.5) > 0.04 * Ac)
+            break;
+        c.A += 0.5;
+    }
+    const double Aeff = AreaBarre(c.nBarre, c.fi);
+    if (static_cast<double>(lato) < 2.0 * c.nBarre * c.fi / 10 || 2 * Aeff > 0.06 * Ac)
+        PlintoFallitoCapo(r, 53);
+    if (!(c.cs >= 1) && d.geometria.tipo != 13) {
+        r.CodeErrorFlessione = 145;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(145);
+    }
+}
+
 void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     const int tipo = d.geometria.tipo;
+    if (tipo == 1 || tipo == 13) {
+        VerificaCapoUnPalo(d, r);
+        return;
+    }
     // Without the strengths of the body (loads only) there is nothing to
     // design; the run always gives them.
     if (tipo < 2 || tipo > 10 || !(d.fcd > 0) || !(d.fyd > 0))

@@ -1029,6 +1029,20 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
             fl(RisPlOff::sigmaLimCls_sleR + 4 * k, limC[k]);
             fl(RisPlOff::sigmaLimAcc_sleR + 4 * k, limS[k]);
         }
+    // A cap on one pile: its column section.
+    const auto& u = ris.capoUnPalo;
+    if (u.eseguita) {
+        in(RisPlOff::Base1, u.lato);
+        in(RisPlOff::Alt1, u.lato);
+        fl(RisPlOff::AfPlinto1, u.A);
+        in(RisPlOff::DiamPlinto1, u.fi);
+        in(RisPlOff::NPlinto1, u.nBarre);
+        fl(RisPlOff::Nsoll, u.N);
+        fl(RisPlOff::Momsoll, u.M);
+        fl(RisPlOff::N_Res, u.NRd);
+        fl(RisPlOff::Mom_res, u.MRd);
+        fl(RisPlOff::Coeff_sicSez, std::min(u.cs, 10000.0));
+    }
     // The cap's tie: bars, bent-up bars, service stresses.
     const auto& a = ris.armaturaCapo;
     if (a.eseguita) {

@@ -273,6 +273,37 @@ TEST(PaliSezione, TiranteDelCapoComeAMano)
     EXPECT_EQ(r.messaggio, IdentificaErrorePlinto(22));
 }
 
+// A cap on one pile D 60 with 20 cm around it: a 100 × 100 column section
+// under the pile's load and head moment; the bars laid carry every
+// combination; a moment beyond 4 % of steel fails (145, and 53 for bars
+// that do not fit).
+TEST(PaliSezione, CapoSuUnPalo)
+{
+    auto d = CapoQuattroPaliTirante(137500);
+    d.geometria.tipo = 1;
+    d.geometria.Ra = 0;
+    d.famiglie[FamSluA1] = {{200000, 0, 30000, 0, 0}, {150000, 10000, 0, 0, 0}};
+    auto r = CalcoloPlinto(d);
+    const auto& c = r.capoUnPalo;
+    ASSERT_TRUE(c.eseguita);
+    EXPECT_DOUBLE_EQ(c.lato, 100);
+    // The cap's own weight (100 × 100 × 100 cm) on the pile.
+    EXPECT_NEAR(c.N, 200000 + 2500, 1e-6);
+    EXPECT_NEAR(std::fabs(c.M), 3.0e6, 1e-3);
+    EXPECT_GE(c.cs, 1.0);
+    EXPECT_GE(AreaBarre(c.nBarre, c.fi), c.A - 0.005);
+    EXPECT_EQ(r.CodeErrorFlessione, 0) << r.messaggio;
+    EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
+
+    // 1 000 000 daN·m: 4 % of steel does not carry it, and its bars do not
+    // fit a 100 cm face either.
+    d.famiglie[FamSluA1] = {{200000, 0, 1000000, 0, 0}};
+    r = CalcoloPlinto(d);
+    EXPECT_LT(r.capoUnPalo.cs, 1.0);
+    EXPECT_EQ(r.CodeErrorFlessione, 145);
+    EXPECT_EQ(r.CodeErrorSlu, 53);
+}
+
 // A 200 × 300 footing 100 cm deep on sand (180 cm, E 100) over clay (Eedo
 // 50): the immediate settlement against the uniform rectangle's stresses,
 // ten years of creep ×1.4, the spring term q/k, and no spring term without
