@@ -264,7 +264,7 @@ void CalcolaCedimentiPalificata(const TarrayColStra& c, TCedimentiPalificata& ri
         double zi = 0, w = 0;
         CalcolaCedimentoStrati(p, zi, w, 10, t, 0, d, d, q);
         ris.Accorciamento[i] = static_cast<float>(0.75 * carichiPalo[i] * Lp / (Epalo * A));
-        ris.Winkler[i] = static_cast<float>(q / k);
+        ris.Winkler[i] = k > 0 ? static_cast<float>(q / k) : 0.0f;
         ris.Strati[i] = static_cast<float>(w);
         ris.Totale[i] = ris.Accorciamento[i] + ris.Winkler[i] + ris.Strati[i];
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checks/Pali_ProcedureComuni.h"
+#include "checks/ModComuni_GEO_02.h"
 #include "checks/Pali_ProgettoSezione.h"
 #include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
@@ -330,6 +331,11 @@ struct TDatiPaliPlinto {
     double distMinStaffe = 5, distMaxStaffe = 25;
     double cotTetaMin = 1, cotTetaMax = 2.5;
     bool sismica = true;
+    // Settlements of the pile, when asked: the soil column, the years of
+    // creep and the vertical subgrade modulus (daN/cm³; 0 none).
+    bool cedimenti = false;
+    TarrayColStra colonna;
+    double anniCedimenti = 0, kwCedimenti = 0;
 };
 // The shaft of the most stressed pile: forces along it (envelopes of the
 // ultimate families per section), bars, spiral and buckling.
@@ -359,6 +365,8 @@ struct TRisPaliPlinto {
     uint8_t CodeErrorCaricocritico = 0;   // 41 buckling
     std::array<uint8_t, 3> CodeErrorSle{};  // 43, 44, 45 service stresses of the shaft
     TRisSezionePaloPlinto sezione;
+    bool cedimentiEseguiti = false;
+    TCedimentiPalificata cedimenti;       // the most loaded pile of each service family
     TVerNAssPalo VerNsd;
     TAzioniPaliFamiglia slu, a2;
     bool PaloTeso = false;
@@ -461,6 +469,12 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 // combination or the two faces reach 4 %; code 145 when it does not carry
 // them, 53 when the bars do not fit or pass 6 %.
 void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+
+// Settlements of the most loaded pile under each service family: its
+// elastic shortening under the pile load (with the pile's own weight), the
+// spring term and the layered settlement of an equivalent footing at the
+// tip loaded by the pile load less a third of the shaft capacity.
+void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile

@@ -682,6 +682,40 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
     if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
         ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+    if (dp.cedimenti)
+        CedimentiPaloPlinto(d, r);
+}
+
+void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    TRisPaliPlinto& p = r.pali;
+    const TDatiPaliPlinto& dp = d.pali;
+    const double D = dp.palo.D, L = dp.palo.L;
+    p.cedimentiEseguiti = false;
+    p.cedimenti = TCedimentiPalificata{};
+    if (!(D > 0) || !(L > 0) || !(dp.Ecls > 0))
+        return;
+    const int n = NumeroPaliTipoPlinto(d.geometria.tipo);
+    // The pile's own weight, concrete at 2500 daN/m³.
+    const double peso = std::numbers::pi * D * D / 4 * L * 0.0025;
+    const double Qs = std::max(0.0, static_cast<double>(p.verticale.lungo.CapacitaPortanteLaterale));
+    std::array<double, 3> carichi{}, equivalenti{};
+    const int famiglie[3] = {FamSleR, FamSleF, FamSleQp};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(famiglie[k])];
+        double Nmax = 0;
+        for (std::size_t i = 1; fam.eseguita && i < fam.caricoPali.size(); ++i)
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j)
+                Nmax = std::max(Nmax, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+        if (!(Nmax > 0))
+            continue;
+        carichi[k] = Nmax + peso;
+        equivalenti[k] = std::max(carichi[k] - Qs / 3, 0.0);
+    }
+    const double t = dp.anniCedimenti >= 0.1 ? dp.anniCedimenti : 0.1;
+    CalcolaCedimentiPalificata(dp.colonna, p.cedimenti, carichi, equivalenti, D, L, dp.Ecls,
+                               dp.kwCedimenti > 0 ? dp.kwCedimenti : 0.0, t);
+    p.cedimentiEseguiti = true;
 }
 
 } // namespace checks

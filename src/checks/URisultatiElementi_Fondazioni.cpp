@@ -326,6 +326,9 @@ void RisPlCedimenti(TRisultatiElemento& r, int padre, const uint8_t* R)
         const int s = r.Aggiungi(g, nomi[k]);
         r.Aggiungi(s, "Winkler [cm]", RisPlNum(f(RisPlOff::CedPli + 4 * k), "%10.3f"));
         r.Aggiungi(s, "Strati [cm]", RisPlNum(f(RisPlOff::CedPli + 12 + 4 * k), "%10.3f"));
+        const double accorciamento = f(RisPlOff::CedPli + 36 + 4 * k);
+        if (accorciamento != 0)
+            r.Aggiungi(s, "Accorciamento palo [cm]", RisPlNum(accorciamento, "%10.3f"));
         r.Aggiungi(s, "Totale [cm]", RisPlNum(tot[k], "%10.3f"));
     }
 }
@@ -1021,6 +1024,14 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
     ScriviSezionePaloPlinto(R, d, p);
+    // Settlements of the pile: spring term, layered, total, shortening.
+    if (p.cedimentiEseguiti)
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl(RisPlOff::CedPli + 4 * k, p.cedimenti.Winkler[k]);
+            fl(RisPlOff::CedPli + 12 + 4 * k, p.cedimenti.Strati[k]);
+            fl(RisPlOff::CedPli + 24 + 4 * k, p.cedimenti.Totale[k]);
+            fl(RisPlOff::CedPli + 36 + 4 * k, p.cedimenti.Accorciamento[k]);
+        }
     // The service stress limits of the cap and of the pile (NTC 2018
     // §4.1.2.2.5), for the sets checked.
     const double limC[3] = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck}, limS[3] = {0.8 * d.fyk, 0, 0};

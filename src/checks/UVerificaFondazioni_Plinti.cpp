@@ -343,6 +343,14 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
+            d.pali.cedimenti = true;
+            CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
+            d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
+            d.pali.anniCedimenti = v.AnniCedimenti;
+            d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
+        }
         out.Ris = CalcoloPlinto(d);
         return out;
     }

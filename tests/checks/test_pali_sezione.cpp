@@ -304,6 +304,38 @@ TEST(PaliSezione, CapoSuUnPalo)
     EXPECT_EQ(r.CodeErrorSlu, 53);
 }
 
+// The most loaded pile of a cap settles by its elastic shortening under its
+// load with its own weight (0.75·N·L/(E·A)), the spring term and the layers
+// under an equivalent footing at its tip, loaded by N less a third of the
+// shaft capacity.
+TEST(PaliSezione, CedimentoPaloPiuCaricato)
+{
+    auto d = CapoQuattroPaliTirante(137500);
+    auto r = CalcoloPlinto(d);
+    d.pali.palo.D = 60;
+    d.pali.palo.L = 1200;
+    d.pali.Ecls = 300000;
+    d.pali.colonna.PesoAcqua = 1000;
+    d.pali.colonna.Strati = {TColStra{}, StratoCedimenti(1, 180, 100, false), StratoCedimenti(2, 3000, 50, true)};
+    d.pali.colonna.ProfPFond = 100;
+    d.pali.kwCedimenti = 4;
+    d.pali.anniCedimenti = 0;
+    r.pali.verticale.lungo.CapacitaPortanteLaterale = 30000;
+    CedimentiPaloPlinto(d, r);
+    ASSERT_TRUE(r.pali.cedimentiEseguiti);
+    const auto& c = r.pali.cedimenti;
+    EXPECT_NEAR(c.Accorciamento[0], 0.051441, 1e-5);
+    EXPECT_NEAR(c.Winkler[0], 3.402582, 3e-4);
+    EXPECT_GT(c.Strati[0], 0);
+    EXPECT_NEAR(c.Totale[0], c.Accorciamento[0] + c.Winkler[0] + c.Strati[0], 1e-5);
+    EXPECT_EQ(c.Totale[1], 0);  // no frequent family
+    // Without a subgrade modulus, no spring term (it was an infinite one).
+    d.pali.kwCedimenti = 0;
+    CedimentiPaloPlinto(d, r);
+    EXPECT_EQ(r.pali.cedimenti.Winkler[0], 0);
+    EXPECT_TRUE(std::isfinite(r.pali.cedimenti.Totale[0]));
+}
+
 // A 200 × 300 footing 100 cm deep on sand (180 cm, E 100) over clay (Eedo
 // 50): the immediate settlement against the uniform rectangle's stresses,
 // ten years of creep ×1.4, the spring term q/k, and no spring term without

@@ -419,6 +419,20 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
         EXPECT_GE(righe.Percorso("Armatura/Corpo/Tesa"), 0);
         EXPECT_TRUE(run.Ris.armaturaCapo.eseguita);
     }
+    // Settlements of the most loaded pile when the preferences ask for them.
+    {
+        auto& varie = checkdata::PreferenzeVerifiche().Varie;
+        const auto prima = varie;
+        varie.Esegui_Verifica_cedimenti = true;
+        const auto conCedimenti = CalcolaPlintoModello(rec, r);
+        varie = prima;
+        const auto& p = conCedimenti.Ris.pali;
+        ASSERT_TRUE(p.cedimentiEseguiti);
+        EXPECT_GT(p.cedimenti.Accorciamento[0], 0);
+        EXPECT_GT(p.cedimenti.Strati[0], 0);
+        EXPECT_TRUE(std::isfinite(p.cedimenti.Totale[0]));
+        EXPECT_FALSE(run.Ris.pali.cedimentiEseguiti);
+    }
 
     // The column 150 cm off the centre: its force falls beyond the piles,
     // the cap finds no balance (13) and the piles are not checked (103, "not

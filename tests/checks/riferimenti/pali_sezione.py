@@ -262,3 +262,11 @@ for N, M in ((100000.0, 1.5e6), (100000.0, 2.0e6)):
     sc_, ss_, yn = tensioni(N, M)
     print("N %.0f M %.0f: neutral axis at y = %.4f, sigma_c %.4f, sigma_s (tension) %.4f; S rare %.6f, S qp %.6f" %
           (N, M, yn, sc_, ss_, min(0.6 * fck / sc_, 0.8 * 4500 / ss_ if ss_ > 0 else 1e9), 0.45 * fck / sc_))
+
+print("== 9. Settlement of the most loaded pile (D 60, L 1200, Ecls 300000): 40000 daN a pile, Qs 30000 daN")
+A = pi * 30 ** 2
+peso = A * 1200 * 0.0025
+Np = 40000 + peso
+print("pile weight %.6f, load %.6f; shortening 0.75 N L / (E A) = %.6f cm" % (peso, Np, 0.75 * Np * 1200 / (300000 * A)))
+q = (Np - 30000 / 3) / A
+print("equivalent footing pressure %.6f daN/cm2, spring term with k = 4: %.6f cm" % (q, q / 4))
