@@ -244,7 +244,9 @@ void CalcolaCedimentiPlinto(double B, double L, const TarrayColStra& c, TCedimen
     for (std::size_t i = 0; i < 3; ++i) {
         double zi = 0, w = 0;
         CalcolaCedimentoStrati(c, zi, w, 10, t, e, L, B, pressioni[i]);
-        ris.Winkler[i] = static_cast<float>(pressioni[i] / k);
+        // Without a subgrade modulus there is no spring term (not an
+        // infinite one).
+        ris.Winkler[i] = k > 0 ? static_cast<float>(pressioni[i] / k) : 0.0f;
         ris.Strati[i] = static_cast<float>(w);
         ris.Totale[i] = ris.Winkler[i] + ris.Strati[i];
     }
@@ -262,7 +264,7 @@ void CalcolaCedimentiPalificata(const TarrayColStra& c, TCedimentiPalificata& ri
         double zi = 0, w = 0;
         CalcolaCedimentoStrati(p, zi, w, 10, t, 0, d, d, q);
         ris.Accorciamento[i] = static_cast<float>(0.75 * carichiPalo[i] * Lp / (Epalo * A));
-        ris.Winkler[i] = static_cast<float>(q / k);
+        ris.Winkler[i] = k > 0 ? static_cast<float>(q / k) : 0.0f;
         ris.Strati[i] = static_cast<float>(w);
         ris.Totale[i] = ris.Accorciamento[i] + ris.Winkler[i] + ris.Strati[i];
     }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "checks/Pali_ProcedureComuni.h"
+#include "checks/ModComuni_GEO_02.h"
+#include "checks/Pali_ProgettoSezione.h"
 #include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
@@ -162,6 +164,12 @@ struct TProgettoFlessione {
     bool esito = true;
     int stato = 0;
 };
+// Service stresses of a cracked rectangle b × h with As at depth d (no
+// compression steel, no tension in the concrete, modular ratio n) under M
+// (daN·cm): the concrete at the compressed edge and the bars.
+void TensioniSezioneRettangolareFessurata(double b, double d, double As, double n, double M, double& sigmaC,
+                                          double& sigmaS);
+
 // Limit-state bending design of a B × H section (cover c, k unit factor);
 // `CodeErrorSlu` gets 12 when the steel reaches 6 % of the section.
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double fcd, double fyd, double c,
@@ -311,6 +319,32 @@ struct TDatiPaliPlinto {
     double Ecls = 0;                      // concrete modulus, daN/cm²
     double My = 0;                        // yield moment of the pile section, daN·cm
     double S = 1, ag = 0;                 // soil factor and design acceleration (g)
+    // The shaft: forces along the pile, its bars and spiral. Kh the
+    // horizontal subgrade modulus (daN/cm³; 0 derives it from the soil's
+    // deformation moduli along the pile).
+    bool progettaSezione = false;
+    double Kh = 0;
+    int numSezioni = 5;                   // stretches along the pile
+    double Es = 2.0e6;
+    double cop = 5;                       // cover to the spiral, cm
+    int fiMin = 16, fiMax = 26, nMin = 6, fiSpirale = 8;
+    double distMinStaffe = 5, distMaxStaffe = 25;
+    double cotTetaMin = 1, cotTetaMax = 2.5;
+    bool sismica = true;
+    // Settlements of the pile, when asked: the soil column, the years of
+    // creep and the vertical subgrade modulus (daN/cm³; 0 none).
+    bool cedimenti = false;
+    TarrayColStra colonna;
+    double anniCedimenti = 0, kwCedimenti = 0;
+};
+// The shaft of the most stressed pile: forces along it (envelopes of the
+// ultimate families per section), bars, spiral and buckling.
+struct TRisSezionePaloPlinto {
+    bool eseguita = false;
+    double Kh = 0, lambda = 0;
+    std::vector<double> z, Nmax, Mx, My, Vx, Vy;  // per section: envelopes (moments daN·cm)
+    TRisProgettoPalo progetto;
+    double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
 };
 // Compression of the pile's concrete section under the 2018 code: N up to
 // 0.45·fcd·π·D²/4.
@@ -325,6 +359,14 @@ struct TRisPaliPlinto {
     uint8_t CodeErrorCaricoLimite = 0;    // 130 axial capacity
     uint8_t CodeErrorCaricoUltTrasv = 0;  // 40 lateral capacity
     uint8_t CodeErrorCaricoAssiale = 0;   // 180 compression of the section (2018 code)
+    uint8_t CodeErrorPressoFlessione = 0; // 42 bending of the shaft, 49 bars above the code's maximum,
+                                          // 101 not performed (no subgrade modulus)
+    uint8_t CodeErrorTaglio = 0;          // 46 shear of the shaft, 147 a pitch below the least one
+    uint8_t CodeErrorCaricocritico = 0;   // 41 buckling
+    std::array<uint8_t, 3> CodeErrorSle{};  // 43, 44, 45 service stresses of the shaft
+    TRisSezionePaloPlinto sezione;
+    bool cedimentiEseguiti = false;
+    TCedimentiPalificata cedimenti;       // the most loaded pile of each service family
     TVerNAssPalo VerNsd;
     TAzioniPaliFamiglia slu, a2;
     bool PaloTeso = false;
@@ -344,6 +386,10 @@ struct TDatiCalcoloPlinto {
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;
+    double fyk = 0, fctm = 0;                // minimum steel of the cap
+    int diamMinArm = 12, diamMaxArm = 26;    // bars of the body, mm
+    double omo = 15;                         // modular ratio of the service stresses
+    bool tensioniSle[3] = {true, false, true};  // service stresses of the cap: rare, frequent, quasi-permanent
     TDatiTaglioPlinto taglio;                // strengths and code parameters of the shear check
     // Soil at the base for sliding.
     double fi = 0, c = 0, cu = 0;
@@ -365,6 +411,34 @@ struct TRisFamigliaPlinto {
     bool eseguita = false;
 };
 
+// The bars of a cap on two or more piles: the tie over the piles (at least
+// the minimum of a member in bending), the bars of the other face, the
+// bent-up bars of the shear, and the service stresses of the tie section
+// under the most loaded pile of the rare, frequent and quasi-permanent
+// families (cracked section, no tension in the concrete).
+struct TArmaturaCapoPali {
+    bool eseguita = false;
+    double As = 0, AsMin = 0, AsEff = 0;       // tie: needed, minimum, laid (cm²)
+    int nBarre = 0, fi = 0;                    // tie bars
+    int nCompressi = 0;                        // bars of the other face (same diameter)
+    int nSagomati = 0;                         // bent-up bars of the shear (tie diameter)
+    std::array<double, 3> Md{}, sigmaC{}, sigmaS{}, csTens{};  // per service family
+    std::array<uint8_t, 3> CodeErrorTens{};    // 22 rare, 23 frequent, 24 quasi-permanent
+};
+
+// A cap on one pile (or the pile's head without a cap) as a column section
+// 2·(R + Rp) square under the pile's load and head moment, with the same bars
+// on two opposite faces: the governing combination (largest steel), the
+// bars, the ultimate check of the bars laid.
+struct TCapoUnPalo {
+    bool eseguita = false;
+    double lato = 0;                 // side of the section, cm
+    double A = 0, Amin = 0;          // steel of one face: designed, least (cm²)
+    int nBarre = 0, fi = 0;          // bars of one face
+    double N = 0, M = 0;             // governing pile load (daN) and head moment (daN·cm)
+    double NRd = 0, MRd = 0, cs = 1e10;
+};
+
 // The outcome of one plinth.
 struct TRisultatiPlinto {
     uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
@@ -377,6 +451,8 @@ struct TRisultatiPlinto {
     TRisSlittPlintoDir SlittBt, SlittLt;
     TRisPaliPlinto pali;
     double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
+    TArmaturaCapoPali armaturaCapo;
+    TCapoUnPalo capoUnPalo;
     bool completato = false;
 };
 
@@ -388,6 +464,17 @@ struct TRisultatiPlinto {
 // min(Ra, spacing of the bent-up bars) (code 33; 52 when it crushes the
 // strut).
 void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+// A cap on one pile: bars for the largest steel of the ultimate combinations
+// (A1 and A2), raised by 0.5 cm² a face until the section carries every
+// combination or the two faces reach 4 %; code 145 when it does not carry
+// them, 53 when the bars do not fit or pass 6 %.
+void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+
+// Settlements of the most loaded pile under each service family: its
+// elastic shortening under the pile load (with the pile's own weight), the
+// spring term and the layered settlement of an equivalent footing at the
+// tip loaded by the pile load less a third of the shaft capacity.
+void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/USezioniPressoflessione.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 namespace checks {
 
@@ -218,11 +220,322 @@ void PlintoFallitoCapo(TRisultatiPlinto& r, uint8_t codice)
         r.messaggio = IdentificaErrorePlinto(codice);
 }
 
+// The shaft of the most stressed pile: per combination of the ultimate
+// families the head actions of the most loaded pile (and, with the same
+// shears and moments, of the least loaded one, whose smaller N resists
+// bending less), the Winkler forces along the pile in both planes, then the
+// bars and spiral; the buckling of the pile in the soil.
+void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
+{
+    TRisPaliPlinto& p = r.pali;
+    TRisSezionePaloPlinto& x = p.sezione;
+    const TDatiPaliPlinto& dp = d.pali;
+    const TDatiPaloVerticale& palo = dp.palo;
+    const double D = palo.D, L = palo.L;
+    x.Kh = dp.Kh > 0 ? dp.Kh
+                     : ModuloWinklerOrizzontalePalo(
+                           ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, dp.Ecls, dp.nu);
+    if (!(x.Kh > 0) || !(dp.Ecls > 0) || !(D > 0) || !(L > 0)) {
+        // Without a subgrade modulus there are no forces along the pile.
+        p.CodeErrorPressoFlessione = 101;
+        if (p.messaggio.empty())
+            p.messaggio = "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del palo non eseguita";
+        return;
+    }
+    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    TDatiProgettoPalo dd;
+    dd.normativa = d.normativa;
+    dd.D = D;
+    dd.cop = dp.cop;
+    dd.fiMin = dp.fiMin;
+    dd.fiMax = dp.fiMax;
+    dd.nMin = dp.nMin;
+    dd.fiSpirale = dp.fiSpirale;
+    dd.distMinStaffe = dp.distMinStaffe;
+    dd.distMaxStaffe = dp.distMaxStaffe;
+    dd.cotTetaMin = dp.cotTetaMin;
+    dd.cotTetaMax = dp.cotTetaMax;
+    dd.sismica = dp.sismica;
+    dd.mat.fcd = d.fcd;
+    dd.mat.fyd = d.fyd;
+    dd.mat.Es = dp.Es;
+    dd.fck = d.taglio.fck;
+    // Ratio limits of the bars: 1 % to 4 % of the section (0.6 % under the
+    // 2005 code), and EN 1992-1-1 9.8.5 under the Eurocode.
+    const double Ac = std::numbers::pi * D * D / 4;
+    if (d.normativa == 3) {
+        const double m2 = Ac / 10000;
+        dd.rhoMin = m2 <= 0.5 ? 0.005 : m2 <= 1 ? 25 / Ac : 0.0025;
+    } else if (d.normativa == 2) {
+        dd.rhoMin = 0.006;
+    } else {
+        dd.rhoMin = 0.01;
+    }
+    dd.rhoMax = 0.04;
+    dd.z.assign(static_cast<std::size_t>(ns) + 1, 0.0);
+    dd.slu.assign(static_cast<std::size_t>(ns) + 1, {});
+    x.z.assign(dd.z.size(), 0.0);
+    x.Nmax.assign(dd.z.size(), -1e30);
+    x.Mx.assign(dd.z.size(), 0.0);
+    x.My.assign(dd.z.size(), 0.0);
+    x.Vx.assign(dd.z.size(), 0.0);
+    x.Vy.assign(dd.z.size(), 0.0);
+    // Buckling of a pile held by the soil: Pk = 2·√(Kh·D'·Es·Jp) on the
+    // steel-homogenised section, against ten times the load.
+    const double Dp = 0.95 * D, Di = std::max(Dp - 2 * dp.cop, 0.0);
+    const double nOmo = std::max(dp.Es / dp.Ecls, 21.0);
+    const double Jp = std::numbers::pi / 64 *
+                      ((std::pow(Dp, 4) - std::pow(Di, 4)) * (1 + 0.3 / nOmo) + std::pow(Di, 4) / nOmo);
+    x.Pk = 2 * std::sqrt(x.Kh * Dp * dp.Es * Jp);
+    x.csCritico = 10000;
+    // The entries of one family at every section; the ultimate ones also
+    // make the envelopes and the buckling load.
+    auto famiglia = [&](int f, std::vector<std::vector<TCaricoSezionePalo>>& lista, bool ultima) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            return;
+        lista.resize(dd.z.size());
+        for (std::size_t i = 1; i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
+            double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
+                const double k = fam.caricoPali[i][static_cast<std::size_t>(j)];
+                Nmax = std::max(Nmax, k);
+                Nmin = std::min(Nmin, k);
+                if (i < fam.momentiPali.size() && j < static_cast<int>(fam.momentiPali[i].size())) {
+                    Mx0 = std::max(Mx0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].y));
+                    My0 = std::max(My0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].x));
+                }
+            }
+            if (Nmax < -1e299)
+                continue;
+            if (ultima && Nmax > 0 && x.Pk / (10 * Nmax) < x.csCritico) {
+                x.csCritico = x.Pk / (10 * Nmax);
+                x.NsdCritico = Nmax;
+            }
+            const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;
+            TSollecitazioniPalo s;
+            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, D, L, x.Kh, Nmax, Tx, Ty, Mx0, My0, s);
+            x.lambda = s.lambda;
+            for (int k = 1; k <= s.numSezioni; ++k) {
+                const auto m = static_cast<std::size_t>(k - 1);
+                const double peso = s.N[k] - Nmax;  // the pile's own weight down to the section
+                dd.z[m] = x.z[m] = s.z[k];
+                TCaricoSezionePalo c{s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k]};
+                lista[m].push_back(c);
+                if (Nmin < Nmax) {
+                    c.N = Nmin + peso;
+                    lista[m].push_back(c);
+                }
+                if (!ultima)
+                    continue;
+                x.Nmax[m] = std::max(x.Nmax[m], static_cast<double>(s.N[k]));
+                x.Mx[m] = std::max(x.Mx[m], std::fabs(static_cast<double>(s.Mx[k])));
+                x.My[m] = std::max(x.My[m], std::fabs(static_cast<double>(s.My[k])));
+                x.Vx[m] = std::max(x.Vx[m], std::fabs(static_cast<double>(s.Tx[k])));
+                x.Vy[m] = std::max(x.Vy[m], std::fabs(static_cast<double>(s.Ty[k])));
+            }
+        }
+    };
+    famiglia(FamSluA1, dd.slu, true);
+    famiglia(FamSluA2, dd.slu, true);
+    // Service stresses (NTC 2018 §4.1.2.2.5): concrete 0.60·fck rare and
+    // 0.45·fck quasi-permanent, bars 0.8·fyk rare; the frequent
+    // combinations have no stress limit.
+    const int sle[3] = {FamSleR, FamSleF, FamSleQp};
+    dd.limiteCls = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck};
+    dd.limiteAcc = {0.8 * d.fyk, 0, 0};
+    dd.omo = d.omo;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!d.tensioniSle[k]) {
+            dd.limiteCls[k] = dd.limiteAcc[k] = 0;
+            continue;
+        }
+        famiglia(sle[k], dd.sle[k], false);
+    }
+    for (auto& v : x.Nmax)
+        if (v < -1e29)
+            v = 0;
+    x.progetto = ProgettaArmaturaPalo(dd);
+    x.eseguita = true;
+    const auto& g = x.progetto;
+    if (g.CodeErrorArmatura != 0)
+        p.CodeErrorPressoFlessione = 49;
+    else if (g.CodeErrorPressoFlessione != 0)
+        p.CodeErrorPressoFlessione = g.CodeErrorPressoFlessione;
+    p.CodeErrorTaglio = g.CodeErrorTaglio;
+    p.CodeErrorSle = g.CodeErrorSle;
+    if (!(x.csCritico >= 1))
+        p.CodeErrorCaricocritico = 41;
+    for (const uint8_t c : {p.CodeErrorPressoFlessione, p.CodeErrorTaglio, p.CodeErrorCaricocritico,
+                            p.CodeErrorSle[0], p.CodeErrorSle[1], p.CodeErrorSle[2]})
+        if (c != 0 && p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(c);
+}
+
+// The bars of the cap's tie and their service stresses.
+template <class FGovernante>
+void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGovernante governante, double B)
+{
+    auto& a = r.armaturaCapo;
+    a = TArmaturaCapoPali{};
+    const double Ra = d.geometria.Ra, Rp = d.geometria.Rp, H = d.geometria.H;
+    const double dU = H - d.cop;
+    if (!(dU > 0) || !(B > 0))
+        return;
+    // Least steel of a member in bending (NTC 2018 §4.1.6.1.1, EN 1992-1-1
+    // 9.2.1.1): 0.26·fctm/fyk·b·d, not less than 0.0013·b·d.
+    const double rho = d.fctm > 0 && d.fyk > 0 ? std::max(0.26 * d.fctm / d.fyk, 0.0013) : 0.0013;
+    a.AsMin = rho * B * dU;
+    a.As = std::max(r.flessioneX.As, a.AsMin);
+    // One bar every 15 cm or so of the band over the piles.
+    int n = std::max(2, static_cast<int>(std::nearbyint(2 * Rp / 15)) + 1);
+    double A = a.As + 0.005;  // the bar choice takes off its half-hundredth
+    a.fi = DimensionaBarrePerArea(n, A, d.diamMaxArm, d.diamMinArm);
+    a.nBarre = n;
+    a.AsEff = AreaBarre(n, a.fi);
+    a.eseguita = a.fi > 0;
+    if (!a.eseguita)
+        return;
+    if (2.0 * n * a.fi / 10 > B)
+        PlintoFallitoCapo(r, 53);
+    // The other face: the compression steel of the design, at least two bars.
+    a.nCompressi = 2;
+    while (AreaBarre(a.nCompressi, a.fi) < r.flessioneX.As1 && a.nCompressi < 255)
+        ++a.nCompressi;
+    // Shear steel as bent-up bars of the tie's diameter.
+    if (r.taglioX.Aw > 0) {
+        a.nSagomati = 2;
+        while (AreaBarre(a.nSagomati, a.fi) < r.taglioX.Aw && a.nSagomati < 255)
+            ++a.nSagomati;
+    }
+    // Service stresses (NTC 2018 §4.1.2.2.5: concrete 0.60·fck in the rare
+    // and 0.45·fck in the quasi-permanent combinations, bars 0.8·fyk in the
+    // rare ones). The frequent combinations have no stress limit.
+    const int famiglie[3] = {FamSleR, FamSleF, FamSleQp};
+    const double limC[3] = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck};
+    const double limS[3] = {0.8 * d.fyk, 0, 0};
+    const uint8_t codici[3] = {22, 23, 24};
+    for (int k = 0; k < 3; ++k) {
+        a.csTens[static_cast<std::size_t>(k)] = 100;
+        if (!d.tensioniSle[k] || !r.famiglie[static_cast<std::size_t>(famiglie[k])].eseguita)
+            continue;
+        const double M = Ra * std::fabs(governante(famiglie[k]));
+        double sc = 0, ss = 0;
+        TensioniSezioneRettangolareFessurata(B, dU, a.AsEff, d.omo, M, sc, ss);
+        const auto kk = static_cast<std::size_t>(k);
+        a.Md[kk] = M;
+        a.sigmaC[kk] = sc;
+        a.sigmaS[kk] = ss;
+        double cs = 100;
+        if (limC[k] > 0 && sc > 0)
+            cs = std::min(cs, limC[k] / sc);
+        if (limS[k] > 0 && ss > 0)
+            cs = std::min(cs, limS[k] / ss);
+        a.csTens[kk] = cs;
+        if (!(cs >= 1)) {
+            a.CodeErrorTens[kk] = codici[k];
+            if (r.messaggio.empty())
+                r.messaggio = IdentificaErrorePlinto(codici[k]);
+        }
+    }
+}
+
 } // namespace
+
+void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    auto& c = r.capoUnPalo;
+    c = TCapoUnPalo{};
+    const double Rp = d.geometria.Rp, R = d.geometria.R;
+    const int lato = static_cast<int>(std::lround(2 * (Rp + R)));
+    if (lato <= 0 || !(d.fcd > 0) || !(d.fyd > 0))
+        return;
+    c.lato = lato;
+    struct TCombinazione {
+        double N, M;  // daN, daN·cm
+    };
+    std::vector<TCombinazione> comb;
+    for (const int f : {FamSluA1, FamSluA2}) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            continue;
+        for (std::size_t i = 1; i < fam.caricoPali.size(); ++i) {
+            if (fam.caricoPali[i].size() < 2)
+                continue;
+            const double N = fam.caricoPali[i][1];
+            TPuntoXY m{};
+            if (i < fam.momentiPali.size() && fam.momentiPali[i].size() >= 2)
+                m = fam.momentiPali[i][1];
+            // The head moment's larger component (daN·m).
+            const double M = std::fabs(m.y) > std::fabs(m.x) ? m.y : m.x;
+            comb.push_back({N, 100 * M});
+            const auto p = ProgettoPressoflessioneRettangolareSLU(lato, lato, 1, d.fcd, d.fyd, N, M, d.cop);
+            const double A = std::max(p.As, p.Amin);
+            if (A > c.A) {
+                c.A = A;
+                c.Amin = p.Amin;
+                c.N = N;
+                c.M = 100 * M;
+            }
+        }
+    }
+    if (comb.empty())
+        return;
+    c.eseguita = true;
+    quarnet::TMaterialiSLU m;
+    m.fcd = d.fcd;
+    m.fyd = d.fyd;
+    const double Ac = static_cast<double>(lato) * lato;
+    for (int giro = 0; giro < 2000; ++giro) {
+        int n = 2;
+        double A = c.A + 0.005;  // the bar choice takes off its half-hundredth
+        c.fi = DimensionaBarrePerArea(n, A, d.diamMaxArm, d.diamMinArm);
+        c.nBarre = n;
+        if (c.fi <= 0)
+            return;
+        // n bars on each of two opposite faces, their centres cover + φ/2 in.
+        quarnet::TSezioneNew s;
+        quarnet::DisponiVerticiSezioneGen('R', static_cast<float>(lato), static_cast<float>(lato), 0, 0, 0, 0, 0, 0,
+                                          0, 0, s);
+        const double e = d.cop + c.fi / 20.0, y = lato / 2.0 - e;
+        for (int k = 0; k < n; ++k) {
+            const double x = n > 1 ? -y + 2 * y * k / (n - 1) : 0.0;
+            for (const double yy : {-y, y})
+                s.Ferri.push_back({static_cast<float>(x), static_cast<float>(yy), static_cast<uint8_t>(c.fi),
+                                   static_cast<float>(c.fi)});
+        }
+        c.cs = 1e10;
+        for (const auto& k : comb) {
+            quarnet::TRisultatoFlessione f;
+            VerificaSezionePressoflessioneRetta(false, s, k.N, k.M, m, f);
+            const double cs = f.Esito == quarnet::EsitoSezioneOk ? f.CoeffSicurezza : 0.0;
+            if (cs < c.cs) {
+                c.cs = cs;
+                c.NRd = f.NRd;
+                c.MRd = std::fabs(f.MRd);
+            }
+        }
+        if (c.cs >= 1 || 2 * (c.A + 0.5) > 0.04 * Ac)
+            break;
+        c.A += 0.5;
+    }
+    const double Aeff = AreaBarre(c.nBarre, c.fi);
+    if (static_cast<double>(lato) < 2.0 * c.nBarre * c.fi / 10 || 2 * Aeff > 0.06 * Ac)
+        PlintoFallitoCapo(r, 53);
+    if (!(c.cs >= 1) && d.geometria.tipo != 13) {
+        r.CodeErrorFlessione = 145;
+        if (r.messaggio.empty())
+            r.messaggio = IdentificaErrorePlinto(145);
+    }
+}
 
 void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     const int tipo = d.geometria.tipo;
+    if (tipo == 1 || tipo == 13) {
+        VerificaCapoUnPalo(d, r);
+        return;
+    }
     // Without the strengths of the body (loads only) there is nothing to
     // design; the run always gives them.
     if (tipo < 2 || tipo > 10 || !(d.fcd > 0) || !(d.fyd > 0))
@@ -280,6 +593,7 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         if (r.messaggio.empty())
             r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
     }
+    ArmaturaCapoPali(d, r, governante, B);
 }
 
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
@@ -366,6 +680,42 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         if (p.messaggio.empty())
             p.messaggio = IdentificaErrorePlinto(40);
     }
+    if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
+        ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+    if (dp.cedimenti)
+        CedimentiPaloPlinto(d, r);
+}
+
+void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    TRisPaliPlinto& p = r.pali;
+    const TDatiPaliPlinto& dp = d.pali;
+    const double D = dp.palo.D, L = dp.palo.L;
+    p.cedimentiEseguiti = false;
+    p.cedimenti = TCedimentiPalificata{};
+    if (!(D > 0) || !(L > 0) || !(dp.Ecls > 0))
+        return;
+    const int n = NumeroPaliTipoPlinto(d.geometria.tipo);
+    // The pile's own weight, concrete at 2500 daN/m³.
+    const double peso = std::numbers::pi * D * D / 4 * L * 0.0025;
+    const double Qs = std::max(0.0, static_cast<double>(p.verticale.lungo.CapacitaPortanteLaterale));
+    std::array<double, 3> carichi{}, equivalenti{};
+    const int famiglie[3] = {FamSleR, FamSleF, FamSleQp};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(famiglie[k])];
+        double Nmax = 0;
+        for (std::size_t i = 1; fam.eseguita && i < fam.caricoPali.size(); ++i)
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j)
+                Nmax = std::max(Nmax, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+        if (!(Nmax > 0))
+            continue;
+        carichi[k] = Nmax + peso;
+        equivalenti[k] = std::max(carichi[k] - Qs / 3, 0.0);
+    }
+    const double t = dp.anniCedimenti >= 0.1 ? dp.anniCedimenti : 0.1;
+    CalcolaCedimentiPalificata(dp.colonna, p.cedimenti, carichi, equivalenti, D, L, dp.Ecls,
+                               dp.kwCedimenti > 0 ? dp.kwCedimenti : 0.0, t);
+    p.cedimentiEseguiti = true;
 }
 
 } // namespace checks

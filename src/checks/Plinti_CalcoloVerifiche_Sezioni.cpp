@@ -79,6 +79,20 @@ int NumeroBarrePercentuale(int p, int fi, double A)
     return n <= 1 ? 2 : n;
 }
 
+void TensioniSezioneRettangolareFessurata(double b, double d, double As, double n, double M, double& sigmaC,
+                                          double& sigmaS)
+{
+    sigmaC = sigmaS = 0;
+    if (!(b > 0) || !(d > 0) || !(As > 0) || !(n > 0))
+        return;
+    // Neutral axis: b·x²/2 = n·As·(d − x).
+    const double a = n * As / b;
+    const double x = a * (std::sqrt(1 + 2 * d / a) - 1);
+    const double J = b * x * x * x / 3 + n * As * (d - x) * (d - x);
+    sigmaC = std::fabs(M) * x / J;
+    sigmaS = n * std::fabs(M) * (d - x) / J;
+}
+
 TProgettoFlessione ProgettoFlessioneSezioneRettangolareSLU(int normativa, double fcd, double fyd, double c,
                                                            double H, double B, double k, double Md,
                                                            uint8_t& CodeErrorSlu)

@@ -59,6 +59,13 @@ constexpr std::size_t VerificaPali = 132247, CodeErrorSlu_B = 132248, CodeErrorR
 constexpr std::size_t SigmaAmm_Fe = 132256, SigmaAmm_Cls = 132260, Sigma_FeX = 132264, Sigma_ClsX = 132268,
                       SigmaV_FeXB = 132272, SigmaV_FeYB = 132276, Sigma_FeY = 132280, Sigma_ClsY = 132284,
                       SigmaO_FeB = 132288, Tau_Co = 132292, Tau_C1 = 132296;
+// Service stresses of a cap: moments and pile loads, stresses, factors
+// (rare, frequent, quasi-permanent every 4 bytes).
+constexpr std::size_t MomMax_sleR = 131837, Rpmax_sleR = 131849, SigmaMaxCls_sleR = 131885,
+                      SigmaMaxAcciaio_sleR = 131921, CoeffSicStatoTens_sleRX = 132140;
+// Settlements (TDatiCed: immediate, consolidation, total, pile shortening;
+// three singles each).
+constexpr std::size_t CedPli = 311299;
 // Sliding terms (19 bytes: TaglioMax, Nmaxslitt, Frd, CoeffSicSlitt, Eseguita, Esito, CodError).
 constexpr std::size_t SlittBt = 273564, SlittLt = 273583;
 // Bearing-capacity terms (Nd, Rdlim, Rdamm, CSCarLim, Eseguita, Esito, CodError, then the detail).
@@ -68,11 +75,12 @@ constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 27
 // The pile record at the start of the result record (its fields from the
 // result record's byte 0): the most stressed pile of the cap.
 namespace palo {
-constexpr std::size_t Numtratti = 0, FiStaffe = 872, FattEffPalificata = 887, NmaxCalcolo = 891,
+constexpr std::size_t Numtratti = 0, FiStaffe = 872, DistMinStaffe = 873,
+                      DistMaxStaffe = 874, Lambda = 880, FattEffPalificata = 887, NmaxCalcolo = 891,
                       CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
                       CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,
                       NsdCritico = 928, PkCaricoCritico = 932, csCaricoCritico = 936, SezioniZ = 4141;
-constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
+constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, ArmaturaTesa = 45770, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
                       CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
                       CsTaglio_Sld = 51374, LunghZonaCritica = 52174, PassoAsCerchZonaCritica = 52178,
                       PassoAsCerch = 52182;
@@ -88,7 +96,9 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
                       CodeErrorCaricoLimite = 52350, CodeErrorCaricoUltTrasv = 52351,
                       CodeErrorCaricocritico = 52352, CodeErrorSleRStatoTens = 52353,   // F 52355, Qp 52357
                       CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
-                      CodeErrorCaricoLimite_SLD = 52361, Arm_Long_Pali_Unif = 52366, NumeroFerriLongINF = 52371;
+                      CodeErrorCaricoLimite_SLD = 52361, cop = 52362, Arm_Long_Pali_Unif = 52366,
+                      NumeroFerriLongINF = 52371, Sez_SLU_TA = 52527, SezSLER = 52531, TipologiaPali = 54544,
+                      VettCotanTeta = 54545;
 // Lower stretch.
 constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
 constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,

@@ -288,6 +288,51 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
     RisPlMinimoFigli(r, g);
 }
 
+// Service stresses of a cap's tie, per family computed.
+void RisPlEsercizioCapo(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
+{
+    if (c.Tipo < 2 || c.Tipo > 10)
+        return;
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const char* nomi[3] = {"Rara", "Frequente", "Quasi permanente"};
+    int g = -1;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double M = f(RisPlOff::MomMax_sleR + 4 * k);
+        if (!(M > 0))
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(padre, "Sle");
+        const uint8_t cod = R[RisPlOff::CodeErrorSleRStatoTens + 2 * k];
+        const int s = r.Aggiungi(g, nomi[k], {}, cod ? 1 : 0);
+        r.Aggiungi(s, "Msd [daNm]", RisPlNum(M / 100.0));
+        r.Aggiungi(s, "σ c [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxCls_sleR + 4 * k)));
+        r.Aggiungi(s, "σ s [daN/cm²]", RisPlNum(f(RisPlOff::SigmaMaxAcciaio_sleR + 4 * k)));
+        RisPlRigaS(r, s, "S", f(RisPlOff::CoeffSicStatoTens_sleRX + 4 * k), cod != 0, RisPlMsg(cod));
+    }
+    if (g >= 0)
+        EsitoGruppoDaiFigli(r, g);
+}
+
+// Settlements of a footing per service family, when computed.
+void RisPlCedimenti(TRisultatiElemento& r, int padre, const uint8_t* R)
+{
+    auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
+    const double tot[3] = {f(RisPlOff::CedPli + 24), f(RisPlOff::CedPli + 28), f(RisPlOff::CedPli + 32)};
+    if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0)
+        return;
+    const char* nomi[3] = {"Rara", "Frequente", "Quasi permanente"};
+    const int g = r.Aggiungi(padre, "Cedimenti");
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int s = r.Aggiungi(g, nomi[k]);
+        r.Aggiungi(s, "Winkler [cm]", RisPlNum(f(RisPlOff::CedPli + 4 * k), "%10.3f"));
+        r.Aggiungi(s, "Strati [cm]", RisPlNum(f(RisPlOff::CedPli + 12 + 4 * k), "%10.3f"));
+        const double accorciamento = f(RisPlOff::CedPli + 36 + 4 * k);
+        if (accorciamento != 0)
+            r.Aggiungi(s, "Accorciamento palo [cm]", RisPlNum(accorciamento, "%10.3f"));
+        r.Aggiungi(s, "Totale [cm]", RisPlNum(tot[k], "%10.3f"));
+    }
+}
+
 void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
 {
     if (c.N.Esistente) {
@@ -313,6 +358,8 @@ void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
     RisPlCaricoLimite(r, sl, R, false);
     EsitoGruppoDaiFigli(r, sl);
     r.Righe[static_cast<std::size_t>(sl)].Espansa = true;
+    RisPlEsercizioCapo(r, pl, c, R);
+    RisPlCedimenti(r, pl, R);
     EsitoGruppoDaiFigli(r, pl);
     r.Righe[static_cast<std::size_t>(pl)].Espansa = true;
 }
@@ -544,12 +591,30 @@ void RisPaPressoFlessione(TRisultatiElemento& r, int padre, const TRisPlContesto
 }
 
 // Shear of a concrete pile, section by section.
+// The sections along the pile: from the head (depth 0) down while the
+// depths grow. The count byte of the pile record shares its place with the
+// block's first outcome code, so it cannot be trusted.
+int NumeroSezioniPaloRecord(const uint8_t* R)
+{
+    const float z0 = RisPlCampo<float>(R, RisPaOff::SezioniZ);
+    if (z0 != 0)
+        return 0;
+    int n = 1;
+    for (float prima = z0; n < 200; ++n) {
+        const float z = RisPlCampo<float>(R, RisPaOff::SezioniZ + 4 * static_cast<std::size_t>(n));
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    return n == 1 ? 0 : n;
+}
+
 void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R, bool sld)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     const uint8_t cod = R[sld ? RisPaOff::CodeErrorTaglio_SLD : RisPaOff::CodeErrorTaglio];
     const int g = r.Aggiungi(padre, "Taglio", {}, cod ? 1 : 0);
-    const int n = std::min<int>(R[RisPaOff::Numtratti], 200);
+    const int n = NumeroSezioniPaloRecord(R);
     const bool m1 = c.N.Metodo == 1;
     for (int k = 0; k < n; ++k) {
         const std::size_t e = 4 * static_cast<std::size_t>(k);
@@ -582,19 +647,25 @@ void RisPaTaglio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, cons
 }
 
 // Service stresses of a concrete pile for the sets asked.
+// A service set of the pile is shown when asked, or when the run wrote it.
+bool EsercizioPaloNelRecord(const TRisPlContesto& c, const uint8_t* R, int k)
+{
+    return c.O.TensioniEse[k] || RisPlCampo<float>(R, RisPaOff::CoeffSicTens_SleR + 4 * static_cast<std::size_t>(k)) != 0;
+}
+
 void RisPaEsercizio(TRisultatiElemento& r, int padre, const TRisPlContesto& c, const uint8_t* R)
 {
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     int falliti = 0;
     for (int k = 0; k < 3; ++k)
-        if (c.O.TensioniEse[k] && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
+        if (EsercizioPaloNelRecord(c, R, k) && R[RisPaOff::CodeErrorSleRStatoTens + 2 * static_cast<std::size_t>(k)])
             ++falliti;
     const bool ko = falliti != 0;
     const int g = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(c.N.Normativa)), {},
                              ko ? 1 : 0);
     const uint8_t* P = c.Ris(0);
     for (int k = 0; k < 3; ++k) {
-        if (!c.O.TensioniEse[k])
+        if (!EsercizioPaloNelRecord(c, R, k))
             continue;
         const std::size_t q = 4 * static_cast<std::size_t>(k + 1), s12 = 12 * static_cast<std::size_t>(k),
                           s4 = 4 * static_cast<std::size_t>(k);
@@ -646,7 +717,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
     // record here: only its capacity, buckling and compression are shown.
     const bool ca = tp == 0;
     const int pali = r.Aggiungi(-1, "Pali");
-    const bool sezione = c.O.SezionePalo;
+    // The run designs the shaft of concrete piles: its record holds the bars.
+    const bool sezione = c.O.SezionePalo || (ca && RisPlCampo<int32_t>(R, RisPaOff::NumeroFerriLong) > 0);
     if (tp != 2 && sezione) {
         const int a = r.Aggiungi(pali, "Armatura");
         const int fi = R[RisPaOff::FiArmLong];
@@ -677,7 +749,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (c.O.SldResistenza) {
             g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
-            if (ca && sezione) {
+            // The damage-state section checks only where the record holds them.
+            if (ca && sezione && RisPlCampo<float>(R, RisPaOff::CoeffSic_Sld) != 0) {
                 RisPaPressoFlessione(r, g, c, R, 4);
                 RisPaTaglio(r, g, c, R, true);
             }
@@ -689,7 +762,8 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         if (g >= 0)
             EsitoGruppoDaiFigli(r, g);
     }
-    if (ca && sezione && c.N.Metodo == 0 && (c.O.TensioniEse[0] || c.O.TensioniEse[1] || c.O.TensioniEse[2])) {
+    if (ca && sezione && c.N.Metodo == 0 &&
+        (EsercizioPaloNelRecord(c, R, 0) || EsercizioPaloNelRecord(c, R, 1) || EsercizioPaloNelRecord(c, R, 2))) {
         const int g = r.Aggiungi(pali, "Sle");
         RisPaEsercizio(r, g, c, R);
         EsitoGruppoDaiFigli(r, g);
@@ -831,6 +905,81 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     return r;
 }
 
+namespace {
+
+// The shaft of the most stressed pile: sections, shear per section, bars,
+// spiral, the governing bending section and buckling.
+void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRisPaliPlinto& p)
+{
+    namespace P = ris_plinto::palo;
+    const auto& x = p.sezione;
+    auto fl = [&](std::size_t off, double v) { RisPlScrivi<float>(R, off, static_cast<float>(v)); };
+    R[P::CodeErrorPressoFlessione] = p.CodeErrorPressoFlessione;
+    R[P::CodeErrorTaglio] = p.CodeErrorTaglio;
+    R[P::CodeErrorCaricocritico] = p.CodeErrorCaricocritico;
+    if (!x.eseguita)
+        return;
+    const auto& g = x.progetto;
+    const auto& dp = d.pali;
+    const std::size_t n = std::min<std::size_t>(g.sezioni.size(), 200);
+    // The first 36 bytes of the pile record hold the run's outcome codes of
+    // the block (count of sections, length, subgrade modulus are left
+    // out): the readers count the sections from their depths.
+    fl(P::Lambda, x.lambda);
+    R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.fiSpirale, 0, 255));
+    R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMinStaffe), 0, 255));
+    R[P::DistMaxStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMaxStaffe), 0, 255));
+    fl(P::NsdCritico, x.NsdCritico);
+    fl(P::PkCaricoCritico, x.Pk);
+    fl(P::csCaricoCritico, x.csCritico);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& s = g.sezioni[k];
+        const std::size_t e = 4 * k;
+        fl(P::SezioniZ + e, s.z);
+        fl(P::Tau_Vrd + e, s.VRd);
+        fl(P::VsdX + e, x.Vx[k]);
+        fl(P::VsdY + e, x.Vy[k]);
+        fl(P::CsTaglio + e, s.csTaglio);
+        fl(P::VettCotanTeta + e, s.cotTeta);
+    }
+    RisPlScrivi<int32_t>(R, P::NumeroFerriLong, g.nBarre);
+    R[P::FiArmLong] = static_cast<uint8_t>(std::clamp(g.fi, 0, 255));
+    fl(P::ArmaturaTesa, 0.8 * g.As);
+    fl(P::LunghZonaCritica, g.lunghZonaCritica);
+    fl(P::PassoAsCerchZonaCritica, g.passoZonaCritica);
+    fl(P::PassoAsCerch, g.passo);
+    fl(P::cop, dp.cop);
+    R[P::Arm_Long_Pali_Unif] = 1;
+    R[P::TipologiaPali] = 1;
+    if (g.governante >= 0) {
+        const auto& s = g.sezioni[static_cast<std::size_t>(g.governante)];
+        fl(P::Sez_SLU_TA, s.z);
+        fl(P::Nsd, s.N);
+        fl(P::MsdX, s.Mx);
+        fl(P::MsdY, s.My);
+        fl(P::Nrd_Slu, s.NRd);
+        fl(P::MrdX_Slu, s.MRdx);
+        fl(P::MrdY_Slu, s.MRdy);
+        fl(P::CoeffSic_Slu, std::min(s.cs, 1.0e4));
+    }
+    // Service stresses of the governing section of each set.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& e = g.esercizio[k];
+        R[P::CodeErrorSleRStatoTens + 2 * k] = g.CodeErrorSle[k];
+        if (!e.eseguita)
+            continue;
+        fl(P::Nsd + 4 * (k + 1), e.N);
+        fl(P::MsdX + 4 * (k + 1), e.Mx);
+        fl(P::MsdY + 4 * (k + 1), e.My);
+        fl(P::SigmaCls_SleR + 12 * k, e.sigmaC);
+        fl(P::SigmaFe_SleR + 12 * k, e.sigmaS);
+        fl(P::CoeffSicTens_SleR + 4 * k, e.cs);
+        fl(P::SezSLER + 4 * k, e.z);
+    }
+}
+
+} // namespace
+
 void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
 {
     uint8_t* R = blocco + RisPlOff::Inizio;
@@ -874,6 +1023,66 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 16] = v.eseguita;
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
+    ScriviSezionePaloPlinto(R, d, p);
+    // Settlements of the pile: spring term, layered, total, shortening.
+    if (p.cedimentiEseguiti)
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl(RisPlOff::CedPli + 4 * k, p.cedimenti.Winkler[k]);
+            fl(RisPlOff::CedPli + 12 + 4 * k, p.cedimenti.Strati[k]);
+            fl(RisPlOff::CedPli + 24 + 4 * k, p.cedimenti.Totale[k]);
+            fl(RisPlOff::CedPli + 36 + 4 * k, p.cedimenti.Accorciamento[k]);
+        }
+    // The service stress limits of the cap and of the pile (NTC 2018
+    // §4.1.2.2.5), for the sets checked.
+    const double limC[3] = {0.60 * d.taglio.fck, 0, 0.45 * d.taglio.fck}, limS[3] = {0.8 * d.fyk, 0, 0};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (d.tensioniSle[k]) {
+            fl(RisPlOff::sigmaLimCls_sleR + 4 * k, limC[k]);
+            fl(RisPlOff::sigmaLimAcc_sleR + 4 * k, limS[k]);
+        }
+    // A cap on one pile: its column section.
+    const auto& u = ris.capoUnPalo;
+    if (u.eseguita) {
+        in(RisPlOff::Base1, u.lato);
+        in(RisPlOff::Alt1, u.lato);
+        fl(RisPlOff::AfPlinto1, u.A);
+        in(RisPlOff::DiamPlinto1, u.fi);
+        in(RisPlOff::NPlinto1, u.nBarre);
+        fl(RisPlOff::Nsoll, u.N);
+        fl(RisPlOff::Momsoll, u.M);
+        fl(RisPlOff::N_Res, u.NRd);
+        fl(RisPlOff::Mom_res, u.MRd);
+        fl(RisPlOff::Coeff_sicSez, std::min(u.cs, 10000.0));
+    }
+    // The cap's tie: bars, bent-up bars, service stresses.
+    const auto& a = ris.armaturaCapo;
+    if (a.eseguita) {
+        fl(RisPlOff::Aft, a.AsEff);
+        fl(RisPlOff::Afc, AreaBarre(a.nCompressi, a.fi));
+        fl(RisPlOff::AfTag, ris.taglioX.Aw);
+        fl(RisPlOff::Aftx, a.As);
+        in(RisPlOff::FiDirX, a.fi);
+        // The tension face is the other face's bars and the further ones.
+        const int compressi = std::min(a.nCompressi, a.nBarre);
+        in(RisPlOff::NDirX, a.nBarre - compressi);
+        in(RisPlOff::NStafX, compressi);
+        in(RisPlOff::SagNum, a.nSagomati);
+        in(RisPlOff::SagDia, a.nSagomati > 0 ? a.fi : 0);
+        fl(RisPlOff::Momsoll, ris.MdCapo);
+        fl(RisPlOff::Vd, ris.VdCapo);
+        fl(RisPlOff::Tau_Vrd, ris.taglioX.VRd);
+        fl(RisPlOff::CoeffSic_TaglioX, ris.VdCapo > 0 ? ris.taglioX.cs : 10000.0);
+        fl(RisPlOff::Coeff_sicSez, ris.MdCapo > 0 ? ris.flessioneX.cs : 10000.0);
+        fl(RisPlOff::Mom_res, ris.flessioneX.MRd);
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl(RisPlOff::MomMax_sleR + 4 * k, a.Md[k]);
+            fl(RisPlOff::Rpmax_sleR + 4 * k, d.geometria.Ra > 0 ? a.Md[k] / d.geometria.Ra : 0.0);
+            fl(RisPlOff::SigmaMaxCls_sleR + 4 * k, a.sigmaC[k]);
+            fl(RisPlOff::SigmaMaxAcciaio_sleR + 4 * k, a.sigmaS[k]);
+            fl(RisPlOff::CoeffSicStatoTens_sleRX + 4 * k, a.csTens[k]);
+            R[RisPlOff::CodeErrorSleRStatoTens + 2 * k] = a.CodeErrorTens[k];
+        }
+    }
 }
 
 void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
@@ -930,6 +1139,14 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     };
     slitt(RisPlOff::SlittBt, ris.SlittBt);
     slitt(RisPlOff::SlittLt, ris.SlittLt);
+    // Settlements per service family: the spring term, the layered one, the
+    // total (a footing has no pile shortening).
+    if (run.CedimentiEseguiti)
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl(RisPlOff::CedPli + 4 * k, run.Cedimenti.Winkler[k]);
+            fl(RisPlOff::CedPli + 12 + 4 * k, run.Cedimenti.Strati[k]);
+            fl(RisPlOff::CedPli + 24 + 4 * k, run.Cedimenti.Totale[k]);
+        }
     // The bearing capacity of the governing combination, drained (long term).
     if (run.CoeffSicPortanza < 320000) {
         const auto& p = run.Portanza;

@@ -8,11 +8,13 @@
 // that the span's outcome and the log read them as for any other check.
 //
 // Units: cm, daN, daN/cm².
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/vantor/Editortipologiedandialog.h"
@@ -116,7 +118,16 @@ struct TCalcoloPlintoRun {
     TRisultatiPlinto Ris;
     TRisPortanzaPlinto Portanza;     // the governing combination
     double CoeffSicPortanza = 320000;
+    bool CedimentiEseguiti = false;  // direct footings, when the preferences ask
+    TCedimentiPlinto Cedimenti;
 };
+// Settlements of a direct footing B × L (cm) on its soil column under the
+// largest pressure of the rare, frequent and quasi-permanent families
+// (daN/cm²): the layered settlement after `anni` years (immediate below
+// 0.1) plus the spring term q/kw when a vertical subgrade modulus kw
+// (daN/cm³) is given. False when the footing has no size.
+bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
+                            const std::array<double, 3>& pressioni, TCedimentiPlinto& ris);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

@@ -127,7 +127,8 @@ T CampoPrefPlinti(std::size_t off)
 // surface with the concrete left out, 2·As·fyd·r/π, on the safe side, until
 // the pile's own reinforcement is designed.
 void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
-                           const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd)
+                           const vantor2::TColStrato& colonnaStrati, TDatiCalcoloPlinto& d, double Ecls, double fyd,
+                           double Es)
 {
     namespace pp = prefs::plinti;
     d.verificaPali = true;
@@ -165,6 +166,23 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     const double As = nBarre > 0 && fi > 0 ? nBarre * std::numbers::pi * fi * fi / 400.0
                                            : 0.003 * std::numbers::pi * p.D * p.D / 4;
     dp.My = 2 * As * fyd * r / std::numbers::pi;
+    // The shaft: bars and spiral from the preferences, the subgrade modulus
+    // given or from the soil.
+    dp.progettaSezione = true;
+    dp.fiMin = fi > 0 ? fi : 16;
+    const int fiMax = CampoPrefPlinti<uint8_t>(pp::Palo_DiamMax);
+    dp.fiMax = fiMax >= dp.fiMin ? fiMax : std::max(dp.fiMin, 26);
+    dp.nMin = nBarre > 0 ? nBarre : 6;
+    const int fiSp = CampoPrefPlinti<uint8_t>(pp::Palo_DiamStaf);
+    dp.fiSpirale = fiSp > 0 ? fiSp : 8;
+    const int pMin = CampoPrefPlinti<uint8_t>(pp::Palo_DistMinStaf), pMax = CampoPrefPlinti<uint8_t>(pp::Palo_DistMaxStaf);
+    dp.distMinStaffe = pMin > 0 ? pMin : 5;
+    dp.distMaxStaffe = pMax >= dp.distMinStaffe ? pMax : std::max(25.0, dp.distMinStaffe);
+    const float cot1 = CampoPrefPlinti<float>(pp::Slu_CotTetaMin), cot2 = CampoPrefPlinti<float>(pp::Slu_CotTetaMax);
+    dp.cotTetaMin = cot1 >= 1 && cot1 <= 2.5f ? cot1 : 1;
+    dp.cotTetaMax = cot2 >= dp.cotTetaMin && cot2 <= 2.5f ? cot2 : 2.5;
+    dp.Kh = CampoPrefPlinti<uint8_t>(pp::Strati_KwCost) != 0 ? std::max(0.0f, CampoPrefPlinti<float>(pp::Strati_Kw)) : 0.0;
+    dp.Es = Es > 0 ? Es : 2.0e6;
     vantor::TDatiDAN dan;
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     auto& f = dp.fattori;
@@ -184,6 +202,21 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
 }
 
 } // namespace
+
+bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
+                            const std::array<double, 3>& pressioni, TCedimentiPlinto& ris)
+{
+    ris = TCedimentiPlinto{};
+    if (!(B > 0) || !(L > 0))
+        return false;
+    // The creep factor needs a time: none given is the immediate settlement.
+    const double t = anni >= 0.1 ? anni : 0.1;
+    std::array<double, 3> q{};
+    for (std::size_t i = 0; i < 3; ++i)
+        q[i] = std::isfinite(pressioni[i]) ? std::max(pressioni[i], 0.0) : 0.0;
+    CalcolaCedimentiPlinto(B, L, colonna, ris, t, kw > 0 ? kw : 0.0, 0, q);
+    return true;
+}
 
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
@@ -273,6 +306,17 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.fcd = ac * cls.fck / gc;
     d.fyd = acc.fyk / (acc.GammaS > 0 ? acc.GammaS : 1.15);
     d.cop = 5;
+    d.fyk = acc.fyk;
+    d.fctm = cls.fctm;
+    {
+        namespace pp = prefs::plinti;
+        const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArm), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArm);
+        d.diamMinArm = dMin > 0 ? dMin : 12;
+        d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
+        const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
+        for (int k = 0; k < 3; ++k)
+            d.tensioniSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::TensioniEse) != 0;
+    }
     d.taglio.fck = cls.fck;
     d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
     // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
@@ -298,7 +342,15 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     if (col < 1 || col > strati.numColonne())
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
     if (suPali) {
-        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd);
+        DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
+            d.pali.cedimenti = true;
+            CostruisciColonnaStratiPlinto(strati.getColonna(col), d.pali.colonna);
+            d.pali.colonna.ProfPFond = static_cast<float>(d.pali.colonna.PosPianoPosa + tipo.H);
+            d.pali.anniCedimenti = v.AnniCedimenti;
+            d.pali.kwCedimenti = dg.Materiali.WinklerTrasl;
+        }
         out.Ris = CalcoloPlinto(d);
         return out;
     }
@@ -312,6 +364,16 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     d.cu = cu;
 
     out.Ris = CalcoloPlinto(d);
+
+    // Settlements under the largest soil pressure of each service family,
+    // on the soil column as it is (no partial factors).
+    if (static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_cedimenti)) {
+        const auto& f = out.Ris.famiglie;
+        const std::array<double, 3> pressioni = {f[FamSleR].pMax, f[FamSleF].pMax, f[FamSleQp].pMax};
+        out.CedimentiEseguiti = CedimentiPlintoDiretto(
+            tipo.B, tipo.L, colonna, checkdata::PreferenzeVerifiche().Varie.AnniCedimenti,
+            dg.Materiali.WinklerTrasl, pressioni, out.Cedimenti);
+    }
 
     // Bearing capacity per combination of the ultimate families: N with its
     // eccentricities on the effective footprint, A1+M1 (and A2+M2 when the
@@ -391,6 +453,15 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         b[checkdata::plinto::CodiciSluPali[1]] = p.CodeErrorCaricoUltTrasv;
         b[checkdata::plinto::CodiciSluPali[2]] = p.CodeErrorSlu;
         b[checkdata::plinto::CodiciSluPali[3]] = p.CodeErrorCaricoAssiale;
+        b[checkdata::plinto::CodiciSluPali[4]] = p.CodeErrorPressoFlessione;
+        b[checkdata::plinto::CodiciSluPali[5]] = p.CodeErrorTaglio;
+        b[checkdata::plinto::CodiciSluPali[6]] = p.CodeErrorCaricocritico;
+        // The service stresses of the cap and of the pile: rare, frequent,
+        // quasi-permanent.
+        for (std::size_t k = 0; k < 3; ++k) {
+            b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.armaturaCapo.CodeErrorTens[k];
+            b[checkdata::plinto::CodiciSlePali[2 * k]] = p.CodeErrorSle[k];
+        }
         ScriviRisultatiPlintoSuPali(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;

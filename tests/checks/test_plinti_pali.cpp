@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/URisultatiElementi.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
@@ -375,7 +378,61 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
     const uint8_t* b = dopo[0].data() + checkdata::plinto::Blocchi[0];
     EXPECT_EQ(b[0], 1);
     EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[0]], 0);
-    EXPECT_EQ(dopo[0][checkdata::plinto::Esito], checkdata::EV_OK);
+    {
+        std::string codici;
+        for (int k = 1; k <= 36; ++k)
+            codici += std::to_string(b[k]) + " ";
+        EXPECT_EQ(dopo[0][checkdata::plinto::Esito], checkdata::EV_OK) << codici;
+    }
+
+    // The shaft of the pile is designed in the run: its bars (at least 1 %
+    // of the section, one bar every 25 cm of the perimeter), forces along
+    // the pile and spiral in the record, and the plinth window shows them.
+    {
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita);
+        EXPECT_GT(x.Kh, 0);
+        EXPECT_TRUE(x.progetto.successo);
+        EXPECT_GE(AreaBarre(x.progetto.nBarre, x.progetto.fi), 0.01 * std::numbers::pi * 30 * 30);
+        EXPECT_EQ(run.Ris.pali.CodeErrorPressoFlessione, 0) << run.Ris.pali.messaggio;
+        EXPECT_EQ(run.Ris.pali.CodeErrorTaglio, 0) << run.Ris.pali.messaggio;
+        namespace P = ris_plinto::palo;
+        const uint8_t* R = b + ris_plinto::Inizio;
+        int32_t nb = 0;
+        std::memcpy(&nb, R + P::NumeroFerriLong, 4);
+        EXPECT_EQ(nb, x.progetto.nBarre);
+        EXPECT_EQ(R[P::FiArmLong], x.progetto.fi);
+        // The run's codes keep the block's first bytes.
+        EXPECT_EQ(R[P::Numtratti], 0);
+        float z5 = 0;
+        std::memcpy(&z5, R + P::SezioniZ + 4 * 5, 4);
+        EXPECT_FLOAT_EQ(z5, 1200);
+        TPlintoRisultati pr;
+        pr.Record = dopo[0];
+        const auto righe = RisultatiPlinto(pr, NormaRisultatiModello(e.Modello), OpzioniPlintoModello(e.Modello, rec));
+        const std::string base = "Pali/" + DidascaliaStatoLimite(NormaRisultatiModello(e.Modello)) + "/";
+        EXPECT_GE(righe.Percorso("Pali/Armatura/Long."), 0);
+        EXPECT_GE(righe.Percorso(base + "Presso-Flessione"), 0);
+        EXPECT_GE(righe.Percorso(base + "Taglio/Sez 0.00 cm"), 0);
+        EXPECT_GE(righe.Percorso(base + "Instabilità"), 0);
+        // The cap's tie bars in the window's bar rows.
+        EXPECT_GE(righe.Percorso("Armatura/Corpo/Tesa"), 0);
+        EXPECT_TRUE(run.Ris.armaturaCapo.eseguita);
+    }
+    // Settlements of the most loaded pile when the preferences ask for them.
+    {
+        auto& varie = checkdata::PreferenzeVerifiche().Varie;
+        const auto prima = varie;
+        varie.Esegui_Verifica_cedimenti = true;
+        const auto conCedimenti = CalcolaPlintoModello(rec, r);
+        varie = prima;
+        const auto& p = conCedimenti.Ris.pali;
+        ASSERT_TRUE(p.cedimentiEseguiti);
+        EXPECT_GT(p.cedimenti.Accorciamento[0], 0);
+        EXPECT_GT(p.cedimenti.Strati[0], 0);
+        EXPECT_TRUE(std::isfinite(p.cedimenti.Totale[0]));
+        EXPECT_FALSE(run.Ris.pali.cedimentiEseguiti);
+    }
 
     // The column 150 cm off the centre: its force falls beyond the piles,
     // the cap finds no balance (13) and the piles are not checked (103, "not

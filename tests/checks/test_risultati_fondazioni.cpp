@@ -487,3 +487,36 @@ TEST(RisultatiFondazioni, PlintoSuPaliComeLoScriveLaCorsa)
     EXPECT_EQ(sq.Esito, 1);
     EXPECT_EQ(sq.Messaggio, IdentificaErrorePlinto(103));
 }
+
+// Settlements of a direct footing in the run, when the preferences ask for
+// them: the largest soil pressure of each service family on the soil column,
+// linear in the pressure, written to the record and shown by the window.
+TEST(RisultatiFondazioni, CedimentiPlintoDirettoNellaCorsa)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    struct TRipristino {
+        checkdata::TPreferenzeVerifiche_Varie& v;
+        checkdata::TPreferenzeVerifiche_Varie prima;
+        ~TRipristino() { v = prima; }
+    } ripristino{v, v};
+    v.Esegui_Verifica_cedimenti = true;
+    v.AnniCedimenti = 0;
+    TRisorseVerifica r(t.E.Modello, t.E.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    const auto run = CalcolaPlintoModello(t.Generato, r);
+    ASSERT_TRUE(run.CedimentiEseguiti);
+    const auto& f = run.Ris.famiglie;
+    const double q[3] = {f[FamSleR].pMax, f[FamSleF].pMax, f[FamSleQp].pMax};
+    ASSERT_GT(q[0], 0);
+    EXPECT_GT(run.Cedimenti.Strati[0], 0);
+    for (std::size_t k = 1; k < 3; ++k)
+        EXPECT_NEAR(run.Cedimenti.Strati[k] * q[0], run.Cedimenti.Strati[0] * q[k], 1e-5 * run.Cedimenti.Strati[0] * q[0]);
+    auto rec = t.Generato;
+    VerificaPlintoModello(rec, r);
+    TPlintoRisultati p;
+    p.Record = rec;
+    const auto righe = RisultatiPlinto(p, NormaRisultatiModello(t.E.Modello), OpzioniPlintoModello(t.E.Modello, rec));
+    EXPECT_NEAR(ValoreFond(righe, "Plinto/Cedimenti/Rara/Totale [cm]"), run.Cedimenti.Totale[0], 0.0006);
+    EXPECT_NEAR(ValoreFond(righe, "Plinto/Cedimenti/Quasi permanente/Strati [cm]"), run.Cedimenti.Strati[2], 0.0006);
+}
