@@ -14,6 +14,7 @@
 #include "app/URiepilogoVerifiche.h"
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -584,6 +585,71 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     EXPECT_GT(fallimenti.back(), 0);
     EXPECT_GT(r.Capacita.L[0], 0);
     EXPECT_LT(r.Capacita.L[0], 1.5);
+    // The members were told ductile or brittle on the first step. By hand
+    // (riferimenti/identifica_elementi_pga.py): the 30 x 50 beams with
+    // 6φ14 and φ6/20 yield at 5.84e5 daN·cm, a shear of 2780 daN over
+    // 420 cm against a resistance of 10963 daN: ductile; the 30 x 40
+    // columns too, in both planes, for any compression up to 40000 daN.
+    checkdata::ImpostaNomeFileTmp(base);
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    std::vector<int> fragiliPiano(static_cast<std::size_t>(numPiani) + 1, 0);
+    int membri = 0, duttili = 0, colonneCompresse = 0;
+    const auto conta = [&](uint8_t tipo, int piano) {
+        ++membri;
+        EXPECT_NE(tipo, checkdata::TEPGA_Non_Elaborato);
+        if (tipo == checkdata::TEPGA_Fragile)
+            ++fragiliPiano.at(static_cast<std::size_t>(piano));
+        if (tipo == checkdata::TEPGA_Duttile)
+            ++duttili;
+    };
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
+                continue;
+            conta(c->TipoElementoPGA, c->Piano);
+            if (c->Forma != u'F')
+                EXPECT_EQ(c->TipoElementoPGA, checkdata::TEPGA_Duttile) << "trave " << i;
+        }
+        checkdata::TCampata::FileChiudi();
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            conta(k->TipoElementoPGA, k->Piano);
+            ++colonneCompresse;
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    ASSERT_GT(membri, 0);
+    ASSERT_GT(colonneCompresse, 0);
+    // The statistics count the brittle members of each floor from the same
+    // records.
+    checks::TOpzioniStatPGA os;
+    os.Famiglie = {true, true, false, false, false, false, false};
+    const auto st = checks::CalcolaStatistichePGA(os, numPiani);
+    int elementiStat = 0;
+    for (std::size_t p = 0; p < st.Piani.size(); ++p) {
+        EXPECT_EQ(st.Piani[p].Fragili, fragiliPiano[p]) << "piano " << p;
+        elementiStat += st.Piani[p].Elementi;
+    }
+    EXPECT_EQ(elementiStat, membri);
+    // Every member brittle by the preferences: the statistics follow.
+    auto pref = pga.getPreferenze();
+    pref.ClassificazionePerResistenze = 2;
+    const auto soloFragili = IdentificaElementiPGA(m, lin, pref, 1.0);
+    EXPECT_EQ(soloFragili.Duttili, 0);
+    EXPECT_EQ(soloFragili.Fragili, membri);
+    int fragiliStat = 0;
+    for (const auto& p : checks::CalcolaStatistichePGA(os, numPiani).Piani)
+        fragiliStat += p.Fragili;
+    EXPECT_EQ(fragiliStat, membri);
+    std::printf("members %d, ductile %d\n", membri, duttili);
+
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";

@@ -1,0 +1,158 @@
+#include "checks/UIdentificaElementiPGA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checks/URotazioniCorda.h"
+
+namespace checks {
+
+namespace {
+
+double AreaStaffaIdentificaPGA(double diamMm) { return std::numbers::pi * (diamMm / 20) * (diamMm / 20); }
+
+// The section turned a quarter turn (the second plane becomes the first),
+// as the chord-rotation walk turns it.
+quarnet::TSezioneNew SezioneRuotataIdentificaPGA(const quarnet::TSezioneNew& s)
+{
+    quarnet::TSezioneNew r = s;
+    for (auto& f : r.Ferri) {
+        const float x = f.X;
+        f.X = f.Y;
+        f.Y = -x;
+    }
+    return r;
+}
+
+// Effective depth of one sense of bending: the compressed edge at +h/2 and
+// the farthest bar from it.
+double AltezzaUtileIdentificaPGA(const quarnet::TSezioneNew& s, double h, bool positivo)
+{
+    return AltezzaUtileBarre(CopiaBarreSezione(s, positivo ? -1.0 : 1.0), h);
+}
+
+TPianoIdentificaPGA PianoIdentificaPGA(const quarnet::TSezioneNew& s, double b, double h, double L, int bracci,
+                                       const TMembroIdentificaPGA& m, bool& convergenza)
+{
+    TPianoIdentificaPGA p;
+    bool c1 = true, c2 = true;
+    p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c1);
+    p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c2);
+    convergenza = convergenza && c1 && c2;
+    // Both ends at their yield moment, one of each sense (double bending).
+    p.Vd = L > 0 ? (p.MyPos + p.MyNeg) / L : 0.0;
+    // The smaller effective depth of the two senses.
+    const double d = std::min(AltezzaUtileIdentificaPGA(s, h, true), AltezzaUtileIdentificaPGA(s, h, false));
+    const double Asw = bracci * AreaStaffaIdentificaPGA(m.DiamStaffe);
+    p.Taglio = TaglioResistenteMembroPGA(d, b, b * h, Asw, m.PassoStaffe, m.fc, m.fyw, m.N);
+    return p;
+}
+
+} // namespace
+
+quarnet::TSezioneNew SezioneRettangolareCentrata(double B, double H, const TBarreDuttilita& barre)
+{
+    quarnet::TSezioneNew s;
+    for (const auto& b : barre) {
+        quarnet::TFerroSezione f;
+        f.X = static_cast<float>(b.x - B / 2);
+        f.Y = static_cast<float>(b.y - H / 2);
+        f.DiamNom = b.Diametro;
+        f.Diam = static_cast<float>(b.Diametro);
+        s.Ferri.push_back(f);
+    }
+    quarnet::TPoligonoSezione p;
+    const float x = static_cast<float>(B / 2), y = static_cast<float>(H / 2);
+    p.Vertici = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+    s.Poligoni.push_back(p);
+    return s;
+}
+
+double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, double h, double fc, double fy,
+                                 double Es, double N, bool positivo, bool& convergenza)
+{
+    TSezioneCorda s;
+    // The analysis has its compressed edge at +h/2: for the other sense the
+    // bars are mirrored (a positive moment mirrors them).
+    s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
+    s.b = b;
+    s.h = h;
+    s.d = AltezzaUtileBarre(s.Barre, h);
+    convergenza = false;
+    if (s.Barre.empty() || !(s.d > 0) || !(fc > 0) || !(fy > 0) || !(Es > 0))
+        return 0.0;
+    const TCurvaturaCorda c = CurvaturaSnervamentoParabola(s, -0.0035, fy / Es, fc, fy, N);
+    convergenza = c.Convergenza;
+    return std::abs(c.Stato.M);
+}
+
+TTaglioResistentePGA TaglioResistenteMembroPGA(double d, double bw, double Ac, double Asw, double s, double fc,
+                                               double fyw, double N, double cotMin, double cotMax)
+{
+    TTaglioResistentePGA t;
+    if (!(d > 0) || !(bw > 0) || !(fc > 0))
+        return t;
+    const double sigma = Ac > 0 ? std::max(0.0, N) / Ac : 0.0;
+    if (sigma <= 0)
+        t.AlfaC = 1;
+    else if (sigma < 0.25 * fc)
+        t.AlfaC = 1 + sigma / fc;
+    else if (sigma <= 0.5 * fc)
+        t.AlfaC = 1.25;
+    else
+        t.AlfaC = std::max(0.0, 2.5 * (1 - sigma / fc));
+    const double staffe = s > 0 && Asw > 0 && fyw > 0 ? Asw / s * fyw : 0.0; // daN/cm
+    const double puntone = bw * t.AlfaC * 0.5 * fc;                          // daN/cm
+    // The strut and the stirrups fail together where cot²θ = puntone/staffe − 1.
+    double cot = cotMax;
+    if (staffe > 0)
+        cot = std::sqrt(std::max(0.0, puntone / staffe - 1.0));
+    cot = std::clamp(cot, cotMin, cotMax);
+    t.CotTeta = cot;
+    t.VRsd = 0.9 * d * staffe * cot;
+    t.VRcd = 0.9 * d * puntone * cot / (1 + cot * cot);
+    t.VR = std::min(t.VRsd, t.VRcd);
+    return t;
+}
+
+TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterioIdentificaPGA criterio)
+{
+    TEsitoIdentificaPGA e;
+    if (criterio == TCriterioIdentificaPGA::TuttiFragili)
+        return e;
+    const quarnet::TSezioneNew s = SezioneRettangolareCentrata(m.B, m.H, m.Barre);
+    e.Piano1 = PianoIdentificaPGA(s, m.B, m.H, m.L, m.BracciY, m, e.Convergenza);
+    if (m.Colonna)
+        e.Piano2 = PianoIdentificaPGA(SezioneRuotataIdentificaPGA(s), m.H, m.B, m.L, m.BracciX, m, e.Convergenza);
+    if (criterio == TCriterioIdentificaPGA::Resistenze) {
+        TPianoDuttilita A, B;
+        A.M1 = A.M3 = e.Piano1.MyPos;
+        A.M2 = A.M4 = e.Piano1.MyNeg;
+        A.VR = e.Piano1.Taglio.VR;
+        A.SenzaNodo = true;
+        if (m.Colonna) {
+            B.M1 = B.M3 = e.Piano2.MyPos;
+            B.M2 = B.M4 = e.Piano2.MyNeg;
+            B.VR = e.Piano2.Taglio.VR;
+        } else {
+            // A beam bends in one plane: the other passes on its resistance.
+            B.VR = A.VR;
+        }
+        e.Duttile = ConfrontaCapacitaDomandaPGA(m.Forma, false, e.Codice, A, B, m.L);
+        return e;
+    }
+    // The requirements: the plane with the smaller margin of shear over the
+    // shear at flexural yield governs.
+    const TPianoIdentificaPGA* p = &e.Piano1;
+    if (m.Colonna && e.Piano2.Taglio.VR * e.Piano1.Vd < e.Piano1.Taglio.VR * e.Piano2.Vd)
+        p = &e.Piano2;
+    std::vector<TBarreDuttilita> sezioni(1);
+    for (const auto& f : s.Ferri)
+        sezioni[0].push_back({f.X, f.Y, f.DiamNom});
+    e.Duttile = VerificaRequisitiDuttilitaPGA(sezioni, m.Forma, e.Codice, p->Taglio.VR, p->Vd, 0.0,
+                                              m.Colonna ? m.N : 0.0, m.B * m.H, m.fc, !m.Colonna, true);
+    return e;
+}
+
+} // namespace checks
