@@ -650,6 +650,48 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     EXPECT_EQ(fragiliStat, membri);
     std::printf("members %d, ductile %d\n", membri, duttili);
 
+    // The ductile columns were checked on their chord rotation at the last
+    // step (the deformation-capacity flags of the life-safety block); the
+    // damage-limit check at the site's action writes every column's block
+    // with θy, the demand and their ratio, and counts the failures.
+    const int erroriSLD = VerificaRotazioniSLDPGA(m, lin, SpostamentiPGA_SLD, 1.0);
+    {
+        using P = checkdata::TColonnaPreFleSLU;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        int colonneSLD = 0, falliteSLD = 0;
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(k->Mat_CA.PreFle(0).Bool(P::VerCapDefDs));
+            const auto pf = k->Mat_CA.PreFle(0);
+            ASSERT_TRUE(pf.Bool(P::VerCapDefDl));
+            ++colonneSLD;
+            bool ok = true;
+            for (std::size_t e = 0; e < 4; ++e) {
+                const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+                const int sez = pf.Get<int32_t>(o), comb = pf.Get<int32_t>(o + 4);
+                const float dom = pf.Get<float>(o + 16), ty = pf.Get<float>(o + 20), rap = pf.Get<float>(o + 24);
+                EXPECT_EQ(sez, e < 2 ? 1 : 2);
+                EXPECT_GE(comb, 1);
+                // θy = φy Lv/3 + 0.0013 (1 + 1.5 h/Lv) + ...: above its constant.
+                EXPECT_GT(ty, 0.0013f);
+                if (dom > 1e-14f)
+                    EXPECT_NEAR(rap, std::min(10000.0f, ty / dom), 1e-4f * rap);
+                ok = ok && rap >= 1;
+            }
+            EXPECT_EQ(pf.Bool(P::VerCapDefDl + 1), ok);
+            falliteSLD += ok ? 0 : 1;
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_EQ(colonneSLD, colonneCompresse);
+        EXPECT_GE(erroriSLD, falliteSLD);
+        std::printf("damage-limit chord rotation at the site's action: %d members fail (%d columns)\n", erroriSLD,
+                    falliteSLD);
+    }
+
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";
