@@ -166,8 +166,8 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 // of every concrete beam span above the foundations and column: at both
 // ends, for every combination of the limit state with the seismic action
 // times `lamda`, the demand against the yield rotation θy. A column's
-// results go into its damage-limit block (SLD in the ultimate block, SLO in
-// the collapse one). Returns the members that fail.
+// results go into the damage-limit result of its damage block (SLD) or of
+// its collapse block (SLO). Returns the members that fail.
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda);
 
 // The program's own checks on the working files of `base` (the linear

@@ -407,8 +407,10 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
             if (!mb.Valido)
                 return false;
             const auto v = RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento);
-            // SLD in the ultimate block, SLO in the collapse one.
-            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(codice == SpostamentiPGA_SLO ? 1 : 0), v);
+            // SLD in the damage block, SLO in the collapse one: the step's
+            // life-safety checks, which run after the drift, rewrite the
+            // whole ultimate block.
+            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(codice == SpostamentiPGA_SLO ? 1 : 2), v);
             if (!v.Verificata)
                 ++errori;
             return true;

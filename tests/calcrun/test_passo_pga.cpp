@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/URiepilogoVerifiche.h"
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -435,7 +437,9 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // the damage-state element checks, which its concrete members cannot take
 // yet; and asking for the operational drift its calculation did not
 // produce.
-enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto };
+// And with the damage-limit check of the members' chord rotation beside
+// the drift.
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD };
 class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 
 TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
@@ -464,6 +468,13 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         p.VerificaSLOPGA = modo == TModoEsistente::SLOSenzaRisultati;
         pga.aggiornaValoriPreferenze(p);
     }
+
+    struct TRipristinaSLD {
+        uint8_t prima = checkdata::PreferenzeVerifiche().Sld.TipoVerifica;
+        ~TRipristinaSLD() { checkdata::PreferenzeVerifiche().Sld.TipoVerifica = prima; }
+    } ripristinaSLD;
+    if (modo == TModoEsistente::RotazioniSLD)
+        checkdata::PreferenzeVerifiche().Sld.TipoVerifica = 1;
 
     TMotoreCalcoloPGA* pm = nullptr;
     TVistaPGA vista;
@@ -622,6 +633,10 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 continue;
             conta(k->TipoElementoPGA, k->Piano);
             ++colonneCompresse;
+            // The run's damage-limit chord rotations, only when asked for.
+            EXPECT_EQ(k->Mat_CA.PreFle(2).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDl),
+                      modo == TModoEsistente::RotazioniSLD)
+                << "colonna " << i;
         }
         checkdata::TColonna::FileChiudi();
     }
@@ -666,7 +681,7 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 continue;
             SCOPED_TRACE(i);
             EXPECT_TRUE(k->Mat_CA.PreFle(0).Bool(P::VerCapDefDs));
-            const auto pf = k->Mat_CA.PreFle(0);
+            const auto pf = k->Mat_CA.PreFle(2);
             ASSERT_TRUE(pf.Bool(P::VerCapDefDl));
             ++colonneSLD;
             bool ok = true;
@@ -701,4 +716,5 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 
 INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                          ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
-                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto));
+                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto,
+                                           TModoEsistente::RotazioniSLD));
