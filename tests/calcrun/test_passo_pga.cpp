@@ -145,6 +145,46 @@ TEST(PassoPGA, PrimoPassoSoloGenerazioneSolaiSLVETamponamenti)
     EXPECT_EQ(v.Log.back().Testo, "Passo 2/15");
 }
 
+// The chord rotation of the ductile members runs after a limit state's
+// phases (after the sorting on the first step), under the limit state's
+// multipliers, and its failures mark the deformation-capacity slot of the
+// limit state: 9 at SLV, 15 at SLC, 9 at SLD.
+TEST(PassoPGA, CapacitaDeformativaDopoLeFasiESuaCasella)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    std::map<int, int> fallisce; // limit state -> failures of kind 2
+    fallisce[StatoLimitePGA_SLC] = 1;
+    c.Servizi.VerificaDeformazione = [&](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
+        v.Chiamate.push_back({"deformazione", sl, F::FaseVerCampateElev, l.SLU_SLC, l.SLD_SLO});
+        for (int k = 0; k < fallisce[sl]; ++k)
+            f.Aggiungi(2);
+    };
+    corlin::TPGA_Stato s{};
+    ASSERT_TRUE(EseguiPassoPGA(c, true, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    // First step: after the identification, before the infills.
+    std::vector<std::string> ordine;
+    for (const auto& k : v.Chiamate)
+        if (k.Cosa == "deformazione" || (k.Cosa == "fase" && (k.Fase == F::FaseIdentificaElementiPGA ||
+                                                              k.Fase == F::FaseTamponamenti)))
+            ordine.push_back(k.Cosa == "deformazione" ? "deformazione" : k.Fase == F::FaseTamponamenti ? "tamp" : "id");
+    EXPECT_EQ(ordine, (std::vector<std::string>{"id", "deformazione", "tamp"}));
+    EXPECT_EQ(s[9], 0);
+    v.Chiamate.clear();
+    ASSERT_TRUE(EseguiPassoPGA(c, false, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    std::map<int, std::pair<double, double>> molt;
+    for (const auto& k : v.Chiamate)
+        if (k.Cosa == "deformazione")
+            molt[k.StatoLimite] = {k.L1, k.L2};
+    EXPECT_EQ(molt[StatoLimitePGA_SLV], std::make_pair(0.1, 0.2));
+    EXPECT_EQ(molt[StatoLimitePGA_SLC], std::make_pair(0.3, 0.4));
+    EXPECT_EQ(molt[StatoLimitePGA_SLD], std::make_pair(0.5, 0.5));
+    EXPECT_EQ(s[SlotPGA_SLV], 1);
+    EXPECT_EQ(s[SlotPGA_SLC], 2);
+    EXPECT_EQ(s[15], 2);
+    EXPECT_EQ(s[SlotPGA_SLD], 1);
+}
+
 TEST(PassoPGA, PassiSuccessiviTutteLeVerificheConIMoltiplicatori)
 {
     TVerificheFinte v;
