@@ -65,6 +65,22 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     }
     if (d.Barre.empty() || !(d.B > 0) || !(d.H > 0))
         return r;
+    // The far end: the last rebar section of the element's last member.
+    {
+        int pF = 0, nF = 0;
+        nubrel::TAstaMovra ultima;
+        m.GestioneAste.getAstaGlob(aste.Id[static_cast<std::size_t>(aste.Conta())].Glob, pF, nF, ultima);
+        nubrel::TFerriAsta f, fin;
+        bool trovata = false;
+        for (int k = 1; m.GestioneAste.getFerri(pF, nF, k, f); ++k)
+            fin = f, trovata = true;
+        if (trovata && !(pF == pianoAsta && nF == numAsta && fin == ferri))
+            for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g)
+                for (int i = 1; i <= fin.Gruppi[g].NumBarre; ++i) {
+                    const auto& b = fin.Gruppi[g].Barre[i];
+                    d.BarreFin.push_back({b.X, b.Y, b.Diametro});
+                }
+    }
     d.Copriferro = ferri.Copriferro;
     d.DiamStaffe = ferri.DiametroStaffe;
     d.PassoStaffe = ferri.PassoStaffe;
@@ -121,9 +137,11 @@ struct TDomandaEstremoPGA {
 };
 TDomandaEstremoPGA DomandaEstremoPGA(const corlin::TPGA_DatiVerElDuttili& d, bool primo)
 {
-    // The solver's N is positive in tension.
-    return primo ? TDomandaEstremoPGA{d.ThetaIni, d.LvIni, d.MIni, -d.N}
-                 : TDomandaEstremoPGA{d.ThetaFin, d.LvFin, d.MFin, -d.N};
+    // The solver's N is positive in tension; its moments change sign to the
+    // sections' convention (a positive moment compresses the fibres of
+    // negative y), as the members' strength checks take them.
+    return primo ? TDomandaEstremoPGA{d.ThetaIni, d.LvIni, -d.MIni, -d.N}
+                 : TDomandaEstremoPGA{d.ThetaFin, d.LvFin, -d.MFin, -d.N};
 }
 
 template <class R, class F>
@@ -185,24 +203,27 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
                                               : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
                                                                                 corlin::DuttiliPianoXZ);
-    // A beam is checked in its bending plane: the plane of the larger end
-    // moments.
-    bool pianoXY = true;
+    // The section's first plane (depth H along y) is the solver member's
+    // x-z plane, as the members' strength checks take it; a beam is checked
+    // in its bending plane, the plane of the larger end moments.
+    bool pianoXY = false;
     if (!d.Colonna) {
         double sXY = 0, sXZ = 0;
         for (std::size_t k = 1; k < xyI.size(); ++k)
             sXY += std::abs(xyI[k].MIni) + std::abs(xyI[k].MFin);
         for (std::size_t k = 1; k < xzI.size(); ++k)
             sXZ += std::abs(xzI[k].MIni) + std::abs(xzI[k].MFin);
-        pianoXY = sXY >= sXZ;
+        pianoXY = sXY > sXZ;
     }
     TMembroCorda mc;
     mc.b = d.B;
     mc.h = d.H;
     const quarnet::TSezioneNew sez = SezioneRettangolareCentrata(d.B, d.H, d.Barre);
+    const quarnet::TSezioneNew sezFin =
+        d.BarreFin.empty() ? sez : SezioneRettangolareCentrata(d.B, d.H, d.BarreFin);
     const auto riempi = [&](TEstremoCorda& e, int numero, const corlin::TPGA_VetDatiVerElDuttili& v1,
                             const corlin::TPGA_VetDatiVerElDuttili& v2, bool primo) {
-        e.Sezione = sez;
+        e.Sezione = numero == 1 ? sez : sezFin;
         e.NumeroSezione = numero;
         e.Materiali.fc = d.fc;
         e.Materiali.Ec = mb.Ec;

@@ -32,20 +32,31 @@ double AltezzaUtileIdentificaPGA(const quarnet::TSezioneNew& s, double h, bool p
     return AltezzaUtileBarre(CopiaBarreSezione(s, positivo ? -1.0 : 1.0), h);
 }
 
-TPianoIdentificaPGA PianoIdentificaPGA(const quarnet::TSezioneNew& s, double b, double h, double L, int bracci,
-                                       const TMembroIdentificaPGA& m, bool& convergenza)
+TTaglioResistentePGA TaglioSezioneIdentificaPGA(const quarnet::TSezioneNew& s, double b, double h, int bracci,
+                                                const TMembroIdentificaPGA& m)
 {
-    TPianoIdentificaPGA p;
-    bool c1 = true, c2 = true;
-    p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c1);
-    p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c2);
-    convergenza = convergenza && c1 && c2;
-    // Both ends at their yield moment, one of each sense (double bending).
-    p.Vd = L > 0 ? (p.MyPos + p.MyNeg) / L : 0.0;
     // The smaller effective depth of the two senses.
     const double d = std::min(AltezzaUtileIdentificaPGA(s, h, true), AltezzaUtileIdentificaPGA(s, h, false));
     const double Asw = bracci * AreaStaffaIdentificaPGA(m.DiamStaffe);
-    p.Taglio = TaglioResistenteMembroPGA(d, b, b * h, Asw, m.PassoStaffe, m.fc, m.fyw, m.N);
+    return TaglioResistenteMembroPGA(d, b, b * h, Asw, m.PassoStaffe, m.fc, m.fyw, m.N);
+}
+
+TPianoIdentificaPGA PianoIdentificaPGA(const quarnet::TSezioneNew& s, const quarnet::TSezioneNew& sFin, double b,
+                                       double h, double L, int bracci, const TMembroIdentificaPGA& m,
+                                       bool& convergenza)
+{
+    TPianoIdentificaPGA p;
+    bool c[4] = {true, true, true, true};
+    p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c[0]);
+    p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c[1]);
+    p.MyPosFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, true, c[2]);
+    p.MyNegFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, false, c[3]);
+    convergenza = convergenza && c[0] && c[1] && c[2] && c[3];
+    // Both ends at their yield moment, one of each sense (double bending).
+    p.Vd = L > 0 ? std::max(p.MyPos + p.MyNegFin, p.MyPosFin + p.MyNeg) / L : 0.0;
+    const auto t1 = TaglioSezioneIdentificaPGA(s, b, h, bracci, m);
+    const auto t2 = TaglioSezioneIdentificaPGA(sFin, b, h, bracci, m);
+    p.Taglio = t1.VR <= t2.VR ? t1 : t2;
     return p;
 }
 
@@ -122,18 +133,24 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
     if (criterio == TCriterioIdentificaPGA::TuttiFragili)
         return e;
     const quarnet::TSezioneNew s = SezioneRettangolareCentrata(m.B, m.H, m.Barre);
-    e.Piano1 = PianoIdentificaPGA(s, m.B, m.H, m.L, m.BracciY, m, e.Convergenza);
+    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
+    e.Piano1 = PianoIdentificaPGA(s, sFin, m.B, m.H, m.L, m.BracciY, m, e.Convergenza);
     if (m.Colonna)
-        e.Piano2 = PianoIdentificaPGA(SezioneRuotataIdentificaPGA(s), m.H, m.B, m.L, m.BracciX, m, e.Convergenza);
+        e.Piano2 = PianoIdentificaPGA(SezioneRuotataIdentificaPGA(s), SezioneRuotataIdentificaPGA(sFin), m.H, m.B,
+                                      m.L, m.BracciX, m, e.Convergenza);
     if (criterio == TCriterioIdentificaPGA::Resistenze) {
         TPianoDuttilita A, B;
-        A.M1 = A.M3 = e.Piano1.MyPos;
-        A.M2 = A.M4 = e.Piano1.MyNeg;
+        A.M1 = e.Piano1.MyPos;
+        A.M2 = e.Piano1.MyNeg;
+        A.M3 = e.Piano1.MyPosFin;
+        A.M4 = e.Piano1.MyNegFin;
         A.VR = e.Piano1.Taglio.VR;
         A.SenzaNodo = true;
         if (m.Colonna) {
-            B.M1 = B.M3 = e.Piano2.MyPos;
-            B.M2 = B.M4 = e.Piano2.MyNeg;
+            B.M1 = e.Piano2.MyPos;
+            B.M2 = e.Piano2.MyNeg;
+            B.M3 = e.Piano2.MyPosFin;
+            B.M4 = e.Piano2.MyNegFin;
             B.VR = e.Piano2.Taglio.VR;
         } else {
             // A beam bends in one plane: the other passes on its resistance.
@@ -147,9 +164,12 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
     const TPianoIdentificaPGA* p = &e.Piano1;
     if (m.Colonna && e.Piano2.Taglio.VR * e.Piano1.Vd < e.Piano1.Taglio.VR * e.Piano2.Vd)
         p = &e.Piano2;
-    std::vector<TBarreDuttilita> sezioni(1);
-    for (const auto& f : s.Ferri)
-        sezioni[0].push_back({f.X, f.Y, f.DiamNom});
+    std::vector<TBarreDuttilita> sezioni;
+    for (const auto* q : {&s, &sFin}) {
+        sezioni.emplace_back();
+        for (const auto& f : q->Ferri)
+            sezioni.back().push_back({f.X, f.Y, f.DiamNom});
+    }
     e.Duttile = VerificaRequisitiDuttilitaPGA(sezioni, m.Forma, e.Codice, p->Taglio.VR, p->Vd, 0.0,
                                               m.Colonna ? m.N : 0.0, m.B * m.H, m.fc, !m.Colonna, true);
     return e;

@@ -45,6 +45,7 @@ struct TMembroIdentificaPGA {
     char Forma = 'R';           // the section type's letter
     double B = 0, H = 0;        // width (x) and depth (y) of the section
     TBarreDuttilita Barre;      // in the section's own axes (0..B, 0..H)
+    TBarreDuttilita BarreFin;   // the far end's, when they differ (empty: the same)
     double Copriferro = 0;      // cm, to the stirrups
     double DiamStaffe = 0;      // mm
     double PassoStaffe = 0;     // cm
@@ -60,10 +61,11 @@ struct TMembroIdentificaPGA {
 // brittle.
 enum class TCriterioIdentificaPGA : uint8_t { Requisiti = 0, Resistenze = 1, TuttiFragili = 2 };
 
-// One bending plane: the yield moments of the two senses, the shear they
-// give, the shear resistance.
+// One bending plane: the yield moments of the two senses at the start and
+// at the far end, the shear they give (the larger of the two double-bending
+// pairs over L), the shear resistance (the smaller of the two ends).
 struct TPianoIdentificaPGA {
-    double MyPos = 0, MyNeg = 0, Vd = 0;
+    double MyPos = 0, MyNeg = 0, MyPosFin = 0, MyNegFin = 0, Vd = 0;
     TTaglioResistentePGA Taglio;
 };
 struct TEsitoIdentificaPGA {

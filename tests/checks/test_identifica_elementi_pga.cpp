@@ -4,6 +4,7 @@
 // riferimenti/identifica_elementi_pga.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -105,6 +106,29 @@ TEST(IdentificaElementiPGA, FormaEBarreEscludono)
     e = IdentificaMembroPGA(col, TCriterioIdentificaPGA::Requisiti);
     EXPECT_FALSE(e.Duttile);
     EXPECT_EQ(e.Codice, EsclusioneArmatura);
+}
+
+TEST(IdentificaElementiPGA, EstremiConBarreDiverse)
+{
+    // More top bars at the far end: the double-bending pair that takes the
+    // far end's hogging moment governs, and the shear resistance is the
+    // smaller end's.
+    auto inizio = AngoliIdentifica(30, 50, 3, 14);
+    auto fine = inizio;
+    fine.insert(fine.end(), {{10, 47, 20}, {20, 47, 20}});
+    const auto uguale = [&](const TBarreDuttilita& b) {
+        return IdentificaMembroPGA(MembroIdentifica(false, 30, 50, b, 6, 20, 420, 0), TCriterioIdentificaPGA::Requisiti)
+            .Piano1;
+    };
+    const auto a = uguale(inizio), b = uguale(fine);
+    auto m = MembroIdentifica(false, 30, 50, inizio, 6, 20, 420, 0);
+    m.BarreFin = fine;
+    const auto e = IdentificaMembroPGA(m, TCriterioIdentificaPGA::Requisiti);
+    EXPECT_DOUBLE_EQ(e.Piano1.MyPos, a.MyPos);
+    EXPECT_DOUBLE_EQ(e.Piano1.MyNegFin, b.MyNeg);
+    EXPECT_GT(b.MyNeg, 1.5 * a.MyNeg);
+    EXPECT_DOUBLE_EQ(e.Piano1.Vd, (a.MyPos + b.MyNeg) / 420);
+    EXPECT_DOUBLE_EQ(e.Piano1.Taglio.VR, std::min(a.Taglio.VR, b.Taglio.VR));
 }
 
 TEST(IdentificaElementiPGA, ResistenzaTaglioEAlfaC)
