@@ -308,12 +308,15 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
         return c;
     auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
     const auto criterio = CriterioDuttiliPGA(p);
-    // Writes the class; an element that cannot be sorted (no bars found in
-    // it) stays unsorted and counts as neither.
+    // Writes the class and the behaviour factor (the preferences' one of its
+    // class, or its own); an element that cannot be sorted (no bars found
+    // in it) stays unsorted and counts as neither.
     const auto classifica = [&](checkdata::TListaElem& aste, int tipologia, int piano, bool colonna, double luce,
-                                uint8_t& tipoPGA, uint8_t& info) {
+                                uint8_t& tipoPGA, uint8_t& info, float& fattoreQ) {
         tipoPGA = checkdata::TEPGA_Non_Elaborato;
         info = 0;
+        fattoreQ = 0;
+        double q = 0;
         if (p.ClassificazioneImposta != 0) {
             tipoPGA = p.ClasseImposta != 0 ? checkdata::TEPGA_Duttile : checkdata::TEPGA_Fragile;
         } else {
@@ -325,7 +328,22 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
             const auto e = checks::IdentificaMembroPGA(mb.Dati, criterio);
             tipoPGA = e.Duttile ? checkdata::TEPGA_Duttile : checkdata::TEPGA_Fragile;
             info = e.Codice;
+            // A ductile member's own behaviour factor, when asked for: not
+            // above the brittle members' one, its section is not ductile
+            // enough.
+            if (e.Duttile && p.FattoreStrutturaPerElemento != 0) {
+                q = checks::FattoreStrutturaMembroPGA(mb.Dati, p.StrutturaRegolare != 0, p.FattoreStrutturaFragili,
+                                                      p.FattoreStrutturaDuttili)
+                        .q;
+                if (!(q > p.FattoreStrutturaFragili + 0.005)) {
+                    tipoPGA = checkdata::TEPGA_Fragile;
+                    info = checks::EsclusioneDuttilita;
+                }
+            }
         }
+        if (q == 0)
+            q = tipoPGA == checkdata::TEPGA_Duttile ? p.FattoreStrutturaDuttili : p.FattoreStrutturaFragili;
+        fattoreQ = static_cast<float>(q);
         ++(tipoPGA == checkdata::TEPGA_Duttile ? c.Duttili : c.Fragili);
     };
     PerOgniRecordDuttiliPGA<checkdata::TCampata>(
@@ -333,7 +351,8 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
         &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
             if (r.Mater != checkdata::MatCA)
                 return false;
-            classifica(r.Aste, r.Tipologia, r.Piano, false, r.Luce, r.TipoElementoPGA, r.TipoElementoPGAInfo);
+            classifica(r.Aste, r.Tipologia, r.Piano, false, r.Luce, r.TipoElementoPGA, r.TipoElementoPGAInfo,
+                       r.VerCapDefQ);
             return true;
         });
     PerOgniRecordDuttiliPGA<checkdata::TColonna>(
@@ -343,7 +362,7 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
                 return false;
             // The clear height between the beams.
             const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
-            classifica(r.Aste, r.Tipologia, r.Piano, true, luce, r.TipoElementoPGA, r.TipoElementoPGAInfo);
+            classifica(r.Aste, r.Tipologia, r.Piano, true, luce, r.TipoElementoPGA, r.TipoElementoPGAInfo, r.VerCapDefQ);
             return true;
         });
     return c;

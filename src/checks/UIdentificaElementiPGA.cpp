@@ -175,4 +175,50 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
     return e;
 }
 
+namespace {
+
+// φy, φu and Lpl of one end bent one way.
+void EstremoFattorePGA(const quarnet::TSezioneNew& sez, double b, double h, const TMembroIdentificaPGA& m,
+                       bool positivo, double& a, double& bu, double& l)
+{
+    TSezioneCorda s;
+    s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
+    s.b = b;
+    s.h = h;
+    s.d = AltezzaUtileBarre(s.Barre, h);
+    a = bu = l = 0;
+    if (s.Barre.empty() || !(s.d > 0) || !(m.fc > 0) || !(m.fy > 0) || !(m.Es > 0))
+        return;
+    a = CurvaturaSnervamentoParabola(s, -0.0035, m.fy / m.Es, m.fc, m.fy, m.N).Stato.Phi;
+    const TCurvatureUltime u = CurvaturaUltimaSezione(s, m.fc, m.fy, m.N);
+    bu = u.ConvCls ? u.PhiCls : u.ConvAcciaio ? u.PhiAcciaio : a;
+    l = LunghezzaCernieraPlastica(DiametroMedioBarre(s.Barre), h, m.L / 2, m.fc, m.fy);
+}
+
+TDirezioneDuttilita DirezioneFattorePGA(const quarnet::TSezioneNew& s, const quarnet::TSezioneNew& sFin, double b,
+                                        double h, const TMembroIdentificaPGA& m)
+{
+    TDirezioneDuttilita d;
+    EstremoFattorePGA(s, b, h, m, true, d.a1, d.b1, d.l1);
+    EstremoFattorePGA(sFin, b, h, m, false, d.a2, d.b2, d.l2);
+    return d;
+}
+
+} // namespace
+
+TFattoreStrutturaPGA FattoreStrutturaMembroPGA(const TMembroIdentificaPGA& m, bool senzaRiduzione, double qMin,
+                                               double qMax)
+{
+    TFattoreStrutturaPGA f;
+    const quarnet::TSezioneNew s = SezioneRettangolareCentrata(m.B, m.H, m.Barre);
+    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
+    f.Piano1 = DirezioneFattorePGA(s, sFin, m.B, m.H, m);
+    // A beam bends in one plane: the second is the first again.
+    f.Piano2 = m.Colonna ? DirezioneFattorePGA(SezioneRuotataIdentificaPGA(s), SezioneRuotataIdentificaPGA(sFin),
+                                               m.H, m.B, m)
+                         : f.Piano1;
+    f.q = FattoreStrutturaDaDuttilita(senzaRiduzione, f.Piano1, f.Piano2, m.L, qMin, qMax);
+    return f;
+}
+
 } // namespace checks

@@ -76,4 +76,17 @@ struct TEsitoIdentificaPGA {
 };
 TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterioIdentificaPGA criterio);
 
+// The behaviour factor a ductile member's ductility supplies: at each end
+// of each plane the curvature at yield a = φy and at collapse b = φu (the
+// concrete at 3.5 ‰, else the steel at 4 % or 1 %; none: no ductility) and
+// the plastic hinge l = Lpl with Lv = L/2; the start end bent one way, the
+// far end the other (double bending); then the equal-energy factor of the
+// smaller end, × 0.8 unless `senzaRiduzione`, within [qMin, qMax].
+struct TFattoreStrutturaPGA {
+    double q = 0;
+    TDirezioneDuttilita Piano1, Piano2; // a = φy, b = φu, l = Lpl per end
+};
+TFattoreStrutturaPGA FattoreStrutturaMembroPGA(const TMembroIdentificaPGA& m, bool senzaRiduzione, double qMin,
+                                               double qMax);
+
 } // namespace checks

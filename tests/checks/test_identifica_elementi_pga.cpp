@@ -131,6 +131,23 @@ TEST(IdentificaElementiPGA, EstremiConBarreDiverse)
     EXPECT_DOUBLE_EQ(e.Piano1.Taglio.VR, std::min(a.Taglio.VR, b.Taglio.VR));
 }
 
+TEST(IdentificaElementiPGA, FattoreDiStrutturaDallaDuttilita)
+{
+    // The 30 x 50 beam over 420 cm: φu/φy at each end over the hinge of
+    // C8.7.2.6 with Lv = L/2, the equal-energy rule, × 0.8.
+    const auto m = MembroIdentifica(false, 30, 50, AngoliIdentifica(30, 50, 3, 14, true), 6, 20, 420, 0);
+    const auto f = FattoreStrutturaMembroPGA(m, false, 1.5, 3.0);
+    EXPECT_NEAR(f.Piano1.a1, 4.84185057e-05, 2e-3 * 4.84185057e-05);
+    EXPECT_NEAR(f.Piano1.b1, 2.45024755e-04, 2e-3 * 2.45024755e-04);
+    EXPECT_NEAR(f.Piano1.l1, 59.6777, 1e-4);
+    EXPECT_NEAR(f.Piano1.a2, f.Piano1.a1, 1e-6 * f.Piano1.a1); // symmetric bars
+    EXPECT_NEAR(f.q, 2.107480, 5e-3);
+    // A regular structure is not cut by 0.8; the bounds hold.
+    EXPECT_NEAR(FattoreStrutturaMembroPGA(m, true, 1.5, 3.0).q, f.q / 0.8, 1e-9);
+    EXPECT_DOUBLE_EQ(FattoreStrutturaMembroPGA(m, false, 2.5, 3.0).q, 2.5);
+    EXPECT_DOUBLE_EQ(FattoreStrutturaMembroPGA(m, false, 1.0, 1.8).q, 1.8);
+}
+
 TEST(IdentificaElementiPGA, ResistenzaTaglioEAlfaC)
 {
     // σcp = 0.1 fc: αc = 1.1; strut-limited when the stirrups are many:

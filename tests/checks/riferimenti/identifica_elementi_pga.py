@@ -150,3 +150,22 @@ if __name__ == "__main__":
     for N in (0, 20000, 40000):
         caso(f"esempio pilastro 30x40 N={N}", 30, 40, angoli(30, 40, 3, 14), 6, 20, 250, N, True, fc, fy)
         caso(f"esempio pilastro 40x30 N={N}", 40, 30, angoli(40, 30, 3, 14), 6, 20, 250, N, True, fc, fy)
+
+    # Behaviour factor of the 30 x 50 beam from its own ductility
+    # (EN 1998-1 equal-energy rule q = sqrt(2 mu - 1)): at each end
+    # mu = 1 + 6 m (1 - m)(phi_u/phi_y - 1), m = Lpl/L, Lpl of C8.7.2.6 with
+    # Lv = L/2, then x 0.8 (irregular structure), within [qF, qD] = [1.5, 3].
+    # phi_y with the parabola, phi_u concrete at 3.5 permille, else the
+    # steel at 4 % (the chord-rotation reference's own routines).
+    import rotazioni_corda as rc
+    barre = [(y - 25, dmm) for _, y, dmm in angoli(30, 50, 3, 14, True)]
+    sez = (30, 50, 25 + 22, barre)
+    py = rc.phi_y(sez, fy, 2.1e6, fc, 0, False, 0)
+    pu, modo = rc.phi_u(sez, fy, fc, 0)
+    L = 420
+    lp = rc.lpl(14, 50, L / 2, fy, fc)
+    m = lp / L
+    mu = 1 + 6 * m * (1 - m) * (pu / py - 1)
+    q = min(max(0.8 * math.sqrt(2 * mu - 1), 1.5), 3.0)
+    print(f"q trave 30x50: phi_y = {py:.8e}  phi_u = {pu:.8e} ({modo})  Lpl = {lp:.4f}  mu = {mu:.6f}"
+          f"  q = {0.8 * math.sqrt(2 * mu - 1):.6f} -> {q:.6f}")
