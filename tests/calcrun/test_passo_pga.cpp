@@ -645,9 +645,13 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     std::vector<int> fragiliPiano(static_cast<std::size_t>(numPiani) + 1, 0);
     int membri = 0, duttili = 0, colonneCompresse = 0;
-    const auto conta = [&](uint8_t tipo, int piano) {
+    const float qDuttili = pga.getPreferenze().FattoreStrutturaDuttili;
+    const auto conta = [&](uint8_t tipo, int piano, float q) {
         ++membri;
         EXPECT_NE(tipo, checkdata::TEPGA_Non_Elaborato);
+        // The preferences' factor of the class (no factor per member).
+        if (tipo == checkdata::TEPGA_Duttile)
+            EXPECT_FLOAT_EQ(q, qDuttili);
         if (tipo == checkdata::TEPGA_Fragile)
             ++fragiliPiano.at(static_cast<std::size_t>(piano));
         if (tipo == checkdata::TEPGA_Duttile)
@@ -660,7 +664,7 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             c->FileRead(i);
             if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
                 continue;
-            conta(c->TipoElementoPGA, c->Piano);
+            conta(c->TipoElementoPGA, c->Piano, c->VerCapDefQ);
             if (c->Forma != u'F')
                 EXPECT_EQ(c->TipoElementoPGA, checkdata::TEPGA_Duttile) << "trave " << i;
         }
@@ -671,7 +675,7 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             k->FileRead(i);
             if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
                 continue;
-            conta(k->TipoElementoPGA, k->Piano);
+            conta(k->TipoElementoPGA, k->Piano, k->VerCapDefQ);
             ++colonneCompresse;
             // The run's damage-limit chord rotations, only when asked for.
             EXPECT_EQ(k->Mat_CA.PreFle(2).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDl),
