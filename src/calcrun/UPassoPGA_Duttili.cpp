@@ -108,12 +108,25 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     const std::size_t ult = static_cast<std::size_t>(std::min<int>(el.Num, static_cast<int>(el.IndSef.size())) - 1);
     r.AstaIni = el.IndSef[0];
     r.AstaFin = el.IndSef[ult];
-    // The outer end of each: the first node of a member that runs along
-    // the element, the last of one that runs against it.
-    const auto nonInv = [&](std::size_t k) { return k >= el.AstaNonInv.size() || el.AstaNonInv[k] != 0; };
-    r.IniDaPrimo = nonInv(0);
-    r.FinDaPrimo = !nonInv(ult);
-    r.Valido = r.AstaIni >= 1 && r.AstaFin >= 1;
+    r.Valido = r.AstaIni >= 1 && r.AstaFin >= 1 && r.AstaIni < static_cast<int>(sef.Aste.size()) &&
+               r.AstaFin < static_cast<int>(sef.Aste.size());
+    if (!r.Valido)
+        return r;
+    // The outer end of each: the node the neighbouring solver member does
+    // not share; a member alone in its element: its first node at the start,
+    // its last at the far end, the way it runs along the element.
+    const auto& aI = sef.Aste[static_cast<std::size_t>(r.AstaIni)];
+    const auto& aF = sef.Aste[static_cast<std::size_t>(r.AstaFin)];
+    if (ult > 0) {
+        const auto& vI = sef.Aste[static_cast<std::size_t>(el.IndSef[1])];
+        const auto& vF = sef.Aste[static_cast<std::size_t>(el.IndSef[ult - 1])];
+        r.IniDaPrimo = aI.NodoI != vI.NodoI && aI.NodoI != vI.NodoJ;
+        r.FinDaPrimo = aF.NodoI != vF.NodoI && aF.NodoI != vF.NodoJ;
+    } else {
+        const bool avanti = el.AstaNonInv.empty() || el.AstaNonInv[0] != 0;
+        r.IniDaPrimo = avanti;
+        r.FinDaPrimo = !avanti;
+    }
     return r;
 }
 
