@@ -697,6 +697,47 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         elementiStat += st.Piani[p].Elementi;
     }
     EXPECT_EQ(elementiStat, membri);
+    // The deformation check of the ductile members: without seismic action
+    // nothing fails; under ten times the site's action the failures it
+    // counts as deformation capacity are the members whose record says so.
+    for (double lamda : {0.0, 10.0}) {
+        SCOPED_TRACE(lamda);
+        TFallimentiPGA fd;
+        const int controllati = VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, lamda, fd);
+        EXPECT_EQ(controllati, duttili);
+        int ko = 0;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            const auto pf = k->Mat_CA.PreFle(0);
+            if (k->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                !pf.Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1)) {
+                ++ko;
+                EXPECT_EQ(k->EsitoVerifica, checkdata::EV_KO);
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                !c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs + 1))
+                ++ko;
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_EQ(fd.Err[2], ko);
+        for (int t : {0, 1, 3, 4, 5})
+            EXPECT_EQ(fd.Err[static_cast<std::size_t>(t)], 0);
+        if (lamda == 0.0)
+            EXPECT_EQ(ko, 0);
+        else
+            EXPECT_GT(ko, 0);
+        std::printf("chord rotation at %.0f x the site's action: %d of %d ductile members fail\n", lamda, ko,
+                    controllati);
+    }
+
     // Every member brittle by the preferences: the statistics follow.
     auto pref = pga.getPreferenze();
     pref.ClassificazionePerResistenze = 2;
