@@ -349,3 +349,46 @@ TEST(RotazioniCorda, EstremoRinforzatoConFRP)
 }
 
 } // namespace test_rotazioni_corda
+
+namespace test_rotazioni_corda {
+
+TEST(RotazioniCorda, CurvatureDaiRisultatiEBarreRuotate)
+{
+    // Region 1 from the steel over |x| + d; 2 to 5 from the concrete over x,
+    // or the steel over d − x when the neutral axis is above the section; 6
+    // from the concrete; the fallback takes the concrete for 2 to 6.
+    struct Caso {
+        int r;
+        double x, phi, phiFallback;
+    };
+    const double d = 46, ec = 3.5, es = 10;
+    const Caso casi[] = {
+        {1, -4, 0.010 / 50, 0.010 / 50}, {2, 10, 0.0035 / 10, 0.0035 / 10}, {5, 10, 0.0035 / 10, 0.0035 / 10},
+        {3, -2, 0.010 / 48, 0.0035 / -2}, {6, 60, 0.0035 / 60, 0.0035 / 60}, {0, 10, 0, 0}, {7, 10, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.r);
+        EXPECT_DOUBLE_EQ(CurvaturaDaDeformazioni(c.r, c.x, d, ec, es), c.phi);
+        EXPECT_DOUBLE_EQ(CurvaturaDaRisultatoSezione(c.r, c.x, d, ec, es), c.phiFallback);
+    }
+    // Bars all on one side of mid-depth: d still from the compressed edge.
+    const auto s = SezioneCorda({{5, 16}, {8, 16}});
+    quarnet::TvetFerri b;
+    EXPECT_DOUBLE_EQ(PreparaBarreSezione(s, b, -1, 30), 15 + 5);
+    EXPECT_DOUBLE_EQ(PreparaBarreSezione(s, b, +1, 30), 15 + 8); // mirrored: y −8 the lowest
+    EXPECT_FLOAT_EQ(b[1].Y, -8.0f);
+    // A quarter turn and a shift, as the wall walk turns its section.
+    auto t = SezioneCorda({{4, 12}});
+    t.Ferri[0].X = 2;
+    const auto r = RuotaTraslaBarre(t, 1.5, -10, M_PI / 2);
+    EXPECT_NEAR(r[0].X, 4 - 1.5, 1e-6);
+    EXPECT_NEAR(r[0].Y, -2 + 10, 1e-6);
+    EXPECT_EQ(r[0].DiamNom, 12);
+    const auto p = RuotaPuntoSezione({3, 4}, 0.6, 0.8);
+    EXPECT_NEAR(p.X, 3 * 0.8 + 4 * 0.6, 1e-6);
+    EXPECT_NEAR(p.Y, -3 * 0.6 + 4 * 0.8, 1e-6);
+    EXPECT_DOUBLE_EQ(RotazioneSnervamentoTravePilastro(false, 14, 200, 4400, 50, 300, 5e-5, 0),
+                     RotazioneSnervamento(true, false, 14, 200, 4400, 50, 300, 5e-5, 0));
+}
+
+} // namespace test_rotazioni_corda
