@@ -220,6 +220,11 @@ bool EseguiPassoPGA(TContestoPassoPGA& c, bool primo, bool ultimo, double l1, do
             faseElementi(sl, codice, l, fase.Fase, fase.Famiglia, f);
         if (identifica)
             faseElementi(sl, codice, l, TTipoFaseVerifica::FaseIdentificaElementiPGA, "Identifica Elementi PGA", f);
+        // The ductile members on their chord rotation, once they are known.
+        if (S.VerificaDeformazione) {
+            mostra(" (" + descr(codice) + " - Capacità deformativa)");
+            S.VerificaDeformazione(sl, l, f);
+        }
     };
 
     {
@@ -384,9 +389,16 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         v.EsitoVerifiche = 0;
         v.ShowSLO = sl == SpostamentiPGA_SLO;
         v.VerificheSLD(*mp, *lp, inv, p, base);
-        return v.NumErrori;
+        // The members' chord rotation at yield, where the preferences ask
+        // for the damage-limit check of the elements.
+        int errori = v.NumErrori;
+        if (checkdata::PreferenzeVerifiche().Sld.TipoVerifica != 0) {
+            checkdata::ImpostaNomeFileTmp(base);
+            errori += VerificaRotazioniSLDPGA(*mp, *lp, sl, lamda);
+        }
+        return errori;
     };
-    s.VerificaFase = [mp, lp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
+    s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
                                                                 const TMoltiplicatoriPGA& l, bool, bool,
                                                                 TFallimentiPGA& f) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
@@ -394,6 +406,10 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
             sl == StatoLimitePGA_SLC ? 2 : sl == StatoLimitePGA_SLD ? 4 : 0, norma);
         ControllaRisultatiPassoPGA(*lp, sl, descrizione);
         checkdata::ImpostaNomeFileTmp(base);
+        if (fase == TTipoFaseVerifica::FaseIdentificaElementiPGA) {
+            IdentificaElementiPGA(*mp, *lp, pp->getPreferenze(), l.SLU_SLC);
+            return;
+        }
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
@@ -426,6 +442,10 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
             throw EPassoPGA("Calcolo interrotto dall'utente");
         if (!nonVerificabile.empty())
             throw EPassoPGA(descrizione + " non eseguibili (" + nonVerificabile + ")");
+    };
+    s.VerificaDeformazione = [mp, lp, base](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
+        checkdata::ImpostaNomeFileTmp(base);
+        VerificaRotazioniDuttiliPGA(*mp, *lp, sl, l.SLU_SLC, f);
     };
     s.Riepilogo = std::move(riepilogo);
     s.ApplicabilitaLineare = [pp, mp] {

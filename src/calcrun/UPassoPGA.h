@@ -85,6 +85,12 @@ struct TServiziPassoPGA {
     std::function<void(uint8_t statoLimite, checks::TTipoFaseVerifica fase, const TMoltiplicatoriPGA& l, bool primo,
                        bool ultimo, TFallimentiPGA& f)>
         VerificaFase;
+    // The ductile and brittle members (first step, after the element checks
+    // at SLV) under the step's SLV multiplier.
+    std::function<void(double lamda)> IdentificaElementi;
+    // The chord rotation of the ductile members at a limit state (0, 8, 1)
+    // under the multipliers; adds its failures as deformation capacity.
+    std::function<void(uint8_t statoLimite, const TMoltiplicatoriPGA& l, TFallimentiPGA& f)> VerificaDeformazione;
     // The limit-state summary and the seismic-risk-class data.
     std::function<void()> Riepilogo;
     // The applicability of the linear method (an empty text: nothing to say).
@@ -134,6 +140,35 @@ corlin::TPGA_CallbackPasso CallbackPassoPGA(std::shared_ptr<TContestoPassoPGA> c
 // that no failure is lost.
 void AggiungiFallimentiElementoPGA(checks::TTipoFaseVerifica fase, const checks::TRecordElementoVer& rec,
                                    uint8_t statoLimite, TFallimentiPGA& f);
+
+// Sorts the concrete beam spans and columns of the check records of the
+// working folder into ductile and brittle (the records' TipoElementoPGA and
+// TipoElementoPGAInfo), by the criterion of the assessment preferences: the
+// shear resistance against the shear at flexural yield, the requirements of
+// shape, bars and axial force. The columns' axial force is the largest
+// compression of the ultimate combinations with the seismic action times
+// `lamda`. A member without bars stays unsorted.
+struct TConteggioDuttiliPGA {
+    int Duttili = 0, Fragili = 0;
+};
+TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda);
+// The chord rotation of every ductile member at a limit state (SLV: 3/4 of
+// the collapse rotation, SLC: the collapse rotation, SLD: the yield
+// rotation) against the demand of the linear analysis with the seismic
+// action times `lamda`; the outcome goes into the record's
+// deformation-capacity flags and a failure counts in `f` as deformation
+// capacity (kind 2). Returns the members checked.
+int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, uint8_t statoLimite,
+                                double lamda, TFallimentiPGA& f);
+
+// The damage-limit check of the chord rotation (SLD, `codice` 1, or SLO, 9)
+// of every concrete beam span above the foundations and column: at both
+// ends, for every combination of the limit state with the seismic action
+// times `lamda`, the demand against the yield rotation θy. A column's
+// results go into the damage-limit result of its damage block (SLD) or of
+// its collapse block (SLO). Returns the members that fail.
+int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda);
 
 // The program's own checks on the working files of `base` (the linear
 // results in `lin`'s file): the check engine with `numThread` workers (0 all

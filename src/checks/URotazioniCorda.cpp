@@ -146,6 +146,52 @@ void AreeArmatureTeseCompresse(const quarnet::TvetFerri& barre, double M, double
     }
 }
 
+double PreparaBarreSezione(const quarnet::TSezioneNew& sez, quarnet::TvetFerri& barre, double M, double H)
+{
+    barre = CopiaBarreSezione(sez, M);
+    return AltezzaUtileBarre(barre, H);
+}
+
+vantor::TPointS RuotaPuntoSezione(const vantor::TPointS& p, double seno, double coseno)
+{
+    return {static_cast<float>(p.X * coseno + p.Y * seno), static_cast<float>(-p.X * seno + p.Y * coseno)};
+}
+
+quarnet::TvetFerri RuotaTraslaBarre(const quarnet::TSezioneNew& sez, double x0, double y0, double angolo)
+{
+    const double s = std::sin(angolo), c = std::cos(angolo);
+    quarnet::TvetFerri r = sez.Ferri;
+    for (auto& f : r) {
+        const vantor::TPointS q = RuotaPuntoSezione({f.X, f.Y}, s, c);
+        f.X = static_cast<float>(q.X - x0);
+        f.Y = static_cast<float>(q.Y - y0);
+    }
+    return r;
+}
+
+double CurvaturaDaDeformazioni(int regione, double x, double d, double epsC, double epsS)
+{
+    if (regione == 1)
+        return std::abs(x) + d != 0 ? (epsS / 1000) / (std::abs(x) + d) : 0.0;
+    if (regione >= 2 && regione <= 5) {
+        if (x > 0)
+            return (epsC / 1000) / x;
+        return d - x != 0 ? (epsS / 1000) / (d - x) : 0.0;
+    }
+    if (regione == 6)
+        return x != 0 ? (epsC / 1000) / x : 0.0;
+    return 0.0;
+}
+
+double CurvaturaDaRisultatoSezione(int regione, double x, double d, double epsC, double epsS)
+{
+    if (regione == 1)
+        return std::abs(x) + d != 0 ? (epsS / 1000) / (std::abs(x) + d) : 0.0;
+    if (regione >= 2 && regione <= 6)
+        return x != 0 ? (epsC / 1000) / x : 0.0;
+    return 0.0;
+}
+
 double TensioneAcciaioCorda(double eps, double fy)
 {
     const double epsY = fy / EsCorda;

@@ -36,6 +36,23 @@ double DiametroMedioBarre(const quarnet::TvetFerri& barre);
 // and of the lowest bar; the tension side is the top one for M > 0.
 void AreeArmatureTeseCompresse(const quarnet::TvetFerri& barre, double M, double& AsCompressa, double& AsTesa);
 
+// CopiaBarreSezione then AltezzaUtileBarre: the bars and d.
+double PreparaBarreSezione(const quarnet::TSezioneNew& sez, quarnet::TvetFerri& barre, double M, double H);
+
+// A point turned into axes at the angle whose sine and cosine are given:
+// x' = x cos + y sin, y' = −x sin + y cos.
+vantor::TPointS RuotaPuntoSezione(const vantor::TPointS& p, double seno, double coseno);
+// The bars of `sez` turned by `angolo` (rad) and shifted by −(x0, y0).
+quarnet::TvetFerri RuotaTraslaBarre(const quarnet::TSezioneNew& sez, double x0, double y0, double angolo);
+
+// Curvature from the strains (‰) of a section-engine result of region r:
+// r = 1 the steel over |x| + d; r = 2 to 5 the concrete over x when x > 0,
+// else the steel over d − x; r = 6 the concrete over x; others 0.
+double CurvaturaDaDeformazioni(int regione, double x, double d, double epsC, double epsS);
+// The yield fallback's: r = 1 the steel over |x| + d, r = 2 to 6 the
+// concrete over x; others 0.
+double CurvaturaDaRisultatoSezione(int regione, double x, double d, double epsC, double epsS);
+
 // ---------------------------------------------------------------------------
 // Material laws of the curvature analysis.
 
@@ -105,6 +122,12 @@ double RotazioneSnervamento(bool travePilastro, bool alternativa, double db, dou
 // (db in cm, fy and fc in MPa). Without a concrete strength the last term
 // is left out.
 double LunghezzaCernieraPlastica(double db, double h, double Lv, double fc, double fy);
+// θy of a beam or a column (the alternative formula with `alternativa`).
+inline double RotazioneSnervamentoTravePilastro(bool alternativa, double db, double fc, double fy, double h,
+                                                double Lv, double phiY, double D)
+{
+    return RotazioneSnervamento(true, alternativa, db, fc, fy, h, Lv, phiY, D);
+}
 // Plastic-hinge θu: [θy + (φu − φy) Lpl (1 − 0.5 min(Lpl/Lv, 2))]/γel.
 double RotazioneUltimaCernieraBase(double gammaEl, double thetaY, double phiY, double phiU, double Lv, double Lpl);
 // Package path: γel 1.5, ÷1.6 for a wall, ×0.85 when R2 is clear.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "app/URiepilogoVerifiche.h"
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -140,6 +143,46 @@ TEST(PassoPGA, PrimoPassoSoloGenerazioneSolaiSLVETamponamenti)
     // The log's last line is given back.
     ASSERT_EQ(v.Log.size(), 1u);
     EXPECT_EQ(v.Log.back().Testo, "Passo 2/15");
+}
+
+// The chord rotation of the ductile members runs after a limit state's
+// phases (after the sorting on the first step), under the limit state's
+// multipliers, and its failures mark the deformation-capacity slot of the
+// limit state: 9 at SLV, 15 at SLC, 9 at SLD.
+TEST(PassoPGA, CapacitaDeformativaDopoLeFasiESuaCasella)
+{
+    TVerificheFinte v;
+    auto c = v.Contesto();
+    std::map<int, int> fallisce; // limit state -> failures of kind 2
+    fallisce[StatoLimitePGA_SLC] = 1;
+    c.Servizi.VerificaDeformazione = [&](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
+        v.Chiamate.push_back({"deformazione", sl, F::FaseVerCampateElev, l.SLU_SLC, l.SLD_SLO});
+        for (int k = 0; k < fallisce[sl]; ++k)
+            f.Aggiungi(2);
+    };
+    corlin::TPGA_Stato s{};
+    ASSERT_TRUE(EseguiPassoPGA(c, true, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    // First step: after the identification, before the infills.
+    std::vector<std::string> ordine;
+    for (const auto& k : v.Chiamate)
+        if (k.Cosa == "deformazione" || (k.Cosa == "fase" && (k.Fase == F::FaseIdentificaElementiPGA ||
+                                                              k.Fase == F::FaseTamponamenti)))
+            ordine.push_back(k.Cosa == "deformazione" ? "deformazione" : k.Fase == F::FaseTamponamenti ? "tamp" : "id");
+    EXPECT_EQ(ordine, (std::vector<std::string>{"id", "deformazione", "tamp"}));
+    EXPECT_EQ(s[9], 0);
+    v.Chiamate.clear();
+    ASSERT_TRUE(EseguiPassoPGA(c, false, false, 0.1, 0.2, 0.3, 0.4, 0.5, s));
+    std::map<int, std::pair<double, double>> molt;
+    for (const auto& k : v.Chiamate)
+        if (k.Cosa == "deformazione")
+            molt[k.StatoLimite] = {k.L1, k.L2};
+    EXPECT_EQ(molt[StatoLimitePGA_SLV], std::make_pair(0.1, 0.2));
+    EXPECT_EQ(molt[StatoLimitePGA_SLC], std::make_pair(0.3, 0.4));
+    EXPECT_EQ(molt[StatoLimitePGA_SLD], std::make_pair(0.5, 0.5));
+    EXPECT_EQ(s[SlotPGA_SLV], 1);
+    EXPECT_EQ(s[SlotPGA_SLC], 2);
+    EXPECT_EQ(s[15], 2);
+    EXPECT_EQ(s[SlotPGA_SLD], 1);
 }
 
 TEST(PassoPGA, PassiSuccessiviTutteLeVerificheConIMoltiplicatori)
@@ -434,7 +477,9 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // the damage-state element checks, which its concrete members cannot take
 // yet; and asking for the operational drift its calculation did not
 // produce.
-enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto };
+// And with the damage-limit check of the members' chord rotation beside
+// the drift.
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD };
 class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 
 TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
@@ -463,6 +508,13 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         p.VerificaSLOPGA = modo == TModoEsistente::SLOSenzaRisultati;
         pga.aggiornaValoriPreferenze(p);
     }
+
+    struct TRipristinaSLD {
+        uint8_t prima = checkdata::PreferenzeVerifiche().Sld.TipoVerifica;
+        ~TRipristinaSLD() { checkdata::PreferenzeVerifiche().Sld.TipoVerifica = prima; }
+    } ripristinaSLD;
+    if (modo == TModoEsistente::RotazioniSLD)
+        checkdata::PreferenzeVerifiche().Sld.TipoVerifica = 1;
 
     TMotoreCalcoloPGA* pm = nullptr;
     TVistaPGA vista;
@@ -584,6 +636,162 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     EXPECT_GT(fallimenti.back(), 0);
     EXPECT_GT(r.Capacita.L[0], 0);
     EXPECT_LT(r.Capacita.L[0], 1.5);
+    // The members were told ductile or brittle on the first step. By hand
+    // (riferimenti/identifica_elementi_pga.py): the 30 x 50 beams with
+    // 6φ14 and φ6/20 yield at 5.84e5 daN·cm, a shear of 2780 daN over
+    // 420 cm against a resistance of 10963 daN: ductile; the 30 x 40
+    // columns too, in both planes, for any compression up to 40000 daN.
+    checkdata::ImpostaNomeFileTmp(base);
+    const int numPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    std::vector<int> fragiliPiano(static_cast<std::size_t>(numPiani) + 1, 0);
+    int membri = 0, duttili = 0, colonneCompresse = 0;
+    const float qDuttili = pga.getPreferenze().FattoreStrutturaDuttili;
+    const auto conta = [&](uint8_t tipo, int piano, float q) {
+        ++membri;
+        EXPECT_NE(tipo, checkdata::TEPGA_Non_Elaborato);
+        // The preferences' factor of the class (no factor per member).
+        if (tipo == checkdata::TEPGA_Duttile)
+            EXPECT_FLOAT_EQ(q, qDuttili);
+        if (tipo == checkdata::TEPGA_Fragile)
+            ++fragiliPiano.at(static_cast<std::size_t>(piano));
+        if (tipo == checkdata::TEPGA_Duttile)
+            ++duttili;
+    };
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
+                continue;
+            conta(c->TipoElementoPGA, c->Piano, c->VerCapDefQ);
+            if (c->Forma != u'F')
+                EXPECT_EQ(c->TipoElementoPGA, checkdata::TEPGA_Duttile) << "trave " << i;
+        }
+        checkdata::TCampata::FileChiudi();
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            conta(k->TipoElementoPGA, k->Piano, k->VerCapDefQ);
+            ++colonneCompresse;
+            // The run's damage-limit chord rotations, only when asked for.
+            EXPECT_EQ(k->Mat_CA.PreFle(2).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDl),
+                      modo == TModoEsistente::RotazioniSLD)
+                << "colonna " << i;
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    ASSERT_GT(membri, 0);
+    ASSERT_GT(colonneCompresse, 0);
+    // The statistics count the brittle members of each floor from the same
+    // records.
+    checks::TOpzioniStatPGA os;
+    os.Famiglie = {true, true, false, false, false, false, false};
+    const auto st = checks::CalcolaStatistichePGA(os, numPiani);
+    int elementiStat = 0;
+    for (std::size_t p = 0; p < st.Piani.size(); ++p) {
+        EXPECT_EQ(st.Piani[p].Fragili, fragiliPiano[p]) << "piano " << p;
+        elementiStat += st.Piani[p].Elementi;
+    }
+    EXPECT_EQ(elementiStat, membri);
+    // The deformation check of the ductile members: without seismic action
+    // nothing fails; under ten times the site's action the failures it
+    // counts as deformation capacity are the members whose record says so.
+    for (double lamda : {0.0, 10.0}) {
+        SCOPED_TRACE(lamda);
+        TFallimentiPGA fd;
+        const int controllati = VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, lamda, fd);
+        EXPECT_EQ(controllati, duttili);
+        int ko = 0;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            const auto pf = k->Mat_CA.PreFle(0);
+            if (k->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                !pf.Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1)) {
+                ++ko;
+                EXPECT_EQ(k->EsitoVerifica, checkdata::EV_KO);
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                !c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs + 1))
+                ++ko;
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_EQ(fd.Err[2], ko);
+        for (int t : {0, 1, 3, 4, 5})
+            EXPECT_EQ(fd.Err[static_cast<std::size_t>(t)], 0);
+        if (lamda == 0.0)
+            EXPECT_EQ(ko, 0);
+        else
+            EXPECT_GT(ko, 0);
+        std::printf("chord rotation at %.0f x the site's action: %d of %d ductile members fail\n", lamda, ko,
+                    controllati);
+    }
+
+    // Every member brittle by the preferences: the statistics follow.
+    auto pref = pga.getPreferenze();
+    pref.ClassificazionePerResistenze = 2;
+    const auto soloFragili = IdentificaElementiPGA(m, lin, pref, 1.0);
+    EXPECT_EQ(soloFragili.Duttili, 0);
+    EXPECT_EQ(soloFragili.Fragili, membri);
+    int fragiliStat = 0;
+    for (const auto& p : checks::CalcolaStatistichePGA(os, numPiani).Piani)
+        fragiliStat += p.Fragili;
+    EXPECT_EQ(fragiliStat, membri);
+    std::printf("members %d, ductile %d\n", membri, duttili);
+
+    // The ductile columns were checked on their chord rotation at the last
+    // step (the deformation-capacity flags of the life-safety block); the
+    // damage-limit check at the site's action writes every column's block
+    // with θy, the demand and their ratio, and counts the failures.
+    const int erroriSLD = VerificaRotazioniSLDPGA(m, lin, SpostamentiPGA_SLD, 1.0);
+    {
+        using P = checkdata::TColonnaPreFleSLU;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        int colonneSLD = 0, falliteSLD = 0;
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(k->Mat_CA.PreFle(0).Bool(P::VerCapDefDs));
+            const auto pf = k->Mat_CA.PreFle(2);
+            ASSERT_TRUE(pf.Bool(P::VerCapDefDl));
+            ++colonneSLD;
+            bool ok = true;
+            for (std::size_t e = 0; e < 4; ++e) {
+                const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+                const int sez = pf.Get<int32_t>(o), comb = pf.Get<int32_t>(o + 4);
+                const float dom = pf.Get<float>(o + 16), ty = pf.Get<float>(o + 20), rap = pf.Get<float>(o + 24);
+                EXPECT_EQ(sez, e < 2 ? 1 : 2);
+                EXPECT_GE(comb, 1);
+                // θy = φy Lv/3 + 0.0013 (1 + 1.5 h/Lv) + ...: above its constant.
+                EXPECT_GT(ty, 0.0013f);
+                if (dom > 1e-14f)
+                    EXPECT_NEAR(rap, std::min(10000.0f, ty / dom), 1e-4f * rap);
+                ok = ok && rap >= 1;
+            }
+            EXPECT_EQ(pf.Bool(P::VerCapDefDl + 1), ok);
+            falliteSLD += ok ? 0 : 1;
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_EQ(colonneSLD, colonneCompresse);
+        EXPECT_GE(erroriSLD, falliteSLD);
+        std::printf("damage-limit chord rotation at the site's action: %d members fail (%d columns)\n", erroriSLD,
+                    falliteSLD);
+    }
+
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";
@@ -593,4 +801,5 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 
 INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                          ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
-                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto));
+                                           TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto,
+                                           TModoEsistente::RotazioniSLD));

@@ -10,6 +10,7 @@
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/UPushoverFormule.h"
 #include "checks/URotazioniCorda.h"
+#include "checks/URotazioniCordaRinforzate.h"
 
 namespace test_rotazioni_corda {
 
@@ -265,6 +266,129 @@ TEST(RotazioniCorda, PercorsoDelleEstremitaDiTraveEPilastro)
     const TVerCapCorda pu = VerificaRotazioneUltimaPilastro(pil);
     EXPECT_NEAR(pu.Voci[1][0].Capacita, 1.04580162e-02, 2e-4 * 1.0458e-2);
     EXPECT_NEAR(pu.Voci[1][1].Capacita, pu.Voci[1][0].Capacita, 1e-12);
+}
+
+} // namespace test_rotazioni_corda
+
+namespace test_rotazioni_corda {
+
+// An end strengthened with FRP strips: the curvature from the strain field's
+// region, the strips turned with the section, and the rotations at yield
+// and at collapse from that curvature by the code's formulas.
+TEST(RotazioniCorda, EstremoRinforzatoConFRP)
+{
+    // Region 1: the outer layer when stretched, else the other; regions 2
+    // to 6: the concrete edge over x.
+    EXPECT_DOUBLE_EQ(CurvaturaDaDeformazioniRinforzo(1, -5, 45, 50, 0, 8, 10), 0.010 / 55);
+    EXPECT_DOUBLE_EQ(CurvaturaDaDeformazioniRinforzo(1, -5, 45, 50, 0, 8, 0), 0.008 / 50);
+    for (int r = 2; r <= 6; ++r)
+        EXPECT_DOUBLE_EQ(CurvaturaDaDeformazioniRinforzo(r, 12, 45, 50, 3.5, 8, 10), 0.0035 / 12);
+    EXPECT_EQ(CurvaturaDaDeformazioniRinforzo(7, 12, 45, 50, 3.5, 8, 10), 0.0);
+    // A quarter turn as the bars turn: (x, y) -> (y, -x), areas kept.
+    const auto g = RuotaRinforzo({{3.0f, -25.0f, 1.2f}}, M_PI / 2);
+    EXPECT_NEAR(g[0].X, -25.0, 1e-5);
+    EXPECT_NEAR(g[0].Y, -3.0, 1e-5);
+    EXPECT_FLOAT_EQ(g[0].Area, 1.2f);
+
+    // A 30 x 50 beam, 2φ14 + 2φ14, a CFRP strip of 1.2 cm² on its bottom
+    // face, bent with the strip in tension (a negative moment compresses
+    // the top in the strain-field convention).
+    quarnet::TSezioneNew s = SezioneCorda({{-21, 14}, {-21, 14}, {21, 14}, {21, 14}});
+    s.Ferri[0].X = s.Ferri[2].X = -11;
+    s.Ferri[1].X = s.Ferri[3].X = 11;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    s.Poligoni.push_back(p);
+    TRinforzoEstremoCorda r;
+    r.Frp = {{0.0f, -25.0f, 1.2f}};
+    r.ffd = 15000;   // daN/cm²
+    r.EpsFd = 0.006;
+    TMaterialiCordaRinforzo m;
+    m.fc = 200 / 1.2;
+    m.Ec = 270850;
+    m.fy = 4400 / 1.2;
+    TDomandaCorda dom;
+    dom.N = 0;
+    dom.M = -300000;
+    dom.Lv = 210;
+    dom.Delta = 0.6;
+    const auto y = VerificaRotazioneSnervamentoSezioneRinforzata(s, r, m, 50, 0, false, dom);
+    ASSERT_TRUE(y.Convergenza);
+    // The bars yield with the neutral axis inside the section: the
+    // curvature lies between the steel alone (x = 0) and the concrete at
+    // 3.5 ‰ over a depth d = 46 cm.
+    const double ey = m.fy / 2.1e6;
+    EXPECT_GT(y.PhiY, ey / 46);
+    EXPECT_LT(y.PhiY, (ey + 0.0035) / 46);
+    // C8.7.2.7a: φy Lv/3 + 0.0013 (1 + 1.5 h/Lv) + 0.13 φy db fy/√fc (m, MPa).
+    const double phi = 100 * y.PhiY, Lv = 2.10, H = 0.50;
+    const double ty = phi * Lv / 3 + 0.0013 * (1 + 1.5 * H / Lv) + 0.13 * phi * 0.014 * (m.fy / 10) / std::sqrt(m.fc / 10);
+    EXPECT_NEAR(y.ThetaY, ty, 1e-12);
+    EXPECT_NEAR(y.Rapporto, ty / (0.6 / 210), 1e-9);
+    EXPECT_EQ(y.Verificata, y.Rapporto >= 1);
+
+    const auto u = VerificaRotazioneUltimaSezioneRinforzata(s, r, m, 50, 0, false, false, true, dom);
+    ASSERT_TRUE(u.Convergenza);
+    EXPECT_GT(u.PhiU, u.PhiY);
+    // C8.7.2.6: Lpl = 0.1 Lv + 0.17 h + 0.24 db fy/√fc; θu = [θy + (φu − φy)
+    // Lpl (1 − 0.5 Lpl/Lv)]/1.5, × 0.85 without seismic detailing.
+    const double lpl = 0.1 * 210 + 0.17 * 50 + 0.24 * 1.4 * (m.fy / 10) / std::sqrt(m.fc / 10);
+    EXPECT_NEAR(u.Lpl, lpl, 1e-9);
+    const double tu = 0.85 / 1.5 * (u.ThetaY + (u.PhiU - u.PhiY) * lpl * (1 - 0.5 * lpl / 210));
+    EXPECT_NEAR(u.ThetaU, tu, 1e-12);
+    EXPECT_NEAR(VerificaRotazioneUltimaSezioneRinforzata(s, r, m, 50, 0, false, false, false, dom).ThetaU,
+                0.75 * tu, 1e-12);
+    // Lv of 1 cm: nothing but the hinge length.
+    dom.Lv = 1;
+    const auto nulla = VerificaRotazioneUltimaSezioneRinforzata(s, r, m, 50, 0, false, false, true, dom);
+    EXPECT_EQ(nulla.ThetaU, 1e-6);
+    EXPECT_EQ(nulla.Rapporto, RapportoRotazioneNonCalcolato);
+    EXPECT_TRUE(nulla.Verificata);
+    EXPECT_GT(nulla.Lpl, 0);
+    EXPECT_EQ(VerificaRotazioneSnervamentoSezioneRinforzata(s, r, m, 50, 0, false, dom).ThetaY, 1e-6);
+}
+
+} // namespace test_rotazioni_corda
+
+namespace test_rotazioni_corda {
+
+TEST(RotazioniCorda, CurvatureDaiRisultatiEBarreRuotate)
+{
+    // Region 1 from the steel over |x| + d; 2 to 5 from the concrete over x,
+    // or the steel over d − x when the neutral axis is above the section; 6
+    // from the concrete; the fallback takes the concrete for 2 to 6.
+    struct Caso {
+        int r;
+        double x, phi, phiFallback;
+    };
+    const double d = 46, ec = 3.5, es = 10;
+    const Caso casi[] = {
+        {1, -4, 0.010 / 50, 0.010 / 50}, {2, 10, 0.0035 / 10, 0.0035 / 10}, {5, 10, 0.0035 / 10, 0.0035 / 10},
+        {3, -2, 0.010 / 48, 0.0035 / -2}, {6, 60, 0.0035 / 60, 0.0035 / 60}, {0, 10, 0, 0}, {7, 10, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.r);
+        EXPECT_DOUBLE_EQ(CurvaturaDaDeformazioni(c.r, c.x, d, ec, es), c.phi);
+        EXPECT_DOUBLE_EQ(CurvaturaDaRisultatoSezione(c.r, c.x, d, ec, es), c.phiFallback);
+    }
+    // Bars all on one side of mid-depth: d still from the compressed edge.
+    const auto s = SezioneCorda({{5, 16}, {8, 16}});
+    quarnet::TvetFerri b;
+    EXPECT_DOUBLE_EQ(PreparaBarreSezione(s, b, -1, 30), 15 + 5);
+    EXPECT_DOUBLE_EQ(PreparaBarreSezione(s, b, +1, 30), 15 + 8); // mirrored: y −8 the lowest
+    EXPECT_FLOAT_EQ(b[1].Y, -8.0f);
+    // A quarter turn and a shift, as the wall walk turns its section.
+    auto t = SezioneCorda({{4, 12}});
+    t.Ferri[0].X = 2;
+    const auto r = RuotaTraslaBarre(t, 1.5, -10, M_PI / 2);
+    EXPECT_NEAR(r[0].X, 4 - 1.5, 1e-6);
+    EXPECT_NEAR(r[0].Y, -2 + 10, 1e-6);
+    EXPECT_EQ(r[0].DiamNom, 12);
+    const auto p = RuotaPuntoSezione({3, 4}, 0.6, 0.8);
+    EXPECT_NEAR(p.X, 3 * 0.8 + 4 * 0.6, 1e-6);
+    EXPECT_NEAR(p.Y, -3 * 0.6 + 4 * 0.8, 1e-6);
+    EXPECT_DOUBLE_EQ(RotazioneSnervamentoTravePilastro(false, 14, 200, 4400, 50, 300, 5e-5, 0),
+                     RotazioneSnervamento(true, false, 14, 200, 4400, 50, 300, 5e-5, 0));
 }
 
 } // namespace test_rotazioni_corda

@@ -1,0 +1,474 @@
+// Ductile and brittle members of the linear assessment and the check of the
+// ductile ones on their chord rotation: the sorting runs once, on the first
+// step, after the members' strength checks; the chord rotation of the
+// ductile members is checked at every step against the capacity of the
+// limit state (SLV 3/4 θu, SLC θu, SLD θy), with the demand of the step's
+// linear analysis.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <type_traits>
+
+#include "calcrun/UPassoPGA.h"
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UIdentificaElementiPGA.h"
+#include "checks/URotazioniCorda.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "platform/corlin/Pga_duttili.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace calcrun {
+
+namespace {
+
+// What the sorting and the chord-rotation check read of one member: its
+// section with the bars found in it, its stirrups, its materials, and its
+// solver members at the two ends.
+struct TMembroDuttilePGA {
+    bool Valido = false;
+    checks::TMembroIdentificaPGA Dati;
+    double Ec = 0;
+    // Solver member and end (true: its first node) of the element's ends.
+    int AstaIni = 0, AstaFin = 0;
+    bool IniDaPrimo = true, FinDaPrimo = false;
+};
+
+// The member's first model member gives the bars (its first rebar section),
+// the record the section type and storey.
+TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                                   checkdata::TListaElem& aste, int tipologia, int piano, bool colonna, double luce)
+{
+    TMembroDuttilePGA r;
+    if (aste.Conta() < 1)
+        return r;
+    const auto& sez = m.EditorTipologie.Tipologia(tipologia);
+    int pianoAsta = 0, numAsta = 0;
+    nubrel::TAstaMovra asta;
+    m.GestioneAste.getAstaGlob(aste.Id[1].Glob, pianoAsta, numAsta, asta);
+    nubrel::TFerriAsta ferri;
+    if (!m.GestioneAste.getFerri(pianoAsta, numAsta, 1, ferri))
+        return r;
+    auto& d = r.Dati;
+    d.Colonna = colonna;
+    d.Forma = static_cast<char>(sez.Forma);
+    d.B = sez.D[1];
+    d.H = sez.D[2];
+    for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g) {
+        const auto& gr = ferri.Gruppi[g];
+        for (int i = 1; i <= gr.NumBarre; ++i)
+            d.Barre.push_back({gr.Barre[i].X, gr.Barre[i].Y, gr.Barre[i].Diametro});
+    }
+    if (d.Barre.empty() || !(d.B > 0) || !(d.H > 0))
+        return r;
+    // The far end: the last rebar section of the element's last member.
+    {
+        int pF = 0, nF = 0;
+        nubrel::TAstaMovra ultima;
+        m.GestioneAste.getAstaGlob(aste.Id[static_cast<std::size_t>(aste.Conta())].Glob, pF, nF, ultima);
+        nubrel::TFerriAsta f, fin;
+        bool trovata = false;
+        for (int k = 1; m.GestioneAste.getFerri(pF, nF, k, f); ++k)
+            fin = f, trovata = true;
+        if (trovata && !(pF == pianoAsta && nF == numAsta && fin == ferri))
+            for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g)
+                for (int i = 1; i <= fin.Gruppi[g].NumBarre; ++i) {
+                    const auto& b = fin.Gruppi[g].Barre[i];
+                    d.BarreFin.push_back({b.X, b.Y, b.Diametro});
+                }
+    }
+    d.Copriferro = ferri.Copriferro;
+    d.DiamStaffe = ferri.DiametroStaffe;
+    d.PassoStaffe = ferri.PassoStaffe;
+    d.BracciY = ferri.NumBracciY > 0 ? ferri.NumBracciY : 2;
+    d.BracciX = ferri.NumBracciZ > 0 ? ferri.NumBracciZ : 2;
+    d.L = luce;
+    const auto mat = checks::MaterialiSezioneCA(m, tipologia, piano, colonna);
+    // The assessment's strengths as the model holds them (for an existing
+    // building the means divided by the confidence factor).
+    d.fc = mat.fck;
+    d.fy = mat.fyk;
+    d.fyw = mat.fywd;
+    d.Es = mat.Slu.Es > 0 ? mat.Slu.Es : 2.1e6;
+    // Without a modulus in the material: EN 1992-1-1 Ecm = 22000 (fcm/10)^0.3 MPa.
+    r.Ec = mat.Ec > 0 ? mat.Ec : 10 * 22000 * std::pow(d.fc / 100, 0.3);
+
+    checkdata::TElemsAsteVerif el;
+    const auto lookup = checkdata::AsteModelloDaSef(m, sef);
+    if (colonna)
+        checkdata::RiempiElemsAsteVerifColonna(sef, lookup, aste, el);
+    else
+        checkdata::RiempiElemsAsteVerifCampata(sef, lookup, aste, el);
+    if (el.Num < 1 || el.IndSef.empty())
+        return r;
+    const std::size_t ult = static_cast<std::size_t>(std::min<int>(el.Num, static_cast<int>(el.IndSef.size())) - 1);
+    r.AstaIni = el.IndSef[0];
+    r.AstaFin = el.IndSef[ult];
+    r.Valido = r.AstaIni >= 1 && r.AstaFin >= 1 && r.AstaIni < static_cast<int>(sef.Aste.size()) &&
+               r.AstaFin < static_cast<int>(sef.Aste.size());
+    if (!r.Valido)
+        return r;
+    // The outer end of each: the node the neighbouring solver member does
+    // not share; a member alone in its element: its first node at the start,
+    // its last at the far end, the way it runs along the element.
+    const auto& aI = sef.Aste[static_cast<std::size_t>(r.AstaIni)];
+    const auto& aF = sef.Aste[static_cast<std::size_t>(r.AstaFin)];
+    if (ult > 0) {
+        const auto& vI = sef.Aste[static_cast<std::size_t>(el.IndSef[1])];
+        const auto& vF = sef.Aste[static_cast<std::size_t>(el.IndSef[ult - 1])];
+        r.IniDaPrimo = aI.NodoI != vI.NodoI && aI.NodoI != vI.NodoJ;
+        r.FinDaPrimo = aF.NodoI != vF.NodoI && aF.NodoI != vF.NodoJ;
+    } else {
+        const bool avanti = el.AstaNonInv.empty() || el.AstaNonInv[0] != 0;
+        r.IniDaPrimo = avanti;
+        r.FinDaPrimo = !avanti;
+    }
+    return r;
+}
+
+// The envelopes of the linear results with the seismic actions raised by
+// the step's multiplier.
+std::unique_ptr<corlin::TPreparaDatiInviluppo> InviluppoPassoDuttiliPGA(const nubrel::TInputMovra& m,
+                                                                        corlin::TDatiCalcoloSEF& lin, double lamda)
+{
+    corlin::TVetDatiInviluppo definizioni;
+    m.DatiGenModello.getDatiInviluppi(definizioni);
+    checks::ScalaAzioniSismiche(definizioni, *lin.GetPSefInput(), lamda);
+    auto inv = std::make_unique<corlin::TPreparaDatiInviluppo>();
+    inv->inizializza(definizioni, &lin);
+    return inv;
+}
+
+// The demand at one end of the element: the end's values of its solver
+// member, per combination (entry 0 unused).
+struct TDomandaEstremoPGA {
+    double Theta = 0, Lv = 0, M = 0, N = 0;
+};
+TDomandaEstremoPGA DomandaEstremoPGA(const corlin::TPGA_DatiVerElDuttili& d, bool primo)
+{
+    // The solver's N is positive in tension; its moments change sign to the
+    // sections' convention (a positive moment compresses the fibres of
+    // negative y), as the members' strength checks take them.
+    return primo ? TDomandaEstremoPGA{d.ThetaIni, d.LvIni, -d.MIni, -d.N}
+                 : TDomandaEstremoPGA{d.ThetaFin, d.LvFin, -d.MFin, -d.N};
+}
+
+template <class R, class F>
+void PerOgniRecordDuttiliPGA(const std::string& suffisso, void (*apri)(bool), void (*chiudi)(), int64_t (*dim)(),
+                             F&& f)
+{
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(suffisso)))
+        return;
+    apri(false);
+    struct TChiudiDuttiliPGA {
+        void (*c)();
+        ~TChiudiDuttiliPGA() { c(); }
+    } ch{chiudi};
+    const int64_t n = dim();
+    auto rec = std::make_unique<R>();
+    for (int64_t i = 0; i < n; ++i) {
+        rec->FileRead(i);
+        if (f(*rec))
+            rec->FileWrite(i);
+    }
+}
+
+checks::TCriterioIdentificaPGA CriterioDuttiliPGA(const corlin::TPGA_PreferenzeCalcolo& p)
+{
+    switch (p.ClassificazionePerResistenze) {
+    case 0: return checks::TCriterioIdentificaPGA::Requisiti;
+    case 1: return checks::TCriterioIdentificaPGA::Resistenze;
+    default: return checks::TCriterioIdentificaPGA::TuttiFragili;
+    }
+}
+
+// Largest compression of the element's first solver member over the
+// combinations of the ultimate envelope.
+double CompressioneMassimaPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& lin, int asta)
+{
+    const auto d = corlin::GetDatiVerElDuttiliAsta(inv, lin, asta, corlin::TV_SLV, corlin::DuttiliPianoXY);
+    double n = 0;
+    for (std::size_t k = 1; k < d.size(); ++k)
+        n = std::max(n, -d[k].N);
+    return n;
+}
+
+// Capacity a limit state takes of the chord rotation.
+enum class TCapacitaCordaPGA { TreQuartiUltima, Ultima, Snervamento };
+
+// The chord-rotation check of one member under the combinations of check
+// kind `tipo` (the demand at its two ends, both planes for a column).
+checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
+                                        corlin::TDatiCalcoloSEF& lin, corlin::TTipoVerifica tipo,
+                                        TCapacitaCordaPGA capacita)
+{
+    using namespace checks;
+    const auto& d = mb.Dati;
+    const auto xyI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
+    const auto xzI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
+    const auto xyF = mb.AstaFin == mb.AstaIni ? xyI
+                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                                corlin::DuttiliPianoXY);
+    const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
+                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                                corlin::DuttiliPianoXZ);
+    // The section's first plane (depth H along y) is the solver member's
+    // x-z plane, as the members' strength checks take it; a beam is checked
+    // in its bending plane, the plane of the larger end moments.
+    bool pianoXY = false;
+    if (!d.Colonna) {
+        double sXY = 0, sXZ = 0;
+        for (std::size_t k = 1; k < xyI.size(); ++k)
+            sXY += std::abs(xyI[k].MIni) + std::abs(xyI[k].MFin);
+        for (std::size_t k = 1; k < xzI.size(); ++k)
+            sXZ += std::abs(xzI[k].MIni) + std::abs(xzI[k].MFin);
+        pianoXY = sXY > sXZ;
+    }
+    TMembroCorda mc;
+    mc.b = d.B;
+    mc.h = d.H;
+    const quarnet::TSezioneNew sez = SezioneRettangolareCentrata(d.B, d.H, d.Barre);
+    const quarnet::TSezioneNew sezFin =
+        d.BarreFin.empty() ? sez : SezioneRettangolareCentrata(d.B, d.H, d.BarreFin);
+    const auto riempi = [&](TEstremoCorda& e, int numero, const corlin::TPGA_VetDatiVerElDuttili& v1,
+                            const corlin::TPGA_VetDatiVerElDuttili& v2, bool primo) {
+        e.Sezione = numero == 1 ? sez : sezFin;
+        e.NumeroSezione = numero;
+        e.Materiali.fc = d.fc;
+        e.Materiali.Ec = mb.Ec;
+        e.Materiali.fy = d.fy;
+        e.Materiali.Es = d.Es;
+        const std::size_t n = std::min(v1.size(), v2.size());
+        for (std::size_t k = 1; k < n; ++k) {
+            const TDomandaEstremoPGA a = DomandaEstremoPGA(v1[k], primo), b = DomandaEstremoPGA(v2[k], primo);
+            TCombinazioneCorda c;
+            c.N = a.N;
+            c.M1 = a.M;
+            c.Lv1 = a.Lv;
+            c.Delta1 = a.Theta * a.Lv;
+            c.M2 = b.M;
+            c.Lv2 = b.Lv;
+            c.Delta2 = b.Theta * b.Lv;
+            e.Combinazioni.push_back(c);
+        }
+    };
+    const auto& p1I = pianoXY ? xyI : xzI;
+    const auto& p2I = pianoXY ? xzI : xyI;
+    const auto& p1F = pianoXY ? xyF : xzF;
+    const auto& p2F = pianoXY ? xzF : xyF;
+    riempi(mc.Estremi[0], 1, p1I, p2I, mb.IniDaPrimo);
+    riempi(mc.Estremi[1], 2, p1F, p2F, mb.FinDaPrimo);
+    // Members of a building designed without seismic detailing; the
+    // life-safety state takes three quarters of the collapse rotation.
+    mc.Opzioni.R2 = false;
+    mc.Opzioni.R1 = capacita == TCapacitaCordaPGA::TreQuartiUltima;
+    mc.Opzioni.GammaEl = true;
+    mc.Opzioni.DiamStaffa = d.DiamStaffe;
+    mc.Opzioni.Passo = d.PassoStaffe;
+    if (capacita == TCapacitaCordaPGA::Snervamento)
+        return d.Colonna ? VerificaRotazioneSnervamentoPilastro(mc) : VerificaRotazioneSnervamentoTrave(mc);
+    return d.Colonna ? VerificaRotazioneUltimaPilastro(mc) : VerificaRotazioneUltimaTrave(mc);
+}
+
+TCapacitaCordaPGA CapacitaStatoLimitePGA(uint8_t statoLimite)
+{
+    return statoLimite == StatoLimitePGA_SLD   ? TCapacitaCordaPGA::Snervamento
+           : statoLimite == StatoLimitePGA_SLC ? TCapacitaCordaPGA::Ultima
+                                               : TCapacitaCordaPGA::TreQuartiUltima;
+}
+
+// The damage-limit result block of a column (210 bytes): run flag,
+// outcome, then per end and bending plane a 52-byte entry whose first seven
+// fields are the check section, the combination, N, M, the rotation demand,
+// θy and the safety coefficient.
+void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    constexpr std::size_t DimVoce = 52;
+    pf.SetBool(P::VerCapDefDl, true);
+    pf.SetBool(P::VerCapDefDl + 1, r.Verificata);
+    for (std::size_t e = 0; e < 2; ++e)
+        for (std::size_t p = 0; p < 2; ++p) {
+            const auto& v = r.Voci[e][p];
+            const std::size_t o = P::VerCapDefDl + 2 + (2 * e + p) * DimVoce;
+            pf.Set<int32_t>(o, v.Sezione);
+            pf.Set<int32_t>(o + 4, v.Combinazione);
+            pf.Set<float>(o + 8, static_cast<float>(v.N));
+            pf.Set<float>(o + 12, static_cast<float>(v.M));
+            pf.Set<float>(o + 16, static_cast<float>(v.Domanda));
+            pf.Set<float>(o + 20, static_cast<float>(v.Capacita));
+            pf.Set<float>(o + 24, static_cast<float>(v.Rapporto));
+        }
+}
+
+int BloccoDuttiliPGA(uint8_t statoLimite)
+{
+    return statoLimite == StatoLimitePGA_SLC ? 1 : statoLimite == StatoLimitePGA_SLD ? 2 : 0;
+}
+
+} // namespace
+
+TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda)
+{
+    TConteggioDuttiliPGA c;
+    const corlin::TSefInput* sef = lin.GetPSefInput();
+    if (sef == nullptr)
+        return c;
+    auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
+    const auto criterio = CriterioDuttiliPGA(p);
+    // Writes the class and the behaviour factor (the preferences' one of its
+    // class, or its own); an element that cannot be sorted (no bars found
+    // in it) stays unsorted and counts as neither.
+    const auto classifica = [&](checkdata::TListaElem& aste, int tipologia, int piano, bool colonna, double luce,
+                                uint8_t& tipoPGA, uint8_t& info, float& fattoreQ) {
+        tipoPGA = checkdata::TEPGA_Non_Elaborato;
+        info = 0;
+        fattoreQ = 0;
+        double q = 0;
+        if (p.ClassificazioneImposta != 0) {
+            tipoPGA = p.ClasseImposta != 0 ? checkdata::TEPGA_Duttile : checkdata::TEPGA_Fragile;
+        } else {
+            TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, aste, tipologia, piano, colonna, luce);
+            if (!mb.Valido)
+                return;
+            if (colonna)
+                mb.Dati.N = CompressioneMassimaPGA(*inv, lin, mb.AstaIni);
+            const auto e = checks::IdentificaMembroPGA(mb.Dati, criterio);
+            tipoPGA = e.Duttile ? checkdata::TEPGA_Duttile : checkdata::TEPGA_Fragile;
+            info = e.Codice;
+            // A ductile member's own behaviour factor, when asked for: not
+            // above the brittle members' one, its section is not ductile
+            // enough.
+            if (e.Duttile && p.FattoreStrutturaPerElemento != 0) {
+                q = checks::FattoreStrutturaMembroPGA(mb.Dati, p.StrutturaRegolare != 0, p.FattoreStrutturaFragili,
+                                                      p.FattoreStrutturaDuttili)
+                        .q;
+                if (!(q > p.FattoreStrutturaFragili + 0.005)) {
+                    tipoPGA = checkdata::TEPGA_Fragile;
+                    info = checks::EsclusioneDuttilita;
+                }
+            }
+        }
+        if (q == 0)
+            q = tipoPGA == checkdata::TEPGA_Duttile ? p.FattoreStrutturaDuttili : p.FattoreStrutturaFragili;
+        fattoreQ = static_cast<float>(q);
+        ++(tipoPGA == checkdata::TEPGA_Duttile ? c.Duttili : c.Fragili);
+    };
+    PerOgniRecordDuttiliPGA<checkdata::TCampata>(
+        ".Campate", &checkdata::TCampata::FileApri, &checkdata::TCampata::FileChiudi,
+        &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
+            if (r.Mater != checkdata::MatCA)
+                return false;
+            classifica(r.Aste, r.Tipologia, r.Piano, false, r.Luce, r.TipoElementoPGA, r.TipoElementoPGAInfo,
+                       r.VerCapDefQ);
+            return true;
+        });
+    PerOgniRecordDuttiliPGA<checkdata::TColonna>(
+        ".Colonne", &checkdata::TColonna::FileApri, &checkdata::TColonna::FileChiudi,
+        &checkdata::TColonna::FileSize, [&](checkdata::TColonna& r) {
+            if (r.Mater != checkdata::MatCA || r.Mat_CA.SezComp)
+                return false;
+            // The clear height between the beams.
+            const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
+            classifica(r.Aste, r.Tipologia, r.Piano, true, luce, r.TipoElementoPGA, r.TipoElementoPGAInfo, r.VerCapDefQ);
+            return true;
+        });
+    return c;
+}
+
+int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, uint8_t statoLimite,
+                                double lamda, TFallimentiPGA& f)
+{
+    const corlin::TSefInput* sef = lin.GetPSefInput();
+    if (sef == nullptr)
+        return 0;
+    auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
+    const int ls = BloccoDuttiliPGA(statoLimite);
+    int controllati = 0;
+    const auto esito = [&](auto& pf, uint8_t& esitoRec, bool ok) {
+        using P = std::decay_t<decltype(pf)>;
+        pf.SetBool(P::VerCapDefDs, true);
+        pf.SetBool(P::VerCapDefDs + 1, ok);
+        ++controllati;
+        if (!ok) {
+            esitoRec = checkdata::EV_KO;
+            f.Aggiungi(2);
+        }
+    };
+    PerOgniRecordDuttiliPGA<checkdata::TCampata>(
+        ".Campate", &checkdata::TCampata::FileApri, &checkdata::TCampata::FileChiudi,
+        &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
+            if (r.Mater != checkdata::MatCA || r.TipoElementoPGA != checkdata::TEPGA_Duttile)
+                return false;
+            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
+            if (!mb.Valido)
+                return false;
+            auto pf = r.Mat_CA.PreFle(ls);
+            esito(pf, r.EsitoVerifica,
+                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)).Verificata);
+            return true;
+        });
+    PerOgniRecordDuttiliPGA<checkdata::TColonna>(
+        ".Colonne", &checkdata::TColonna::FileApri, &checkdata::TColonna::FileChiudi,
+        &checkdata::TColonna::FileSize, [&](checkdata::TColonna& r) {
+            if (r.Mater != checkdata::MatCA || r.Mat_CA.SezComp || r.TipoElementoPGA != checkdata::TEPGA_Duttile)
+                return false;
+            const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
+            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
+            if (!mb.Valido)
+                return false;
+            auto pf = r.Mat_CA.PreFle(ls);
+            esito(pf, r.EsitoVerifica,
+                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)).Verificata);
+            return true;
+        });
+    return controllati;
+}
+
+int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda)
+{
+    const corlin::TSefInput* sef = lin.GetPSefInput();
+    if (sef == nullptr)
+        return 0;
+    auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
+    const auto tipo = static_cast<corlin::TTipoVerifica>(codice);
+    int errori = 0;
+    PerOgniRecordDuttiliPGA<checkdata::TCampata>(
+        ".Campate", &checkdata::TCampata::FileApri, &checkdata::TCampata::FileChiudi,
+        &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
+            // Foundation beams rest on the soil: their rotation is not the
+            // frame's.
+            if (r.Mater != checkdata::MatCA || r.Forma == u'F')
+                return false;
+            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
+            if (mb.Valido && !RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento).Verificata)
+                ++errori;
+            return false;
+        });
+    PerOgniRecordDuttiliPGA<checkdata::TColonna>(
+        ".Colonne", &checkdata::TColonna::FileApri, &checkdata::TColonna::FileChiudi,
+        &checkdata::TColonna::FileSize, [&](checkdata::TColonna& r) {
+            if (r.Mater != checkdata::MatCA || r.Mat_CA.SezComp)
+                return false;
+            const double luce = r.Luce - r.HMaxTraCaTesta > 0 ? r.Luce - r.HMaxTraCaTesta : r.Luce;
+            const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
+            if (!mb.Valido)
+                return false;
+            const auto v = RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento);
+            // SLD in the damage block, SLO in the collapse one: the step's
+            // life-safety checks, which run after the drift, rewrite the
+            // whole ultimate block.
+            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(codice == SpostamentiPGA_SLO ? 1 : 2), v);
+            if (!v.Verificata)
+                ++errori;
+            return true;
+        });
+    return errori;
+}
+
+} // namespace calcrun

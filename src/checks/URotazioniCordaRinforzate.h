@@ -1,0 +1,67 @@
+#pragma once
+// Chord rotation of an end of an existing member strengthened with FRP
+// strips (CNR-DT 200 R1/2013, Circolare 2019 C8.7.2.3): the curvatures at
+// yield and at collapse come from the strain-field analysis that knows the
+// strips (UCampiDeformazione), the rotations from the formulas of the plain
+// members (URotazioniCorda): θy of C8.7.2.7a, θu of the plastic hinge with
+// γel 1.5. A jacketed or widened member needs none of this: its enlarged
+// section and bars go to the plain routines.
+//
+// Units: daN, cm, daN/cm², daN·cm; strains of the strain-field results in
+// per mille; axial force positive in compression; a positive moment
+// compresses the fibres of negative y (the strain-field convention).
+#include "checks/URotazioniCorda.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
+
+namespace checks {
+
+// The strips of one end: points with their area (cm²), the moment in the
+// section when they were applied (0: none) and their design strength and
+// strain.
+struct TRinforzoEstremoCorda {
+    quarnet::TListaPuntiFrp Frp;
+    double M0 = 0;
+    double ffd = 0, EpsFd = 0; // daN/cm², pure number
+};
+// The strips turned about the origin by `angolo` (rad), as the section's
+// bars are turned for the second bending plane.
+quarnet::TListaPuntiFrp RuotaRinforzo(const quarnet::TListaPuntiFrp& f, double angolo);
+
+// Curvature from a strain-field result: region 1 (all in tension) from the
+// outer tension layer (depth d1, strain ε1 ‰) when it is stretched, else
+// from the other (d2, ε2 ‰); regions 2 to 6 from the concrete edge (εc ‰)
+// over the neutral-axis depth x; any other region 0.
+double CurvaturaDaDeformazioniRinforzo(int regione, double x, double d2, double d1, double epsC, double eps2,
+                                       double eps1);
+
+struct TMaterialiCordaRinforzo {
+    double fc = 0, Ec = 0, EpsC2 = 0.002, EpsCu = 0.0035; // daN/cm², pure numbers
+    double fy = 0, Es = 2.1e6, EpsSu = 0.0675, k = 1.0;
+};
+// Curvature at the first yield of the bars and at collapse of the
+// strengthened section under N, M; `esito` the strain-field outcome (0 fine,
+// the curvature 0 otherwise); `momento` the section moment.
+double CurvaturaSnervamentoSezioneRinforzata(const quarnet::TSezioneNew& sez, const TRinforzoEstremoCorda& r,
+                                             const TMaterialiCordaRinforzo& m, double N, double M, double& momento,
+                                             int& esito);
+double CurvaturaUltimaSezioneRinforzata(const quarnet::TSezioneNew& sez, const TRinforzoEstremoCorda& r,
+                                        const TMaterialiCordaRinforzo& m, double N, double M, int& esito);
+
+// Damage limitation at a strengthened end: θy (the beam-or-column formula,
+// `alternativa` with the depth D) against |δ/Lv|. Lv not above 1 cm: θy 1e-6
+// and no ratio.
+TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezioneRinforzata(const quarnet::TSezioneNew& sez,
+                                                                   const TRinforzoEstremoCorda& r,
+                                                                   const TMaterialiCordaRinforzo& m, double h,
+                                                                   double D, bool alternativa,
+                                                                   const TDomandaCorda& dom);
+// Collapse at a strengthened end: θu = [θy + (φu − φy) Lpl (1 − 0.5
+// min(Lpl/Lv, 2))]/1.5, × 0.85 without seismic detailing (`R2` clear),
+// × 0.75 when `R5` is clear; against |δ/Lv|.
+TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSezioneNew& sez,
+                                                              const TRinforzoEstremoCorda& r,
+                                                              const TMaterialiCordaRinforzo& m, double h, double D,
+                                                              bool alternativa, bool R2, bool R5,
+                                                              const TDomandaCorda& dom);
+
+} // namespace checks
