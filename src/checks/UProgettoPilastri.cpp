@@ -193,6 +193,7 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     VerificaSforzoNormaleNormalizzato(norma, in.Classe, in.DettagliSismici, c.Ac, c.Nmax,
                                       static_cast<float>(c.mSlu.fcd), r.SforzoNormale, codice, applicato);
     r.Codici[SlotPilastro::SforzoNormale] = codice;
+    r.Codici[SlotPilastro::SforzoNormaleApplicato] = applicato;
     uint8_t codDim = 0;
     VerificaDimensioniPilastro(norma, in.Classe, in.OpzioneNorma, in.OpzioneNorma, in.DettagliSismici, f, codDim);
     r.Codici[SlotPilastro::Dimensioni] = codDim;
