@@ -115,6 +115,11 @@ def snellezza():
     # M = M0 + N l/300 + N e2, e2 = 0.222 eyd l0²/d (1/r = eyd/(0.45 d), l0²/10
     # -> 0.222), eyd = fyd/Es.
     eyd = 4500 / 1.15 / Es
+    # Without a first-order moment the column still bends: M = N l/300 + N e2
+    # (l the column's 3 m); direction 2 (d = 30 - 4.8), l0 = 15 m.
+    dd = B - z
+    e2 = 0.222 * eyd * 1500.0 ** 2 / dd
+    print("  l0 1500 dir2 M0 0: e2", e2, "M", N * 300.0 / 300 + N * e2)
     for l0, M0 in ((600.0, 2.0e6),):
         e2 = 0.222 * eyd * l0 ** 2 / d
         print("  l0", l0, "M0", M0, "e2", e2, "M", M0 + N * l0 / 300 + N * e2)
