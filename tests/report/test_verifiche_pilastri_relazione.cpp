@@ -1,7 +1,8 @@
 // The column chapters of the report on the framed example after its check
-// run. The column checker writes the ultimate bending and shear checks: the
-// bending table prints its records' ratios and outcomes. It writes no
-// damage-limitation (SLD) check and no limit on the axial compression: those
+// run. The column checker writes the ultimate bending and shear checks, the
+// limit on the axial compression and the instability check: their tables
+// print the records' figures and outcomes. With the preferences as the
+// example keeps them it writes no damage-limitation (SLD) check: those
 // chapters say in one line that no column holds the check, and list
 // themselves among the skipped paragraphs; when a record does hold them
 // (here written into the records by the test), the tables print its figures.
@@ -196,7 +197,9 @@ TEST(VerifichePilastriRelazione, FlessioneDalRecordESldNonEseguita)
 }
 
 // A column record that holds the axial-compression limit and an SLD bending
-// check: the two tables print its figures and outcomes.
+// check: the two tables print its figures and outcomes (the run itself
+// stores the axial-compression limit of every column of the seismic
+// example).
 TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
 {
     auto& r = PilastriRel();
@@ -234,10 +237,16 @@ TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
     checkdata::TColonna::FileChiudi();
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
 
+    // Every column the run checked is listed; the one written here prints
+    // the figures written.
     const auto ass = TabellaDopoPil(t, " Verifiche SLV - Resistenza massima a compressione sezione cls.");
-    ASSERT_EQ(ass.size(), 2u) << t;
+    ASSERT_GE(ass.size(), 2u) << t;
     EXPECT_EQ(ass[0][7], "NEd [daN]");
-    const auto& a = ass[1];
+    std::size_t riga = 1;
+    while (riga < ass.size() && ass[riga][0] != std::to_string(i + 1))
+        ++riga;
+    ASSERT_LT(riga, ass.size()) << t;
+    const auto& a = ass[riga];
     ASSERT_EQ(a.size(), 10u);
     EXPECT_EQ(a[0], std::to_string(i + 1));
     EXPECT_EQ(a[6], "900");
