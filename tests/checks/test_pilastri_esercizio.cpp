@@ -8,9 +8,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureComuni.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
 
 using namespace checks;
 
@@ -283,4 +289,154 @@ TEST(PilastriEsercizio, DuttilitaDiCurvaturaDellaSezioneDiBase)
     EXPECT_EQ(p.Esito, 1);
     EXPECT_EQ(p.Codice, 0);
     EXPECT_NEAR(p.RapportoMin, 5.31855 / 2.4, 0.01);
+}
+
+namespace {
+
+// The framed example's columns checked by the run with the damage-limitation
+// resistance, the characteristic and quasi-permanent service checks and the
+// ductility check asked for (the preferences restored afterwards).
+struct TRunPilastri {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::vector<checkdata::TColonna> Colonne;
+};
+
+TRunPilastri& RunPilastri()
+{
+    static TRunPilastri t;
+    if (t.E)
+        return t;
+    t.E = esempio_test::CalcolaEsempio("pilastri_esercizio");
+    if (!t.E->Riuscito)
+        return t;
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Sld.EseguiResistenza = true;
+    for (auto* c : {&p.Sle.PilasCA.Rara, &p.Sle.PilasCA.Perm}) {
+        c->TensioniEse = true;
+        c->Fessurazione = true;
+    }
+    p.Sle.PilasCA.Rara.CoefTensLimCLS = 0.60f;
+    p.Sle.PilasCA.Perm.CoefTensLimCLS = 0.45f;
+    p.Sle.PilasCA.Rara.CoefTensLimACC = p.Sle.PilasCA.Perm.CoefTensLimACC = 0.80f;
+    p.Sle.PilasCA.Rara.AmpiezzaMax = 0.4f;
+    p.Sle.PilasCA.Perm.AmpiezzaMax = 0.3f;
+    p.Varie.TipoVerificaDuttilita = 1;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checks::GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+    {
+        // The example's columns stand on foundation beams: the first one is
+        // marked for the base-section ductility check as a column on a
+        // plinth would be.
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(0);
+        c->EseguiDuttilita = true;
+        c->FileWrite(0);
+        checkdata::TColonna::FileChiudi();
+    }
+    checks::TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    p = prima;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        t.Colonne.push_back(*c);
+    }
+    checkdata::TColonna::FileChiudi();
+    return t;
+}
+
+} // namespace
+
+// What the run stores for every concrete column: the asked checks flagged
+// as run, the stress limits 0.60 fck and 0.45 fck, 0.80 fyk, the service
+// ratios as the stresses give them, the SLD bending and shear ratios, both
+// instability directions with λ = l0/i (l0 the clear length, braced or
+// twice that when sway: λ in the two directions as the section's sides),
+// and the outcome byte agreeing with the codes.
+TEST(PilastriEsercizio, IlRunMemorizzaLeVerificheRichieste)
+{
+    auto& t = RunPilastri();
+    ASSERT_TRUE(t.E->Riuscito);
+    using P = checkdata::TColonnaPreFleSLU;
+    using S = checkdata::TColonnaSLE;
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto& m = t.E->Modello;
+    int ca = 0, duttili = 0;
+    for (const auto& c : t.Colonne) {
+        if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+            continue;
+        SCOPED_TRACE(c.Filo);
+        ++ca;
+        const auto pf = c.Mat_CA.PreFle(0);
+        for (int b : {57, 58, 59, 65})
+            EXPECT_TRUE(pf.Bool(P::EsitoVerificaSlu + static_cast<std::size_t>(b))) << b;
+        EXPECT_TRUE(c.VerSle.Rt && c.VerSle.Qt && c.VerSle.Rf && c.VerSle.Qf);
+        const auto& sez = m.EditorTipologie.Tipologia(c.Tipologia);
+        const float fck = m.EditorMateriali.Cls(sez.NumMateriale).fck;
+        const auto sle = c.Mat_CA.SleB();
+        for (std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+            const std::size_t b = S::Tensioni + S::DimTens * k;
+            ASSERT_TRUE(sle.Bool(b)) << k;
+            for (std::size_t sz : {std::size_t{0}, std::size_t{2}}) {
+                const std::size_t o = b + 1 + 40 * sz;
+                const float lc = sle.Get<float>(o + 16), ls = sle.Get<float>(o + 12);
+                EXPECT_NEAR(lc, (k == 0 ? 0.60f : 0.45f) * fck, 1e-3f * fck);
+                EXPECT_GT(ls, 0.0f);
+                const float sc = sle.Get<float>(o + 24), ss = sle.Get<float>(o + 20);
+                const float rapporto = sle.Get<float>(o + 28);
+                EXPECT_GT(sc, 0.0f);
+                EXPECT_NEAR(rapporto, std::min(lc / sc, ss > 0 ? ls / ss : 1e30f), 0.01f * rapporto);
+                EXPECT_EQ(pf.CodiceSlu(5 + static_cast<int>(k)) == 0, rapporto >= 0.995f);
+            }
+            EXPECT_TRUE(sle.Bool(S::Fessurazioni + S::DimFess * k));
+        }
+        // SLD bending at the two ends and the SLD shear of every block.
+        for (std::size_t e : {std::size_t{0}, std::size_t{2}})
+            EXPECT_GT(pf.Get<float>(P::ValResSezTrave_SLD + 140 * e + 24), 0.0f) << e;
+        const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + T::Staffe);
+        ASSERT_GE(st.NumBlocchi, 1);
+        for (int b = 0; b < st.NumBlocchi; ++b) {
+            float vEd, vRd, s;
+            std::memcpy(&vEd, st.Sect[static_cast<std::size_t>(b)].data() + 106, 4);
+            std::memcpy(&vRd, st.Sect[static_cast<std::size_t>(b)].data() + 122, 4);
+            std::memcpy(&s, st.Sect[static_cast<std::size_t>(b)].data() + 126, 4);
+            EXPECT_GT(vRd, 0.0f);
+            if (vEd > 0)
+                EXPECT_NEAR(s, vRd / vEd, 1e-3f * s);
+        }
+        // Instability: the two slendernesses stand as the two sides.
+        const float l1 = pf.Get<float>(P::VerInstabl + 24), l2 = pf.Get<float>(P::VerInstabl + 64);
+        ASSERT_GT(l1, 0.0f);
+        EXPECT_NEAR(l2 / l1, sez.D[2] / sez.D[1], 1e-3f * sez.D[2] / sez.D[1]);
+        EXPECT_GT(pf.Get<float>(P::VerInstabl + 28), 0.0f);
+        // The outcome byte: failed exactly when a code of the record says so.
+        EXPECT_EQ(c.EsitoVerifica == checkdata::EV_OK, c.EsitoVerifiche(true, false));
+        if (c.EseguiDuttilita) {
+            ++duttili;
+            EXPECT_TRUE(pf.Bool(P::VerDuttilita + 48));
+            // Force (negative: compression), φy* < φu, μφ = φu/φy*, S = μφ/μEd.
+            for (std::size_t dir = 0; dir < 2; ++dir) {
+                const std::size_t o = P::VerDuttilita + 24 * dir;
+                SCOPED_TRACE(dir);
+                EXPECT_LT(pf.Get<float>(o), 0.0f);
+                EXPECT_LT(pf.Get<float>(o + 4), pf.Get<float>(o + 8));
+                EXPECT_NEAR(pf.Get<float>(o + 12), pf.Get<float>(o + 8) / pf.Get<float>(o + 4),
+                            2e-3f * pf.Get<float>(o + 12));
+                EXPECT_NEAR(pf.Get<float>(o + 20), pf.Get<float>(o + 12) / pf.Get<float>(o + 16),
+                            2e-3f * pf.Get<float>(o + 20));
+                EXPECT_GT(pf.Get<float>(o + 16), 1.2f);
+            }
+            EXPECT_EQ(pf.Bool(P::VerDuttilita + 56),
+                      std::min(pf.Get<float>(P::VerDuttilita + 20), pf.Get<float>(P::VerDuttilita + 44)) >= 1.0f);
+        } else {
+            EXPECT_FALSE(pf.Bool(P::VerDuttilita + 48));
+        }
+    }
+    EXPECT_GT(ca, 0);
+    EXPECT_GT(duttili, 0);
 }
