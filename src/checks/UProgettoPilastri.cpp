@@ -907,6 +907,27 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
         r.Codici[SlotPilastro::AreaMassima] = 169;
 }
 
+bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r)
+{
+    in.RichiestaInstabilita = true;
+    const int b = in.NumAggiunti;
+    const int d = ContaCombinazioniNulleFinali(in.Slu);
+    const int e = in.GruppoAggiunto ? b + d : d;
+    OrdinaTabellePil(in, b, d);
+    TContestoPil c;
+    TRisultatoProgettoPilastro contesto = r; // the context's limits stay out of r
+    CalcolaContestoPil(in, b, d, e, c, contesto);
+    const float copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
+    const uint8_t diamRif = in.Forma.Forma == 'C' ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
+    c.z = in.DiamStaffe / 10.0f + copri + diamRif / 20.0f;
+    uint8_t i1 = 1, i2 = 1;
+    r.Instabilita = {};
+    const bool ok = InstabilitaPil(in, c, r.Sezione, i1, i2, r.Instabilita);
+    r.Codici[SlotPilastro::RichiestaInstabilita] = 1;
+    r.Codici[SlotPilastro::Instabilita] = ok ? 0 : 31;
+    return ok;
+}
+
 void CalcolaMomentiResistentiPilastro(const TSezioneNew& sez, const TMaterialiSLU& m, float NminPiede,
                                       float NminTesta, float NmaxPiede, float NmaxTesta, TMomRes_EstremiPil& r)
 {

@@ -143,6 +143,11 @@ void VerificaArmaturaPilastroCA(const TInputProgettoPilastro& in, const std::arr
 // the tables are reordered as the design does and every result recomputed.
 void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
 
+// Instability of the bars already found (designed or given): the check
+// alone, on the middle section, without laying out any bar again; fills
+// r.Instabilita and the instability slots of r.Codici. True when it passes.
+bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
+
 // Resisting moments at the column ends (capacity design): per end, the
 // biaxial resistance under (±100, 0) and (0, ±100) daN·cm at the least and
 // the greatest axial force, the larger magnitude kept.

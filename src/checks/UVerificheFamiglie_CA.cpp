@@ -468,7 +468,7 @@ void SalvaVerificheAggiuntiveColonnaCA(checkdata::TColonna& c, TRisorseVerifica&
         checkdata::SalvaFessurazioniSleColonna({nSez}, {car.Luce}, fess, os, sle);
     // Instability: both directions, ten 4-byte fields each.
     pf.Sotto<P::DimVerInstabl>(P::VerInstabl).Azzera();
-    if (ip.RichiestaInstabilita) {
+    if (rp.Codici[SlotPilastro::RichiestaInstabilita] != 0) {
         std::size_t o2 = P::VerInstabl;
         for (const auto* b : {&rp.Instabilita.Dir1, &rp.Instabilita.Dir2}) {
             const float v[8] = {b->MenoN, b->M2, b->M3, b->R4, b->R5, b->R6, b->Snellezza, b->SnellezzaLimite};
@@ -556,13 +556,15 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
             ip.nOmog = static_cast<float>(gen.Materiali.CoeffOmogeneizzazione);
     }
     // Instability of every column under the limit-state codes, over its
-    // clear length: l0 = L braced (both ends at most pinned), 2 L sway.
+    // clear length: l0 = L braced (both ends at most pinned), 2 L sway. It
+    // checks the bars the design found; it does not design them.
     ip.Controventato = gen.Opzioni.Controventata != 0;
-    ip.RichiestaInstabilita = ip.Norma == NormaArm::Ntc08 || ip.Norma == NormaArm::Ntc18 ||
-                              ip.Norma == NormaArm::Eurocodici;
+    const bool instabilita = ip.Norma == NormaArm::Ntc08 || ip.Norma == NormaArm::Ntc18 ||
+                             ip.Norma == NormaArm::Eurocodici;
+    ip.RichiestaInstabilita = false;
     ip.Estremi.Ec = static_cast<float>(mat.Ec);
     ip.Estremi.L0Dir1 = ip.Estremi.L0Dir2 = (ip.Controventato ? 1.0f : 2.0f) * ip.Tratti.front();
-    if (ip.RichiestaInstabilita && !(mat.Ec > 0))
+    if (instabilita && !(mat.Ec > 0))
         throw vantor::EMovra("Modulo elastico del calcestruzzo non valido per la verifica di stabilità dei pilastri");
     PareggiaTabelleColonnaCA({&ip.Slu, &ip.Sld, &ip.Rare, &ip.Frequenti, &ip.QuasiPermanenti});
 
@@ -586,6 +588,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     } else {
         ProgettaArmaturaPilastroCA(ip, rp);
     }
+    if (instabilita)
+        VerificaInstabilitaArmaturaPilastroCA(ip, rp);
     sezione = rp.Sezione;
 
     TDatiColonnaCA in;
