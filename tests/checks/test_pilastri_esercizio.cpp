@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -15,6 +16,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 
@@ -439,4 +441,59 @@ TEST(PilastriEsercizio, IlRunMemorizzaLeVerificheRichieste)
     }
     EXPECT_GT(ca, 0);
     EXPECT_GT(duttili, 0);
+}
+
+// The SLD shears against the ties the ultimate state keeps (30 x 50 column
+// of riferimenti/colonna_ca.py, D8 at 100 mm, N = 0: VRd along y 34 169.1
+// daN, along x 23 012.8 daN): 20 t along y give 1.708 in every block, 40 t
+// fail it (code 52) and the column with it; the SLD shear is stored in the
+// blocks' SLD places in N.
+TEST(PilastriEsercizio, TaglioSldConLeStaffeDellUltimo)
+{
+    TDatiColonnaCA in;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    in.Sezione.Poligoni.push_back(p);
+    for (float x : {-11.f, 11.f}) {
+        for (float y : {-21.f, 21.f})
+            in.Sezione.Ferri.push_back({x, y, 20, 20.f});
+        in.Sezione.Ferri.push_back({x, 0, 16, 16.f});
+    }
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 250;
+    in.Ascisse = {0, 125, 250};
+    in.Carichi.assign(3, {checkdata::TCarichiSEZIONE{0, 2e5f, 0, 1000, 3000, 0, 0, 0}});
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {100, 100, 100};
+    using T = checkdata::TColonnaTaglioSLU;
+    for (const float V : {20000.0f, 40000.0f}) {
+        SCOPED_TRACE(V);
+        in.CarichiSld.assign(3, {checkdata::TCarichiSEZIONE{0, 1e5f, 0, 500, V, 0, 0, 0}});
+        auto col = std::make_unique<checkdata::TColonna>();
+        TEsitoColonnaCA out;
+        const bool ok = VerificaColonnaCA(in, *col, out);
+        ASSERT_TRUE(out.TaglioSld);
+        const auto t = col->Mat_CA.Taglio(0);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        ASSERT_EQ(st.NumBlocchi, out.NumBlocchi);
+        for (int b = 0; b < out.NumBlocchi; ++b) {
+            const auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
+            EXPECT_NEAR(bl.VRd1Sld, 34169.1, 0.001 * 34169.1);
+            EXPECT_NEAR(bl.VRd2Sld, 23012.8, 0.001 * 23012.8);
+            EXPECT_NEAR(bl.Coeff1Sld, 34169.1 / V, 0.001 * 34169.1 / V);
+            float vEd, vRd, s;
+            std::memcpy(&vEd, st.Sect[static_cast<std::size_t>(b)].data() + 106, 4);
+            std::memcpy(&vRd, st.Sect[static_cast<std::size_t>(b)].data() + 122, 4);
+            std::memcpy(&s, st.Sect[static_cast<std::size_t>(b)].data() + 126, 4);
+            EXPECT_FLOAT_EQ(vEd, V * 10);
+            EXPECT_NEAR(vRd, 341691, 0.001 * 341691);
+            EXPECT_FLOAT_EQ(s, bl.Coeff1Sld);
+        }
+        const bool passa = V < 34169.1f;
+        EXPECT_EQ(ok, passa);
+        EXPECT_EQ(t.B(T::EsitoVerificaTaglio_sld), passa ? 0 : CodiceTaglioNonVerificato);
+        EXPECT_EQ(t.B(T::EsitoVerificaTaglio), 0); // the ultimate shear passes
+        EXPECT_EQ(col->EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
+    }
 }
