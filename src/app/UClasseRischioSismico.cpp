@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -52,6 +53,30 @@ std::string F(const char* formato, double v)
 std::string B(bool v)
 {
     return v ? "-1" : "0";
+}
+
+// The capacities of a linear assessment: the PGA run raised the seismic
+// action by steps and kept, per limit state, the last multiplier at which
+// every check held; the capacity PGA is that multiplier times the demand
+// (a linear response scales with the action). SLD fails at the first of
+// its drift and its element checks. A state that held to the last step is
+// given that step's multiplier: the run shows no more than that. Without
+// a finished run the capacities stay 0 (the class is then not evaluable);
+// a damaged result file raises its error before anything is written.
+void CapacitaDallaCorsaPGA(const std::string& base, TClasseSismaBonus& c)
+{
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    std::error_code ec;
+    if (!std::filesystem::exists(pga.getNomeFileCalcolo(), ec))
+        return;
+    const corlin::TPGA_Risultati r = pga.Leggi();
+    const double ultimo = r.Lambda.empty() ? 0.0 : r.Lambda.back();
+    auto lambda = [&](std::size_t slot) { return std::min(r.Capacita.L[slot], ultimo); };
+    c.pgaSLV_C = lambda(0) * c.pgaSLV_D;
+    c.pgaSLD_C = std::min(lambda(1), lambda(4)) * c.pgaSLD_D;
+    c.pgaSLC_C = c.SLC ? lambda(2) * c.pgaSLC_D : 0;
+    c.pgaSLO_C = c.SLO ? lambda(3) * c.pgaSLO_D : 0;
 }
 
 } // namespace
@@ -274,6 +299,7 @@ bool AssegnaDatiClasseRischio(const nubrel::TInputMovra& modello, const corlin::
         } else {
             c.SLC = p.VerificaSLCPGA != 0;
             c.SLO = p.VerificaSLOPGA != 0;
+            CapacitaDallaCorsaPGA(base, c);
         }
     }
     c.zona = TZona::Zona1;

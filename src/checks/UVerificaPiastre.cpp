@@ -107,6 +107,47 @@ TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy)
     return r;
 }
 
+void TCapacitaPiastra::Aggiungi(double mx, double my, double mxy, int combinazione)
+{
+    const auto w = MomentiWoodArmerPiastra(mx, my, mxy);
+    const double mudx = w.InfX, mudy = w.InfY, mpudx = -w.SupX, mpudy = -w.SupY;
+    auto prendi = [&](std::size_t k, double criterio, double calc, double conf, double cs) {
+        auto& c = C[k];
+        if (c.Presente && !(criterio > c.Criterio))
+            return;
+        c = {mx, my, mxy, mudx, mudy, mpudx, mpudy, combinazione, calc, conf, std::min(cs, 1000.0), true, criterio};
+    };
+    // The products are compared with a tolerance relative to their size:
+    // the Wood-Armer moments meet the conditions exactly, and rounding
+    // alone must not fail them.
+    const double a1 = mxy * mxy - (mudx - mx) * (mudy - my);
+    const double a2 = mxy * mxy - (mx - mpudx) * (my - mpudy);
+    const double scala = 1e-9 * std::max({mxy * mxy, mudx * mudy, mpudx * mpudy, mx * mx, my * my}) + 1e-6;
+    const bool ok1 = a1 <= scala, ok2 = a2 <= scala;
+    prendi(0, a1, a1, 0, ok1 ? 1000 : 0);
+    prendi(1, a2, a2, 0, ok2 ? 1000 : 0);
+    auto rapporto = [](double res, double az) { return std::fabs(az) > 0.01 ? std::fabs(res) / std::fabs(az) : 1000.0; };
+    if (mudx > 0 && mx > 0)
+        prendi(2, mx / mudx, mx, mudx, rapporto(mudx, mx));
+    if (mudy > 0 && my > 0)
+        prendi(3, my / mudy, my, mudy, rapporto(mudy, my));
+    if (mpudx < 0 && mx < 0)
+        prendi(4, mx / mpudx, mx, mpudx, rapporto(mpudx, mx));
+    if (mpudy < 0 && my < 0)
+        prendi(5, my / mpudy, my, mpudy, rapporto(mpudy, my));
+    if (mudx > 0)
+        prendi(6, mudx, mudx, 0, 1000);
+    if (mudy > 0)
+        prendi(7, mudy, mudy, 0, 1000);
+    if (mpudx < 0)
+        prendi(8, -mpudx, mpudx, 0, 1000);
+    if (mpudy < 0)
+        prendi(9, -mpudy, mpudy, 0, 1000);
+    const double tol = 1e-9 * std::max(std::fabs(mx), std::fabs(my)) + 1e-9;
+    Verificata = Verificata && ok1 && ok2 && mx <= mudx + tol && my <= mudy + tol && mx >= mpudx - tol &&
+                 my >= mpudy - tol;
+}
+
 TFlessioneStriscia AreaFlessioneStriscia(double m, double d, const TMaterialiPiastra& mat)
 {
     TFlessioneStriscia r;
@@ -245,15 +286,18 @@ TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, con
     auto e = [&](int k) { return std::max(0.0, bordi[k]); };
     TPerimetroPunzonamento best;
     best.u1 = std::numeric_limits<double>::max();
-    auto prova = [&](double u1, double u0, TPosizionePunzonamento pos) {
+    auto prova = [&](double rett, double arco, double u0, TPosizionePunzonamento pos) {
+        const double u1 = rett + arco * a;
         if (u1 < best.u1) {
             best.u1 = u1;
             best.u0 = u0;
             best.Posizione = pos;
+            best.Rettilineo = rett;
+            best.Arco = arco;
         }
     };
     if (libero(0) && libero(1) && libero(2) && libero(3))
-        prova(2 * (cx + cy) + 2 * PiastrePi * a, 2 * (cx + cy), TPosizionePunzonamento::Interna);
+        prova(2 * (cx + cy), 2 * PiastrePi, 2 * (cx + cy), TPosizionePunzonamento::Interna);
     // An edge on one side: c1 the side across the edge, c2 the one along it.
     for (int k = 0; k < 4; ++k) {
         if (bordi[k] < 0)
@@ -263,19 +307,21 @@ TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, con
         if (!libero(opposto) || !libero(l1) || !libero(l2))
             continue;
         const double c1 = k < 2 ? cx : cy, c2 = k < 2 ? cy : cx;
-        prova(c2 + 2 * (c1 + e(k)) + PiastrePi * a, std::min(c2 + 3 * d, c2 + 2 * c1), TPosizionePunzonamento::Bordo);
+        prova(c2 + 2 * (c1 + e(k)), PiastrePi, std::min(c2 + 3 * d, c2 + 2 * c1), TPosizionePunzonamento::Bordo);
     }
     // Edges on two adjacent sides.
     for (int kx = 0; kx < 2; ++kx)
         for (int ky = 2; ky < 4; ++ky) {
             if (bordi[kx] < 0 || bordi[ky] < 0)
                 continue;
-            prova(cx + cy + e(kx) + e(ky) + PiastrePi * a / 2, std::min(3 * d, cx + cy), TPosizionePunzonamento::Angolo);
+            prova(cx + cy + e(kx) + e(ky), PiastrePi / 2, std::min(3 * d, cx + cy), TPosizionePunzonamento::Angolo);
         }
     if (best.u1 == std::numeric_limits<double>::max()) {
         // A column in a strip narrower than 4·d: the perimeter of an inner
         // column is all there is.
-        best.u1 = 2 * (cx + cy) + 2 * PiastrePi * a;
+        best.Rettilineo = 2 * (cx + cy);
+        best.Arco = 2 * PiastrePi;
+        best.u1 = best.LunghezzaA(a);
         best.u0 = 2 * (cx + cy);
     }
     return best;
@@ -308,6 +354,130 @@ TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerime
     return r;
 }
 
+TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
+                                                  const TPunzonamento& v, double d, int fiMin, int fiMax,
+                                                  double fywd)
+{
+    TArmaturaPunzonamento r;
+    VEd = std::fabs(VEd);
+    const double c0 = v.vEd0 > 0 ? v.vRdMax / v.vEd0 : 1000;
+    r.Necessaria = v.vEd > v.vRdc;
+    if (!r.Necessaria) {
+        r.vRdcs = v.vRdc;
+        r.CoeffSic = std::min({v.vEd > 0 ? v.vRdc / v.vEd : 1000.0, c0, 1000.0});
+        r.Verificata = v.Verificata;
+        return r;
+    }
+    if (!(d > 0) || !(p.u1 > 0) || !(fywd > 0) || !(v.vRdc > 0)) {
+        r.Possibile = r.Verificata = false;
+        return r;
+    }
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    // The effective strength of the legs (MPa in the code: 250 + 0.25·d,
+    // d in mm).
+    r.fywdef = std::min(fywd, (250 + 0.25 * 10 * d) * 10);
+    // Radial spacing: whole centimetres within 0.75·d.
+    r.sr = std::max(1.0, std::floor(0.75 * d));
+    // vRd,cs = 0.75·vRd,c + 1.5·(d/sr)·Asw·fywd,ef/(u1·d) = vEd.
+    r.AswRichiesta = (v.vEd - 0.75 * v.vRdc) * p.u1 * r.sr / (1.5 * r.fywdef);
+    // The legs on one perimeter: enough area, and at most 1.5·d apart
+    // along the control perimeter; the least diameter whose legs keep a
+    // workable gap on the first perimeter, at 0.5·d from the faces.
+    const double uPrimo = p.LunghezzaA(0.5 * d);
+    const int minimoGambe = static_cast<int>(std::ceil(p.u1 / (1.5 * d) - 1e-9));
+    for (int fi = fiMin; fi <= fiMax; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        const int n = std::max(minimoGambe, static_cast<int>(std::ceil(r.AswRichiesta / a1 - 1e-9)));
+        const double st = uPrimo / n;
+        const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
+        r.Fi = fi;
+        r.GambePerimetro = n;
+        r.st = st;
+        r.Asw = n * a1;
+        if (st >= sMin)
+            break;
+        if (fi + 2 > fiMax)
+            r.Possibile = false;
+    }
+    r.vRdcs = 0.75 * v.vRdc + 1.5 * (d / r.sr) * r.Asw * r.fywdef / (p.u1 * d);
+    // uout = β·VEd/(vRd,c·d): the legs reach within 1.5·d of it, starting
+    // at 0.5·d; at least two perimeters.
+    r.uout = beta * VEd / (v.vRdc * d);
+    r.Rout = p.Arco > 0 ? std::max(0.0, (r.uout - p.Rettilineo) / p.Arco) : 0;
+    r.NumPerimetri = std::max(2, static_cast<int>(std::ceil((r.Rout - 2 * d) / r.sr - 1e-9)) + 1);
+    r.CoeffSic = std::min({r.vRdcs / v.vEd, c0, 1000.0});
+    r.Verificata = r.Possibile && v.vEd <= r.vRdcs * (1 + 1e-12) && v.vEd0 <= v.vRdMax;
+    return r;
+}
+
+TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
+                                             int fiMin, int fiMax, double fywd, double fywk)
+{
+    TArmaturaTaglioPiastra r;
+    VEd = std::fabs(VEd);
+    r.Necessaria = VEd > VRdc;
+    if (!r.Necessaria) {
+        r.VRd = VRdc;
+        r.CoeffSic = VEd > 0 ? std::min(1000.0, VRdc / VEd) : 1000.0;
+        return r;
+    }
+    if (!(d > 0) || !(fywd > 0) || !(mat.fcd > 0)) {
+        r.Possibile = r.Verificata = false;
+        return r;
+    }
+    fiMin = std::max(fiMin, 6);
+    fiMax = std::max(fiMax, fiMin);
+    // Strut crushing: VRcd = 0.9·d·b·f'cd·cotθ/(1 + cot²θ), f'cd = 0.5·fcd.
+    const double K = 0.9 * d * PiastreB * 0.5 * mat.fcd;
+    auto vrcd = [&](double c) { return K * c / (1 + c * c); };
+    const double q = VEd / K;
+    if (vrcd(2.5) >= VEd)
+        r.CotTeta = 2.5;
+    else if (q <= 0.5)
+        r.CotTeta = (1 + std::sqrt(1 - 4 * q * q)) / (2 * q);
+    else {
+        r.CotTeta = 1;
+        r.Possibile = false;
+    }
+    r.VRcd = vrcd(r.CotTeta);
+    // VRsd = 0.9·d·(Asw/s)·fywd·cotθ over the strip; per square metre
+    // Asw/s of the strip is A/100.
+    const double perForza = VEd / (0.9 * d * fywd * r.CotTeta) * 100;
+    const double fk = fywk > 0 ? fywk : fywd * 1.15;
+    const double minimo = 0.08 * std::sqrt(mat.fck / 10) / (fk / 10) * 10000;
+    r.AswRichiesta = std::max(perForza, minimo);
+    const double stMax = std::max(1.0, std::floor(1.5 * d)), slMax = std::max(1.0, std::floor(0.75 * d));
+    bool trovata = false;
+    for (int fi = fiMin; fi <= fiMax && !trovata; fi += 2) {
+        const double a1 = AreaBarraPiastra(fi);
+        const double sMin = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
+        double sl = slMax;
+        double st = std::min(stMax, std::floor(a1 * 10000 / (r.AswRichiesta * sl)));
+        if (st < sMin) {
+            st = std::max(sMin, std::min(stMax, std::ceil(sMin)));
+            sl = std::min(slMax, std::floor(a1 * 10000 / (r.AswRichiesta * st)));
+        }
+        r.Fi = fi;
+        r.st = st;
+        r.sl = sl;
+        trovata = st >= sMin && sl >= sMin;
+    }
+    if (!trovata) {
+        // The largest legs at the tightest grid, and the check says how far
+        // they fall short.
+        const double sMin = std::max(r.Fi / 10.0 + 2, 2 * r.Fi / 10.0);
+        r.st = r.sl = std::ceil(sMin);
+        r.Possibile = false;
+    }
+    r.Asw = (100 / r.st) * (100 / r.sl) * AreaBarraPiastra(r.Fi);
+    r.VRsd = 0.9 * d * (r.Asw / 100) * fywd * r.CotTeta;
+    r.VRd = std::min(r.VRsd, r.VRcd);
+    r.CoeffSic = std::min(1000.0, r.VRd / VEd);
+    r.Verificata = r.Possibile && r.VRd >= VEd * (1 - 1e-12);
+    return r;
+}
+
 std::string MessaggioCodicePiastra(uint8_t codice)
 {
     switch (codice) {
@@ -330,6 +500,9 @@ std::string MessaggioCodicePiastra(uint8_t codice)
     case CodPiastra::DiametroUtente:
         return "Il diametro di progetto è superiore a quello massimo definito dall'utente";
     case CodPiastra::Spessore: return "Spessore della piastra insufficiente";
+    case CodPiastra::Capacita:
+        return "La verifica della capacità della sezione a sopportare le combinazioni dei momenti ha avuto esito "
+               "negativo";
     case CodPiastra::Punzonamento: return "Verifica a punzonamento Fallita";
     case CodPiastra::SenzaMesh: return "Ridurre il Passo Mesh";
     default: return "";
@@ -347,7 +520,7 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 // One layer: its ultimate moment, service moments and shear from the
 // envelope, the bars, then the checks with the bars laid.
 void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
-                           TStratoPiastra& s, std::vector<uint8_t>& codici)
+                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
 {
     const auto& mat = p.Mat;
     const double h = p.h;
@@ -367,6 +540,11 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     };
     double As = richiesta(p.FiMin);
     s.Barre = ScegliBarrePiastra(As, p.FiMin, p.FiMax, p.PassoMin, p.PassoMax);
+    // Bars that run through the strip from the rest of the plate: never fewer.
+    if (minime && minime->Area > s.Barre.Area) {
+        s.Barre = *minime;
+        As = minime->Area;
+    }
     for (int giro = 0; giro < 200; ++giro) {
         // The depth depends on the diameter chosen.
         const double req = richiesta(s.Barre.Fi);
@@ -427,12 +605,20 @@ void ProgettaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
                 AggiungiCodicePiastra(codici, codF[k]);
         }
     }
+    // Shear beyond the concrete's share goes to the links of the plate.
     s.VRdc = TaglioResistentePiastra(s.d, s.Barre.Area, mat);
-    if (s.VEd > s.VRdc)
-        AggiungiCodicePiastra(codici, CodPiastra::Taglio);
 }
 
 } // namespace
+
+bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
+{
+    if (k >= p.Pilastri.size())
+        return false;
+    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+    const auto& c = p.Pilastri[k];
+    return std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a;
+}
 
 bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
 {
@@ -446,13 +632,30 @@ bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
 {
     TEsitoPiastra r;
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    const bool blocchi = p.PerBlocchi && !p.Pilastri.empty();
+    // By blocks the plate's bars come from the results outside every
+    // column's zone (all of them when no result lies outside).
+    auto fuori = [&](const TPuntoPiastra& q) {
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j)
+            if (PuntoInBloccoPiastra(p, j, q.X, q.Y))
+                return false;
+        return true;
+    };
+    bool soloFuori = false;
+    if (blocchi)
+        for (const auto& q : p.Slu)
+            soloFuori = soloFuori || fuori(q);
     // Envelopes: the design moment of a layer is the larger of its top and
     // bottom demands, since both faces get the same bars.
-    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
     for (const auto& q : p.Slu) {
+        if (soloFuori && !fuori(q))
+            continue;
         const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
         r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
         r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
+    }
+    for (const auto& q : p.Slu) {
         // A strip along x carries the shear on the faces normal to x.
         if (PuntoInZonaPunzonamento(p, q.X, q.Y))
             continue;
@@ -462,26 +665,84 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     std::array<double, 3> mx{}, my{};
     for (std::size_t c = 0; c < 3; ++c)
         for (const auto& q : p.Sle[c]) {
+            if (soloFuori && !fuori(q))
+                continue;
             const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
             mx[c] = std::max({mx[c], w.InfX, w.SupX});
             my[c] = std::max({my[c], w.InfY, w.SupY});
         }
     ProgettaStratoPiastra(p, true, 0, my, r.Y, r.CodiciY);
     ProgettaStratoPiastra(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    // The zone of each column: its own results, at least the plate's
+    // moments (the plate's bars run through it); its shear is punching's.
+    if (blocchi)
+        for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+            TBloccoPiastra b;
+            b.X.MEd = r.X.MEd;
+            b.Y.MEd = r.Y.MEd;
+            std::array<double, 3> bx = mx, by = my;
+            for (const auto& q : p.Slu)
+                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                    ++b.NumPunti;
+                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                    b.X.MEd = std::max({b.X.MEd, w.InfX, w.SupX});
+                    b.Y.MEd = std::max({b.Y.MEd, w.InfY, w.SupY});
+                }
+            for (std::size_t c = 0; c < 3; ++c)
+                for (const auto& q : p.Sle[c])
+                    if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
+                        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+                        bx[c] = std::max({bx[c], w.InfX, w.SupX});
+                        by[c] = std::max({by[c], w.InfY, w.SupY});
+                    }
+            ProgettaStratoPiastra(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
+            ProgettaStratoPiastra(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
+            r.Blocchi.push_back(std::move(b));
+        }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
     const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
     r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
+    for (const auto& b : r.Blocchi) {
+        const double e = b.Y.Barre.Fi / 10.0, i = b.X.Barre.Fi / 10.0;
+        r.SpessoreMinimo = std::max(r.SpessoreMinimo, std::max(2.0, 2 * i) + i + 2 * (p.Copriferro + e));
+    }
     if (p.h < r.SpessoreMinimo)
         AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
+    // Shear links where a strip's concrete alone falls short: one grid
+    // for the plate, designed on the larger shear at the shallower layer.
+    if (r.X.VEd > r.X.VRdc || r.Y.VEd > r.Y.VRdc) {
+        const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
+        const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
+        const bool xGoverna = r.X.VEd / std::max(r.X.VRdc, 1e-9) >= r.Y.VEd / std::max(r.Y.VRdc, 1e-9);
+        const TStratoPiastra& g = xGoverna ? r.X : r.Y;
+        r.Staffe = ArmaturaTaglioPiastra(std::max(r.X.VEd, r.Y.VEd), g.VRdc, std::min(r.X.d, r.Y.d), p.Mat,
+                                         p.FiStaffeMin, p.FiStaffeMax, fywd, fywk);
+        if (!r.Staffe.Verificata)
+            AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
+    } else {
+        const double c = std::min(r.X.VEd > 0 ? r.X.VRdc / r.X.VEd : 1000.0, r.Y.VEd > 0 ? r.Y.VRdc / r.Y.VEd : 1000.0);
+        r.Staffe.VRd = std::min(r.X.VRdc, r.Y.VRdc);
+        r.Staffe.CoeffSic = std::min(1000.0, c);
+    }
     // Punching: the two layers' depths and ratios.
     const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
     const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;
-    for (const auto& c : p.Pilastri) {
-        const double d = (r.X.d + r.Y.d) / 2;
+    for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
+        const auto& c = p.Pilastri[j];
+        // By blocks a column punches through its own zone's bars.
+        const TStratoPiastra& sx = j < r.Blocchi.size() ? r.Blocchi[j].X : r.X;
+        const TStratoPiastra& sy = j < r.Blocchi.size() ? r.Blocchi[j].Y : r.Y;
+        const double d = (sx.d + sy.d) / 2;
+        const double rx = j < r.Blocchi.size() ? (sx.d > 0 ? sx.Barre.Area / (PiastreB * sx.d) : 0) : rhox;
+        const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
         const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
         r.Perimetri.push_back(per);
-        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, r.X.d, r.Y.d, rhox, rhoy, p.Mat));
-        if (!r.Punzonamento.back().Verificata)
+        r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat));
+        // Links where the concrete alone falls short.
+        r.ArmaturePunzonamento.push_back(ArmaturaPunzonamentoPiastra(c.VEd, p.Beta, per, r.Punzonamento.back(), d,
+                                                                     p.FiStaffeMin, p.FiStaffeMax,
+                                                                     p.fywd > 0 ? p.fywd : p.Mat.fyd));
+        if (!r.ArmaturePunzonamento.back().Verificata)
             AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
     }
     return r;

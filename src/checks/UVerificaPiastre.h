@@ -17,6 +17,13 @@
 #include <string>
 #include <vector>
 
+namespace checkdata {
+struct TPLatea;
+}
+namespace nubrel {
+struct TSol;
+}
+
 namespace checks {
 
 class TRisorseVerifica;
@@ -29,6 +36,28 @@ struct TMomentiWoodArmer {
     double InfX = 0, InfY = 0, SupX = 0, SupY = 0;
 };
 TMomentiWoodArmer MomentiWoodArmerPiastra(double mx, double my, double mxy);
+
+// Whether the design moments of each combination cover its moment field
+// (the yield conditions of the two faces under the Wood-Armer moments):
+// A1 mxy² − (mudx − mx)(mudy − my) ≤ 0 at the bottom, A2 mxy² − (m'udx −
+// mx)(m'udy − my) ≤ 0 at the top (m'ud the top moments, negative), A3
+// mx ≤ mudx, A4 my ≤ mudy, A5 mx ≥ m'udx, A6 my ≥ m'udy. Each condition
+// keeps its governing combination; then the largest bottom and least top
+// moments of each direction.
+struct TCondizioneCapacitaPiastra {
+    double mx = 0, my = 0, mxy = 0, mudx = 0, mudy = 0, mpudx = 0, mpudy = 0;
+    int Combinazione = 0;
+    double Calcolato = 0, Confronto = 0;
+    double CoeffSic = 1000; // resistance over action; 1000 when nothing governs
+    bool Presente = false;
+    double Criterio = 0;    // the value that chose the combination
+};
+struct TCapacitaPiastra {
+    // A1, A2, A3, A4, A5, A6, then the largest mudx, mudy, the least m'udx, m'udy.
+    std::array<TCondizioneCapacitaPiastra, 10> C;
+    bool Verificata = true;
+    void Aggiungi(double mx, double my, double mxy, int combinazione);
+};
 
 // Materials of a plate check.
 struct TMaterialiPiastra {
@@ -95,6 +124,11 @@ struct TPerimetroPunzonamento {
     double u0 = 0; // perimeter at the column faces (crushing of the struts)
     double u1 = 0; // control perimeter at 2·d
     TPosizionePunzonamento Posizione = TPosizionePunzonamento::Interna;
+    // The perimeter at distance r from the column faces, of the same
+    // shape as u1: Rettilineo + Arco·r (the straight runs, and the angle
+    // of the rounded corners: 2π inside, π at an edge, π/2 at a corner).
+    double Rettilineo = 0, Arco = 0;
+    double LunghezzaA(double r) const { return Rettilineo + Arco * r; }
 };
 TPerimetroPunzonamento PerimetriPunzonamento(double cx, double cy, double d, const std::array<double, 4>& bordi);
 
@@ -109,11 +143,55 @@ struct TPunzonamento {
 TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
                                           double dy, double rhox, double rhoy, const TMaterialiPiastra& mat);
 
+// Punching links of a column where vEd exceeds vRd,c (EN 1992-1-1 6.4.5,
+// 9.4.3): legs on perimeters round the column, the first at 0.5·d from its
+// faces, the others sr apart (sr ≤ 0.75·d), their legs at most 1.5·d apart
+// along the control perimeter, the outermost within 1.5·d of uout, the
+// perimeter where the concrete alone suffices again.
+struct TArmaturaPunzonamento {
+    bool Necessaria = false; // vEd > vRd,c
+    bool Possibile = true;   // vEd within vRd,max at the faces and the legs found
+    int Fi = 0;              // leg diameter (mm)
+    double sr = 0, st = 0;   // radial spacing; tangential spacing on the first perimeter (cm)
+    int GambePerimetro = 0;  // legs on one perimeter
+    double AswRichiesta = 0, Asw = 0; // area of the legs on one perimeter (cm²)
+    double fywdef = 0;       // effective design strength of the legs (daN/cm²)
+    double vRdcs = 0;        // resistance with the links (daN/cm²)
+    double uout = 0;         // perimeter where links are no longer needed (cm)
+    double Rout = 0;         // its distance from the column faces (cm)
+    int NumPerimetri = 0;    // perimeters of legs
+    double CoeffSic = 0;     // least of vRd,cs/vEd and vRd,max/vEd0
+    bool Verificata = true;
+};
+// `v` the check without links of the same column; `fywd` the design
+// strength of the leg steel (daN/cm²); legs of diameters fiMin..fiMax.
+TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
+                                                  const TPunzonamento& v, double d, int fiMin, int fiMax,
+                                                  double fywd);
+
+// Shear links of a plate strip where VEd exceeds VRd,c (NTC 2018
+// 4.1.2.3.5.2, vertical legs, α = 90°): the strut at the flattest
+// cotangent in [1, 2.5] that the concrete carries, f'cd = 0.5·fcd, the
+// legs on a grid across (st ≤ 1.5·d) and along (sl ≤ 0.75·d, EN 1992-1-1
+// 9.3.2), at least ρw,min = 0.08·√fck/fyk (EN 1992-1-1 9.2.2). Per metre
+// of width: forces in daN, areas per square metre of plate (cm²/m²).
+struct TArmaturaTaglioPiastra {
+    bool Necessaria = false, Possibile = true;
+    int Fi = 0;
+    double st = 0, sl = 0; // leg spacing across and along the strip (cm)
+    double AswRichiesta = 0, Asw = 0;
+    double CotTeta = 0, VRsd = 0, VRcd = 0, VRd = 0;
+    double CoeffSic = 0;
+    bool Verificata = true;
+};
+TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
+                                             int fiMin, int fiMax, double fywd, double fywk);
+
 // Codes of a plate's outcome and their messages.
 namespace CodPiastra {
 constexpr uint8_t Flessione = 51, Taglio = 52, FessRara = 53, FessFrequente = 54, FessQuasiPermanente = 55,
                   TensRara = 56, TensFrequente = 57, TensQuasiPermanente = 58, ArmaturaMassima = 60,
-                  DiametroUtente = 16, Spessore = 160, Punzonamento = 175, SenzaMesh = 177;
+                  DiametroUtente = 16, Spessore = 160, Punzonamento = 175, SenzaMesh = 177, Capacita = 65;
 }
 std::string MessaggioCodicePiastra(uint8_t codice);
 
@@ -146,6 +224,10 @@ struct TDatiPiastra {
     // quasi-permanent combinations.
     std::array<double, 3> SigmaCLim{}, SigmaSLim{}, WLim{};
     double Beta = 1.5;
+    // Links of shear and punching: leg diameters, design and
+    // characteristic strength of their steel (0: the bars' own).
+    int FiStaffeMin = 8, FiStaffeMax = 12;
+    double fywd = 0, fywk = 0;
     // Factor on the moments and shears of a plate that is not a foundation
     // raft (1.3), which covers what the plate's mesh leaves out of its
     // moment peaks; 1 for a raft.
@@ -153,6 +235,11 @@ struct TDatiPiastra {
     std::vector<TPuntoPiastra> Slu;
     std::array<std::vector<TPuntoPiastra>, 3> Sle;
     std::vector<TPilastroSuPiastra> Pilastri;
+    // Check by blocks: the zone round each column (within 2·d of its
+    // faces) gets bars of its own from the results inside it, never fewer
+    // than the plate's; the plate's bars come from the results outside
+    // every zone.
+    bool PerBlocchi = false;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -161,17 +248,36 @@ struct TStratoPiastra {
     std::array<double, 3> MEs{}, SigmaC{}, SigmaS{}, Wk{}; // rare, frequent, quasi-permanent
     double VEd = 0, VRdc = 0;
 };
+// The zone round one column in the check by blocks.
+struct TBloccoPiastra {
+    TStratoPiastra X, Y;
+    std::vector<uint8_t> CodiciX, CodiciY;
+    int NumPunti = 0; // results inside the zone (0: the plate's bars, the mesh too coarse)
+    bool Verificata() const { return CodiciX.empty() && CodiciY.empty(); }
+};
 struct TEsitoPiastra {
     TStratoPiastra X, Y; // bars along x (carry mx) and along y (carry my)
+    // One per column with the check by blocks, in column order.
+    std::vector<TBloccoPiastra> Blocchi;
     std::vector<TPunzonamento> Punzonamento;
     std::vector<TPerimetroPunzonamento> Perimetri;
+    // Per column: its punching links (not `Necessaria` when none).
+    std::vector<TArmaturaPunzonamento> ArmaturePunzonamento;
+    // Shear links of the plate (not `Necessaria` when the concrete alone
+    // carries the shear of both strips).
+    TArmaturaTaglioPiastra Staffe;
+    std::vector<uint8_t> CodiciTaglio;
     // The least thickness that holds the four bar rows, their covers and a
     // gap of max(2 cm, two inner bars) between the faces' rows.
     double SpessoreMinimo = 0;
     std::vector<uint8_t> CodiciX, CodiciY, CodiciPunzonamento, CodiciSpessore;
     bool Verificata() const
     {
-        return CodiciX.empty() && CodiciY.empty() && CodiciPunzonamento.empty() && CodiciSpessore.empty();
+        for (const auto& b : Blocchi)
+            if (!b.Verificata())
+                return false;
+        return CodiciX.empty() && CodiciY.empty() && CodiciPunzonamento.empty() && CodiciSpessore.empty() &&
+               CodiciTaglio.empty();
     }
 };
 // The bars along y form the outer layer at both faces, those along x lie
@@ -181,6 +287,22 @@ struct TEsitoPiastra {
 // with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
 bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
+// Whether (x, y) lies in the zone of column `k` (the same zone).
+bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);
+
+// The soil under a foundation raft resting on springs, at the ultimate limit
+// state: for A1+M1 and A2+M2, long and short term, the largest soil
+// pressure under the raft over the combinations of the foundation set
+// against the design bearing capacity of the strata under its vertices
+// (plan B × L of the raft, base at `profondita` cm), into the raft
+// record's ultimate bearing blocks. False when a case that ran failed;
+// true, with the blocks cleared, for a raft not on soil.
+bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int piano, int num, int gruppo,
+                           double profondita, TRisorseVerifica& r);
+
+class TGiornaleVerifiche;
+// The messages of the raft's failed or warned bearing cases.
+void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerifiche& g);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);

@@ -54,6 +54,24 @@ struct TInviluppoPuntiPiastra {
     }
 };
 
+// The governing results kept apart outside every column's zone (0) and
+// inside each (k + 1), so that the check by blocks finds each zone's own;
+// and the moment-capacity conditions over every combination, with the
+// plate's amplification of the moments.
+struct TInviluppoZonePiastra {
+    std::vector<TInviluppoPuntiPiastra> Zone;
+    TCapacitaPiastra Capacita;
+    std::vector<TPuntoPiastra> Punti() const
+    {
+        std::vector<TPuntoPiastra> r;
+        for (const auto& z : Zone) {
+            const auto v = z.Punti();
+            r.insert(r.end(), v.begin(), v.end());
+        }
+        return r;
+    }
+};
+
 constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
 
 // Every combination of check kind `tipo` over the elements of plate group
@@ -63,12 +81,13 @@ constexpr std::size_t ValoriPuntoPiastra = 5; // Mx My Mxy Qx Qy
 // with seismic terms gives each component between two extremes; every
 // corner of the moments' box is taken, so that the design covers the
 // simultaneous values whatever the signs.
-TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
+TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calcolo,
                                                     corlin::TPreparaDatiInviluppo& inv, const corlin::TSefInput& in,
                                                     int gruppo, corlin::TTipoVerifica tipo, const TDatiPiastra& dati,
                                                     bool soloCentri)
 {
-    TInviluppoPuntiPiastra acc;
+    TInviluppoZonePiastra acc;
+    acc.Zone.resize(dati.Pilastri.size() + 1);
     const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
     const int ne = pg.NumElementi;
     const std::size_t n = static_cast<std::size_t>(std::max(ne, 0)) * 5 * ValoriPuntoPiastra;
@@ -121,6 +140,13 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     yp = nd.Y;
                 }
                 const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
+                std::vector<std::size_t> zone;
+                for (std::size_t j = 0; j < dati.Pilastri.size(); ++j)
+                    if (PuntoInBloccoPiastra(dati, j, xp, yp))
+                        zone.push_back(j + 1);
+                if (zone.empty())
+                    zone.push_back(0);
+                const double amp = dati.Amplificazione > 0 ? dati.Amplificazione : 1.0;
                 const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
                 // Shear near a column is punching's.
                 const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
@@ -137,7 +163,9 @@ TInviluppoPuntiPiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& cal
                     q.vy = vy;
                     q.X = xp;
                     q.Y = yp;
-                    acc.Aggiungi(q);
+                    acc.Capacita.Aggiungi(amp * q.mx, amp * q.my, amp * q.mxy, i);
+                    for (std::size_t z : zone)
+                        acc.Zone[z].Aggiungi(q);
                 }
             }
         }
@@ -284,6 +312,28 @@ void PiastraSingle(uint8_t* p, std::size_t off, double v)
     std::memcpy(p + off, &f, 4);
 }
 
+// A link layout (40 bytes): direction, leg diameter, legs per metre across
+// and along and per square metre, greatest and chosen spacings across and
+// along, required and provided area.
+void ScriviStaffePiastra(uint8_t* a, int fi, double sTrasv, double sLong, double richiesta, double disposta,
+                         double maxTrasv, double maxLong)
+{
+    a[0] = 0;
+    a[1] = static_cast<uint8_t>(std::clamp(fi, 0, 255));
+    const int32_t nt = sTrasv > 0 ? static_cast<int32_t>(std::lround(100 / sTrasv)) + 1 : 0;
+    const int32_t nl = sLong > 0 ? static_cast<int32_t>(std::lround(100 / sLong)) : 0;
+    const int32_t nv = nt * nl;
+    std::memcpy(a + 4, &nt, 4);
+    std::memcpy(a + 8, &nl, 4);
+    std::memcpy(a + 12, &nv, 4);
+    PiastraSingle(a, 16, maxTrasv);
+    PiastraSingle(a, 20, maxLong);
+    PiastraSingle(a, 24, sTrasv);
+    PiastraSingle(a, 28, sLong);
+    PiastraSingle(a, 32, richiesta);
+    PiastraSingle(a, 36, disposta);
+}
+
 double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
 
 // The check values of the output: per direction the bending record (design
@@ -292,22 +342,25 @@ double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(100
 // record of the governing strip. A direction's records go with the bars of
 // the same direction of the stored layout (ArmBl_X holds the bars along y,
 // which carry the bending about x): the report prints them on one row.
-void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+// The bending and service records of one block's two layers: `flex` the
+// 64-byte bending block, `sle` the 360-byte service block.
+void ScriviFlessioneEsercizioPiastra(const TDatiPiastra& d, const TStratoPiastra& sx, const TStratoPiastra& sy,
+                                     uint8_t* flex, uint8_t* sle)
 {
-    const TStratoPiastra* strati[2] = {&e.Y, &e.X};
+    const TStratoPiastra* strati[2] = {&sy, &sx};
     for (std::size_t k = 0; k < 2; ++k) {
-        uint8_t* f = out.DatiVerifiche.FlexSlu.data() + 32 * k;
+        uint8_t* f = flex + 32 * k;
         PiastraSingle(f, 0, strati[k]->MEd);
         PiastraSingle(f, 4, strati[k]->MRd);
         PiastraSingle(f, 16, RapportoPiastra(strati[k]->MRd, strati[k]->MEd));
         for (std::size_t c = 0; c < 3; ++c) {
-            uint8_t* fe = out.DatiVerifiche.SLE.data() + 32 * (3 * k + c);
+            uint8_t* fe = sle + 32 * (3 * k + c);
             PiastraSingle(fe, 0, strati[k]->MEs[c]);
             PiastraSingle(fe, 8, d.WLim[c]);
             const double w = strati[k]->Wk[c];
             std::memcpy(fe + 16, &w, 8);
             PiastraSingle(fe, 24, d.WLim[c] > 0 ? RapportoPiastra(d.WLim[c], w) : 1000.0);
-            uint8_t* t = out.DatiVerifiche.SLE.data() + 192 + 28 * (3 * k + c);
+            uint8_t* t = sle + 192 + 28 * (3 * k + c);
             PiastraSingle(t, 0, strati[k]->MEs[c]);
             PiastraSingle(t, 4, d.SigmaCLim[c]);
             PiastraSingle(t, 8, strati[k]->SigmaC[c]);
@@ -317,18 +370,54 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
             PiastraSingle(t, 24, d.SigmaSLim[c] > 0 ? RapportoPiastra(d.SigmaSLim[c], strati[k]->SigmaS[c]) : 1000.0);
         }
     }
+}
+
+void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
+{
+    ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
     const TStratoPiastra& g = RapportoPiastra(e.X.VRdc, e.X.VEd) <= RapportoPiastra(e.Y.VRdc, e.Y.VEd) ? e.X : e.Y;
     uint8_t* t = out.DatiVerifiche.Taglio.data();
-    PiastraSingle(t, 0, g.VEd);
+    const auto& st = e.Staffe;
+    PiastraSingle(t, 0, st.Necessaria ? std::max(e.X.VEd, e.Y.VEd) : g.VEd);
     PiastraSingle(t, 4, g.VRdc);  // VRd1: concrete alone
-    PiastraSingle(t, 20, g.VRdc); // VRd
     PiastraSingle(t, 24, g.VRdc); // without shear bars
-    PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+    if (st.Necessaria) {
+        // With links: the strut, the legs, the lesser of the two.
+        PiastraSingle(t, 8, st.VRcd);
+        PiastraSingle(t, 16, st.VRsd);
+        PiastraSingle(t, 20, st.VRd);
+        PiastraSingle(t, 44, st.CoeffSic);
+        PiastraSingle(t, 48, st.CotTeta);
+        ScriviStaffePiastra(out.DatiArmPia.DatiArmTaglio.data(), st.Fi, st.st, st.sl, st.AswRichiesta, st.Asw,
+                            std::floor(1.5 * std::min(e.X.d, e.Y.d)), std::floor(0.75 * std::min(e.X.d, e.Y.d)));
+    } else {
+        PiastraSingle(t, 20, g.VRdc); // VRd
+        PiastraSingle(t, 44, RapportoPiastra(g.VRdc, g.VEd));
+    }
 }
 
 // Booleans after the 26 code bytes: which checks ran.
 constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess = 28, PiastraEffTaglio = 29,
-                      PiastraEffSpessore = 31, PiastraEffPunz = 34;
+                      PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffPunz = 34;
+
+// The ten governing combinations of the capacity conditions (44 bytes
+// each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
+// the bound, the safety factor).
+void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
+{
+    for (std::size_t k = 0; k < c.C.size(); ++k) {
+        const auto& e = c.C[k];
+        uint8_t* q = p + 44 * k;
+        const double v[7] = {e.mx, e.my, e.mxy, e.mudx, e.mudy, e.mpudx, e.mpudy};
+        for (std::size_t j = 0; j < 7; ++j)
+            PiastraSingle(q, 4 * j, v[j]);
+        const int32_t comb = e.Combinazione;
+        std::memcpy(q + 28, &comb, 4);
+        PiastraSingle(q, 32, e.Calcolato);
+        PiastraSingle(q, 36, e.Confronto);
+        PiastraSingle(q, 40, e.CoeffSic);
+    }
+}
 
 } // namespace
 
@@ -405,6 +494,18 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)
         d.PassoMax = pp.b[prefs::piano::Pla_CA_Lon_Int_Max];
     d.PassoMax = std::max(d.PassoMax, d.PassoMin);
+    // Links of shear and punching: the storey's least leg diameter (8 mm
+    // when none is set), up to two steps more, of the link steel (the bars'
+    // steel when none is set).
+    if (pp.b[prefs::piano::Pla_CA_Sta_Fi_Min] >= 6)
+        d.FiStaffeMin = pp.b[prefs::piano::Pla_CA_Sta_Fi_Min];
+    d.FiStaffeMax = d.FiStaffeMin + 4;
+    int nSta = pp.b[prefs::piano::Pla_CA_Sta_Mat];
+    if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
+        nSta = nAcc;
+    const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
+    d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
     // Service limits: the preferences' coefficients, else the usual
     // 0.60·fck (rare), 0.45·fck (quasi-permanent) and 0.80·fyk (rare).
     const checkdata::TPreferenzeVerificheSleTraveCond* sle[3] = {&pref.Sle.PlateeCA.Rara, &pref.Sle.PlateeCA.Freq,
@@ -423,8 +524,21 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const bool media = pref.Slu.PlateaCA.MediaSollecitazioni;
     auto& inv = r.Inviluppo();
     const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
-    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, m.SolaiPlatee.getPoligono3D(num, piano));
-    d.Slu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media).Punti();
+    const auto contorno3D = m.SolaiPlatee.getPoligono3D(num, piano);
+    d.Pilastri = PilastriSuPiastra(m, calcolo, inv, *in, gruppo, tipo, contorno3D);
+    // A flat plate (its outline within 10 cm in height) of a new design is
+    // checked by blocks: the zone round each column gets its own bars.
+    {
+        double z0 = std::numeric_limits<double>::max(), z1 = -z0;
+        for (const auto& v : contorno3D) {
+            z0 = std::min<double>(z0, v.Z);
+            z1 = std::max<double>(z1, v.Z);
+        }
+        d.PerBlocchi = !contorno3D.empty() && z1 - z0 <= 10 &&
+                       dg.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+    }
+    const auto invSlu = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, tipo, d, media);
+    d.Slu = invSlu.Punti();
     // Without a combination of the limit state nothing would be checked:
     // the raft must not pass on the least bars alone.
     if (d.Slu.empty())
@@ -444,6 +558,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     checkdata::TRecordCodiciErrorPia pia, sec;
     ScriviCodiciPiastra(pia, e.CodiciX, true);
     ScriviCodiciPiastra(pia, e.CodiciY, false);
+    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
     pia.SetBoolean(PiastraEffFlex, true);
     pia.SetBoolean(PiastraEffTaglio, true);
     bool tens = false, fess = false;
@@ -453,6 +568,14 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     pia.SetBoolean(PiastraEffTens, tens);
     pia.SetBoolean(PiastraEffSpessore, true);
+    // The moment-capacity conditions: the record always, the check and its
+    // code when the preferences ask for it.
+    ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
+    if (pref.Slu.PlateaCA.EsegueVerSezPor) {
+        pia.SetBoolean(PiastraEffCapSez, true);
+        if (!invSlu.Capacita.Verificata)
+            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
+    }
     if (!e.CodiciSpessore.empty())
         pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, CodPiastra::Spessore);
     PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
@@ -462,6 +585,20 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (!e.CodiciPunzonamento.empty())
         sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
     sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+    // The zones of the check by blocks: their codes, and the checks they ran.
+    if (!e.Blocchi.empty()) {
+        for (const auto& bl : e.Blocchi) {
+            ScriviCodiciPiastra(sec, bl.CodiciX, true);
+            ScriviCodiciPiastra(sec, bl.CodiciY, false);
+            // A zone without a result of its own: the mesh is too coarse
+            // to tell its moments (it keeps the plate's bars).
+            if (bl.NumPunti == 0)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
+        }
+        sec.SetBoolean(PiastraEffFlex, true);
+        sec.SetBoolean(PiastraEffTens, tens);
+        sec.SetBoolean(PiastraEffFess, fess);
+    }
     std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
     std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
     // The outer layer (bars along y) at cover c from both faces, the inner
@@ -487,20 +624,67 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // and their ratio stay one pair), the plate's bars, no punching links.
     for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
         const TPunzonamento& pz = e.Punzonamento[k];
-        const double r1 = RapportoPiastra(pz.vRdc, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
+        const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
+        // The resistance at the control perimeter: with the links when the
+        // column has them.
+        const double vRd1 = az.Necessaria ? az.vRdcs : pz.vRdc;
+        const double r1 = RapportoPiastra(vRd1, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
         const bool facce = r0 < r1;
         checkdata::T_DATI_Ver_BlokSec b;
         b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
         PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
-        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : pz.vRdc);
-        PiastraSingle(b.data(), 604, pz.CoeffSic);
+        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+        PiastraSingle(b.data(), 604, std::min(r0, r1));
+        if (k < e.Blocchi.size()) {
+            // The zone's own bars and their bending and service records.
+            const TBloccoPiastra& bl = e.Blocchi[k];
+            ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+            checkdata::T_APBl arm;
+            strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+            strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(arm);
+        } else {
+            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+        }
         out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
-        out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
-        out.DatiArmPia.Arm_T_Punz_BlocciSec.emplace_back();
+        checkdata::TDatiArmTaglio a;
+        if (az.Necessaria && az.Fi > 0) {
+            // Radial spacing across, tangential along the perimeter; the
+            // areas are those of one perimeter of legs.
+            const double dm = (e.X.d + e.Y.d) / 2;
+            ScriviStaffePiastra(a.data(), az.Fi, az.sr, az.st, az.AswRichiesta, az.Asw, std::floor(0.75 * dm),
+                                std::floor(1.5 * dm));
+        }
+        out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
+    // The governing zone: the least of its bending ratios and its punching
+    // factor (the first on a tie), counted from 0.
+    if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
+        std::size_t g = 0;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
+            const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
+            float v[3];
+            std::memcpy(&v[0], b + 4 + 16, 4);
+            std::memcpy(&v[1], b + 4 + 32 + 16, 4);
+            std::memcpy(&v[2], b + 604, 4);
+            const float m = std::min({v[0], v[1], v[2]});
+            if (m < best) {
+                best = m;
+                g = k;
+            }
+        }
+        out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
+        out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
+    }
 
-    const bool esito = e.Verificata();
+    // The soil under a foundation raft, with the ultimate combinations of
+    // the foundation sets.
+    bool terreno = true;
+    if (r.InviluppoBase == corlin::TV_SLV)
+        terreno = VerificaTerrenoPlatea(*p, sol, piano, num, gruppo, d.h, r);
+    const bool esito = e.Verificata() && terreno;
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
                                : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
                                                                    : checkdata::TPLatea::Slu;
@@ -528,6 +712,7 @@ void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerific
     std::memcpy(p->data(), record.data(), record.size());
     if (p->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
         return;
+    VisualizzaErroriTerrenoPlatea(*p, g);
     for (std::size_t blocco : {checkdata::TPLatea::Slu, checkdata::TPLatea::Slc, checkdata::TPLatea::Sld}) {
         const int64_t pos = p->NumPosRisultati(blocco);
         if (!p->Eseguita(blocco) || pos < 0)
@@ -548,7 +733,23 @@ void VisualizzaErroriPlatea(const std::vector<uint8_t>& record, TGiornaleVerific
                 g.VisualizzaErrore(testo + (x ? " (armatura in direzione x)" : y ? " (armatura in direzione y)" : ""),
                                    ColoreGiornaleErrore);
         }
-        if (out.RecordCodiciError_BlSec.data()[C::Byte_Ver_Punz] != 0)
+        // The zones round the columns: their codes, then punching.
+        const uint8_t* sec = out.RecordCodiciError_BlSec.data();
+        for (int k = 0; k < C::Byte_Ver_Punz; ++k) {
+            const uint8_t cod = sec[k];
+            if (cod == 0)
+                continue;
+            const bool x = k >= C::ByteVerSLU_X && k <= C::ByteVerSLE_TensEs_QP_X;
+            const bool y = k >= C::ByteVerSLU_Y && k <= C::ByteVerSLE_TensEs_QP_Y;
+            const std::string testo = MessaggioCodicePiastra(cod);
+            if (!testo.empty())
+                g.VisualizzaErrore(testo + (cod == CodPiastra::SenzaMesh ? " (zona attorno a un pilastro senza risultati)"
+                                            : x ? " (zona dei pilastri, armatura in direzione x)"
+                                            : y ? " (zona dei pilastri, armatura in direzione y)"
+                                                : " (zona dei pilastri)"),
+                                   cod == CodPiastra::SenzaMesh ? ColoreGiornaleAvviso : ColoreGiornaleErrore);
+        }
+        if (sec[C::Byte_Ver_Punz] != 0)
             g.VisualizzaErrore(MessaggioCodicePiastra(CodPiastra::Punzonamento), ColoreGiornaleErrore);
     }
 }

@@ -22,6 +22,8 @@
 #include "report/URelazione_VerificheTravi.h"
 #include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
+#include "report/URelazione_VerificheMuraturaArmata.h"
+#include "report/URelazione_VerificheXlam.h"
 #include "report/URelazione_VerifichePiastre.h"
 #include "report/URelazione_VerificheNodi.h"
 #include "report/URelazione_VerifichePilastri.h"
@@ -1189,7 +1191,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
              if (ParagrafoSelezionato(135, false))
                  StampaVerificaSpostamentiLaterali(m, true);
          }},
-        {251, "Isolatori sismici....", StampaVerificheIsolatoriSismici},
+        {251, "Isolatori sismici....", [](const nubrel::TInputMovra& m) { StampaVerificheIsolatoriSismici(m, true); }},
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
@@ -1199,6 +1201,9 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
+        {200, "Verifica Pareti in Muratura Armata....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuraturaArmata(m, true); }},
+        {800, "Verifica Pareti Xlam....", [](const nubrel::TInputMovra& m) { StampaVerificaParetiXlam(m, true); }},
         {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
         {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
@@ -1208,10 +1213,13 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
         {337, "Verifica Punzonamento blocco secondario",
          [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
+        {169, "Verifica Piastre - Capacità della sezione",
+         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, true); }},
         {167, "Verifica Piastre - Fessurazione",
          [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
         {168, "Verifica Piastre - Tensioni di Esercizio",
          [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
+        {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, true); }},
     };
     return r;
 }

@@ -468,7 +468,6 @@ TStatoRecordVerifiche ColonneDelTipoNod(const nubrel::TInputMovra& m, FScelta sc
 }
 
 bool ColonnaCompostaNod(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && c.Mat_CA.SezComp; }
-bool IsolatoreNod(const checkdata::TColonna& c) { return c.Mater == checkdata::MatAcciaio && c.Mat_ME.Isolatore; }
 
 // The one line of a chapter on composite columns: their checks have no
 // checker in this program, so no table can be shown for them.
@@ -493,14 +492,6 @@ void StampaTitoloColonneComposte()
     TitoloNod(4, " Colonne composte acciaio calcestruzzo" + vantor::Rtf_I0);
 }
 
-void StampaVerificheColonneComposte(const nubrel::TInputMovra& m)
-{
-    TitoloNod(5, " Verifica Colonne Composte Acciaio-Cls" + vantor::Rtf_B0 + " - " + vantor::Rtf_I1 +
-                     "D.M. 14/01/2008 - 4.3.5" + vantor::Rtf_I0);
-    vantor::StampaCr3("");
-    RigaColonneComposteNod(m, 160, "Verifica");
-}
-
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m)
 {
     TitoloNod(5, " Verifiche SLV - Gerarchia delle resistenze");
@@ -511,33 +502,6 @@ void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m)
 {
     TitoloNod(5, " Verifiche SLV - Controllo Armatura Nodo.");
     RigaColonneComposteNod(m, 162, "Controllo dell’armatura dei nodi");
-}
-
-void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m)
-{
-    TitoloNod(3, " Verifica Isolatori sismici.");
-    ++NumeroTabella;
-    bool presenti = false;
-    // An isolator whose record holds an outcome was checked.
-    const auto stato = ColonneDelTipoNod(
-        m, IsolatoreNod, [](const checkdata::TColonna& c) { return c.EsitoVerifica != checkdata::EV_None; },
-        presenti);
-    if (stato != TStatoRecordVerifiche::Validi && stato != TStatoRecordVerifiche::Mancanti) {
-        ParagrafoNonVerificato(251, MessaggioRecordVerifiche(stato, "degli isolatori"));
-        return;
-    }
-    if (!presenti) {
-        ParagrafoNonVerificato(251, "Nessun isolatore sismico nelle verifiche dei pilastri.");
-        return;
-    }
-    // No checker writes the isolators' outcomes yet; should a record hold
-    // one, its tables are still not printed, and the line says so.
-    if (stato == TStatoRecordVerifiche::Validi)
-        ParagrafoNonVerificato(251, "Verifica degli isolatori sismici: la stampa delle tabelle non è disponibile in "
-                                      "questa versione del programma.");
-    else
-        ParagrafoNonVerificato(251, "Verifica degli isolatori sismici non eseguita: il programma non dispone di "
-                                      "questa verifica.");
 }
 
 void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)

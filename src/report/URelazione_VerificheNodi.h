@@ -41,8 +41,9 @@ void StampaTitoloColonneComposte();
 void StampaVerificheColonneComposte(const nubrel::TInputMovra& m);
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m);
 void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m);
-// Seismic isolators.
-void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m);
+// Seismic isolators (written in URelazione_VerificheIsolatori.cpp); without
+// `conTabelle` each table is replaced by a reference to the results listing.
+void StampaVerificheIsolatoriSismici(const nubrel::TInputMovra& m, bool conTabelle = true);
 // Hierarchy of strengths of steel members at their nodes.
 void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m);
 

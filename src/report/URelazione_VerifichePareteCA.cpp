@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -480,8 +481,12 @@ struct TPassoParetica {
                                   "\t\t: diametro delle barre di armatura orizzontale (staffe nelle travi);");
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
                                   "\t: interasse tra le barre di armatura orizzontale (passo delle staffe nelle travi);");
-            RigaParetica("VSd\t: Taglio sollecitante di calcolo;");
-            RigaParetica("VRd\t: Taglio resistente di calcolo;");
+            StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft +
+                                  "\t\t: fattore di amplificazione del taglio delle pareti dissipative;");
+            RigaParetica("VSd\t: Taglio sollecitante di calcolo (amplificato);");
+            StampaRigaRtfTabulata("VRd" + Rtf_P1 + "s" + Rtf_P0 + "\t: Taglio resistente delle armature orizzontali;");
+            StampaRigaRtfTabulata("VRd" + Rtf_P1 + "max" + Rtf_P0 + "\t: Taglio resistente delle bielle compresse di calcestruzzo;");
+            RigaParetica("VRd\t: Taglio resistente di calcolo: il minore tra i due e la resistenza a scorrimento;");
             RigaParetica("S\t: Coefficiente di sicurezza;");
             LegendaEsito();
         };
@@ -493,12 +498,15 @@ struct TPassoParetica {
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
             const std::pair<std::string, int> col[] = {{"Cop [cm]", 500},
                                                        {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
-                                                       {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 700},
-                                                       {"Dbarre [cm]", 700},
-                                                       {"Vsd [daN]", 850},
-                                                       {"VRd [daN]", 1000},
-                                                       {"S", 650},
-                                                       {"Esito", 500}};
+                                                       {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 600},
+                                                       {"Dbarre [cm]", 600},
+                                                       {Rtf_Fs + "e" + Rtf_Ft, 400},
+                                                       {"Vsd [daN]", 800},
+                                                       {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 800},
+                                                       {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 800},
+                                                       {"VRd [daN]", 800},
+                                                       {"S", 600},
+                                                       {"Esito", 550}};
             for (const auto& [t, w] : col) {
                 Colonna(c++, w);
                 testate.push_back(t);
@@ -514,8 +522,9 @@ struct TPassoParetica {
             for (int k = 0; k < g - 1; ++k)
                 UnioneCelle[static_cast<std::size_t>(k)] = true;
             UnioneCelle[static_cast<std::size_t>(g)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 2)] = true;
-            UnioneCelle[static_cast<std::size_t>(g + 4)] = true;
+            for (int k = g + 2; k < g + 6; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = true;
+            UnioneCelle[static_cast<std::size_t>(g + 7)] = true;
             RigaTabellaBuffer(true, true, false);
             for (auto& u : UnioneCelle)
                 u = false;
@@ -540,13 +549,17 @@ struct TPassoParetica {
                 std::size_t c = static_cast<std::size_t>(ColonneId());
                 TestiCelle[c++] = FormatoRel("%1.1f", p.Cop);
                 if (v.CodDati() != 0) {
-                    for (int k = 0; k < 6; ++k)
+                    for (int k = 0; k < 9; ++k)
                         TestiCelle[c++] = "-";
                 } else if (v.Trave) {
+                    // A lintel keeps its design shear and resistance only.
                     TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%d", v.Val[T::FiStaffe]);
                     TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, T::PassoStaffe));
+                    TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VEd));
+                    TestiCelle[c++] = "-";
+                    TestiCelle[c++] = "-";
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, T::VRd));
                     TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, T::CoeffTaglio));
                 } else {
@@ -555,7 +568,14 @@ struct TPassoParetica {
                     const bool barre = p.Arm_Orizz.DiametroProgetto > 0;
                     TestiCelle[c++] = barre ? FormatoRel("%d", p.Arm_Orizz.DiametroProgetto) : "-";
                     TestiCelle[c++] = barre ? FormatoRel("%1.1f", p.Arm_Orizz.Interax) : "-";
+                    // The shear the section was checked for is the analysis
+                    // shear times ε (dissipative walls); VRd, the governing
+                    // resistance, is at most the lesser of the bars' and the
+                    // struts' (sliding may govern at the base).
+                    TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(v.Val, Z::Eps));
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VEd));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRds));
+                    TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRdMax));
                     TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::VRd));
                     TestiCelle[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffTaglio));
                 }
@@ -614,6 +634,24 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     }
     ImpostaCarattereTesto();
     RigaVuota();
+    // The service stresses and cracking of the walls: the wall check
+    // stores no result of them, so when the preferences ask for them the
+    // chapter says they were not performed rather than leave them out.
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    const bool tensioni = sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
+    const bool fessure = sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione;
+    for (const auto& [chiesta, titolo, cosa] :
+         {std::tuple{tensioni, "Verifiche SLE - Stato Tensionale.", "delle tensioni di esercizio"},
+          std::tuple{fessure, "Verifiche SLE - Fessurazione.", "a fessurazione"}}) {
+        if (!chiesta)
+            continue;
+        StampaRigaFormattata(titolo, true, 3);
+        vantor::StampaBold = false;
+        RigaVuota();
+        RigaParetica(std::string("Verifica ") + cosa + " delle pareti non eseguita: la verifica delle pareti non ne "
+                     "conserva i risultati.");
+        RigaVuota();
+    }
     // A wall of the chapter whose printed blocks hold no result (the run
     // did not reach it, or wrote another limit state's block) is named:
     // left out of the tables silently it would read as checked.

@@ -401,7 +401,7 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                           {"C" + Rtf_Fs + "f" + Rtf_Ft, 1000}, {"Nr [daN]", 1000}, {"S", 1000}, {"Esito", 1000}};
         else
             cl.Colonne = {{"Parete", 1000}, {"Imp.", 1000},      {"Fili", 1000}, {"Maschio", 1000},
-                          {"", 500},        {"Ho/t", 1000},      {"Nd [daN]", 1000}, {"Mfp [daN]", 1000},
+                          {"", 500},        {"Ho/t", 1000},      {"Nd [daN]", 1000}, {"Mfp [daNm]", 1000},
                           {"Øt", 1000},     {"fd", 1000},        {"S", 1000},    {"Esito", 1000}};
         cl.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
             if (eurocodice) {

@@ -617,6 +617,119 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
 
 namespace {
 
+// A capacity entry (44 bytes): mx, my, mxy, mudx, mudy, m'udx, m'udy, the
+// combination, the value, the bound, the safety factor.
+constexpr std::size_t PiaCapDim = 44, PiaCapCalc = 32, PiaCapConfronto = 36, PiaCapS = 40;
+
+std::string SimboloPia(const std::string& s) { return Rtf_Fs + s + Rtf_Ft; }
+std::string PedicePia(const std::string& s) { return vantor::Rtf_P1 + s + vantor::Rtf_P0; }
+
+} // namespace
+
+std::string TestoCondizioneCapacitaPiastra(const checkdata::TDatiOutput_Pia& out, int condizione)
+{
+    if (condizione < 1 || condizione > 6)
+        return "";
+    const uint8_t* e = out.RecordVerCapPortante_Pia.data() + PiaCapDim * static_cast<std::size_t>(condizione - 1);
+    const std::string esito = SicurezzaPia(SinglePia(e, PiaCapS)) ? "V" : "NV";
+    if (condizione <= 2) {
+        // The value the check computed from the moments of full precision:
+        // the same product of the stored Singles cancels to noise of the
+        // order of their rounding times the moments, and would print a
+        // positive value beside a satisfied condition.
+        float v = SinglePia(e, PiaCapCalc);
+        if (std::fabs(v) < 0.005f)
+            v = 0.0f;
+        return FormatoRel("%.2f", v) + SimboloPia(" £ ") + "0" + FormatoRel(" (%s)", esito.c_str());
+    }
+    const std::string rel = condizione <= 4 ? "£" : "³";
+    return FormatoRel("%.2f ", SinglePia(e, PiaCapCalc)) + SimboloPia(rel) +
+           FormatoRel(" %.2f (%s)", SinglePia(e, PiaCapConfronto), esito.c_str());
+}
+
+void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    if (!checkdata::PreferenzeVerifiche().Slu.PlateaCA.EsegueVerSezPor) {
+        RigaVuota(2);
+        return;
+    }
+    TitoloPia(5, NormaNtcPia(m) ? " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti."
+                                : " Verifiche SLU - Capacità della sezione a sopportare le combinazioni dei Momenti.");
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    if (!RecordPiastreUtilizzabili(m, 169, checkdata::TPLatea::Slu, piastre, true))
+        return;
+    if (!conTabelle) {
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    RigaPia("Piastra\t: numero della Piastra;");
+    RigaPia("Imp.\t: impalcato al quale appartiene la piastra;");
+    RigaPia("Fili\t: fili fissi ai quali appartiene la piastra;");
+    RigaVuota();
+    RigaPia("Devono essere verificate le seguenti condizioni:");
+    RigaVuota();
+    auto m_ = [](const std::string& indice, bool primo = false) { return (primo ? "m´" : "m") + PedicePia(indice); };
+    const std::string leq = SimboloPia(" £ "), geq = SimboloPia(" ³ ");
+    auto condizione = [](int k, const std::string& testo) {
+        StampaRigaRtfTabulata(vantor::Rtf_B1 + "- Condizione A" + std::to_string(k) + " :  " + vantor::Rtf_B0 + testo);
+    };
+    condizione(1, "- (" + m_("udx") + " - " + m_("x") + ")(" + m_("udy") + " - " + m_("y") + ") + " + m_("xy") + "²" +
+                      leq + "0");
+    condizione(2, "- (" + m_("udx", true) + " - " + m_("x") + ")(" + m_("udy", true) + " - " + m_("y") + ") + " +
+                      m_("xy") + "²" + leq + "0");
+    condizione(3, m_("x") + leq + m_("udx"));
+    condizione(4, m_("y") + leq + m_("udy"));
+    condizione(5, m_("x") + geq + m_("udx", true));
+    condizione(6, m_("y") + geq + m_("udy", true));
+    RigaVuota();
+    RigaPia("Tutte le unità di misura dei Momenti Flettenti sono espresse in daNcm/m.");
+    RigaVuota();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    bool aperta = false;
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        if (!aperta) {
+            ImpostaCarattereTabelle();
+            const std::vector<std::pair<int, std::string>> col = {
+                {700, "Piastra"},     {500, "Imp."},        {950, "Fili"},        {1300, "A1 (esito)"}, {1300, "A2 (esito)"},
+                {1500, "A3 (esito)"}, {1500, "A4 (esito)"}, {1300, "A5 (esito)"}, {1300, "A6 (esito)"}};
+            for (std::size_t c = 0; c < col.size(); ++c) {
+                Colonna(static_cast<int>(c), col[c].first, 1, c == 0);
+                TestiCelle[c].clear();
+            }
+            ApriTabellaBuffer(9);
+            TestiCelle[3] = "Condizioni";
+            Unioni({1, 1, 0, 1, 1, 1, 1, 1, 0});
+            RigaTabellaBuffer(true, true, true);
+            for (std::size_t c = 0; c < col.size(); ++c)
+                TestiCelle[c] = col[c].second;
+            RigaTabellaBuffer(true, false, true);
+            aperta = true;
+        }
+        TestiCelle[0] = FormatoRel("%d", p.Numero);
+        TestiCelle[1] = p.NomePiano;
+        TestiCelle[2] = p.Fili;
+        for (int k = 1; k <= 6; ++k)
+            TestiCelle[static_cast<std::size_t>(2 + k)] = TestoCondizioneCapacitaPiastra(p.Out, k);
+        RigaTabellaBuffer(false, false, true);
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
+namespace {
+
 // The rows of the service chapters: per combination switched on, the X and
 // Y rows of the main block, then those of each secondary block when its
 // service check ran.

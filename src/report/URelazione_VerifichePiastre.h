@@ -9,9 +9,13 @@
 // writes one Italian line in place of its table; a plate whose output is not
 // stored is named as not checked, never printed with values.
 #include <cstdint>
+#include <string>
 
 namespace nubrel {
 class TInputMovra;
+}
+namespace checkdata {
+struct TDatiOutput_Pia;
 }
 
 namespace report {
@@ -30,6 +34,14 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle);
 // Service checks of the combinations switched on in the preferences: crack
 // widths, and concrete and bar stresses.
+// Whether the section carries the combinations of the two bending moments
+// and the twisting moment: conditions A1 to A6 of the governing combination
+// of each, with value, bound and outcome. Nothing but two empty lines when
+// the preferences leave the check off.
+void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool conTabelle);
+// The cell of condition 1..6 of a plate output (value, relation, bound,
+// outcome); empty for any other number.
+std::string TestoCondizioneCapacitaPiastra(const checkdata::TDatiOutput_Pia& out, int condizione);
 void StampaVerificheFessurazionePiastre(const nubrel::TInputMovra& m, bool conTabelle);
 void StampaVerificheTensioniEsercizioPiastre(const nubrel::TInputMovra& m, bool conTabelle);
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/UClasseRischioCalcolo.h"
 #include "app/UClasseRischioSismico.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -290,6 +291,69 @@ TEST(ClasseRischio, DatiDellaValutazione)
         return std::string{std::istreambuf_iterator<char>(f), {}};
     }();
     std::ofstream(base + ".prefCalPGA", std::ios::binary | std::ios::trunc) << "MVPG";
+    EXPECT_THROW(AssegnaDatiClasseRischio(m, nullptr, nullptr, base), vantor::EFileDanneggiato);
+    std::ifstream f(base + SuffissoSismaBonusRaw, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), prima);
+}
+
+// A linear assessment's capacities come from the PGA run's results: the
+// multiplier of the last step at which each limit state held, times the
+// demand (SLD: the first of its drift and element failures; a state that
+// held to the end takes the last step's multiplier). Written here in the
+// run's layout: mark, step count, multipliers, five slots and a spare.
+TEST(ClasseRischio, CapacitaDallaCorsaPGA)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    const std::string base = Base("capacita_pga");
+    fs::remove(base + ".prefCalPGA");
+    fs::remove(base + ".calcolazionePGA");
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.StatoCalcolo = 2;
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    // No run yet: no capacity, and no class.
+    ASSERT_TRUE(AssegnaDatiClasseRischio(m, nullptr, nullptr, base));
+    TClasseSismaBonus c;
+    c.LeggeFile(base);
+    EXPECT_EQ(c.pgaSLV_C, 0);
+    EXPECT_FALSE(CalcolaClasseRischioConvenzionale(c).Valutabile);
+
+    corlin::TPGA_PreferenzeCalcolo p;
+    p.VerificaSLCPGA = 1;
+    corlin::ScriviPreferenzeCalcoloPGA(base + ".prefCalPGA", p);
+    std::string b = "SEFPGA01";
+    const int32_t n = 15;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (int k = 1; k <= n; ++k) {
+        const double l = 0.1 * k;
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    }
+    // SLV 0.6, SLD drift 0.4, SLC never reached, SLO drift 0.3, SLD
+    // elements 0.5.
+    for (double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+    ASSERT_TRUE(AssegnaDatiClasseRischio(m, nullptr, nullptr, base));
+    c.LeggeFile(base);
+    EXPECT_TRUE(c.SLC);
+    EXPECT_FALSE(c.SLO);
+    EXPECT_NEAR(c.pgaSLV_C, 0.6 * c.pgaSLV_D, 1e-12);
+    EXPECT_NEAR(c.pgaSLD_C, 0.4 * c.pgaSLD_D, 1e-12);
+    EXPECT_NEAR(c.pgaSLC_C, 1.5 * c.pgaSLC_D, 1e-12);
+    EXPECT_EQ(c.pgaSLO_C, 0);
+    // The class follows: IS-V 0.6 (class B's lower bound, so C).
+    const auto e = CalcolaClasseRischioConvenzionale(c);
+    ASSERT_TRUE(e.Valutabile);
+    EXPECT_NEAR(e.ISV, 0.6, 1e-12);
+    EXPECT_GE(e.Classe, 3);
+
+    // A cut result file: its error, and the data files as they were.
+    const std::string prima = [&] {
+        std::ifstream f(base + SuffissoSismaBonusRaw, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(f), {}};
+    }();
+    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b.substr(0, 30);
     EXPECT_THROW(AssegnaDatiClasseRischio(m, nullptr, nullptr, base), vantor::EFileDanneggiato);
     std::ifstream f(base + SuffissoSismaBonusRaw, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), prima);

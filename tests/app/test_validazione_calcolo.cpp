@@ -94,23 +94,23 @@ TEST(ValidazioneCalcolo, PilastroInternoDellEsempio)
         EXPECT_NEAR(r.VetPesiG1[j], 10312.5, 0.05);
         EXPECT_NEAR(r.VetPesiG2[j], 4500, 0.05);
         EXPECT_NEAR(r.VetPesiQ[j], 4500, 0.05);
-        EXPECT_NEAR(r.PesoPil[j], 720, 1e-2);
+        EXPECT_NEAR(r.PesoPil[j], 2000, 1e-2);
         EXPECT_FLOAT_EQ(r.psi2[j], 0.3f);
     }
-    EXPECT_NEAR(r.NPiede, 83526.75, 0.5);
+    EXPECT_NEAR(r.NPiede, 88518.75, 0.5);
     EXPECT_NEAR(r.C1, 0.075, 1e-6);
     EXPECT_NEAR(r.Hedif, 960, 1e-3);
     EXPECT_NEAR(r.T1, 0.409039, 1e-5);
     EXPECT_GT(r.Sd, 0.0f);
     EXPECT_NEAR(r.FTesta, 48487.5 * r.Sd / 981.0, 0.5);
     EXPECT_NEAR(r.MPiede, r.FTesta * 320.0 / 200.0, 0.5);
-    EXPECT_NEAR(r.AreaSez, 900, 1e-3);
+    EXPECT_NEAR(r.AreaSez, 2500, 1e-3);
     // An interior column takes a little more than half of each span.
     EXPECT_LT(r.DiffNorm, 0.25);
     EXPECT_NEAR(r.NMovraTOT, r.GamG1 * r.NMovraG1 + r.GamG2 * r.NMovraG2 + r.GamQ * r.NMovraQ, 0.5);
     // The frame's base moment under the modal spectrum is below the
     // cantilever's F h / 2 (the first storey's inflection point sits above
-    // mid-height), of the same order: 16 181 against 25 433 daN·m here.
+    // mid-height), of the same order: 23 730 against 25 433 daN·m here.
     EXPECT_GT(std::fabs(r.MMovraTOT), 0.4f * r.MPiede);
     EXPECT_LT(r.DiffMom, 1.0f);
 
@@ -199,7 +199,7 @@ TEST(ValidazioneCalcolo, PeriodoSemplificato)
     // The frame's beams let the joints turn: its storeys are softer than
     // columns fixed at both ends (9 · 12 E I / h³ with Ecm 31 476 MPa of
     // C25/30), so the top displacement is larger than with those.
-    const double K = 9 * 12 * 314760.0 * (std::pow(30.0, 4) / 12.0) / std::pow(320.0, 3);
+    const double K = 9 * 12 * 314760.0 * (std::pow(50.0, 4) / 12.0) / std::pow(320.0, 3);
     auto piani = e.Calcolo.GetRigidezzeEMassePiani(0);
     ASSERT_EQ(piani.size(), 3u);
     double V = 0, d = 0;
@@ -213,7 +213,7 @@ TEST(ValidazioneCalcolo, PeriodoSemplificato)
     // The rule takes the top displacement where Rayleigh's quotient takes
     // the weighted mean of the floors' (T ≈ 2 √ū with ū in metres): it lies
     // above the modal analysis's first periods, by a third at most on a
-    // regular frame (0.69 against 0.52 s here).
+    // regular frame (0.42 against 0.33 s here).
     double Tx = 0, Ty = 0;
     e.Calcolo.getPrimiPeriodi(0, Tx, Ty);
     EXPECT_GT(T1x, Tx);

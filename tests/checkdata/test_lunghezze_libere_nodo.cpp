@@ -29,12 +29,12 @@ TEST(LunghezzeLibereNodo, FlessibilitaDiEstremo)
     EXPECT_NEAR(LunghezzaLiberaEC2(false, FlessibilitaEstremoLibero, 0.1, 300), 300 * 2 * (1 + 0.1 / 1.1), 0.1);
 }
 
-// The centre column of the example frame (30x30, storeys 1 to 2, 320 cm)
+// The centre column of the example frame (50x50, storeys 1 to 2, 320 cm)
 // between 30x50 beams of 500 cm along x and 450 cm along y, with the same
 // columns above and below: at each end Σ(J/l) of the columns is
-// 2·67500/320 = 421.875 (E cancels, one concrete); the beams give
+// 2·520833.33/320 = 3255.21 (E cancels, one concrete); the beams give
 // Σ(J/l) = 2·312500/500 = 1250 along x and 2·312500/450 = 1388.89 along y.
-// k = 421.875/(2·1250) = 0.16875 (first plane), 421.875/2777.78 = 0.151875.
+// k = 3255.21/(2·1250) = 1.30208 (first plane), 3255.21/2777.78 = 1.171875.
 TEST(LunghezzeLibereNodo, ColonnaCentraleControventataEDaSpostamenti)
 {
     auto m = std::make_unique<nubrel::TInputMovra>();
@@ -47,11 +47,11 @@ TEST(LunghezzeLibereNodo, ColonnaCentraleControventataEDaSpostamenti)
     c.Luce = 320;
     vantor2::TSezione sez;
     m->EditorTipologie.getTipologia(m->GestioneAste.getAstaGlob(v.IdGlob[0]).Sezione, sez);
-    ASSERT_EQ(sez.D[1], 30.0f);
-    ASSERT_EQ(sez.D[2], 30.0f);
+    ASSERT_EQ(sez.D[1], 50.0f);
+    ASSERT_EQ(sez.D[2], 50.0f);
     using N = TDatiInputPilastriNodo;
     TDatiInputPilastriNodo out;
-    const double k1 = 0.16875, k2 = 0.151875;
+    const double k1 = 3255.2083333 / 2500, k2 = 1.171875;
     struct Caso { vantor::TNormativa norma; uint8_t controventata; double primo, secondo; };
     const Caso casi[] = {
         // braced: 0.5·l·(1 + k/(0.45 + k))
@@ -69,7 +69,7 @@ TEST(LunghezzeLibereNodo, ColonnaCentraleControventataEDaSpostamenti)
         EXPECT_NEAR(out.B.Get<float>(N::LunghezzaLibera1), k.primo, 0.01) << int(k.norma);
         EXPECT_NEAR(out.B.Get<float>(N::LunghezzaLibera2), k.secondo, 0.01) << int(k.norma);
     }
-    // Worked figures: 203.64 and 200.37 braced, 434.51 and 424.45 sway.
-    EXPECT_NEAR(160 * (1 + k1 / (0.45 + k1)), 203.64, 0.01);
-    EXPECT_NEAR(320 * std::sqrt(1 + 5 * k2), 424.45, 0.01);
+    // Worked figures: 278.91 and 275.61 braced, 876.96 and 838.09 sway.
+    EXPECT_NEAR(160 * (1 + k1 / (0.45 + k1)), 278.91, 0.01);
+    EXPECT_NEAR(320 * std::sqrt(1 + 5 * k2), 838.09, 0.01);
 }

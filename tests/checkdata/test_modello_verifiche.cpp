@@ -420,7 +420,7 @@ TEST(ModelloVerifiche, PoligoniStaffe)
     auto m = Esempio();
     const int col = Colonna(*m, 5, 1);
     vantor::TMatPointS pol;
-    // Column 30x30, general-data cover of columns 3 cm.
+    // Column 50x50, general-data cover of columns 3 cm.
     ASSERT_EQ(LeggiPoligoniStaffeAsta(*m, 1, col, pol, 0), 1);
     auto estremi = [](const vantor::TVetPointS& v) {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -433,16 +433,16 @@ TEST(ModelloVerifiche, PoligoniStaffe)
     auto e = estremi(pol[0]);
     EXPECT_NEAR(e[0], 3, 1e-4);
     EXPECT_NEAR(e[1], 3, 1e-4);
-    EXPECT_NEAR(e[2], 27, 1e-4);
-    EXPECT_NEAR(e[3], 27, 1e-4);
+    EXPECT_NEAR(e[2], 47, 1e-4);
+    EXPECT_NEAR(e[3], 47, 1e-4);
     // The cover of the member's own rebar input wins, whatever the analysis.
     m->GestioneAste.setFerri(1, col, {FerriProva(5.0f)});
     ASSERT_EQ(LeggiPoligoniStaffeAsta(*m, 1, col, pol, 0), 1);
     e = estremi(pol[0]);
     EXPECT_NEAR(e[0], 5, 1e-4);
-    EXPECT_NEAR(e[3], 25, 1e-4);
+    EXPECT_NEAR(e[3], 45, 1e-4);
     // A cover that leaves no room gives no stirrup.
-    m->GestioneAste.setFerri(1, col, {FerriProva(16.0f)});
+    m->GestioneAste.setFerri(1, col, {FerriProva(25.0f)});
     EXPECT_EQ(LeggiPoligoniStaffeAsta(*m, 1, col, pol, 0), 0);
     EXPECT_TRUE(pol.empty());
 }

@@ -94,7 +94,7 @@ TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
         EXPECT_EQ(m.GestioneAste.getAsta1(travi[k].Piano, travi[k].Num).IndiceVerifica, static_cast<int>(k) + 1);
         EXPECT_GT(L.Segmenti[1], 0);
     }
-    // Span geometry: bays of 5 and 4.5 m between 30 cm columns.
+    // Span geometry: bays of 5 and 4.5 m between 50 cm columns.
     {
         checkdata::TCampata::FileApri(false);
         auto c = std::make_unique<checkdata::TCampata>();
@@ -102,7 +102,7 @@ TEST(GeneraElementiVerifiche, EsempioCalcolatoSpanECColonneNumerateERiscritte)
         EXPECT_EQ(c->Piano, 0);
         EXPECT_FLOAT_EQ(c->Luce, 500.0f);
         EXPECT_EQ(c->NatPilIn, checkdata::NP_PilCaSu); // the foundation beam carries its columns
-        EXPECT_FLOAT_EQ(c->ConIn, 30.0f);
+        EXPECT_FLOAT_EQ(c->ConIn, 50.0f);
         c->FileRead(static_cast<int64_t>(campate.size()) - 1, true);
         EXPECT_EQ(c->Piano, 3);
         EXPECT_FLOAT_EQ(c->Luce, 450.0f);
@@ -384,14 +384,14 @@ TEST(GeneraNodiStrutturali, EsempioUnNodoPerOgniIncrocioTraviPilastri)
             EXPECT_EQ(a.Filo2, n);
             EXPECT_EQ(a.Piano2, s);
         }
-        EXPECT_FLOAT_EQ(r->xy_width, 30.0f);
+        EXPECT_FLOAT_EQ(r->xy_width, 50.0f);
         // Beams: 2 at a corner, 3 on an edge, 4 in the middle.
         const int attese = n == 5 ? 4 : (n % 2 == 0 ? 3 : 2);
         EXPECT_EQ(r->NumTra(), attese) << n;
         EXPECT_FLOAT_EQ(r->HMaxTraX(), 50.0f);
-        // Dissipative storey: the middle joint, with four beams as wide as the
-        // column, is confined; the others are not.
-        EXPECT_EQ(static_cast<bool>(r->Confinato), n == 5) << s << " " << n;
+        // No joint is confined: even the middle one, with four beams, has
+        // 30 cm beams on 50 cm faces, less than the three quarters needed.
+        EXPECT_FALSE(static_cast<bool>(r->Confinato)) << s << " " << n;
         // The capacity-design material comes from the column below; without
         // one the joint is not one of concrete.
         EXPECT_EQ(r->Mater(), s > 0 ? checkdata::MatCA : checkdata::MatMuratura);

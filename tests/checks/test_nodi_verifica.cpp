@@ -277,8 +277,9 @@ TEST(NodiVerifica, GerarchiaAMano)
     }
 }
 
-// The interior joint of storey 1, fixed line 5 of the framed example (30 x 30
-// column, confined, four beams 30 x 50) and its hierarchy of strengths, by
+// The interior joint of storey 1, fixed line 5 of the framed example (50 x 50
+// column, four beams 30 x 50: not confined, the beams cover 3/5 of each face
+// where 3/4 are needed) and its hierarchy of strengths, by
 // hand in riferimenti/nodi_verifica.py from the resisting moments the span
 // and column records hold.
 TEST(NodiVerifica, EsempioNodoInternoAMano)
@@ -290,15 +291,15 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     const auto& n = nodi[13];
     ASSERT_EQ(n.Piano, 1);
     ASSERT_EQ(n.Nodo, 5);
-    EXPECT_TRUE(n.Confinato);
-    EXPECT_FLOAT_EQ(n.xy_width, 30);
-    EXPECT_FLOAT_EQ(n.xy_height, 30);
+    EXPECT_FALSE(n.Confinato);
+    EXPECT_FLOAT_EQ(n.xy_width, 50);
+    EXPECT_FLOAT_EQ(n.xy_height, 50);
     // The figures the hand check starts from.
     const struct {
         const checkdata::TNodoStruQuad* q;
         float inf, sup;
-    } travi[] = {{&n.TraQuad1, 1.31027e6f, 2.49171e6f}, {&n.TraQuad2, 2.042e6f, 2.042e6f},
-                 {&n.TraQuad3, 1.31027e6f, 2.49171e6f}, {&n.TraQuad4, 2.042e6f, 2.042e6f}};
+    } travi[] = {{&n.TraQuad1, 1.256236e6f, 2.036731e6f}, {&n.TraQuad2, 1.624887e6f, 1.624887e6f},
+                 {&n.TraQuad3, 1.256236e6f, 2.036731e6f}, {&n.TraQuad4, 1.624887e6f, 1.624887e6f}};
     for (const auto& tr : travi) {
         float cop = 0;
         const auto mr = MomentiTraveNodoV(t.Uno.Base, tr.q->NumAstaGlob, n.Piano, n.Nodo, cop);
@@ -309,38 +310,39 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
         EXPECT_FLOAT_EQ(tr.q->Alte, 50);
     }
     const auto barre = BarreColonnaV(t.Uno.Base, n.NumPilInf);
-    // Column bars 24 mm, stirrups 8 mm, cover 3: hjc = 30 - 2 (3 + 0.8 + 1.2).
-    EXPECT_EQ(barre.first, 24);
+    // Column bars 14 mm, stirrups 8 mm, cover 3: hjc = 50 - 2 (3 + 0.8 + 0.7).
+    EXPECT_EQ(barre.first, 14);
     EXPECT_EQ(barre.second, 8);
     const auto& b = n.Confinamento_Slu;
-    EXPECT_NEAR(b.N_X, 35306.5, 0.5);
+    EXPECT_NEAR(b.N_X, 35740.27, 0.5);
     EXPECT_TRUE(b.Eseguita);
-    // Vjbd X = 1.1 (2.49171e6 + 1.31027e6)/(0.9·45) = 103264 daN, Y 110923
-    // daN; η = 0.54, νd = 0.2769, hjc = 20: VRd = 32038 daN, ratios 0.31 and 0.29; the
-    // stirrups need 20.54 and 22.07 cm², 12/50 gives 18.10: code 100.
-    EXPECT_NEAR(b.Cls.Rx, 103263.654, 1.0);
-    EXPECT_NEAR(b.Cls.Ry, 110923.457, 1.0);
-    EXPECT_NEAR(b.Cls.eta, 0.54, 1e-6);
-    EXPECT_NEAR(b.Cls.nid, 0.276914, 1e-5);
-    EXPECT_FLOAT_EQ(b.Cls.scx, 0.31f);
-    EXPECT_FLOAT_EQ(b.Cls.scy, 0.29f);
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 0.29f);
-    EXPECT_EQ(b.Cls.CodeSnc_X, ErroreNodoCompressione);
+    // Vjbd X = 1.1 (2.036731e6 + 1.256236e6)/(0.9·45) = 89439 daN, Y 88265
+    // daN; η = 0.48 (1 - 25/250) = 0.432, νd = 0.1009, hjc = 41: VRd = 109833
+    // daN, ratios 1.23 and 1.24; the stirrups need 21.01 and 20.74 cm², 12/50
+    // gives 18.10 (ratio 0.86): code 100.
+    EXPECT_NEAR(b.Cls.Rx, 89438.606, 1.0);
+    EXPECT_NEAR(b.Cls.Ry, 88265.487, 1.0);
+    EXPECT_NEAR(b.Cls.eta, 0.432, 1e-6);
+    EXPECT_NEAR(b.Cls.nid, 0.100914, 1e-5);
+    EXPECT_FLOAT_EQ(b.Cls.scx, 1.23f);
+    EXPECT_FLOAT_EQ(b.Cls.scy, 1.24f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.23f);
+    EXPECT_EQ(b.Cls.CodeSnc_X, 0);
     EXPECT_EQ(b.Arm.fi, 12);
     EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.82f);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.86f);
     EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoStaffe);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
-    // Hierarchy: (2389400 + 2221114)/(1.1 (2.49171e6 + 1.31027e6)) = 1.10
-    // along X, /(1.1 · 2 · 2.042e6) = 1.03 along Y.
+    // Hierarchy: 6194768/(1.1 (2.036731e6 + 1.256236e6)) = 1.71 along X,
+    // /(1.1 · 2 · 1.624887e6) = 1.73 along Y.
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
-    EXPECT_NEAR(g.SomSollPMinYloc, 4610513.7, 1.0);
-    EXPECT_FLOAT_EQ(g.ResMiny, 1.10f);
-    EXPECT_FLOAT_EQ(g.ResMaxy, 1.10f);
-    EXPECT_FLOAT_EQ(g.ResMinz, 1.03f);
-    EXPECT_FLOAT_EQ(g.ResMaxz, 1.03f);
+    EXPECT_NEAR(g.SomSollPMinYloc, 6194768.0, 1.0);
+    EXPECT_FLOAT_EQ(g.ResMiny, 1.71f);
+    EXPECT_FLOAT_EQ(g.ResMaxy, 1.71f);
+    EXPECT_FLOAT_EQ(g.ResMinz, 1.73f);
+    EXPECT_FLOAT_EQ(g.ResMaxz, 1.73f);
     EXPECT_TRUE(g.esito);
     // The designed beam bars are not known one by one: no diameter is
     // judged.
@@ -350,10 +352,11 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
 }
 
 // The example's 36 nodes through the run: the 9 at the foot of the columns
-// (no column below) are not checked and say so; the 18 of storeys 1 and 2
-// fail their joints (30 x 30 columns under the seismic bars of 30 x 50
-// beams), 6 of the 9 of the roof pass; the hierarchy is checked where a
-// column stands above and below.
+// (no column below) are not checked and say so; on storeys 1 and 2 the
+// joints where three or four beams meet need more joint stirrups than the
+// largest the design allows (12 mm at 50 mm) under the seismic bars of the
+// 30 x 50 beams, the corners pass; the roof's 9 pass; the hierarchy is
+// checked where a column stands above and below.
 TEST(NodiVerifica, EsempioNodiNellaCorsa)
 {
     auto& t = EsempioNodiV();
@@ -361,17 +364,16 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     const auto& c = t.Uno.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
     EXPECT_EQ(c.Elementi, 36);
     EXPECT_EQ(c.NonVerificati, 9);
-    EXPECT_EQ(c.Superati, 6);
-    EXPECT_EQ(c.Falliti, 21);
+    EXPECT_EQ(c.Superati, 17);
+    EXPECT_EQ(c.Falliti, 10);
     EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro "
                                   "inferiore)"),
               std::string::npos);
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"
                                   "    Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo "
-                                  "Ø12/50 mm: fornite/richieste = 0.82.\n"
-                                  "    Verifica a compressione diagonale non superata. Resistenza/Vjbd = 0.29 (Vjbd "
-                                  "X = 103263.66 daN, Y = 110923.42 daN).\n"),
+                                  "Ø12/50 mm: fornite/richieste = 0.86.\n"
+                                  "Nodo 15)"),
               std::string::npos)
         << t.Uno.Giornale;
     int gerarchie = 0;
@@ -382,9 +384,8 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
             continue;
         }
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
-        // On the roof the joints of the middle frame line (fixed lines 2, 5,
-        // 8: the longer beams) fail their diagonal compression.
-        const bool passa = n.Piano == 3 && n.Nodo != 2 && n.Nodo != 5 && n.Nodo != 8;
+        const bool angolo = n.Nodo == 1 || n.Nodo == 3 || n.Nodo == 7 || n.Nodo == 9;
+        const bool passa = n.Piano == 3 || angolo;
         EXPECT_EQ(n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
         gerarchie += n.GerRes.VerEseguita ? 1 : 0;
         EXPECT_EQ(bool(n.GerRes.VerEseguita), n.Piano != 3);
@@ -421,7 +422,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
     p.VerDiamTravi = true;
-    for (const auto [diam, esito] : {std::pair{16, false}, std::pair{14, true}}) {
+    for (const auto [diam, esito] : {std::pair{22, false}, std::pair{20, true}}) {
         SCOPED_TRACE(diam);
         const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_diam");
         checkdata::ImpostaNomeFileTmp(base);
@@ -449,7 +450,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         VerificaNodoStrutturaleModello(*n, r);
         const auto& v = n->VerDiamTravi;
         EXPECT_TRUE(v.Eseguita);
-        EXPECT_EQ(v.fiX_Lim_Out, 14);
+        EXPECT_EQ(v.fiX_Lim_Out, 20);
         EXPECT_EQ(v.fiX_d, diam);
         EXPECT_EQ(bool(v.EsitoX), esito);
         EXPECT_EQ(v.fiY_Lim_Out, 32);
@@ -458,7 +459,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         TGiornaleVerifiche g;
         VisualizzaSegnalazioniNodoStru(*n, g);
         const std::string atteso =
-            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø16) superiore al massimo ammesso (Ø14).";
+            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø22) superiore al massimo ammesso (Ø20).";
         EXPECT_EQ(g.Testo().find(atteso) != std::string::npos, !esito) << g.Testo();
     }
     p = prima;

@@ -346,4 +346,9 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
                              "negativo (armatura in direzione"),
               std::string::npos)
         << g.Testo();
+    // The zones round the columns have bars of their own and fail as well.
+    EXPECT_NE(g.Testo().find("La verifica a fessurazione per condizioni di carico Quasi Permanenti ha avuto esito "
+                             "negativo (zona dei pilastri, armatura in direzione"),
+              std::string::npos)
+        << g.Testo();
 }

@@ -310,14 +310,16 @@ TEST(Controvento, ModelloFuoriZonaSismicaEControventato)
     EXPECT_TRUE(c);
 }
 
-TEST(Controvento, TelaioDelloEsempioNonControventato)
+TEST(Controvento, TelaioDelloEsempioControventatoDaiPilastri)
 {
     auto& e = EsempioCalcolato();
     ASSERT_TRUE(e.Riuscito);
-    bool c = true;
+    bool c = false;
     VerificaStrutturaControventata(e.Modello, e.Calcolo, c);
-    // Nine 30x30 columns carrying three floors of 5 x 4.5 m bays: the
-    // stability index of the frame alone, sqrt(sum N / sum EI) H, is about
-    // 0.93 at the first storey, well above 0.5.
-    EXPECT_FALSE(c);
+    // Nine 50x50 columns carrying three floors of 5 x 4.5 m bays: the
+    // stability index of the frame alone, sqrt(sum N / sum EI) H, about 0.93
+    // with 30x30 columns, falls with the square of the side to about 0.34 at
+    // the first storey, below the 0.5 of three storeys: the columns alone
+    // hold the frame against sway.
+    EXPECT_TRUE(c);
 }

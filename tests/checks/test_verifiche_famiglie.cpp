@@ -171,7 +171,7 @@ TEST(VerificheFamiglieCA, UnoEOttoThreadStessiFile)
 }
 
 // The first span of storey 1 with bars given in its record: two 8 mm bars a
-// face cannot carry its end moment of 254 kNm (fails, with the bending
+// face cannot carry its end moment of 198 kNm (fails, with the bending
 // message in the log); six 20 mm bars a face can.
 TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
 {
@@ -208,22 +208,19 @@ TEST(VerificheFamiglieCA, TraveConFerriDatiPochiFallisceAbbastanzaPassa)
     float mrd = 0, coeff = 0;
     EXPECT_EQ(prova(2, 8, logPochi, mrd, coeff), TEsitoElemento::Fallito);
     EXPECT_NE(logPochi.find(MessaggioVerificaCA(30)), std::string::npos) << logPochi;
-    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.0745 of the end's hogging moment.
+    // riferimenti/verifiche_famiglie.py: 189207 daN cm, 0.0958 of the end's hogging moment.
     EXPECT_NEAR(mrd, 189207.0, 0.005 * 189207.0);
-    EXPECT_NEAR(coeff, 0.0745, 0.002);
+    EXPECT_NEAR(coeff, 0.0958, 0.002);
     EXPECT_EQ(prova(6, 20, logMolti, mrd, coeff), TEsitoElemento::Superato) << logMolti;
     EXPECT_NEAR(mrd, 3023818.0, 0.005 * 3023818.0);
-    EXPECT_NEAR(coeff, 1.1911, 0.006);
+    EXPECT_NEAR(coeff, 1.5308, 0.006);
 }
 
-// A column the run fails must be a real under-design. The column of line 5
-// on storey 1 (30 x 30 cm) carries Mx = 203 kNm at its head with N = 527 kN:
-// riferimenti/verifiche_famiglie.py shows that even 4 % of the section (the
-// code's greatest steel) on the two faces across the bending resists only
-// 186 kNm, so its design needs more than the greatest steel: failed, with
-// the message of that code in the log. A second run over the records, whose
-// bars the first run stored, reaches the same outcomes.
-TEST(VerificheFamiglieCA, ColonnaSottodimensionataFallitaEDiNuovoAlSecondoGiro)
+// The interior column of line 5 on storey 1 (50 x 50 cm) finds its bars
+// within the code's greatest steel and passes, with no code of an
+// impossible design and nothing in the log. A second run over the records,
+// whose bars the first run stored, reaches the same outcomes.
+TEST(VerificheFamiglieCA, ColonnaInternaProgettataEDiNuovoAlSecondoGiro)
 {
     auto& t = EsempioFam();
     ASSERT_TRUE(t.E->Riuscito);
@@ -233,13 +230,13 @@ TEST(VerificheFamiglieCA, ColonnaSottodimensionataFallitaEDiNuovoAlSecondoGiro)
         if (c.Filo != 5 || c.Piano != 1)
             continue;
         trovata = true;
-        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
         const uint8_t codice = c.Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMassima);
-        EXPECT_EQ(codice, 45);
+        EXPECT_EQ(codice, 0);
         auto copia = std::make_unique<checkdata::TColonna>(c);
         TGiornaleVerifiche g;
         VisualizzaErroriColonna(*copia, g);
-        EXPECT_NE(g.Testo().find(MessaggioVerificaCA(45)), std::string::npos) << g.Testo();
+        EXPECT_EQ(g.Testo().find(MessaggioVerificaCA(45)), std::string::npos) << g.Testo();
     }
     EXPECT_TRUE(trovata);
 

@@ -924,7 +924,7 @@ TEST(Preparazione, MassaSismicaEsempioConPsi2)
     ASSERT_FLOAT_EQ(m.DatiGenModello.getCoeffS(1, 0), 0.3f);
     auto r = Prepara(m);
     const double solai = 90.0 * (300 + 200) * 3, travi = 0.30 * 0.50 * 2500 * 57 * 3;
-    const double pilastri = 0.30 * 0.30 * 2500 * 3.20 * 9 * 2.5, tamponamenti = 800.0 * 38 * 2;
+    const double pilastri = 0.50 * 0.50 * 2500 * 3.20 * 9 * 2.5, tamponamenti = 800.0 * 38 * 2;
     const double Q = 200.0 * 90 * 3;
     const double G = solai + travi + pilastri + tamponamenti;
     const double atteso = (G + 0.3 * Q) / nubrel::grav;
@@ -932,7 +932,7 @@ TEST(Preparazione, MassaSismicaEsempioConPsi2)
     double totale = 0;
     for (std::size_t k = 1; k < r.piani.MassePiano.size(); ++k)
         totale += r.piani.MassePiano[k];
-    EXPECT_NEAR(atteso, 298.0, 0.05);
+    EXPECT_NEAR(atteso, 327.34, 0.05);
     EXPECT_NEAR(totale, atteso, 1e-6 * atteso);
     // The storey weights keep the variable share apart: ψ2 Qk = 0.3 · 200
     // daN/m² · 90 m² = 5400 daN on each of the three floors, the rest

@@ -154,7 +154,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
     EXPECT_TRUE(Contiene(testi, "Classe d’uso\t\t\t\t\t: II"));
     EXPECT_TRUE(Contiene(testi, "Vita di riferimento\t\t\t\t: 50"));
     EXPECT_TRUE(Contiene(testi, "Piano 3"));
-    EXPECT_TRUE(Contiene(testi, "Pilastro 30x30"));
+    EXPECT_TRUE(Contiene(testi, "Pilastro 50x50"));
     EXPECT_TRUE(Contiene(testi, "0.261")); // ag of SLV
     EXPECT_TRUE(Contiene(testi, "Fattore di comportamento direzione x (qx)\t\t: 3.00"));
     EXPECT_TRUE(Contiene(testi, "Neve"));          // the user load condition
@@ -203,7 +203,7 @@ TEST_F(Relazione, EsempioCompletoInOrdine)
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const std::string t = LeggiTesto(testo);
         EXPECT_NE(t.find("Dati Generali"), std::string::npos);
-        EXPECT_NE(t.find("Pilastro 30x30"), std::string::npos);
+        EXPECT_NE(t.find("Pilastro 50x50"), std::string::npos);
         EXPECT_LT(t.find("Introduzione"), t.find("Dati Generali"));
     }
 }

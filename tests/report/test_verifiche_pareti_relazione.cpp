@@ -225,6 +225,9 @@ TEST(VerifichePareteRelazione, MuraturaCompressioneLateraleEFuoriPiano)
     EXPECT_EQ(cl[0][5], "Ho/t");
     // Wall 1, pier 1: slenderness, Nd of the lower section, S.
     const auto& b = p->VerMurDM08;
+    // The out-of-plane moment is kept in daN·m, as its caption says.
+    EXPECT_EQ(cl[0][7], "Mfp [daNm]");
+    EXPECT_EQ(cl[1][7], Due(b.Get<float>(checks::MurNtc::CV0 + 8)));
     EXPECT_EQ(cl[1][5], Due(b.Get<float>(checks::MurNtc::Lambda)));
     EXPECT_EQ(cl[2][5], cl[1][5]);
     EXPECT_EQ(cl[1][6], Due(b.Get<float>(checks::MurNtc::CV0)));

@@ -5,6 +5,7 @@
 // calculation give one line and no table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPareteAperture.h"
@@ -244,14 +246,19 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 const auto& s = tg.at(it++);
                 EXPECT_EQ(s[3], a[3]);
                 EXPECT_EQ(s[5], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
-                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VEd)));
-                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
-                EXPECT_EQ(s[10], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
-                EXPECT_EQ(s[11], esitoT);
-                // S = VRd / VSd from the printed shears.
-                const double vEd = std::stod(s[8]), vRd = std::stod(s[9]);
-                if (vEd >= 100 && s[10] != "-")
-                    EXPECT_NEAR(std::stod(s[10]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
+                EXPECT_EQ(s[8], FmtParetiCA("%.2f", SingleParetiCA(v, Z::Eps)));
+                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VEd)));
+                EXPECT_EQ(s[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRds)));
+                EXPECT_EQ(s[11], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRdMax)));
+                EXPECT_EQ(s[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
+                EXPECT_EQ(s[13], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
+                EXPECT_EQ(s[14], esitoT);
+                // S = VRd / VSd from the printed shears; VRd at most the
+                // lesser of the bars' and the struts' resistances.
+                const double vEd = std::stod(s[9]), vRd = std::stod(s[12]);
+                EXPECT_LE(vRd, std::min(std::stod(s[10]), std::stod(s[11])) + 1.0);
+                if (vEd >= 100 && s[13] != "-")
+                    EXPECT_NEAR(std::stod(s[13]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
             } else {
                 ++travi;
                 const auto& x = fl.at(ifl++);
@@ -261,9 +268,9 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(x[15], esitoF);
                 const auto& s = tg.at(it++);
                 EXPECT_EQ(s[3], x[3]);
-                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
-                EXPECT_EQ(s[10], SParetiCA(SingleParetiCA(v, T::CoeffTaglio)));
-                EXPECT_EQ(s[11], esitoT);
+                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
+                EXPECT_EQ(s[13], SParetiCA(SingleParetiCA(v, T::CoeffTaglio)));
+                EXPECT_EQ(s[14], esitoT);
             }
         }
     }
@@ -345,7 +352,7 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
     ASSERT_EQ(tg.size(), nvTaglio);
     bool parete2 = false;
     for (const auto& r : tg) {
-        EXPECT_EQ(r[11], "NV");
+        EXPECT_EQ(r[14], "NV");
         parete2 = parete2 || r[0] == "2";
     }
     EXPECT_TRUE(parete2);
@@ -424,3 +431,28 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
     for (const auto& r : fl)
         EXPECT_NE(r[0], "4");
 }
+
+// Service stresses and cracking asked for in the preferences: the wall
+// check keeps no result of them, and the chapter says so under each title
+// instead of leaving them out.
+TEST(ParetiCARelazione, EsercizioRichiestoNonEseguito)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    const auto prima = sle;
+    sle.Freq.TensioniEse = true;
+    sle.Perm.Fessurazione = true;
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_sle.rtf", nullptr);
+    sle = prima;
+    for (const char* riga : {"Verifiche SLE - Stato Tensionale.",
+                             "Verifica delle tensioni di esercizio delle pareti non eseguita: la verifica delle pareti "
+                             "non ne conserva i risultati.",
+                             "Verifiche SLE - Fessurazione.",
+                             "Verifica a fessurazione delle pareti non eseguita: la verifica delle pareti non ne "
+                             "conserva i risultati."})
+        EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    const std::string senza = TestoParetiCARel(*e, "pareti_ca_senza_sle.rtf", nullptr);
+    EXPECT_EQ(senza.find("Verifiche SLE - "), std::string::npos);
+}
+

@@ -1,6 +1,7 @@
 // The plate chapters of the report on the example of walls on a raft after
-// its check run: general data and bars, bending, shear and punching of the
-// columns on the raft, each row with the values and outcome of the raft's
+// its check run: general data and bars, bending (the raft and the zones round
+// its columns), shear, punching of the columns on the raft and the section
+// capacity, each row with the values and outcome of the raft's
 // stored output; records older than the calculation give one line and no
 // table; outputs edited to the limits of the outcome rules.
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
     // Every plate paragraph the tree offers.
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168})
+    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 169, 330, 167, 168})
         if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
             report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     const fs::path rtf = fs::path(base).parent_path() / nome;
@@ -193,11 +194,27 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     const int numPla = r.Rec->Get<int32_t>(checkdata::TPLatea::NumPla);
     const int piano = r.Rec->Get<uint8_t>(checkdata::TPLatea::Piano);
     const double fcd = e->Modello.EditorMateriali.Cls(e->Modello.SolaiPlatee.getMaglia(numPla, piano).NumMateriale).fcd;
-    // Bending: rows X and Y of the main block, no critical region (the
-    // secondary blocks carry punching only).
+    // Bending: rows X and Y of the main block, then those of each column's
+    // zone (the flat raft is checked by blocks), each with its own bars.
     const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
-    ASSERT_EQ(fl.size(), 3u);
+    const std::size_t nb = o.DatiVerifiche.Vett_Ver_BlokSec.size();
+    ASSERT_EQ(nb, 6u);
+    ASSERT_EQ(fl.size(), 3u + 2 * nb);
     ASSERT_EQ(fl[0].size(), 17u);
+    for (std::size_t j = 0; j < nb; ++j)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& row = fl[3 + 2 * j + k];
+            const uint8_t* f = o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + 32 * k;
+            const auto b = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                        (k == 0 ? checkdata::T_Arm_Prog::OffArmBl_X
+                                                                : checkdata::T_Arm_Prog::OffArmBl_YY));
+            EXPECT_EQ(row[3], k == 0 ? std::to_string(j + 1) : "");
+            EXPECT_EQ(row[8], "Ø " + std::to_string(b.FiTond) + " / " + Fmt("%1.1f", b.Interax_AP));
+            EXPECT_EQ(row[11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
+            EXPECT_EQ(row[14], Fmt("%1.0f", SinglePiaTest(f, 4) / 100));
+            EXPECT_EQ(row[15], Fmt("%.2f", SinglePiaTest(f, 16)));
+            EXPECT_EQ(row[16], "V");
+        }
     for (std::size_t k = 0; k < 2; ++k) {
         const auto& row = fl[k + 1];
         const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
@@ -278,10 +295,17 @@ TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
             if (fess ? comb[c]->Fessurazione : comb[c]->TensioniEse)
                 attive.push_back(c);
         ASSERT_FALSE(attive.empty());
-        ASSERT_EQ(righe.size(), 1 + 2 * attive.size()) << t;
+        // Per combination: the main block's rows X and Y, then each zone's.
+        const std::size_t nb = r.Out.DatiVerifiche.Vett_Ver_BlokSec.size();
+        ASSERT_EQ(righe.size(), 1 + 2 * (1 + nb) * attive.size()) << t;
         for (std::size_t i = 0; i < attive.size(); ++i)
             for (std::size_t k = 0; k < 2; ++k) {
-                const auto& row = righe[1 + 2 * i + k];
+                // A zone's row reads its own record.
+                const auto& zona = righe[1 + 2 * (1 + nb) * i + 2 + k];
+                const uint8_t* fz = r.Out.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 120 +
+                                    (fess ? 32 * (3 * k + attive[i]) : 192 + 28 * (3 * k + attive[i]));
+                EXPECT_EQ(zona[6], Fmt("%.2f", SinglePiaTest(fz, 0) / 100));
+                const auto& row = righe[1 + 2 * (1 + nb) * i + k];
                 const std::size_t c = attive[i];
                 EXPECT_EQ(row[3], k == 0 ? nomi[c] : "");
                 EXPECT_EQ(row[5], k == 0 ? "X" : "Y");
@@ -439,4 +463,95 @@ TEST(VerifichePiastreRelazione, UscitaMancanteNonVerificata)
     EXPECT_EQ(righe, 4u) << t;
     EXPECT_EQ(t.find("Tabella 2.I"), std::string::npos);
     EXPECT_EQ(esito.saltati.size(), 4u);
+}
+
+// With the capacity conditions switched on, the raft's check stores the
+// governing combination of each condition and the chapter prints each
+// cell from it: A1 and A2 from the entry's moments, A3 to A6 its value and
+// bound, every outcome V (the Wood-Armer moments meet the conditions); the
+// report converts to PDF. Switched off, the chapter writes nothing.
+TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_capacita";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf" && f.path().extension() != ".pdf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    auto& pref = checkdata::PreferenzeVerifiche().Slu.PlateaCA;
+    struct TRipristina {
+        checkdata::TPreferenzeVerifiche_Slu_PlateaCA& p;
+        bool prima;
+        ~TRipristina() { p.EsegueVerSezPor = prima; }
+    } ripristina{pref, static_cast<bool>(pref.EsegueVerSezPor)};
+    pref.EsegueVerSezPor = true;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        TSlePiastreAccese sle;
+        fs::remove(base + ".PlateeRis");
+        checks::TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlatee, false);
+    }
+    const auto r = LeggiRaftTest(base);
+    const auto& o = r.Out;
+    ASSERT_EQ(o.RecordCodiciErrorPia.data()[30], 1); // the capacity check ran
+    EXPECT_EQ(o.RecordCodiciErrorPia.data()[0], 0);  // and held
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "capacita.rtf", &esito);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string titolo = " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti.";
+    ASSERT_NE(t.find(titolo), std::string::npos) << t;
+    EXPECT_NE(t.find("Tutte le unità di misura dei Momenti Flettenti sono espresse in daNcm/m."), std::string::npos);
+    const auto righe = RighePiastreRel(t, titolo);
+    ASSERT_EQ(righe.size(), 3u) << t; // group row, captions, the raft
+    EXPECT_EQ(righe[0].size(), 2u);   // the identification, "Condizioni"
+    EXPECT_EQ(righe[0][1], "Condizioni");
+    ASSERT_EQ(righe[2].size(), 9u);
+    EXPECT_EQ(righe[1][3], "A1 (esito)");
+    EXPECT_EQ(righe[2][0], "1");
+    const uint8_t* cap = o.RecordVerCapPortante_Pia.data();
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const uint8_t* c = cap + 44 * (k - 1);
+        const std::string cella = righe[2][static_cast<std::size_t>(2 + k)];
+        EXPECT_EQ(cella.substr(cella.size() - 4), " (V)") << cella;
+        EXPECT_GE(SinglePiaTest(c, 40), 1.0f);
+        if (k <= 2) {
+            // -(mud - m)(mud - m) + mxy² of the entry, at most 0 but for the
+            // rounding of the stored moments; the cell prints the value the
+            // check computed.
+            const double mx = SinglePiaTest(c, 0), my = SinglePiaTest(c, 4), mxy = SinglePiaTest(c, 8);
+            const double ux = SinglePiaTest(c, k == 1 ? 12 : 20), uy = SinglePiaTest(c, k == 1 ? 16 : 24);
+            const double v = -(ux - mx) * (uy - my) + mxy * mxy;
+            const float calc = SinglePiaTest(c, 32);
+            EXPECT_NEAR(calc, v, 1e-6 * (std::fabs(ux * uy) + mxy * mxy) + 1.0);
+            EXPECT_LE(calc, 1e-3f);
+            EXPECT_EQ(cella.substr(0, cella.find(' ')), Fmt("%.2f", std::fabs(calc) < 0.005f ? 0.0f : calc)) << cella;
+        } else {
+            const float calc = SinglePiaTest(c, 32), conf = SinglePiaTest(c, 36);
+            EXPECT_EQ(cella.substr(0, cella.find(' ')), Fmt("%.2f", calc)) << cella;
+            EXPECT_NE(cella.find(Fmt(" %.2f (V)", conf)), std::string::npos) << cella;
+            // The bound covers the value: bottom moments above, top ones below.
+            if (k <= 4)
+                EXPECT_LE(calc, conf * (1 + 1e-6f));
+            else
+                EXPECT_GE(calc, conf * (1 + 1e-6f));
+        }
+    }
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf capacita.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "capacita.pdf"));
+    }
+
+    // Switched off: no heading, and the punching chapter keeps its number.
+    pref.EsegueVerSezPor = false;
+    const std::string spento = TestoPiastreRel(*e, base, "capacita_spenta.rtf", nullptr);
+    EXPECT_EQ(spento.find("Capacità della sezione"), std::string::npos);
+    EXPECT_NE(spento.find(" Verifiche SLV - Taglio-Punzonamento"), std::string::npos);
 }

@@ -20,6 +20,8 @@
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormImporta.h"
+#include "app/ui/UFormSismaBonus.h"
+#include "app/UClasseRischioSismico.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "checks/ui/UFormStatistichePGA.h"
@@ -31,6 +33,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -316,6 +319,28 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         pga.setNomeFilePreferenze(base + ".prefCalPGA");
         TFormStatistichePGA f(principale_, &pga, Modello());
         f.exec();
+    });
+    // "Classe Rischio Sismico": the risk class of the project from its data
+    // file, prepared from the model and the last calculation when it is not
+    // there yet (the calculation and check runs write it).
+    w.ImpostaGestore(QStringLiteral("ActClasseRischioSismicoExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        const std::string base = archivi_->NomeFileTmp();
+        std::error_code ec;
+        try {
+            if (!std::filesystem::exists(base + movra::SuffissoSismaBonusRaw, ec) &&
+                !movra::AssegnaDatiClasseRischio(Modello(), nullptr, nullptr, base)) {
+                vantor::dialoghi().Messaggio("Classe di rischio non valutabile: calcolo non eseguito.",
+                                             vantor::TTipoMessaggio::Avviso);
+                return;
+            }
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+            return;
+        }
+        const QAction* avanzata = principale_->Voce(QStringLiteral("FunzionalitavanzataSismaBonus1"));
+        VisualizzaSismaBonus(base, avanzata && avanzata->isChecked(), principale_);
     });
     // "Risultati verifiche": the structure coloured by the check results of
     // the working files (enabled only once the checks have run).

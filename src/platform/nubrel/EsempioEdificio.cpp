@@ -85,11 +85,11 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
     });
 
     vantor2::TSezione pil;
-    pil.Forma = 'R'; pil.Nome = "Pilastro 30x30"; pil.NumMateriale = 1; pil.NumMateriale2 = 1;
-    pil.D[1] = 30; pil.D[2] = 30;
+    pil.Forma = 'R'; pil.Nome = "Pilastro 50x50"; pil.NumMateriale = 1; pil.NumMateriale2 = 1;
+    pil.D[1] = 50; pil.D[2] = 50;
     const int tPil = m.AggiungiTipologia(pil);
     vantor2::TSezione tra = pil;
-    tra.Nome = "Trave 30x50"; tra.D[2] = 50;
+    tra.Nome = "Trave 30x50"; tra.D[1] = 30; tra.D[2] = 50;
     const int tTra = m.AggiungiTipologia(tra);
 
     m.ModificaDatiGenerali([&](TStrutturaDatiGenerali& d) {

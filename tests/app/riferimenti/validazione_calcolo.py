@@ -9,7 +9,7 @@ T1 = C1 H^0.75 (NTC 2018 §7.3.3.2, C1 = 0.075 for concrete frames).
 Partial factors NTC 2018 table 2.6.I (A1): 1.3, 1.5, 1.5.
 
 Example: bays 500 (x) by 450 (y) cm, storeys 320 cm, three storeys;
-beams 30x50, columns 30x30, concrete 2500 daN/m3; floor along x: joists
+beams 30x50, columns 50x50, concrete 2500 daN/m3; floor along x: joists
 300, finishes 200, live 200 daN/m2; perimeter beams carry 800 daN/m.
 """
 g1f, g2f, qf = 1.3, 1.5, 1.5
@@ -34,7 +34,7 @@ G1x, G2x, Qx, _, _ = trave(5.0, 2, 0.0)
 G1s = 2 * G1x * 2.5 + 2 * peso_trave * 2.25
 G2s = 2 * G2x * 2.5
 Qs = 2 * Qx * 2.5
-peso_pil = 0.30 * 0.30 * 2500.0 * 3.2
+peso_pil = 0.50 * 0.50 * 2500.0 * 3.2
 N = 3 * (g1f * G1s + g2f * G2s + qf * Qs) + 3 * g1f * peso_pil
 print("column storey loads G1 G2 Q:", G1s, G2s, Qs, " column weight:", peso_pil)
 print("column NPiede:", N)

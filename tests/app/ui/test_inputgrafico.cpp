@@ -98,10 +98,10 @@ TEST_F(InputGrafico, MostraLaPiantaDellEdificioEsempio)
     EXPECT_EQ(form->TabellaTravi->rowCount(), 12);
     EXPECT_EQ(form->TabellaSezioni->rowCount(), 2);
 
-    // A 30x30 column is drawn 30 cm wide around its fixed line.
+    // A 50x50 column is drawn 50 cm wide around its fixed line.
     for (const auto& e : v->Elementi())
         if (e.Tipo == TTipoElementoPianta::Pilastro && e.Num == 1) {
-            EXPECT_NEAR(e.Forma.boundingRect().width(), 30, 1e-3);
+            EXPECT_NEAR(e.Forma.boundingRect().width(), 50, 1e-3);
             EXPECT_NEAR(e.Forma.boundingRect().center().x(), e.Punto.x(), 1e-3);
         }
 

@@ -190,30 +190,32 @@ if __name__ == '__main__':
     mc_y = 1.0e6 + 0.9e6
     print('gerarchia Y', arrotonda(mc_y / (g * 2.5e6)), arrotonda(mc_y / (g * 1.5e6)))
 
-    # The framed example, storey 1, fixed line 5: interior confined joint of
-    # a 30 x 30 column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm,
-    # designed bars up to 24 mm: cover to the bars 3 + 0.8 + 1.2 = 5 cm).
+    # The framed example, storey 1, fixed line 5: interior joint of a 50 x 50
+    # column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm, designed
+    # bars up to 24 mm: cover to the bars 3 + 0.8 + 1.2 = 5 cm); not
+    # confined: the 30 cm beams cover 3/5 of the 50 cm faces, less than 3/4.
     # End resisting moments as the span records hold them; column stirrups
-    # 8/110, column bars 24 mm with cover 3: the outermost bars lie
-    # 3 + 0.8 + 1.2 = 5 cm inside the faces (hjc = 30 - 10); axial force of the column above over the seismic
-    # combinations 35306.5 daN (no swing at the middle of the plan).
-    a = (30, 50, 5, 1.31027e6, 2.49171e6)
-    b = (30, 50, 5, 2.042e6, 2.042e6)
+    # 8/110, column bars 14 mm with cover 3: the outermost bars lie
+    # 3 + 0.8 + 0.7 = 4.5 cm inside the faces (hjc = 50 - 9); axial force of
+    # the column above over the seismic combinations 35740.27 daN (no swing
+    # at the middle of the plan).
+    a = (30, 50, 5, 1.256236e6, 2.036731e6)
+    b = (30, 50, 5, 1.624887e6, 1.624887e6)
     es = dict(BASE)
-    es.update(Lx=30, Ly=30, copPil=5, conf=True, Nmax=35306.5, Nmin=35306.5, fi0=8, s0=110, X=[a, a], Y=[b, b])
+    es.update(Lx=50, Ly=50, copPil=4.5, conf=False, Nmax=35740.27, Nmin=35740.27, fi0=8, s0=110, X=[a, a], Y=[b, b])
     stampa('esempio piano 1 filo 5', es)
-    # Its hierarchy: column below (head) 2389400.2, column above (foot)
-    # 2221113.5 in both planes.
-    mc = 2389400.2 + 2221113.5
-    print('esempio gerarchia X', mc, arrotonda(mc / (g * (2.49171e6 + 1.31027e6))),
-          'Y', arrotonda(mc / (g * (2.042e6 + 2.042e6))))
-    # Its largest beam bar along X with 16 mm bars given to the beam of
-    # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35306.5 daN,
+    # Its hierarchy: the resisting moments of the column below (head) and
+    # above (foot), 6194768 in both planes.
+    mc = 6194768.0
+    print('esempio gerarchia X', mc, arrotonda(mc / (g * (2.036731e6 + 1.256236e6))),
+          'Y', arrotonda(mc / (g * (1.624887e6 + 1.624887e6))))
+    # Its largest beam bar along X with 22 mm bars given to the beam of
+    # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35740.27 daN,
     # rho'/rho = MRbottom/MRtop of the beams along X.
     fctm = 0.3 * 25 ** (2 / 3) * 10
-    nud = 35306.5 / (30 * 30 * 0.85 * 250 / 1.5)
-    rho = 1.31027e6 / 2.49171e6
-    lim = 300 * 7.5 * fctm / (1.0 * 4500 / 1.15) * (1 + 0.8 * nud) / (1 + 0.75 * (2 / 3) * rho)
+    nud = 35740.27 / (50 * 50 * 0.85 * 250 / 1.5)
+    rho = 1.256236e6 / 2.036731e6
+    lim = 500 * 7.5 * fctm / (1.0 * 4500 / 1.15) * (1 + 0.8 * nud) / (1 + 0.75 * (2 / 3) * rho)
     li = math.floor(lim)
     li -= li % 2
     print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')

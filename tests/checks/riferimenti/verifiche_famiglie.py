@@ -68,45 +68,7 @@ def mrd(n_face, phi_mm):
     return forze(0.5 * (lo + hi))[1]
 
 
-MEd = 2.53867e6  # daN cm: the largest hogging moment of the span's envelope, read by the test
+MEd = 1.97534e6  # daN cm: the largest hogging moment of the span's envelope, read by the test
 for n, phi in ((2, 8), (6, 20)):
     m = mrd(n, phi)
     print(f"{n} D{phi} per face: MRd = {m:.0f} daN cm, MRd/MEd = {m / MEd:.4f}")
-
-
-def mrd_colonna(N, As_faccia, a, b=30.0, h=30.0, nstr=2000):
-    """MRd (daN cm) of a b x h section under compression N (daN, positive)
-    with As_faccia on each of the two faces across the bending, axes a from
-    the faces: the same stress-strain laws, top fibre at eps_cu (for this
-    axial force the concrete governs)."""
-    def forze(x):
-        phi = ecu / x
-        C = Mc = 0.0
-        for i in range(nstr):
-            y = (i + 0.5) * h / nstr
-            f = sigma_c(phi * (x - y)) * b * h / nstr
-            C += f
-            Mc += f * (h / 2 - y)
-        Ft = sigma_s(phi * (x - a)) * As_faccia
-        Fb = sigma_s(phi * (x - (h - a))) * As_faccia
-        return C + Ft + Fb, Mc + (Ft - Fb) * (h / 2 - a)
-
-    lo, hi = 0.5, 3 * h
-    for _ in range(200):
-        x = 0.5 * (lo + hi)
-        if forze(x)[0] > N:
-            hi = x
-        else:
-            lo = x
-    return forze(0.5 * (lo + hi))[1]
-
-
-# Column of line 5, storey 1 (30 x 30 cm, clear cover 3 cm, ties 8 mm,
-# 24 mm bars: a = 5 cm). Its head under the seismic combination: N = 52714
-# daN, Mx = 2.02917e6 daN cm (with My = 6.05e5 daN cm beside it). Upper bound
-# of what 4 % of the section can give (NTC 2018 4.1.6.1.2, 7.4.6.2.2:
-# As <= 0.04 Ac = 36 cm2): all of it on the two faces across the bending,
-# My ignored. If even this is below Mx, the column needs more than the code's
-# greatest steel and cannot pass.
-Mcol = mrd_colonna(52714.0, 18.0, 5.0)
-print(f"column 5/1: MRd(4 %, uniaxial bound) = {Mcol:.0f} daN cm, MEd = 2029170, ratio = {Mcol / 2.02917e6:.4f}")

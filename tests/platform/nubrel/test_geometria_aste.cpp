@@ -28,8 +28,8 @@ int Pilastro(const TInputMovra& m, int f, int piano) { return m.Pilastri.getPila
 TEST(GeometriaAste, PesoProprio)
 {
     const auto m = EsempioGeometria();
-    // 30x30 and 30x50 cm concrete sections at 2500 daN/m³.
-    EXPECT_NEAR(m->GestioneAste.getPesoProprio(1, Pilastro(*m, 5, 1)), 0.30 * 0.30 * 2500, 1e-3);
+    // 50x50 and 30x50 cm concrete sections at 2500 daN/m³.
+    EXPECT_NEAR(m->GestioneAste.getPesoProprio(1, Pilastro(*m, 5, 1)), 0.50 * 0.50 * 2500, 1e-3);
     EXPECT_NEAR(m->GestioneAste.getPesoProprio(2, Trave(*m, 1, 2, 2)), 0.30 * 0.50 * 2500, 1e-3);
     // A steel member of the same section weighs by its own unit weight.
     m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
@@ -38,7 +38,7 @@ TEST(GeometriaAste, PesoProprio)
     vantor2::TSezione s = m->EditorTipologie.Tipologia(1);
     s.TipoMateriale = 2;
     m->ModificaTipologia(1, s);
-    EXPECT_NEAR(m->GestioneAste.getPesoProprio(1, Pilastro(*m, 5, 1)), 0.30 * 0.30 * 7850, 1e-2);
+    EXPECT_NEAR(m->GestioneAste.getPesoProprio(1, Pilastro(*m, 5, 1)), 0.50 * 0.50 * 7850, 1e-2);
 
     // Without its model the collection cannot answer.
     TGestioneAste sola;

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Seismic risk class by hand (tests/app/test_classe_rischio_calcolo.cpp).
+
+Linee guida per la classificazione del rischio sismico delle costruzioni
+(D.M. 58/2017, allegato A, as updated by D.M. 65/2017 and D.M. 24/2020):
+- capacity return period TrC = TrD (PGA_C / PGA_D)^eta, eta = 1/0.41 in the
+  guidelines' average form; the program takes eta from the site's ag at the
+  limit state (1/0.49 for ag >= 0.25 g, 1/0.43 for 0.15-0.25, 1/0.356 for
+  0.05-0.15, 1/0.34 below, 1/0.41 for ag = 0), truncated to whole years;
+  SLD and SLO capped at the SLV value;
+- mean annual frequencies lambda = 1/TrC; without SLO lambda_SLO = 1.67
+  lambda_SLD, without SLC lambda_SLC = 0.49 lambda_SLV; SLR at 0.99
+  lambda_SLC with loss 100 %, SLID at max(lambda_SLO, 0.1) with none;
+  losses CR 0, 7, 15, 50, 80, 100 %;
+- PAM = area under the loss curve (trapezoids), classes A+ <= 0.5 %, A <= 1,
+  B <= 1.5, C <= 2.5, D <= 3.5, E <= 4.5, F <= 7.5, G above;
+- IS-V = PGA_C / PGA_D at SLV: A+ > 100 %, A > 80, B > 60, C > 45, D > 30,
+  E > 15, F otherwise; the class is the worse of the two.
+"""
+import math
+
+
+def eta(ag):
+    if round(ag, 3) == 0:
+        return 1 / 0.41
+    if ag >= 0.25 - 5e-4:
+        return 1 / 0.49
+    if ag >= 0.15 - 5e-4:
+        return 1 / 0.43
+    if ag >= 0.05 - 5e-4:
+        return 1 / 0.356
+    return 1 / 0.34
+
+
+def trc(trd, c, d, ag):
+    return int(trd * (c / d) ** eta(ag))
+
+
+def classe(c):
+    slv = trc(c['TrSLV'], c['CSLV'], c['DSLV'], c['agSLV'])
+    sld = min(slv, trc(c['TrSLD'], c['CSLD'], c['DSLD'], c['agSLD']))
+    slc = trc(c['TrSLC'], c['CSLC'], c['DSLC'], c['agSLC']) if c['slc'] else 0
+    slo = min(slv, trc(c['TrSLO'], c['CSLO'], c['DSLO'], c['agSLO'])) if c['slo'] else 0
+    l_sld = 1 / (sld - 0.01 if sld == slv else sld)
+    l_slo = 1 / (slo - 0.02 if slo == slv else slo) if c['slo'] else 1.67 * l_sld
+    l_slv = 1 / slv
+    l_slc = 1 / (slc + 0.01 if slc == slv else slc) if c['slc'] else 0.49 * l_slv
+    l_slr = 0.99 * l_slc
+    pts = [(0.0, 100), (l_slr, 100), (l_slc, 80), (l_slv, 50), (l_sld, 15), (l_slo, 7), (max(l_slo, 0.1), 0)]
+    pam = sum((pts[i][0] - pts[i - 1][0]) * 0.5 * (pts[i][1] + pts[i - 1][1]) for i in range(1, 7))
+    isv = c['CSLV'] / c['DSLV']
+    cp = next((k for k, s in enumerate([0.5, 1.0, 1.5, 2.5, 3.5, 4.5, 7.5]) if pam <= s + 5e-6), 7)
+    ci = next((k for k, s in enumerate([1.0, 0.8, 0.6, 0.45, 0.3, 0.15]) if isv > s + 5e-6), 6)
+    lettere = ['A+', 'A', 'B', 'C', 'D', 'E', 'F', 'G']
+    return slv, sld, slc, slo, pts, pam, isv, lettere[max(cp, ci)], 'PAM' if cp > ci else 'IS-V'
+
+
+# L'Aquila, soil C (the existing example's site): ag 0.261 g at SLV (475
+# years), 0.104 g at SLD (50 years), 0.340 g at SLC (975), 0.083 g at SLO
+# (30); PGA demand = ag (the ratio is what counts). Capacity 0.6 of the
+# demand at SLV (the assessment's first failure at lambda 0.6), 0.5 at SLD.
+BASE = dict(slc=False, slo=False, TrSLV=475, TrSLD=50, TrSLC=975, TrSLO=30,
+            agSLV=0.261, agSLD=0.104, agSLC=0.340, agSLO=0.083)
+CASI = {
+    'esistente L Aquila': dict(CSLV=0.6 * 0.261, DSLV=0.261, CSLD=0.5 * 0.104, DSLD=0.104,
+                               CSLC=0, DSLC=0.340, CSLO=0, DSLO=0.083),
+    'tutti gli stati': dict(slc=True, slo=True, CSLV=0.2, DSLV=0.261, CSLD=0.08, DSLD=0.104,
+                            CSLC=0.25, DSLC=0.340, CSLO=0.06, DSLO=0.083),
+    'nuovo': dict(CSLV=0.261, DSLV=0.261, CSLD=0.104, DSLD=0.104, CSLC=0, DSLC=0.34, CSLO=0, DSLO=0.083),
+}
+
+if __name__ == '__main__':
+    for nome, d in CASI.items():
+        c = dict(BASE)
+        c.update(d)
+        slv, sld, slc, slo, pts, pam, isv, cl, det = classe(c)
+        print(f"{nome}: TrC SLV {slv} SLD {sld} SLC {slc} SLO {slo}")
+        print("   points " + ", ".join(f"({l:.9f}, {r})" for l, r in pts))
+        print(f"   PAM {pam:.9f} IS-V {isv:.6f} class {cl} by {det}")

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Hand references of the punching links and of the shear links of plates
+(tests/checks/test_piastre_punzonamento.cpp).
+
+Units: daN, cm (stresses in daN/cm2, forces per metre of width in daN/m);
+the code formulas are in N and mm and converted where they need it.
+Materials: C25/30 (fck = 25 MPa, fcd = 0.85*25/1.5), B450C (fyk = 450 MPa,
+fyd = 450/1.15) for bars and links, gamma_c = 1.5.
+"""
+import math
+
+fck = 25.0                    # MPa
+fcd = 0.85 * fck / 1.5 * 10   # daN/cm2
+fyk = 4500.0
+fyd = fyk / 1.15
+gc = 1.5
+beta = 1.5
+
+# ---------------------------------------------------------------- punching
+# A 30 x 40 column (c1 = 30 along x, c2 = 40 along y), d = (44 + 45.2)/2 = 44.6 cm,
+# rho_x = 0.004, rho_y = 0.0045.
+cx, cy = 30.0, 40.0
+dx, dy = 44.0, 45.2
+d = (dx + dy) / 2
+rho = min(0.02, math.sqrt(0.004 * 0.0045))
+
+# EN 1992-1-1 6.4.4 (6.47): vRd,c = CRd,c k (100 rho fck)^(1/3) >= vmin
+k = min(2.0, 1 + math.sqrt(200 / (10 * d)))
+vrdc = max(0.18 / gc * k * (100 * rho * fck) ** (1 / 3), 0.035 * k ** 1.5 * math.sqrt(fck)) * 10
+# 6.4.5 (3): vRd,max = 0.4 nu fcd at u0 (Italian national annex value 0.4)
+nu = 0.6 * (1 - fck / 250)
+vrdmax = 0.4 * nu * fcd
+# 6.4.5 (1): fywd,ef = 250 + 0.25 d(mm) <= fywd
+fywdef = min(fyd, (250 + 0.25 * 10 * d) * 10)
+# 9.4.3 (1): radial spacing sr <= 0.75 d (whole cm)
+sr = math.floor(0.75 * d)
+print("d %.4f k %.6f rho %.6f vRd,c %.5f vRd,max %.4f fywd,ef %.3f sr %d" % (d, k, rho, vrdc, vrdmax, fywdef, sr))
+
+
+def perimetro(case, r):
+    """Control perimeter at distance r from the faces, EN 1992-1-1 fig. 6.13, 6.15:
+    inner column 2(c1+c2) + 2 pi r; column at the +x edge (flush) c2 + 2 c1 + pi r;
+    corner (flush with +x and +y edges) c1 + c2 + pi r / 2."""
+    if case == "interno":
+        return 2 * (cx + cy) + 2 * math.pi * r, 2 * math.pi, 2 * (cx + cy)
+    if case == "bordo":
+        return cy + 2 * cx + math.pi * r, math.pi, cy + 2 * cx
+    return cx + cy + math.pi * r / 2, math.pi / 2, cx + cy
+
+
+def u0_of(case):
+    # 6.4.5 (3) NOTE: u0 = column perimeter inside; c2 + 3d <= c2 + 2 c1 at an edge; 3d <= c1 + c2 at a corner
+    if case == "interno":
+        return 2 * (cx + cy)
+    if case == "bordo":
+        return min(cy + 3 * d, cy + 2 * cx)
+    return min(3 * d, cx + cy)
+
+
+def a_leg(fi):
+    return math.pi * (fi / 20) ** 2
+
+
+for case, VEd in (("interno", 100000.0), ("bordo", 60000.0), ("angolo", 60000.0)):
+    u1, arco, rett = perimetro(case, 2 * d)
+    u0 = u0_of(case)
+    ved = beta * VEd / (u1 * d)                 # 6.4.3 (6.38)
+    ved0 = beta * VEd / (u0 * d)
+    # 6.4.5 (6.52): vRd,cs = 0.75 vRd,c + 1.5 (d/sr) Asw fywd,ef /(u1 d) sin(alpha), alpha = 90
+    asw_req = (ved - 0.75 * vrdc) * u1 * sr / (1.5 * fywdef)
+    # legs on one perimeter: enough area, tangential spacing <= 1.5 d on u1 (9.4.3 (1));
+    # 8 mm legs unless the gap on the first perimeter (0.5 d) falls below max(fi/10 + 2, 2 fi/10)
+    nmin = math.ceil(u1 / (1.5 * d))
+    u_first = rett + arco * 0.5 * d
+    for fi in (8, 10, 12):
+        n = max(nmin, math.ceil(asw_req / a_leg(fi)))
+        st = u_first / n
+        if st >= max(fi / 10 + 2, 2 * fi / 10):
+            break
+    asw = n * a_leg(fi)
+    vrdcs = 0.75 * vrdc + 1.5 * (d / sr) * asw * fywdef / (u1 * d)
+    # 6.4.5 (6.54): uout = beta VEd / (vRd,c d); outermost perimeter within 1.5 d of it
+    uout = beta * VEd / (vrdc * d)
+    rout = (uout - rett) / arco
+    nper = max(2, math.ceil((rout - 2 * d) / sr) + 1)
+    cs = min(vrdcs / ved, vrdmax / ved0)
+    print("%-8s u1 %.4f u0 %.4f vEd %.5f vEd0 %.5f Asw,req %.5f fi %d legs %d st %.5f Asw %.5f "
+          "vRd,cs %.5f uout %.4f rout %.4f perimeters %d S %.5f" %
+          (case, u1, u0, ved, ved0, asw_req, fi, n, st, asw, vrdcs, uout, rout, nper, cs))
+
+# ---------------------------------------------------------------- shear links of a strip
+# NTC 2018 4.1.2.3.5.2, vertical legs: VRsd = 0.9 d Asw/s fyd cot(theta),
+# VRcd = 0.9 d bw alpha_c f'cd cot(theta)/(1 + cot^2), f'cd = 0.5 fcd, 1 <= cot <= 2.5.
+# Strip 100 cm wide, d = 20 cm, VRd,c = 11140 daN/m given. Minimum (EN 1992-1-1 9.2.2 (5)):
+# rho_w = 0.08 sqrt(fck)/fyk over the plan area. Spacings: across <= 1.5 d, along <= 0.75 d (9.3.2).
+dS, bw = 20.0, 100.0
+K = 0.9 * dS * bw * 0.5 * fcd
+rho_w = 0.08 * math.sqrt(fck) / (fyk / 10)
+for VEd in (30000.0, 50000.0, 70000.0):
+    if K * 2.5 / (1 + 2.5 ** 2) >= VEd:
+        cot = 2.5
+    elif VEd / K <= 0.5:
+        q = VEd / K
+        cot = (1 + math.sqrt(1 - 4 * q * q)) / (2 * q)
+    else:
+        cot = 1.0
+    vrcd = K * cot / (1 + cot * cot)
+    a_req = max(VEd / (0.9 * dS * fyd * cot) * 100, rho_w * 1e4)
+    st_max, sl_max = math.floor(1.5 * dS), math.floor(0.75 * dS)
+    fi = 8
+    st = min(st_max, math.floor(a_leg(fi) * 1e4 / (a_req * sl_max)))
+    sl = sl_max
+    asw = (100 / st) * (100 / sl) * a_leg(fi)
+    vrsd = 0.9 * dS * asw / 100 * fyd * cot
+    vrd = min(vrsd, vrcd)
+    print("strip VEd %.0f cot %.6f VRcd %.3f Asw,req %.5f fi %d st %d sl %d Asw %.5f VRsd %.3f VRd %.3f S %.5f" %
+          (VEd, cot, vrcd, a_req, fi, st, sl, asw, vrsd, vrd, vrd / VEd))
+
+# ---------------------------------------------------------------- raft on sand
+# The raft of the walls example, 10 x 9 m, 50 cm thick (base 0.5 m down), on one
+# sand layer phi' = 30 deg, c' = 0, gamma = 18 kN/m3. Brinch Hansen (1970) with the
+# factors of Bowles, Foundation Analysis and Design, 5th ed., Tab. 4-1 and 4-5
+# (as riferimenti/portanza_fondazioni.py): Nq = e^(pi tan phi) Kp, Ng = 1.5 (Nq - 1) tan phi,
+# sq = 1 + B/L tan phi, sg = 1 - 0.4 B/L, dq = 1 + 2 tan phi (1 - sin phi)^2 D/B.
+# NTC 2018 6.4.2.1 and Tab. 6.2.II, 6.4.I: A1+M1 with R1 = 1.0 (R3 = 2.3 when
+# only approach 2 runs), A2+M2 (tan phi / 1.25) with R2 = 1.8.
+def Nq(f):
+    return math.exp(math.pi * math.tan(math.radians(f))) * math.tan(math.radians(45 + f / 2)) ** 2
+
+
+def hansen(f, g, D, B, L):
+    t = math.tan(math.radians(f))
+    nq = Nq(f)
+    ng = 1.5 * (nq - 1) * t
+    sq, sg = 1 + B / L * t, 1 - 0.4 * B / L
+    dq = 1 + 2 * t * (1 - math.sin(math.radians(f))) ** 2 * D / B
+    return g * D * nq * sq * dq + 0.5 * g * B * ng * sg  # kPa
+
+
+fiM2 = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
+for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("A1+M1+R1", 30.0, 1.0), ("A2+M2+R2", fiM2, 1.8)):
+    ql = hansen(f, 18.0, 0.5, 9.0, 10.0)
+    print("raft %s phi %.4f qlim %.3f kPa qd %.4f daN/cm2" % (nome, f, ql, ql / 100 / gr))

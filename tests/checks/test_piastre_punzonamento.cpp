@@ -1,0 +1,393 @@
+// Plates: punching links round an inner, an edge and a corner column, the
+// shear links of a plate strip, the moment-capacity conditions, and the
+// soil under the raft of the walls example on a sand, against the hand
+// values of riferimenti/piastre_punzonamento.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "checkdata/UImportaFerri.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaPiastre.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Strati.h"
+
+using namespace checks;
+
+namespace {
+
+TMaterialiPiastra PunzMateriali()
+{
+    TMaterialiPiastra m;
+    m.fck = 250;
+    m.fcd = 0.85 * 25 / 1.5 * 10;
+    m.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    m.fyk = 4500;
+    m.fyd = 4500 / 1.15;
+    return m;
+}
+
+} // namespace
+
+// A 30 x 40 column, d = 44.6 cm: 1000 kN inside the plate, 600 kN flush with
+// an edge and at a corner; each needs links (EN 1992-1-1 6.4.5, 9.4.3).
+TEST(PiastrePunzonamento, ArmaturaInternoBordoAngolo)
+{
+    const auto mat = PunzMateriali();
+    struct Caso {
+        const char* nome;
+        std::array<double, 4> bordi;
+        double VEd, u1, vEd, AswReq;
+        int gambe;
+        double st, Asw, vRdcs, uout, rout;
+        int perimetri;
+        double S;
+    };
+    const Caso casi[] = {
+        {"interno", {-1, -1, -1, -1}, 100000, 700.4601, 4.80146, 6.39356, 13, 21.54731, 6.53451, 4.83452, 763.9960,
+         99.3120, 2, 1.00689},
+        {"bordo", {-1, 0, -1, -1}, 60000, 380.2301, 5.30715, 4.64077, 10, 17.00575, 5.02655, 5.47386, 458.3976,
+         114.0815, 2, 1.03141},
+        {"angolo", {-1, 0, -1, 0}, 60000, 210.1150, 9.60396, 8.05886, 17, 6.17816, 8.54513, 9.98424, 458.3976,
+         247.2616, 6, 1.03960},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto per = PerimetriPunzonamento(30, 40, 44.6, c.bordi);
+        EXPECT_NEAR(per.u1, c.u1, 1e-3);
+        EXPECT_NEAR(per.LunghezzaA(2 * 44.6), per.u1, 1e-9);
+        const auto v = VerificaPunzonamentoPiastra(c.VEd, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+        EXPECT_NEAR(v.vEd, c.vEd, 1e-4);
+        EXPECT_FALSE(v.Verificata); // the concrete alone falls short
+        const auto a = ArmaturaPunzonamentoPiastra(c.VEd, 1.5, per, v, 44.6, 8, 12, 4500 / 1.15);
+        EXPECT_TRUE(a.Necessaria);
+        EXPECT_TRUE(a.Possibile);
+        EXPECT_NEAR(a.fywdef, 3615.0, 1e-9);
+        EXPECT_EQ(a.sr, 33);
+        EXPECT_EQ(a.Fi, 8);
+        EXPECT_NEAR(a.AswRichiesta, c.AswReq, 1e-4);
+        EXPECT_EQ(a.GambePerimetro, c.gambe);
+        EXPECT_NEAR(a.st, c.st, 1e-4);
+        EXPECT_NEAR(a.Asw, c.Asw, 1e-4);
+        EXPECT_NEAR(a.vRdcs, c.vRdcs, 1e-4);
+        EXPECT_NEAR(a.uout, c.uout, 1e-3);
+        EXPECT_NEAR(a.Rout, c.rout, 1e-3);
+        EXPECT_EQ(a.NumPerimetri, c.perimetri);
+        EXPECT_NEAR(a.CoeffSic, c.S, 1e-4);
+        EXPECT_TRUE(a.Verificata);
+    }
+}
+
+// No links where the concrete suffices; a column whose struts crush at the
+// faces fails whatever links it gets.
+TEST(PiastrePunzonamento, SenzaArmaturaEBielleSchiacciate)
+{
+    const auto mat = PunzMateriali();
+    const auto per = PerimetriPunzonamento(30, 40, 44.6, {-1, -1, -1, -1});
+    const auto v = VerificaPunzonamentoPiastra(60000, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+    const auto a = ArmaturaPunzonamentoPiastra(60000, 1.5, per, v, 44.6, 8, 12, 4500 / 1.15);
+    EXPECT_FALSE(a.Necessaria);
+    EXPECT_EQ(a.Fi, 0);
+    EXPECT_TRUE(a.Verificata);
+    EXPECT_NEAR(a.CoeffSic, 1.52806, 1e-4);
+    // 1.5·VEd/(u0·d) above 0.4·ν·fcd = 30.6 at the faces: 2000 kN.
+    const auto v2 = VerificaPunzonamentoPiastra(200000, 1.5, per, 44.0, 45.2, 0.004, 0.0045, mat);
+    const auto a2 = ArmaturaPunzonamentoPiastra(200000, 1.5, per, v2, 44.6, 8, 12, 4500 / 1.15);
+    EXPECT_TRUE(a2.Necessaria);
+    EXPECT_FALSE(a2.Verificata);
+    EXPECT_LT(a2.CoeffSic, 1.0);
+}
+
+// A strip 100 cm wide, d = 20 cm, VRd,c = 11140 daN/m: the strut at
+// cot θ = 2.5, at the crushing limit, and beyond it (NTC 2018 4.1.2.3.5.2).
+TEST(PiastrePunzonamento, StaffePiastraTaglio)
+{
+    const auto mat = PunzMateriali();
+    struct Caso {
+        double VEd, cot, VRcd, AswReq;
+        double st, sl, Asw, VRsd, VRd, S;
+        bool ok;
+    };
+    const Caso casi[] = {
+        {30000, 2.5, 43965.517, 17.03704, 19, 15, 17.63701, 31056.477, 31056.477, 1.03522, true},
+        {50000, 2.065965, 50000.000, 34.36054, 9, 15, 37.23369, 54180.891, 50000.000, 1.0, true},
+        {70000, 1.0, 63750.000, 99.38272, 3, 15, 111.70107, 78676.407, 63750.000, 0.91071, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.VEd);
+        const auto s = ArmaturaTaglioPiastra(c.VEd, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500);
+        EXPECT_TRUE(s.Necessaria);
+        EXPECT_NEAR(s.CotTeta, c.cot, 1e-5);
+        EXPECT_NEAR(s.VRcd, c.VRcd, 1e-2);
+        EXPECT_NEAR(s.AswRichiesta, c.AswReq, 1e-4);
+        EXPECT_EQ(s.Fi, 8);
+        EXPECT_EQ(s.st, c.st);
+        EXPECT_EQ(s.sl, c.sl);
+        EXPECT_NEAR(s.Asw, c.Asw, 1e-4);
+        EXPECT_NEAR(s.VRsd, c.VRsd, 1e-2);
+        EXPECT_NEAR(s.VRd, c.VRd, 1e-2);
+        EXPECT_NEAR(s.CoeffSic, c.S, 1e-4);
+        EXPECT_EQ(s.Verificata, c.ok);
+    }
+    // Within the concrete's share: no links, the ratio of the concrete.
+    const auto n = ArmaturaTaglioPiastra(10000, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500);
+    EXPECT_FALSE(n.Necessaria);
+    EXPECT_EQ(n.Fi, 0);
+    EXPECT_NEAR(n.CoeffSic, 1.114, 1e-9);
+}
+
+// A plate strip whose shear needs links: the plate gets them and holds,
+// no shear code; with the links capped below the need it fails on shear.
+TEST(PiastrePunzonamento, PiastraConStaffeNelProgetto)
+{
+    TDatiPiastra d;
+    d.h = 25;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    d.FiMin = 10;
+    d.FiMax = 12;
+    d.PassoMin = 10;
+    d.PassoMax = 20;
+    TPuntoPiastra q;
+    q.mx = 2.0e5;
+    q.my = 1.0e5;
+    q.vx = 30000;
+    q.vy = 5000;
+    d.Slu = {q};
+    const auto e = VerificaPiastra(d);
+    EXPECT_TRUE(e.Staffe.Necessaria);
+    EXPECT_TRUE(e.Staffe.Verificata);
+    EXPECT_GE(e.Staffe.Fi, 8);
+    EXPECT_GE(e.Staffe.VRd, 30000);
+    EXPECT_TRUE(e.CodiciTaglio.empty());
+    // 70 t/m: beyond the struts at cot θ = 1.
+    d.Slu[0].vx = 120000;
+    const auto f = VerificaPiastra(d);
+    EXPECT_FALSE(f.Staffe.Verificata);
+    ASSERT_EQ(f.CodiciTaglio.size(), 1u);
+    EXPECT_EQ(f.CodiciTaglio.front(), CodPiastra::Taglio);
+    EXPECT_FALSE(f.Verificata());
+}
+
+// The capacity conditions of the Wood-Armer moments: every condition holds
+// on its own moments; the governing combination of each is the one of the
+// largest ratio.
+TEST(PiastrePunzonamento, CondizioniCapacita)
+{
+    TCapacitaPiastra c;
+    c.Aggiungi(1000, 500, 200, 1);   // sagging
+    c.Aggiungi(-1000, -500, 200, 2); // hogging
+    c.Aggiungi(1000, -1000, 0, 3);
+    c.Aggiungi(300, 100, 400, 4);
+    EXPECT_TRUE(c.Verificata);
+    // mx/mudx: 1000/1200 (1), 1000/1000 (3), 300/700 (4): combination 3.
+    EXPECT_EQ(c.C[2].Combinazione, 3);
+    EXPECT_NEAR(c.C[2].Calcolato, 1000, 1e-9);
+    EXPECT_NEAR(c.C[2].Confronto, 1000, 1e-9);
+    EXPECT_NEAR(c.C[2].CoeffSic, 1.0, 1e-12);
+    // my/m'udy at the top: −500/−700 (2), −1000/−1000 (3): combination 3.
+    EXPECT_EQ(c.C[5].Combinazione, 3);
+    EXPECT_NEAR(c.C[5].Confronto, -1000, 1e-9);
+    // The largest bottom moment along x: 1200 of combination 1 (and of 2's
+    // top, which is another condition).
+    EXPECT_EQ(c.C[6].Combinazione, 1);
+    EXPECT_NEAR(c.C[6].Calcolato, 1200, 1e-9);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_GE(c.C[k].CoeffSic, 1.0) << k;
+    // A1 and A2 are zero on the Wood-Armer moments of a field with
+    // twisting: the conditions are met exactly.
+    EXPECT_NEAR(c.C[0].Calcolato, 0.0, 1e-6);
+    EXPECT_NEAR(c.C[1].Calcolato, 0.0, 1e-6);
+}
+
+// By blocks: a 40 x 40 column at the middle of a 30 cm plate, the hogging
+// peak over it, the rest of the plate lightly loaded. The plate's bars come
+// from the results away from the column, the zone's from its own, never
+// fewer; punching takes the zone's bars. Without blocks the peak sets the
+// whole plate's bars.
+TEST(PiastrePunzonamento, PiastraPerBlocchi)
+{
+    TDatiPiastra d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    d.FiMin = 10;
+    d.FiMax = 20;
+    d.PassoMin = 10;
+    d.PassoMax = 25;
+    TPilastroSuPiastra c;
+    c.X = 500;
+    c.Y = 500;
+    c.cx = c.cy = 40;
+    c.VEd = 40000;
+    d.Pilastri = {c};
+    auto punto = [](double x, double y, double m) {
+        TPuntoPiastra q;
+        q.X = x;
+        q.Y = y;
+        q.mx = q.my = m;
+        return q;
+    };
+    // 1.5e5 daN·cm/m away from it, −6e5 over the column, −4e5 at 60 cm
+    // (inside the zone: 20 + 2·(30 − 3 − 1) = 72 cm from the centre).
+    d.Slu = {punto(100, 100, 1.5e5), punto(900, 500, 1.2e5), punto(500, 500, -6e5), punto(560, 500, -4e5)};
+    ASSERT_TRUE(PuntoInBloccoPiastra(d, 0, 560, 500));
+    ASSERT_FALSE(PuntoInBloccoPiastra(d, 0, 580, 500));
+    const auto senza = VerificaPiastra(d);
+    d.PerBlocchi = true;
+    const auto con = VerificaPiastra(d);
+    EXPECT_NEAR(senza.X.MEd, 6e5, 1e-6);
+    EXPECT_NEAR(con.X.MEd, 1.5e5, 1e-6);
+    ASSERT_EQ(con.Blocchi.size(), 1u);
+    const auto& b = con.Blocchi[0];
+    EXPECT_EQ(b.NumPunti, 2);
+    EXPECT_NEAR(b.X.MEd, 6e5, 1e-6);
+    EXPECT_NEAR(b.Y.MEd, 6e5, 1e-6);
+    EXPECT_LT(con.X.Barre.Area, b.X.Barre.Area);
+    EXPECT_LT(con.Y.Barre.Area, b.Y.Barre.Area);
+    // The zone holds as the whole plate did without blocks.
+    EXPECT_NEAR(b.X.Barre.Area, senza.X.Barre.Area, 1e-9);
+    EXPECT_GE(b.X.MRd, b.X.MEd);
+    EXPECT_TRUE(b.Verificata());
+    EXPECT_TRUE(con.Verificata());
+    // Punching through the zone's bars: the same as the plate's without blocks.
+    ASSERT_EQ(con.Punzonamento.size(), 1u);
+    EXPECT_NEAR(con.Punzonamento[0].vRdc, senza.Punzonamento[0].vRdc, 1e-9);
+    // A shear away from the column that the plate's bars must carry without
+    // links (150 kN/m): the plate's bars grow past the zone's own need, and
+    // the zone keeps at least them.
+    auto taglio = d;
+    taglio.Slu[0].vx = taglio.Slu[0].vy = 15000;
+    const auto t = VerificaPiastra(taglio);
+    ASSERT_EQ(t.Blocchi.size(), 1u);
+    EXPECT_FALSE(t.Staffe.Necessaria);
+    EXPECT_GT(t.X.Barre.Area, con.X.Barre.Area);
+    EXPECT_GE(t.Blocchi[0].X.Barre.Area, t.X.Barre.Area);
+    EXPECT_GE(t.Blocchi[0].Y.Barre.Area, t.Y.Barre.Area);
+    // A zone no result falls in keeps the plate's bars.
+    d.Slu.resize(2);
+    const auto vuota = VerificaPiastra(d);
+    ASSERT_EQ(vuota.Blocchi.size(), 1u);
+    EXPECT_EQ(vuota.Blocchi[0].NumPunti, 0);
+    EXPECT_NEAR(vuota.Blocchi[0].X.Barre.Area, vuota.X.Barre.Area, 1e-9);
+}
+
+// The raft of the walls example on its springs: the soil pressure of each
+// case against the design bearing capacity of the strata.
+TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
+{
+    auto e = esempio_test::CalcolaEsempio("pia_terreno", true);
+    ASSERT_TRUE(e->Riuscito);
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
+    // A sand under the raft (the example has no strata): one layer 30 m
+    // deep, φ' = 30°, γ = 18 kN/m³, the preferences' default column.
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(e->Modello.ColonneStratigrafiche->aggiungiColonna(c));
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    auto esegui = [&](checkdata::TPLatea& p, std::string& giornale) {
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 1;
+        TRegistroVerificatori reg;
+        reg.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        EXPECT_TRUE(mv.Esegui(false));
+        const auto buf = vantor::CaricaFile(e->Base + ".Platee");
+        ASSERT_EQ(buf.size(), sizeof p);
+        std::memcpy(p.data(), buf.data(), sizeof p);
+        giornale = g.Testo();
+    };
+    // Per entry (A1_lt, A1_bt, A2_lt, A2_bt): run, the design pressure of
+    // the strata; the soil pressure is the solver's.
+    auto controlla = [](const checkdata::TPLatea& p, const std::array<double, 4>& qd) {
+        const checkdata::TPLateaPortFondAx b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const std::size_t o = checkdata::TPLateaPortFondAx::Off(i);
+            EXPECT_EQ(b.EseguitoEntry(i), qd[static_cast<std::size_t>(i)] > 0);
+            if (!(qd[static_cast<std::size_t>(i)] > 0))
+                continue;
+            const float sigma = b.Get<float>(o + 5), q = b.Get<float>(o + 13);
+            EXPECT_NEAR(b.Get<float>(o + 1), 50.0, 1e-4); // the base at the raft's thickness
+            EXPECT_NEAR(q, qd[static_cast<std::size_t>(i)], 0.006); // the routine keeps two decimals
+            EXPECT_GT(sigma, 0.1f);
+            // The ratio of the two at two decimals, as the routine rounds them.
+            const double cs = std::round(100 * std::round(100 * q) / 100 / (std::round(100 * sigma) / 100)) / 100;
+            EXPECT_NEAR(b.Get<float>(o + checkdata::TPLateaPortFondAx::OffCoeffSic), cs, 1e-5);
+            EXPECT_EQ(b.CodeEntry(i), 0);
+        }
+    };
+    // The program's preferences: A1+M1+R3 only, long term.
+    checkdata::TPLatea p;
+    std::string gg;
+    esegui(p, gg);
+    controlla(p, {4.5083, 0, 0, 0});
+    EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
+    // The flat raft is checked by blocks: each column's zone has bars of its
+    // own, never fewer than the raft's, and its bending record holds.
+    {
+        checkdata::TDatiOutput_Pia out;
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+        ASSERT_TRUE(out.BPres_Bl_Sec);
+        EXPECT_EQ(out.RecordCodiciError_BlSec.data()[26], 1);
+        const auto& zone = out.DatiArmPia.Arm_Prog_BlocchiSec;
+        ASSERT_EQ(zone.size(), out.DatiVerifiche.Vett_Ver_BlokSec.size());
+        ASSERT_EQ(zone.size(), out.DatiArmPia.Arm_T_Punz_BlocciSec.size());
+        for (std::size_t j = 0; j < zone.size(); ++j)
+            for (std::size_t o : {checkdata::T_Arm_Prog::OffArmBl_X, checkdata::T_Arm_Prog::OffArmBl_YY}) {
+                const auto a = checkdata::T_Arm_Prog::Leggi(zone[j].data() + o);
+                const auto m = checkdata::T_Arm_Prog::Leggi(out.DatiArmPia.Arm_Prog_BloccoP.data() + o);
+                EXPECT_GE(a.Ro_AP, m.Ro_AP * (1 - 1e-6f)) << j;
+                float s = 0;
+                std::memcpy(&s, out.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + (o == 0 ? 0 : 32) + 16, 4);
+                EXPECT_GE(s, 1.0f) << j;
+            }
+    }
+    // Both approaches, both terms: the sand's short term is its long term.
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
+    checkdata::TPLatea p2;
+    esegui(p2, gg);
+    controlla(p2, {10.3692, 10.3692, 2.6329, 2.6329});
+    const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
+    // The larger partial factors of set A1 press the soil harder.
+    EXPECT_GT(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
+              b2.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + 5));
+    // A loose soil (φ' = 5°) gives less than the raft presses: the raft
+    // fails and the log says why.
+    const int nc = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+    auto debole = e->Modello.ColonneStratigrafiche->getColonna(nc);
+    debole.Strati[1].Val[vantor2::TStrato::AngoloAttrito] = 5;
+    e->Modello.ColonneStratigrafiche->modificaColonna(nc, debole);
+    checkdata::TPLatea p3;
+    esegui(p3, gg);
+    const checkdata::TPLateaPortFondAx b3(p3.data() + checkdata::TPLatea::PortFondSlu);
+    EXPECT_NE(b3.CodeEntry(2), 0);
+    EXPECT_LT(b3.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + checkdata::TPLateaPortFondAx::OffCoeffSic), 1.0f);
+    EXPECT_EQ(p3.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_KO);
+    EXPECT_NE(gg.find("Verifica a capacità portante non superata (cond. A2+M2)."), std::string::npos) << gg;
+}
