@@ -265,13 +265,19 @@ struct TCampataSLE : TVista<858> {
     bool EsitoVerifiche() const;
 };
 
-// Bending block of a column (2,805 bytes).
+// Bending block of a column (2,805 bytes). The instability result holds
+// both directions (two 40-byte halves, as the report and the viewer read
+// them); the foot's deformation-capacity data follow it in what is left
+// before the ductility record. Neither was written by earlier versions, so
+// older files hold zeros there with their run flags off.
 struct TColonnaPreFleSLU : TVista<2805> {
     using TVista::TVista;
     static constexpr std::size_t Eseguita = 0, EsitoVerificaSlu = 1, SezCLS = 73, SezioniEx = 193, VerCapDefDs = 481,
                                  VerCapDefDl = 691, Xpos = 901, ValResSezTrave = 913, ValResSezTraveY = 1333,
                                  ValResSezTrave_SLD = 1753, ValResSezTraveY_SLD = 2173, VerInstabl = 2593,
-                                 DatiVerCapDef = 2641, VerDuttilita = 2705, MomResEstr = 2769, ctg_teta_crea = 2801;
+                                 DatiVerCapDef = 2673, VerDuttilita = 2705, MomResEstr = 2769, ctg_teta_crea = 2801;
+    static constexpr std::size_t DimVerInstabl = 80, DimDatiVerCapDef = VerDuttilita - DatiVerCapDef;
+    static_assert(VerInstabl + DimVerInstabl == DatiVerCapDef);
     uint8_t CodiceSlu(int b) const { return B(EsitoVerificaSlu + static_cast<std::size_t>(b)); }
     bool EsitoVerifiche() const;
 };

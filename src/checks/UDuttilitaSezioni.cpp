@@ -192,10 +192,13 @@ bool VerificaDuttilitaSezionePilastro(const quarnet::TSezioneNew& sez, const TDo
                                                domanda.TC, in, in);
         if (std::min(e1.Rapporto, e2.Rapporto) < 1.0f)
             r.Codice = 221;
+        // In the order the column record and its report keep them: the
+        // force, the yield and ultimate curvatures, the capacity, the demand
+        // and their ratio.
         if (e1.Rapporto < r.Dir1[5])
-            r.Dir1 = {N, e1.Capacita, e1.Domanda, e1.CurvSnervEquiv, e1.CurvUltima, e1.Rapporto};
+            r.Dir1 = {N, e1.CurvSnervEquiv, e1.CurvUltima, e1.Capacita, e1.Domanda, e1.Rapporto};
         if (e2.Rapporto < r.Dir2[5])
-            r.Dir2 = {N, e2.Capacita, e2.Domanda, e2.CurvSnervEquiv, e2.CurvUltima, e2.Rapporto};
+            r.Dir2 = {N, e2.CurvSnervEquiv, e2.CurvUltima, e2.Capacita, e2.Domanda, e2.Rapporto};
     }
     auto passa = [](float v) { return std::isnan(v) || v >= 1.0f; };
     const bool ok = passa(r.Dir1[5]) && passa(r.Dir2[5]);

@@ -68,7 +68,9 @@ void VerificaSezioneRuotataDueDirezioni(bool F1, int angoloGradi, bool F2, uint8
 float FattoreVincoloDaSvincoli(bool libero, bool svincolo, float a, float b);
 
 // Ductility record of a column section (two directions): per direction the
-// axial force of its governing check, four further results and the ratio.
+// axial force of its governing check (daN), the equivalent yield curvature
+// φy* and the ultimate curvature φu (1/cm), the capacity μφ, the demand μEd
+// and their ratio.
 struct TDatiVer_DuttilitaPil {
     std::array<float, 6> Dir1{}, Dir2{};
     uint8_t Eseguita = 0;

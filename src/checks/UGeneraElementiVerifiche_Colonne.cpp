@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -194,9 +195,14 @@ struct TGeneraColonne {
         auto& vs = col.VerSle;
         vs = {};
         if (col.Mater == checkdata::MatCA && !col.Mat_CA.SezComp) {
-            vs.Rt = att(3, 0, 0); vs.Rf = att(3, 0, 2);
-            vs.Ft = att(3, 1, 0); vs.Ff = att(3, 1, 2);
-            vs.Qt = att(3, 2, 0); vs.Qf = att(3, 2, 2);
+            // The concrete columns' service checks as their preferences ask.
+            auto pil = [&](int comb, int sub) {
+                return checkdata::VerificaAttivaDaPreferenze(checkdata::PreferenzeVerifiche(), 3, comb, sub,
+                                                             c.Valutazione ? 1 : 0, {});
+            };
+            vs.Rt = pil(0, 0); vs.Rf = pil(0, 2);
+            vs.Ft = pil(1, 0); vs.Ff = pil(1, 2);
+            vs.Qt = pil(2, 0); vs.Qf = pil(2, 2);
         } else if (col.Mater == checkdata::MatAcciaio) {
             vs.Rt = att(5, 0, 0); vs.Ft = att(5, 1, 0); vs.Qt = att(5, 2, 0);
         } else if (col.Mater == checkdata::MatLegno) {

@@ -41,7 +41,6 @@ float CercaTabellaInst(const std::array<std::array<float, 2>, N>& t, float x)
     return t.back()[1];
 }
 
-float SegnoInst(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 vantor::TVetPointS ContornoFormaInst(const TFormaCLS& f)
 {
@@ -490,9 +489,12 @@ void VerificaCurvaturaNominaleDirezione(const TInputInstabilita& in, const quarn
     // EN 1992-1-1 5.8.8.2, 5.8.8.3 with Kr = Kφ = 1: 1/r = εyd/(0.45 d),
     // e2 = (1/r) l0²/10; the imperfection as an eccentricity L/300.
     const float eyd = static_cast<float>(in.Materiali.fyd / in.Materiali.Es);
-    const float M1 = M0 + SegnoInst(M0) * std::fabs(in.N * L / 300.0f);
+    // Imperfection and curvature add to the first-order moment; a column
+    // without one bends all the same (either sense: the section is checked
+    // under the moment's magnitude), never under the axial force alone.
+    const float M1 = M0 + (M0 < 0 ? -1.0f : 1.0f) * std::fabs(in.N * L / 300.0f);
     const float e2 = 0.222f * eyd * l0 * l0 / d;
-    e.M = M1 + SegnoInst(M1) * std::fabs(in.N * e2);
+    e.M = M1 + (M1 < 0 ? -1.0f : 1.0f) * std::fabs(in.N * e2);
     VerificaSezioneInst(sez, in.N, e.M, in.Materiali, e);
 }
 

@@ -193,6 +193,7 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     VerificaSforzoNormaleNormalizzato(norma, in.Classe, in.DettagliSismici, c.Ac, c.Nmax,
                                       static_cast<float>(c.mSlu.fcd), r.SforzoNormale, codice, applicato);
     r.Codici[SlotPilastro::SforzoNormale] = codice;
+    r.Codici[SlotPilastro::SforzoNormaleApplicato] = applicato;
     uint8_t codDim = 0;
     VerificaDimensioniPilastro(norma, in.Classe, in.OpzioneNorma, in.OpzioneNorma, in.DettagliSismici, f, codDim);
     r.Codici[SlotPilastro::Dimensioni] = codDim;
@@ -904,6 +905,27 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
     }
     if (r.AsMax < r.AreaLongitudinale && in.Forma.Forma == 'C')
         r.Codici[SlotPilastro::AreaMassima] = 169;
+}
+
+bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r)
+{
+    in.RichiestaInstabilita = true;
+    const int b = in.NumAggiunti;
+    const int d = ContaCombinazioniNulleFinali(in.Slu);
+    const int e = in.GruppoAggiunto ? b + d : d;
+    OrdinaTabellePil(in, b, d);
+    TContestoPil c;
+    TRisultatoProgettoPilastro contesto = r; // the context's limits stay out of r
+    CalcolaContestoPil(in, b, d, e, c, contesto);
+    const float copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
+    const uint8_t diamRif = in.Forma.Forma == 'C' ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
+    c.z = in.DiamStaffe / 10.0f + copri + diamRif / 20.0f;
+    uint8_t i1 = 1, i2 = 1;
+    r.Instabilita = {};
+    const bool ok = InstabilitaPil(in, c, r.Sezione, i1, i2, r.Instabilita);
+    r.Codici[SlotPilastro::RichiestaInstabilita] = 1;
+    r.Codici[SlotPilastro::Instabilita] = ok ? 0 : 31;
+    return ok;
 }
 
 void CalcolaMomentiResistentiPilastro(const TSezioneNew& sez, const TMaterialiSLU& m, float NminPiede,

@@ -34,11 +34,13 @@ namespace checks {
 
 // Slots of the outcome record of a column (one byte each).
 namespace SlotPilastro {
-constexpr int Ultimo = 1, Instabilita = 2, TensRare = 5, TensFrequenti = 6, TensQuasiPerm = 7, FessRare = 8,
-              FessFrequenti = 9, FessQuasiPerm = 10, AreaMinima = 11, AreaMassima = 12, Dimensioni = 13,
-              SforzoNormale = 14, DiametroMassimo = 16, NumeroBarre = 17, Torsione = 44, Controllata = 56,
-              RichiestaInstabilita = 57, RichiestaTensioni = 58, RichiestaFessure = 59, Sld = 64,
-              RichiestaSld = 65;
+// The normalised axial force keeps its code where the record's outcome
+// counts it and the report reads it, with the flag that it applied.
+constexpr int Ultimo = 1, Instabilita = 2, SforzoNormale = 4, TensRare = 5, TensFrequenti = 6, TensQuasiPerm = 7,
+              FessRare = 8, FessFrequenti = 9, FessQuasiPerm = 10, AreaMinima = 11, AreaMassima = 12,
+              Dimensioni = 13, DiametroMassimo = 16, NumeroBarre = 17, Torsione = 44, Controllata = 56,
+              RichiestaInstabilita = 57, RichiestaTensioni = 58, RichiestaFessure = 59,
+              SforzoNormaleApplicato = 61, Sld = 64, RichiestaSld = 65;
 }
 
 struct TMaterialiPilastro {
@@ -140,6 +142,11 @@ void VerificaArmaturaPilastroCA(const TInputProgettoPilastro& in, const std::arr
 // Re-check after the bars were edited: r.Armature holds the edited bars;
 // the tables are reordered as the design does and every result recomputed.
 void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
+
+// Instability of the bars already found (designed or given): the check
+// alone, on the middle section, without laying out any bar again; fills
+// r.Instabilita and the instability slots of r.Codici. True when it passes.
+bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPilastro& r);
 
 // Resisting moments at the column ends (capacity design): per end, the
 // biaxial resistance under (±100, 0) and (0, ±100) daN·cm at the least and

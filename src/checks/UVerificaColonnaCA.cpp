@@ -226,6 +226,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         out.Blocchi[0].Inizio = 0, out.Blocchi[0].Fine = std::max(in.Luce, 0.0f);
     }
 
+    // SLD shears only when every section has its SLD combinations.
+    const bool sld = !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
+                     detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
+    out.TaglioSld = sld;
     checkdata::TStaffature st;
     st.NumBlocchi = out.NumBlocchi;
     bool tuttiDati = in.DiamStaffe > 0;
@@ -312,6 +316,37 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             codiceTaglio = bl.Codice;
         out.CoeffTaglio = std::min<double>(out.CoeffTaglio, std::min(bl.Coeff1, bl.Coeff2));
 
+        // Damage limitation: the block's own SLD shears against its ties,
+        // the strut with the least SLD compression. No capacity design.
+        if (sld) {
+            float nMinSld = std::numeric_limits<float>::max();
+            bool qualcunoSld = false;
+            for (std::size_t k = 0; k < nSez && k < in.CarichiSld.size(); ++k) {
+                const float dallaTesta = in.Luce - ascisse[k];
+                if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
+                    continue;
+                for (const auto& c : in.CarichiSld[k]) {
+                    bl.VEd1Sld = std::max(bl.VEd1Sld, std::fabs(c.V1));
+                    bl.VEd2Sld = std::max(bl.VEd2Sld, std::fabs(c.V2));
+                    nMinSld = std::min(nMinSld, c.N);
+                    qualcunoSld = true;
+                }
+            }
+            const float aLegSld = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
+            const float nSld = qualcunoSld ? nMinSld : 0.0f;
+            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), in.BracciV1 * aLegSld,
+                                                       bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
+                                                       in.Staffe.CotTetaMax);
+            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), in.BracciV2 * aLegSld,
+                                                       bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
+                                                       in.Staffe.CotTetaMax);
+            bl.VRd1Sld = r1.VRd, bl.VRd2Sld = r2.VRd;
+            bl.CotTetaSld = std::min(r1.CotTeta, r2.CotTeta);
+            bl.Coeff1Sld = bl.VEd1Sld > 0 ? r1.VRd / bl.VEd1Sld : RapportoDomandaNulla;
+            bl.Coeff2Sld = bl.VEd2Sld > 0 ? r2.VRd / bl.VEd2Sld : RapportoDomandaNulla;
+            out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, std::min(bl.Coeff1Sld, bl.Coeff2Sld));
+        }
+
         // The block in the record: N, N·mm, mm, mm².
         auto& z = st.Sect[static_cast<std::size_t>(b)];
         st.SetZona(b + 1, bl.Passo, (bl.Fine - bl.Inizio) * 10.0f);
@@ -325,6 +360,15 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         ScriviFloatBloccoCA(z, 53, aLeg * static_cast<float>(std::max(in.BracciV1, in.BracciV2)));
         ScriviFloatBloccoCA(z, 61, RapportoDomandaNulla);
         ScriviFloatBloccoCA(z, 178, std::min(bl.CotTeta1, bl.CotTeta2));
+        if (sld) {
+            ScriviFloatBloccoCA(z, 102, bl.VEd2Sld * 10.0f);
+            ScriviFloatBloccoCA(z, 106, bl.VEd1Sld * 10.0f);
+            ScriviFloatBloccoCA(z, 118, bl.VRd2Sld * 10.0f);
+            ScriviFloatBloccoCA(z, 122, bl.VRd1Sld * 10.0f);
+            ScriviFloatBloccoCA(z, 126, bl.Coeff1Sld);
+            ScriviFloatBloccoCA(z, 130, bl.Coeff2Sld);
+            ScriviFloatBloccoCA(z, 182, bl.CotTetaSld);
+        }
     }
     // One diameter for the column: the largest of its blocks.
     float dia = 0;
@@ -346,7 +390,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     taglio.Set<float>(17, static_cast<float>(out.CoeffTaglio)); // CoefSicTaglio
     taglio.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
     taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
-    ok = ok && codiceTaglio == 0;
+    // The SLD shear: failed when a block's ratio is below 1 at two decimals.
+    const bool sldPassa = !sld || std::round(out.CoeffTaglioSld * 100.0) >= 100.0;
+    taglio.SetB(T::EsitoVerificaTaglio_sld, sldPassa ? 0 : CodiceTaglioNonVerificato);
+    col.Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
+    ok = ok && codiceTaglio == 0 && sldPassa;
     out.Verificata = ok;
 }
 

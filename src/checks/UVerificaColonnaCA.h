@@ -59,6 +59,9 @@ struct TDatiColonnaCA {
     float fywd = 0;                      // tie steel, daN/cm² (0: the bars' fyd)
     std::vector<float> Ascisse;          // check sections from the foot up (cm); empty: evenly over Luce
     checkdata::TCARICHIELEMENTO Carichi; // per check section its combinations, foot to head
+    // Damage-limitation (SLD) combinations of the same sections, or none:
+    // their shears are checked against the ties the ultimate state needs.
+    checkdata::TCARICHIELEMENTO CarichiSld;
     float Luce = 0;                      // clear length (cm)
     int Norma = 6;                       // design code (FattoreSovraresistenza)
     int ClasseDuttilita = 0;             // 0 not dissipative, 1 high (A), 2 low (B)
@@ -81,6 +84,9 @@ struct TBloccoTaglioCA {
     float CotTeta1 = 0, CotTeta2 = 0;
     float Coeff1 = RapportoDomandaNulla, Coeff2 = RapportoDomandaNulla;
     uint8_t Codice = 0;
+    // Damage limitation, with the block's ties.
+    float VEd1Sld = 0, VEd2Sld = 0, VRd1Sld = 0, VRd2Sld = 0, CotTetaSld = 0;
+    float Coeff1Sld = RapportoDomandaNulla, Coeff2Sld = RapportoDomandaNulla;
 };
 
 struct TEsitoColonnaCA {
@@ -93,6 +99,8 @@ struct TEsitoColonnaCA {
     int NumBlocchi = 0;
     std::array<TBloccoTaglioCA, 3> Blocchi{};
     double CoeffTaglio = RapportoDomandaNulla;
+    bool TaglioSld = false;              // the SLD shears were checked
+    double CoeffTaglioSld = RapportoDomandaNulla;
     bool Verificata = false;
 };
 

@@ -7,14 +7,18 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 
 #include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/ULegatureColonna.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaSezioniCampata.h"
 #include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/URisultatiSezioni.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USollecitazioniColonna.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -29,6 +33,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
 
@@ -118,6 +123,11 @@ struct TCarichiElementoCA {
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
     std::vector<int> SezioniPerElemento; // check sections of each element, in order
+    // Columns: the damage-limitation and the characteristic, frequent and
+    // quasi-permanent combinations of the same sections (empty when not
+    // asked for).
+    checkdata::TCARICHIELEMENTO Sld;
+    std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
     // Spans: the damage-limit loads and those of the characteristic,
     // frequent and quasi-permanent combinations, when asked (else empty).
     checkdata::TCARICHIELEMENTO CarichiSld;
@@ -235,6 +245,14 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     return out;
 }
 
+// The damage-limitation resistance of columns is checked when the
+// preferences ask for it and the model is seismic.
+bool SldColonnaCA(const TRisorseVerifica& r)
+{
+    return checkdata::PreferenzeVerifiche().Sld.EseguiResistenza &&
+           r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica > 0;
+}
+
 // Check sections of a column with their ultimate loads, from the foot up.
 TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
 {
@@ -246,12 +264,19 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     checkdata::TOpzioniSezioniColonna o;
     o.Richieste.Tipo = r.InviluppoBase;
     o.Richieste.CalcestruzzoArmato = true;
+    const bool sld = SldColonnaCA(r);
+    const std::array<bool, 3> sle = {c.VerSle.Rt || c.VerSle.Rf, c.VerSle.Ft || c.VerSle.Ff,
+                                     c.VerSle.Qt || c.VerSle.Qf};
+    o.Richieste.Sld = sld;
+    o.Richieste.SleR = sle[0], o.Richieste.SleF = sle[1], o.Richieste.SleP = sle[2];
     int conteggio = 5;
     checkdata::TVetSezVerAste m;
     checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
     checkdata::TOpzioniSollColonna os;
     os.TipoBase = r.InviluppoBase;
     os.VerifSoloTestaPiede = 0;
+    os.EseguiResistenzaSld = sld;
+    os.SleR = sle[0], os.SleF = sle[1], os.SleP = sle[2];
     os.Calc = &calc;
     os.Torsione.assign(static_cast<std::size_t>(std::max(el.Num, 1)), c.EseguiVerificaTorsione());
     checkdata::TColonnaSollecitazioni cs;
@@ -275,7 +300,38 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
         out.Carichi.push_back(carichi.Slu[k]);
     }
     out.Luce = out.Ascisse.back();
+    // The further lists, in the same order; a list that does not cover every
+    // section is not used (its check is not run rather than run on part).
+    auto rovescia = [&](const checkdata::TCARICHIELEMENTO& l, bool chiesta) {
+        checkdata::TCARICHIELEMENTO v;
+        if (chiesta && l.size() == xs.size())
+            v.assign(l.rbegin(), l.rend());
+        return v;
+    };
+    out.Sld = rovescia(carichi.Sld, sld);
+    out.Sle[0] = rovescia(carichi.SleR, sle[0]);
+    out.Sle[1] = rovescia(carichi.SleF, sle[1]);
+    out.Sle[2] = rovescia(carichi.SleP, sle[2]);
     return out;
+}
+
+// The design's tables run parallel, combination by combination: every list
+// of a section is lengthened with empty combinations to the longest one
+// (empty combinations are skipped by every check).
+void PareggiaTabelleColonnaCA(std::vector<checkdata::TCARICHIELEMENTO*> tabelle)
+{
+    std::size_t nSez = 0;
+    for (auto* t : tabelle)
+        nSez = std::max(nSez, t->size());
+    for (std::size_t s = 0; s < nSez; ++s) {
+        std::size_t m = 0;
+        for (auto* t : tabelle)
+            if (s < t->size())
+                m = std::max(m, (*t)[s].size());
+        for (auto* t : tabelle)
+            if (!t->empty() && s < t->size())
+                (*t)[s].resize(m);
+    }
 }
 
 TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s)
@@ -417,6 +473,164 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
 
 } // namespace
 
+namespace {
+
+// The limit on the axial compression (NTC 2018 7.4.4.2.2.1, EN 1998-1
+// 5.4.3.2.1(3)) under the largest ultimate compression of the column.
+void SalvaSforzoNormaleColonnaCA(checkdata::TColonna& c, const TRisorseVerifica& r,
+                                 const TInputProgettoPilastro& ip, const TCarichiElementoCA& car,
+                                 const TMaterialiSezioneCA& mat)
+{
+    const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
+    const char classe = r.Modello.DatiGenModello.getCodiceDuttilita();
+    const bool dettagli = gen.Sito.ZonaSismica > 0 && gen.Codici.ComportamentoDissipativo != 0 &&
+                          classe != 'N' && classe != 'L';
+    float nMax = 0;
+    for (const auto& l : car.Carichi)
+        for (const auto& q : l)
+            nMax = std::max(nMax, q.N);
+    const float Ac = ip.Forma.B * ip.Forma.H;
+    TDatiControllo_SfAxialNorm_Pil v{};
+    uint8_t codice = 0, applicato = 0;
+    VerificaSforzoNormaleNormalizzato(ip.Norma, classe, dettagli, Ac, nMax, static_cast<float>(mat.Slu.fcd), v,
+                                      codice, applicato);
+    const auto V = c.Mat_CA.V();
+    for (std::size_t k = 0; k < v.size(); ++k)
+        V.Set<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * k, v[k]);
+    const auto pf = c.Mat_CA.PreFle(0);
+    pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotPilastro::SforzoNormale, codice);
+    pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato, applicato);
+}
+
+// Curvature ductility of the critical section of a column at the
+// foundation (NTC 2018 7.4.4.2.2.1, C7.4.4.2.2.1), the concrete confined
+// by the ties of the foot block (EN 1998-1 5.4.3.2.2(8): the perimeter hoop
+// holds the corner bars).
+void SalvaDuttilitaColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
+                             const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
+                             const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    using PD = checkdata::TColonnaPreFleSLU;
+    pf.Sotto<PD::MomResEstr - PD::VerDuttilita>(PD::VerDuttilita).Azzera();
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& sito = dg.StrutturaDatiGenerali.Sito;
+    const char classe = dg.getCodiceDuttilita();
+    if (!c.EseguiDuttilita || sito.ZonaSismica == 0 || classe == 'N' || classe == 'L')
+        return;
+    TDomandaDuttilitaPilastro dom;
+    auto q0 = [&](const nubrel::TDatiCalcoloQ& d, float q) { return d.q0 > 0 ? d.q0 : sito.q0 > 0 ? sito.q0 : q; };
+    dom.q01 = q0(sito.DatiQX, sito.qX);
+    dom.q02 = q0(sito.DatiQY, sito.qY);
+    double Tx = 0, Ty = 0;
+    r.Calcolo().getPrimiPeriodi(corlin::TV_SLV, Tx, Ty);
+    std::array<nubrel::TSpettroSito, 4> sp;
+    nubrel::TSpettroDM dm;
+    dg.getValoriSpettro(false, true, 980.6, sp, dm);
+    dom.T11 = static_cast<float>(Tx);
+    dom.T12 = static_cast<float>(Ty);
+    dom.TC = static_cast<float>(sp[0].TCOrizz);
+    if (!(dom.q01 >= 1) || !(dom.q02 >= 1) || !(dom.T11 > 0) || !(dom.T12 > 0) || !(dom.TC > 0))
+        throw vantor::EMovra("Fattore di struttura o periodi non disponibili per la verifica di duttilità del pilastro");
+    // The foot section's greatest and least ultimate compression.
+    float n1 = 0, n2 = std::numeric_limits<float>::max();
+    for (const auto& q : car.Carichi.front()) {
+        n1 = std::max(n1, q.N);
+        n2 = std::min(n2, q.N);
+    }
+    // Confining pressure of the foot ties (N/mm², to daN/cm²).
+    const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe);
+    float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
+    for (const auto& f : sezione.Ferri)
+        xMin = std::min(xMin, f.X), xMax = std::max(xMax, f.X), yMin = std::min(yMin, f.Y), yMax = std::max(yMax, f.Y);
+    double s2 = 0;
+    const int ultimo = std::clamp(st.NumBlocchi, 1, 3) - 1;
+    float passo = 0;
+    std::memcpy(&passo, st.Sect[static_cast<std::size_t>(ultimo)].data(), sizeof passo);
+    if (st.Dia > 0 && passo > 0 && xMax > xMin && yMax > yMin) {
+        checkdata::TDatiPressione d;
+        d.BracciX = st.NumBracci;
+        d.BracciY = st.NumBracciY;
+        d.bx0 = 10.0 * (xMax - xMin) + st.Dia;
+        d.by0 = 10.0 * (yMax - yMin) + st.Dia;
+        const std::vector<float> distanze = {float(10 * (xMax - xMin)), float(10 * (yMax - yMin)),
+                                             float(10 * (xMax - xMin)), float(10 * (yMax - yMin))};
+        s2 = 10.0 * checkdata::CalcolaPressioneConfinamento(d, distanze, passo, 0, st.Dia, mat.fywd / 10.0);
+    }
+    TDatiVer_DuttilitaPil out;
+    const float gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5f;
+    VerificaDuttilitaPilastroCA(ip, rp, dom, static_cast<float>(mat.fck), gc, n1, n2 > 0 ? n2 : 0.0f,
+                                static_cast<float>(s2), out);
+    // The record keeps the compression negative.
+    using P = checkdata::TColonnaPreFleSLU;
+    for (std::size_t k = 0; k < 6; ++k) {
+        pf.Set<float>(P::VerDuttilita + 4 * k, k == 0 ? -out.Dir1[k] : out.Dir1[k]);
+        pf.Set<float>(P::VerDuttilita + 24 + 4 * k, k == 0 ? -out.Dir2[k] : out.Dir2[k]);
+    }
+    pf.SetB(P::VerDuttilita + 48, 1);
+    pf.Set<float>(P::VerDuttilita + 52, out.RapportoMin);
+    pf.SetB(P::VerDuttilita + 56, out.Esito);
+    pf.SetB(P::VerDuttilita + 57, out.Codice);
+}
+
+// The damage-limitation bending, service, instability, axial-force and
+// ductility results of the design or re-check into the column's record.
+void SalvaVerificheAggiuntiveColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r, const TInputProgettoPilastro& ip,
+                                       const TRisultatoProgettoPilastro& rp, const TCarichiElementoCA& car,
+                                       const TMaterialiSezioneCA& mat, const quarnet::TSezioneNew& sezione)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    const int nSez = static_cast<int>(car.Carichi.size());
+    checkdata::TOpzioniSalvaColonna o;
+    o.Luce = car.Luce;
+    o.VerifSoloTestaPiede = 0;
+    // SLD bending: the ultimate entries the section check wrote stay.
+    if (ip.VerSld && static_cast<int>(rp.Sld.size()) == nSez && static_cast<int>(rp.Slu.size()) == nSez) {
+        std::array<uint8_t, 840> ultimo;
+        std::memcpy(ultimo.data(), pf.data() + P::ValResSezTrave, ultimo.size());
+        checkdata::SalvaValResSezColonna({nSez}, {car.Luce}, rp.Slu, &rp.Sld, o, pf);
+        std::memcpy(pf.data() + P::ValResSezTrave, ultimo.data(), ultimo.size());
+    }
+    // Service stresses and crack widths of the asked combinations.
+    const auto sle = c.Mat_CA.SleB();
+    sle.Azzera();
+    checkdata::TOpzioniSleColonna os;
+    os.Luce = car.Luce;
+    os.VerifSoloTestaPiede = 0;
+    std::array<checkdata::TVetTensioniSezione_SLE, 3> tens;
+    std::array<checkdata::TVetFessurazione_SLE, 3> fess;
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (const auto& e : rp.Tensioni[k])
+            tens[k].push_back({e});
+        for (const auto& e : rp.Fessure[k])
+            fess[k].push_back({e});
+    }
+    os.Esegui = {ip.TensRare, ip.TensFrequenti, ip.TensQuasiPerm};
+    if (ip.TensRare || ip.TensFrequenti || ip.TensQuasiPerm)
+        checkdata::SalvaTensioniSleColonna({nSez}, {car.Luce}, tens, os, sle);
+    os.Esegui = {ip.FessRare, ip.FessFrequenti, ip.FessQuasiPerm};
+    if (ip.FessRare || ip.FessFrequenti || ip.FessQuasiPerm)
+        checkdata::SalvaFessurazioniSleColonna({nSez}, {car.Luce}, fess, os, sle);
+    // Instability: both directions, ten 4-byte fields each.
+    pf.Sotto<P::DimVerInstabl>(P::VerInstabl).Azzera();
+    if (rp.Codici[SlotPilastro::RichiestaInstabilita] != 0) {
+        std::size_t o2 = P::VerInstabl;
+        for (const auto* b : {&rp.Instabilita.Dir1, &rp.Instabilita.Dir2}) {
+            const float v[8] = {b->MenoN, b->M2, b->M3, b->R4, b->R5, b->R6, b->Snellezza, b->SnellezzaLimite};
+            for (std::size_t k = 0; k < 8; ++k)
+                pf.Set<float>(o2 + 4 * k, v[k]);
+            pf.SetB(o2 + 32, b->Esito);
+            pf.Set<float>(o2 + 36, b->Rapporto);
+            o2 += 40;
+        }
+    }
+    SalvaSforzoNormaleColonnaCA(c, r, ip, car, mat);
+    SalvaDuttilitaColonnaCA(c, r, ip, rp, car, mat, sezione);
+}
+
+} // namespace
+
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
@@ -443,6 +657,62 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     ip.Mat.Ec = mat.Ec;
     ip.Mat.Cls = mat.Cls;
     ip.Slu = car.Carichi;
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& gen = dg.StrutturaDatiGenerali;
+    const uint8_t norma = static_cast<uint8_t>(gen.Codici.Normativa);
+    if (norma <= NormaArm::Eurocodici || norma == NormaArm::Ntc08 || norma == NormaArm::Ntc18)
+        ip.Norma = norma;
+    // Damage limitation and service, each as asked (see CarichiColonnaCA).
+    ip.VerSld = !car.Sld.empty();
+    ip.Sld = car.Sld;
+    ip.Rare = car.Sle[0];
+    ip.Frequenti = car.Sle[1];
+    ip.QuasiPermanenti = car.Sle[2];
+    ip.TensRare = c.VerSle.Rt && !ip.Rare.empty();
+    ip.FessRare = c.VerSle.Rf && !ip.Rare.empty();
+    ip.TensFrequenti = c.VerSle.Ft && !ip.Frequenti.empty();
+    ip.FessFrequenti = c.VerSle.Ff && !ip.Frequenti.empty();
+    ip.TensQuasiPerm = c.VerSle.Qt && !ip.QuasiPermanenti.empty();
+    ip.FessQuasiPerm = c.VerSle.Qf && !ip.QuasiPermanenti.empty();
+    {
+        // Stress limits (NTC 2018 4.1.2.2.5: 0.60 fck characteristic, 0.45 fck
+        // quasi-permanent, 0.80 fyk) as the preferences' factors give them,
+        // and the crack widths allowed.
+        const auto& pc = pref.Sle.PilasCA;
+        const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&pc.Rara, &pc.Freq, &pc.Perm};
+        const int nAcc = pp.b[prefs::piano::Pil_CA_Lon_Mat] >= 1 && pp.b[prefs::piano::Pil_CA_Lon_Mat] <= vantor2::NumMaterialiPerTipo
+                             ? pp.b[prefs::piano::Pil_CA_Lon_Mat]
+                             : sez.NumMateriale2;
+        for (std::size_t k = 0; k < 3; ++k) {
+            ip.LimiteCls[k] = static_cast<float>(dg.getTensLimCLS(0, sez.NumMateriale, cond[k]->CoefTensLimCLS));
+            ip.LimiteAcciaio[k] = static_cast<float>(dg.getTensLimACC(1, nAcc, cond[k]->CoefTensLimACC));
+            ip.LimiteApertura[k] = cond[k]->AmpiezzaMax;
+        }
+        const bool tens[3] = {ip.TensRare, ip.TensFrequenti, ip.TensQuasiPerm};
+        const bool fess[3] = {ip.FessRare, ip.FessFrequenti, ip.FessQuasiPerm};
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (tens[k] && !(ip.LimiteCls[k] > 0 && ip.LimiteAcciaio[k] > 0))
+                throw vantor::EMovra("Tensioni limite di esercizio dei pilastri non valide: controllare i coefficienti "
+                                     "delle preferenze di verifica");
+            if (fess[k] && !(ip.LimiteApertura[k] > 0))
+                throw vantor::EMovra("Ampiezza massima delle fessure dei pilastri non valida: controllare le "
+                                     "preferenze di verifica");
+        }
+        if (gen.Materiali.CoeffOmogeneizzazione > 0)
+            ip.nOmog = static_cast<float>(gen.Materiali.CoeffOmogeneizzazione);
+    }
+    // Instability of every column under the limit-state codes, over its
+    // clear length: l0 = L braced (both ends at most pinned), 2 L sway. It
+    // checks the bars the design found; it does not design them.
+    ip.Controventato = gen.Opzioni.Controventata != 0;
+    const bool instabilita = ip.Norma == NormaArm::Ntc08 || ip.Norma == NormaArm::Ntc18 ||
+                             ip.Norma == NormaArm::Eurocodici;
+    ip.RichiestaInstabilita = false;
+    ip.Estremi.Ec = static_cast<float>(mat.Ec);
+    ip.Estremi.L0Dir1 = ip.Estremi.L0Dir2 = (ip.Controventato ? 1.0f : 2.0f) * ip.Tratti.front();
+    if (instabilita && !(mat.Ec > 0))
+        throw vantor::EMovra("Modulo elastico del calcestruzzo non valido per la verifica di stabilità dei pilastri");
+    PareggiaTabelleColonnaCA({&ip.Slu, &ip.Sld, &ip.Rare, &ip.Frequenti, &ip.QuasiPermanenti});
 
     // Bars given in the record are checked; otherwise they are designed and
     // stored in the record.
@@ -464,6 +734,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     } else {
         ProgettaArmaturaPilastroCA(ip, rp);
     }
+    if (instabilita)
+        VerificaInstabilitaArmaturaPilastroCA(ip, rp);
     sezione = rp.Sezione;
 
     TDatiColonnaCA in;
@@ -486,6 +758,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.fywd = static_cast<float>(mat.fywd);
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
+    in.CarichiSld = car.Sld;
     in.Luce = car.Luce;
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
     in.Norma = g.CodiceNorma;
@@ -507,6 +780,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     for (std::size_t k = 1; k < rp.Codici.size(); ++k)
         if (rp.Codici[k] != 0 && pf.CodiceSlu(static_cast<int>(k)) == 0)
             pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + k, rp.Codici[k]);
+    SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.

@@ -484,9 +484,112 @@ void CapitoloSenzaTabellaPil(const nubrel::TInputMovra& m, int id, const std::st
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
 {
     TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
-    ++NumeroTabella;
-    CapitoloSenzaTabellaPil(m, 112, "Verifica di stabilità elastica",
-                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); });
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); };
+    if (!ColonneUtilizzabiliPil(m, 112, "Verifica di stabilità elastica", eseguita))
+        return;
+    LegendaIdentPil();
+    LegendaCopPil();
+    RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "\t\t\t: rapporto di snellezza;");
+    RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "*\t\t\t: rapporto di snellezza critico;");
+    RigaRPil("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area dell’acciaio presente nella sezione;");
+    RigaVuota();
+    RigaRPil("Azioni Sollecitanti:");
+    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRPil("Azioni Resistenti:");
+    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    LegendaEsitoPil();
+    const int codice = CodiceNormaPil(m);
+    if (codice == 5 || codice == 6) {
+        RigaVuota();
+        RigaRPil(codice == 5 ? "Con riferimento al punto 4.1.2.1.7.3 del D.M. 14/01/2008 in aggiunta al momento "
+                               "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
+                               "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità)."
+                             : "Con riferimento al punto 4.1.2.3.9.3 del D.M. 17/01/2018 in aggiunta al momento "
+                               "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
+                               "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità).");
+        RigaRPil("In aggiunta viene considerata un'aliquota aggiuntiva che tenga conto dell'inflessione della colonna "
+                 "pari a e2 := 0.222 e" + Rtf_P1 + "fy" + Rtf_P0 + " l" + Rtf_P1 + "0" + Rtf_P0 + "²/h.");
+    }
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!eseguita(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 500, 700, 500, 500, 700, 500, 500, 550, 700, 700, 700, 700, 700, 700, 500, 500});
+                tab.aperta = true;
+                TestiCelle[9] = "Azioni Sollecitanti";
+                TestiCelle[12] = "Azioni Resistenti";
+                for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 15})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 16);
+                const std::string l = Rtf_Fs + "l" + Rtf_Ft;
+                const std::string t[17] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Dir.", "Cop [cm]", l,
+                                           l + "*", "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",
+                                           "Mrdxz [daNm]", "Mrdxy [daNm]", "S", "Esito"};
+                for (int k = 0; k < 17; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabella(TestiCelle, true);
+                SvuotaCellePil(0, 16);
+            }
+            const auto pf = c.Mat_CA.PreFle(0);
+            const uint8_t codiceInst = pf.CodiceSlu(2);
+            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
+                return;
+            CelleComuniPil(m, i, c);
+            for (std::size_t dir = 0; dir < 2; ++dir) {
+                const std::size_t o = PFPil::VerInstabl + 40 * dir;
+                auto v = [&](std::size_t k) { return pf.Get<float>(o + k) + 0.0; };
+                TestiCelle[5] = dir == 0 ? "Dir X" : "Dir Y";
+                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
+                const double lambda = v(24), limite = v(28), N = v(0);
+                auto trattini = [&] {
+                    for (int k = 10; k <= 15; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                };
+                if (limite > lambda) {
+                    // Not slender: no second-order check.
+                    TestiCelle[7] = FormatoRel("%1.1f", lambda);
+                    TestiCelle[8] = FormatoRel("%1.1f", limite);
+                    TestiCelle[9] = InteroPil(N);
+                    trattini();
+                    TestiCelle[16] = "V";
+                } else if (codiceInst == 40) {
+                    TestiCelle[16] = "NE";
+                } else {
+                    TestiCelle[7] = FormatoRel("%1.1f", lambda);
+                    TestiCelle[8] = FormatoRel("%1.1f", limite);
+                    TestiCelle[9] = InteroPil(N);
+                    // A column in tension (N stored as minus the compression)
+                    // has no second-order moments.
+                    if (!(N < 0)) {
+                        trattini();
+                    } else {
+                        TestiCelle[10] = InteroPil(v(4) / 100.0);
+                        TestiCelle[11] = InteroPil(v(8) / 100.0);
+                        TestiCelle[12] = InteroPil(v(12));
+                        TestiCelle[13] = InteroPil(v(16) / 100.0);
+                        TestiCelle[14] = InteroPil(v(20) / 100.0);
+                        TestiCelle[15] = FormatoRel("%.2f", v(36));
+                    }
+                    TestiCelle[16] = codiceInst == 0 ? "V" : "NV";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCellePil(0, 16);
+            }
+        });
+    }
+    RigaVuota(2);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The column chapters of the report on the framed example after its check
-// run. The column checker writes the ultimate bending and shear checks: the
-// bending table prints its records' ratios and outcomes. It writes no
-// damage-limitation (SLD) check and no limit on the axial compression: those
+// run. The column checker writes the ultimate bending and shear checks, the
+// limit on the axial compression and the instability check: their tables
+// print the records' figures and outcomes. With the preferences as the
+// example keeps them it writes no damage-limitation (SLD) check: those
 // chapters say in one line that no column holds the check, and list
 // themselves among the skipped paragraphs; when a record does hold them
 // (here written into the records by the test), the tables print its figures.
@@ -196,7 +197,9 @@ TEST(VerifichePilastriRelazione, FlessioneDalRecordESldNonEseguita)
 }
 
 // A column record that holds the axial-compression limit and an SLD bending
-// check: the two tables print its figures and outcomes.
+// check: the two tables print its figures and outcomes (the run itself
+// stores the axial-compression limit of every column of the seismic
+// example).
 TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
 {
     auto& r = PilastriRel();
@@ -234,10 +237,16 @@ TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
     checkdata::TColonna::FileChiudi();
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
 
+    // Every column the run checked is listed; the one written here prints
+    // the figures written.
     const auto ass = TabellaDopoPil(t, " Verifiche SLV - Resistenza massima a compressione sezione cls.");
-    ASSERT_EQ(ass.size(), 2u) << t;
+    ASSERT_GE(ass.size(), 2u) << t;
     EXPECT_EQ(ass[0][7], "NEd [daN]");
-    const auto& a = ass[1];
+    std::size_t riga = 1;
+    while (riga < ass.size() && ass[riga][0] != std::to_string(i + 1))
+        ++riga;
+    ASSERT_LT(riga, ass.size()) << t;
+    const auto& a = ass[riga];
     ASSERT_EQ(a.size(), 10u);
     EXPECT_EQ(a[0], std::to_string(i + 1));
     EXPECT_EQ(a[6], "900");
@@ -438,4 +447,102 @@ TEST(VerifichePilastriRelazione, EsercizioEDuttilitaDalRecord)
     EXPECT_EQ(du[2][10], "2.05");
     EXPECT_EQ(du[2][16], "2.03");
     EXPECT_EQ(du[2][17], "V");
+}
+
+// The stability table: a column the run checked prints the slenderness, its
+// limit and the compression of its record; a record written here shows the
+// three row rules (not slender: "V" with dashes; code 40: "NE"; slender:
+// the second-order figures and the outcome of its code).
+TEST(VerifichePilastriRelazione, StabilitaDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    // The run's own record: both directions stored, the limit and the
+    // slenderness positive.
+    const auto pf0 = c->Mat_CA.PreFle(0);
+    ASSERT_TRUE(pf0.Bool(PFPilT::EsitoVerificaSlu + 57));
+    for (std::size_t o : {std::size_t{24}, std::size_t{28}, std::size_t{64}, std::size_t{68}})
+        EXPECT_GT(pf0.Get<float>(PFPilT::VerInstabl + o), 0.0f) << o;
+    {
+        const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 112}, "stabilita_run.rtf");
+        const auto tab = TabellaDopoPil(t, " - Stabilità Elastica.");
+        std::size_t k = 0;
+        while (k < tab.size() && tab[k][0] != std::to_string(i + 1))
+            ++k;
+        ASSERT_LT(k + 1, tab.size()) << t;
+        ASSERT_EQ(tab[k].size(), 17u);
+        for (std::size_t dir = 0; dir < 2; ++dir) {
+            const auto& riga = tab[k + dir];
+            const std::size_t o = PFPilT::VerInstabl + 40 * dir;
+            EXPECT_EQ(riga[5], dir == 0 ? "Dir X" : "Dir Y");
+            EXPECT_EQ(riga[7], FmtPil("%1.1f", pf0.Get<float>(o + 24)));
+            EXPECT_EQ(riga[8], FmtPil("%1.1f", pf0.Get<float>(o + 28)));
+            EXPECT_EQ(riga[9], FmtPil("%1.0f", pf0.Get<float>(o)));
+        }
+    }
+
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    const auto pf = c->Mat_CA.PreFle(0);
+    // X: λ 41.6 above λ* 36.4, N 100 t, second-order moment 25 459 daNm
+    // against 31 000: S 1.22, code 0. Y: λ 20 below λ* 36.4.
+    const float x[10] = {-100000.0f, 2545940.0f, 0, -100000.0f, 3100000.0f, 0, 41.57f, 36.44f, 0, 1.2176f};
+    const float y[10] = {-100000.0f, 0, 0, 0, 0, 0, 20.0f, 36.44f, 0, 10000.0f};
+    for (std::size_t k = 0; k < 10; ++k) {
+        if (k == 8)
+            continue;
+        pf.Set<float>(PFPilT::VerInstabl + 4 * k, x[k]);
+        pf.Set<float>(PFPilT::VerInstabl + 40 + 4 * k, y[k]);
+    }
+    pf.SetBool(PFPilT::EsitoVerificaSlu + 57, true);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 2, 0);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 112}, "stabilita.rtf");
+    auto riga = [&](const std::string& testo, std::size_t dir) {
+        const auto tab = TabellaDopoPil(testo, " - Stabilità Elastica.");
+        for (std::size_t k = 0; k + 1 < tab.size(); ++k)
+            if (tab[k][0] == std::to_string(i + 1))
+                return tab[k + dir];
+        return std::vector<std::string>{};
+    };
+    auto rx = riga(t, 0), ry = riga(t, 1);
+    ASSERT_EQ(rx.size(), 17u) << t;
+    EXPECT_EQ(rx[7], "41.6");
+    EXPECT_EQ(rx[8], "36.4");
+    EXPECT_EQ(rx[9], "-100000");
+    EXPECT_EQ(rx[10], "25459");
+    EXPECT_EQ(rx[13], "31000");
+    EXPECT_EQ(rx[15], "1.22");
+    EXPECT_EQ(rx[16], "V");
+    ASSERT_EQ(ry.size(), 17u);
+    EXPECT_EQ(ry[0], "");
+    EXPECT_EQ(ry[7], "20.0");
+    EXPECT_EQ(ry[10], "-");
+    EXPECT_EQ(ry[15], "-");
+    EXPECT_EQ(ry[16], "V");
+
+    // A failed code, then the code of a check not performed.
+    checkdata::TColonna::FileApri(false);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 2, 31);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    t = TestoPilastriRel(*r.e, {106, 107, 108, 112}, "stabilita_nv.rtf");
+    EXPECT_EQ(riga(t, 0)[16], "NV");
+    EXPECT_EQ(riga(t, 1)[16], "V");
+    checkdata::TColonna::FileApri(false);
+    pf.SetB(PFPilT::EsitoVerificaSlu + 2, 40);
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    t = TestoPilastriRel(*r.e, {106, 107, 108, 112}, "stabilita_ne.rtf");
+    EXPECT_EQ(riga(t, 0)[16], "NE");
+    EXPECT_EQ(riga(t, 0)[7], "");
+
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
 }
