@@ -313,6 +313,11 @@ TDemandaIsolatore DomandaIsolatore(const checkdata::TColonna& c, TRisorseVerific
     if (el.Num < 1 || el.IndSef.empty())
         throw vantor::EMovra("Isolatore del filo " + std::to_string(c.Filo) + ": nessuna asta nel calcolo");
     auto& inv = r.Inviluppo();
+    // Without collapse-state combinations the device has no demand to meet:
+    // checking it against nothing would pass it in silence.
+    if (inv.getDatiInviluppi(corlin::TV_SLC) < 1)
+        throw ENonVerificabile("nessuna combinazione allo SLC nel calcolo: isolatore del filo " +
+                               std::to_string(c.Filo) + " non verificato");
     TDemandaIsolatore dem;
     const auto normale = [&](corlin::TTipoVerifica tipo, double& campo) {
         if (inv.getDatiInviluppi(tipo) < 1)
@@ -324,7 +329,19 @@ TDemandaIsolatore DomandaIsolatore(const checkdata::TColonna& c, TRisorseVerific
                     campo = vantor::Matematica::MaxAbsSgn(campo, v[3]);
         }
     };
-    normale(corlin::TV_SLC, dem.NdmaxSLU);
+    // The solver may hold no collapse-state results (it solves them only
+    // when the model asks for them): the device is then left unchecked,
+    // with the reason, never checked against a smaller demand.
+    try {
+        normale(corlin::TV_SLC, dem.NdmaxSLU);
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EMovra& e) {
+        throw ENonVerificabile("risultati allo SLC non disponibili per l'isolatore del filo " + std::to_string(c.Filo) +
+                               " (" + e.what() + ")");
+    }
     for (auto t : {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente, corlin::TV_SLE_QuasiPermanente})
         normale(t, dem.NdmaxSLE);
     if (scivolatore)

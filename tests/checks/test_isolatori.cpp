@@ -212,3 +212,93 @@ TEST(Isolatori, DatiMancantiNonPassano)
     EXPECT_NE(out.Messaggio.find("non è un isolatore"), std::string::npos) << out.Messaggio;
     EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
 }
+
+// A building on friction pendulums (the ground-storey columns of a small
+// frame replaced by pendulum isolators), calculated and checked through the
+// run's entry: the demands come from the solver, the capacities from the
+// pendulum's section.
+#include <filesystem>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEdificio.h"
+
+TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
+{
+    namespace fs = std::filesystem;
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 1.5f; });
+    vantor2::TSezione s;
+    s.Forma = 'P';
+    s.Nome = "Pendolo";
+    s.NumMateriale = 1;
+    s.TipoMateriale = 2;
+    s.E[1] = 250;    // R (cm)
+    s.E[2] = 0.04f;  // friction
+    s.E[3] = 10;     // design displacement (cm)
+    s.E[4] = 30000;  // design vertical load (daN)
+    s.D[1] = 60;
+    const int pendolo = m.AggiungiTipologia(s);
+    for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n)
+        if (m.GestioneAste.getAsta1(1, n).TipoAsta == nubrel::TTipoAsta::Pilastro)
+            m.GestioneAste.setTipSezione(1, n, pendolo);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "isolatori_pendoli";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo cc(m, lin);
+    calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(cc), {});
+    motore.EseguiSenzaAttese();
+    ASSERT_TRUE(motore.riuscito);
+    checkdata::ImpostaNomeFileTmp(base);
+    GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+
+    std::vector<std::unique_ptr<checkdata::TColonna>> iso;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore)
+            iso.push_back(std::move(c));
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_FALSE(iso.empty());
+    TRisorseVerifica r(m, base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    for (auto& c : iso) {
+        SCOPED_TRACE(c->Filo);
+        const auto out = VerificaColonna(*c, r, reg);
+        ASSERT_TRUE(out.Messaggio.empty()) << out.Messaggio;
+        if (out.Esito == TEsitoElemento::NonVerificato) {
+            // A model without collapse-state combinations: said, never passed.
+            EXPECT_NE(out.Motivo.find("SLC"), std::string::npos) << out.Motivo;
+            EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+            continue;
+        }
+        const auto& in = c->Mat_ME.InIso;
+        const auto& o = c->Mat_ME.OutIso;
+        // The pendulum: circular, square plan of its diameter, capacities of
+        // its section, no layers.
+        EXPECT_EQ(in.Tipo, 2);
+        EXPECT_FLOAT_EQ(in.D, 60);
+        EXPECT_FLOAT_EQ(in.Bx, 60);
+        EXPECT_FLOAT_EQ(in.SoMaxSLU, 10);
+        EXPECT_FLOAT_EQ(in.CarVMaxSLU, 30000);
+        EXPECT_EQ(in.ti, 0.0f);
+        // A column of the ground storey carries compression and moves
+        // under the seismic combinations.
+        EXPECT_LT(in.NdmaxSLU, 0.0f);
+        EXPECT_GT(in.SodmaxSLU, 0.0f);
+        EXPECT_FLOAT_EQ(o.CoeffSicCarVSLU, static_cast<float>(std::fabs(std::round(30000.0 / in.NdmaxSLU * 100) / 100)));
+        EXPECT_EQ(o.CarVcrit, 0.0f); // no elastomeric checks for a pendulum
+        const bool ok = o.CodeCarVSLU + o.CodeCarVSLE + o.CodeSoSLU + o.CodeSoSLE == 0;
+        EXPECT_EQ(c->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(out.Esito, ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito);
+    }
+}
