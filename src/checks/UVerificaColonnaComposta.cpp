@@ -7,6 +7,7 @@
 #include <numbers>
 #include <cstring>
 
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
@@ -422,10 +423,13 @@ void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata
 
 bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
-    (void)r;
     const std::string chi = "Colonna composta del filo " + std::to_string(c.Filo);
     if (!c.Mat_CA.SezComp)
         throw vantor::EMovra(chi + ": la colonna non ha sezione composta");
+    // The seismic assessment has no composite-column capacity of its own:
+    // the column is left unchecked, with the reason, and its record as it was.
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
     auto g = std::make_unique<quarnet::TGRUFO>();
     std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
     TSezioneComposta s;

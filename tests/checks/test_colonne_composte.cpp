@@ -185,6 +185,19 @@ TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
     EXPECT_EQ(c->Mat_CA.V().Get<int32_t>(K::CdErr), CC_Compressione);
     EXPECT_FALSE(c->Mat_CA.V().Bool(K::EsitoGenerale));
 
+    // In a seismic assessment the column is left unchecked, with the reason.
+    {
+        nubrel::TInputMovra pga;
+        pga.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& dg) {
+            dg.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+        });
+        TRisorseVerifica rp(pga, "nessuno.calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        const auto np = VerificaColonna(*c, rp, reg);
+        EXPECT_EQ(np.Esito, TEsitoElemento::NonVerificato);
+        EXPECT_NE(np.Motivo.find("valutazione sismica"), std::string::npos) << np.Motivo;
+        EXPECT_EQ(c->Mat_CA.V().Get<int32_t>(K::CdErr), CC_Compressione);
+    }
+
     // No profile in the check input: failed with an Italian message.
     c->Mat_CA.Dati.Azzera();
     const auto senza = VerificaColonna(*c, r, reg);
