@@ -305,7 +305,7 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
 {
     using O = checkdata::TGrufoOffset;
     if (g.Get<uint8_t>(O::FlagGeometria) != 1)
-        throw vantor::EMovra("Colonna composta senza profilo in acciaio nei dati di verifica");
+        throw vantor::EMovra("Colonna composta: dati di verifica senza profilo in acciaio");
     s.h = g.Get<float>(O::Sezione);
     s.b = g.Get<float>(O::Sezione + 4);
     s.tw = g.Get<float>(O::Sezione + 8);
@@ -447,7 +447,7 @@ bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
             }
         }
     } catch (const vantor::EMovra& e) {
-        throw vantor::EMovra(chi + ": " + e.what());
+        throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
     }
     if (az.empty())
         throw vantor::EMovra(chi + ": nessuna sollecitazione nei dati di verifica");
@@ -455,7 +455,7 @@ bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
     try {
         ris = VerificaColonnaComposta(s, az);
     } catch (const vantor::EMovra& e) {
-        throw vantor::EMovra(chi + ": " + e.what());
+        throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
     }
     SalvaRisultatiColonnaComposta(ris, c);
     return c.EsitoVerifica == checkdata::EV_OK;
