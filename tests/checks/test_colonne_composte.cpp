@@ -174,6 +174,27 @@ TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
     EXPECT_EQ(v.Get<int32_t>(K::IdCC), ris.Governante + 1);
     EXPECT_FLOAT_EQ(v.Get<float>(K::CAR), static_cast<float>(ris.NplRd / 10));
     EXPECT_GT(ris.Fs, 1.0);
+    // Eight bars: the corners and one at the middle of each face.
+    {
+        auto g8 = std::make_unique<quarnet::TGRUFO>(*g);
+        g8->Set<float>(checkdata::TGrufoOffset::ValoriSezione + 12, 8);
+        TSezioneComposta s8;
+        std::vector<TAzioneComposta> a8;
+        SezioneCompostaDaRecord(*g8, s8, a8);
+        ASSERT_EQ(s8.Barre.size(), 8u);
+        double sx = 0, sy = 0;
+        int mezzi = 0;
+        for (const auto& b : s8.Barre) {
+            sx += b.x, sy += b.y;
+            mezzi += (b.x == 0 || b.y == 0) ? 1 : 0;
+            EXPECT_DOUBLE_EQ(std::max(std::fabs(b.x), std::fabs(b.y)), 160.0);
+        }
+        EXPECT_DOUBLE_EQ(sx, 0.0);
+        EXPECT_DOUBLE_EQ(sy, 0.0);
+        EXPECT_EQ(mezzi, 4);
+        g8->Set<float>(checkdata::TGrufoOffset::ValoriSezione + 12, 5);
+        EXPECT_THROW(SezioneCompostaDaRecord(*g8, s8, a8), vantor::EMovra);
+    }
 
     // More axial force than the column carries: failed, with its code.
     testa->DiagSlu.Min.Valori[0][3] = -480000;
