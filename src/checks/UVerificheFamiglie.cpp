@@ -6,6 +6,8 @@
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerificaAcciaioLegno.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "checks/UVerificaIsolatore.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
@@ -104,6 +106,8 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriCA(r);
     RegistraVerificatoriFondazioni(r);
     RegistraVerificatoriAcciaioLegno(r);
+    r.RegistraColonna(TTipoColonnaVerifica::CAMista, VerificaColonnaCompostaModello);
+    r.RegistraColonna(TTipoColonnaVerifica::Isolatore, VerificaColonnaIsolatoreModello);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);
     r.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);

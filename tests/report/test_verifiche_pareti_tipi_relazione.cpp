@@ -19,14 +19,21 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "checks/UVerificaIsolatore.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor2/Materiali.h"
 #include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
 
 namespace fs = std::filesystem;
 
@@ -763,4 +770,127 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataDopoLaVerifica)
         EXPECT_EQ(r[8], f2(single(b, A::Coeff)));
         EXPECT_EQ(r[9], b[A::CodArmatura] == 0 ? "V" : "NV");
     }
+}
+
+// The composite-column and isolator chapters on records their checkers
+// wrote: each row prints the figures the check stored.
+TEST(VerificheParetiTipiRelazione, ColonneComposteEIsolatoriDaiVerificatori)
+{
+    auto& e = TipiRel();
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path file = e.Base + ".Colonne";
+    std::vector<std::unique_ptr<checkdata::TColonna>> prima;
+    if (fs::exists(file)) {
+        checkdata::TColonna::FileApri(false);
+        for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+            prima.push_back(std::make_unique<checkdata::TColonna>());
+            prima.back()->FileRead(k);
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    std::vector<std::unique_ptr<checkdata::TColonna>> v;
+    for (const auto& c : prima)
+        v.push_back(std::make_unique<checkdata::TColonna>(*c));
+    const int base = static_cast<int>(v.size());
+
+    // An HEB 200 in 40 x 40 C25/30, 4 Ø16, 4 m, under 1800 kN and 120 kNm.
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "2 - composta";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    testa->DiagSlu.Min.Valori[0][3] = -180000;
+    testa->DiagSlu.Min.Valori[0][5] = 1200000;
+    piede->DiagSlu.Min.Valori[0][3] = -181000;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    auto comp = std::make_unique<checkdata::TColonna>();
+    comp->Mater = checkdata::MatCA;
+    comp->Mat_CA.SezComp = true;
+    comp->Piano = 1;
+    comp->Filo = 2;
+    comp->Tipologia = 4;
+    std::memcpy(comp->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+    checks::TRisorseVerifica r(e.Modello, e.Base + ".calcolazione", 0, checks::TTipoFaseVerifica::FaseVerColonne);
+    ASSERT_TRUE(checks::VerificaColonnaCompostaModello(*comp, r));
+
+    // A circular bearing D 60 cm, 20 layers of 8 mm, under 1500 kN and 20 cm.
+    auto iso = std::make_unique<checkdata::TColonna>();
+    iso->Mater = checkdata::MatAcciaio;
+    iso->Mat_ME.Isolatore = true;
+    iso->Piano = 1;
+    iso->Filo = 7;
+    iso->Tipologia = 3;
+    checkdata::TDatiIso dev;
+    dev.Tipo = 2, dev.D = dev.Bx = dev.By = 60, dev.ti = 8, dev.ni = 20, dev.ts = 3, dev.Gdin = 4;
+    dev.gamStar = 2.5f, dev.fyk = 2750, dev.CarVMaxSLU = 300000, dev.CarVMaxSLE = 200000;
+    dev.SoMaxSLU = 25, dev.SoMaxSLE = 10;
+    checks::TDemandaIsolatore dem;
+    dem.NdmaxSLU = -150000, dem.NdmaxSLE = -100000, dem.SodxSLU = 20, dem.SodmaxSLE = 5;
+    dem.RotX = 0.002, dem.RotY = 0.001;
+    checks::EseguiVerificaIsolatore(*iso, dev, dem, {}, true);
+    ASSERT_EQ(iso->EsitoVerifica, checkdata::EV_OK);
+
+    const auto vc = comp->Mat_CA.V();
+    using K = checkdata::TColonna_Mat_CA;
+    const float fsCol = vc.Get<float>(K::fs);
+    const int32_t id = vc.Get<int32_t>(K::IdCC);
+    const auto in = iso->Mat_ME.InIso;
+    const auto o = iso->Mat_ME.OutIso;
+    v.push_back(std::move(comp));
+    v.push_back(std::move(iso));
+    auto scrivi = [](const std::vector<std::unique_ptr<checkdata::TColonna>>& rr) {
+        checkdata::TColonna::FileApri(true);
+        for (std::size_t k = 0; k < rr.size(); ++k)
+            rr[k]->FileWrite(static_cast<int64_t>(k));
+        checkdata::TColonna::FileChiudi();
+    };
+    scrivi(v);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoTipiRel(e, {106, 107, 159, 160, 251}, "composte_isolatori.rtf", &esito);
+    if (prima.empty())
+        fs::remove(file);
+    else
+        scrivi(prima);
+    ASSERT_TRUE(esito.scritto);
+    using R = std::vector<std::string>;
+    const std::string piano = e.Modello.DatiGenModello.getNomePiano(1);
+    const std::string cc = CapitoloTipiRel(t, " Verifica Colonne Composte Acciaio-Cls");
+    ASSERT_FALSE(cc.empty()) << t;
+    const auto rc = TabellaTipiRel(cc, "Tabella " + NumeroTabellaTipiRel(cc) + ".I\n");
+    ASSERT_EQ(rc.size(), 2u) << cc;
+    EXPECT_EQ(rc[1], (R{std::to_string(base + 1), piano, "2", "4", std::to_string(id), report::FormatoRel("%.2f", fsCol),
+                        "0", "V"}));
+    EXPECT_GT(fsCol, 1.0f);
+
+    const std::string ci = CapitoloTipiRel(t, " Verifica Isolatori sismici.");
+    ASSERT_FALSE(ci.empty()) << t;
+    const std::string n = NumeroTabellaTipiRel(ci);
+    const std::string ia = std::to_string(base + 2);
+    const auto f = [](float x) { return report::FormatoRel("%f", x); };
+    const auto t1 = TabellaTipiRel(ci, "Tabella " + n + ".I\n");
+    ASSERT_EQ(t1.size(), 2u) << ci;
+    EXPECT_EQ(t1[1], (R{ia, "", piano, "7", "3", "18.750000", f(in.S2x), f(in.S2y)}));
+    const auto t2 = TabellaTipiRel(ci, "Tabella " + n + ".II\n");
+    ASSERT_EQ(t2.size(), 2u) << ci;
+    EXPECT_EQ(t2[1], (R{ia, "", piano, "7", "3", "Isolatore", "-150000.000000", "300000.000000", "2.000000", "V"}));
+    const auto t3 = TabellaTipiRel(ci, "Tabella " + n + ".III\n");
+    ASSERT_EQ(t3.size(), 2u) << ci;
+    EXPECT_EQ(t3[1], (R{ia, "", piano, "7", "3", "24.000000", "25.000000", "1.040000", "V"}));
+    const auto t5 = TabellaTipiRel(ci, "Tabella " + n + ".V\n");
+    ASSERT_EQ(t5.size(), 2u) << ci;
+    EXPECT_EQ(t5[1], (R{ia, "", piano, "7", "3", "2.500000", f(o.gamT), "V", f(o.gamS), "V"}));
+    const auto t6 = TabellaTipiRel(ci, "Tabella " + n + ".VI\n");
+    ASSERT_EQ(t6.size(), 2u) << ci;
+    EXPECT_EQ(t6[1], (R{ia, "", piano, "7", "3", "-150000.000000", f(o.CarVcrit), "2.970000", "V"}));
 }

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Hand calculation of an HEB 200 encased in a 40 x 40 cm C25/30 section
+with 4 bars of 16 mm, to NTC 2018 par. 4.3.5 / EN 1994-1-1 par. 6.7.3 and
+Annex C (plastic neutral axis of an encased I-section), units N, mm.
+
+Prints the values that tests/checks/test_colonne_composte.cpp asserts.
+"""
+from math import pi, sqrt
+
+# HEB 200 (catalogue): h, b, tw, tf, A, Iy, Iz, Wpl,y, Wpl,z
+h, b, tw, tf = 200.0, 200.0, 9.0, 15.0
+Aa, Iay, Iaz, Wpay, Wpaz = 7808.0, 56.96e6, 20.03e6, 642.5e3, 305.8e3
+bc = hc = 400.0
+c = 40.0                      # cover to the bar centres
+dbar = 16.0
+As1 = pi * dbar**2 / 4
+bars = [(sx * (bc / 2 - c), sy * (hc / 2 - c)) for sx in (-1, 1) for sy in (-1, 1)]
+As = 4 * As1
+fy, ga = 275.0, 1.05          # S275
+fsk, gs = 450.0, 1.15         # B450C
+fck, gc = 25.0, 1.5           # C25/30
+Ecm = 22000 * (33 / 10) ** 0.3  # NTC 2018 (11.2.5), fcm = fck + 8
+Ea = Es = 210000.0
+L0 = 4000.0
+
+fyd, fsd = fy / ga, fsk / gs
+fcd = 0.85 * fck / gc         # encased section: 0.85 fcd (par. 6.7.3.2 (1))
+Ac = bc * hc - Aa - As
+# Plastic resistance (6.30) and its characteristic value
+NplRd = Aa * fyd + Ac * fcd + As * fsd
+NplRk = Aa * fy + 0.85 * Ac * fck + As * fsk
+delta = Aa * fyd / NplRd      # (6.38)
+# Effective stiffness (6.40), ke = 0.6, about the strong axis y (our x)
+Isy = sum(As1 * y**2 for _, y in bars)
+Isz = sum(As1 * x**2 for x, _ in bars)
+Icy = bc * hc**3 / 12 - Iay - Isy
+Icz = hc * bc**3 / 12 - Iaz - Isz
+EIy = Ea * Iay + Es * Isy + 0.6 * Ecm * Icy
+EIz = Ea * Iaz + Es * Isz + 0.6 * Ecm * Icz
+Ncry = pi**2 * EIy / L0**2
+Ncrz = pi**2 * EIz / L0**2
+lam_y = sqrt(NplRk / Ncry)
+lam_z = sqrt(NplRk / Ncrz)
+alfa = 0.49                   # curve c (encased I-section, weak axis; taken for both)
+
+def chi_of(lam):
+    if lam <= 0.2:
+        return 1.0
+    phi = 0.5 * (1 + alfa * (lam - 0.2) + lam**2)
+    return min(1.0, 1 / (phi + sqrt(phi**2 - lam**2)))
+
+chi_y, chi_z = chi_of(lam_y), chi_of(lam_z)
+chi = min(chi_y, chi_z)
+
+# Annex C: Npm,Rd, Mmax,Rd and Mpl,Rd by the neutral axis hn
+Npm = Ac * fcd
+# strong axis (C.1): bars at |z| = 160 lie outside the band of hn
+Wps_y = sum(As1 * abs(y) for _, y in bars)
+Wpc_y = bc * hc**2 / 4 - Wpay - Wps_y
+Mmax_y = Wpay * fyd + Wps_y * fsd + 0.5 * Wpc_y * fcd
+hn_y = Npm / (2 * bc * fcd + 2 * tw * (2 * fyd - fcd))     # in the web?
+if hn_y > h / 2 - tf:      # no: in the flanges (C.1, second case)
+    hn_y = (Npm + (b - tw) * (h - 2 * tf) * (2 * fyd - fcd)) / (2 * bc * fcd + 2 * b * (2 * fyd - fcd))
+    Wpan_y = b * hn_y**2 - (b - tw) * (h / 2 - tf)**2
+    case_y = "flange"
+else:
+    Wpan_y = tw * hn_y**2
+    case_y = "web"
+assert hn_y <= h / 2 and all(abs(y) >= hn_y for _, y in bars)
+Wpcn_y = bc * hn_y**2 - Wpan_y
+Mn_y = Wpan_y * fyd + 0.5 * Wpcn_y * fcd
+Mpl_y = Mmax_y - Mn_y
+# weak axis (C.2)
+Wps_z = sum(As1 * abs(x) for x, _ in bars)
+Wpc_z = hc * bc**2 / 4 - Wpaz - Wps_z
+Mmax_z = Wpaz * fyd + Wps_z * fsd + 0.5 * Wpc_z * fcd
+hn_z = Npm / (2 * hc * fcd + 2 * h * (2 * fyd - fcd))
+if hn_z > tw / 2:            # in the flanges
+    hn_z = (Npm + tw * (2 * tf - h) * (2 * fyd - fcd)) / (2 * hc * fcd + 4 * tf * (2 * fyd - fcd))
+    Wpan_z = 2 * tf * hn_z**2 + (h - 2 * tf) * tw**2 / 4
+else:
+    Wpan_z = h * hn_z**2
+assert tw / 2 < hn_z <= b / 2
+Wpcn_z = hc * hn_z**2 - Wpan_z
+Mn_z = Wpan_z * fyd + 0.5 * Wpcn_z * fcd
+Mpl_z = Mmax_z - Mn_z
+
+def mu_pol(x, Mpl, Mmax):
+    xC, xD, muD = Npm / NplRd, Npm / 2 / NplRd, Mmax / Mpl
+    if x >= 1: return 0.0
+    if x <= 0: return 1.0
+    if x > xC: return (1 - x) / (1 - xC)
+    if x > xD: return 1 + (x - xC) * (muD - 1) / (xD - xC)
+    return 1 + x * (muD - 1) / xD
+
+print("A-D points (kN, kNm):")
+print(f"  A: N = {NplRd/1e3:.2f}, M = 0")
+print(f"  C: N = {Npm/1e3:.2f}, Mx = {Mpl_y/1e6:.3f}, My = {Mpl_z/1e6:.3f}")
+print(f"  D: N = {Npm/2e3:.2f}, Mx = {Mmax_y/1e6:.3f}, My = {Mmax_z/1e6:.3f}")
+print(f"  B: N = 0, Mx = {Mpl_y/1e6:.3f}, My = {Mpl_z/1e6:.3f}")
+print(f"hn x = {hn_y:.3f} mm ({case_y}), hn y = {hn_z:.3f} mm")
+print(f"NplRd = {NplRd/1e3:.2f} kN, NplRk = {NplRk/1e3:.2f} kN, Npm = {Npm/1e3:.2f} kN, delta = {delta:.4f}")
+print(f"Ecm = {Ecm:.1f} N/mm2")
+print(f"EIx = {EIy/1e9:.4f} kNm2, EIy = {EIz/1e9:.4f} kNm2")
+print(f"Ncr x = {Ncry/1e3:.2f} kN, Ncr y = {Ncrz/1e3:.2f} kN")
+print(f"lambda x = {lam_y:.4f}, lambda y = {lam_z:.4f}, chi x = {chi_y:.4f}, chi y = {chi_z:.4f}")
+
+# An action: N = 1800 kN, Mx = 120 kNm, My = 30 kNm, Vx = 150 kN, Vy = 20 kN
+def check(N, Mx, My, Vx, Vy):
+    Ncr = min(Ncry, Ncrz)
+    beta = 1.1                 # end moments of unknown ratio: r = 1
+    k = max(1.0, beta / (1 - N / Ncr)) if N / Ncr > 0.1 else 1.0
+    xd = N / NplRd
+    mux = min(1.0, max(0.0, mu_pol(xd, Mpl_y, Mmax_y) - mu_pol(chi, Mpl_y, Mmax_y) * xd / chi))
+    muy = min(1.0, max(0.0, mu_pol(xd, Mpl_z, Mmax_z) - mu_pol(chi, Mpl_z, Mmax_z) * xd / chi))
+    MRdx, MRdy = 0.9 * mux * Mpl_y, 0.9 * muy * Mpl_z
+    # shear on the profile (web for Vx, flanges for Vy)
+    Avx = Aa - 2 * b * tf + tw * tf
+    Avy = Aa - tw * h
+    Vplx, Vply = Avx * fyd / sqrt(3), Avy * fyd / sqrt(3)
+    for V, Vpl, Mf, which in ((Vx, Vplx, fyd * b * tf * (h - tf), 'x'), (Vy, Vply, fyd * h * tw**2 / 4, 'y')):
+        if abs(V) > 0.5 * Vpl:
+            rho = (2 * abs(V) / Vpl - 1) ** 2
+            m = MRdx if which == 'x' else MRdy
+            m = Mf + (m - Mf) * (1 - rho) if Mf <= m else (1 - rho) * m
+            if which == 'x': MRdx = m
+            else: MRdy = m
+    MEdx, MEdy = k * Mx, k * My
+    fsN = chi * NplRd / N
+    fsx, fsy = MRdx / MEdx, MRdy / MEdy
+    fsxy = 0.0 if MRdx == 0 or MRdy == 0 else 1 / (MEdx / (MRdx / 0.9) + MEdy / (MRdy / 0.9))
+    fsvx, fsvy = Vplx / abs(Vx), Vply / abs(Vy)
+    print(f"N={N/1e3:.0f} kN: k = {k:.5f}, mu x = {mux:.5f}, mu y = {muy:.5f}, MRdx = {MRdx/1e6:.3f} kNm, "
+          f"MRdy = {MRdy/1e6:.3f} kNm, Vpl x = {Vplx/1e3:.2f} kN, Vpl y = {Vply/1e3:.2f} kN")
+    print(f"   fsN = {fsN:.4f}, fsx = {fsx:.4f}, fsy = {fsy:.4f}, fsxy = {fsxy:.4f}, fsVx = {fsvx:.4f}, "
+          f"fsVy = {fsvy:.4f}, fs = {min(fsN, fsx, fsy, fsxy, fsvx, fsvy):.4f}")
+
+check(1800e3, 120e6, 30e6, 150e3, 20e3)
+# failing case: N over the buckling resistance
+check(4200e3, 40e6, 10e6, 50e3, 10e3)

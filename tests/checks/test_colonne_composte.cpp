@@ -1,0 +1,228 @@
+// Composite steel-concrete columns: an HEB 200 encased in a 40 x 40 C25/30
+// section with 4 Ø16, against the hand values of
+// tests/checks/riferimenti/colonne_composte.py; the record the checker
+// writes through the run's entry; bad data failing the column.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+
+namespace {
+
+TSezioneComposta HEB200InCls40x40()
+{
+    TSezioneComposta s;
+    s.bc = s.hc = 400;
+    s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
+    s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
+    s.fy = 275, s.GammaA = 1.05;
+    s.fsk = 450, s.GammaS = 1.15;
+    s.fck = 25, s.GammaC = 1.5, s.Ecm = 22000 * std::pow(3.3, 0.3);
+    s.L0 = 4000;
+    return s;
+}
+
+} // namespace
+
+TEST(ColonneComposte, HEB200InCls40x40ComeACalcoloAMano)
+{
+    const auto s = HEB200InCls40x40();
+    const auto r = VerificaColonnaComposta(s, {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}});
+    EXPECT_NEAR(r.NplRd / 1e3, 4504.32, 0.01);
+    EXPECT_NEAR(r.NplRk / 1e3, 5726.10, 0.01);
+    EXPECT_NEAR(r.Npm / 1e3, 2144.66, 0.01);
+    EXPECT_NEAR(r.Delta, 0.4540, 1e-4);
+    EXPECT_NEAR(r.EIx / 1e9, 55109.7222, 0.01);
+    EXPECT_NEAR(r.EIy / 1e9, 48051.8631, 0.01);
+    EXPECT_NEAR(r.NcrX / 1e3, 33994.45, 0.01);
+    EXPECT_NEAR(r.NcrY / 1e3, 29640.80, 0.01);
+    EXPECT_NEAR(r.LambdaX, 0.4104, 1e-4);
+    EXPECT_NEAR(r.LambdaY, 0.4395, 1e-4);
+    EXPECT_NEAR(r.ChiX, 0.8918, 1e-4);
+    EXPECT_NEAR(r.ChiY, 0.8762, 1e-4);
+    // The polygon: A (NplRd, 0), C (Npm, Mpl), D (Npm/2, Mmax), B (0, Mpl).
+    struct Punto {
+        const TPoligonoComposto& p;
+        double Mpl, Mmax, hn;
+    };
+    for (const auto& k : {Punto{r.PolX, 272.203, 326.498, 86.866}, Punto{r.PolY, 228.710, 240.699, 32.566}}) {
+        EXPECT_NEAR(k.p.NA / 1e3, 4504.32, 0.01);
+        EXPECT_NEAR(k.p.NC / 1e3, 2144.66, 0.01);
+        EXPECT_NEAR(k.p.ND / 1e3, 1072.33, 0.01);
+        EXPECT_NEAR(k.p.Mpl / 1e6, k.Mpl, 0.001);
+        EXPECT_NEAR(k.p.Mmax / 1e6, k.Mmax, 0.001);
+        EXPECT_NEAR(k.p.hn, k.hn, 0.001);
+        EXPECT_DOUBLE_EQ(k.p.Mu(1.0), 0.0);
+        EXPECT_DOUBLE_EQ(k.p.Mu(0.0), 1.0);
+        EXPECT_NEAR(k.p.Mu(k.p.NC / k.p.NA), 1.0, 1e-12);
+        EXPECT_NEAR(k.p.Mu(k.p.ND / k.p.NA), k.p.Mmax / k.p.Mpl, 1e-12);
+    }
+    ASSERT_EQ(r.Azioni.size(), 2u);
+    // 1800 kN with 120 and 30 kNm: passes; the shear of 150 kN (over half
+    // the web's 293.80 kN) lowers the resisting moment about x.
+    const auto& a = r.Azioni[0];
+    EXPECT_NEAR(a.MuX, 0.95634, 1e-5);
+    EXPECT_NEAR(a.MuY, 0.90908, 1e-5);
+    EXPECT_NEAR(a.MRdX / 1e6, 234.246, 0.001);
+    EXPECT_NEAR(a.MRdY / 1e6, 187.123, 0.001);
+    EXPECT_NEAR(a.VplRdX / 1e3, 293.80, 0.01);
+    EXPECT_NEAR(a.VplRdY / 1e3, 908.47, 0.01);
+    EXPECT_NEAR(a.FsN, 2.1926, 1e-4);
+    EXPECT_NEAR(a.FsX, 1.9521, 1e-4);
+    EXPECT_NEAR(a.FsY, 6.2374, 1e-4);
+    EXPECT_NEAR(a.FsXY, 1.6520, 1e-4);
+    EXPECT_NEAR(a.FsVX, 1.9587, 1e-4);
+    EXPECT_NEAR(a.Fs, 1.6520, 1e-4);
+    EXPECT_EQ(a.Codice, CC_Verificata);
+    // 4200 kN: over χ NplRd (fs 0.9397), no moment capacity left.
+    const auto& b = r.Azioni[1];
+    EXPECT_NEAR(b.FsN, 0.9397, 1e-4);
+    EXPECT_DOUBLE_EQ(b.MuX, 0.0);
+    EXPECT_EQ(b.Codice, CC_Instabilita);
+    EXPECT_EQ(r.Governante, 1);
+    EXPECT_EQ(r.Codice, CC_Instabilita);
+    EXPECT_DOUBLE_EQ(r.Fs, 0.0);
+}
+
+TEST(ColonneComposte, TaglioNegativoEFuoriCampo)
+{
+    auto s = HEB200InCls40x40();
+    // A shear of either sign over the web's resistance fails.
+    for (double v : {310e3, -310e3}) {
+        const auto r = VerificaColonnaComposta(s, {{1000e3, 10e6, 0, v, 0}});
+        EXPECT_EQ(r.Codice, CC_Taglio) << v;
+    }
+    // A slender column (λ over 2) is outside the method: never passed.
+    s.L0 = 20000;
+    const auto r = VerificaColonnaComposta(s, {{100e3, 1e6, 0, 0, 0}});
+    EXPECT_GT(r.LambdaY, 2.0);
+    EXPECT_EQ(r.Codice, CC_Snellezza);
+    // Bad data: no profile, a profile wider than the concrete.
+    auto t = HEB200InCls40x40();
+    t.h = 0;
+    EXPECT_THROW(VerificaColonnaComposta(t, {}), vantor::EMovra);
+    t = HEB200InCls40x40();
+    t.bc = 190;
+    EXPECT_THROW(VerificaColonnaComposta(t, {}), vantor::EMovra);
+}
+
+// The column record of the run: the input prepared from the column's data,
+// the checker registered for composite columns, the record's summary.
+TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
+{
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "1 - Piano terra";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    testa->DiagSlu.Min.Valori[0][3] = -180000;   // daN
+    testa->DiagSlu.Min.Valori[0][5] = 1200000;   // Mxz, daNcm (120 kNm)
+    piede->DiagSlu.Min.Valori[0][3] = -181000;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Filo = 1;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    std::memcpy(c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+
+    nubrel::TInputMovra m;
+    TRisorseVerifica r(m, "nessuno.calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    const auto out = VerificaColonna(*c, r, reg);
+    EXPECT_EQ(out.Esito, TEsitoElemento::Superato) << out.Messaggio << out.Motivo;
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+    const auto v = c->Mat_CA.V();
+    using K = checkdata::TColonna_Mat_CA;
+    EXPECT_TRUE(v.Bool(K::VerCOLEffettuate));
+    EXPECT_TRUE(v.Bool(K::EsitoGenerale));
+    EXPECT_EQ(v.Get<int32_t>(K::CdErr), 0);
+    // The same figures as the engine on the same section and actions.
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
+    ASSERT_EQ(az.size(), 4u);
+    EXPECT_DOUBLE_EQ(az[0].N, 1800e3);
+    EXPECT_DOUBLE_EQ(az[0].Mx, 120e6);
+    ASSERT_EQ(s.Barre.size(), 4u);
+    EXPECT_DOUBLE_EQ(s.bc, 400);
+    const auto ris = VerificaColonnaComposta(s, az);
+    EXPECT_FLOAT_EQ(v.Get<float>(K::fs), static_cast<float>(ris.Fs));
+    EXPECT_EQ(v.Get<int32_t>(K::IdCC), ris.Governante + 1);
+    EXPECT_FLOAT_EQ(v.Get<float>(K::CAR), static_cast<float>(ris.NplRd / 10));
+    EXPECT_GT(ris.Fs, 1.0);
+    // Eight bars: the corners and one at the middle of each face.
+    {
+        auto g8 = std::make_unique<quarnet::TGRUFO>(*g);
+        g8->Set<float>(checkdata::TGrufoOffset::ValoriSezione + 12, 8);
+        TSezioneComposta s8;
+        std::vector<TAzioneComposta> a8;
+        SezioneCompostaDaRecord(*g8, s8, a8);
+        ASSERT_EQ(s8.Barre.size(), 8u);
+        double sx = 0, sy = 0;
+        int mezzi = 0;
+        for (const auto& b : s8.Barre) {
+            sx += b.x, sy += b.y;
+            mezzi += (b.x == 0 || b.y == 0) ? 1 : 0;
+            EXPECT_DOUBLE_EQ(std::max(std::fabs(b.x), std::fabs(b.y)), 160.0);
+        }
+        EXPECT_DOUBLE_EQ(sx, 0.0);
+        EXPECT_DOUBLE_EQ(sy, 0.0);
+        EXPECT_EQ(mezzi, 4);
+        g8->Set<float>(checkdata::TGrufoOffset::ValoriSezione + 12, 5);
+        EXPECT_THROW(SezioneCompostaDaRecord(*g8, s8, a8), vantor::EMovra);
+    }
+
+    // More axial force than the column carries: failed, with its code.
+    testa->DiagSlu.Min.Valori[0][3] = -480000;
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    std::memcpy(c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+    const auto ko = VerificaColonna(*c, r, reg);
+    EXPECT_EQ(ko.Esito, TEsitoElemento::Fallito);
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(c->Mat_CA.V().Get<int32_t>(K::CdErr), CC_Compressione);
+    EXPECT_FALSE(c->Mat_CA.V().Bool(K::EsitoGenerale));
+
+    // In a seismic assessment the column is left unchecked, with the reason.
+    {
+        nubrel::TInputMovra pga;
+        pga.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& dg) {
+            dg.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+        });
+        TRisorseVerifica rp(pga, "nessuno.calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        const auto np = VerificaColonna(*c, rp, reg);
+        EXPECT_EQ(np.Esito, TEsitoElemento::NonVerificato);
+        EXPECT_NE(np.Motivo.find("valutazione sismica"), std::string::npos) << np.Motivo;
+        EXPECT_EQ(c->Mat_CA.V().Get<int32_t>(K::CdErr), CC_Compressione);
+    }
+
+    // No profile in the check input: failed with an Italian message.
+    c->Mat_CA.Dati.Azzera();
+    const auto senza = VerificaColonna(*c, r, reg);
+    EXPECT_EQ(senza.Esito, TEsitoElemento::Fallito);
+    EXPECT_NE(senza.Messaggio.find("senza profilo in acciaio"), std::string::npos) << senza.Messaggio;
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+}
