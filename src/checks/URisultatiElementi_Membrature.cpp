@@ -10,6 +10,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"
+#include "checks/UVerificaIsolatore.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Comune.h"
@@ -303,7 +304,7 @@ void RisIsoS(TRisultatiElemento& r, int padre, double s, uint8_t codice)
 {
     std::string msg;
     if (codice)
-        msg = TestoMessaggioVerifica(codice);
+        msg = TestoEsitoVerificaIsolatore(codice);
     if (codice && msg.empty())
         msg = "Verifica non soddisfatta (codice " + std::to_string(codice) + ")";
     r.Aggiungi(padre, "S", FormatoValore("%7.2f", s), codice ? 1 : 0, msg);
@@ -365,7 +366,7 @@ TRisultatiElemento RisultatiIsolatore(const checkdata::TColonna& c, const TNorma
         r.Aggiungi(g, "γs<=γ*/1,5<=2", RisIsoNum(o.gamS), cod[1] + cod[2] + cod[3] ? 1 : 0);
         for (uint8_t k : cod)
             if (k) {
-                std::string t = TestoMessaggioVerifica(k);
+                std::string t = TestoEsitoVerificaIsolatore(k);
                 if (t.empty())
                     t = "Deformazione di taglio oltre il limite (codice " + std::to_string(k) + ")";
                 r.Aggiungi(g, "ATTENZIONE", t, 1, t);

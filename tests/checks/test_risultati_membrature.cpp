@@ -17,6 +17,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/UVerificaIsolatore.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerifiche.h"
 #include "esempi_risultati.h"
@@ -325,6 +326,10 @@ TEST(RisultatiMembrature, IsolatoreDalRecord)
         if (r.Righe[std::size_t(f)].Didascalia == "ATTENZIONE")
             attenzioni.push_back(r.Righe[std::size_t(f)].Valore);
     ASSERT_EQ(attenzioni.size(), 2u);
+    // The isolator's own messages, not those of a concrete member's codes.
+    EXPECT_EQ(attenzioni[0], TestoEsitoVerificaIsolatore(7));
+    EXPECT_EQ(attenzioni[1], TestoEsitoVerificaIsolatore(9));
+    EXPECT_FALSE(attenzioni[0].empty());
     EXPECT_EQ(RigaMb(r, "Slc").Esito, 1);
     EXPECT_EQ(RigaMb(r, "Slc/Instabilità").Esito, 0);
     EXPECT_DOUBLE_EQ(ValoreMb(r, "Sle/Carico verticale/Nd lim [daN]"), 120000);
