@@ -12,19 +12,6 @@ namespace {
 
 double AreaStaffaIdentificaPGA(double diamMm) { return std::numbers::pi * (diamMm / 20) * (diamMm / 20); }
 
-// The section turned a quarter turn (the second plane becomes the first),
-// as the chord-rotation walk turns it.
-quarnet::TSezioneNew SezioneRuotataIdentificaPGA(const quarnet::TSezioneNew& s)
-{
-    quarnet::TSezioneNew r = s;
-    for (auto& f : r.Ferri) {
-        const float x = f.X;
-        f.X = f.Y;
-        f.Y = -x;
-    }
-    return r;
-}
-
 // Effective depth of one sense of bending: the compressed edge at +h/2 and
 // the farthest bar from it.
 double AltezzaUtileIdentificaPGA(const quarnet::TSezioneNew& s, double h, bool positivo)
@@ -136,7 +123,7 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
     const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
     e.Piano1 = PianoIdentificaPGA(s, sFin, m.B, m.H, m.L, m.BracciY, m, e.Convergenza);
     if (m.Colonna)
-        e.Piano2 = PianoIdentificaPGA(SezioneRuotataIdentificaPGA(s), SezioneRuotataIdentificaPGA(sFin), m.H, m.B,
+        e.Piano2 = PianoIdentificaPGA(SezioneRuotataCorda(s), SezioneRuotataCorda(sFin), m.H, m.B,
                                       m.L, m.BracciX, m, e.Convergenza);
     if (criterio == TCriterioIdentificaPGA::Resistenze) {
         TPianoDuttilita A, B;
@@ -214,7 +201,7 @@ TFattoreStrutturaPGA FattoreStrutturaMembroPGA(const TMembroIdentificaPGA& m, bo
     const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
     f.Piano1 = DirezioneFattorePGA(s, sFin, m.B, m.H, m);
     // A beam bends in one plane: the second is the first again.
-    f.Piano2 = m.Colonna ? DirezioneFattorePGA(SezioneRuotataIdentificaPGA(s), SezioneRuotataIdentificaPGA(sFin),
+    f.Piano2 = m.Colonna ? DirezioneFattorePGA(SezioneRuotataCorda(s), SezioneRuotataCorda(sFin),
                                                m.H, m.B, m)
                          : f.Piano1;
     f.q = FattoreStrutturaDaDuttilita(senzaRiduzione, f.Piano1, f.Piano2, m.L, qMin, qMax);

@@ -499,18 +499,6 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& 
 
 namespace {
 
-// The section turned a quarter turn: the second axis becomes the first.
-quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
-{
-    quarnet::TSezioneNew r = s;
-    for (auto& f : r.Ferri) {
-        const float x = f.X;
-        f.X = f.Y;
-        f.Y = -x;
-    }
-    return r;
-}
-
 void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k, double N, double M,
                        double Lv, bool ultima, bool& verificata)
 {
@@ -583,5 +571,16 @@ TVerCapCorda VerificaRotazioneSnervamentoTrave(const TMembroCorda& m) { return P
 TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, true); }
 TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, false); }
 TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, true); }
+
+quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
+{
+    quarnet::TSezioneNew r = s;
+    for (auto& f : r.Ferri) {
+        const float x = f.X;
+        f.X = f.Y;
+        f.Y = -x;
+    }
+    return r;
+}
 
 } // namespace checks

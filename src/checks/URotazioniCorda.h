@@ -44,6 +44,9 @@ double PreparaBarreSezione(const quarnet::TSezioneNew& sez, quarnet::TvetFerri& 
 vantor::TPointS RuotaPuntoSezione(const vantor::TPointS& p, double seno, double coseno);
 // The bars of `sez` turned by `angolo` (rad) and shifted by −(x0, y0).
 quarnet::TvetFerri RuotaTraslaBarre(const quarnet::TSezioneNew& sez, double x0, double y0, double angolo);
+// The section's bars turned a quarter turn: the second plane of bending
+// becomes the first.
+quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s);
 
 // Curvature from the strains (‰) of a section-engine result of region r:
 // r = 1 the steel over |x| + d; r = 2 to 5 the concrete over x when x > 0,

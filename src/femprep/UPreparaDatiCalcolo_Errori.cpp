@@ -27,20 +27,7 @@ double G(float v)
     return static_cast<double>(v);
 }
 
-// "0.##": at most two decimals, no trailing zeros.
-std::string FormatoDueDecimaliMax(double v)
-{
-    std::string s = vantor::FloatToStrF(v, vantor::TFloatFormat::ffFixed, 18, 2);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
-    }
-    if (s == "-0")
-        s = "0";
-    return s;
-}
+std::string FormatoDueDecimaliMax(double v) { return vantor::FormatoDecimaliMax(v, 2); }
 
 std::string Unisci(const std::vector<int>& v)
 {

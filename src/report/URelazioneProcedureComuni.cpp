@@ -452,6 +452,12 @@ void StampaTitoloCapitolo(const std::string& testo) { StampaTitolo(testo, Impost
 
 void StampaTitoloParagrafo(const std::string& testo) { StampaTitolo(testo, ImpostazioniRelazione.DimParagrafo); }
 
+void StampaTitoloParagrafoNumerato(int livello, const std::string& testo)
+{
+    vantor::IncrementaParagrafo(livello);
+    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
+}
+
 void StampaIntestazione(int livello, const std::string& titolo)
 {
     vantor::IncrementaParagrafo(livello);

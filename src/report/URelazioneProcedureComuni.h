@@ -180,6 +180,9 @@ void StampaTestoRtf(const std::string& testo);
 void StampaRigaRtfTabulata(const std::string& testo);
 void StampaTitoloCapitolo(const std::string& testo);
 void StampaTitoloParagrafo(const std::string& testo);
+// The next number of the paragraph level, then the title in the
+// paragraph's style whatever the level (the check chapters' headings).
+void StampaTitoloParagrafoNumerato(int livello, const std::string& testo);
 // Numbered heading: level 1 chapter, 2..6 paragraph; `titolo` carries its
 // own leading blank.
 void StampaIntestazione(int livello, const std::string& titolo);

@@ -432,12 +432,6 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
 }
 
 // Paragraph heading with the numbering of `livello`.
-void TitoloVer(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer(m) == 3 ? "SLU" : "SLV"; }
 
 } // namespace
@@ -499,13 +493,13 @@ std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::str
     return {};
 }
 
-void StampaTitoloVerificaAste() { TitoloVer(2, " Verifica Aste."); }
+void StampaTitoloVerificaAste() { StampaTitoloParagrafoNumerato(2, " Verifica Aste."); }
 
-void StampaTitoloPilastri(const nubrel::TInputMovra& m) { TitoloVer(ProgettoNuovoVer(m) ? 3 : 4, " Pilastri."); }
+void StampaTitoloPilastri(const nubrel::TInputMovra& m) { StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Pilastri."); }
 
 void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
 {
-    TitoloVer(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Pilastri in C.A..");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Pilastri in C.A..");
     StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
                          "ai pilastri della struttura.",
                          false, 3);
@@ -515,12 +509,12 @@ void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
 
 void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
 {
-    TitoloVer(ProgettoNuovoVer(m) ? 3 : 4, " Travi di Elevazione.");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Travi di Elevazione.");
 }
 
 void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m)
 {
-    TitoloVer(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi di Elevazione in C.A. .");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi di Elevazione in C.A. .");
     StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
                          "alle travi di elevazione della struttura.",
                          false, 3);
@@ -579,7 +573,7 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
 
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m)
 {
-    TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 109, 0))
         return;
@@ -592,7 +586,7 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloVer(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaUltimoVer(m) + " - Taglio.");
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
         return;
@@ -680,7 +674,7 @@ void IntestazioneFlessioneTraviVer()
 
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
-    TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
@@ -867,7 +861,7 @@ void IntestazioneTaglioTraviVer()
 
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
 {
-    TitoloVer(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
         return;
@@ -1034,7 +1028,7 @@ void IntestazioneTorsioneTraviVer()
 void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     const int codice = CodiceNormaVer(m);
-    TitoloVer(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
+    StampaTitoloParagrafoNumerato(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124, 3))
         return;

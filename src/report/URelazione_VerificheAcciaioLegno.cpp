@@ -35,12 +35,6 @@ bool ProgettoNuovoAL(const nubrel::TInputMovra& m)
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
 }
 
-void TitoloAL(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 template <class B>
 const B& BloccoAL(const checkdata::TTreBlocchi<B>& t, int stato)
 {
@@ -302,7 +296,7 @@ void StampaVerificaMembraturaLegno(const std::string& titolo, const quarnet::TQO
 
 void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabulati)
 {
-    TitoloAL(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Legno.");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Legno.");
     const int n = ++NumeroTabella;
     if (!tabulati) {
         vantor::StampaCr3("Vedi Dati " + vantor::GeneraIndiceParagrafo() + " del Tabulato.");
@@ -366,7 +360,7 @@ void StampaVerificheTraviLegno(int stato, const nubrel::TInputMovra& m)
 
 // --- steel -------------------------------------------------------------------
 
-void StampaTitoloAsteAcciaio(const nubrel::TInputMovra& m) { TitoloAL(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Acciaio."); }
+void StampaTitoloAsteAcciaio(const nubrel::TInputMovra& m) { StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Acciaio."); }
 
 void DescrizioneTipoAstaAcciaio(int tipo, std::string& parola, std::string& estremi)
 {
@@ -384,7 +378,7 @@ void DescrizioneTipoAstaAcciaio(int tipo, std::string& parola, std::string& estr
 
 void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovra& m, bool tabulati)
 {
-    TitoloAL(ProgettoNuovoAL(m) ? 4 : 5, " Verifiche Generiche.");
+    StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 4 : 5, " Verifiche Generiche.");
     const int n = ++NumeroTabella;
     if (!tabulati) {
         vantor::StampaCr3("Vedi Dati " + std::to_string(n) + ".I del Tabulato.");
@@ -638,7 +632,7 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
 
 void StampaVerificaSpostamentiLaterali(const nubrel::TInputMovra& m, bool tabulati)
 {
-    TitoloAL(4, " Verifica degli spostamenti laterali");
+    StampaTitoloParagrafoNumerato(4, " Verifica degli spostamenti laterali");
     vantor::StampaBold = false;
     ImpostaCarattereTesto();
     const bool piuPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani > 1;

@@ -24,12 +24,6 @@ using vantor::Rtf_Ft;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
 
-void TitoloNod(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 void RigaPNod(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRNod(const std::string& t) { StampaRigaRtfTabulata(t); }
 
@@ -161,11 +155,11 @@ std::string FormattaValoreGerarchia(bool intero, const checkdata::TNodoAmpl& g, 
     return FormatoRel("%.2f", valore + 0.0);
 }
 
-void StampaTitoloVerificheNodi() { TitoloNod(2, " Verifiche Nodi."); }
+void StampaTitoloVerificheNodi() { StampaTitoloParagrafoNumerato(2, " Verifiche Nodi."); }
 
 void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
 {
-    TitoloNod(3, " Verifiche SLV - Gerarchia delle resistenze");
+    StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Gerarchia delle resistenze");
     const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1030,
                              "Gerarchia delle resistenze ai nodi non verificata: nessun nodo ne riporta i risultati.",
@@ -223,7 +217,7 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloNod(3, " Verifiche SLV - Verifica Nodo.");
+    StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Verifica Nodo.");
     const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1001, "Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
@@ -311,7 +305,7 @@ void LegendaArmaturaNodiNod(bool composte)
 
 void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloNod(3, " Verifiche SLV - Controllo Armatura Nodo.");
+    StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Controllo Armatura Nodo.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
@@ -371,7 +365,7 @@ void StampaParagrafoNodiPilastri(const nubrel::TInputMovra& m)
 
 void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloNod(3, " Verifiche SLU - Confinamento Travi-Pilastro");
+    StampaTitoloParagrafoNumerato(3, " Verifiche SLU - Confinamento Travi-Pilastro");
     vantor::StampaBold = false;
     ++NumeroTabella;
     // A confined joint needs no check of its own: it is listed as well.
@@ -489,18 +483,18 @@ void RigaColonneComposteNod(const nubrel::TInputMovra& m, int id, const std::str
 
 void StampaTitoloColonneComposte()
 {
-    TitoloNod(4, " Colonne composte acciaio calcestruzzo" + vantor::Rtf_I0);
+    StampaTitoloParagrafoNumerato(4, " Colonne composte acciaio calcestruzzo" + vantor::Rtf_I0);
 }
 
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m)
 {
-    TitoloNod(5, " Verifiche SLV - Gerarchia delle resistenze");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Gerarchia delle resistenze");
     RigaColonneComposteNod(m, 161, "Gerarchia delle resistenze");
 }
 
 void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m)
 {
-    TitoloNod(5, " Verifiche SLV - Controllo Armatura Nodo.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Controllo Armatura Nodo.");
     RigaColonneComposteNod(m, 162, "Controllo dell’armatura dei nodi");
 }
 
@@ -516,7 +510,7 @@ void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)
             salvate = salvate || (r.GerRes.PosRis >= 0 && PianoStampato(r.Piano));
         });
     }
-    TitoloNod(4, " Gerarchia delle Resistenze");
+    StampaTitoloParagrafoNumerato(4, " Gerarchia delle Resistenze");
     ImpostaCarattereTesto();
     if (stato != TStatoRecordVerifiche::Validi && stato != TStatoRecordVerifiche::Mancanti) {
         ParagrafoNonVerificato(1101, MessaggioRecordVerifiche(stato, "dei nodi"));

@@ -25,12 +25,6 @@ namespace {
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 
-void TitoloPar(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 void RigaPar(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
 // Offsets of a pier's results: the limit-state block of the current rules
@@ -205,13 +199,13 @@ std::string NumeroRomano(int n)
 
 void StampaTitoloElementiBidimensionali()
 {
-    TitoloPar(2, " Verifica Elementi Bidimensionali.");
+    StampaTitoloParagrafoNumerato(2, " Verifica Elementi Bidimensionali.");
     RigaVuota();
 }
 
 void StampaTitoloVerificaPareti()
 {
-    TitoloPar(3, " Verifica Pareti.");
+    StampaTitoloParagrafoNumerato(3, " Verifica Pareti.");
     RigaVuota();
 }
 
@@ -228,7 +222,7 @@ bool EsistonoParetiMuratura(const nubrel::TInputMovra& m)
 void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
-    TitoloPar(4, " Verifica Pareti in Muratura.");
+    StampaTitoloParagrafoNumerato(4, " Verifica Pareti in Muratura.");
     RigaVuota();
     StampaRigaFormattata("Dati geometrici", true, 3);
     RigaVuota();

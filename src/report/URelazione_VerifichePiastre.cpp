@@ -59,12 +59,6 @@ float SinglePia(const uint8_t* p, std::size_t off)
 
 void RigaPia(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
-void TitoloPia(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 bool NormaNtcPia(const nubrel::TInputMovra& m)
 {
     const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
@@ -224,13 +218,13 @@ std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d 
 
 void StampaTitoloVerificaPiastre()
 {
-    TitoloPia(3, " Verifica Piastre.");
+    StampaTitoloParagrafoNumerato(3, " Verifica Piastre.");
     RigaVuota();
 }
 
 void StampaTitoloPiastreCA()
 {
-    TitoloPia(4, " Verifica Piastre in C.A..");
+    StampaTitoloParagrafoNumerato(4, " Verifica Piastre in C.A..");
     RigaVuota();
 }
 
@@ -246,7 +240,7 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
         }
     }
     if (stato != TStatoRecordVerifiche::Validi) {
-        TitoloPia(livello, " Dati Generali");
+        StampaTitoloParagrafoNumerato(livello, " Dati Generali");
         const std::string msg = MessaggioRecordVerifiche(stato, "delle piastre");
         StampaRigaFormattata(msg, true, 3);
         RigaVuota(2);
@@ -260,7 +254,7 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
         RigaVuota(2);
         return;
     }
-    TitoloPia(livello, " Dati Generali");
+    StampaTitoloParagrafoNumerato(livello, " Dati Generali");
     const int n = ++NumeroTabella;
     if (!conTabelle) {
         RigaPia("Vedi tabella " + std::to_string(n) + ".I");
@@ -342,7 +336,7 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
 void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    TitoloPia(livello, " Verifiche " + sl + " - Flessione.");
+    StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Flessione.");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 165, BloccoPia(statoLimite), piastre, true))
@@ -446,7 +440,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    TitoloPia(livello, " Verifiche " + sl + " - Taglio");
+    StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Taglio");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 166, BloccoPia(statoLimite), piastre, true))
@@ -540,7 +534,7 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
 
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle)
 {
-    TitoloPia(5, NormaNtcPia(m) ? " Verifiche SLV - Taglio-Punzonamento" : " Verifiche SLU - Taglio-Punzonamento");
+    StampaTitoloParagrafoNumerato(5, NormaNtcPia(m) ? " Verifiche SLV - Taglio-Punzonamento" : " Verifiche SLU - Taglio-Punzonamento");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 337, checkdata::TPLatea::Slu, piastre, true))
@@ -653,7 +647,7 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
         RigaVuota(2);
         return;
     }
-    TitoloPia(5, NormaNtcPia(m) ? " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti."
+    StampaTitoloParagrafoNumerato(5, NormaNtcPia(m) ? " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti."
                                 : " Verifiche SLU - Capacità della sezione a sopportare le combinazioni dei Momenti.");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;

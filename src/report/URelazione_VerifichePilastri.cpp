@@ -38,12 +38,6 @@ int CodiceNormaPil(const nubrel::TInputMovra& m)
 
 std::string SiglaPil(const nubrel::TInputMovra& m) { return CodiceNormaPil(m) == 3 ? "SLU" : "SLV"; }
 
-void TitoloPil(int livello, const std::string& testo)
-{
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
-}
-
 void RigaPPil(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRPil(const std::string& t) { StampaRigaRtfTabulata(t); }
 
@@ -172,7 +166,7 @@ bool FlagSluPil(const checkdata::TColonna& c, std::size_t byte)
 void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
 {
     const int codice = CodiceNormaPil(m);
-    TitoloPil(5, codice == 3 ? " Verifiche SLU - Sforzo Assiale Normalizzato."
+    StampaTitoloParagrafoNumerato(5, codice == 3 ? " Verifiche SLU - Sforzo Assiale Normalizzato."
                              : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
@@ -278,7 +272,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
     const bool rette = pref.Slu.PilasCA.EseguiFlessCompRetta;
-    TitoloPil(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
+    StampaTitoloParagrafoNumerato(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
         return;
@@ -357,7 +351,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche SLD - Taglio.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLD - Taglio.");
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
@@ -483,7 +477,7 @@ void CapitoloSenzaTabellaPil(const nubrel::TInputMovra& m, int id, const std::st
 
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
     const int n = ++NumeroTabella;
     auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); };
     if (!ColonneUtilizzabiliPil(m, 112, "Verifica di stabilità elastica", eseguita))
@@ -683,7 +677,7 @@ void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColo
 
 void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche SLE - Stato Tensionale.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLE - Stato Tensionale.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
@@ -759,7 +753,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
 
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche SLE - Fessurazione.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLE - Fessurazione.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 1701, "Verifica a fessurazione", FessureEseguitePil))
@@ -808,7 +802,7 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche SLU - Capacità Deformazione.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLU - Capacità Deformazione.");
     vantor::StampaBold = false;
     ++NumeroTabella;
     CapitoloSenzaTabellaPil(m, 266, "Verifica della capacità di deformazione",
@@ -817,7 +811,7 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
 
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.");
     const int n = ++NumeroTabella;
     auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.Taglio(0).Bool(TGPil::VerDuttilita); };
     if (!ColonneUtilizzabiliPil(m, 2004, "Verifica dei dettagli costruttivi per la duttilità", eseguita))
@@ -876,7 +870,7 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
 
 void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
 {
-    TitoloPil(5, " Verifiche " + SiglaPil(m) + " - Duttilità.");
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Duttilità.");
     const int n = ++NumeroTabella;
     auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.PreFle(0).Bool(PFPil::VerDuttilita + 48); };
     if (!ColonneUtilizzabiliPil(m, 2069, "Verifica di duttilità", eseguita))

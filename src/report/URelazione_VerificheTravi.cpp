@@ -30,8 +30,7 @@ using vantor::Rtf_P1;
 
 void TitoloTR(int livello, const std::string& testo)
 {
-    vantor::IncrementaParagrafo(livello);
-    StampaTitoloParagrafo(vantor::GeneraIndiceParagrafo() + testo);
+    StampaTitoloParagrafoNumerato(livello, testo);
     vantor::StampaBold = false;
 }
 

@@ -167,22 +167,6 @@ const char* Intervento3(int t)
 // label breaks on LF.
 QString TestoSB(const char* t) { return QString::fromUtf8(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-// "0.##" / "0.###": at most that many decimals, no trailing zeros.
-std::string DecimaliSB(double v, int n)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "%.*f", n, v);
-    std::string s = b;
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-        if (!s.empty() && s.back() == '.')
-            s.pop_back();
-    }
-    if (s == "-0")
-        s = "0";
-    return s;
-}
 
 double ValoreEditSB(const QLineEdit* e)
 {
@@ -401,9 +385,9 @@ void TFormSismaBonus::Carica(const std::string& base)
     const double pc[4] = {dati_.pgaSLV_C, dati_.pgaSLD_C, dati_.pgaSLC_C, dati_.pgaSLO_C};
     const int32_t tr[4] = {dati_.Tr_SLV, dati_.Tr_SLD, dati_.Tr_SLC, dati_.Tr_SLO};
     for (int i = 0; i < 4; ++i) {
-        EditAg[i]->setText(QSB(DecimaliSB(ag[i], 3)));
-        EditPGA_d[i]->setText(QSB(DecimaliSB(pd[i], 3)));
-        EditPGA_c[i]->setText(QSB(DecimaliSB(pc[i], 3)));
+        EditAg[i]->setText(QSB(vantor::FormatoDecimaliMax(ag[i], 3)));
+        EditPGA_d[i]->setText(QSB(vantor::FormatoDecimaliMax(pd[i], 3)));
+        EditPGA_c[i]->setText(QSB(vantor::FormatoDecimaliMax(pc[i], 3)));
         EditTr_d[i]->setText(QString::number(tr[i]));
         EditTr_c[i]->clear();
     }
@@ -421,7 +405,7 @@ void TFormSismaBonus::Carica(const std::string& base)
                                                          {"PGA fuori piano: ", dati_.PGA_FuoriPiano}};
         for (const auto& [testo, v] : righe)
             if (!vantor::Matematica::MinoreS(v, 0, 3))
-                Memo1->appendPlainText(QString::fromUtf8(testo) + QSB(DecimaliSB(v, 3)) + QStringLiteral(" g"));
+                Memo1->appendPlainText(QString::fromUtf8(testo) + QSB(vantor::FormatoDecimaliMax(v, 3)) + QStringLiteral(" g"));
     }
 }
 
@@ -580,11 +564,11 @@ void TFormSismaBonus::AggiornaClasseRischio()
     pal.setColor(QPalette::WindowText, kColoriClasseSB[classe]);
     StaticTextClasseR->setPalette(pal);
     if (!semplificato) {
-        Memo1->appendPlainText(QStringLiteral("PAM = ") + QSB(DecimaliSB(conv.PAM, 2)) + QStringLiteral("%"));
+        Memo1->appendPlainText(QStringLiteral("PAM = ") + QSB(vantor::FormatoDecimaliMax(conv.PAM, 2)) + QStringLiteral("%"));
         if (determinante == 0)
             Memo1->appendPlainText(QStringLiteral("(") + QString::fromUtf8(kRangePAMSB[classe]) + QStringLiteral(")"));
         Memo1->appendPlainText(QString());
-        Memo1->appendPlainText(QStringLiteral("IS-V = ") + QSB(DecimaliSB(100 * conv.ISV, 2)) + QStringLiteral("%"));
+        Memo1->appendPlainText(QStringLiteral("IS-V = ") + QSB(vantor::FormatoDecimaliMax(100 * conv.ISV, 2)) + QStringLiteral("%"));
         if (determinante == 1)
             Memo1->appendPlainText(QStringLiteral("(") + QString::fromUtf8(kRangeISVSB[classe]) + QStringLiteral(")"));
         Memo1->appendPlainText(QString());

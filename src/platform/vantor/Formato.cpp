@@ -421,4 +421,18 @@ long long StrToInt(std::string_view t)
     return v;
 }
 
+std::string FormatoDecimaliMax(double valore, int decimali)
+{
+    std::string s = FloatToStrF(valore, TFloatFormat::ffFixed, 18, decimali);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
 } // namespace vantor

@@ -53,6 +53,9 @@ std::string FloatToStr(double valore); // ffGeneral, 15 digits
 std::string IntToStr(long long valore);
 // Delphi's FormatFloat with the patterns "0", "0.00", "#0.0##", "#,##0.00".
 std::string FormatFloat(std::string_view modello, double valore);
+// The pattern "0.##" with `decimali` hashes: at most that many decimals, no
+// trailing zeros, no "-0".
+std::string FormatoDecimaliMax(double valore, int decimali);
 
 // Text -> number. Both "." and "," are taken as the decimal separator; blanks
 // around the number are ignored. Throws EMovra ("'x' non è un numero valido").
