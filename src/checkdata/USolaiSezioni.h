@@ -130,6 +130,13 @@ struct TRinforzoSolaioEsistente {
     double DistInizio = 0, DistFine = 0;
 };
 
+// Material of a bonded layer: modulus (GPa), characteristic strain limit
+// (per mille), environmental factor, partial factor; for steel plates the
+// design yield strength (daN/cm²) that caps the debonding stress.
+struct TMaterialeRinforzoSolaio {
+    double EfGPa = 0, EpsLim = 0, Eta = 1, GammaF = 1.2, fyd = 0;
+};
+
 // Sizes `sez` to n sections (n = 9) and lays out the given bars, the shear
 // zones and the bonded strengthening of a span of length L (cm).
 void CalcolaArmatureSezioniSolaioEsistente(int n, bool conRinforzo, const TRinforzoSolaioEsistente& cons, double L,

@@ -1,11 +1,14 @@
 // Floor-rib sections: ultimate bending with the flange or the rib alone,
 // cracked-section stresses, crack width, bonded FRP strengthening and the
-// bars of an existing span. Hand values: tests/checks/riferimenti/solai_sezioni.py.
+// bars of an existing span, and the strip run on an existing floor.
+// Hand values: tests/checks/riferimenti/solai_sezioni.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "checkdata/USolaiSezioni.h"
+#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checkdata/UVoceVerSolaio.h"
 
 using namespace checkdata;
 
@@ -195,4 +198,171 @@ TEST(SolaiSezioni, ArmatureSezioniSolaioEsistente)
     TRinforzoSolaioEsistente soletta{22, 0, 0, 0, 0, 0};
     CalcolaArmatureSezioniSolaioEsistente(9, true, soletta, 400, 24, 10, 2, f, 15, 15, sez);
     for (const auto& s : sez) EXPECT_EQ(s.Afrp_AccCarp + s.Lini + s.Lfin, 0.0f);
+}
+
+namespace {
+
+// One simply supported span of the 20+4 floor (50 cm modules) under G1 300,
+// G2 200, Q 200 daN/m², ψ2 0.3; an existing floor with the given bars.
+struct SolSezStriscia {
+    TDatiCalcoloSolaio c;
+    TDatiVerificaSolaio v;
+};
+
+SolSezStriscia StrisciaEsistente(float L, float fck, bool barreSuperiori)
+{
+    SolSezStriscia s;
+    auto& c = s.c;
+    c.dati.Nome = "Travetti 20+4";
+    c.dati.Tipo = 1;
+    c.dati.Spessore = 24;
+    c.dati.SpessoreSoletta = 4;
+    c.dati.Interasse = 50;
+    c.dati.LarghezzaTravetto = 10;
+    c.MaterCls.Nome = "Esistente";
+    c.MaterCls.fck = fck;
+    c.MaterCls.fcd = 0.85f * fck / 1.5f;
+    c.MaterCls.GammaMc = 1.5f;
+    c.MaterCls.Poisson = 0.2f;
+    c.MaterCls.fctk005 = 18;
+    if (fck == 250) {
+        c.MaterCls.Ec = 319547.1f;
+        c.MaterCls.fctm = 25.8171f;
+    } else {
+        c.MaterCls.Ec = 300000;
+        c.MaterCls.fctm = 22;
+    }
+    c.Normativa = 6;
+    c.Solaio.NumAppoggi = 2;
+    for (int i = 1; i <= 2; ++i) {
+        auto& a = c.Solaio.Appoggi[i];
+        a.X = L * static_cast<float>(i - 1);
+        a.G1Sx = a.G1Dx = 300;
+        a.G2Sx = a.G2Dx = 200;
+        a.QSx = a.QDx = 200;
+        a.Psi1Sx = a.Psi1Dx = 0.5f;
+        a.Psi2Sx = a.Psi2Dx = 0.3f;
+    }
+    auto& v = s.v;
+    v.copriferro = 2;
+    v.MaterCls = c.MaterCls;
+    v.MaterAccArm.fyk = 4500;
+    v.MaterAccArm.GammaS = 1.15f;
+    v.MaterAccArm.Es = 2100000;
+    v.dati = c.dati;
+    v.Solaio = c.Solaio;
+    v.Normativa = 6;
+    v.ControlloLuce = false;
+    v.SolaioEsistente = true;
+    v.FerriEsistenti.nB = 2;
+    v.FerriEsistenti.dB = 10;
+    if (barreSuperiori) {
+        v.FerriEsistenti.nT = 1;
+        v.FerriEsistenti.dT = 10;
+        v.FerriEsistenti.nL = 1;
+        v.FerriEsistenti.dL = 12;
+        v.FerriEsistenti.aL = 1.0;
+    }
+    v.TensLimCls = {0.60f * fck, 0, 0.45f * fck};
+    v.TensLimAcc = {0.80f * 4500, 0, 0};
+    v.EsegTenR = v.EsegTenQ = true;
+    v.EsegFesF = v.EsegFesQ = true;
+    return s;
+}
+
+} // namespace
+
+// The existing 20+4 rib over 450 cm: the given bars carry the ultimate
+// moment (S 1.0579 with the thin-topping fcd x 0.8), the rare stresses and
+// the quasi-permanent crack width are the hand values at mid-span; a tighter
+// crack limit fails only when its switch is on.
+TEST(SolaiSezioni, StrisciaEsistenteSezioniEdEsercizioAMano)
+{
+    auto s = StrisciaEsistente(450, 250, true);
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(s.c);
+    EXPECT_NEAR(c.Inviluppo[TSleRare][1][5].Max.M, 88593.75, 0.1);
+    EXPECT_NEAR(c.Inviluppo[TSleQuasiperm][1][5].Max.M, 70875.0, 0.1);
+    TdatiParziali parz;
+    auto r = VerificaSolaiTraveContinua(c, s.v, &parz);
+    ASSERT_EQ(r.size(), 2u);
+    const auto& w5 = parz[1][5];
+    EXPECT_EQ(w5.codeErrorPressoTensoFle, 0);
+    EXPECT_NEAR(w5.resistenze.MRd, 132556.03, 0.5);
+    EXPECT_NEAR(w5.resistenze.Cs, 1.0579, 1e-4);
+    EXPECT_NEAR(w5.AfinfEs, 2 * M_PI * 0.25, 1e-5);
+    EXPECT_NEAR(w5.AfsupEs, M_PI * (0.25 + 0.36), 1e-5);
+    EXPECT_NEAR(w5.dati_Sle[0].SigmaC, 41.258, 2e-3);
+    EXPECT_NEAR(w5.dati_Sle[0].SigmaS, 2807.431, 0.02);
+    EXPECT_NEAR(w5.dati_Sle[0].CsTens, 3600 / 2807.431, 1e-4);
+    EXPECT_NEAR(w5.dati_Sle[2].SigmaC, 33.006, 2e-3);
+    EXPECT_NEAR(w5.dati_Sle[2].wk, 0.11414, 1e-4);
+    EXPECT_NEAR(w5.dati_Sle[2].CsFess, 0.3 / 0.11414, 1e-3);
+    EXPECT_EQ(w5.dati_Sle[0].wk, 0.0); // the rare crack check is off
+    const auto& e = r[1];
+    EXPECT_EQ(e.CodeErrorSleQp_fess, 0);
+    EXPECT_EQ(e.CodeErrorSleR_tens, 0);
+    EXPECT_NEAR(e.dati_Sle[2][1].wk, 0.11414, 1e-4);
+    const TSleAbilitateSolaio tutte{true, true, true, true, true, true, true, true, true};
+    EXPECT_EQ(EsitoStrisciaSolaio(r, tutte, false), 1);
+    // The entry keeps the service values; an older entry reads as zeros.
+    const auto back = LeggiVoceVerSolaio(VoceVerSolaio(e, 2));
+    EXPECT_NEAR(back.dati_Sle[0][1].SigmaS, e.dati_Sle[0][1].SigmaS, 1e-3);
+    EXPECT_EQ(back.dati_Sle[2][1].wk, e.dati_Sle[2][1].wk);
+    EXPECT_NEAR(back.dati_Slu[1].Aflinf, 2 * M_PI * 0.25, 1e-5);
+    EXPECT_EQ(LeggiVoceVerSolaio(TDatiVerSolaio{}).dati_Sle[2][1].wk, 0.0);
+
+    // Aggressive limit of 0.1 mm: code 37 with the switch on ...
+    s.v.wKlim_qperm = 0.1;
+    TCalcSolaioTraveCont c2;
+    c2.CalcoloSolaiTraveContinua(s.c);
+    r = VerificaSolaiTraveContinua(c2, s.v, &parz);
+    EXPECT_EQ(parz[1][5].dati_Sle[2].CodFess, 37);
+    EXPECT_EQ(r[1].CodeErrorSleQp_fess, 37);
+    EXPECT_EQ(CodiceVoceSolaio(VoceVerSolaio(r[1], 2), CVS_SleQp_fess), 37);
+    EXPECT_EQ(EsitoStrisciaSolaio(r, tutte, false), 3);
+    // ... and neither code nor width with it off.
+    s.v.EsegFesQ = false;
+    TCalcSolaioTraveCont c3;
+    c3.CalcoloSolaiTraveContinua(s.c);
+    r = VerificaSolaiTraveContinua(c3, s.v, &parz);
+    EXPECT_EQ(parz[1][5].dati_Sle[2].CodFess, 0);
+    EXPECT_EQ(parz[1][5].dati_Sle[2].wk, 0.0);
+}
+
+// The existing rib with 2 Ø10 over 500 cm fails (S 0.8266); a bonded FRP
+// strip 20 cm from each support face makes mid-span pass (S 1.0080), while
+// the end sections, where the strip does not anchor, keep the bare bars.
+TEST(SolaiSezioni, StrisciaEsistenteRinforzataFrpAMano)
+{
+    auto s = StrisciaEsistente(500, 200, false);
+    {
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(s.c);
+        TdatiParziali parz;
+        const auto r = VerificaSolaiTraveContinua(c, s.v, &parz);
+        EXPECT_NEAR(parz[1][5].resistenze.Cs, 0.8266, 1e-4);
+        EXPECT_EQ(parz[1][5].codeErrorPressoTensoFle, 6);
+        EXPECT_EQ(r[1].CodeErrorSluPreTensFless, 6);
+        EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), 3);
+    }
+    s.v.Rinforzo = {20, 50, 1, 0.165, 20, 20};
+    s.v.MaterRinforzo = {230, 15, 0.95, 1.2, 0};
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(s.c);
+    TdatiParziali parz;
+    const auto r = VerificaSolaiTraveContinua(c, s.v, &parz);
+    const auto& w5 = parz[1][5];
+    EXPECT_NEAR(w5.AfRinf, 0.0825, 1e-6);
+    EXPECT_NEAR(w5.Ffdd, 1633.7658 * 10.1972, 0.5);
+    EXPECT_NEAR(w5.Epsfdd, 7.10333, 1e-4);
+    EXPECT_NEAR(w5.resistenze.MRd, 155917.96, 155917.96 * 2e-4);
+    EXPECT_NEAR(w5.resistenze.Cs, 1.0080, 3e-4);
+    EXPECT_EQ(w5.codeErrorPressoTensoFle, 0);
+    EXPECT_EQ(parz[1][1].AfRinf, 0.0f);
+    EXPECT_EQ(parz[1][1].Ffdd, 0.0f);
+    // The entry carries the strip at mid-span.
+    const auto back = LeggiVoceVerSolaio(VoceVerSolaio(r[1], 2));
+    EXPECT_NEAR(back.dati_Slu[1].AfRinf, 0.0825, 1e-6);
+    EXPECT_NEAR(back.dati_Slu[1].Epsfdd, 7.10333, 1e-4);
 }

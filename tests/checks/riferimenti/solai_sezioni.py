@@ -125,23 +125,24 @@ fcd_e = 0.85 * fck_e / 1.5
 only_bottom = [b for b in bars if b[0] > H / 2]
 
 
-def para(eps):
+def para(eps, fc=None):
+    fc = fcd_e if fc is None else fc
     if eps <= 0:
         return 0.0
     if eps >= epsc2:
-        return fcd_e
+        return fc
     r = 1 - eps / epsc2
-    return fcd_e * (1 - r * r)
+    return fc * (1 - r * r)
 
 
-def frp_forces(x):
+def frp_forces(x, fc=None):
     k = min(epscu / x, epsfdd / 1000 / (H - x))
     N = M = 0.0
     m = 4000
     for i in range(m):
         z = (i + 0.5) * x / m
         w = B if z < s else bo
-        f = w * para(k * (x - z)) * x / m
+        f = w * para(k * (x - z), fc) * x / m
         N += f
         M += f * (H / 2 - z)
     for (z, A, _) in only_bottom:
@@ -156,8 +157,9 @@ x_frp = bisect(lambda x: frp_forces(x)[0], 0.01, s)
 _, MRd_frp, debond = frp_forces(x_frp)
 
 
-def bare_forces(x):
-    C = 17 / 21 * fcd_e * B * x
+def bare_forces(x, fc=None):
+    fc = fcd_e if fc is None else fc
+    C = 17 / 21 * fc * B * x
     N, M = C, C * (H / 2 - 99 / 238 * x)
     for (z, A, _) in only_bottom:
         sig = steel(epscu * (x - z) / x)
@@ -179,3 +181,34 @@ print(f"failing M = {Mf}: sigs = {sigs_f:.2f} > 0.8 fyk = {0.8 * fyk}")
 print(f"FRP: kb = {kb:.5f} Gfk = {Gfk:.6f} le = {le:.4f} mm f0 = {f0:.4f} MPa ffdd = {ffdd:.4f} MPa epsfdd = {epsfdd:.5f} permille")
 print(f"FRP rib: Af = {Af:.4f} cm2  x = {x_frp:.5f}  MRd = {MRd_frp:.2f}  debonding governs: {debond}")
 print(f"bare rib: x = {x_bare:.5f}  MRd = {MRd_bare:.2f}")
+
+# --- The strip runs: one simply supported span of 50 cm modules,
+# G1 300, G2 200, Q 200 daN/m² (ψ2 = 0.3). The 4 cm topping is thin
+# (NTC 2018 §4.1.2.1.1.1): fcd x 0.80 throughout.
+# Existing rib with all four bars, 450 cm span: service values.
+L = 450.0
+q_rare = (300 + 200 + 200) * 1e-4 * 50   # daN/cm
+q_qp = (300 + 200 + 0.3 * 200) * 1e-4 * 50
+M_rare = q_rare * L ** 2 / 8
+M_qp = q_qp * L ** 2 / 8
+print(f"strip: M_rare = {M_rare:.2f}  M_qp = {M_qp:.2f} daN*cm")
+for name, M in (("rare", M_rare), ("qp", M_qp)):
+    x = (-nA + math.sqrt(nA ** 2 + 2 * B * nAz)) / B
+    I = B * x ** 3 / 3 + sum(n * A * (z - x) ** 2 for (z, A, _) in bars)
+    print(f"  {name}: sigc = {M * x / I:.3f}  sigs = {n * M * (d - x) / I:.3f}")
+    if name == "qp":
+        ss = n * M * (d - x) / I
+        de = max((ss - 0.4 * fctm / rho * (1 + ae * rho)) / Es, 0.6 * ss / Es)
+        print(f"  qp crack (Ecm {Ecm:.1f}, fctm {fctm:.4f}): wk = {sr * de * 10:.5f} mm")
+fcd08 = 0.8 * fcd
+fcd = fcd08
+x8 = bisect(lambda x: sag_forces(x)[0], 0.01, s)
+print(f"strip sagging MRd (0.8 fcd): x = {x8:.5f}  MRd = {sag_forces(x8)[1]:.2f}")
+fe8 = 0.8 * fcd_e
+xb8 = bisect(lambda x: bare_forces(x, fe8)[0], 0.01, s)
+xf8 = bisect(lambda x: frp_forces(x, fe8)[0], 0.01, s)
+print(f"existing strip (0.8 fcd): bare MRd = {bare_forces(xb8, fe8)[1]:.2f}  FRP MRd = {frp_forces(xf8, fe8)[1]:.2f} debond {frp_forces(xf8, fe8)[2]}")
+q_slu = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * 50
+print(f"ultimate M at 450: {q_slu * 450 ** 2 / 8:.2f}; at 500: {q_slu * 500 ** 2 / 8:.2f}")
+print(f"  bare 2 Ø10 at 500: S = {bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}; with FRP: S = {frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}")
+print(f"  all bars at 450: S = {132556.03 / (q_slu * 450 ** 2 / 8):.4f}")
