@@ -542,27 +542,28 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 const VerSolSezione iniziale = st;
                 if (d.SolaioEsistente) {
                     VerificaSezioneSolaioEsistente(m, j, w, st);
-                } else
-                for (;;) {
-                    st = iniziale;
-                    progetta(m, j, diamB, st);
-                    // Minimum steel, in spans and at a cantilever's root.
-                    const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
-                    if (st.verificata && (!sb || sezRadice)) {
-                        if (!VerificaArmaturaMinimaSolaio(st.nInf, 0, st.nSup, 0, diamB, diamA, 0, B, H))
-                            st.verificata = false;
-                        else if (sb && sezRadice &&
-                                 !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, 0, fyd, V))
-                            st.verificata = false;
+                } else {
+                    for (;;) {
+                        st = iniziale;
+                        progetta(m, j, diamB, st);
+                        // Minimum steel, in spans and at a cantilever's root.
+                        const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
+                        if (st.verificata && (!sb || sezRadice)) {
+                            if (!VerificaArmaturaMinimaSolaio(st.nInf, 0, st.nSup, 0, diamB, diamA, 0, B, H))
+                                st.verificata = false;
+                            else if (sb && sezRadice &&
+                                     !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, 0, fyd, V))
+                                st.verificata = false;
+                        }
+                        if (st.verificata || pass == 2 || diamA >= d.ffiMax)
+                            break;
+                        diamB += 2;
+                        diamA = diamB;
                     }
-                    if (st.verificata || pass == 2 || diamA >= d.ffiMax)
-                        break;
-                    diamB += 2;
-                    diamA = diamB;
                 }
                 if (diamA > d.ffiMax && !d.SolaioEsistente)
                     w.codeErrorPressoTensoFle = 9;
-                else if (!st.verificata && (pass == 2 || !sb))
+                else if (!st.verificata && (pass == 2 || !sb || d.SolaioEsistente))
                     w.codeErrorPressoTensoFle = 6;
                 const double LC = L - mezzaLarghezza(m, 1) - mezzaLarghezza(m, 9);
                 if (d.ControlloLuce) {

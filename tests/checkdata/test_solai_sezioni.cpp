@@ -177,7 +177,7 @@ TEST(SolaiSezioni, ArmatureSezioniSolaioEsistente)
     f.aG = 0.2;
     f.bG = 0.2;
     CalcolaArmatureSezioniSolaioEsistente(9, true, nessuno, 400, 24, 10, 2, f, 15, 15, sez);
-    EXPECT_FLOAT_EQ(sez[4].XYFe.back()[0], 0.0f);
+    EXPECT_FLOAT_EQ(sez[0].XYFe.back()[0], 0.0f); // at the support the bottom bar is alone
     EXPECT_EQ(sez[0].NF2S, 1); // at the top near the first support
     EXPECT_EQ(sez[2].NF2S + sez[2].NF2I, 0); // 100 cm: beyond 80, within 80 + 24
     EXPECT_EQ(sez[4].NF2I, 1);
