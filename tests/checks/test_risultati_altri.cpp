@@ -106,7 +106,7 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
     ASSERT_TRUE(t.E->Riuscito);
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.E->Base + ".SolaiTC");
     ASSERT_FALSE(strisce.empty());
-    int controllate = 0;
+    int controllate = 0, conEsercizio = 0;
     const TNormaRisultati norma = NormaRisultatiModello(t.E->Modello);
     for (std::size_t i = 0; i < strisce.size(); ++i) {
         const auto st = LeggiStrisciaRisultati(t.E->Base, static_cast<int64_t>(i));
@@ -131,6 +131,15 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
             EXPECT_EQ(s.Esito, EsitoCoefSic("%5.2f", cs, ">=", 1) ? 0 : 1);
             const uint8_t* ini = v + O::Slu;
             EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Taglio/Estremo iniziale/Vrdxz [daN]"), SingleAltri(ini, O::SluV1), 0.006);
+            // The rare service stresses at mid-span as the entry holds them.
+            const uint8_t* sleMez = v + O::Sle + O::DimSle * 1;
+            const float ss = SingleAltri(sleMez, O::SleSigmaS);
+            if (ss > 0) {
+                EXPECT_NEAR(ValoreAltri(r, m + "/Sle tensioni e fessure/Rara/Mezzeria/σf [daN/cm²]"), ss, 0.006);
+                EXPECT_NEAR(ValoreAltri(r, m + "/Sle tensioni e fessure/Rara/Mezzeria/σc [daN/cm²]"),
+                            SingleAltri(sleMez, O::SleSigmaC), 0.006);
+                ++conEsercizio;
+            }
             // The member's row and its tab agree with the checker.
             const auto& g = RigaAltri(r, m);
             EXPECT_EQ(g.Esito, st.Record->EsitiCamp[k] ? 0 : 1) << "striscia " << i + 1 << " " << m;
@@ -139,6 +148,7 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
         ++controllate;
     }
     EXPECT_GT(controllate, 0);
+    EXPECT_GT(conEsercizio, 0);
 }
 
 // Every joint of the example: its data, the stirrups the checker chose and
