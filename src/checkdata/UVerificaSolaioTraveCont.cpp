@@ -587,6 +587,22 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         }
         if (d.SolaioEsistente)
             break; // the given bars are checked once
+        // Design pass: a failed service stress or crack width at the ends or
+        // at mid-span of any member asks for the next bar diameter.
+        if (pass == 1 && !tensAmm) {
+            VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, d.dati.Tipo == 12);
+            bool fallita = false;
+            for (int m = 1; m <= na && !fallita; ++m)
+                for (int j : {1, 5, 9})
+                    for (const auto& b : parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle)
+                        fallita = fallita || b.CodFess != 0 || b.CodTens != 0;
+            if (fallita && diamB < d.ffiMax) {
+                diamB += 2;
+                diamA = diamB;
+                if (diamB < d.ffiMax)
+                    pass = 0; // the whole design pass again with the larger bars
+            }
+        }
     }
 
     // Service stresses and crack widths of every section.

@@ -366,3 +366,43 @@ TEST(SolaiSezioni, StrisciaEsistenteRinforzataFrpAMano)
     EXPECT_NEAR(back.dati_Slu[1].AfRinf, 0.0825, 1e-6);
     EXPECT_NEAR(back.dati_Slu[1].Epsfdd, 7.10333, 1e-4);
 }
+
+// A new floor designed for the ultimate moment alone (from Ø8) fails a
+// tight rare steel limit (0.50 fyk): the design takes the next diameters
+// until the stresses pass; without the switch it keeps the ultimate design.
+TEST(SolaiSezioni, ProgettoNuovoCresceIlDiametroPerLEsercizio)
+{
+    auto s = StrisciaEsistente(450, 250, false);
+    s.v.SolaioEsistente = false;
+    s.v.ffiMin = 8;
+    s.v.ffiMax = 20;
+    s.v.EsegFesF = s.v.EsegFesQ = false;
+    s.v.EsegTenQ = false;
+    s.v.TensLimAcc = {0.50f * 4500, 0, 0};
+    s.v.EsegTenR = false;
+    TCalcSolaioTraveCont c1;
+    c1.CalcoloSolaiTraveContinua(s.c);
+    TdatiParziali p1;
+    VerificaSolaiTraveContinua(c1, s.v, &p1);
+    const auto& a = p1[1][5];
+    EXPECT_LT(a.dati_Sle[0].CsTens, 1.0f); // too stressed, but not asked for
+    EXPECT_EQ(a.dati_Sle[0].CodTens, 0);
+
+    s.v.EsegTenR = true;
+    TCalcSolaioTraveCont c2;
+    c2.CalcoloSolaiTraveContinua(s.c);
+    TdatiParziali p2;
+    const auto r = VerificaSolaiTraveContinua(c2, s.v, &p2);
+    const auto& b = p2[1][5];
+    EXPECT_GT(b.f1, a.f1);
+    EXPECT_GE(b.dati_Sle[0].CsTens, 1.0f);
+    EXPECT_EQ(r[1].CodeErrorSleR_tens, 0);
+    // One diameter less still fails: the design stopped at the first that passes.
+    std::vector<TBarraSolaio> minori;
+    const double fi = b.f1 - 2;
+    for (int i = 0; i < b.nf1_in; ++i) minori.push_back({24 - 2 - fi / 20, M_PI * fi * fi / 400, fi});
+    for (int i = 0; i < b.nf1_es; ++i) minori.push_back({2 + fi / 20, M_PI * fi * fi / 400, fi});
+    const auto t = TensioniSezioneFessurataSolaio(NervaturaVentiPiuQuattro(), minori, 15,
+                                                  c2.Inviluppo[TSleRare][1][5].Max.M);
+    EXPECT_GT(t.SigmaS, 0.50 * 4500);
+}
