@@ -362,4 +362,37 @@ std::vector<TBarraSolaio> BarreSezioneEsistente(const TArmSezSolaio& s, double H
     return b;
 }
 
+TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, double hsc, double PrdAcciaio, double F)
+{
+    TConnettoriSoletta r;
+    if (!(d > 0))
+        return r;
+    const double rr = hsc / d;
+    const double alfa = rr > 4 ? 1.0 : 0.2 * (rr + 1);
+    constexpr double mpa = 0.0980665;
+    r.PrdCls = 0.29 / 1.25 * alfa * d * d * std::sqrt(fck * mpa * Ecm * mpa) / 10; // N to daN
+    r.PrdC = PrdAcciaio > 0 ? std::min(r.PrdCls, PrdAcciaio) : r.PrdCls;
+    r.Cs = F != 0 ? std::abs(r.PrdC / F) : 1000.0;
+    r.Fallita = r.Cs < 1;
+    return r;
+}
+
+TQuoteSezioneComposta CalcolaTensioniSezioneLegnoCls(double M, double N, double V, double dg, double n, double ISol,
+                                                     double IRinf, double I0, double Ieff, double Asol, double Arinf,
+                                                     double Aeff, double CoeffScorr, double s)
+{
+    TQuoteSezioneComposta q;
+    if (!(Ieff > 0) || !(Aeff > 0))
+        return q;
+    q.MSol = M * ISol / Ieff;
+    q.MRinf = M * n * IRinf / Ieff;
+    const double quota = dg != 0 ? (1 - I0 / Ieff) * M / dg : 0.0;
+    q.NSol = quota + N * Asol / Aeff;
+    q.NRinf = -quota + N * Arinf / Aeff;
+    q.VSol = Asol * V / Aeff;
+    q.VRinf = Arinf * n * V / Aeff;
+    q.Fconn = CoeffScorr * s * V;
+    return q;
+}
+
 } // namespace checkdata

@@ -147,4 +147,28 @@ void CalcolaArmatureSezioniSolaioEsistente(int n, bool conRinforzo, const TRinfo
 // from the top edge of a floor of height H).
 std::vector<TBarraSolaio> BarreSezioneEsistente(const TArmSezSolaio& s, double H);
 
+// Connected concrete topping.
+// Headed studs, concrete side (EN 1994-1-1 (6.19), γV = 1.25):
+// PRd,c = 0.29 α d² sqrt(fck Ecm) / γV with α = 0.2 (hsc / d + 1), at most 1
+// (hsc / d >= 4). Below hsc / d = 3 the code gives no resistance formula: the
+// same line is kept (smaller α), never the full α = 1 of the slender stud.
+// d, hsc in mm; fck, Ecm in daN/cm²; PRd,s (daN) the steel side; F the
+// connector force (daN). Safety factor |PRd / F|, 1000 without force.
+struct TConnettoriSoletta {
+    double PrdCls = 0, PrdC = 0, Cs = 1000;
+    bool Fallita = false;
+};
+TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, double hsc, double PrdAcciaio, double F);
+
+// Stress resultants of a floor with a connected topping (deformable
+// connection), split between the existing section and the topping: the
+// moments by the second moments, the axial forces by the lever dg and the
+// areas, the shear by the areas; the connector force CoeffScorr x s x V.
+struct TQuoteSezioneComposta {
+    double MSol = 0, MRinf = 0, NSol = 0, NRinf = 0, VSol = 0, VRinf = 0, Fconn = 0;
+};
+TQuoteSezioneComposta CalcolaTensioniSezioneLegnoCls(double M, double N, double V, double dg, double n, double ISol,
+                                                     double IRinf, double I0, double Ieff, double Asol, double Arinf,
+                                                     double Aeff, double CoeffScorr, double s);
+
 } // namespace checkdata

@@ -406,3 +406,36 @@ TEST(SolaiSezioni, ProgettoNuovoCresceIlDiametroPerLEsercizio)
                                                   c2.Inviluppo[TSleRare][1][5].Max.M);
     EXPECT_GT(t.SigmaS, 0.50 * 4500);
 }
+
+// Studs of a connected topping (hand values from the script, EN 1994-1-1
+// (6.19)) and the split of the composite section's resultants.
+TEST(SolaiSezioni, ConnettoriSolettaEQuoteSezioneComposta)
+{
+    struct Caso {
+        double h, P;
+    };
+    for (const Caso& c : {Caso{100, 8063.13}, Caso{70, 7256.81}}) {
+        const auto r = VerificaConnettoriSoletta(20, 250, 314000, c.h, 0, 0);
+        EXPECT_NEAR(r.PrdCls, c.P, 0.01) << c.h;
+        EXPECT_EQ(r.Cs, 1000.0); // no force: passed
+        EXPECT_FALSE(r.Fallita);
+    }
+    // A short stud (h/d = 2) keeps the reduced line, never the full α = 1.
+    EXPECT_NEAR(VerificaConnettoriSoletta(20, 250, 314000, 40, 0, 0).PrdCls, 8063.13 * 0.6, 0.01);
+    // The steel side governs when smaller; a force beyond the resistance fails.
+    const auto s = VerificaConnettoriSoletta(20, 250, 314000, 100, 6000, -7500);
+    EXPECT_EQ(s.PrdC, 6000.0);
+    EXPECT_NEAR(s.Cs, 0.8, 1e-12);
+    EXPECT_TRUE(s.Fallita);
+
+    // With I0 = ISol + n IRinf the two parts give back the whole moment:
+    // MSol + MRinf + NSol dg = M.
+    const auto q = CalcolaTensioniSezioneLegnoCls(1000, 0, 10, 10, 1, 100, 50, 150, 300, 20, 10, 30, 0.01, 20);
+    EXPECT_NEAR(q.MSol, 1000.0 / 3, 1e-9);
+    EXPECT_NEAR(q.MRinf, 500.0 / 3, 1e-9);
+    EXPECT_NEAR(q.NSol, 50, 1e-9);
+    EXPECT_NEAR(q.NRinf, -50, 1e-9);
+    EXPECT_NEAR(q.MSol + q.MRinf + q.NSol * 10, 1000, 1e-9);
+    EXPECT_NEAR(q.VSol + q.VRinf, 10, 1e-9);
+    EXPECT_NEAR(q.Fconn, 2, 1e-12);
+}

@@ -212,3 +212,12 @@ q_slu = (1.3 * 300 + 1.5 * 200 + 1.5 * 200) * 1e-4 * 50
 print(f"ultimate M at 450: {q_slu * 450 ** 2 / 8:.2f}; at 500: {q_slu * 500 ** 2 / 8:.2f}")
 print(f"  bare 2 Ø10 at 500: S = {bare_forces(xb8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}; with FRP: S = {frp_forces(xf8, fe8)[1] / (q_slu * 500 ** 2 / 8):.4f}")
 print(f"  all bars at 450: S = {132556.03 / (q_slu * 450 ** 2 / 8):.4f}")
+
+# --- Headed studs of a connected topping, concrete side, EN 1994-1-1 (6.19):
+# PRd = 0.29 α d² sqrt(fck Ecm) / γV, γV = 1.25, α = 0.2 (h/d + 1) for
+# 3 <= h/d <= 4, 1 beyond. fck 250, Ecm 314000 daN/cm².
+for (dd, hh) in ((20.0, 100.0), (20.0, 70.0)):
+    r = hh / dd
+    alfa = 1.0 if r > 4 else 0.2 * (r + 1)
+    P = 0.29 * alfa * dd ** 2 * math.sqrt(250 * 0.0980665 * 314000 * 0.0980665) / 1.25 / 10
+    print(f"stud d {dd} h {hh}: alpha = {alfa:.3f}  PRd,c = {P:.2f} daN")
