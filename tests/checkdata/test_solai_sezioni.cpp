@@ -439,3 +439,29 @@ TEST(SolaiSezioni, ConnettoriSolettaEQuoteSezioneComposta)
     EXPECT_NEAR(q.VSol + q.VRinf, 10, 1e-9);
     EXPECT_NEAR(q.Fconn, 2, 1e-12);
 }
+
+// A bonded steel plate (80 x 3 mm, 20 cm from the support faces): its
+// debonding stress 3 f0 = 340.8 MPa is capped at the plate's design yield
+// (2619.05 daN/cm², strain 1.2230 per mille), only the sections the plate
+// covers use it, and it raises the mid-span resistance.
+TEST(SolaiSezioni, StrisciaEsistenteConPiattoInAcciaio)
+{
+    auto s = StrisciaEsistente(500, 200, false);
+    TCalcSolaioTraveCont c0;
+    c0.CalcoloSolaiTraveContinua(s.c);
+    TdatiParziali nudo;
+    VerificaSolaiTraveContinua(c0, s.v, &nudo);
+    s.v.Rinforzo = {21, 80, 1, 3, 20, 20};
+    s.v.MaterRinforzo = {210, 10, 1, 1.2, 2619.05};
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(s.c);
+    TdatiParziali parz;
+    VerificaSolaiTraveContinua(c, s.v, &parz);
+    const auto& w = parz[1][5];
+    EXPECT_NEAR(w.AfRinf, 2.4, 1e-6);
+    EXPECT_NEAR(w.Ffdd, 2619.05, 0.01);
+    EXPECT_NEAR(w.Epsfdd, 2619.05 * 0.0980665 / 210, 1e-4);
+    EXPECT_GT(w.resistenze.MRd, nudo[1][5].resistenze.MRd * 1.5);
+    EXPECT_EQ(parz[1][1].AfRinf, 0.0f);
+    EXPECT_EQ(parz[1][1].resistenze.MRd, nudo[1][1].resistenze.MRd);
+}
