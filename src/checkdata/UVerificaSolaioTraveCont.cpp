@@ -300,14 +300,16 @@ void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerif
                     if (b.CsFess < 1)
                         b.CodFess = static_cast<uint8_t>(35 + k);
                 }
-                // Stresses of the cracked section (n = 15) at both moment extremes.
+                // Stresses of the cracked section (n = 15) at both moment extremes:
+                // the least ratio governs, and between equal ratios (no limits
+                // given, or both far from them) the larger steel stress.
                 bool primo = true;
                 for (const auto* r : {&e.Min, &e.Max}) {
                     const auto t = TensioniSezioneFessurataSolaio(g, barre, 15, r->M);
                     double cs = 10000;
                     if (d.TensLimCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, d.TensLimCls[k] / t.SigmaC);
                     if (d.TensLimAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, d.TensLimAcc[k] / t.SigmaS);
-                    if (primo || cs < b.CsTens) {
+                    if (primo || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
                         b.CsTens = static_cast<float>(cs);
                         b.SigmaC = static_cast<float>(t.SigmaC);
                         b.SigmaS = static_cast<float>(t.SigmaS);

@@ -438,6 +438,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             const int rz = r.Aggiungi(gf, sezioni[z]);
             r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
             r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
+            // The bonded strip or plate of an existing floor where it covers the section.
+            if (RisAltriF(b, O::SluAfRinf) > 0) {
+                r.Aggiungi(rz, "Af rinforzo [cm²]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluAfRinf)));
+                r.Aggiungi(rz, "ffdd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluFfdd)));
+                r.Aggiungi(rz, "εfdd [‰]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluEpsfdd)));
+            }
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
             r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
             r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
