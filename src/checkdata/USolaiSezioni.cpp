@@ -362,6 +362,34 @@ std::vector<TBarraSolaio> BarreSezioneEsistente(const TArmSezSolaio& s, double H
     return b;
 }
 
+TCombinazioniSezione CombinazioniSezioneNM(double N1, double M1, double N2, double M2, double V)
+{
+    auto zero = [](double v) { return vantor::Matematica::confrS(v, 0, 4) == 0 ? 0.0 : v; };
+    N1 = zero(N1);
+    M1 = zero(M1);
+    N2 = zero(N2);
+    M2 = zero(M2);
+    TCombinazioniSezione c;
+    auto terna = [&](double N, double M) { c.Terne[static_cast<std::size_t>(c.Num++)] = {-N, -M, V}; };
+    if (vantor::Matematica::confrS(N1, N2, 4) != 0) {
+        // Equal magnitudes: the minimum leads.
+        const bool primoM1 = std::abs(M1) >= std::abs(M2);
+        const double Ma = primoM1 ? M1 : M2, Mb = primoM1 ? M2 : M1;
+        terna(N2, Ma);
+        terna(N1, Ma);
+        terna(N2, Mb);
+        terna(N1, Mb);
+        return c;
+    }
+    // Equal magnitudes: the maximum leads.
+    const bool primoM2 = std::abs(M2) >= std::abs(M1);
+    const double Ma = primoM2 ? M2 : M1, Mb = primoM2 ? M1 : M2;
+    terna(N1, Ma);
+    if (M1 * M2 < 0)
+        terna(N1, Mb);
+    return c;
+}
+
 TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, double hsc, double PrdAcciaio, double F)
 {
     TConnettoriSoletta r;

@@ -147,6 +147,18 @@ void CalcolaArmatureSezioniSolaioEsistente(int n, bool conRinforzo, const TRinfo
 // from the top edge of a floor of height H).
 std::vector<TBarraSolaio> BarreSezioneEsistente(const TArmSezSolaio& s, double H);
 
+// The (N, M, V) triples of one section from its envelope extremes (N1, M1
+// the minima, N2, M2 the maxima), with N and M negated as the section
+// routines take them (compression and hogging positive) and the same V in
+// each: four triples when N varies, two when the moments change sign, one
+// (the moment of larger magnitude) otherwise. Values within the common
+// tolerance of 0 are taken as 0; unused triples stay zero.
+struct TCombinazioniSezione {
+    std::array<std::array<double, 3>, 4> Terne{};
+    int Num = 0;
+};
+TCombinazioniSezione CombinazioniSezioneNM(double N1, double M1, double N2, double M2, double V);
+
 // Connected concrete topping.
 // Headed studs, concrete side (EN 1994-1-1 (6.19), γV = 1.25):
 // PRd,c = 0.29 α d² sqrt(fck Ecm) / γV with α = 0.2 (hsc / d + 1), at most 1

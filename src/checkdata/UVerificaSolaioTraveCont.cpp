@@ -68,6 +68,15 @@ double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, d
     return C * (d - yc);
 }
 
+const TDatiResistentiSolaio& ScegliRisultatoGovernante(const std::array<TDatiResistentiSolaio, 4>& r)
+{
+    std::size_t g = 0;
+    for (std::size_t i = 1; i < r.size(); ++i)
+        if (r[i].Cs < r[g].Cs)
+            g = i;
+    return r[g];
+}
+
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H)
 {

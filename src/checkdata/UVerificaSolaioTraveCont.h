@@ -79,6 +79,10 @@ struct TDatiSleSezioneSolaio {
     uint8_t LatoFess = 0;
 };
 
+// Of the candidate results of a section, the one of least safety factor
+// (the first of equals).
+const TDatiResistentiSolaio& ScegliRisultatoGovernante(const std::array<TDatiResistentiSolaio, 4>& r);
+
 // Working record of one section of one member.
 struct TDatiParzialiSezione {
     uint8_t CodeError = 0;               // 0, 3, 5, 8, 10 (height rules)

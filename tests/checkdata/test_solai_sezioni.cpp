@@ -465,3 +465,39 @@ TEST(SolaiSezioni, StrisciaEsistenteConPiattoInAcciaio)
     EXPECT_EQ(parz[1][1].AfRinf, 0.0f);
     EXPECT_EQ(parz[1][1].resistenze.MRd, nudo[1][1].resistenze.MRd);
 }
+
+// The triples of a section and the choice among candidate results.
+TEST(SolaiSezioni, TerneDellaSezioneERisultatoGovernante)
+{
+    // N constant, both extremes hogging: one triple, the larger hogging
+    // moment, negated (hogging positive for the section routines).
+    auto c = CombinazioniSezioneNM(0, -80000, 0, -30000, 500);
+    ASSERT_EQ(c.Num, 1);
+    EXPECT_EQ(c.Terne[0][1], 80000.0);
+    EXPECT_EQ(c.Terne[0][2], 500.0);
+    EXPECT_EQ(c.Terne[1][1], 0.0);
+    // Opposite signs of equal magnitude: two triples, the maximum first.
+    c = CombinazioniSezioneNM(0, -50000, 0, 50000, 0);
+    ASSERT_EQ(c.Num, 2);
+    EXPECT_EQ(c.Terne[0][1], -50000.0);
+    EXPECT_EQ(c.Terne[1][1], 50000.0);
+    // N varying: four triples (N2, Ma), (N1, Ma), (N2, Mb), (N1, Mb).
+    c = CombinazioniSezioneNM(-1000, 20000, 500, -60000, 10);
+    ASSERT_EQ(c.Num, 4);
+    const double attese[4][2] = {{-500, 60000}, {1000, 60000}, {-500, -20000}, {1000, -20000}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(c.Terne[static_cast<std::size_t>(i)][0], attese[i][0]) << i;
+        EXPECT_EQ(c.Terne[static_cast<std::size_t>(i)][1], attese[i][1]) << i;
+    }
+    // Round-off of N is no variation.
+    EXPECT_EQ(CombinazioniSezioneNM(1e-7, 100, -1e-7, 200, 0).Num, 1);
+
+    std::array<TDatiResistentiSolaio, 4> r{};
+    r[1].Cs = 1.2f;
+    r[1].MRd = 1;
+    r[2].Cs = 1.2f;
+    r[2].MRd = 2;
+    EXPECT_EQ(ScegliRisultatoGovernante(r).MRd, 1.0f); // the first of equals
+    r[3].Cs = 0.9f;
+    EXPECT_EQ(&ScegliRisultatoGovernante(r), &r[3]);
+}
