@@ -476,21 +476,27 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             w.Ffdd = static_cast<float>(ffdd / VerSolMpa);
             w.Epsfdd = static_cast<float>(eps);
         }
-        const double Mpos = std::max(0.0, e.Max.M), Mneg = std::max(0.0, -e.Min.M);
-        double xp = 0, xn = 0;
-        int rp = 0, rn = 0;
-        const double Mrp = MomentoResistenteSezioneSolaio(geoSle, barre, matSez, true, -e.Max.N,
-                                                          incollato ? &rf : nullptr, xp, rp);
-        const double Mrn = MomentoResistenteSezioneSolaio(geoSle, barre, matSez, false, -e.Min.N, nullptr, xn, rn);
-        const double csp = Mpos > 0 ? Mrp / Mpos : 10000.0;
-        const double csn = Mneg > 0 ? Mrn / Mneg : 10000.0;
-        st.verificata = csp >= 1 && csn >= 1;
-        if (csp <= csn)
-            st.ris = {static_cast<float>(e.Max.N), static_cast<float>(Mpos), static_cast<float>(e.Max.N),
-                      static_cast<float>(Mrp), static_cast<float>(std::min(csp, 10000.0)), static_cast<float>(xp)};
-        else
-            st.ris = {static_cast<float>(e.Min.N), static_cast<float>(-Mneg), static_cast<float>(e.Min.N),
-                      static_cast<float>(-Mrn), static_cast<float>(std::min(csn, 10000.0)), static_cast<float>(xn)};
+        // Every (N, M) triple of the section against the resistance of its
+        // side: sagging with the strip, hogging on the rib alone.
+        const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
+        std::array<TDatiResistentiSolaio, 4> cand{};
+        for (int t = 0; t < terne.Num; ++t) {
+            const auto& tr = terne.Terne[static_cast<std::size_t>(t)];
+            const double NEd = tr[0], M = -tr[1]; // compression positive; M with the strip's sign
+            if (NEd == 0 && M == 0)
+                continue;
+            const bool sag = M >= 0;
+            double x = 0;
+            int rott = 0;
+            const double MRd = MomentoResistenteSezioneSolaio(geoSle, barre, matSez, sag, NEd,
+                                                              sag && incollato ? &rf : nullptr, x, rott);
+            const double cs = M != 0 ? MRd / std::abs(M) : (MRd > 0 ? 10000.0 : 0.0);
+            cand[static_cast<std::size_t>(t)] = {static_cast<float>(-NEd), static_cast<float>(M),
+                                                 static_cast<float>(-NEd), static_cast<float>(sag ? MRd : -MRd),
+                                                 static_cast<float>(std::min(cs, 10000.0)), static_cast<float>(x)};
+        }
+        st.ris = ScegliRisultatoGovernante(cand);
+        st.verificata = !(st.ris.Cs < 1);
         st.nInf = a.NF1I + a.NF2I + a.NF3I;
         st.nSup = a.NF1S + a.NF2S + a.NF3S;
         diamA = diamB = std::max<int>(a.F1I, a.F1S);
