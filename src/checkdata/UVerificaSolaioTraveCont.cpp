@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -65,6 +66,15 @@ double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, d
     const double C = fcd * area;
     const double yc = area > 0 ? mom / area : 0;
     return C * (d - yc);
+}
+
+const TDatiResistentiSolaio& ScegliRisultatoGovernante(const std::array<TDatiResistentiSolaio, 4>& r)
+{
+    std::size_t g = 0;
+    for (std::size_t i = 1; i < r.size(); ++i)
+        if (r[i].Cs < r[g].Cs)
+            g = i;
+    return r[g];
 }
 
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
@@ -260,6 +270,70 @@ struct VerSolSezione {
 
 } // namespace
 
+namespace {
+
+void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                              const TGeometriaSezioneSolaio& g, TdatiParziali& parz,
+                              const std::function<std::vector<TBarraSolaio>(int, int)>& barreSezione, bool travetti)
+{
+    const auto& cls = d.MaterCls;
+    const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
+    const double fctm = cls.fctm > 0 ? cls.fctm : 0.30 * std::pow(fck * VerSolMpa, 2.0 / 3.0) / VerSolMpa;
+    const double Ecm = cls.Ec > 0 ? cls.Ec : 22000 * std::pow((fck * VerSolMpa + 8) / 10, 0.3) / VerSolMpa;
+    const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
+    const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
+    const std::array<bool, 3> fes = {d.EsegFesR, d.EsegFesF, d.EsegFesQ};
+    const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
+    const std::array<double, 3> wlim = {d.wKlim_rare, d.wKlim_freq, d.wKlim_qperm};
+    const int na = calc.NumAste();
+    for (std::size_t k = 0; k < 3; ++k)
+        for (int m = 1; m <= na; ++m)
+            for (int j = 1; j <= 9; ++j) {
+                if (travetti && j >= 4 && j <= 6)
+                    continue; // the middle of prestressed joists belongs to the joists
+                auto& b = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle[k];
+                b = TDatiSleSezioneSolaio{};
+                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                const auto barre = barreSezione(m, j);
+                if (barre.empty())
+                    continue;
+                // Cracks, long-term loads for the frequent and quasi-permanent combinations.
+                if (fes[k]) {
+                    const double kt = k == 0 ? 0.6 : 0.4;
+                    const auto fmin = AperturaFessureSezioneSolaio(g, barre, e.Min.M, fctm, Ecm, Es, kt);
+                    const auto fmax = AperturaFessureSezioneSolaio(g, barre, e.Max.M, fctm, Ecm, Es, kt);
+                    auto rapporto = [&](double wk) { return wk > 0 && wlim[k] > 0 ? wlim[k] / wk : 10000.0; };
+                    b.wk = std::max(fmin.wk, fmax.wk);
+                    b.CsFess = static_cast<float>(std::min(rapporto(fmin.wk), rapporto(fmax.wk)));
+                    b.LatoFess = fmax.wk >= fmin.wk ? 2 : 1;
+                    if (b.CsFess < 1)
+                        b.CodFess = static_cast<uint8_t>(35 + k);
+                }
+                // Stresses of the cracked section (n = 15) at both moment extremes:
+                // the least ratio governs, and between equal ratios (no limits
+                // given, or both far from them) the larger steel stress.
+                bool primo = true;
+                for (const auto* r : {&e.Min, &e.Max}) {
+                    const auto t = TensioniSezioneFessurataSolaio(g, barre, 15, r->M);
+                    double cs = 10000;
+                    if (d.TensLimCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, d.TensLimCls[k] / t.SigmaC);
+                    if (d.TensLimAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, d.TensLimAcc[k] / t.SigmaS);
+                    if (primo || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
+                        b.CsTens = static_cast<float>(cs);
+                        b.SigmaC = static_cast<float>(t.SigmaC);
+                        b.SigmaS = static_cast<float>(t.SigmaS);
+                        b.N = static_cast<float>(r->N);
+                        b.M = static_cast<float>(r->M);
+                    }
+                    primo = false;
+                }
+                if (ten[k] && b.CsTens < 1)
+                    b.CodTens = static_cast<uint8_t>(32 + k);
+            }
+}
+
+} // namespace
+
 TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
                                                 TdatiParziali* parzialiOut)
 {
@@ -346,6 +420,91 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                       static_cast<float>(-Mrn), static_cast<float>(std::min(csn, 10000.0)), static_cast<float>(xn)};
     };
 
+    const TGeometriaSezioneSolaio geoSle{B / 2, b0 / 2.0, b0 / 2.0, Hs, Hp, d.copriferro};
+    TMaterialiSezioneSolaio matSez;
+    matSez.fcd = fcd;
+    matSez.epsC2 = cls.epsC2 > 0 ? cls.epsC2 / 1000.0 : 0.002;
+    matSez.epsCu = cls.epsCu > 0 ? cls.epsCu / 1000.0 : 0.0035;
+    matSez.fyd = fyd;
+    matSez.Es = Es;
+    // The bars of an existing span, section by section (index 0..8).
+    std::vector<std::vector<TArmSezSolaio>> armEsistenti(static_cast<std::size_t>(na + 1));
+    if (d.SolaioEsistente)
+        for (int m = 1; m <= na; ++m)
+            CalcolaArmatureSezioniSolaioEsistente(9, true, d.Rinforzo, calc.LunghezzaAsta(m), H, b0, d.copriferro,
+                                                  d.FerriEsistenti, mezzaLarghezza(m, 1), mezzaLarghezza(m, 9),
+                                                  armEsistenti[static_cast<std::size_t>(m)]);
+    // The bars of section j of member m as the section routines take them.
+    auto barreSezione = [&](int m, int j) {
+        if (d.SolaioEsistente)
+            return BarreSezioneEsistente(
+                armEsistenti[static_cast<std::size_t>(m)][static_cast<std::size_t>(j - 1)], H);
+        const auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+        std::vector<TBarraSolaio> b;
+        const double A = VerSolAreaBarre(1, w.f1);
+        for (int i = 0; i < w.nf1_in; ++i) b.push_back({H - d.copriferro - w.f1 / 20.0, A, double(w.f1)});
+        for (int i = 0; i < w.nf1_es; ++i) b.push_back({d.copriferro + w.f1 / 20.0, A, double(w.f1)});
+        return b;
+    };
+    // An existing section: its given bars (and a bonded strip or plate at
+    // the bottom) against the ultimate envelope, without redesign.
+    auto VerificaSezioneSolaioEsistente = [&](int m, int j, TDatiParzialiSezione& w, VerSolSezione& st) {
+        const auto& a = armEsistenti[static_cast<std::size_t>(m)][static_cast<std::size_t>(j - 1)];
+        const auto barre = BarreSezioneEsistente(a, H);
+        const auto& e = sezInv(m, j);
+        TRinforzoSezioneSolaio rf;
+        const auto& R = d.Rinforzo;
+        const auto& mr = d.MaterRinforzo;
+        const bool incollato = (R.Tipo == 20 || R.Tipo == 21) && a.Afrp_AccCarp > 0 && mr.EfGPa > 0;
+        if (incollato) {
+            double ffdd = 0, eps = 0;
+            const int tipo = j == 1 ? 0 : (j == 9 ? 2 : 1);
+            const double bf = std::min<double>(R.Larghezza, 10.0 * b0);
+            const double fctm = cls.fctm > 0 ? cls.fctm : 0.30 * std::pow(fck * VerSolMpa, 2.0 / 3.0) / VerSolMpa;
+            if (R.Tipo == 20) {
+                TensioneScollamentoRinforzo(tipo, ffdd, eps, 0, fctm, fck, gammac, mr.GammaF, mr.EpsLim, mr.Eta,
+                                            mr.EfGPa, bf, R.Spessore, R.NumStrati, a.Lfin, a.Lini, b0);
+            } else {
+                TensioneScollamentoRinforzo(tipo, ffdd, eps, 1, fctm, fck, gammac, mr.GammaF, mr.EpsLim, 1,
+                                            mr.EfGPa, bf, R.Spessore, 1, a.Lfin, a.Lini, b0);
+                if (mr.fyd > 0 && ffdd > mr.fyd * VerSolMpa) {
+                    ffdd = mr.fyd * VerSolMpa;
+                    eps = std::min(eps, ffdd / (mr.EfGPa * 1000) * 1000);
+                }
+            }
+            rf = {a.Afrp_AccCarp, mr.EfGPa * 1000 / VerSolMpa, ffdd / VerSolMpa, eps / 1000};
+            w.Ffdd = static_cast<float>(ffdd / VerSolMpa);
+            w.Epsfdd = static_cast<float>(eps);
+        }
+        // Every (N, M) triple of the section against the resistance of its
+        // side: sagging with the strip, hogging on the rib alone.
+        const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
+        std::array<TDatiResistentiSolaio, 4> cand{};
+        for (int t = 0; t < terne.Num; ++t) {
+            const auto& tr = terne.Terne[static_cast<std::size_t>(t)];
+            const double NEd = tr[0], M = -tr[1]; // compression positive; M with the strip's sign
+            if (NEd == 0 && M == 0)
+                continue;
+            const bool sag = M >= 0;
+            double x = 0;
+            int rott = 0;
+            const double MRd = MomentoResistenteSezioneSolaio(geoSle, barre, matSez, sag, NEd,
+                                                              sag && incollato ? &rf : nullptr, x, rott);
+            const double cs = M != 0 ? MRd / std::abs(M) : (MRd > 0 ? 10000.0 : 0.0);
+            cand[static_cast<std::size_t>(t)] = {static_cast<float>(-NEd), static_cast<float>(M),
+                                                 static_cast<float>(-NEd), static_cast<float>(sag ? MRd : -MRd),
+                                                 static_cast<float>(std::min(cs, 10000.0)), static_cast<float>(x)};
+        }
+        st.ris = ScegliRisultatoGovernante(cand);
+        st.verificata = !(st.ris.Cs < 1);
+        st.nInf = a.NF1I + a.NF2I + a.NF3I;
+        st.nSup = a.NF1S + a.NF2S + a.NF3S;
+        diamA = diamB = std::max<int>(a.F1I, a.F1S);
+        w.AfsupEs = a.Afsup;
+        w.AfinfEs = a.AfInf;
+        w.AfRinf = a.Afrp_AccCarp;
+    };
+
     for (int pass = 1; pass <= 2; ++pass) {
         for (int m = 1; m <= na; ++m) {
             const bool sb = sbalzo(m);
@@ -398,26 +557,30 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                     st.nSup = std::max(st.nSup, 1);
                 }
                 const VerSolSezione iniziale = st;
-                for (;;) {
-                    st = iniziale;
-                    progetta(m, j, diamB, st);
-                    // Minimum steel, in spans and at a cantilever's root.
-                    const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
-                    if (st.verificata && (!sb || sezRadice)) {
-                        if (!VerificaArmaturaMinimaSolaio(st.nInf, 0, st.nSup, 0, diamB, diamA, 0, B, H))
-                            st.verificata = false;
-                        else if (sb && sezRadice &&
-                                 !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, 0, fyd, V))
-                            st.verificata = false;
+                if (d.SolaioEsistente) {
+                    VerificaSezioneSolaioEsistente(m, j, w, st);
+                } else {
+                    for (;;) {
+                        st = iniziale;
+                        progetta(m, j, diamB, st);
+                        // Minimum steel, in spans and at a cantilever's root.
+                        const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
+                        if (st.verificata && (!sb || sezRadice)) {
+                            if (!VerificaArmaturaMinimaSolaio(st.nInf, 0, st.nSup, 0, diamB, diamA, 0, B, H))
+                                st.verificata = false;
+                            else if (sb && sezRadice &&
+                                     !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, 0, fyd, V))
+                                st.verificata = false;
+                        }
+                        if (st.verificata || pass == 2 || diamA >= d.ffiMax)
+                            break;
+                        diamB += 2;
+                        diamA = diamB;
                     }
-                    if (st.verificata || pass == 2 || diamA >= d.ffiMax)
-                        break;
-                    diamB += 2;
-                    diamA = diamB;
                 }
-                if (diamA > d.ffiMax)
+                if (diamA > d.ffiMax && !d.SolaioEsistente)
                     w.codeErrorPressoTensoFle = 9;
-                else if (!st.verificata && (pass == 2 || !sb))
+                else if (!st.verificata && (pass == 2 || !sb || d.SolaioEsistente))
                     w.codeErrorPressoTensoFle = 6;
                 const double LC = L - mezzaLarghezza(m, 1) - mezzaLarghezza(m, 9);
                 if (d.ControlloLuce) {
@@ -439,7 +602,29 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 w.resistenze = st.ris;
             }
         }
+        if (d.SolaioEsistente)
+            break; // the given bars are checked once
+        // Design pass: a failed service stress or crack width at the ends or
+        // at mid-span of any member asks for the next bar diameter.
+        if (pass == 1 && !tensAmm) {
+            VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, d.dati.Tipo == 12);
+            bool fallita = false;
+            for (int m = 1; m <= na && !fallita; ++m)
+                for (int j : {1, 5, 9})
+                    for (const auto& b : parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle)
+                        fallita = fallita || b.CodFess != 0 || b.CodTens != 0;
+            if (fallita && diamB < d.ffiMax) {
+                diamB += 2;
+                diamA = diamB;
+                if (diamB < d.ffiMax)
+                    pass = 0; // the whole design pass again with the larger bars
+            }
+        }
     }
+
+    // Service stresses and crack widths of every section.
+    if (!tensAmm)
+        VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, d.dati.Tipo == 12);
 
     // Rib shear.
     for (int m = 1; m <= na; ++m)
@@ -458,7 +643,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 const bool ok = ResistenzaTaglioNervatura(
                     calc, m, s, static_cast<float>(fcdv), static_cast<float>(fctd), static_cast<float>(fck),
                     static_cast<float>(gammac), static_cast<float>(bw), static_cast<float>(Ac), static_cast<float>(Hg),
-                    w.f1, w.f2, w.nf1_in, w.nf2_in, w.nf1_es, w.nf2_es, w.Tmax, 0, 0, d.Normativa, d.MetodoVerifica,
+                    w.f1, w.f2, w.nf1_in, w.nf2_in, w.nf1_es, w.nf2_es, w.Tmax, w.AfsupEs, w.AfinfEs, d.Normativa, d.MetodoVerifica,
                     d.TauC0, static_cast<float>(dg), static_cast<float>(CRdc), static_cast<float>(vmin), d.k1, VRd);
                 w.ControlloTaglio = VRd;
                 if (ok)
@@ -532,10 +717,26 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             s.tipoSez = w.tipoSez;
             s.Tmax = w.Tmax;
             s.resistenze = w.resistenze;
-            s.Aflsup = static_cast<float>(VerSolAreaBarre(w.nf1_es, w.f1));
-            s.Aflinf = static_cast<float>(VerSolAreaBarre(w.nf1_in, w.f1));
+            s.Aflsup = d.SolaioEsistente ? w.AfsupEs : static_cast<float>(VerSolAreaBarre(w.nf1_es, w.f1));
+            s.Aflinf = d.SolaioEsistente ? w.AfinfEs : static_cast<float>(VerSolAreaBarre(w.nf1_in, w.f1));
+            s.AfRinf = w.AfRinf;
+            s.Ffdd = w.Ffdd;
+            s.Epsfdd = w.Epsfdd;
+            for (std::size_t k = 0; k < 3; ++k)
+                E.dati_Sle[k][p] = w.dati_Sle[k];
             s.NMax = e.Max.N; s.MMax = e.Max.M; s.VMax = e.Max.V;
             s.NMin = e.Min.N; s.MMin = e.Min.M; s.VMin = e.Min.V; s.UzMin = e.Min.Uz;
+        }
+        // Service codes: the first failure along the member.
+        {
+            uint8_t* cf[3] = {&E.CodeErrorSleR_fess, &E.CodeErrorSleF_fess, &E.CodeErrorSleQp_fess};
+            uint8_t* ct[3] = {&E.CodeErrorSleR_tens, &E.CodeErrorSleF_tens, &E.CodeErrorSleQp_tens};
+            for (int j = 1; j <= 9; ++j)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const auto& b = ps[static_cast<std::size_t>(j)].dati_Sle[k];
+                    if (*cf[k] == 0) *cf[k] = b.CodFess;
+                    if (*ct[k] == 0) *ct[k] = b.CodTens;
+                }
         }
         // Solid and semi-solid bands from the section kinds the shear check left.
         int n3L = 0, n3R = 0, n2L = 0, n2R = 0;
@@ -616,6 +817,12 @@ uint8_t EsitoStrisciaSolaio(const TdatiVerificheSolaio& r, const TSleAbilitateSo
         if (sle.DefR) s += e.CodeErrorSleR_defo;
         if (sle.DefF) s += e.CodeErrorSleF_defo;
         if (sle.DefQ) s += e.CodeErrorSleQp_defo;
+        if (sle.FesR) s += e.CodeErrorSleR_fess;
+        if (sle.FesF) s += e.CodeErrorSleF_fess;
+        if (sle.FesQ) s += e.CodeErrorSleQp_fess;
+        if (sle.TenR) s += e.CodeErrorSleR_tens;
+        if (sle.TenF) s += e.CodeErrorSleF_tens;
+        if (sle.TenQ) s += e.CodeErrorSleQp_tens;
         if (s != 0)
             return 3;
     }
@@ -642,7 +849,9 @@ TEsitoStrisciaSolaio CalcolaVerificaStrisciaSolaio(const TDatiCalcoloSolaio& cal
         r.Messaggio = e.what();
         return r;
     }
-    TSleAbilitateSolaio sle{verifica.EsegDefR, verifica.EsegDefF, verifica.EsegDefQ};
+    TSleAbilitateSolaio sle{verifica.EsegDefR, verifica.EsegDefF, verifica.EsegDefQ,
+                            verifica.EsegFesR, verifica.EsegFesF, verifica.EsegFesQ,
+                            verifica.EsegTenR, verifica.EsegTenF, verifica.EsegTenQ};
     r.Esito = EsitoStrisciaSolaio(r.Risultati, sle, calcolo.SoloBalcone);
     return r;
 }

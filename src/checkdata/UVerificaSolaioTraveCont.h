@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checkdata/UCalcSolaioTraveCont.h"
+#include "checkdata/USolaiSezioni.h"
 
 namespace checkdata {
 
@@ -42,6 +43,20 @@ struct TDatiVerificaSolaio {
     float TauC0 = 0;               // allowable shear stress (allowable-stress method)
     bool solobalcone = false;
     TTipoSolaioTralicciato Traliccio; // kind 4: the girders' rib sizes
+    // Service stresses (rare, frequent, quasi-permanent): the switches that
+    // make a failure count and the limits (daN/cm²; 0: no limit), NTC 2018
+    // §4.1.2.2.5: 0.60 fck and 0.80 fyk rare, 0.45 fck quasi-permanent.
+    bool EsegTenR = false, EsegTenF = false, EsegTenQ = false;
+    std::array<float, 3> TensLimCls{}, TensLimAcc{};
+    // Crack widths (mm; 0: no limit), NTC 2018 §4.1.2.2.4.
+    bool EsegFesR = false, EsegFesF = false, EsegFesQ = false;
+    double wKlim_rare = 0, wKlim_freq = 0.4, wKlim_qperm = 0.3;
+    // Existing floor: its given bars and its bonded strengthening, checked
+    // instead of designed.
+    bool SolaioEsistente = false;
+    TFerriSolaioEsistente FerriEsistenti;
+    TRinforzoSolaioEsistente Rinforzo;
+    TMaterialeRinforzoSolaio MaterRinforzo;
 };
 
 // Ultimate result of a section: acting and resisting N and M (envelope
@@ -49,6 +64,24 @@ struct TDatiVerificaSolaio {
 struct TDatiResistentiSolaio {
     float NEd = 0, MEd = 0, NRd = 0, MRd = 0, Cs = 10000, X = 0;
 };
+
+// Serviceability results of a section under one combination (rare,
+// frequent, quasi-permanent): crack code (35, 36, 37 failed), width (mm)
+// and ratio limit / width; stress code (32, 33, 34 failed), σc and σs
+// (daN/cm²), the least ratio limit / stress, N and M of the governing
+// extreme; the side of the wider crack (1 minimum moment, 2 maximum).
+struct TDatiSleSezioneSolaio {
+    uint8_t CodFess = 0;
+    double wk = 0;
+    float CsFess = 10000;
+    uint8_t CodTens = 0;
+    float SigmaC = 0, SigmaS = 0, CsTens = 10000, N = 0, M = 0;
+    uint8_t LatoFess = 0;
+};
+
+// Of the candidate results of a section, the one of least safety factor
+// (the first of equals).
+const TDatiResistentiSolaio& ScegliRisultatoGovernante(const std::array<TDatiResistentiSolaio, 4>& r);
 
 // Working record of one section of one member.
 struct TDatiParzialiSezione {
@@ -65,6 +98,10 @@ struct TDatiParzialiSezione {
     // ratios and safety ratio.
     std::array<uint8_t, 3> CodDef{};
     std::array<double, 3> FrecciaRel1{}, FrecciaRel2{}, CsFreccia{};
+    std::array<TDatiSleSezioneSolaio, 3> dati_Sle{};
+    // Existing floors: the given bars' areas, the strengthening area (cm²)
+    // and its debonding stress (daN/cm²) and strain (per mille).
+    float AfsupEs = 0, AfinfEs = 0, AfRinf = 0, Ffdd = 0, Epsfdd = 0;
 };
 // [member 1..][section 0..9].
 using TdatiParziali = std::vector<std::array<TDatiParzialiSezione, 10>>;
@@ -78,6 +115,7 @@ struct TDatiVerSolaioSlu {
     float Tmax = 0;
     TDatiResistentiSolaio resistenze;
     float Aflsup = 0, Aflinf = 0;  // cm²
+    float AfRinf = 0, Ffdd = 0, Epsfdd = 0; // strengthening of an existing floor
 };
 struct TDatiVerSolaioDefo {
     double FrecciaRel1 = 0, FrecciaRel2 = 0, CsFreccia = 100000;
@@ -105,6 +143,10 @@ struct TVerificaCampataSolaio {
     float CsPunz = 100;
     std::array<TDatiVerSolaioSlu, 3> dati_Slu;
     std::array<TDatiVerSolaioDefo, 3> dati_Sle_defo; // rare, frequent, quasi-permanent
+    uint8_t CodeErrorSleR_fess = 0, CodeErrorSleF_fess = 0, CodeErrorSleQp_fess = 0;
+    uint8_t CodeErrorSleR_tens = 0, CodeErrorSleF_tens = 0, CodeErrorSleQp_tens = 0;
+    // [combination][section 1, 5, 9].
+    std::array<std::array<TDatiSleSezioneSolaio, 3>, 3> dati_Sle{};
     double SismaZ = 0;       // vertical seismic line load of the member (daN/cm)
     float Cop_Da_Dan = 0;
 };
@@ -114,6 +156,8 @@ using TdatiVerificheSolaio = std::vector<TVerificaCampataSolaio>;
 // Switches of the serviceability checks that count in the outcome.
 struct TSleAbilitateSolaio {
     bool DefR = true, DefF = true, DefQ = true;
+    bool FesR = false, FesF = false, FesQ = false;
+    bool TenR = false, TenF = false, TenQ = false;
 };
 
 // Rib shear resistance without shear reinforcement of member m, section s

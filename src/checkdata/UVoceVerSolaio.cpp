@@ -17,7 +17,13 @@ uint8_t* CodiciDellaVoce(TVerificaCampataSolaio& e, int c)
     case CVS_SleR_defo: return &e.CodeErrorSleR_defo;
     case CVS_SleF_defo: return &e.CodeErrorSleF_defo;
     case CVS_SleQp_defo: return &e.CodeErrorSleQp_defo;
-    default: return nullptr; // cracking, stresses and the topping are not computed by these checks
+    case CVS_SleR_fess: return &e.CodeErrorSleR_fess;
+    case CVS_SleF_fess: return &e.CodeErrorSleF_fess;
+    case CVS_SleQp_fess: return &e.CodeErrorSleQp_fess;
+    case CVS_SleR_tens: return &e.CodeErrorSleR_tens;
+    case CVS_SleF_tens: return &e.CodeErrorSleF_tens;
+    case CVS_SleQp_tens: return &e.CodeErrorSleQp_tens;
+    default: return nullptr; // the collaborating topping is not computed by these checks
     }
 }
 
@@ -75,6 +81,20 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
         d.Set<float>(b + O::SluX, u.resistenze.X);
         d.Set<float>(b + O::SluAflsup, u.Aflsup);
         d.Set<float>(b + O::SluAflinf, u.Aflinf);
+        d.Set<float>(b + O::SluAfRinf, u.AfRinf);
+        d.Set<float>(b + O::SluFfdd, u.Ffdd);
+        d.Set<float>(b + O::SluEpsfdd, u.Epsfdd);
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto& w = e.dati_Sle[c][s];
+            const std::size_t bs = O::Sle + O::DimSle * (3 * c + s);
+            d.Set<double>(bs + O::SleWk, w.wk);
+            d.Set<float>(bs + O::SleCsFess, w.CsFess);
+            d.Set<float>(bs + O::SleSigmaC, w.SigmaC);
+            d.Set<float>(bs + O::SleSigmaS, w.SigmaS);
+            d.Set<float>(bs + O::SleCsTens, w.CsTens);
+            d.Set<float>(bs + O::SleN, w.N);
+            d.Set<float>(bs + O::SleM, w.M);
+        }
         const auto& f = e.dati_Sle_defo[s];
         const std::size_t bd = O::SleDefo + O::DimSleDefo * s;
         d.Set<double>(bd, f.FrecciaRel1);
@@ -134,6 +154,20 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
         u.resistenze.X = d.Get<float>(b + O::SluX);
         u.Aflsup = d.Get<float>(b + O::SluAflsup);
         u.Aflinf = d.Get<float>(b + O::SluAflinf);
+        u.AfRinf = d.Get<float>(b + O::SluAfRinf);
+        u.Ffdd = d.Get<float>(b + O::SluFfdd);
+        u.Epsfdd = d.Get<float>(b + O::SluEpsfdd);
+        for (std::size_t c = 0; c < 3; ++c) {
+            auto& w = e.dati_Sle[c][s];
+            const std::size_t bs = O::Sle + O::DimSle * (3 * c + s);
+            w.wk = d.Get<double>(bs + O::SleWk);
+            w.CsFess = d.Get<float>(bs + O::SleCsFess);
+            w.SigmaC = d.Get<float>(bs + O::SleSigmaC);
+            w.SigmaS = d.Get<float>(bs + O::SleSigmaS);
+            w.CsTens = d.Get<float>(bs + O::SleCsTens);
+            w.N = d.Get<float>(bs + O::SleN);
+            w.M = d.Get<float>(bs + O::SleM);
+        }
         auto& f = e.dati_Sle_defo[s];
         const std::size_t bd = O::SleDefo + O::DimSleDefo * s;
         f.FrecciaRel1 = d.Get<double>(bd);

@@ -46,7 +46,11 @@ struct TOffVoceVerSolaio {
                                  TA = 1880, DimTA = 16;
     // Within a dati_Slu section.
     static constexpr std::size_t SluV1 = 4, SluTipoSez = 8, SluNMax = 16, SluVsd = 72, SluNEd = 76, SluMEd = 80,
-                                 SluNRd = 84, SluMRd = 88, SluCs = 92, SluX = 96, SluAflsup = 104, SluAflinf = 108;
+                                 SluNRd = 84, SluMRd = 88, SluCs = 92, SluX = 96, SluAflsup = 104, SluAflinf = 108,
+                                 SluAfRinf = 112, SluFfdd = 116, SluEpsfdd = 120;
+    // Within a dati_Sle block (combination c, section s at Sle + DimSle (3 c + s)).
+    static constexpr std::size_t SleWk = 0, SleCsFess = 8, SleSigmaC = 12, SleSigmaS = 16, SleCsTens = 20,
+                                 SleN = 24, SleM = 28;
 };
 static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
 

@@ -438,6 +438,12 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             const int rz = r.Aggiungi(gf, sezioni[z]);
             r.Aggiungi(rz, "Afl sup [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflsup)));
             r.Aggiungi(rz, "Afl inf [cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluAflinf)));
+            // The bonded strip or plate of an existing floor where it covers the section.
+            if (RisAltriF(b, O::SluAfRinf) > 0) {
+                r.Aggiungi(rz, "Af rinforzo [cm²]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluAfRinf)));
+                r.Aggiungi(rz, "ffdd [daN/cm²]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluFfdd)));
+                r.Aggiungi(rz, "εfdd [‰]", FormatoNumeroRisultato("%11.3f", RisAltriF(b, O::SluEpsfdd)));
+            }
             r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNEd)));
             r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluMEd) / 100.0));
             r.Aggiungi(rz, "NRd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluNRd)));
@@ -480,6 +486,46 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
             }
             if (gd >= 0)
                 EsitoGruppoDaiFigli(r, r.Righe[static_cast<std::size_t>(gd)].Padre);
+        }
+        // Service stresses and crack widths, for the combinations that hold values
+        // (older entries hold none and show no rows).
+        if (n.Metodo == 0) {
+            const checkdata::TCodiceVoceSolaio ct[3] = {checkdata::CVS_SleR_tens, checkdata::CVS_SleF_tens,
+                                                        checkdata::CVS_SleQp_tens};
+            const checkdata::TCodiceVoceSolaio cfs[3] = {checkdata::CVS_SleR_fess, checkdata::CVS_SleF_fess,
+                                                         checkdata::CVS_SleQp_fess};
+            int gsle = -1;
+            for (int c = 0; c < 3; ++c) {
+                const auto& b = e.dati_Sle[static_cast<std::size_t>(c)];
+                const bool tens = b[0].SigmaS > 0 || b[1].SigmaS > 0 || b[2].SigmaS > 0;
+                const bool fess = b[0].wk > 0 || b[1].wk > 0 || b[2].wk > 0;
+                if (!tens && !fess)
+                    continue;
+                if (gsle < 0)
+                    gsle = r.Aggiungi(gm, "Sle tensioni e fessure");
+                const uint8_t ctc = checkdata::CodiceVoceSolaio(voce, ct[c]);
+                const uint8_t cfc = checkdata::CodiceVoceSolaio(voce, cfs[c]);
+                const int rc = r.Aggiungi(gsle, RisPiaCombinazione(c, n.Normativa), {}, ctc || cfc ? 1 : 0);
+                for (int z = 0; z < 3; ++z) {
+                    const auto& w = b[static_cast<std::size_t>(z)];
+                    const int rz = r.Aggiungi(rc, sezioni[z]);
+                    if (tens) {
+                        r.Aggiungi(rz, "σc [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaC));
+                        r.Aggiungi(rz, "σf [daN/cm²]", FormatoNumeroRisultato("%11.2f", w.SigmaS));
+                        const bool ko = ctc != 0 && w.CsTens < 1;
+                        r.Aggiungi(rz, "S tensioni", FormatoValore("%5.2f", w.CsTens), ko ? 1 : 0,
+                                   ko ? "Tensioni di esercizio oltre i limiti." : std::string());
+                    }
+                    if (fess) {
+                        r.Aggiungi(rz, "wk [mm]", FormatoNumeroRisultato("%11.3f", w.wk));
+                        const bool ko = cfc != 0 && w.CsFess < 1;
+                        r.Aggiungi(rz, "S fessure", FormatoValore("%5.2f", w.CsFess), ko ? 1 : 0,
+                                   ko ? "Apertura delle fessure oltre il limite." : std::string());
+                    }
+                }
+            }
+            if (gsle >= 0)
+                EsitoGruppoDaiFigli(r, gsle);
         }
         // The member's mark is the checker's: a row failed inside makes it failed too.
         EsitoGruppoDaiFigli(r, gm);

@@ -164,7 +164,22 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     if (sc[0]->FrecciaMax > 0) v.FrecciaLimR = sc[0]->FrecciaMax;
     if (sc[1]->FrecciaMax > 0) v.FrecciaLimF = sc[1]->FrecciaMax;
     if (sc[2]->FrecciaMax > 0) v.FrecciaLimQ = sc[2]->FrecciaMax;
-    d.Sle = {v.EsegDefR, v.EsegDefF, v.EsegDefQ};
+    // Service stresses and crack widths of the strip by the same preferences.
+    for (std::size_t k = 0; k < 3; ++k) {
+        v.TensLimCls[k] = sc[k]->CoefTensLimCLS * c.MaterCls.fck;
+        v.TensLimAcc[k] = sc[k]->CoefTensLimACC * acc.fyk;
+    }
+    v.EsegTenR = sc[0]->TensioniEse;
+    v.EsegTenF = sc[1]->TensioniEse;
+    v.EsegTenQ = sc[2]->TensioniEse;
+    v.EsegFesR = sc[0]->Fessurazione && sc[0]->AmpiezzaMax > 0;
+    v.EsegFesF = sc[1]->Fessurazione && sc[1]->AmpiezzaMax > 0;
+    v.EsegFesQ = sc[2]->Fessurazione && sc[2]->AmpiezzaMax > 0;
+    v.wKlim_rare = sc[0]->AmpiezzaMax;
+    v.wKlim_freq = sc[1]->AmpiezzaMax;
+    v.wKlim_qperm = sc[2]->AmpiezzaMax;
+    d.Sle = {v.EsegDefR, v.EsegDefF, v.EsegDefQ, v.EsegFesR, v.EsegFesF, v.EsegFesQ,
+             v.EsegTenR, v.EsegTenF, v.EsegTenQ};
     v.MaterCls = c.MaterCls;
     v.MaterAccArm = acc;
     v.dati = c.dati;

@@ -106,7 +106,7 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
     ASSERT_TRUE(t.E->Riuscito);
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.E->Base + ".SolaiTC");
     ASSERT_FALSE(strisce.empty());
-    int controllate = 0;
+    int controllate = 0, conEsercizio = 0;
     const TNormaRisultati norma = NormaRisultatiModello(t.E->Modello);
     for (std::size_t i = 0; i < strisce.size(); ++i) {
         const auto st = LeggiStrisciaRisultati(t.E->Base, static_cast<int64_t>(i));
@@ -131,6 +131,16 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
             EXPECT_EQ(s.Esito, EsitoCoefSic("%5.2f", cs, ">=", 1) ? 0 : 1);
             const uint8_t* ini = v + O::Slu;
             EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Taglio/Estremo iniziale/Vrdxz [daN]"), SingleAltri(ini, O::SluV1), 0.006);
+            // The rare service stresses at mid-span as the entry holds them.
+            const uint8_t* sleMez = v + O::Sle + O::DimSle * 1;
+            const float ss = SingleAltri(sleMez, O::SleSigmaS);
+            if (ss > 0) {
+                const std::string g = m + "/Sle tensioni e fessure/Rara/Mezzeria";
+                EXPECT_NEAR(std::stod(FogliaAltri(r, g, "σf [daN/cm²]").Valore), ss, 0.006);
+                EXPECT_NEAR(std::stod(FogliaAltri(r, g, "σc [daN/cm²]").Valore), SingleAltri(sleMez, O::SleSigmaC),
+                            0.006);
+                ++conEsercizio;
+            }
             // The member's row and its tab agree with the checker.
             const auto& g = RigaAltri(r, m);
             EXPECT_EQ(g.Esito, st.Record->EsitiCamp[k] ? 0 : 1) << "striscia " << i + 1 << " " << m;
@@ -139,6 +149,7 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
         ++controllate;
     }
     EXPECT_GT(controllate, 0);
+    EXPECT_GT(conEsercizio, 0);
 }
 
 // Every joint of the example: its data, the stirrups the checker chose and
@@ -348,4 +359,51 @@ TEST(RisultatiAltri, StrisceENodiGuastiDannoMessaggio)
     const std::string m = MessaggioAltri([&] { LeggiNodoStruRisultati(base, 0); });
     EXPECT_TRUE(m.find("danneggiato") != std::string::npos || m.find("illeggibile") != std::string::npos) << m;
     EXPECT_EQ(checkdata::NomeFileTmp(), prima);
+}
+
+// One span of a strengthened existing floor: the bonded strip's area,
+// debonding stress and strain, and the service stresses and crack width of
+// the entry, as rows of the strip's window; an entry of an older run
+// (service bytes all zero) shows no service rows.
+TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e.dati_Slu[1].AfRinf = 0.0825f;
+    e.dati_Slu[1].Ffdd = 16660.1f;
+    e.dati_Slu[1].Epsfdd = 7.103f;
+    e.dati_Sle[2][1].wk = 0.114;
+    e.dati_Sle[2][1].CsFess = 2.63f;
+    e.dati_Sle[0][1].SigmaC = 41.26f;
+    e.dati_Sle[0][1].SigmaS = 2807.43f;
+    e.dati_Sle[0][1].CsTens = 1.28f;
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    st.Record->NAste = 1;
+    st.Record->numAppoggi = 2;
+    st.Record->EsitoVerifica = checkdata::EV_OK;
+    st.Record->EsitiCamp[1] = 1;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    std::memcpy(st.Blocco->data(), v.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const TNormaRisultati norma{};
+    const auto r = RisultatiStrisciaSolaio(st, norma);
+    EXPECT_NEAR(ValoreAltri(r, "Campata 1/Slv/Flessione Composta/Mezzeria/Af rinforzo [cm²]"), 0.0825, 6e-4);
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Campata 1/Slv/Flessione Composta/Mezzeria", "ffdd [daN/cm²]").Valore),
+                16660.1, 0.01);
+    EXPECT_NEAR(ValoreAltri(r, "Campata 1/Slv/Flessione Composta/Mezzeria/εfdd [‰]"), 7.103, 5e-4);
+    EXPECT_EQ(r.Percorso("Campata 1/Slv/Flessione Composta/Estremo iniziale/Af rinforzo [cm²]"), -1);
+    EXPECT_NEAR(ValoreAltri(r, "Campata 1/Sle tensioni e fessure/Quasi permanente/Mezzeria/wk [mm]"), 0.114, 5e-4);
+    EXPECT_NEAR(std::stod(FogliaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria", "σf [daN/cm²]").Valore),
+                2807.43, 0.006);
+    EXPECT_EQ(RigaAltri(r, "Campata 1/Sle tensioni e fessure/Rara/Mezzeria/S tensioni").Esito, 0);
+
+    auto vecchia = v;
+    for (std::size_t i = checkdata::TOffVoceVerSolaio::Sle; i < checkdata::TOffVoceVerSolaio::SleDefo; ++i)
+        vecchia.data()[i] = 0;
+    std::memcpy(st.Blocco->data(), vecchia.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const auto r2 = RisultatiStrisciaSolaio(st, norma);
+    EXPECT_EQ(r2.Percorso("Campata 1/Sle tensioni e fessure"), -1);
+    EXPECT_EQ(RigaAltri(r2, "Campata 1").Esito, 0);
 }
