@@ -16,6 +16,7 @@
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_Tamponamenti.h"
 #include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
 
@@ -197,7 +198,7 @@ const std::vector<int>& OrdineParagrafi()
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 458, 2007, 150, 1778})
+                for (int id : {142, 2005, 458, 2007, 150, 1081, 1778})
                     v.push_back(id);
             }
         }
@@ -212,6 +213,8 @@ bool EsisteScrittoreParagrafo(int id)
     if (r && r->scrittore)
         return true;
     if (ParagrafoVerificheConScrittore(id, InputMovraRel))
+        return true;
+    if (id == 1081)
         return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
@@ -302,6 +305,15 @@ void ScriviRelazione()
                 StampaTitoloAllegati();
                 StampaImmaginiParagrafo(150);
                 titoloAllegati = true;
+            }
+            if (ParagrafoSelezionato(1081, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) + " (Verifiche Tamponamenti)...");
+                StampaAllegatoTamponamenti(M());
+                StampaImmaginiParagrafo(1081);
+                vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(1778, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
