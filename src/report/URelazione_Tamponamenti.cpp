@@ -173,7 +173,7 @@ void IntroduzioneTamp(const TDatiTampRel& d)
                   false);
     else
         TestoTamp("La seguente relazione è relativa alla verifica dei tamponamenti secondo i paragrafi 7.3.6.2 e "
-                  "7.2.3 del D.M. 17/01/2018.",
+                  "7.2.3 del D.M. 17/01/2018. ",
                   false);
     TestoTamp("Secondo le “Norme Tecniche per le Costruzioni”, gli elementi costruttivi senza funzione strutturale "
               "devono essere verificati sotto l’azione sismica Fa, ",
@@ -318,7 +318,7 @@ void AzioneSismicaTamp(const TDatiTampRel& d)
         r.push_back(FormatoRel("%.2f", double(p.Fa)));
         righe.push_back(std::move(r));
     });
-    TabellaTamp(righe, {800, 800, 800, 800, 1000, 1000, 1000, 900, 900, 1100, 600, 900, 1100});
+    TabellaTamp(righe, {700, 700, 700, 700, 1100, 1000, 800, 900, 900, 1100, 600, 900, 1100});
     VuotaTamp();
 }
 
@@ -447,10 +447,14 @@ void VerificaConnessiTamp(const TDatiTampRel& d)
             r.push_back(FormatoRel("%.1f", double(hk ? p.Rig_Fu_Hk : p.Rig_Fu)));
             r.push_back(FormatoRel("%.1f", double(hk ? p.Hk : p.Fa)));
             r.push_back(cs(hk ? p.Cs_Hk : p.Cs));
-            r.push_back((hk ? p.Cod_Hk : p.Cod) != 0 ? "NV" : "V");
+            // Without a load under Hk nothing was checked: never "V".
+            if (hk && p.Cs_Hk >= CsNonCalcolatoTampRel && p.Cod_Hk == 0)
+                r.push_back("-");
+            else
+                r.push_back((hk ? p.Cod_Hk : p.Cod) != 0 ? "NV" : "V");
             righe.push_back(std::move(r));
         });
-        TabellaTamp(righe, {1000, 800, 800, 1000, 1000, 800, 800, 800, 1000, 1100, 1100, 1000, 1000, 800, 1000});
+        TabellaTamp(righe, {700, 600, 600, 700, 1100, 600, 600, 600, 1100, 1300, 1300, 1000, 1000, 700, 800});
     };
     TestoTamp("Si riportano i dati relativi alla verifica all’azione sismica dei singoli pannelli:");
     VuotaTamp();

@@ -233,8 +233,10 @@ TEST(RelazioneTamponamenti, ValoriDeiRecord)
     EXPECT_NE(testo.find("- Suolo\t\t= "), std::string::npos);
     const auto azioni = RigheTampRel(testo, TitoloAzioniTamp);
     const auto sismica = RigheTampRel(testo, TitoloSismicaTamp);
+    const auto hk = RigheTampRel(testo, "Si riportano i dati relativi alla verifica ai carichi orizzontali Hk");
     ASSERT_GE(azioni.size(), 4u) << testo;
     ASSERT_EQ(azioni.size(), sismica.size());
+    ASSERT_EQ(azioni.size(), hk.size());
     const double H = e->Modello.DatiGenModello.getQuotaPiano(2) - e->Modello.DatiGenModello.getQuotaPiano(0);
     std::size_t riga = 1;
     bool parapetto = false;
@@ -275,6 +277,16 @@ TEST(RelazioneTamponamenti, ValoriDeiRecord)
             EXPECT_EQ(s[12], F("%.1f", p.Fa));
             EXPECT_EQ(s[13], F("%.2f", p.Cs));
             EXPECT_EQ(s[14], p.Cod != 0 ? "NV" : "V");
+            const auto& h = hk[riga];
+            ASSERT_EQ(h.size(), 15u);
+            EXPECT_EQ(h[8], F("%.1f", p.fk / 3.0));
+            EXPECT_EQ(h[9], F("%.1f", p.Rig_Mu_P_Hk));
+            EXPECT_EQ(h[11], F("%.1f", p.Rig_Fu_Hk));
+            EXPECT_EQ(h[12], F("%.1f", p.Hk));
+            // A piece without a load under Hk was not checked for it.
+            const bool hkCalcolato = p.Cs_Hk < checks::CsNonCalcolato;
+            EXPECT_EQ(h[13], hkCalcolato ? F("%.2f", p.Cs_Hk) : "-");
+            EXPECT_EQ(h[14], p.Cod_Hk != 0 ? "NV" : hkCalcolato ? "V" : "-");
             parapetto = parapetto || p.Parapetto;
         }
     }
