@@ -711,6 +711,61 @@ TEST(RisultatiPareti, MassimiPareteG1)
     EXPECT_GT(riga, 1u);
 }
 
+// The walls on the raft: the ultimate envelope of every wall (headed SLU
+// under D.M. 2018 as under other codes but 2008; maxima and
+// minima tables) holds, per component, the extreme over its elements'
+// vertices of the combinations summed by hand from the solver's
+// per-condition plate results (seismic terms with the sign that gives the
+// extreme).
+TEST(RisultatiPareti, InviluppoPareteSLU)
+{
+    auto& r = EsempioRis(true);
+    ASSERT_TRUE(r.e->Riuscito);
+    const auto& s = *r.e->Calcolo.GetPSefInput();
+    const TCombinatoreRis comb(r.e->Modello);
+    const auto* mx = r.doc->Tabella({" Inviluppi Pareti", " Inviluppi SLU."});
+    const auto* mn = r.doc->Tabella({" Inviluppi Pareti", " Inviluppi SLU."}, 1);
+    ASSERT_TRUE(mx && mn);
+    ASSERT_EQ(mx->righe[0][0], "MASSIMI");
+    ASSERT_EQ(mn->righe[0][0], "MINIMI");
+    std::size_t riga = 2;
+    for (int g = 1; g <= s.NumPiastre; ++g) {
+        const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
+        if (gr.Tipo != 1)
+            continue;
+        std::map<int, std::vector<corlin::TSollPiastra>> soll;
+        auto diag = [&](int pos) -> const std::vector<corlin::TSollPiastra>& {
+            auto it = soll.find(pos);
+            if (it == soll.end())
+                it = soll.emplace(pos, r.e->Calcolo.getDiagPiastre(g, pos, static_cast<corlin::TTipoVerifica>(0)))
+                         .first;
+            return it->second;
+        };
+        std::array<double, 8> lo, hi;
+        lo.fill(1e300);
+        hi.fill(-1e300);
+        for (int e = 1; e <= gr.NumElementi; ++e)
+            for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                for (std::size_t c = 0; c < 8; ++c) {
+                    const auto [a, b] = comb.MinMax(0, corlin::IE_FondazioneA1, [&](int pos) {
+                        return double(diag(pos)[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]);
+                    });
+                    lo[c] = std::min(lo[c], a);
+                    hi[c] = std::max(hi[c], b);
+                }
+        ASSERT_LT(riga, mx->righe.size());
+        ASSERT_LT(riga, mn->righe.size());
+        EXPECT_EQ(mx->righe[riga][0], std::to_string(riga - 1));
+        for (std::size_t c = 0; c < 8; ++c) {
+            EXPECT_STAMPATO(mx->righe[riga][3 + c], hi[c]) << "parete " << riga - 1 << " componente " << c;
+            EXPECT_STAMPATO(mn->righe[riga][3 + c], lo[c]) << "parete " << riga - 1 << " componente " << c;
+        }
+        ++riga;
+    }
+    EXPECT_EQ(riga, mx->righe.size());
+    EXPECT_GT(riga, 2u);
+}
+
 // Number formats against riferimenti/risultati_formati.py.
 TEST(RisultatiFormati, EsponenzialeBreveESigla)
 {
