@@ -112,14 +112,6 @@ struct TDatiTampRel {
     std::vector<TGruppoTamponamentoRel> Gruppi;
 };
 
-std::string NomeTipologiaTamp(const nubrel::TInputMovra& m, int tipologia)
-{
-    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
-    if (tipologia < 1 || tipologia > static_cast<int>(tipi.size()))
-        return {};
-    return tipi[static_cast<std::size_t>(tipologia - 1)].Nome;
-}
-
 // Why the records cannot be printed ("" when they can).
 std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTamponamentoRel>& gruppi)
 {

@@ -26,6 +26,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Risultati.h"
@@ -764,6 +765,87 @@ TEST(RisultatiPareti, InviluppoPareteSLU)
     }
     EXPECT_EQ(riga, mx->righe.size());
     EXPECT_GT(riga, 2u);
+}
+
+// The generic-member annex on the walls' example, the section type of its
+// first member made generic after the calculation: for G1 every member of
+// that type, its end nodes' displacements and its forces at the start, as
+// the result file holds them; the caption in the title rows.
+TEST(RisultatiAsteGeneriche, CondizionePermanenteG1)
+{
+    auto& r = EsempioRis(true);
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    const auto& s = *r.e->Calcolo.GetPSefInput();
+    ASSERT_GT(s.NumAste, 0);
+    const int tipo = s.Sezioni.at(static_cast<std::size_t>(s.Aste[1].Sezione)).NumeroTipo;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(tipo);
+    vantor2::TSezione generica = prima;
+    generica.Forma = 'G';
+    m.ModificaTipologia(tipo, generica);
+    // The annexes are offered with the check results.
+    auto& stati = m.DatiGenModello.StrutturaDatiGenerali.Stati;
+    const auto verifichePrima = stati.StatoVerifiche;
+    stati.StatoCalcolo = 2;
+    stati.StatoVerifiche = 2;
+    ContestoRis(*r.e);
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)],
+                                                   v.id == 252 || v.id == 253 || v.id == 150);
+    const bool offerto = report::NodiAlberoParagrafi[253] != 0;
+    const fs::path out = fs::path(r.e->Base).parent_path() / "generiche.rtf";
+    const auto esito = report::CreaRelazioneSuFile(out);
+    LiberaContestoRis();
+    m.ModificaTipologia(tipo, prima);
+    stati.StatoCalcolo = 2;
+    stati.StatoVerifiche = verifichePrima;
+    ASSERT_TRUE(offerto);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const TDocumentoRis doc(out);
+    EXPECT_NE(doc.testo.find("ALLEGATO A - (Risultati aste generiche)"), std::string::npos);
+    EXPECT_NE(doc.testo.find(" Cinematismi nodali e Sollecitazioni"), std::string::npos);
+    const auto* cin = doc.Tabella({" Cinematismi nodali e Sollecitazioni"});
+    const auto* soll = doc.Tabella({" Cinematismi nodali e Sollecitazioni"}, 1);
+    ASSERT_TRUE(cin && soll);
+    EXPECT_EQ(cin->righe[0][0], "Carichi Permanenti - G1 - Cinematismi nodali");
+    EXPECT_EQ(soll->righe[0][0], "Carichi Permanenti - G1 - Sollecitazioni");
+    const auto caso = r.file->Caso(0, m.DatiGenModello.getPosAzione(1));
+    std::vector<int> attese;
+    for (int a = 1; a <= s.NumAste; ++a)
+        if (s.Sezioni.at(static_cast<std::size_t>(s.Aste[static_cast<std::size_t>(a)].Sezione)).NumeroTipo == tipo)
+            attese.push_back(a);
+    ASSERT_EQ(cin->righe.size(), 2 + 2 * attese.size());
+    for (std::size_t q = 0; q < attese.size(); ++q) {
+        const int a = attese[q];
+        const auto& asta = s.Aste[static_cast<std::size_t>(a)];
+        const auto& ri = cin->righe[2 + 2 * q];
+        const auto& rf = cin->righe[3 + 2 * q];
+        EXPECT_EQ(ri[0], std::to_string(a));
+        EXPECT_EQ(ri[3], "in.");
+        EXPECT_EQ(rf[3], "fin.");
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_STAMPATO(ri[4 + k], caso.spost[6 * static_cast<std::size_t>(asta.NodoI - 1) + k]);
+            EXPECT_STAMPATO(rf[4 + k], caso.spost[6 * static_cast<std::size_t>(asta.NodoJ - 1) + k]);
+        }
+    }
+    std::size_t viste = 0;
+    for (const auto& riga : soll->righe) {
+        if (riga.empty() || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
+            continue;
+        const int a = std::stoi(riga[0]);
+        ASSERT_LT(viste, attese.size());
+        EXPECT_EQ(a, attese[viste]);
+        EXPECT_EQ(riga[3], "0");
+        const auto v = InizioAstaRis(caso, a);
+        const double scala[6] = {1, 100, 100, 1, 100, 1};
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_STAMPATO(riga[4 + k], v[k] / scala[k]);
+        ++viste;
+    }
+    EXPECT_EQ(viste, attese.size());
+    EXPECT_EQ(report::DescrizioneCondizioneAsteGeneriche(11), "Utente 2");
+    EXPECT_EQ(report::DescrizioneCondizioneAsteGeneriche(0), "");
 }
 
 // Number formats against riferimenti/risultati_formati.py.
