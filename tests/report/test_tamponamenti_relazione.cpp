@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -137,7 +138,9 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& TelaioTampRel()
     return e;
 }
 
-std::string TestoTampRel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out)
+// `prima` runs once the paragraph tree is built, before the report is written.
+std::string TestoTampRel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
+                         const std::function<void()>& prima = {})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "tamponamenti");
     report::ImpostazioniRelazione = {};
@@ -150,6 +153,8 @@ std::string TestoTampRel(esempio_test::TEsempioCalcolato& e, const std::string& 
     if (nodo != 0)
         report::AlberoParagrafi.ImpostaSelezionato(nodo, true);
     const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    if (prima)
+        prima();
     const auto esito = report::CreaRelazioneSuFile(rtf);
     report::ChiudiCalcoliRelazione();
     report::InputMovraRel = nullptr;
@@ -346,5 +351,32 @@ TEST(RelazioneTamponamenti, RecordObsoleti)
     bool saltato = false;
     for (const auto& s : esito.saltati)
         saltato = saltato || s.id == 1081;
+    EXPECT_TRUE(saltato);
+}
+
+// A file cut short (not a whole number of records) after the paragraph tree
+// was built: the damaged line, the file left as it was.
+TEST(RelazioneTamponamenti, FileDanneggiato)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const std::string nome = e->Base + ".Tamponamenti";
+    const auto originale = vantor::CaricaFile(nome);
+    auto corto = originale;
+    corto.resize(corto.size() - 100);
+    report::TEsitoRelazione esito;
+    const std::string testo = TestoTampRel(*e, "tamponamenti_danneggiati.rtf", &esito, [&] {
+        vantor::SalvaFileSicuro(nome, corto.data(), corto.size());
+    });
+    EXPECT_EQ(vantor::CaricaFile(nome), corto);
+    vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
+    EXPECT_NE(testo.find("Il file delle verifiche dei tamponamenti è danneggiato o incompleto: eseguire di nuovo le "
+                         "verifiche."),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find(TitoloAzioniTamp), std::string::npos);
+    bool saltato = false;
+    for (const auto& x : esito.saltati)
+        saltato = saltato || x.id == 1081;
     EXPECT_TRUE(saltato);
 }
