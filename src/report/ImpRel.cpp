@@ -11,11 +11,13 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazione_Azioni.h"
 #include "report/URelazione_Consolidamenti.h"
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_Tamponamenti.h"
 #include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
 
@@ -197,7 +199,7 @@ const std::vector<int>& OrdineParagrafi()
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 458, 2007, 150, 1778})
+                for (int id : {142, 2005, 458, 2007, 150, 252, 253, 1081, 1778})
                     v.push_back(id);
             }
         }
@@ -213,6 +215,8 @@ bool EsisteScrittoreParagrafo(int id)
         return true;
     if (ParagrafoVerificheConScrittore(id, InputMovraRel))
         return true;
+    if (id == 252 || id == 253 || id == 1081)
+        return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
 
@@ -221,6 +225,10 @@ bool ParagrafoRichiedeCalcolo(int id)
     const TRigaDriver* r = Riga(id);
     if (r)
         return r->richiedeCalcolo;
+    // The annexes of the generic members' results and of the infill checks
+    // read the calculation too.
+    if (id == 253 || id == 1081)
+        return true;
     return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
 }
 
@@ -302,6 +310,28 @@ void ScriviRelazione()
                 StampaTitoloAllegati();
                 StampaImmaginiParagrafo(150);
                 titoloAllegati = true;
+            }
+            if (ParagrafoSelezionato(252, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) + " (Risultati aste generiche)...");
+                StampaAllegatoAsteGeneriche();
+                StampaImmaginiParagrafo(252);
+            }
+            if (ParagrafoSelezionato(253, true)) {
+                StampaAsteGenericheCondizioni(M());
+                StampaImmaginiParagrafo(253);
+                vantor::StampaSaltoPagina();
+            }
+            if (ParagrafoSelezionato(1081, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) + " (Verifiche Tamponamenti)...");
+                StampaAllegatoTamponamenti(M());
+                StampaImmaginiParagrafo(1081);
+                vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(1778, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)

@@ -1335,18 +1335,8 @@ void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool mas
         const auto inv = DatiInviluppoRel->GetDiagPiastre(g, static_cast<corlin::TTipoVerifica>(tipo),
                                                           corlin::IE_FondazioneA1);
         std::array<double, 8> mn{}, mx{};
-        bool primo = true;
-        for (int e = 1; e <= gr.NumElementi; ++e) {
-            const auto& x = inv.at(static_cast<std::size_t>(e));
-            const int nv = gr.Elementi.at(static_cast<std::size_t>(e)).NumVertici();
-            for (int k = 0; k < nv; ++k)
-                for (std::size_t c = 0; c < 8; ++c) {
-                    const double a = x.Min[static_cast<std::size_t>(k)][c], b = x.Max[static_cast<std::size_t>(k)][c];
-                    mn[c] = primo ? a : std::min(mn[c], a);
-                    mx[c] = primo ? b : std::max(mx[c], b);
-                }
-            primo = false;
-        }
+        for (int c = 0; c < 8; ++c)
+            EstremiComponentePiastra(g, inv, c, mn[static_cast<std::size_t>(c)], mx[static_cast<std::size_t>(c)]);
         std::string piano, fili;
         DescriviGruppo2DRis(m, gr, piano, fili);
         PulisciCelleRis();
@@ -1816,6 +1806,41 @@ std::string FormattaEsponenzialeBreve(double valore)
 
 void AzzeraCacheRisultati() { CacheInviluppiAsteRis.clear(); }
 
+void EstremiComponentePiastra(int j, const std::vector<corlin::TInviluppoPiastra>& inv, int componente,
+                              double& minimo, double& massimo)
+{
+    minimo = massimo = 0;
+    const auto& gr = SefRis().Piastre.at(static_cast<std::size_t>(j));
+    const auto c = static_cast<std::size_t>(componente);
+    bool primo = true;
+    for (int e = 1; e <= gr.NumElementi; ++e) {
+        const auto& x = inv.at(static_cast<std::size_t>(e));
+        const int nv = gr.Elementi.at(static_cast<std::size_t>(e)).NumVertici();
+        // A triangle gives its three vertices only.
+        for (int k = 0; k < nv; ++k) {
+            const double a = x.Min[static_cast<std::size_t>(k)][c], b = x.Max[static_cast<std::size_t>(k)][c];
+            minimo = primo ? a : std::min(minimo, a);
+            massimo = primo ? b : std::max(massimo, b);
+            primo = false;
+        }
+    }
+}
+
+void StampaLegendaInviluppiPareti(bool conTabelle) { StampaLegendaInviluppi2DRis(true, conTabelle); }
+void StampaLegendaInviluppiPiastre(bool conTabelle) { StampaLegendaInviluppi2DRis(false, conTabelle); }
+void StampaInviluppiParetiSLUSLV(const TInputMovra& m, bool conTabelle) { StampaInviluppi2DRis(m, true, 0, conTabelle); }
+void StampaInviluppiPiastreSLUSLV(const TInputMovra& m, bool conTabelle) { StampaInviluppi2DRis(m, false, 0, conTabelle); }
+void StampaInviluppiParetiSLCSLDSLO(int codice, const TInputMovra& m, bool conTabelle)
+{
+    StampaInviluppi2DRis(m, true, codice, conTabelle);
+}
+void StampaInviluppiPiastreSLCSLDSLO(int codice, const TInputMovra& m, bool conTabelle)
+{
+    StampaInviluppi2DRis(m, false, codice, conTabelle);
+}
+void StampaInviluppiParetiSLE(const TInputMovra& m, bool conTabelle) { StampaInviluppi2DRis(m, true, 2, conTabelle); }
+void StampaInviluppiPiastreSLE(const TInputMovra& m, bool conTabelle) { StampaInviluppi2DRis(m, false, 2, conTabelle); }
+
 const std::vector<int>& ParagrafiRisultati()
 {
     static const std::vector<int> ids = [] {
@@ -1976,21 +2001,21 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
         const int altri[3] = {pareti ? 314 : 317, pareti ? 315 : 318, pareti ? 316 : 319};
         const std::string nome = pareti ? "Inviluppi Pareti" : "Inviluppi Piastre";
         if (ApriParagrafoRis(leg, motivo, nome + "...")) {
-            StampaLegendaInviluppi2DRis(pareti, T);
+            pareti ? StampaLegendaInviluppiPareti(T) : StampaLegendaInviluppiPiastre(T);
             ChiudiParagrafoRis(leg);
         }
         if (ApriParagrafoRis(slu, motivoTipo(0), nome + (NTC ? " - SLV..." : " - SLU..."))) {
-            StampaInviluppi2DRis(m, pareti, 0, T);
+            pareti ? StampaInviluppiParetiSLUSLV(m, T) : StampaInviluppiPiastreSLUSLV(m, T);
             ChiudiParagrafoRis(slu);
         }
         const int tipi[3] = {8, 1, 9};
         for (int q = 0; q < 3; ++q)
             if (ApriParagrafoRis(altri[q], motivoTipo(tipi[q]), nome + " - " + NomeStatoLimiteRis(tipi[q]) + "...")) {
-                StampaInviluppi2DRis(m, pareti, tipi[q], T);
+                pareti ? StampaInviluppiParetiSLCSLDSLO(tipi[q], m, T) : StampaInviluppiPiastreSLCSLDSLO(tipi[q], m, T);
                 ChiudiParagrafoRis(altri[q]);
             }
         if (ApriParagrafoRis(sle, motivoSLE(), nome + " - SLE...")) {
-            StampaInviluppi2DRis(m, pareti, 2, T);
+            pareti ? StampaInviluppiParetiSLE(m, T) : StampaInviluppiPiastreSLE(m, T);
             ChiudiParagrafoRis(sle);
         }
     }

@@ -12,6 +12,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace corlin {
+struct TInviluppoPiastra;
+}
 
 namespace report {
 
@@ -38,6 +41,41 @@ void StampaAllegatoPericolositaSismica(const nubrel::TInputMovra& m);
 extern int ContatoreAllegati;
 // Clears the per-run caches of the results part (member envelopes).
 void AzzeraCacheRisultati();
+
+// Wall and plate envelopes (192 .. 197, 314 .. 319): the legends, the
+// ultimate envelope (walls headed SLV under D.M. 2008 only, plates always
+// SLV), one of SLC (code 8), SLD (1), SLO (9), and the three SLE
+// combinations; maxima and minima tables, or their "Vedi tabella" lines
+// without `conTabelle`.
+void StampaLegendaInviluppiPareti(bool conTabelle);
+void StampaLegendaInviluppiPiastre(bool conTabelle);
+void StampaInviluppiParetiSLUSLV(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaInviluppiPiastreSLUSLV(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaInviluppiParetiSLCSLDSLO(int codice, const nubrel::TInputMovra& m, bool conTabelle);
+void StampaInviluppiPiastreSLCSLDSLO(int codice, const nubrel::TInputMovra& m, bool conTabelle);
+void StampaInviluppiParetiSLE(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaInviluppiPiastreSLE(const nubrel::TInputMovra& m, bool conTabelle);
+// Extremes of one component (0 N1-1 .. 7 T2-3) over the elements of solver
+// plate `j` and their vertices, from the plate's envelope (entry e for
+// element e); 0 and 0 for a plate without elements.
+void EstremiComponentePiastra(int j, const std::vector<corlin::TInviluppoPiastra>& inv, int componente,
+                              double& minimo, double& massimo);
+inline void EstremiComponenteN11(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 0, a, b); }
+inline void EstremiComponenteN22(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 1, a, b); }
+inline void EstremiComponenteN12(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 2, a, b); }
+inline void EstremiComponenteM11(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 3, a, b); }
+inline void EstremiComponenteM22(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 4, a, b); }
+inline void EstremiComponenteM12(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 5, a, b); }
+inline void EstremiComponenteT13(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 6, a, b); }
+inline void EstremiComponenteT23(int j, const std::vector<corlin::TInviluppoPiastra>& v, double& a, double& b)
+{ EstremiComponentePiastra(j, v, 7, a, b); }
 
 // "SLU" for the static action kinds (0..3, 9, 14), "SLV" for the seismic and
 // torsion ones (4..8, 10..13), "" for any other.

@@ -12,6 +12,7 @@
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"

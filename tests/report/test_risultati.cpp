@@ -26,6 +26,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Risultati.h"
@@ -709,6 +710,142 @@ TEST(RisultatiPareti, MassimiPareteG1)
     }
     EXPECT_EQ(riga, t->righe.size());
     EXPECT_GT(riga, 1u);
+}
+
+// The walls on the raft: the ultimate envelope of every wall (headed SLU
+// under D.M. 2018 as under other codes but 2008; maxima and
+// minima tables) holds, per component, the extreme over its elements'
+// vertices of the combinations summed by hand from the solver's
+// per-condition plate results (seismic terms with the sign that gives the
+// extreme).
+TEST(RisultatiPareti, InviluppoPareteSLU)
+{
+    auto& r = EsempioRis(true);
+    ASSERT_TRUE(r.e->Riuscito);
+    const auto& s = *r.e->Calcolo.GetPSefInput();
+    const TCombinatoreRis comb(r.e->Modello);
+    const auto* mx = r.doc->Tabella({" Inviluppi Pareti", " Inviluppi SLU."});
+    const auto* mn = r.doc->Tabella({" Inviluppi Pareti", " Inviluppi SLU."}, 1);
+    ASSERT_TRUE(mx && mn);
+    ASSERT_EQ(mx->righe[0][0], "MASSIMI");
+    ASSERT_EQ(mn->righe[0][0], "MINIMI");
+    std::size_t riga = 2;
+    for (int g = 1; g <= s.NumPiastre; ++g) {
+        const auto& gr = s.Piastre[static_cast<std::size_t>(g)];
+        if (gr.Tipo != 1)
+            continue;
+        std::map<int, std::vector<corlin::TSollPiastra>> soll;
+        auto diag = [&](int pos) -> const std::vector<corlin::TSollPiastra>& {
+            auto it = soll.find(pos);
+            if (it == soll.end())
+                it = soll.emplace(pos, r.e->Calcolo.getDiagPiastre(g, pos, static_cast<corlin::TTipoVerifica>(0)))
+                         .first;
+            return it->second;
+        };
+        std::array<double, 8> lo, hi;
+        lo.fill(1e300);
+        hi.fill(-1e300);
+        for (int e = 1; e <= gr.NumElementi; ++e)
+            for (int k = 0; k < gr.Elementi[static_cast<std::size_t>(e)].NumVertici(); ++k)
+                for (std::size_t c = 0; c < 8; ++c) {
+                    const auto [a, b] = comb.MinMax(0, corlin::IE_FondazioneA1, [&](int pos) {
+                        return double(diag(pos)[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)][c]);
+                    });
+                    lo[c] = std::min(lo[c], a);
+                    hi[c] = std::max(hi[c], b);
+                }
+        ASSERT_LT(riga, mx->righe.size());
+        ASSERT_LT(riga, mn->righe.size());
+        EXPECT_EQ(mx->righe[riga][0], std::to_string(riga - 1));
+        for (std::size_t c = 0; c < 8; ++c) {
+            EXPECT_STAMPATO(mx->righe[riga][3 + c], hi[c]) << "parete " << riga - 1 << " componente " << c;
+            EXPECT_STAMPATO(mn->righe[riga][3 + c], lo[c]) << "parete " << riga - 1 << " componente " << c;
+        }
+        ++riga;
+    }
+    EXPECT_EQ(riga, mx->righe.size());
+    EXPECT_GT(riga, 2u);
+}
+
+// The generic-member annex on the walls' example, the section type of its
+// first member made generic after the calculation: for G1 every member of
+// that type, its end nodes' displacements and its forces at the start, as
+// the result file holds them; the caption in the title rows.
+TEST(RisultatiAsteGeneriche, CondizionePermanenteG1)
+{
+    auto& r = EsempioRis(true);
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    const auto& s = *r.e->Calcolo.GetPSefInput();
+    ASSERT_GT(s.NumAste, 0);
+    const int tipo = s.Sezioni.at(static_cast<std::size_t>(s.Aste[1].Sezione)).NumeroTipo;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(tipo);
+    vantor2::TSezione generica = prima;
+    generica.Forma = 'G';
+    m.ModificaTipologia(tipo, generica);
+    // The annexes are offered with the check results.
+    auto& stati = m.DatiGenModello.StrutturaDatiGenerali.Stati;
+    const auto verifichePrima = stati.StatoVerifiche;
+    stati.StatoCalcolo = 2;
+    stati.StatoVerifiche = 2;
+    ContestoRis(*r.e);
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)],
+                                                   v.id == 252 || v.id == 253 || v.id == 150);
+    const bool offerto = report::NodiAlberoParagrafi[253] != 0;
+    const fs::path out = fs::path(r.e->Base).parent_path() / "generiche.rtf";
+    const auto esito = report::CreaRelazioneSuFile(out);
+    LiberaContestoRis();
+    m.ModificaTipologia(tipo, prima);
+    stati.StatoCalcolo = 2;
+    stati.StatoVerifiche = verifichePrima;
+    ASSERT_TRUE(offerto);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const TDocumentoRis doc(out);
+    EXPECT_NE(doc.testo.find("ALLEGATO A - (Risultati aste generiche)"), std::string::npos);
+    EXPECT_NE(doc.testo.find(" Cinematismi nodali e Sollecitazioni"), std::string::npos);
+    const auto* cin = doc.Tabella({" Cinematismi nodali e Sollecitazioni"});
+    const auto* soll = doc.Tabella({" Cinematismi nodali e Sollecitazioni"}, 1);
+    ASSERT_TRUE(cin && soll);
+    EXPECT_EQ(cin->righe[0][0], "Carichi Permanenti - G1 - Cinematismi nodali");
+    EXPECT_EQ(soll->righe[0][0], "Carichi Permanenti - G1 - Sollecitazioni");
+    const auto caso = r.file->Caso(0, m.DatiGenModello.getPosAzione(1));
+    std::vector<int> attese;
+    for (int a = 1; a <= s.NumAste; ++a)
+        if (s.Sezioni.at(static_cast<std::size_t>(s.Aste[static_cast<std::size_t>(a)].Sezione)).NumeroTipo == tipo)
+            attese.push_back(a);
+    ASSERT_EQ(cin->righe.size(), 2 + 2 * attese.size());
+    for (std::size_t q = 0; q < attese.size(); ++q) {
+        const int a = attese[q];
+        const auto& asta = s.Aste[static_cast<std::size_t>(a)];
+        const auto& ri = cin->righe[2 + 2 * q];
+        const auto& rf = cin->righe[3 + 2 * q];
+        EXPECT_EQ(ri[0], std::to_string(a));
+        EXPECT_EQ(ri[3], "in.");
+        EXPECT_EQ(rf[3], "fin.");
+        for (std::size_t k = 0; k < 6; ++k) {
+            EXPECT_STAMPATO(ri[4 + k], caso.spost[6 * static_cast<std::size_t>(asta.NodoI - 1) + k]);
+            EXPECT_STAMPATO(rf[4 + k], caso.spost[6 * static_cast<std::size_t>(asta.NodoJ - 1) + k]);
+        }
+    }
+    std::size_t viste = 0;
+    for (const auto& riga : soll->righe) {
+        if (riga.empty() || riga[0].empty() || !std::isdigit(static_cast<unsigned char>(riga[0][0])))
+            continue;
+        const int a = std::stoi(riga[0]);
+        ASSERT_LT(viste, attese.size());
+        EXPECT_EQ(a, attese[viste]);
+        EXPECT_EQ(riga[3], "0");
+        const auto v = InizioAstaRis(caso, a);
+        const double scala[6] = {1, 100, 100, 1, 100, 1};
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_STAMPATO(riga[4 + k], v[k] / scala[k]);
+        ++viste;
+    }
+    EXPECT_EQ(viste, attese.size());
+    EXPECT_EQ(report::DescrizioneCondizioneAsteGeneriche(11), "Utente 2");
+    EXPECT_EQ(report::DescrizioneCondizioneAsteGeneriche(0), "");
 }
 
 // Number formats against riferimenti/risultati_formati.py.

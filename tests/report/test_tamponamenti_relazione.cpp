@@ -1,0 +1,382 @@
+// The infill annex of the report on a small frame after its check run: each
+// panel's figures as its record holds them (the forces, periods, weights and
+// resistances the check stored), a failed piece printed "NV", and records
+// older than the calculation giving one line and no table.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaTamponamenti.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Flussi.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Tamponamenti.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One bay 5.00 × 4.50 m, two storeys of 3.20 m, columns 40×40, beams 30×50,
+// hollow blocks 25 cm, 250 daN/m²: a confined panel on the foundation beam
+// 1-2, one on the first-floor beam 1-3 closed by the roof beam, and one on
+// the first floor from line 1 to line 4 that no beam closes (a parapet).
+void CreaTelaioTamponatoRel(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    const float bx = 500, by = 450, h = 320;
+    const int nPiani = 2;
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione pil;
+    pil.Forma = 'R';
+    pil.Nome = "Pilastro 40x40";
+    pil.NumMateriale = 1;
+    pil.NumMateriale2 = 1;
+    pil.D[1] = 40;
+    pil.D[2] = 40;
+    const int tPil = m.AggiungiTipologia(pil);
+    vantor2::TSezione tra = pil;
+    tra.Nome = "Trave 30x50";
+    tra.D[1] = 30;
+    tra.D[2] = 50;
+    const int tTra = m.AggiungiTipologia(tra);
+    nubrel::TTipoTamponamento tip;
+    tip.Nome = "Forati 25";
+    tip.Peso = 250;
+    tip.Spessore = 25;
+    tip.ModuloElastico = 45000;
+    tip.ClasseMalta = 2;
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+        d.Stati.DatiGeneraliInseriti = 1;
+        nubrel::SitoEsempio(d.Sito, nubrel::TGrigliaPericolosita::Default());
+        d.Sito.q0 = 3.9f;
+        d.Sito.qX = d.Sito.qY = 2.5f;
+        d.TipiSolaio = {nubrel::SolaioEsempio()};
+        d.TipiTamponamento = {tip};
+    }, {1, 2});
+    for (int s = 1; s <= nPiani; ++s)
+        m.ImpostaPiano(s, "Piano " + std::to_string(s), h);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(bx, 0);
+    m.AggiungiFiloFisso(0, by);
+    m.AggiungiFiloFisso(bx, by);
+    m.AggiungiTelaio({1, 2});
+    m.AggiungiTelaio({3, 4});
+    m.AggiungiTelaio({1, 3});
+    m.AggiungiTelaio({2, 4});
+    const int travi[4][2] = {{1, 2}, {3, 4}, {1, 3}, {2, 4}};
+    for (int s = 0; s <= nPiani; ++s) {
+        if (s > 0)
+            for (int f = 1; f <= 4; ++f)
+                m.InserisciPilastro(f, s, tPil, false);
+        for (const auto& t : travi)
+            m.InserisciTrave(t[0], t[1], s, tTra, false);
+        m.terminaGruppoOpInput(nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Aste,
+                                                              nubrel::CodiceOperazione::CreatiPiu));
+    }
+    for (int f = 1; f <= 4; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 4 | 8 | 16 | 32, f == 4);
+    for (int s = 1; s <= nPiani; ++s) {
+        m.InserisciSolaio(m.SolaiMaglie, {1, 2, 4, 3}, s, 1);
+        for (const auto& t : {std::array<int, 2>{1, 2}, std::array<int, 2>{3, 4}}) {
+            nubrel::TCarico c;
+            c.Filo1 = t[0];
+            c.Filo2 = t[1];
+            c.Tipo = 5;
+            c.TipoSolaio1 = c.TipoSolaio2 = 1;
+            c.LuceDx = t[0] == 1 ? by : 0;
+            c.LuceSx = t[0] == 3 ? by : 0;
+            m.InserisciCarico(c, s);
+        }
+    }
+    auto tamp = [&](int f1, int f2, int s) {
+        nubrel::TCarico c;
+        c.Filo1 = f1;
+        c.Filo2 = f2;
+        c.TipoTamponamento = 1;
+        c.RapportoPieni = 1.0f;
+        m.InserisciCarico(c, s);
+    };
+    tamp(1, 2, 0);
+    tamp(1, 3, 1);
+    tamp(1, 4, 1);
+    m.SvuotaStoria();
+}
+
+std::unique_ptr<esempio_test::TEsempioCalcolato>& TelaioTampRel()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (e)
+        return e;
+    e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "report_tamponamenti", CreaTelaioTamponatoRel);
+    if (!e->Riuscito)
+        return e;
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseTamponamenti, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return e;
+}
+
+// `prima` runs once the paragraph tree is built, before the report is written.
+std::string TestoTampRel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
+                         const std::function<void()>& prima = {})
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "tamponamenti");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    const int nodo = report::NodiAlberoParagrafi[1081];
+    if (nodo != 0)
+        report::AlberoParagrafi.ImpostaSelezionato(nodo, true);
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    if (prima)
+        prima();
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+// The rows of the first table after `titolo`, cells split.
+std::vector<std::vector<std::string>> RigheTampRel(const std::string& testo, const std::string& titolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string F(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+checks::TRecordTamponamento RecordTampRel(const std::vector<uint8_t>& file, int k)
+{
+    const auto a = file.begin() + static_cast<std::ptrdiff_t>(k * checks::DimRecordTamponamento);
+    return checks::LeggiRecordTamponamento(
+        std::vector<uint8_t>(a, a + static_cast<std::ptrdiff_t>(checks::DimRecordTamponamento)));
+}
+
+const char* const TitoloSismicaTamp = "Si riportano i dati relativi alla verifica all’azione sismica";
+const char* const TitoloAzioniTamp = "Si riportano, per il caso in esame, le azioni sismiche per ogni pannello:";
+
+} // namespace
+
+TEST(RelazioneTamponamenti, FiltroECategorie)
+{
+    using namespace report;
+    const std::array<std::array<bool, 2>, 4> attesi{{{true, true}, {true, false}, {false, true}, {false, false}}};
+    for (int filtro = 0; filtro < 4; ++filtro) {
+        EXPECT_EQ(FiltroEsitoPannello(filtro, 0), attesi[std::size_t(filtro)][0]) << filtro;
+        EXPECT_EQ(FiltroEsitoPannello(filtro, 9), attesi[std::size_t(filtro)][1]) << filtro;
+    }
+    EXPECT_EQ(DescrizioneCategoriaSuolo(1), "A");
+    EXPECT_EQ(DescrizioneCategoriaSuolo(5), "E");
+    EXPECT_EQ(DescrizioneCategoriaSuolo(6), "");  // S1-S2 has no simplified coefficient
+    EXPECT_EQ(DescrizioneCategoriaTopografica(4), "T4");
+    EXPECT_EQ(DescrizioneCategoriaTopografica(0), "");
+}
+
+// Every printed figure of every piece is its record's; the parapet's
+// behaviour factor is 1 and its mid-height moment "-".
+TEST(RelazioneTamponamenti, ValoriDeiRecord)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const auto file = vantor::CaricaFile(e->Base + ".Tamponamenti");
+    ASSERT_EQ(file.size(), 3 * checks::DimRecordTamponamento);
+    report::TEsitoRelazione esito;
+    const std::string testo = TestoTampRel(*e, "tamponamenti.rtf", &esito);
+    ASSERT_NE(testo.find("VERIFICA FUORI PIANO DI PANNELLI DI TAMPONAMENTO"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("ALLEGATO A - (Verifica Tamponamenti)"), std::string::npos);
+    EXPECT_NE(testo.find("- Suolo\t\t= "), std::string::npos);
+    const auto azioni = RigheTampRel(testo, TitoloAzioniTamp);
+    const auto sismica = RigheTampRel(testo, TitoloSismicaTamp);
+    const auto hk = RigheTampRel(testo, "Si riportano i dati relativi alla verifica ai carichi orizzontali Hk");
+    ASSERT_GE(azioni.size(), 4u) << testo;
+    ASSERT_EQ(azioni.size(), sismica.size());
+    ASSERT_EQ(azioni.size(), hk.size());
+    const double H = e->Modello.DatiGenModello.getQuotaPiano(2) - e->Modello.DatiGenModello.getQuotaPiano(0);
+    std::size_t riga = 1;
+    bool parapetto = false;
+    for (int k = 0; k < 3; ++k) {
+        const auto r = RecordTampRel(file, k);
+        ASSERT_NE(r.Esito, 0) << k;
+        for (std::size_t i = 0; i < r.Risultati.size(); ++i, ++riga) {
+            ASSERT_LT(riga, azioni.size());
+            const auto& p = r.Risultati[i];
+            const auto& a = azioni[riga];
+            const auto& s = sismica[riga];
+            ASSERT_EQ(a.size(), 13u);
+            ASSERT_EQ(s.size(), 15u);
+            if (i == 0) {
+                EXPECT_EQ(a[0], std::to_string(r.NumGlobale));
+                EXPECT_EQ(a[1], std::to_string(r.Filo1));
+                EXPECT_EQ(a[2], std::to_string(r.Filo2));
+                EXPECT_EQ(a[3], std::to_string(r.Piano));
+            } else {
+                EXPECT_EQ(a[0], "");
+            }
+            EXPECT_EQ(a[4], std::to_string(i + 1));
+            EXPECT_EQ(a[5], F("%.2f", p.Y));
+            EXPECT_EQ(a[6], F("%.0f", H));
+            EXPECT_EQ(a[7], F("%.3f", p.Ta));
+            EXPECT_EQ(a[8], F("%.3f", p.T1));
+            EXPECT_EQ(a[9], F("%.2f", p.W));
+            const double qa = p.Parapetto ? 1 : 2;
+            EXPECT_EQ(a[10], F("%.0f", qa));
+            EXPECT_EQ(a[11], F("%.3f", qa * p.Fa / p.W));
+            EXPECT_EQ(a[12], F("%.2f", p.Fa));
+            EXPECT_EQ(s[6], F("%.0f", p.s));
+            EXPECT_EQ(s[7], F("%.0f", p.Lc));
+            EXPECT_EQ(s[8], F("%.1f", p.fk / 2.0));
+            EXPECT_EQ(s[9], F("%.1f", p.Rig_Mu_P));
+            EXPECT_EQ(s[10], p.Parapetto ? " - " : F("%.1f", p.Rig_Mu_M));
+            EXPECT_EQ(s[11], F("%.1f", p.Rig_Fu));
+            EXPECT_EQ(s[12], F("%.1f", p.Fa));
+            EXPECT_EQ(s[13], F("%.2f", p.Cs));
+            EXPECT_EQ(s[14], p.Cod != 0 ? "NV" : "V");
+            const auto& h = hk[riga];
+            ASSERT_EQ(h.size(), 15u);
+            EXPECT_EQ(h[8], F("%.1f", p.fk / 3.0));
+            EXPECT_EQ(h[9], F("%.1f", p.Rig_Mu_P_Hk));
+            EXPECT_EQ(h[11], F("%.1f", p.Rig_Fu_Hk));
+            EXPECT_EQ(h[12], F("%.1f", p.Hk));
+            // A piece without a load under Hk was not checked for it.
+            const bool hkCalcolato = p.Cs_Hk < checks::CsNonCalcolato;
+            EXPECT_EQ(h[13], hkCalcolato ? F("%.2f", p.Cs_Hk) : "-");
+            EXPECT_EQ(h[14], p.Cod_Hk != 0 ? "NV" : hkCalcolato ? "V" : "-");
+            parapetto = parapetto || p.Parapetto;
+        }
+    }
+    EXPECT_EQ(riga, azioni.size());
+    EXPECT_TRUE(parapetto);
+    EXPECT_NE(testo.find("ipotizzando lo schema a mensola"), std::string::npos);
+}
+
+// A piece whose check failed prints "NV"; with the filter on failed
+// elements only the other rows go.
+TEST(RelazioneTamponamenti, PezzoNonVerificato)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const std::string nome = e->Base + ".Tamponamenti";
+    const auto originale = vantor::CaricaFile(nome);
+    auto file = originale;
+    auto r = RecordTampRel(file, 1);
+    ASSERT_FALSE(r.Risultati.empty());
+    r.Risultati[0].Cod = checks::CodTampSismica;
+    r.Risultati[0].Cs = 0.75f;
+    r.Esito = checkdata::EV_KO;
+    std::vector<uint8_t> rec(checks::DimRecordTamponamento);
+    checks::ScriviRecordTamponamento(r, rec);
+    std::copy(rec.begin(), rec.end(), file.begin() + static_cast<std::ptrdiff_t>(checks::DimRecordTamponamento));
+    vantor::SalvaFileSicuro(nome, file.data(), file.size());
+    const std::string testo = TestoTampRel(*e, "tamponamenti_nv.rtf", nullptr);
+    vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
+    const auto sismica = RigheTampRel(testo, TitoloSismicaTamp);
+    bool trovato = false;
+    for (const auto& s : sismica)
+        if (s.size() == 15 && s[0] == std::to_string(r.NumGlobale)) {
+            trovato = true;
+            EXPECT_EQ(s[13], "0.75");
+            EXPECT_EQ(s[14], "NV");
+        }
+    EXPECT_TRUE(trovato) << testo;
+}
+
+// Records older than the calculation: one line, no table, the annex among
+// the skipped paragraphs.
+TEST(RelazioneTamponamenti, RecordObsoleti)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const fs::path calcolo = e->Base + ".calcolazione";
+    const auto prima = fs::last_write_time(calcolo);
+    fs::last_write_time(calcolo, fs::last_write_time(e->Base + ".Tamponamenti") + std::chrono::seconds(5));
+    report::TEsitoRelazione esito;
+    const std::string testo = TestoTampRel(*e, "tamponamenti_vecchi.rtf", &esito);
+    fs::last_write_time(calcolo, prima);
+    EXPECT_NE(testo.find("Le verifiche dei tamponamenti sono precedenti alle ultime modifiche del modello o del "
+                         "calcolo: eseguire di nuovo le verifiche."),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find(TitoloSismicaTamp), std::string::npos);
+    bool saltato = false;
+    for (const auto& s : esito.saltati)
+        saltato = saltato || s.id == 1081;
+    EXPECT_TRUE(saltato);
+}
+
+// A file cut short (not a whole number of records) after the paragraph tree
+// was built: the damaged line, the file left as it was.
+TEST(RelazioneTamponamenti, FileDanneggiato)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const std::string nome = e->Base + ".Tamponamenti";
+    const auto originale = vantor::CaricaFile(nome);
+    auto corto = originale;
+    corto.resize(corto.size() - 100);
+    report::TEsitoRelazione esito;
+    const std::string testo = TestoTampRel(*e, "tamponamenti_danneggiati.rtf", &esito, [&] {
+        vantor::SalvaFileSicuro(nome, corto.data(), corto.size());
+    });
+    EXPECT_EQ(vantor::CaricaFile(nome), corto);
+    vantor::SalvaFileSicuro(nome, originale.data(), originale.size());
+    EXPECT_NE(testo.find("Il file delle verifiche dei tamponamenti è danneggiato o incompleto: eseguire di nuovo le "
+                         "verifiche."),
+              std::string::npos)
+        << testo;
+    EXPECT_EQ(testo.find(TitoloAzioniTamp), std::string::npos);
+    bool saltato = false;
+    for (const auto& x : esito.saltati)
+        saltato = saltato || x.id == 1081;
+    EXPECT_TRUE(saltato);
+}
