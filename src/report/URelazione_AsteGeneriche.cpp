@@ -170,26 +170,7 @@ void SollecitazioniAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput&
         if (!GenericaAstGen(m, s, e))
             continue;
         CelleAstaAstGen(m, i, e);
-        const auto& ni = s.Nodi.at(static_cast<std::size_t>(e.NodoI));
-        const auto& nj = s.Nodi.at(static_cast<std::size_t>(e.NodoJ));
-        float L = 0;
-        vantor::Matematica3d::Distanza3D(ni.X, ni.Y, ni.Z, nj.X, nj.Y, nj.Z, L);
-        const int sud = e.Suddivisioni;
-        const double passo = sud > 0 ? double(L) / sud : 0.0;
-        for (int k : std::set<int>{1, sud / 2 + 1, sud + 1}) {
-            const auto& x = diag.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(k - 1));
-            TestiCelle[3] = Format("%1.0f", {(k - 1) * passo});
-            TestiCelle[4] = Format("%1.2f", {x[3]});
-            TestiCelle[5] = Format("%1.2f", {x[4] / 100.0});
-            TestiCelle[6] = Format("%1.2f", {x[5] / 100.0});
-            TestiCelle[7] = Format("%1.2f", {x[6]});
-            TestiCelle[8] = Format("%1.2f", {x[7] / 100.0});
-            TestiCelle[9] = Format("%1.2f", {x[8]});
-            RigaTabellaBuffer(false);
-            TestiCelle[0].clear();
-            TestiCelle[1].clear();
-            TestiCelle[2].clear();
-        }
+        RigheStazioniSollecitazioniRis(s, e, diag.at(static_cast<std::size_t>(i)));
     }
     ChiudiTabellaBuffer();
     RigaVuota();

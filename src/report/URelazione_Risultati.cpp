@@ -449,24 +449,7 @@ void StampaSollecitazioniAsteCondizioneRis(const TInputMovra& m, const TCondizio
             TestiCelle[1] = NomePianoRis(m, piano);
             TestiCelle[2] = fili;
         }
-        const int sud = e.Suddivisioni;
-        const float L = LunghezzaAstaRis(s, e);
-        const float passo = sud > 0 ? L / static_cast<float>(sud) : 0.0f;
-        std::set<int> stazioni = {1, sud / 2 + 1, sud + 1};
-        for (int k : stazioni) {
-            const auto& x = diag.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(k - 1));
-            TestiCelle[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
-            TestiCelle[4] = Format("%1.2f", {x[3]});
-            TestiCelle[5] = Format("%1.2f", {x[4] / 100.0});
-            TestiCelle[6] = Format("%1.2f", {x[5] / 100.0});
-            TestiCelle[7] = Format("%1.2f", {x[6]});
-            TestiCelle[8] = Format("%1.2f", {x[7] / 100.0});
-            TestiCelle[9] = Format("%1.2f", {x[8]});
-            RigaTabellaBuffer(false);
-            TestiCelle[0].clear();
-            TestiCelle[1].clear();
-            TestiCelle[2].clear();
-        }
+        RigheStazioniSollecitazioniRis(s, e, diag.at(static_cast<std::size_t>(i)));
     }
     ChiudiTabellaBuffer();
     RigaVuota(2);
@@ -2299,6 +2282,31 @@ void StampaAllegatoPericolositaSismica(const TInputMovra& m)
         }
     }
     RigaVuota(2);
+}
+
+void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TSefAsta& e,
+                                    const corlin::TSollConciAsta& conci)
+{
+    const int sud = e.Suddivisioni;
+    const auto& i = s.Nodi.at(static_cast<std::size_t>(e.NodoI));
+    const auto& j = s.Nodi.at(static_cast<std::size_t>(e.NodoJ));
+    float L = 0;
+    v::Matematica3d::Distanza3D(i.X, i.Y, i.Z, j.X, j.Y, j.Z, L);
+    const float passo = sud > 0 ? L / static_cast<float>(sud) : 0.0f;
+    for (int k : std::set<int>{1, sud / 2 + 1, sud + 1}) {
+        const auto& x = conci.at(static_cast<std::size_t>(k - 1));
+        TestiCelle[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
+        TestiCelle[4] = Format("%1.2f", {x[3]});
+        TestiCelle[5] = Format("%1.2f", {x[4] / 100.0});
+        TestiCelle[6] = Format("%1.2f", {x[5] / 100.0});
+        TestiCelle[7] = Format("%1.2f", {x[6]});
+        TestiCelle[8] = Format("%1.2f", {x[7] / 100.0});
+        TestiCelle[9] = Format("%1.2f", {x[8]});
+        RigaTabellaBuffer(false);
+        TestiCelle[0].clear();
+        TestiCelle[1].clear();
+        TestiCelle[2].clear();
+    }
 }
 
 } // namespace report

@@ -12,6 +12,8 @@
 namespace nubrel {
 class TInputMovra;
 }
+#include "platform/corlin/Sef_udaticalcolo.h"
+
 namespace corlin {
 struct TInviluppoPiastra;
 }
@@ -80,6 +82,12 @@ inline void EstremiComponenteT23(int j, const std::vector<corlin::TInviluppoPias
 // "SLU" for the static action kinds (0..3, 9, 14), "SLV" for the seismic and
 // torsion ones (4..8, 10..13), "" for any other.
 std::string SiglaStatoLimiteAzione(int tipoAzione);
+
+// The three rows of a member's stresses in a per-condition table: at its
+// start, middle and end station (abscissa, N, Mt, Mxz, Txz, Mxy, Txy), the
+// member's own cells (0-2) cleared after the first row.
+void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TSefAsta& e,
+                                    const corlin::TSollConciAsta& conci);
 // "%1.0e" without the leading zeros of the exponent: 1E-3, -5E-4, 2E-12, 0E+0.
 std::string FormattaEsponenzialeBreve(double valore);
 
