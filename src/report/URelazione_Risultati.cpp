@@ -1794,6 +1794,11 @@ void EstremiComponentePiastra(int j, const std::vector<corlin::TInviluppoPiastra
 {
     minimo = massimo = 0;
     const auto& gr = SefRis().Piastre.at(static_cast<std::size_t>(j));
+    // Envelopes shorter than the group's elements come from a result file
+    // that does not match the model: say so rather than stop on an index.
+    if (inv.size() <= static_cast<std::size_t>(std::max(0, gr.NumElementi)))
+        throw v::EFileDanneggiato("inviluppi della piastra " + std::to_string(j) +
+                                  " incompleti nei risultati del calcolo: ripetere il calcolo");
     const auto c = static_cast<std::size_t>(componente);
     bool primo = true;
     for (int e = 1; e <= gr.NumElementi; ++e) {

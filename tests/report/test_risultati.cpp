@@ -29,6 +29,8 @@
 #include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "platform/corlin/Tsef_IeT.h"
+#include "platform/vantor/Errori.h"
 #include "report/URelazione_Risultati.h"
 
 namespace fs = std::filesystem;
@@ -765,6 +767,31 @@ TEST(RisultatiPareti, InviluppoPareteSLU)
     }
     EXPECT_EQ(riga, mx->righe.size());
     EXPECT_GT(riga, 2u);
+}
+
+// A wall's envelopes that do not cover its elements (a result file out of
+// step with the model) stop the report with an Italian reason, not with an
+// index error.
+TEST(RisultatiPareti, InviluppoIncompletoDettoInItaliano)
+{
+    auto& r = EsempioRis(true);
+    ASSERT_TRUE(r.e->Riuscito);
+    auto prima = std::move(report::DatiCalcoloRel);
+    report::DatiCalcoloRel = std::make_unique<corlin::Tsef_IeT>();
+    report::DatiCalcoloRel->setNomeFileCalcolo(r.e->Calcolo.getNomeFileCalcolo());
+    const auto& s = *report::DatiCalcoloRel->GetPSefInput();
+    int g = 1;
+    while (g <= s.NumPiastre && s.Piastre[static_cast<std::size_t>(g)].NumElementi < 1)
+        ++g;
+    ASSERT_LE(g, s.NumPiastre);
+    double mn = 0, mx = 0;
+    try {
+        report::EstremiComponentePiastra(g, {}, 0, mn, mx);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EFileDanneggiato& e) {
+        EXPECT_NE(std::string(e.what()).find("incompleti nei risultati del calcolo"), std::string::npos) << e.what();
+    }
+    report::DatiCalcoloRel = std::move(prima);
 }
 
 // The generic-member annex on the walls' example, the section type of its
