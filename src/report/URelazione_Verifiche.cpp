@@ -218,40 +218,6 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaVuota();
 }
 
-void LegendaTaglioPilastriVer()
-{
-    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
-    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
-    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
-    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
-    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
-    RigaPVer("Blocco:");
-    RigaPVer("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
-    RigaPVer("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
-    RigaPVer("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
-    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
-             "e la superficie");
-    RigaPVer("\t\t  stessa del calcestruzzo;");
-    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
-    RigaVuota();
-    RigaRVer("Tagli Sollecitanti:");
-    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
-    RigaRVer("Tagli Resistenti:");
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
-    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
-    RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
-    RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
-    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
-    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
-             ";");
-    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
-    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
-    RigaVuota();
-}
 
 void IntestazioneFlessionePilastriVer()
 {
@@ -436,6 +402,41 @@ std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer
 
 } // namespace
 
+void LegendaTaglioPilastri()
+{
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco:");
+    RigaPVer("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+}
+
 // ---------------------------------------------------------------------------
 
 TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
@@ -590,7 +591,7 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Colonne", "dei pilastri", 110, 1))
         return;
-    LegendaTaglioPilastriVer();
+    LegendaTaglioPilastri();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     if (StampaTabellaVerifichePilastri(m, 1))
         NotaIncrementoVer(m);

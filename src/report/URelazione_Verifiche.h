@@ -61,6 +61,9 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo);
 // Column chapters (limit-state set 0).
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);
+// The legend of a column shear table (identification, stirrup blocks,
+// demands and resistances, outcome), then one empty line.
+void LegendaTaglioPilastri();
 // Elevation-beam combined-bending chapter (limit-state set 0).
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam shear chapter, ultimate state (limit-state set 0).

@@ -355,30 +355,8 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
-    LegendaIdentPil();
-    RigaPPil("Blocco:");
-    RigaPPil("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
-    RigaPPil("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
-    RigaPPil("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
-    LegendaCopPil();
-    RigaRPil("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
-    RigaVuota();
-    RigaRPil("Tagli Sollecitanti:");
-    RigaRPil("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
-    RigaRPil("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
-    RigaRPil("Tagli Resistenti:");
-    RigaRPil("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
-    RigaRPil("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
-    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
-    RigaRPil("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
-    RigaRPil("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
-    RigaRPil("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
-    RigaRPil("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
-             ";");
-    RigaRPil("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
-    RigaRPil("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    LegendaEsitoPil();
-    RigaVuota(3);
+    LegendaTaglioPilastri();
+    RigaVuota(2);
     {
         TTabellaPil tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
