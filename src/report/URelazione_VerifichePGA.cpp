@@ -1,0 +1,830 @@
+#include "report/URelazione_VerifichePGA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+int TipoInterventoPGA(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+}
+
+// A safety factor as the assessment tables print it: "-" where the check
+// found no demand (stored as 100000) or never computed it.
+std::string CoeffPGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%1.2f", s + 0.0);
+}
+
+float FloatBloccoPGA(const uint8_t* b, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+// Stirrup-block fields (mm, N) shared by the column and beam tables.
+namespace blocco {
+constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
+                      CoefSicZ = 40, CotTeta = 178;
+}
+
+// The records of `suffisso` must belong to the model as it is and hold the
+// check of the set in at least one element; otherwise the chapter's one
+// line says why.
+bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                           const std::string& elementi, int s, bool colonne, bool taglio)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, suffisso, elementi,
+        "Nessun elemento " + std::string(colonne ? "dei pilastri" : "delle travi") +
+            " verificato per questo stato limite: verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            if (colonne) {
+                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+                const int64_t n = checkdata::TColonna::FileSize();
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int64_t i = 0; i < n; ++i) {
+                    c->FileRead(i);
+                    if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                        continue;
+                    if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
+                               : c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita))
+                        return true;
+                }
+                return false;
+            }
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i);
+                if (c->Mater != checkdata::MatCA || c->ePremoTbs())
+                    continue;
+                if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
+                           : c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita))
+                    return true;
+            }
+            return false;
+        });
+}
+
+void ApriTabellaPGA(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
+                    const std::string* titoli)
+{
+    for (int c = 0; c < colonne; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < colonne; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
+        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
+    }
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    for (int c = 0; c < colonne; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, colonne - 1);
+}
+
+// A column's bending results are reported here only when its section
+// carries no strengthening (those columns have chapters of their own).
+bool ColonnaSenzaRinforzo(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    return c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) <= 0;
+}
+
+// The PGA suffix of the check headings of an assessment by capacity PGA.
+std::string ValorePGA(const nubrel::TInputMovra& m, int k)
+{
+    return FormatoRel("%1.4f", PGACapacitaRelazione(m, k));
+}
+
+} // namespace
+
+int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
+
+double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
+{
+    if (!DatiCalcoloPGARel || (k != 0 && k != 2 && k != 4))
+        return 0.0;
+    const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
+    if (r.Lambda.empty())
+        return 0.0;
+    // A limit state that held to the last step is given that step's
+    // multiplier: the run shows no more than that.
+    const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    const int riga = k == 0 ? 3 : k == 2 ? 4 : 2;
+    const auto& p = sito.Pericolosita[riga];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    return lambda * p.ag * Ss * St;
+}
+
+std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)
+{
+    const int interv = TipoInterventoPGA(m);
+    const int norma = CodiceNormaVer(m);
+    const bool ntc = norma == 5 || norma == 6;
+    if (interv == 0)
+        return "";
+    if (interv == 1 && ntc) {
+        if (s == 0)
+            return " - PGA SLV = " + ValorePGA(m, 0) + " g.";
+        if (s == 8)
+            return " - PGA SLC = " + ValorePGA(m, 2) + " g.";
+        if (s == 1)
+            return " - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+        return "";
+    }
+    if (interv == 1 || (!ntc && taglio))
+        return " - PGA DS = " + ValorePGA(m, 0) + " g.";
+    return s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : "";
+}
+
+void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(3);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Aste DS."
+                    : s == 0               ? " Verifiche Aste SLV."
+                    : s == 8               ? " Verifiche Aste SLC."
+                    : s == 1               ? " Verifiche Aste SLD Res."
+                                           : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+// The heading of a limit state's block. Its list of diagrams belongs to the
+// result chapters of the block; the checks alone follow it here, so the
+// heading says only which limit state they belong to.
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const int norma = CodiceNormaVer(m);
+    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+                    : s == 0                 ? " Stati Limite SLV."
+                    : s == 8                 ? " Stati Limite SLC."
+                    : s == 1                 ? " Stati Limite SLD Res."
+                                             : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+// --- column bending ----------------------------------------------------------
+
+void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+    const bool retta = pref.EseguiFlessCompRetta;
+    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::Eseguita))
+                continue;
+            // A section with longitudinal strengthening and confinement
+            // belongs to the chapter of the strengthened columns.
+            const auto testa = c->Mat_CA.PreFle(0);
+            const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
+            const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
+            if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
+                continue;
+            if (intestazione) {
+                ImpostaCarattereTabelle();
+                const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
+                const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+                std::string g[15];
+                g[7] = "Azioni Sollecitanti";
+                g[10] = "Azioni Resistenti";
+                const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
+                                           "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                           "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
+                ApriTabellaPGA(15, w, u, g, t);
+                intestazione = false;
+            }
+            // Record entries: 0 the foot, 1 the governing intermediate
+            // section, 2 the head; printed from the head down.
+            const int ordine[3] = {2, 1, 0};
+            const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+            bool passato = true;
+            for (int k = 0; k < 3; ++k) {
+                if (k == 1 && soloTestaPiede)
+                    continue;
+                const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
+                if (retta)
+                    passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
+            }
+            if (FiltroEsitoElemento(passato)) {
+                std::string aste;
+                ElencoNumeriAste(c->Aste, m, aste);
+                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                TestiCelle[1] = FormatoRel("%d", c->Filo);
+                TestiCelle[2] = aste;
+                TestiCelle[3] = NomePianoVer(m, c->Piano);
+                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                auto riga = [&](std::size_t o) {
+                    TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                    TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
+                    TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                    TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                    TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                    const float so = pf.Get<float>(o + 24);
+                    TestiCelle[13] = CoeffPGA(so);
+                    TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    SvuotaCelle(0, 5);
+                };
+                for (int k = 0; k < 3; ++k) {
+                    if (k == 1 && soloTestaPiede)
+                        continue;
+                    const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                    TestiCelle[5] = posizioni[k];
+                    riga(P::ValResSezTrave + 140 * e);
+                    if (c->Forma == u'R' && retta)
+                        riga(P::ValResSezTraveY + 140 * e);
+                }
+            }
+            SvuotaCelle(0, 14);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+}
+
+void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base =
+        CodiceNormaVer(m) == 3 ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, false))
+        return;
+    LegendaFlessionePilastriVer(m);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaFlessionePilastriPGA(s, m);
+    RigaVuota(2);
+}
+
+// --- column shear ------------------------------------------------------------
+
+void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+                continue;
+            if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+                continue;
+            const auto t = c->Mat_CA.Taglio(ls);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            // FRP, jackets and straps have chapters of their own.
+            if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
+                continue;
+            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCharSize = 6;
+                const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
+                                   750, 850, 850, 500, 500, 500, 500, 500, 500};
+                const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+                std::string g[19];
+                g[9] = "Tagli Sollecitanti";
+                g[11] = "Tagli Resistenti";
+                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+                const std::string tt[19] = {"Pilastro",    "Asta",        "Imp.",         "Filo",
+                                            "Tipo Sez.",   "Blocco",      "AStaffe [cm²]", "cot " + q + "XY [°]",
+                                            "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
+                                            "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
+                                            "Sxy",         "Sxz",         "Esito"};
+                ApriTabellaPGA(19, w, u, g, tt);
+                intestazione = false;
+            }
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            if (st.NumBlocchi > 3)
+                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+            for (int k = 1; k <= st.NumBlocchi; ++k) {
+                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+                namespace B = blocco;
+                TestiCelle[5] = FormatoRel("%d", k);
+                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+                TestiCelle[8] = TestiCelle[7];
+                TestiCelle[9] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+                TestiCelle[13] = "2";
+                TestiCelle[14] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+                TestiCelle[15] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::LTratto) / 10.0);
+                TestiCelle[16] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+                TestiCelle[18] = passato ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 18);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, true))
+        return;
+    LegendaTaglioPilastri();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaTaglioPilastri(s, m);
+}
+
+// --- beams -------------------------------------------------------------------
+
+namespace {
+
+bool CampataDellaFamigliaPGA(const checkdata::TCampata& c, int fondazione)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
+        return false;
+    if ((fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    const auto v = c.Mat_CA.V();
+    return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) < 1 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) < 1;
+}
+
+} // namespace
+
+void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaRVer("A" + Rtf_P1 + "sup" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + Rtf_P1 + "inf" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+    RigaRVer("CC\t\t: numero della combinazione di carico;");
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+                continue;
+            if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::Eseguita))
+                continue;
+            bool rinforzata = false, passato = true;
+            for (std::size_t r = 0; r < 3; ++r) {
+                const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
+                rinforzata = rinforzata || rl != 0.0f || std::isnan(rl);
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
+            }
+            if (rinforzata || !FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+                vantor::StampaCharSize = 6;
+                const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
+                const int u[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
+                std::string g[18];
+                g[10] = "Azioni Sollecitanti";
+                g[13] = "Azioni Resistenti";
+                const std::string t[18] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
+                                           "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                                           "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]",
+                                           "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]", "CC",
+                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
+                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
+                ApriTabellaPGA(18, w, u, g, t);
+                intestazione = false;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (std::size_t r = 0; r < 3; ++r) {
+                const std::size_t o = P::ValResSezTrave + 140 * r;
+                TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+                TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+                TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+                TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+                TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+                TestiCelle[10] = InteroVer(nsd);
+                TestiCelle[11] = InteroVer(msd);
+                if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
+                    const float so = pf.Get<float>(o + 24);
+                    TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                    TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                    TestiCelle[16] = CoeffPGA(so);
+                    TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
+                } else {
+                    // No action on the section: nothing to check.
+                    for (int k = 12; k <= 16; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                    TestiCelle[17] = "V";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 17);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("Aree ferro:");
+    RigaRVer("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: valore dell’area dei sagomati della sezione;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "Tr" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+                continue;
+            const auto t = c->Mat_CA.Taglio(ls);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
+                continue;
+            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+                vantor::StampaCharSize = 6;
+                const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
+                                   650, 850, 650, 850, 500, 500, 700, 600, 600, 500};
+                const int u[20] = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0};
+                std::string g[20];
+                g[6] = "Aree ferro";
+                g[10] = "Tagli Sollecitanti";
+                g[12] = "Tagli Resistenti";
+                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+                const std::string tt[20] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Blocco",
+                                            "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
+                                            "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]", "cot " + q + "XY [°]",
+                                            "cot " + q + "XZ [°]", "V" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                                            "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
+                                            "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
+                                            "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+                ApriTabellaPGA(20, w, u, g, tt);
+                intestazione = false;
+            }
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            if (st.NumBlocchi > 3)
+                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+            const char* nomi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= st.NumBlocchi; ++k) {
+                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+                namespace B = blocco;
+                TestiCelle[5] = nomi[k - 1];
+                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::ASag) / 100.0);
+                TestiCelle[8] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+                TestiCelle[9] = TestiCelle[8];
+                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+                TestiCelle[11] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+                TestiCelle[12] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+                TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+                TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+                TestiCelle[15] = FormatoRel("%1.1f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+                TestiCelle[16] = InteroVer(FloatBloccoPGA(b, B::LTratto) / 10.0);
+                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+                TestiCelle[18] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+                TestiCelle[19] = passato ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 19);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Flessione Composta";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, false));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 137 : s == 8 ? 1053 : 2054) : (s == 0 ? 122 : s == 8 ? 1038 : 2039);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, false))
+        return;
+    StampaTabellaFlessioneTravi(s, fondazione, m);
+}
+
+void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Taglio";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, true));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 138 : s == 8 ? 1055 : 2059) : (s == 0 ? 123 : s == 8 ? 1040 : 2045);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
+        return;
+    StampaTabellaTaglioTravi(s, fondazione, m);
+}
+
+// --- driver ------------------------------------------------------------------
+
+namespace {
+
+struct TRigaPGA {
+    int id;       // paragraph of the block
+    int padre;    // 0, or the paragraph that must be ticked too
+    const char* stato;
+    void (*scrittore)(int, const nubrel::TInputMovra&);
+};
+
+void IntroFondazioniPGA(int, const nubrel::TInputMovra&)
+{
+    StampaTitoloParagrafoNumerato(4, " Verifiche Travi di Fondazione in C.A. .");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "alle travi di fondazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+}
+
+// The rows of one block, by the ids of the SLV block; the SLC and SLD Res
+// twins come from `GemelliPGA`.
+const std::vector<TRigaPGA>& RighePGA()
+{
+    static const std::vector<TRigaPGA> r = {
+        {106, 0, "Verifica Aste", StampaTitoloVerificheAstePGA},
+        {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
+        {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
+        {109, 108, "", StampaVerificheFlessionePilastriPGA},
+        {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
+        {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
+        {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
+        {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 0, m); }},
+        {123, 121, "Travi C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
+        {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
+        {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
+        {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
+    };
+    return r;
+}
+
+// The SLC and SLD Res ids of an SLV id.
+int GemelloPGA(int id, int s)
+{
+    struct G {
+        int slv, slc, sldr;
+    };
+    static const G g[] = {{106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
+                          {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
+                          {123, 1040, 2045}, {136, 1052, 2053}, {137, 1053, 2054}, {138, 1055, 2059}};
+    for (const auto& x : g)
+        if (x.slv == id)
+            return s == 0 ? x.slv : s == 8 ? x.slc : x.sldr;
+    return id;
+}
+
+std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
+{
+    if (r.id == 106) {
+        const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
+        return std::string("Verifica Aste ") + ls + "....";
+    }
+    if (r.id == 109)
+        return checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
+                   ? "Pilastri C.A. - Flessioni Composte Rette...."
+                   : "Pilastri C.A. - Flessione Composta Deviata....";
+    return r.stato;
+}
+
+void ScriviBloccoPGA(int s, const nubrel::TInputMovra& m)
+{
+    for (const auto& r : RighePGA()) {
+        if (RelazioneInterrotta())
+            return;
+        if (r.padre != 0 && !ParagrafoSelezionato(GemelloPGA(r.padre, s), false))
+            continue;
+        const int id = GemelloPGA(r.id, s);
+        if (!ParagrafoSelezionato(id, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(StatoRigaPGA(r, s, m));
+        r.scrittore(s, m);
+        StampaImmaginiParagrafo(id);
+    }
+}
+
+} // namespace
+
+const std::vector<int>& ParagrafiVerifichePGA()
+{
+    static const std::vector<int> v = [] {
+        std::vector<int> ids = {1007, 2004};
+        for (int s : {0, 8, 1})
+            for (const auto& r : RighePGA())
+                ids.push_back(GemelloPGA(r.id, s));
+        return ids;
+    }();
+    return v;
+}
+
+bool ParagrafoVerifichePGAConScrittore(int id)
+{
+    const auto& v = ParagrafiVerifichePGA();
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
+
+void ScriviCapitoliVerifichePGA(const nubrel::TInputMovra& m)
+{
+    ScriviBloccoPGA(0, m);
+    // The SLC and SLD Res blocks open with their limit state's heading.
+    for (auto [radice, s] : {std::pair{1007, 8}, std::pair{2004, 1}}) {
+        if (RelazioneInterrotta())
+            return;
+        if (!ParagrafoSelezionato(radice, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione("");
+        StampaTitoloStatiLimitePGA(s, m);
+        RigaVuota(2);
+        StampaImmaginiParagrafo(radice);
+        ScriviBloccoPGA(s, m);
+    }
+}
+
+} // namespace report
