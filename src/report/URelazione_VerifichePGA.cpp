@@ -699,6 +699,299 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
     StampaTabellaTaglioTravi(s, fondazione, m);
 }
 
+// --- deformation capacity ----------------------------------------------------
+
+namespace {
+
+// One entry of a chord-rotation result block: 52 bytes from byte 2, in the
+// order the run writes them, the member's start end first (a column starts
+// at its foot), each end's two bending planes in turn.
+struct TVoceCordaRel {
+    int32_t sezione = 0, combinazione = 0;
+    float N = 0, M = 0, domanda = 0, capacita = 0, coef = 0, Lv = 0, Lpl = 0, phiY = 0, phiU = 0, thetaY = 0;
+};
+
+template <class TBlocco>
+TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
+{
+    const std::size_t o = base + 2 + 52 * static_cast<std::size_t>(k);
+    TVoceCordaRel v;
+    v.sezione = pf.template Get<int32_t>(o);
+    v.combinazione = pf.template Get<int32_t>(o + 4);
+    v.N = pf.template Get<float>(o + 8);
+    v.M = pf.template Get<float>(o + 12);
+    v.domanda = pf.template Get<float>(o + 16);
+    v.capacita = pf.template Get<float>(o + 20);
+    v.coef = pf.template Get<float>(o + 24);
+    v.Lv = pf.template Get<float>(o + 28);
+    v.Lpl = pf.template Get<float>(o + 32);
+    v.phiY = pf.template Get<float>(o + 36);
+    v.phiU = pf.template Get<float>(o + 40);
+    v.thetaY = pf.template Get<float>(o + 44);
+    return v;
+}
+
+std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
+{
+    const bool ds = CodiceNormaVer(m) == 3;
+    if (TipoInterventoPGA(m) == 1) {
+        if (ds)
+            return " Capacità Deformazione - PGA DS = " + ValorePGA(m, 0) + " g.";
+        if (s == 0)
+            return " Capacità Deformazione - PGA SLV = " + ValorePGA(m, 0) + " g.";
+        if (s == 8)
+            return " Capacità Deformazione - PGA SLC = " + ValorePGA(m, 2) + " g.";
+        if (s == 1)
+            return " Capacità Deformazione - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+        return "";
+    }
+    if (ds)
+        return " Capacità Deformazione";
+    return s == 0 ? " Capacità Deformazione - SLV" : s == 8 ? " Capacità Deformazione - SLC"
+           : s == 1 ? " Capacità Deformazione - SLD Res"
+                    : "";
+}
+
+// Only the ductile members are checked by their deformation.
+bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, colonne ? ".Colonne" : ".Campate", colonne ? "dei pilastri" : "delle travi",
+        std::string("Nessun elemento duttile ") + (colonne ? "tra i pilastri" : "tra le travi") +
+            " verificato in capacità di deformazione per questo stato limite.",
+        [&] {
+            CartellaRecordRelazione();
+            if (colonne) {
+                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+                const int64_t n = checkdata::TColonna::FileSize();
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int64_t i = 0; i < n; ++i) {
+                    c->FileRead(i);
+                    if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
+                        c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                        c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs))
+                        return true;
+                }
+                return false;
+            }
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i);
+                if (c->Mater == checkdata::MatCA && c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                    c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs))
+                    return true;
+            }
+            return false;
+        });
+}
+
+std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
+
+} // namespace
+
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 266 : s == 8 ? 1023 : 2026;
+    if (!RecordCordaUtilizzabili(m, id, s, true))
+        return;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaRVer("Lv\t\t\t: luce di taglio;");
+    RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "u\t\t: curvatura ultima;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCharSize = 6;
+    const int w[20] = {700, 500, 500, 500, 500, 650, 500, 500, 500, 750,
+                       750, 750, 750, 1000, 1000, 1000, 1000, 1000, 700, 550};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string F = Rtf_Fs + "F" + Rtf_Ft, q = Rtf_Fs + "q" + Rtf_Ft;
+    const std::string t[20] = {"Pilastro",  "Asta",      "Imp.",          "Filo",          "Tipo Sez.",
+                               "Pos.",      "Dir.",      "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                               "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
+                               q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TColonna>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+        const int64_t nr = checkdata::TColonna::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
+                c->TipoElementoPGA != checkdata::TEPGA_Duttile)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::VerCapDefDs))
+                continue;
+            // Head first: the entries 2 and 3 hold the head's planes.
+            const int ordine[4] = {2, 3, 0, 1};
+            bool passato = true;
+            for (int k : ordine)
+                passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (int r = 0; r < 4; ++r) {
+                const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
+                TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+                TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
+                TestiCelle[7] = FormatoRel("%d", v.sezione);
+                TestiCelle[8] = FormatoRel("%d", v.combinazione);
+                TestiCelle[9] = InteroVer(-v.N);
+                TestiCelle[10] = InteroVer(v.M / 100.0);
+                TestiCelle[11] = InteroVer(v.Lv);
+                // No ultimate curvature: the capacity came from the
+                // empirical formula, without the hinge quantities.
+                const bool curvature = !(v.phiU <= 1e-20f);
+                TestiCelle[12] = curvature ? InteroVer(v.Lpl) : "-";
+                TestiCelle[13] = curvature ? Rad5(v.phiY) : "-";
+                TestiCelle[14] = curvature ? Rad5(v.phiU) : "-";
+                TestiCelle[15] = curvature ? Rad5(v.thetaY) : "-";
+                TestiCelle[16] = Rad5(v.domanda);
+                TestiCelle[17] = Rad5(v.capacita);
+                TestiCelle[18] = CoeffPGA(v.coef);
+                TestiCelle[19] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 19);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057) : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
+    if (!RecordCordaUtilizzabili(m, id, s, false))
+        return;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: coefficiente di sicurezza");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota(2);
+    const int ls = BloccoVerifichePGA(s);
+    bool aperta = false;
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+        const int64_t nr = checkdata::TCampata::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
+                c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::VerCapDefDs))
+                continue;
+            // Entries 0 and 2: the span's start and end in its bending plane.
+            const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
+            if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
+                continue;
+            if (!aperta) {
+                vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+                ImpostaCarattereTabelle();
+                const int w[13] = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+                for (int k = 0; k < 13; ++k)
+                    Colonna(k, w[k], 1, k == 0);
+                vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                        "Times New Roman");
+                const std::string t[13] = {"Camp",      "Asta",          "Imp.",          "Fili",
+                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                           "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
+                                           "S",         "Esito"};
+                for (int k = 0; k < 13; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCelle(0, 12);
+                aperta = true;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (const auto& v : e) {
+                TestiCelle[5] = FormatoRel("%d", v.sezione);
+                TestiCelle[6] = FormatoRel("%d", v.combinazione);
+                TestiCelle[7] = InteroVer(-v.N);
+                TestiCelle[8] = InteroVer(v.M / 100.0);
+                TestiCelle[9] = Rad5(v.domanda);
+                TestiCelle[10] = Rad5(v.capacita);
+                TestiCelle[11] = CoeffPGA(v.coef);
+                TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 12);
+        }
+    } catch (...) {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
 // --- driver ------------------------------------------------------------------
 
 namespace {
@@ -728,16 +1021,21 @@ const std::vector<TRigaPGA>& RighePGA()
         {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
         {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
         {109, 108, "", StampaVerificheFlessionePilastriPGA},
+        {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
         {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
         {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
         {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
         {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 0, m); }},
+        {262, 121, "Travi di Elevazione C.A - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 0, m); }},
         {123, 121, "Travi C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
         {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
+        {264, 136, "Travi Fondazione C.A. - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 1, m); }},
         {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
     };
@@ -752,7 +1050,7 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
                           {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
-                          {123, 1040, 2045}, {136, 1052, 2053}, {137, 1053, 2054}, {138, 1055, 2059}};
+                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059}};
     for (const auto& x : g)
         if (x.slv == id)
             return s == 0 ? x.slv : s == 8 ? x.slc : x.sldr;
@@ -764,6 +1062,10 @@ std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
     if (r.id == 106) {
         const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
         return std::string("Verifica Aste ") + ls + "....";
+    }
+    if (r.id == 266 && s != 0) {
+        const char* ls = s == 8 ? "SLC" : "SLD Res";
+        return std::string("Pilastri C.A. - Capacità Deformazione ") + ls + "....";
     }
     if (r.id == 109)
         return checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta

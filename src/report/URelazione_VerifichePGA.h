@@ -44,6 +44,11 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
 void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
+// Chord-rotation chapters of the ductile columns and beams (the collapse
+// side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+
 // Chapters (heading, table number, legend, table).
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);
 void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m);

@@ -102,6 +102,27 @@ TValutazioneRel& ValutazioneRel()
         std::memcpy(&r->sTestaSlv, d + M::PreFleSLU + o, 4);
         const float s = 0.8f;
         std::memcpy(d + M::PreFleSLD + o, &s, 4);
+        // A ductile column's chord rotations at SLV: the foot (entries 0, 1)
+        // and the head (entries 2, 3), each in X and Y; the head's Y entry
+        // holds no ultimate curvature (the empirical capacity).
+        c->TipoElementoPGA = checkdata::TEPGA_Duttile;
+        const std::size_t b = M::PreFleSLU + PFPga::VerCapDefDs;
+        d[b] = 1;
+        d[b + 1] = 0;
+        for (int e = 0; e < 4; ++e) {
+            const std::size_t v = b + 2 + 52 * static_cast<std::size_t>(e);
+            const int32_t sez = e < 2 ? 1 : 2, cc = 10 + e;
+            const float f[10] = {-40000.0f - 1000 * e, 1.5e6f + 1e5f * e, 0.004f + 0.001f * e, 0.02f - 0.004f * e,
+                                 0, 150.0f + e, 35.0f, 1.2e-4f, e == 3 ? 0.0f : 9.0e-4f, 0.006f};
+            std::memcpy(d + v, &sez, 4);
+            std::memcpy(d + v + 4, &cc, 4);
+            for (int k = 0; k < 10; ++k) {
+                float x = f[k];
+                if (k == 4)
+                    x = f[3] / f[2];
+                std::memcpy(d + v + 8 + 4 * static_cast<std::size_t>(k), &x, 4);
+            }
+        }
         c->FileWrite(i);
     }
     checkdata::TColonna::FileChiudi();
@@ -272,4 +293,41 @@ TEST(VerifichePGARelazione, StatoLimiteSenzaVerificheInUnaRiga)
     for (const auto& s : esito.saltati)
         saltato = saltato || s.id == 2039;
     EXPECT_TRUE(saltato) << report::DescriviParagrafiSaltati(esito.saltati);
+}
+
+// The chord-rotation chapter of the ductile columns: the head's rows first,
+// each plane's section, combination, forces (N with the sign reversed,
+// M in daN·m), hinge quantities and the demand against θu; an entry without
+// ultimate curvature prints "-" for the hinge and the curvatures.
+TEST(VerifichePGARelazione, CapacitaDeformazionePilastriDuttili)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoValutazioneRel(*r.e, {78, 106, 107, 108, 266}, "valutazione_corda.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    const std::string cap = CapitoloPga(t, " Capacità Deformazione - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& rr : RighePga(cap))
+        if (rr.size() == 20 && rr[0] != "Pilastro")
+            righe.push_back(rr);
+    ASSERT_EQ(righe.size(), 4u) << cap;
+    EXPECT_EQ(righe[0][0], std::to_string(r.colonna + 1));
+    // Entry 2: the head in X.
+    const std::vector<std::string> testaX = {"Testa", "X", "2", "12", "42000", "17000", "152", "35",
+                                             "0.00012", "0.00090", "0.00600", "0.00600", "0.01200", "2.00", "V"};
+    EXPECT_EQ(std::vector<std::string>(righe[0].begin() + 5, righe[0].end()), testaX);
+    // Entry 3: the head in Y, without ultimate curvature (ratio 0.008 / 0.007).
+    EXPECT_EQ(righe[1][5], "");
+    EXPECT_EQ(righe[1][6], "Y");
+    for (int k = 12; k <= 15; ++k)
+        EXPECT_EQ(righe[1][static_cast<std::size_t>(k)], "-") << k;
+    EXPECT_EQ(righe[1][16], "0.00700");
+    EXPECT_EQ(righe[1][17], "0.00800");
+    EXPECT_EQ(righe[1][18], FmtPga("%.2f", 0.008f / 0.007f));
+    EXPECT_EQ(righe[2][5], "Piede");
+    EXPECT_EQ(righe[2][9], "40000");
+    EXPECT_EQ(righe[3][19], "V");
 }
