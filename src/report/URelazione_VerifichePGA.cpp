@@ -992,6 +992,142 @@ void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInput
     RigaVuota(2);
 }
 
+// --- joints ------------------------------------------------------------------
+
+namespace {
+
+const checkdata::TNodoConfinato& ConfinamentoPGA(const checkdata::TNodoStru& n, int s)
+{
+    return s == 0 ? n.Confinamento_Slu : s == 8 ? n.Confinamento_Slc : n.Confinamento_Sld;
+}
+
+// A joint off the fixed lines shows its number in the calculation model
+// with "*" (and "CR" in a model with rigid-segment nodes).
+std::string FiloNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool& nota)
+{
+    if (n.Nodo > m.FiliFissi.numFili()) {
+        nota = true;
+        const bool cr = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.NodiConcioRigido != 0;
+        return FormatoRel(cr ? "CR%d*" : "%d*", n.IndSef);
+    }
+    return FormatoRel("%d", n.Nodo);
+}
+
+} // namespace
+
+void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
+{
+    ImpostaCarattereTabelle();
+    for (int c = 0; c < 13; ++c)
+        Colonna(c, 800, 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const int u[13] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0};
+    for (int c = 0; c < 13; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+        UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
+    }
+    TestiCelle[4] = "Direzione X";
+    TestiCelle[8] = "Direzione Y";
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
+    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]",
+                               "S",    "CC",   sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]", "S", "Esito"};
+    for (int c = 0; c < 13; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 12);
+    bool nota = false;
+    CartellaRecordRelazione();
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            // Strengthened joints have chapters of their own.
+            if (b.Cam.Presente || b.Frp.Presente)
+                continue;
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = NomePianoVer(m, n->Piano);
+            TestiCelle[2] = FiloNodoPGA(m, *n, nota);
+            if (b.Eseguita) {
+                const bool staffe = b.Arm.Considerata;
+                TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
+                TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
+                TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
+                TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
+                TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
+                TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
+                TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
+                TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
+                TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
+                const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
+                                b.Cls.CodeSnc_Y != 0;
+                TestiCelle[12] = ko ? "NV" : "V";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+            } else if (b.Confinato) {
+                SvuotaCelle(3, 12);
+                for (int c = 0; c < 13; ++c)
+                    UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
+                TestiCelle[3] = "CONFINATO";
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+            }
+            SvuotaCelle(0, 12);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string suff = SuffissoVerifichePGA(m, s, true);
+    const bool ds = suff.rfind(" - PGA DS", 0) == 0;
+    const char* base = ds       ? " Verifiche SLU - Verifica Nodo."
+                       : s == 0 ? " Verifiche SLV - Verifica Nodo."
+                       : s == 8 ? " Verifiche SLC - Verifica Nodo."
+                                : " Verifiche SLD Res - Verifica Nodo.";
+    StampaTitoloParagrafoNumerato(4, base + suff);
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 257 : s == 8 ? 1025 : 2016;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
+                                        CartellaRecordRelazione();
+                                        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+                                        const int64_t nr = checkdata::TNodoStru::FileSize();
+                                        auto r = std::make_unique<checkdata::TNodoStru>();
+                                        for (int64_t i = 0; i < nr; ++i) {
+                                            r->FileRead(i);
+                                            if (ConfinamentoPGA(*r, s).Eseguita)
+                                                return true;
+                                        }
+                                        return false;
+                                    }))
+        return;
+    RigaPVer("Nodo\t\t: numerazione interna del nodo;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene il nodo considerato;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene il nodo considerato;");
+    RigaPVer("Tipo Ver.\t: tipo di verifica effettuata:");
+    RigaPVer("\t\t\tStaffe : effettuata considerando la sola armatura presente;");
+    RigaPVer("\t\t\tTens.Cls : effettuata in base alla circolare esplicativa;");
+    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nt\t\t: tensione di trazione.");
+    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nc\t\t: tensione di compressione.");
+    vantor::StampaCr3("S\t\t: valore del coefficiente di sicurezza.");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaVerificaNodi(s, m);
+}
+
 // --- driver ------------------------------------------------------------------
 
 namespace {
@@ -1017,6 +1153,9 @@ void IntroFondazioniPGA(int, const nubrel::TInputMovra&)
 const std::vector<TRigaPGA>& RighePGA()
 {
     static const std::vector<TRigaPGA> r = {
+        {555, 0, "Verifica Nodi...",
+         [](int, const nubrel::TInputMovra&) { StampaTitoloParagrafoNumerato(3, " Verifiche Nodi."); }},
+        {257, 555, "Pilastri C.A. - Verifica Nodo....", StampaVerificheNodiPGA},
         {106, 0, "Verifica Aste", StampaTitoloVerificheAstePGA},
         {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
         {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
@@ -1048,7 +1187,7 @@ int GemelloPGA(int id, int s)
     struct G {
         int slv, slc, sldr;
     };
-    static const G g[] = {{106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
+    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
                           {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
                           {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059}};
     for (const auto& x : g)

@@ -44,6 +44,10 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
 void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
+// The joints without strengthening: the table of one set, and the chapter.
+void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
+void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
+
 // Chord-rotation chapters of the ductile columns and beams (the collapse
 // side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).
 void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);

@@ -1,5 +1,5 @@
 // The member-check chapters of an assessed building: the framed example's
-// columns and spans checked by the run, then the model marked as an
+// columns, spans and joints checked by the run, then the model marked as an
 // existing building under assessment by capacity PGA, with a PGA run's
 // result file written by the test in the run's layout. The report writes
 // the SLV block and the SLD Res block (the damage-limitation resistance
@@ -78,8 +78,9 @@ TValutazioneRel& ValutazioneRel()
     mv.NumThread = 1;
     mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
     mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
-    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerNodiStru, false);
     m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
     ScriviCorsaPGA(r->e->Base);
 
     // The SLD Res block of the first concrete column: its SLV bending block
@@ -330,4 +331,42 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriDuttili)
     EXPECT_EQ(righe[2][5], "Piede");
     EXPECT_EQ(righe[2][9], "40000");
     EXPECT_EQ(righe[3][19], "V");
+}
+
+// The joints of the assessment: each joint checked at SLV prints its check
+// kind, stresses, factors and outcome as its record holds them.
+TEST(VerifichePGARelazione, NodiDalRecordDelloStatoLimite)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(*r.e, {78, 555, 257}, "valutazione_nodi.rtf", &esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = CapitoloPga(t, " Verifiche SLV - Verifica Nodo. - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TNodoStru::FileApri(false);
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    int eseguiti = 0, trovati = 0;
+    const auto righe = RighePga(cap);
+    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+        n->FileRead(i);
+        const auto& b = n->Confinamento_Slu;
+        if (!b.Eseguita)
+            continue;
+        ++eseguiti;
+        for (const auto& rr : righe) {
+            if (rr.size() != 13 || rr[0] != std::to_string(i + 1))
+                continue;
+            ++trovati;
+            EXPECT_EQ(rr[3], b.Arm.Considerata ? "Staffe" : "Tens.Cls");
+            EXPECT_EQ(rr[5], FmtPga("%.2f", b.Arm.SigNt_X));
+            EXPECT_EQ(rr[7], b.CoeffSic_X > 10000.0f ? "-" : FmtPga("%.2f", b.CoeffSic_X));
+            const bool ko = b.Arm.CodeSnt_X || b.Cls.CodeSnc_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_Y;
+            EXPECT_EQ(rr[12], ko ? "NV" : "V");
+        }
+    }
+    checkdata::TNodoStru::FileChiudi();
+    EXPECT_GT(eseguiti, 0);
+    EXPECT_EQ(trovati, eseguiti) << cap;
 }
