@@ -281,28 +281,40 @@ TCapacitaCordaPGA CapacitaStatoLimitePGA(uint8_t statoLimite)
                                                : TCapacitaCordaPGA::TreQuartiUltima;
 }
 
-// The damage-limit result block of a column (210 bytes): run flag,
-// outcome, then per end and bending plane a 52-byte entry whose first seven
-// fields are the check section, the combination, N, M, the rotation demand,
-// θy and the safety coefficient.
-void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r)
+// A chord-rotation result block (210 bytes): run flag, outcome, then per
+// end and bending plane a 52-byte entry: the check section, the
+// combination, N (daN), M (daN·cm), the rotation demand, the capacity, the
+// safety coefficient, the shear span Lv and the plastic hinge (cm), the
+// yield and ultimate curvatures (1/cm) and θy, which the report's
+// deformation-capacity tables print.
+template <class TBlocco>
+void ScriviVociCordaPGA(const TBlocco& pf, std::size_t base, const checks::TVerCapCorda& r)
 {
-    using P = checkdata::TColonnaPreFleSLU;
     constexpr std::size_t DimVoce = 52;
-    pf.SetBool(P::VerCapDefDl, true);
-    pf.SetBool(P::VerCapDefDl + 1, r.Verificata);
+    pf.SetBool(base, true);
+    pf.SetBool(base + 1, r.Verificata);
     for (std::size_t e = 0; e < 2; ++e)
         for (std::size_t p = 0; p < 2; ++p) {
             const auto& v = r.Voci[e][p];
-            const std::size_t o = P::VerCapDefDl + 2 + (2 * e + p) * DimVoce;
-            pf.Set<int32_t>(o, v.Sezione);
-            pf.Set<int32_t>(o + 4, v.Combinazione);
-            pf.Set<float>(o + 8, static_cast<float>(v.N));
-            pf.Set<float>(o + 12, static_cast<float>(v.M));
-            pf.Set<float>(o + 16, static_cast<float>(v.Domanda));
-            pf.Set<float>(o + 20, static_cast<float>(v.Capacita));
-            pf.Set<float>(o + 24, static_cast<float>(v.Rapporto));
+            const std::size_t o = base + 2 + (2 * e + p) * DimVoce;
+            pf.template Set<int32_t>(o, v.Sezione);
+            pf.template Set<int32_t>(o + 4, v.Combinazione);
+            pf.template Set<float>(o + 8, static_cast<float>(v.N));
+            pf.template Set<float>(o + 12, static_cast<float>(v.M));
+            pf.template Set<float>(o + 16, static_cast<float>(v.Domanda));
+            pf.template Set<float>(o + 20, static_cast<float>(v.Capacita));
+            pf.template Set<float>(o + 24, static_cast<float>(v.Rapporto));
+            pf.template Set<float>(o + 28, static_cast<float>(v.Lv));
+            pf.template Set<float>(o + 32, static_cast<float>(v.Lpl));
+            pf.template Set<float>(o + 36, static_cast<float>(v.PhiY));
+            pf.template Set<float>(o + 40, static_cast<float>(v.PhiU));
+            pf.template Set<float>(o + 44, static_cast<float>(v.ThetaY));
         }
+}
+
+void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r)
+{
+    ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, r);
 }
 
 int BloccoDuttiliPGA(uint8_t statoLimite)
@@ -390,10 +402,10 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
     auto inv = InviluppoPassoDuttiliPGA(m, lin, lamda);
     const int ls = BloccoDuttiliPGA(statoLimite);
     int controllati = 0;
-    const auto esito = [&](auto& pf, uint8_t& esitoRec, bool ok) {
+    const auto esito = [&](auto& pf, uint8_t& esitoRec, const checks::TVerCapCorda& r) {
         using P = std::decay_t<decltype(pf)>;
-        pf.SetBool(P::VerCapDefDs, true);
-        pf.SetBool(P::VerCapDefDs + 1, ok);
+        ScriviVociCordaPGA(pf, P::VerCapDefDs, r);
+        const bool ok = r.Verificata;
         ++controllati;
         if (!ok) {
             esitoRec = checkdata::EV_KO;
@@ -410,7 +422,7 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
                 return false;
             auto pf = r.Mat_CA.PreFle(ls);
             esito(pf, r.EsitoVerifica,
-                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)).Verificata);
+                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)));
             return true;
         });
     PerOgniRecordDuttiliPGA<checkdata::TColonna>(
@@ -424,7 +436,7 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
                 return false;
             auto pf = r.Mat_CA.PreFle(ls);
             esito(pf, r.EsitoVerifica,
-                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)).Verificata);
+                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)));
             return true;
         });
     return controllati;

@@ -277,8 +277,11 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             continue;
         const auto slu = ca.PreFle(0), slc = ca.PreFle(1);
         const auto tSlu = ca.Taglio(0), tSlc = ca.Taglio(1);
-        const bool flessione = V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) &&
-                               slu.Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 56);
+        // Our check run marks a performed bending check with the block's
+        // own flag; the older mark is read too.
+        const bool flessione = (V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) &&
+                                slu.Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 56)) ||
+                               slu.Bool(checkdata::TCampataPreFleSLU::Eseguita);
         const bool nessunAllargamento = V.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
                                         V.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0;
         const int camSlu = tSlu.Get<int32_t>(checkdata::TCampataTaglioSLU::Cam_Id);

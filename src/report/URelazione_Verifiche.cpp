@@ -1,5 +1,7 @@
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "report/URelazione_VerifichePiastre.h"
 #include "report/URelazione_VerificheNodi.h"
 #include "report/URelazione_VerifichePilastri.h"
+#include "report/URelazione_VerifichePGA.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +43,8 @@ using vantor::Rtf_I0;
 using vantor::Rtf_I1;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
+
+} // namespace
 
 // A whole number as printed: a value that rounds to zero prints "0", never
 // "-0".
@@ -113,6 +118,8 @@ std::string NomePianoVer(const nubrel::TInputMovra& m, int piano) { return m.Dat
 void RigaPVer(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 void RigaRVer(const std::string& t) { StampaRigaRtfTabulata(t); }
 
+namespace {
+
 void NotaIncrementoVer(const nubrel::TInputMovra& m)
 {
     const int n = CodiceNormaVer(m);
@@ -176,6 +183,8 @@ bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suff
 
 // --- column tables ---------------------------------------------------------
 
+} // namespace
+
 void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
 {
     const bool nuovo = ProgettoNuovoVer(m);
@@ -218,6 +227,8 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaVuota();
 }
 
+
+namespace {
 
 void IntestazioneFlessionePilastriVer()
 {
@@ -1227,6 +1238,9 @@ const std::vector<int>& ParagrafiVerifiche()
         std::vector<int> ids;
         for (const auto& r : RigheVerifiche())
             ids.push_back(r.id);
+        for (int id : ParagrafiVerifichePGA())
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
         return ids;
     }();
     return v;
@@ -1234,22 +1248,26 @@ const std::vector<int>& ParagrafiVerifiche()
 
 bool ParagrafoVerificheConScrittore(int id, const nubrel::TInputMovra* m)
 {
+    // A non-linear static analysis gives these ids chapters of its own, not
+    // written yet; an assessment writes its limit-state blocks.
+    if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+        return false;
+    if (m && !ProgettoNuovoVer(*m))
+        return ParagrafoVerifichePGAConScrittore(id);
     bool presente = false;
     for (const auto& r : RigheVerifiche())
         presente = presente || r.id == id;
-    if (!presente)
-        return false;
-    // An assessment and a non-linear static analysis give these ids their
-    // own chapters, not written yet.
-    if (m && (!ProgettoNuovoVer(*m) || m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2))
-        return false;
-    return true;
+    return presente || (!m && ParagrafoVerifichePGAConScrittore(id));
 }
 
 void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
 {
-    if (!ProgettoNuovoVer(m) || m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2)
         return;
+    if (!ProgettoNuovoVer(m)) {
+        ScriviCapitoliVerifichePGA(m);
+        return;
+    }
     for (const auto& r : RigheVerifiche()) {
         if (RelazioneInterrotta() || !ParagrafoSelezionato(r.id, true))
             continue;

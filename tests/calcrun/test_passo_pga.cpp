@@ -711,6 +711,22 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
             k->FileRead(i);
             const auto pf = k->Mat_CA.PreFle(0);
+            // The record keeps each end's and plane's rotations for the
+            // report: the ratio is capacity over demand and the outcome is
+            // that of the four.
+            if (k->TipoElementoPGA == checkdata::TEPGA_Duttile) {
+                bool tutte = true;
+                for (std::size_t e = 0; e < 4; ++e) {
+                    const std::size_t o = checkdata::TColonnaPreFleSLU::VerCapDefDs + 2 + 52 * e;
+                    const float dom = pf.Get<float>(o + 16), cap = pf.Get<float>(o + 20), r = pf.Get<float>(o + 24);
+                    EXPECT_GT(cap, 0.0f) << "colonna " << i;
+                    EXPECT_GT(pf.Get<float>(o + 28), 0.0f) << "colonna " << i; // Lv
+                    if (std::abs(dom) > 1e-9f)
+                        EXPECT_NEAR(r, cap / std::abs(dom), 1e-3 * r) << "colonna " << i;
+                    tutte = tutte && r >= 1.0f;
+                }
+                EXPECT_EQ(tutte, pf.Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1)) << "colonna " << i;
+            }
             if (k->TipoElementoPGA == checkdata::TEPGA_Duttile &&
                 !pf.Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1)) {
                 ++ko;

@@ -1,0 +1,1271 @@
+#include "report/URelazione_VerifichePGA.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+
+int TipoInterventoPGA(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
+}
+
+// A safety factor as the assessment tables print it: "-" where the check
+// found no demand (stored as 100000) or never computed it.
+std::string CoeffPGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%1.2f", s + 0.0);
+}
+
+float FloatBloccoPGA(const uint8_t* b, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+// Stirrup-block fields (mm, N) shared by the column and beam tables.
+namespace blocco {
+constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
+                      CoefSicZ = 40, CotTeta = 178;
+}
+
+// The records of `suffisso` must belong to the model as it is and hold the
+// check of the set in at least one element; otherwise the chapter's one
+// line says why.
+bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::string& suffisso,
+                           const std::string& elementi, int s, bool colonne, bool taglio)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, suffisso, elementi,
+        "Nessun elemento " + std::string(colonne ? "dei pilastri" : "delle travi") +
+            " verificato per questo stato limite: verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            if (colonne) {
+                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+                const int64_t n = checkdata::TColonna::FileSize();
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int64_t i = 0; i < n; ++i) {
+                    c->FileRead(i);
+                    if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                        continue;
+                    if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
+                               : c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita))
+                        return true;
+                }
+                return false;
+            }
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i);
+                if (c->Mater != checkdata::MatCA || c->ePremoTbs())
+                    continue;
+                if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
+                           : c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita))
+                    return true;
+            }
+            return false;
+        });
+}
+
+void ApriTabellaPGA(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
+                    const std::string* titoli)
+{
+    for (int c = 0; c < colonne; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < colonne; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
+        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
+    }
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    for (int c = 0; c < colonne; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, colonne - 1);
+}
+
+// A column's bending results are reported here only when its section
+// carries no strengthening (those columns have chapters of their own).
+bool ColonnaSenzaRinforzo(const checkdata::TColonna& c)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    return c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) <= 0;
+}
+
+// The PGA suffix of the check headings of an assessment by capacity PGA.
+std::string ValorePGA(const nubrel::TInputMovra& m, int k)
+{
+    return FormatoRel("%1.4f", PGACapacitaRelazione(m, k));
+}
+
+} // namespace
+
+int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
+
+double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
+{
+    if (!DatiCalcoloPGARel || (k != 0 && k != 2 && k != 4))
+        return 0.0;
+    const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
+    if (r.Lambda.empty())
+        return 0.0;
+    // A limit state that held to the last step is given that step's
+    // multiplier: the run shows no more than that.
+    const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    const int riga = k == 0 ? 3 : k == 2 ? 4 : 2;
+    const auto& p = sito.Pericolosita[riga];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    return lambda * p.ag * Ss * St;
+}
+
+std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)
+{
+    const int interv = TipoInterventoPGA(m);
+    const int norma = CodiceNormaVer(m);
+    const bool ntc = norma == 5 || norma == 6;
+    if (interv == 0)
+        return "";
+    if (interv == 1 && ntc) {
+        if (s == 0)
+            return " - PGA SLV = " + ValorePGA(m, 0) + " g.";
+        if (s == 8)
+            return " - PGA SLC = " + ValorePGA(m, 2) + " g.";
+        if (s == 1)
+            return " - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+        return "";
+    }
+    if (interv == 1 || (!ntc && taglio))
+        return " - PGA DS = " + ValorePGA(m, 0) + " g.";
+    return s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : "";
+}
+
+void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(3);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const char* t = CodiceNormaVer(m) == 3 ? " Verifiche Aste DS."
+                    : s == 0               ? " Verifiche Aste SLV."
+                    : s == 8               ? " Verifiche Aste SLC."
+                    : s == 1               ? " Verifiche Aste SLD Res."
+                                           : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+// The heading of a limit state's block. Its list of diagrams belongs to the
+// result chapters of the block; the checks alone follow it here, so the
+// heading says only which limit state they belong to.
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const int norma = CodiceNormaVer(m);
+    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+                    : s == 0                 ? " Stati Limite SLV."
+                    : s == 8                 ? " Stati Limite SLC."
+                    : s == 1                 ? " Stati Limite SLD Res."
+                                             : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+}
+
+// --- column bending ----------------------------------------------------------
+
+void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+    const bool retta = pref.EseguiFlessCompRetta;
+    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::Eseguita))
+                continue;
+            // A section with longitudinal strengthening and confinement
+            // belongs to the chapter of the strengthened columns.
+            const auto testa = c->Mat_CA.PreFle(0);
+            const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
+            const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
+            if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
+                continue;
+            if (intestazione) {
+                ImpostaCarattereTabelle();
+                const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
+                const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+                std::string g[15];
+                g[7] = "Azioni Sollecitanti";
+                g[10] = "Azioni Resistenti";
+                const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
+                                           "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                           "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
+                ApriTabellaPGA(15, w, u, g, t);
+                intestazione = false;
+            }
+            // Record entries: 0 the foot, 1 the governing intermediate
+            // section, 2 the head; printed from the head down.
+            const int ordine[3] = {2, 1, 0};
+            const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+            bool passato = true;
+            for (int k = 0; k < 3; ++k) {
+                if (k == 1 && soloTestaPiede)
+                    continue;
+                const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
+                if (retta)
+                    passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
+            }
+            if (FiltroEsitoElemento(passato)) {
+                std::string aste;
+                ElencoNumeriAste(c->Aste, m, aste);
+                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                TestiCelle[1] = FormatoRel("%d", c->Filo);
+                TestiCelle[2] = aste;
+                TestiCelle[3] = NomePianoVer(m, c->Piano);
+                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                auto riga = [&](std::size_t o) {
+                    TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                    TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
+                    TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                    TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                    TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                    const float so = pf.Get<float>(o + 24);
+                    TestiCelle[13] = CoeffPGA(so);
+                    TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                    SvuotaCelle(0, 5);
+                };
+                for (int k = 0; k < 3; ++k) {
+                    if (k == 1 && soloTestaPiede)
+                        continue;
+                    const std::size_t e = static_cast<std::size_t>(ordine[k]);
+                    TestiCelle[5] = posizioni[k];
+                    riga(P::ValResSezTrave + 140 * e);
+                    if (c->Forma == u'R' && retta)
+                        riga(P::ValResSezTraveY + 140 * e);
+                }
+            }
+            SvuotaCelle(0, 14);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+}
+
+void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base =
+        CodiceNormaVer(m) == 3 ? " Verifiche SLU - Flessione Composta Deviata" : " Verifica Flessione Composta Deviata";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, false))
+        return;
+    LegendaFlessionePilastriVer(m);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaFlessionePilastriPGA(s, m);
+    RigaVuota(2);
+}
+
+// --- column shear ------------------------------------------------------------
+
+void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+                continue;
+            if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+                continue;
+            const auto t = c->Mat_CA.Taglio(ls);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            // FRP, jackets and straps have chapters of their own.
+            if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
+                continue;
+            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCharSize = 6;
+                const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
+                                   750, 850, 850, 500, 500, 500, 500, 500, 500};
+                const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+                std::string g[19];
+                g[9] = "Tagli Sollecitanti";
+                g[11] = "Tagli Resistenti";
+                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+                const std::string tt[19] = {"Pilastro",    "Asta",        "Imp.",         "Filo",
+                                            "Tipo Sez.",   "Blocco",      "AStaffe [cm²]", "cot " + q + "XY [°]",
+                                            "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
+                                            "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
+                                            "Sxy",         "Sxz",         "Esito"};
+                ApriTabellaPGA(19, w, u, g, tt);
+                intestazione = false;
+            }
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            if (st.NumBlocchi > 3)
+                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+            for (int k = 1; k <= st.NumBlocchi; ++k) {
+                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+                namespace B = blocco;
+                TestiCelle[5] = FormatoRel("%d", k);
+                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+                TestiCelle[8] = TestiCelle[7];
+                TestiCelle[9] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+                TestiCelle[13] = "2";
+                TestiCelle[14] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+                TestiCelle[15] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::LTratto) / 10.0);
+                TestiCelle[16] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+                TestiCelle[18] = passato ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 18);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    StampaTitoloParagrafoNumerato(6, base + SuffissoVerifichePGA(m, s, true));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
+    if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, true))
+        return;
+    LegendaTaglioPilastri();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaTaglioPilastri(s, m);
+}
+
+// --- beams -------------------------------------------------------------------
+
+namespace {
+
+bool CampataDellaFamigliaPGA(const checkdata::TCampata& c, int fondazione)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
+        return false;
+    if ((fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    const auto v = c.Mat_CA.V();
+    return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) < 1 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) < 1;
+}
+
+} // namespace
+
+void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    using T = checkdata::TCampataTaglioSLU;
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaRVer("A" + Rtf_P1 + "sup" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + Rtf_P1 + "inf" + Rtf_P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+    RigaRVer("CC\t\t: numero della combinazione di carico;");
+    RigaRVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaRVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+                continue;
+            if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::Eseguita))
+                continue;
+            bool rinforzata = false, passato = true;
+            for (std::size_t r = 0; r < 3; ++r) {
+                const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
+                rinforzata = rinforzata || rl != 0.0f || std::isnan(rl);
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
+            }
+            if (rinforzata || !FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+                vantor::StampaCharSize = 6;
+                const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
+                const int u[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
+                std::string g[18];
+                g[10] = "Azioni Sollecitanti";
+                g[13] = "Azioni Resistenti";
+                const std::string t[18] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
+                                           "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                                           "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]",
+                                           "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]", "CC",
+                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
+                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
+                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
+                ApriTabellaPGA(18, w, u, g, t);
+                intestazione = false;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (std::size_t r = 0; r < 3; ++r) {
+                const std::size_t o = P::ValResSezTrave + 140 * r;
+                TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+                TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+                TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+                TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+                TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+                TestiCelle[10] = InteroVer(nsd);
+                TestiCelle[11] = InteroVer(msd);
+                if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
+                    const float so = pf.Get<float>(o + 24);
+                    TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                    TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                    TestiCelle[16] = CoeffPGA(so);
+                    TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
+                } else {
+                    // No action on the section: nothing to check.
+                    for (int k = 12; k <= 16; ++k)
+                        TestiCelle[static_cast<std::size_t>(k)] = "-";
+                    TestiCelle[17] = "V";
+                }
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 17);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const int ls = BloccoVerifichePGA(s);
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("Aree ferro:");
+    RigaRVer("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: valore dell’area dei sagomati della sezione;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    RigaVuota();
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "Tr" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool intestazione = true;
+    try {
+        for (int64_t i = 0; i < n; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+                continue;
+            const auto t = c->Mat_CA.Taglio(ls);
+            if (!t.Bool(T::Eseguita))
+                continue;
+            if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
+                continue;
+            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            if (intestazione) {
+                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+                vantor::StampaCharSize = 6;
+                const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
+                                   650, 850, 650, 850, 500, 500, 700, 600, 600, 500};
+                const int u[20] = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0};
+                std::string g[20];
+                g[6] = "Aree ferro";
+                g[10] = "Tagli Sollecitanti";
+                g[12] = "Tagli Resistenti";
+                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+                const std::string tt[20] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Blocco",
+                                            "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
+                                            "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]", "cot " + q + "XY [°]",
+                                            "cot " + q + "XZ [°]", "V" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]",
+                                            "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                                            "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
+                                            "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
+                                            "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+                ApriTabellaPGA(20, w, u, g, tt);
+                intestazione = false;
+            }
+            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            if (st.NumBlocchi > 3)
+                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+            const char* nomi[3] = {"Ini", "Med", "fin"};
+            for (int k = 1; k <= st.NumBlocchi; ++k) {
+                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+                namespace B = blocco;
+                TestiCelle[5] = nomi[k - 1];
+                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::ASag) / 100.0);
+                TestiCelle[8] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+                TestiCelle[9] = TestiCelle[8];
+                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+                TestiCelle[11] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+                TestiCelle[12] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+                TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+                TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+                TestiCelle[15] = FormatoRel("%1.1f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+                TestiCelle[16] = InteroVer(FloatBloccoPGA(b, B::LTratto) / 10.0);
+                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+                TestiCelle[18] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+                TestiCelle[19] = passato ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 19);
+        }
+    } catch (...) {
+        if (!intestazione)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (!intestazione)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Flessione Composta";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, false));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 137 : s == 8 ? 1053 : 2054) : (s == 0 ? 122 : s == 8 ? 1038 : 2039);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, false))
+        return;
+    StampaTabellaFlessioneTravi(s, fondazione, m);
+}
+
+void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string base = " Verifiche a Taglio";
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, true));
+    ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 138 : s == 8 ? 1055 : 2059) : (s == 0 ? 123 : s == 8 ? 1040 : 2045);
+    if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
+        return;
+    StampaTabellaTaglioTravi(s, fondazione, m);
+}
+
+// --- deformation capacity ----------------------------------------------------
+
+namespace {
+
+// One entry of a chord-rotation result block: 52 bytes from byte 2, in the
+// order the run writes them, the member's start end first (a column starts
+// at its foot), each end's two bending planes in turn.
+struct TVoceCordaRel {
+    int32_t sezione = 0, combinazione = 0;
+    float N = 0, M = 0, domanda = 0, capacita = 0, coef = 0, Lv = 0, Lpl = 0, phiY = 0, phiU = 0, thetaY = 0;
+};
+
+template <class TBlocco>
+TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
+{
+    const std::size_t o = base + 2 + 52 * static_cast<std::size_t>(k);
+    TVoceCordaRel v;
+    v.sezione = pf.template Get<int32_t>(o);
+    v.combinazione = pf.template Get<int32_t>(o + 4);
+    v.N = pf.template Get<float>(o + 8);
+    v.M = pf.template Get<float>(o + 12);
+    v.domanda = pf.template Get<float>(o + 16);
+    v.capacita = pf.template Get<float>(o + 20);
+    v.coef = pf.template Get<float>(o + 24);
+    v.Lv = pf.template Get<float>(o + 28);
+    v.Lpl = pf.template Get<float>(o + 32);
+    v.phiY = pf.template Get<float>(o + 36);
+    v.phiU = pf.template Get<float>(o + 40);
+    v.thetaY = pf.template Get<float>(o + 44);
+    return v;
+}
+
+std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
+{
+    const bool ds = CodiceNormaVer(m) == 3;
+    if (TipoInterventoPGA(m) == 1) {
+        if (ds)
+            return " Capacità Deformazione - PGA DS = " + ValorePGA(m, 0) + " g.";
+        if (s == 0)
+            return " Capacità Deformazione - PGA SLV = " + ValorePGA(m, 0) + " g.";
+        if (s == 8)
+            return " Capacità Deformazione - PGA SLC = " + ValorePGA(m, 2) + " g.";
+        if (s == 1)
+            return " Capacità Deformazione - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+        return "";
+    }
+    if (ds)
+        return " Capacità Deformazione";
+    return s == 0 ? " Capacità Deformazione - SLV" : s == 8 ? " Capacità Deformazione - SLC"
+           : s == 1 ? " Capacità Deformazione - SLD Res"
+                    : "";
+}
+
+// Only the ductile members are checked by their deformation.
+bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne)
+{
+    const int ls = BloccoVerifichePGA(s);
+    return RecordCapitoloUtilizzabili(
+        m, id, colonne ? ".Colonne" : ".Campate", colonne ? "dei pilastri" : "delle travi",
+        std::string("Nessun elemento duttile ") + (colonne ? "tra i pilastri" : "tra le travi") +
+            " verificato in capacità di deformazione per questo stato limite.",
+        [&] {
+            CartellaRecordRelazione();
+            if (colonne) {
+                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+                const int64_t n = checkdata::TColonna::FileSize();
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int64_t i = 0; i < n; ++i) {
+                    c->FileRead(i);
+                    if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
+                        c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                        c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs))
+                        return true;
+                }
+                return false;
+            }
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i);
+                if (c->Mater == checkdata::MatCA && c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                    c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs))
+                    return true;
+            }
+            return false;
+        });
+}
+
+std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
+
+} // namespace
+
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 266 : s == 8 ? 1023 : 2026;
+    if (!RecordCordaUtilizzabili(m, id, s, true))
+        return;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaRVer("Lv\t\t\t: luce di taglio;");
+    RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
+    RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "u\t\t: curvatura ultima;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCharSize = 6;
+    const int w[20] = {700, 500, 500, 500, 500, 650, 500, 500, 500, 750,
+                       750, 750, 750, 1000, 1000, 1000, 1000, 1000, 700, 550};
+    for (int c = 0; c < 20; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string F = Rtf_Fs + "F" + Rtf_Ft, q = Rtf_Fs + "q" + Rtf_Ft;
+    const std::string t[20] = {"Pilastro",  "Asta",      "Imp.",          "Filo",          "Tipo Sez.",
+                               "Pos.",      "Dir.",      "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                               "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
+                               q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
+    for (int c = 0; c < 20; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 19);
+    const int ls = BloccoVerifichePGA(s);
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TColonna>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+        const int64_t nr = checkdata::TColonna::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
+                c->TipoElementoPGA != checkdata::TEPGA_Duttile)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::VerCapDefDs))
+                continue;
+            // Head first: the entries 2 and 3 hold the head's planes.
+            const int ordine[4] = {2, 3, 0, 1};
+            bool passato = true;
+            for (int k : ordine)
+                passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
+            if (!FiltroEsitoElemento(passato))
+                continue;
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d", c->Filo);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (int r = 0; r < 4; ++r) {
+                const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
+                TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+                TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
+                TestiCelle[7] = FormatoRel("%d", v.sezione);
+                TestiCelle[8] = FormatoRel("%d", v.combinazione);
+                TestiCelle[9] = InteroVer(-v.N);
+                TestiCelle[10] = InteroVer(v.M / 100.0);
+                TestiCelle[11] = InteroVer(v.Lv);
+                // No ultimate curvature: the capacity came from the
+                // empirical formula, without the hinge quantities.
+                const bool curvature = !(v.phiU <= 1e-20f);
+                TestiCelle[12] = curvature ? InteroVer(v.Lpl) : "-";
+                TestiCelle[13] = curvature ? Rad5(v.phiY) : "-";
+                TestiCelle[14] = curvature ? Rad5(v.phiU) : "-";
+                TestiCelle[15] = curvature ? Rad5(v.thetaY) : "-";
+                TestiCelle[16] = Rad5(v.domanda);
+                TestiCelle[17] = Rad5(v.capacita);
+                TestiCelle[18] = CoeffPGA(v.coef);
+                TestiCelle[19] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 19);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057) : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
+    if (!RecordCordaUtilizzabili(m, id, s, false))
+        return;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPVer("S\t\t: coefficiente di sicurezza");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota(2);
+    const int ls = BloccoVerifichePGA(s);
+    bool aperta = false;
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TCampata>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+        const int64_t nr = checkdata::TCampata::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            c->FileRead(i);
+            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
+                c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
+                continue;
+            const auto pf = c->Mat_CA.PreFle(ls);
+            if (!pf.Bool(P::VerCapDefDs))
+                continue;
+            // Entries 0 and 2: the span's start and end in its bending plane.
+            const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
+            if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
+                continue;
+            if (!aperta) {
+                vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+                ImpostaCarattereTabelle();
+                const int w[13] = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+                for (int k = 0; k < 13; ++k)
+                    Colonna(k, w[k], 1, k == 0);
+                vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                        "Times New Roman");
+                const std::string t[13] = {"Camp",      "Asta",          "Imp.",          "Fili",
+                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                           "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
+                                           "S",         "Esito"};
+                for (int k = 0; k < 13; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCelle(0, 12);
+                aperta = true;
+            }
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = NomePianoVer(m, c->Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            for (const auto& v : e) {
+                TestiCelle[5] = FormatoRel("%d", v.sezione);
+                TestiCelle[6] = FormatoRel("%d", v.combinazione);
+                TestiCelle[7] = InteroVer(-v.N);
+                TestiCelle[8] = InteroVer(v.M / 100.0);
+                TestiCelle[9] = Rad5(v.domanda);
+                TestiCelle[10] = Rad5(v.capacita);
+                TestiCelle[11] = CoeffPGA(v.coef);
+                TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 4);
+            }
+            SvuotaCelle(0, 12);
+        }
+    } catch (...) {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+// --- joints ------------------------------------------------------------------
+
+namespace {
+
+const checkdata::TNodoConfinato& ConfinamentoPGA(const checkdata::TNodoStru& n, int s)
+{
+    return s == 0 ? n.Confinamento_Slu : s == 8 ? n.Confinamento_Slc : n.Confinamento_Sld;
+}
+
+// A joint off the fixed lines shows its number in the calculation model
+// with "*" (and "CR" in a model with rigid-segment nodes).
+std::string FiloNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, bool& nota)
+{
+    if (n.Nodo > m.FiliFissi.numFili()) {
+        nota = true;
+        const bool cr = m.DatiGenModello.StrutturaDatiGenerali.Opzioni.NodiConcioRigido != 0;
+        return FormatoRel(cr ? "CR%d*" : "%d*", n.IndSef);
+    }
+    return FormatoRel("%d", n.Nodo);
+}
+
+} // namespace
+
+void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
+{
+    ImpostaCarattereTabelle();
+    for (int c = 0; c < 13; ++c)
+        Colonna(c, 800, 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const int u[13] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 0};
+    for (int c = 0; c < 13; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+        UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
+    }
+    TestiCelle[4] = "Direzione X";
+    TestiCelle[8] = "Direzione Y";
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
+    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]",
+                               "S",    "CC",   sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]", "S", "Esito"};
+    for (int c = 0; c < 13; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 12);
+    bool nota = false;
+    CartellaRecordRelazione();
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    try {
+        checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            // Strengthened joints have chapters of their own.
+            if (b.Cam.Presente || b.Frp.Presente)
+                continue;
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = NomePianoVer(m, n->Piano);
+            TestiCelle[2] = FiloNodoPGA(m, *n, nota);
+            if (b.Eseguita) {
+                const bool staffe = b.Arm.Considerata;
+                TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
+                TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
+                TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
+                TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
+                TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
+                TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
+                TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
+                TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
+                TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
+                const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
+                                b.Cls.CodeSnc_Y != 0;
+                TestiCelle[12] = ko ? "NV" : "V";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+            } else if (b.Confinato) {
+                SvuotaCelle(3, 12);
+                for (int c = 0; c < 13; ++c)
+                    UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
+                TestiCelle[3] = "CONFINATO";
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+            }
+            SvuotaCelle(0, 12);
+        }
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string suff = SuffissoVerifichePGA(m, s, true);
+    const bool ds = suff.rfind(" - PGA DS", 0) == 0;
+    const char* base = ds       ? " Verifiche SLU - Verifica Nodo."
+                       : s == 0 ? " Verifiche SLV - Verifica Nodo."
+                       : s == 8 ? " Verifiche SLC - Verifica Nodo."
+                                : " Verifiche SLD Res - Verifica Nodo.";
+    StampaTitoloParagrafoNumerato(4, base + suff);
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 257 : s == 8 ? 1025 : 2016;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
+                                        CartellaRecordRelazione();
+                                        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+                                        const int64_t nr = checkdata::TNodoStru::FileSize();
+                                        auto r = std::make_unique<checkdata::TNodoStru>();
+                                        for (int64_t i = 0; i < nr; ++i) {
+                                            r->FileRead(i);
+                                            if (ConfinamentoPGA(*r, s).Eseguita)
+                                                return true;
+                                        }
+                                        return false;
+                                    }))
+        return;
+    RigaPVer("Nodo\t\t: numerazione interna del nodo;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene il nodo considerato;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene il nodo considerato;");
+    RigaPVer("Tipo Ver.\t: tipo di verifica effettuata:");
+    RigaPVer("\t\t\tStaffe : effettuata considerando la sola armatura presente;");
+    RigaPVer("\t\t\tTens.Cls : effettuata in base alla circolare esplicativa;");
+    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nt\t\t: tensione di trazione.");
+    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nc\t\t: tensione di compressione.");
+    vantor::StampaCr3("S\t\t: valore del coefficiente di sicurezza.");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaVerificaNodi(s, m);
+}
+
+// --- driver ------------------------------------------------------------------
+
+namespace {
+
+struct TRigaPGA {
+    int id;       // paragraph of the block
+    int padre;    // 0, or the paragraph that must be ticked too
+    const char* stato;
+    void (*scrittore)(int, const nubrel::TInputMovra&);
+};
+
+void IntroFondazioniPGA(int, const nubrel::TInputMovra&)
+{
+    StampaTitoloParagrafoNumerato(4, " Verifiche Travi di Fondazione in C.A. .");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "alle travi di fondazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+}
+
+// The rows of one block, by the ids of the SLV block; the SLC and SLD Res
+// twins come from `GemelliPGA`.
+const std::vector<TRigaPGA>& RighePGA()
+{
+    static const std::vector<TRigaPGA> r = {
+        {555, 0, "Verifica Nodi...",
+         [](int, const nubrel::TInputMovra&) { StampaTitoloParagrafoNumerato(3, " Verifiche Nodi."); }},
+        {257, 555, "Pilastri C.A. - Verifica Nodo....", StampaVerificheNodiPGA},
+        {106, 0, "Verifica Aste", StampaTitoloVerificheAstePGA},
+        {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
+        {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
+        {109, 108, "", StampaVerificheFlessionePilastriPGA},
+        {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
+        {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
+        {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
+        {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
+        {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 0, m); }},
+        {262, 121, "Travi di Elevazione C.A - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 0, m); }},
+        {123, 121, "Travi C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
+        {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
+        {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
+        {264, 136, "Travi Fondazione C.A. - Capacità Deformazione DS....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 1, m); }},
+        {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
+    };
+    return r;
+}
+
+// The SLC and SLD Res ids of an SLV id.
+int GemelloPGA(int id, int s)
+{
+    struct G {
+        int slv, slc, sldr;
+    };
+    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
+                          {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
+                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059}};
+    for (const auto& x : g)
+        if (x.slv == id)
+            return s == 0 ? x.slv : s == 8 ? x.slc : x.sldr;
+    return id;
+}
+
+std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
+{
+    if (r.id == 106) {
+        const char* ls = CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD Res";
+        return std::string("Verifica Aste ") + ls + "....";
+    }
+    if (r.id == 266 && s != 0) {
+        const char* ls = s == 8 ? "SLC" : "SLD Res";
+        return std::string("Pilastri C.A. - Capacità Deformazione ") + ls + "....";
+    }
+    if (r.id == 109)
+        return checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
+                   ? "Pilastri C.A. - Flessioni Composte Rette...."
+                   : "Pilastri C.A. - Flessione Composta Deviata....";
+    return r.stato;
+}
+
+void ScriviBloccoPGA(int s, const nubrel::TInputMovra& m)
+{
+    for (const auto& r : RighePGA()) {
+        if (RelazioneInterrotta())
+            return;
+        if (r.padre != 0 && !ParagrafoSelezionato(GemelloPGA(r.padre, s), false))
+            continue;
+        const int id = GemelloPGA(r.id, s);
+        if (!ParagrafoSelezionato(id, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(StatoRigaPGA(r, s, m));
+        r.scrittore(s, m);
+        StampaImmaginiParagrafo(id);
+    }
+}
+
+} // namespace
+
+const std::vector<int>& ParagrafiVerifichePGA()
+{
+    static const std::vector<int> v = [] {
+        std::vector<int> ids = {1007, 2004};
+        for (int s : {0, 8, 1})
+            for (const auto& r : RighePGA())
+                ids.push_back(GemelloPGA(r.id, s));
+        return ids;
+    }();
+    return v;
+}
+
+bool ParagrafoVerifichePGAConScrittore(int id)
+{
+    const auto& v = ParagrafiVerifichePGA();
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
+
+void ScriviCapitoliVerifichePGA(const nubrel::TInputMovra& m)
+{
+    ScriviBloccoPGA(0, m);
+    // The SLC and SLD Res blocks open with their limit state's heading.
+    for (auto [radice, s] : {std::pair{1007, 8}, std::pair{2004, 1}}) {
+        if (RelazioneInterrotta())
+            return;
+        if (!ParagrafoSelezionato(radice, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione("");
+        StampaTitoloStatiLimitePGA(s, m);
+        RigaVuota(2);
+        StampaImmaginiParagrafo(radice);
+        ScriviBloccoPGA(s, m);
+    }
+}
+
+} // namespace report

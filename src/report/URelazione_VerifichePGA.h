@@ -1,0 +1,69 @@
+#pragma once
+// The member-check chapters of an existing building under seismic
+// assessment: the member-check heading of each limit-state set (SLV or DS,
+// SLC, SLD Res), the bending and shear chapters of the RC columns and of the
+// elevation and foundation beams with their tables, read from the block of
+// the set in the check records (".Colonne", ".Campate"), and the driver of
+// the three blocks.
+//
+// The limit-state set `s` of every writer: 0 SLV (DS under the Eurocode),
+// 8 SLC, 1 SLD Res.
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace report {
+
+// The record block of a set in the concrete check records: 0 SLV, 1 SLC,
+// 2 SLD.
+int BloccoVerifichePGA(int s);
+
+// The capacity PGA of the assessment for selector k (0 SLV or DS, 2 SLC,
+// 4 SLD Res), in g: the last multiplier of the seismic action at which every
+// check of that limit state held, times the PGA at the ground surface of the
+// limit state (ag·S·ST of the site). Without a finished PGA run: 0.
+double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k);
+// The suffix of a check heading: " - PGA SLV = 0.1234 g." for an assessment
+// by capacity PGA, " - SLV" for one at the limit states, the DS form under
+// the Eurocode. `taglio`: the shear rule, which takes the DS form for every
+// code other than 5 and 6 under an assessment at the limit states.
+std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio);
+
+// Headings.
+void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m);
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m);
+
+// Tables (no heading, no counter): the columns and beams without
+// strengthening, from the block of the set. `fondazione`: 0 elevation
+// beams, 1 foundation beams.
+void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
+void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+
+// The joints without strengthening: the table of one set, and the chapter.
+void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
+void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
+
+// Chord-rotation chapters of the ductile columns and beams (the collapse
+// side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+
+// Chapters (heading, table number, legend, table).
+void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);
+void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m);
+void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m);
+void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m);
+
+// The paragraph ids the assessment writes, in writing order, and whether
+// one of them has a writer here.
+const std::vector<int>& ParagrafiVerifichePGA();
+bool ParagrafoVerifichePGAConScrittore(int id);
+// Writes the ticked paragraphs of the three blocks.
+void ScriviCapitoliVerifichePGA(const nubrel::TInputMovra& m);
+
+} // namespace report

@@ -1,0 +1,372 @@
+// The member-check chapters of an assessed building: the framed example's
+// columns, spans and joints checked by the run, then the model marked as an
+// existing building under assessment by capacity PGA, with a PGA run's
+// result file written by the test in the run's layout. The report writes
+// the SLV block and the SLD Res block (the damage-limitation resistance
+// checks of the assessment), each chapter from the record block of its own
+// limit state, with the capacity PGA in its heading.
+//
+// Capacity PGA = λ · ag · S · ST (NTC 2018 §3.2.3.2.1, PGA at the ground
+// surface to which the elastic spectrum is anchored): λ the last multiplier
+// of the run at which every check of the limit state held, ag and F0 of the
+// site's hazard at that limit state, S = SS·ST with SS of table 3.2.IV for
+// soil C: 1.00 ≤ 1.70 − 0.60·F0·ag/g ≤ 1.50, ST = 1 (category T1).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PFPga = checkdata::TColonnaPreFleSLU;
+using TGPga = checkdata::TColonnaTaglioSLU;
+
+struct TValutazioneRel {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    int64_t colonna = -1;   // the column whose SLD Res block the test writes
+    float sTestaSlv = 0;    // its head section's SLV safety factor
+};
+
+// SLV 0.6, SLD drift 0.4, SLC never reached, SLO drift 0.3, SLD elements
+// 0.5, over 15 steps of 0.1.
+void ScriviCorsaPGA(const std::string& base)
+{
+    std::string b = "SEFPGA01";
+    const int32_t n = 15;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (int k = 1; k <= n; ++k) {
+        const double l = 0.1 * k;
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    }
+    for (double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+}
+
+TValutazioneRel& ValutazioneRel()
+{
+    static std::unique_ptr<TValutazioneRel> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TValutazioneRel>();
+    r->e = esempio_test::CalcolaEsempio("report_valutazione");
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerNodiStru, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    ScriviCorsaPGA(r->e->Base);
+
+    // The SLD Res block of the first concrete column: its SLV bending block
+    // with the head section's factor lowered below 1, and its SLV shear
+    // block as it is.
+    checkdata::TColonna::FileApri(false);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < n && r->colonna < 0; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || !c->Mat_CA.PreFle(0).Bool(PFPga::Eseguita))
+            continue;
+        r->colonna = i;
+        uint8_t* d = c->Mat_CA.Dati.data();
+        using M = checkdata::TColonna_Mat_CA;
+        std::memcpy(d + M::PreFleSLD, d + M::PreFleSLU, M::PreFleSLC - M::PreFleSLU);
+        std::memcpy(d + M::TaglioSLD, d + M::TaglioSLU, M::TaglioSLC - M::TaglioSLU);
+        const std::size_t o = PFPga::ValResSezTrave + 140 * 2 + 24;
+        std::memcpy(&r->sTestaSlv, d + M::PreFleSLU + o, 4);
+        const float s = 0.8f;
+        std::memcpy(d + M::PreFleSLD + o, &s, 4);
+        // A ductile column's chord rotations at SLV: the foot (entries 0, 1)
+        // and the head (entries 2, 3), each in X and Y; the head's Y entry
+        // holds no ultimate curvature (the empirical capacity).
+        c->TipoElementoPGA = checkdata::TEPGA_Duttile;
+        const std::size_t b = M::PreFleSLU + PFPga::VerCapDefDs;
+        d[b] = 1;
+        d[b + 1] = 0;
+        for (int e = 0; e < 4; ++e) {
+            const std::size_t v = b + 2 + 52 * static_cast<std::size_t>(e);
+            const int32_t sez = e < 2 ? 1 : 2, cc = 10 + e;
+            const float f[10] = {-40000.0f - 1000 * e, 1.5e6f + 1e5f * e, 0.004f + 0.001f * e, 0.02f - 0.004f * e,
+                                 0, 150.0f + e, 35.0f, 1.2e-4f, e == 3 ? 0.0f : 9.0e-4f, 0.006f};
+            std::memcpy(d + v, &sez, 4);
+            std::memcpy(d + v + 4, &cc, 4);
+            for (int k = 0; k < 10; ++k) {
+                float x = f[k];
+                if (k == 4)
+                    x = f[3] / f[2];
+                std::memcpy(d + v + 8 + 4 * static_cast<std::size_t>(k), &x, 4);
+            }
+        }
+        c->FileWrite(i);
+    }
+    checkdata::TColonna::FileChiudi();
+    return *r;
+}
+
+std::string TestoValutazioneRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                                const std::string& nome, report::TEsitoRelazione* out = nullptr)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (out)
+        *out = esito;
+    return TestoDocumentoRtf(rtf);
+}
+
+std::string CapitoloPga(const std::string& testo, const std::string& titolo, const std::string& prossimo,
+                        std::size_t da = 0)
+{
+    const auto a = testo.find(titolo, da);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+std::vector<std::vector<std::string>> RighePga(const std::string& capitolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream s(capitolo);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos)
+            continue;
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtPga(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+double SsSuoloC(double ag, double F0) { return std::clamp(1.70 - 0.60 * F0 * ag, 1.00, 1.50); }
+
+} // namespace
+
+// The SLV block and the SLD Res block: each chapter's heading carries the
+// capacity PGA of its limit state, and each table prints the record block
+// of its own limit state (the column whose SLD Res head section the test
+// lowered to 0.8 fails there and keeps its SLV figures in the SLV table).
+TEST(VerifichePGARelazione, BlocchiSlvESldResDaiRecordDelloStatoLimite)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.colonna, 0);
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = false;
+    checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = 0;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(
+        *r.e, {78, 106, 107, 108, 109, 110, 120, 121, 122, 123, 2004, 2019, 2020, 2021, 2022, 2029}, "valutazione.rtf",
+        &esito);
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto& sito = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    auto pga = [&](int riga, double lambda) {
+        const auto& p = sito.Pericolosita[riga];
+        return lambda * p.ag * SsSuoloC(p.ag, p.F0) * 1.0;
+    };
+    const std::string pgaSlv = FmtPga("%1.4f", pga(3, 0.6));
+    const std::string pgaSldRes = FmtPga("%1.4f", pga(2, 0.5));
+
+    EXPECT_NE(t.find(" Verifiche Aste SLV."), std::string::npos) << t;
+    const std::string flSlv = CapitoloPga(t, " Verifica Flessione Composta Deviata - PGA SLV = " + pgaSlv + " g.",
+                                          " Verifiche Taglio - PGA SLV");
+    ASSERT_FALSE(flSlv.empty()) << t;
+    EXPECT_NE(flSlv.find("Tabella "), std::string::npos);
+
+    const std::string pil = std::to_string(r.colonna + 1);
+    auto testa = [&](const std::string& cap) {
+        for (const auto& rr : RighePga(cap))
+            if (rr.size() == 15 && rr[0] == pil)
+                return rr;
+        return std::vector<std::string>{};
+    };
+    const auto slv = testa(flSlv);
+    ASSERT_EQ(slv.size(), 15u) << flSlv;
+    EXPECT_EQ(slv[5], "Testa");
+    EXPECT_EQ(slv[13], r.sTestaSlv > 10000.0f ? "-" : FmtPga("%.2f", r.sTestaSlv));
+    EXPECT_EQ(slv[14], r.sTestaSlv >= 1.0f ? "V" : "NV");
+
+    const std::string tgSlv =
+        CapitoloPga(t, " Verifiche Taglio - PGA SLV = " + pgaSlv + " g.", " Travi di Elevazione.");
+    ASSERT_FALSE(tgSlv.empty()) << t;
+    bool rigaTaglio = false;
+    for (const auto& rr : RighePga(tgSlv))
+        rigaTaglio = rigaTaglio || (rr.size() == 19 && rr[0] == pil && rr[5] == "1");
+    EXPECT_TRUE(rigaTaglio) << tgSlv;
+
+    const std::string trSlv = CapitoloPga(t, " Verifiche a Flessione Composta - PGA SLV = " + pgaSlv + " g.",
+                                          " Verifiche a Taglio - PGA SLV");
+    ASSERT_FALSE(trSlv.empty()) << t;
+    bool rigaTrave = false;
+    for (const auto& rr : RighePga(trSlv))
+        rigaTrave = rigaTrave || rr.size() == 18;
+    EXPECT_TRUE(rigaTrave) << trSlv;
+
+    // The SLD Res block: its heading, then the one column written into it.
+    const auto sld = t.find(" Stati Limite SLD Res.");
+    ASSERT_NE(sld, std::string::npos) << t;
+    EXPECT_NE(t.find(" Verifiche Aste SLD Res.", sld), std::string::npos);
+    const std::string flSld = CapitoloPga(
+        t, " Verifica Flessione Composta Deviata - PGA SLD Res = " + pgaSldRes + " g.", " Verifiche Taglio", sld);
+    ASSERT_FALSE(flSld.empty()) << t.substr(sld);
+    const auto rsld = testa(flSld);
+    ASSERT_EQ(rsld.size(), 15u) << flSld;
+    EXPECT_EQ(rsld[13], "0.80");
+    EXPECT_EQ(rsld[14], "NV");
+    // Only that column holds an SLD Res check.
+    int colonne = 0;
+    for (const auto& rr : RighePga(flSld))
+        colonne += rr.size() == 15 && !rr[0].empty() && rr[0] != "Pilastro";
+    EXPECT_EQ(colonne, 1) << flSld;
+}
+
+// Records that hold no check of a limit state: the chapter says so in one
+// line and writes no table (here the beams' SLD Res block, which no span
+// holds).
+TEST(VerifichePGARelazione, StatoLimiteSenzaVerificheInUnaRiga)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoValutazioneRel(*r.e, {78, 2004, 2019, 2037, 2038, 2039, 2045}, "valutazione_sld.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto a = t.find(" Verifiche a Flessione Composta - PGA SLD Res = ");
+    ASSERT_NE(a, std::string::npos) << t;
+    const std::string cap = CapitoloPga(t, " Verifiche a Flessione Composta - PGA SLD Res", " Verifiche a Taglio");
+    EXPECT_NE(cap.find("Nessun elemento delle travi verificato per questo stato limite: verifica non eseguita."),
+              std::string::npos)
+        << cap;
+    EXPECT_EQ(cap.find('|'), std::string::npos);
+    bool saltato = false;
+    for (const auto& s : esito.saltati)
+        saltato = saltato || s.id == 2039;
+    EXPECT_TRUE(saltato) << report::DescriviParagrafiSaltati(esito.saltati);
+}
+
+// The chord-rotation chapter of the ductile columns: the head's rows first,
+// each plane's section, combination, forces (N with the sign reversed,
+// M in daN·m), hinge quantities and the demand against θu; an entry without
+// ultimate curvature prints "-" for the hinge and the curvatures.
+TEST(VerifichePGARelazione, CapacitaDeformazionePilastriDuttili)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoValutazioneRel(*r.e, {78, 106, 107, 108, 266}, "valutazione_corda.rtf", &esito);
+    ASSERT_TRUE(esito.scritto);
+    const std::string cap = CapitoloPga(t, " Capacità Deformazione - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& rr : RighePga(cap))
+        if (rr.size() == 20 && rr[0] != "Pilastro")
+            righe.push_back(rr);
+    ASSERT_EQ(righe.size(), 4u) << cap;
+    EXPECT_EQ(righe[0][0], std::to_string(r.colonna + 1));
+    // Entry 2: the head in X.
+    const std::vector<std::string> testaX = {"Testa", "X", "2", "12", "42000", "17000", "152", "35",
+                                             "0.00012", "0.00090", "0.00600", "0.00600", "0.01200", "2.00", "V"};
+    EXPECT_EQ(std::vector<std::string>(righe[0].begin() + 5, righe[0].end()), testaX);
+    // Entry 3: the head in Y, without ultimate curvature (ratio 0.008 / 0.007).
+    EXPECT_EQ(righe[1][5], "");
+    EXPECT_EQ(righe[1][6], "Y");
+    for (int k = 12; k <= 15; ++k)
+        EXPECT_EQ(righe[1][static_cast<std::size_t>(k)], "-") << k;
+    EXPECT_EQ(righe[1][16], "0.00700");
+    EXPECT_EQ(righe[1][17], "0.00800");
+    EXPECT_EQ(righe[1][18], FmtPga("%.2f", 0.008f / 0.007f));
+    EXPECT_EQ(righe[2][5], "Piede");
+    EXPECT_EQ(righe[2][9], "40000");
+    EXPECT_EQ(righe[3][19], "V");
+}
+
+// The joints of the assessment: each joint checked at SLV prints its check
+// kind, stresses, factors and outcome as its record holds them.
+TEST(VerifichePGARelazione, NodiDalRecordDelloStatoLimite)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(*r.e, {78, 555, 257}, "valutazione_nodi.rtf", &esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = CapitoloPga(t, " Verifiche SLV - Verifica Nodo. - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TNodoStru::FileApri(false);
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    int eseguiti = 0, trovati = 0;
+    const auto righe = RighePga(cap);
+    for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+        n->FileRead(i);
+        const auto& b = n->Confinamento_Slu;
+        if (!b.Eseguita)
+            continue;
+        ++eseguiti;
+        for (const auto& rr : righe) {
+            if (rr.size() != 13 || rr[0] != std::to_string(i + 1))
+                continue;
+            ++trovati;
+            EXPECT_EQ(rr[3], b.Arm.Considerata ? "Staffe" : "Tens.Cls");
+            EXPECT_EQ(rr[5], FmtPga("%.2f", b.Arm.SigNt_X));
+            EXPECT_EQ(rr[7], b.CoeffSic_X > 10000.0f ? "-" : FmtPga("%.2f", b.CoeffSic_X));
+            const bool ko = b.Arm.CodeSnt_X || b.Cls.CodeSnc_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_Y;
+            EXPECT_EQ(rr[12], ko ? "NV" : "V");
+        }
+    }
+    checkdata::TNodoStru::FileChiudi();
+    EXPECT_GT(eseguiti, 0);
+    EXPECT_EQ(trovati, eseguiti) << cap;
+}
