@@ -338,7 +338,9 @@ int main(int argc, char** argv)
             }
             if (tipo == "dominio") {
                 TFormDominioSezione w;
-                w.ImpostaFette(checks::FetteDominioColonnaCA(m, *c, 0));
+                auto f = checks::FetteDominioColonnaCA(m, *c, 0);
+                checks::CasiDominioColonnaCA(f, m, *c, 0, lin.getNomeFileCalcolo());
+                w.ImpostaFette(f);
                 w.show();
                 r = app.exec();
             } else {
