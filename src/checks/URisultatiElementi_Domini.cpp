@@ -97,8 +97,9 @@ void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
         if (std::fabs(casi.Ascisse[s] - xRec) > 0.5f)
             continue;
         const auto& lista = casi.Carichi[s];
+        // The record keeps the checker's forces turned.
         const auto gov = std::find_if(lista.begin(), lista.end(), [&](const checkdata::TCarichiSEZIONE& q) {
-            return UgualeDominioCaso(q.N, nRec) && UgualeDominioCaso(q.M1, mxRec) && UgualeDominioCaso(q.M2, myRec);
+            return UgualeDominioCaso(q.N, -nRec) && UgualeDominioCaso(q.M1, -mxRec) && UgualeDominioCaso(q.M2, -myRec);
         });
         if (gov == lista.end())
             continue;
@@ -110,8 +111,8 @@ void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
                 continue;
             TCasoDomandaCA cd;
             cd.Numero = q.Ordinale > 0 ? q.Ordinale : static_cast<int>(i) + 1;
-            // The checker's signs turned: compression positive, daN·m.
-            cd.N = -q.N, cd.Mx = -q.M1 / 100.0, cd.My = -q.M2 / 100.0;
+            // The checker's signs (compression positive), moments in daN·m.
+            cd.N = q.N, cd.Mx = q.M1 / 100.0, cd.My = q.M2 / 100.0;
             cd.Governa = &q == &*gov;
             cd.CoeffSic = cd.Governa ? f.CoeffSic : CoeffCasoDominioColonna(f.Sezione, q);
             v.push_back(cd);

@@ -32,6 +32,7 @@
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -431,14 +432,25 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
         EXPECT_EQ(RigaRis(rec, "Maschio " + std::to_string(j)).Esito == 1,
                   !checkdata::EsitoVerificaMuraturaCodici(b)) << j;
     }
-    auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    auto& pa = pref.Slu.PareteMurArm;
     const auto paPrima = pa;
-    pa.BloccoLung = 25;
     auto arm = std::make_unique<checkdata::TParete>(*pareti[0]);
+    auto& piano = pref.Piano[arm->Piano];
+    const auto pianoPrima = piano;
+    pa.BloccoLung = 25;
+    // The storey's wall bars (Ø6-8 in the bed joints, Ø12-16 vertical, steel 1).
+    for (int o : {prefs::piano::Par_CA_Oriz_Fi_Min, prefs::piano::Par_MA_Oriz_Fi_Min})
+        piano.b[o] = 6, piano.b[o + 1] = 8;
+    piano.b[prefs::piano::Par_CA_Vert_Fi_Min] = piano.b[prefs::piano::Par_MA_Vert_Fi_Min] = 12;
+    piano.b[prefs::piano::Par_CA_Vert_Fi_Max] = piano.b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+    piano.b[prefs::piano::Par_CA_Vert_Mat] = piano.b[prefs::piano::Par_MA_Vert_Mat] = 1;
+    piano.b[prefs::piano::Par_CA_Oriz_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
     arm->TipoMuratura = checkdata::TMuratura_Arm;
     VerificatoreParetiMuratura(*arm, ris);
     TOpzioniMuraturaRisultati o = OpzioniMuraturaPreferenze(false);
     pa = paPrima;
+    piano = pianoPrima;
     EXPECT_EQ(o.BloccoLung, 25);
     auto ra = RisultatiPareteMuratura(*arm, o);
     EXPECT_EQ(ra.Titolo, "Parete in muratura armata");
@@ -579,7 +591,40 @@ TEST(RisultatiElementi, ColonneDellEsempioOgniCasoSulSuoDominio)
     }
     EXPECT_GT(casiVisti, 20);
     EXPECT_GT(dentro, 0);
-    EXPECT_GT(fuori, 0);   // the example's columns fail under some cases
+
+    // A column given 12 mm corner bars only: its cases read again from the
+    // calculation, the failing ones outside their slices.
+    {
+        auto debole = LeggiColonnaRisultati(t.Base, 0);
+        auto pf = debole->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            a.DiamA1 = 12;
+            a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+            std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+        }
+        checkdata::ImpostaNomeFileTmp(t.Base);
+        TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_FALSE(VerificaColonnaCAModello(*debole, ris));
+        auto f = FetteDominioColonnaCA(t.E->Modello, *debole, 0);
+        CasiDominioColonnaCA(f, t.E->Modello, *debole, 0, FileCalcoloRisultati(t.Base));
+        EXPECT_EQ(f.NotaCasi, "");
+        ASSERT_GT(f.Casi.size(), 1u);
+        ASSERT_GE(f.CasoGovernante(), 0);
+        EXPECT_LT(f.Casi[static_cast<std::size_t>(f.CasoGovernante())].CoeffSic, 1.0);
+        for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+            const auto& q = f.Casi[i];
+            EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-4) << q.Nome();
+            if (q.CoeffSic >= 9999 || std::hypot(q.Mx, q.My) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                continue;
+            const auto d = f.FettaCaso(i);
+            EXPECT_EQ(d.Contiene(q.Mx, q.My), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+            EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.98 * q.CoeffSic * q.My)) << q.Nome();
+            EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 1.02 * q.CoeffSic * q.My)) << q.Nome();
+            (q.CoeffSic >= 1.0 ? dentro : fuori)++;
+        }
+        EXPECT_GT(fuori, 0);
+    }
 
     // No calculation, or a record the calculation no longer gives: the
     // record's demand alone, with the reason.
