@@ -15,15 +15,15 @@
 
 TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormDominio(parent)
 {
-    resize(1280, 640);
+    resize(1360, 660);
     auto* v = static_cast<QVBoxLayout*>(layout());
     auto* alto = qobject_cast<QHBoxLayout*>(v->itemAt(0)->layout());
     auto* sezione = new QWidget(this);
-    sezione->setMaximumWidth(380);
+    sezione->setMaximumWidth(480);
     auto* vs = new QVBoxLayout(sezione);
     vs->setContentsMargins(0, 0, 0, 0);
     DisegnoSezione = new TDisegnoSezioneCA(sezione);
-    DisegnoSezione->setMinimumSize(200, 180);
+    DisegnoSezione->setMinimumSize(200, 160);
     LabelNota = new QLabel(sezione);
     LabelNota->setWordWrap(true);
     LabelNota->setStyleSheet("color: #444;");
@@ -33,6 +33,7 @@ TFormDominioSezione::TFormDominioSezione(QWidget* parent) : TFormDominio(parent)
     ListaCasi->setHeaderLabels({"Caso", "N [daN]", "Mx [daNm]", "My [daNm]", "S"});
     ListaCasi->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListaCasi->setMinimumHeight(160);
+    ListaCasi->setMinimumWidth(460);
     vs->addWidget(DisegnoSezione, 2);
     vs->addWidget(LabelNota);
     vs->addWidget(new QLabel("Casi di carico della sezione:", sezione));
@@ -102,7 +103,7 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
     for (std::size_t i = 0; i < fette_.Casi.size(); ++i) {
         const auto& c = fette_.Casi[i];
         auto* r = new QTreeWidgetItem(ListaCasi);
-        r->setText(0, QString::fromStdString(c.Nome()) + (c.Governa && c.Numero > 0 ? "  ◄ governa" : ""));
+        r->setText(0, QString::fromStdString(c.Nome()) + (c.Governa && c.Numero > 0 ? " ◄ governa" : ""));
         r->setText(1, it.toString(c.N, 'f', 0));
         r->setText(2, it.toString(c.Mx, 'f', 2));
         r->setText(3, fette_.ConMy ? it.toString(c.My, 'f', 2) : QString("-"));
