@@ -721,15 +721,20 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
     const int ga = r.Aggiungi(gm, "Armature");
     r.Righe[static_cast<std::size_t>(ga)].Espansa = true;
     auto lround = [](double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
-    r.Aggiungi(ga, "Orizzontali", std::to_string(b[A::BarreStrato]) + "Ø" + std::to_string(b[A::Diametro]) + "/" +
-                                      lround(RisElemF(b, A::Passo)) + " cm");
+    // Bars the design did not reach are not shown as "0Ø0".
+    r.Aggiungi(ga, "Orizzontali", b[A::Diametro] == 0 ? std::string("-")
+                                                       : std::to_string(b[A::BarreStrato]) + "Ø" +
+                                                             std::to_string(b[A::Diametro]) + "/" +
+                                                             lround(RisElemF(b, A::Passo)) + " cm");
     r.Aggiungi(ga, "Verticali Bordi",
                std::to_string(b[S::Barre1] * std::max<int>(1, b[S::Righe1])) + "Ø" + std::to_string(b[S::Fi1]) + "/" +
                    lround(RisElemF(b, S::Passo1)) + " da inizio " + lround(o.BloccoLung / 2.0) + " cm");
     if (o.TipoDispArm != 1)
         r.Aggiungi(ga, "Verticali Distribuiti",
-                   std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" + std::to_string(b[S::Fi2]) +
-                       "/" + lround(RisElemF(b, S::Passo2)) + " cm");
+                   b[S::Barre2] == 0 || b[S::Fi2] == 0
+                       ? std::string("-")
+                       : std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" +
+                             std::to_string(b[S::Fi2]) + "/" + lround(RisElemF(b, S::Passo2)) + " cm");
     r.Aggiungi(ga, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(b, S::AreaTot)));
 
     const int slu = r.Aggiungi(gm, "Slu");
@@ -757,6 +762,12 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
         r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
     const uint8_t ct = b[A::CodArmatura];
     const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
+        // Refused at the least bed-joint bars: no shear figure was computed.
+        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
+        RisElemEsitoDaiFigli(r, slu);
+        return;
+    }
     r.Aggiungi(gt, "Nsd [daN]", RisElemFmt("%5.2f", -RisElemF(b, A::N)));
     r.Aggiungi(gt, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::V)));
     r.Aggiungi(gt, "fvd [daN/cm²]", RisElemFmt("%5.2f", RisElemF(b, A::fvd)));

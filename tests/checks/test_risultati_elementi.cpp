@@ -475,8 +475,16 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
             EXPECT_NEAR(ValoreRis(ra, dir + "Mrd [daNm]"), FloatRis(b, c + SezParete::MRd), 0.006);
             EXPECT_NEAR(ValoreRis(ra, dir + "Nsd [daN]"), FloatRis(b, c + SezParete::N), 0.006);
         }
-        EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Trd [daN]"), FloatRis(b, MurArm::Vres), 0.006);
-        EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Nsd [daN]"), -FloatRis(b, MurArm::N), 0.006);
+        if (ra.Percorso(m + "Slu/Taglio/Esito") >= 0) {
+            // Refused at the least bed-joint bars: the reason, no figures.
+            EXPECT_NE(b[MurArm::CodArmatura], 0);
+            EXPECT_EQ(FloatRis(b, MurArm::Vres), 0.0f);
+            if (b[MurArm::Diametro] == 0)
+                EXPECT_EQ(RigaRis(ra, m + "Armature/Orizzontali").Valore, "-");
+        } else {
+            EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Trd [daN]"), FloatRis(b, MurArm::Vres), 0.006);
+            EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Nsd [daN]"), -FloatRis(b, MurArm::N), 0.006);
+        }
         EXPECT_EQ(RigaRis(ra, m + "Slu/Taglio").Esito, b[MurArm::CodArmatura] ? 1 : 0);
         EXPECT_EQ(RigaRis(ra, "Maschio " + std::to_string(j)).Esito == 1,
                   !checkdata::EsitoVerificaMuraturaArmataPezzo(b));
