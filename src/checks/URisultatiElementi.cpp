@@ -18,6 +18,7 @@
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerificheMuratura.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
@@ -693,9 +694,157 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
     return r;
 }
 
+namespace {
+
+// A pier record the checker left empty, but for a code: refused before any
+// figure (data missing, or a method it cannot check).
+bool RisElemMaschioRifiutato(const uint8_t* b, std::size_t da, std::size_t a)
+{
+    return std::all_of(b + da, b + a, [](uint8_t x) { return x == 0; });
+}
+
+// A reinforced-masonry pier: its bars, and the bending in and across its
+// plane (per direction the case of the lower factor; equal factors take the
+// second) and the shear with the bed-joint bars.
+void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
+{
+    namespace A = MurArm;
+    namespace S = SezParete;
+    const char* f = "%11.2f";
+    if (RisElemMaschioRifiutato(b, 0, S::Codice) && b[S::Codice] != 0) {
+        const uint8_t c = b[A::CodArmatura];
+        r.Aggiungi(gm, "Esito", "Non verificato", 1,
+                   c ? (TestoCodiceMaschioMuratura(c).empty() ? RisElemTestoMuratura(c) : TestoCodiceMaschioMuratura(c))
+                     : std::string("Verifica della muratura armata non eseguita (metodo di verifica non disponibile)."));
+        return;
+    }
+    const int ga = r.Aggiungi(gm, "Armature");
+    r.Righe[static_cast<std::size_t>(ga)].Espansa = true;
+    auto lround = [](double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
+    // Bars the design did not reach are not shown as "0Ø0".
+    r.Aggiungi(ga, "Orizzontali", b[A::Diametro] == 0 ? std::string("-")
+                                                       : std::to_string(b[A::BarreStrato]) + "Ø" +
+                                                             std::to_string(b[A::Diametro]) + "/" +
+                                                             lround(RisElemF(b, A::Passo)) + " cm");
+    r.Aggiungi(ga, "Verticali Bordi",
+               std::to_string(b[S::Barre1] * std::max<int>(1, b[S::Righe1])) + "Ø" + std::to_string(b[S::Fi1]) + "/" +
+                   lround(RisElemF(b, S::Passo1)) + " da inizio " + lround(o.BloccoLung / 2.0) + " cm");
+    if (o.TipoDispArm != 1)
+        r.Aggiungi(ga, "Verticali Distribuiti",
+                   b[S::Barre2] == 0 || b[S::Fi2] == 0
+                       ? std::string("-")
+                       : std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" +
+                             std::to_string(b[S::Fi2]) + "/" + lround(RisElemF(b, S::Passo2)) + " cm");
+    r.Aggiungi(ga, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(b, S::AreaTot)));
+
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cf = b[S::Codice];
+    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
+    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
+    for (std::size_t d = 0; d < 2; ++d) {
+        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
+        const float s1 = RisElemF(b, c1 + S::Coeff), s2 = RisElemF(b, c2 + S::Coeff);
+        const std::size_t c = s2 <= s1 ? c2 : c1;
+        const float sc = RisElemF(b, c + S::Coeff);
+        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
+        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
+        // Axial forces compression positive, as the check took them.
+        r.Aggiungi(gd, "Nsd [daN]", RisElemFmt(f, RisElemF(b, c + S::N)));
+        r.Aggiungi(gd, "Msd [daNm]", RisElemFmt(f, RisElemF(b, c + S::M)));
+        r.Aggiungi(gd, "Mrd [daNm]", RisElemFmt(f, RisElemF(b, c + S::MRd)));
+        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
+                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
+    }
+    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != 1)
+        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
+    if (b[S::AreaMassima])
+        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
+    const uint8_t ct = b[A::CodArmatura];
+    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
+        // Refused at the least bed-joint bars: no shear figure was computed.
+        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
+        RisElemEsitoDaiFigli(r, slu);
+        return;
+    }
+    r.Aggiungi(gt, "Nsd [daN]", RisElemFmt("%5.2f", -RisElemF(b, A::N)));
+    r.Aggiungi(gt, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::V)));
+    r.Aggiungi(gt, "fvd [daN/cm²]", RisElemFmt("%5.2f", RisElemF(b, A::fvd)));
+    r.Aggiungi(gt, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::Vres)));
+    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisElemF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+    RisElemEsitoDaiFigli(r, slu);
+}
+
+// A pier of plain masonry checked to the older rules or the Eurocode.
+void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b)
+{
+    namespace D = MurDM05;
+    const char* f = "%11.2f";
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cs = b[D::CodSnellezza];
+    if (cs || RisElemF(b, D::Lambda) > 0) {
+        const int g = r.Aggiungi(slu, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
+        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, D::Rho)));
+        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, D::Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+    }
+    RisElemGruppoSezioni(r, slu, "Presso-Flessione", D::PF0, D::PF1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
+        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    RisElemGruppoSezioni(r, slu, "Taglio scorrimento", D::TS0, D::TS1, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
+        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
+        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
+        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+    // The lateral compression, where the run checked it.
+    if (!RisElemMaschioRifiutato(b, D::CL1, D::CL0 + 25))
+        RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nv [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
+            r.Aggiungi(s, "Mfp [daNm]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
+            r.Aggiungi(s, "CPhi", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
+            r.Aggiungi(s, "Nr [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    RisElemEsitoDaiFigli(r, slu);
+}
+
+} // namespace
+
+TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
+{
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    const auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
+    o.BloccoLung = static_cast<double>(pa.BloccoLung);
+    o.TipoDispArm = pa.TipoDispArm;
+    return o;
+}
+
 TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
 {
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    return RisultatiPareteMuratura(p, o);
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o)
+{
     using namespace MurNtc;
+    const bool esistente = o.Esistente;
     TRisultatiElemento r;
     r.Titolo = "Parete in muratura";
     RisElemDatiParete(r, p);
@@ -703,10 +852,30 @@ TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esi
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
     }
-    if (p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel) {
+    const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
+    const bool dm05 = !armata && (p.Normativa == 2 || p.Normativa == 3);
+    const bool ntc = !armata && (p.Normativa == 5 || p.Normativa == 6);
+    if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
+        (!armata && !dm05 && !ntc)) {
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
                    p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
                    "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    if (armata || dm05) {
+        r.Titolo = armata ? "Parete in muratura armata" : "Parete in muratura";
+        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+        for (int j = 1; j <= n; ++j) {
+            r.Sezioni.push_back("Maschio " + std::to_string(j));
+            const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+            r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+            r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+            if (armata)
+                RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
+            else
+                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1));
+            RisElemEsitoDaiFigli(r, gm);
+        }
         return r;
     }
     const int n = std::clamp<int>(p.NumPezzi, 0, 20);

@@ -78,6 +78,19 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
 // shear shown, lateral compression not).
 TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p);
 TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente = false);
+// What the masonry rows take of the preferences besides the record: the
+// reinforced masonry's block length (cm; the edge bars lie half a block
+// from the pier's ends) and bar layout (1: edge bars only).
+struct TOpzioniMuraturaRisultati {
+    bool Esistente = false;
+    double BloccoLung = 0;
+    int TipoDispArm = 0;
+};
+TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente);
+// Plain masonry under the current rules (one group per limit state), under
+// the older rules and the Eurocode ("Slu"), and reinforced masonry
+// ("Armature" and "Slu" with bending in both directions and shear).
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o);
 
 // Record `indice` (from 0) of a family from the result files of the working
 // base name `base`, the project's own base name left as it was. Throws
@@ -174,6 +187,11 @@ TRisultatiElemento RisultatiColonnaAcciaio(const checkdata::TColonna& c, const T
 TRisultatiElemento RisultatiCampataLegno(const checkdata::TCampata& c, const TNormaRisultati& n);
 TRisultatiElemento RisultatiColonnaLegno(const checkdata::TColonna& c, const TNormaRisultati& n);
 
+// A composite steel-concrete column: the section's resistances and
+// slenderness and every stored action (the governing one marked) with the
+// factor of each check.
+TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const TNormaRisultati& n);
+
 // A seismic isolator (a steel column piece with an isolator section):
 // its data and the vertical-load, displacement and, for elastomeric
 // bearings checked in detail, steel-plate, shear-strain and buckling
@@ -212,6 +230,11 @@ struct TDominioCA {
     double N = 0;               // the axial force of a biaxial domain [daN]
     TPuntoDominioCA Domanda;    // the demand point
     double CoeffSic = 0;        // the record's safety factor of the demand
+    // The other load cases of the section drawn on this curve (the chosen
+    // one is `Domanda`); Campo 1 marks a case that fails.
+    std::vector<TPuntoDominioCA> Altri;
+    // A note on what the curve leaves out (the N-Mx curve of a case with My).
+    std::string Nota;
     std::string Titolo;
     // True when P lies inside the closed curve (on it counts inside).
     bool Contiene(double x, double y) const;

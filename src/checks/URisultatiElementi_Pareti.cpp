@@ -59,6 +59,9 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
         r.Aggiungi(rs, "Dati", "Non verificabile", 1, RisParMsg(c[Z::CodDati]));
         return;
     }
+    // Within the critical zone the shear and the details follow the
+    // dissipative rules (amplified shear, confined edges).
+    r.Aggiungi(rs, "Zona critica", v[Z::Critica] ? "Sì" : "No");
     const uint8_t cf = c[Z::CodFlessione];
     const int gf = r.Aggiungi(rs, "Flessione Composta", {}, cf ? 1 : 0);
     const int dp = r.Aggiungi(gf, "Direzione piano medio");
@@ -498,12 +501,26 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
     return d;
 }
 
-TDominioCA TFetteDominioCA::CurvaNM(int nPunti) const
+TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
 {
     TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
     d.Titolo = "Dominio N-Mx, " + Titolo;
     d.Domanda = {NEd, MxEd, 0};
     d.CoeffSic = CoeffSic;
+    double my = ConMy ? MyEd : 0.0;
+    if (caso >= 0 && static_cast<std::size_t>(caso) < Casi.size()) {
+        const auto& c = Casi[static_cast<std::size_t>(caso)];
+        d.Domanda = {c.N, c.Mx, 0};
+        d.CoeffSic = c.CoeffSic;
+        my = ConMy ? c.My : 0.0;
+        for (std::size_t i = 0; i < Casi.size(); ++i)
+            if (static_cast<int>(i) != caso)
+                d.Altri.push_back({Casi[i].N, Casi[i].Mx,
+                                   static_cast<uint8_t>(EsitoCoefSic("%7.2f", Casi[i].CoeffSic, ">=", 1.0) ? 0 : 1)});
+    }
+    if (std::fabs(my) >= 0.005)
+        d.Nota = "La curva N-Mx non rappresenta il momento My = " + FormatoNumeroRisultato("%.2f", my) +
+                 " daNm: l'esito è quello della flessione deviata (fette Mx-My).";
     return d;
 }
 
@@ -556,6 +573,7 @@ TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkda
     f.NotaDomanda = "Punto: NEd e MEd nel piano della parete della combinazione che governa; il momento fuori "
                     "piano è verificato a parte e non è registrato.";
     RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
     return f;
 }
 
@@ -574,6 +592,7 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
     f.Titolo = std::string("sezione di ") + nomi[k];
     f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
     RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
     return f;
 }
 

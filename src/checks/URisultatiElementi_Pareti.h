@@ -70,6 +70,16 @@ TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const 
 TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
                                               int sezione);
 
+// One load case of a checked section as a point of its domain, with the
+// safety factor the checker's own section routine gives it.
+struct TCasoDomandaCA {
+    int Numero = 0;             // the case in the section's list (1-based); 0 the record's demand alone
+    double N = 0, Mx = 0, My = 0;   // daN, daN·m; N compression positive
+    double CoeffSic = 0;
+    bool Governa = false;       // the case the record keeps as governing
+    std::string Nome() const;   // "Caso 3", or "Combinazione che governa"
+};
+
 // A section with the demand of its governing combination, for the domain
 // window's slices. Moments in daN·m, N in daN (compression positive).
 struct TFetteDominioCA {
@@ -81,13 +91,40 @@ struct TFetteDominioCA {
     std::string Titolo;         // the section's name in the window's caption: "sezione di piede"
     std::string NotaDomanda;    // what the point stands for, shown beside the plot
 
+    // Every load case of the section, the governing one marked; when the
+    // cases cannot be read again (no calculation, a calculation changed since
+    // the check) only the record's demand, and `NotaCasi` says why.
+    std::vector<TCasoDomandaCA> Casi;
+    std::string NotaCasi;
+
     // Mx-My at N (the demand point on the slice at NEd only).
     TDominioCA Fetta(double N, int nPunti = 72) const;
-    // N-M about x with the point (NEd, MxEd).
-    TDominioCA CurvaNM(int nPunti = 60) const;
+    // Mx-My at the axial force of case i with its point and factor.
+    TDominioCA FettaCaso(std::size_t i, int nPunti = 72) const;
+    // N-M about x with the point (NEd, MxEd), or the point of case `caso`
+    // (when given) and every other case beside it.
+    TDominioCA CurvaNM(int nPunti = 60, int caso = -1) const;
     // The slices the chooser offers: NEd first, then evenly between Nt and Nc.
     std::vector<double> ValoriN(int n = 9) const;
+    // The case the record keeps as governing (index into Casi), or -1.
+    int CasoGovernante() const;
 };
+
+// The record's demand alone as the one case of `f` (what a section whose
+// cases are not read again shows).
+void CasoUnicoDominio(TFetteDominioCA& f);
+
+// The linear calculation's file of the working base name `base`.
+std::string FileCalcoloRisultati(const std::string& base);
+
+// The ultimate load cases of column entry k read again from the
+// calculation `fileCalcolo` as the checker read them, each with its factor
+// from the checker's section routine, into f.Casi. The case equal to the
+// record's governing demand is marked; when none is (the model or the
+// calculation changed since the check) or the calculation cannot be read,
+// f keeps the record's demand alone and `NotaCasi` says why in Italian.
+void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k,
+                          const std::string& fileCalcolo);
 
 // The pier section of a wall with the record's NEd and in-plane MEd (the
 // moment across the wall is checked apart, its demand not kept: the point

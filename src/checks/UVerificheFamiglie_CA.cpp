@@ -796,6 +796,13 @@ float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
     return CarichiCampataCA(c, r).CaricoGravita;
 }
 
+TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    auto car = CarichiColonnaCA(c, r);
+    return {std::move(car.Ascisse), std::move(car.Carichi)};
+}
+
 namespace {
 
 // Given bars of every check section, when the record holds them for every

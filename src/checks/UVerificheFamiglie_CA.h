@@ -2,6 +2,7 @@
 // The reinforced-concrete member checkers of the check run (rectangular
 // columns, rectangular beam spans above the foundations) and the one
 // helper that reads the materials of a section for both.
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
@@ -38,6 +39,15 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
 // capacity-design shear adds; -1 when the envelope has no seismic
 // combination.
 float CaricoGravitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
+// The ultimate load cases of a concrete column's check sections, foot
+// first, as its checker reads them from the worker's envelopes (before the
+// design sorts them), with each section's height above the foot (cm). The
+// result windows plot them on the section's domain.
+struct TCasiUltimiColonnaCA {
+    std::vector<float> Ascisse;
+    checkdata::TCARICHIELEMENTO Carichi;
+};
+TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

@@ -4,7 +4,10 @@
 // example's spans and columns against their records; each column's demand
 // point inside its domain exactly as the checker's factor says, the point
 // scaled to the factor lying on the boundary; a missing, short or damaged
-// result file read as an Italian message.
+// result file read as an Italian message. Every load case of a column's
+// section read again from the calculation: the record's governing case
+// among them with the least factor, each case inside its slice exactly when
+// its factor passes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,15 +20,19 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSezioneParete.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Errori.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -404,6 +411,97 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
         EXPECT_EQ(ko, p->EsitoVerifica == checkdata::EV_KO);
     }
     EXPECT_GT(maschi, 0);
+
+    // The first wall checked again by the run's masonry checker to the
+    // Eurocode, then as reinforced masonry: each kind's groups read the
+    // record the checker wrote.
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerPareti);
+    auto ec = std::make_unique<checkdata::TParete>(*pareti[0]);
+    ec->Normativa = 3;
+    VerificatoreParetiMuratura(*ec, ris);
+    ASSERT_NE(ec->EsitoVerifica, checkdata::EV_None);
+    const auto rec = RisultatiPareteMuratura(*ec);
+    for (int j = 1; j <= ec->NumPezzi; ++j) {
+        const uint8_t* b = ec->VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1);
+        const std::string m = "Maschio " + std::to_string(j) + "/Slu/";
+        EXPECT_NEAR(ValoreRis(rec, m + "Presso-Flessione/Inferiore/Msd [daNm]"), FloatRis(b, MurDM05::PF0 + 9), 0.006);
+        EXPECT_NEAR(ValoreRis(rec, m + "Presso-Flessione/Superiore/Mu [daNm]"), FloatRis(b, MurDM05::PF1 + 13), 0.006);
+        EXPECT_NEAR(ValoreRis(rec, m + "Taglio scorrimento/Inferiore/Trd [daN]"), FloatRis(b, MurDM05::TS0 + 17), 0.006);
+        EXPECT_EQ(RigaRis(rec, m + "Taglio scorrimento/Superiore").Esito, b[MurDM05::TS1] ? 1 : 0);
+        EXPECT_EQ(RigaRis(rec, "Maschio " + std::to_string(j)).Esito == 1,
+                  !checkdata::EsitoVerificaMuraturaCodici(b)) << j;
+    }
+    auto& pref = checkdata::PreferenzeVerifiche();
+    auto& pa = pref.Slu.PareteMurArm;
+    const auto paPrima = pa;
+    auto arm = std::make_unique<checkdata::TParete>(*pareti[0]);
+    auto& piano = pref.Piano[arm->Piano];
+    const auto pianoPrima = piano;
+    pa.BloccoLung = 25;
+    // The storey's wall bars (Ø6-8 in the bed joints, Ø12-16 vertical, steel 1).
+    for (int o : {prefs::piano::Par_CA_Oriz_Fi_Min, prefs::piano::Par_MA_Oriz_Fi_Min})
+        piano.b[o] = 6, piano.b[o + 1] = 8;
+    piano.b[prefs::piano::Par_CA_Vert_Fi_Min] = piano.b[prefs::piano::Par_MA_Vert_Fi_Min] = 12;
+    piano.b[prefs::piano::Par_CA_Vert_Fi_Max] = piano.b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+    piano.b[prefs::piano::Par_CA_Vert_Mat] = piano.b[prefs::piano::Par_MA_Vert_Mat] = 1;
+    piano.b[prefs::piano::Par_CA_Oriz_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
+    arm->TipoMuratura = checkdata::TMuratura_Arm;
+    VerificatoreParetiMuratura(*arm, ris);
+    TOpzioniMuraturaRisultati o = OpzioniMuraturaPreferenze(false);
+    pa = paPrima;
+    piano = pianoPrima;
+    EXPECT_EQ(o.BloccoLung, 25);
+    auto ra = RisultatiPareteMuratura(*arm, o);
+    EXPECT_EQ(ra.Titolo, "Parete in muratura armata");
+    int armati = 0;
+    for (int j = 1; j <= arm->NumPezzi; ++j) {
+        const uint8_t* b = arm->VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1);
+        const std::string m = "Maschio " + std::to_string(j) + "/";
+        SCOPED_TRACE(m);
+        if (ra.Percorso(m + "Esito") >= 0)
+            continue;   // refused before its figures (its message tested below)
+        ++armati;
+        // Half a 25 cm block rounds to 12, ties to the even.
+        EXPECT_NE(RigaRis(ra, m + "Armature/Verticali Bordi").Valore.find(" da inizio 12 cm"), std::string::npos);
+        EXPECT_GE(ra.Percorso(m + "Armature/Verticali Distribuiti"), o.TipoDispArm == 1 ? -1 : 0);
+        // Each direction shows its case of the lower factor, the second on a tie.
+        for (std::size_t d = 0; d < 2; ++d) {
+            const float s1 = FloatRis(b, SezParete::Verifica * 2 * d + SezParete::Coeff);
+            const float s2 = FloatRis(b, SezParete::Verifica * (2 * d + 1) + SezParete::Coeff);
+            const std::size_t c = SezParete::Verifica * (s2 <= s1 ? 2 * d + 1 : 2 * d);
+            const std::string dir = m + "Slu/Presso-Flessione/" + (d == 0 ? "Direzione X/" : "Direzione Y/");
+            EXPECT_NEAR(ValoreRis(ra, dir + "Msd [daNm]"), FloatRis(b, c + SezParete::M), 0.006);
+            EXPECT_NEAR(ValoreRis(ra, dir + "Mrd [daNm]"), FloatRis(b, c + SezParete::MRd), 0.006);
+            EXPECT_NEAR(ValoreRis(ra, dir + "Nsd [daN]"), FloatRis(b, c + SezParete::N), 0.006);
+        }
+        if (ra.Percorso(m + "Slu/Taglio/Esito") >= 0) {
+            // Refused at the least bed-joint bars: the reason, no figures.
+            EXPECT_NE(b[MurArm::CodArmatura], 0);
+            EXPECT_EQ(FloatRis(b, MurArm::Vres), 0.0f);
+            if (b[MurArm::Diametro] == 0)
+                EXPECT_EQ(RigaRis(ra, m + "Armature/Orizzontali").Valore, "-");
+        } else {
+            EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Trd [daN]"), FloatRis(b, MurArm::Vres), 0.006);
+            EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Nsd [daN]"), -FloatRis(b, MurArm::N), 0.006);
+        }
+        EXPECT_EQ(RigaRis(ra, m + "Slu/Taglio").Esito, b[MurArm::CodArmatura] ? 1 : 0);
+        EXPECT_EQ(RigaRis(ra, "Maschio " + std::to_string(j)).Esito == 1,
+                  !checkdata::EsitoVerificaMuraturaArmataPezzo(b));
+    }
+    EXPECT_GT(armati, 0);
+    // Edge bars only: no distributed row. A pier the checker refused shows
+    // its reason, failed.
+    o.TipoDispArm = 1;
+    ra = RisultatiPareteMuratura(*arm, o);
+    EXPECT_LT(ra.Percorso("Maschio 1/Armature/Verticali Distribuiti"), 0);
+    std::memset(arm->VerMurArm.data(), 0, MurArm::Pezzo);
+    arm->VerMurArm.data()[SezParete::Codice] = 5;
+    arm->VerMurArm.data()[MurArm::CodArmatura] = CodMaschioMaterialeNullo;
+    ra = RisultatiPareteMuratura(*arm, o);
+    EXPECT_EQ(RigaRis(ra, "Maschio 1/Esito").Esito, 1);
+    EXPECT_EQ(RigaRis(ra, "Maschio 1/Esito").Messaggio, TestoCodiceMaschioMuratura(CodMaschioMaterialeNullo));
+    EXPECT_EQ(RigaRis(ra, "Maschio 1").Esito, 1);
 }
 
 TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
@@ -444,4 +542,112 @@ TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
         EXPECT_EQ(RigaRis(r, "Slv").Esito == 1, ko || p->EsitoVerifica == checkdata::EV_KO);
     }
     EXPECT_GT(viste, rifiutate);
+}
+
+TEST(RisultatiElementi, ColonneDellEsempioOgniCasoSulSuoDominio)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    EXPECT_EQ(FileCalcoloRisultati(t.Base), t.Base + calcrun::SuffissoCalcolo);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GT(n, 0);
+    int casiVisti = 0, fuori = 0, dentro = 0;
+    for (int64_t k = 0; k < n; k += std::max<int64_t>(1, n / 4)) {
+        const auto c = LeggiColonnaRisultati(t.Base, k);
+        for (int s : {0, 2}) {
+            SCOPED_TRACE("pilastro " + std::to_string(k) + " sezione " + std::to_string(s));
+            auto f = FetteDominioColonnaCA(t.E->Modello, *c, s);
+            ASSERT_EQ(f.Casi.size(), 1u);   // the record's demand alone until the cases are read
+            CasiDominioColonnaCA(f, t.E->Modello, *c, s, FileCalcoloRisultati(t.Base));
+            EXPECT_EQ(f.NotaCasi, "");
+            ASSERT_GT(f.Casi.size(), 1u);
+            const int g = f.CasoGovernante();
+            ASSERT_GE(g, 0);
+            int governanti = 0;
+            for (const auto& q : f.Casi)
+                governanti += q.Governa;
+            EXPECT_EQ(governanti, 1);
+            const auto& cg = f.Casi[static_cast<std::size_t>(g)];
+            EXPECT_NEAR(cg.N, f.NEd, 0.01);
+            EXPECT_NEAR(cg.Mx, f.MxEd, 1e-4);
+            EXPECT_NEAR(cg.My, f.MyEd, 1e-4);
+            EXPECT_DOUBLE_EQ(cg.CoeffSic, f.CoeffSic);
+            for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+                const auto& q = f.Casi[i];
+                // The record keeps the case with the least factor.
+                EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-4) << q.Nome();
+                if (q.CoeffSic >= 9999 || std::hypot(q.Mx, q.My) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                    continue;
+                ++casiVisti;
+                if (i % 3 != 0 && !q.Governa)
+                    continue;   // a third of the cases through the slices keeps the test short
+                const auto d = f.FettaCaso(i);
+                EXPECT_NEAR(d.N, q.N, 0.5);
+                EXPECT_EQ(d.Contiene(q.Mx, q.My), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.98 * q.CoeffSic * q.My)) << q.Nome();
+                EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 1.02 * q.CoeffSic * q.My)) << q.Nome();
+                (q.CoeffSic >= 1.0 ? dentro : fuori)++;
+            }
+            // The N-Mx curve carries the chosen case and every other one.
+            const auto nm = f.CurvaNM(40, g);
+            EXPECT_EQ(nm.Altri.size(), f.Casi.size() - 1);
+            EXPECT_DOUBLE_EQ(nm.Domanda.X, cg.N);
+        }
+    }
+    EXPECT_GT(casiVisti, 20);
+    EXPECT_GT(dentro, 0);
+
+    // A column given 12 mm corner bars only: its cases read again from the
+    // calculation, the failing ones outside their slices.
+    {
+        auto debole = LeggiColonnaRisultati(t.Base, 0);
+        auto pf = debole->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            a.DiamA1 = 12;
+            a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+            std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+        }
+        checkdata::ImpostaNomeFileTmp(t.Base);
+        TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_FALSE(VerificaColonnaCAModello(*debole, ris));
+        auto f = FetteDominioColonnaCA(t.E->Modello, *debole, 0);
+        CasiDominioColonnaCA(f, t.E->Modello, *debole, 0, FileCalcoloRisultati(t.Base));
+        EXPECT_EQ(f.NotaCasi, "");
+        ASSERT_GT(f.Casi.size(), 1u);
+        ASSERT_GE(f.CasoGovernante(), 0);
+        EXPECT_LT(f.Casi[static_cast<std::size_t>(f.CasoGovernante())].CoeffSic, 1.0);
+        for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+            const auto& q = f.Casi[i];
+            EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-4) << q.Nome();
+            if (q.CoeffSic >= 9999 || std::hypot(q.Mx, q.My) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                continue;
+            const auto d = f.FettaCaso(i);
+            EXPECT_EQ(d.Contiene(q.Mx, q.My), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+            EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.98 * q.CoeffSic * q.My)) << q.Nome();
+            EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 1.02 * q.CoeffSic * q.My)) << q.Nome();
+            (q.CoeffSic >= 1.0 ? dentro : fuori)++;
+        }
+        EXPECT_GT(fuori, 0);
+    }
+
+    // No calculation, or a record the calculation no longer gives: the
+    // record's demand alone, with the reason.
+    const auto c = LeggiColonnaRisultati(t.Base, 0);
+    auto f = FetteDominioColonnaCA(t.E->Modello, *c, 0);
+    CasiDominioColonnaCA(f, t.E->Modello, *c, 0, t.Base + ".nessuno");
+    ASSERT_EQ(f.Casi.size(), 1u);
+    EXPECT_TRUE(f.Casi[0].Governa);
+    EXPECT_NE(f.NotaCasi.find("Casi di carico non disponibili"), std::string::npos) << f.NotaCasi;
+    auto cambiata = *c;
+    auto pf = cambiata.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::N;
+    pf.Set<float>(o, pf.Get<float>(o) + 5000.0f);
+    f = FetteDominioColonnaCA(t.E->Modello, cambiata, 0);
+    CasiDominioColonnaCA(f, t.E->Modello, cambiata, 0, FileCalcoloRisultati(t.Base));
+    ASSERT_EQ(f.Casi.size(), 1u);
+    EXPECT_NE(f.NotaCasi.find("non contengono più"), std::string::npos) << f.NotaCasi;
 }

@@ -130,6 +130,7 @@ void ControllaSezioneMaschioRisPar(const TRisultatiElemento& r, const std::strin
     SCOPED_TRACE(s);
     const std::string f = s + "/Flessione Composta/";
     EXPECT_NEAR(ValRisPar(r, s + "/z [cm]"), FRisPar(v, Z::Z), 0.051);
+    EXPECT_EQ(RigaRisPar(r, s + "/Zona critica").Valore, v[Z::Critica] ? "Sì" : "No");
     EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Nsd [daN]"), FRisPar(v, Z::NEd), 0.51);
     EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Nrd [daN]"), FRisPar(v, Z::NRd), 0.51);
     EXPECT_NEAR(ValRisPar(r, f + "Direzione piano medio/Msd [daNm]"), FRisPar(v, Z::MEd) / 100.0, 0.0051);

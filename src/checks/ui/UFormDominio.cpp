@@ -71,6 +71,8 @@ void TGraficoDominio::Imposta(const checks::TDominioCA& d)
     };
     for (const auto& p : d.Punti)
         include(p.X, p.Y);
+    for (const auto& p : d.Altri)
+        include(p.X, p.Y);
     // A slice no combination stands on has no demand point (NaN).
     if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y))
         include(d.Domanda.X, d.Domanda.Y);
@@ -189,9 +191,17 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
             g.drawLine(AschermoConst(p), AschermoConst(q));
         }
     }
-    // The demand point, its colour saying inside or outside.
+    // The other load cases: small rings, red where the case fails.
+    for (const auto& q : d.Altri) {
+        g.setPen(QPen(q.Campo ? ColoreFuori() : QColor(90, 90, 90), 1.2));
+        g.setBrush(q.Campo ? QColor(255, 200, 200) : QColor(255, 255, 255));
+        g.drawEllipse(AschermoConst(q), 3, 3);
+    }
+    g.setBrush(Qt::NoBrush);
+    // The demand point, its colour saying inside or outside as the check's
+    // outcome does.
     const bool conPunto = std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y);
-    const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
+    const bool dentro = PuntoVerificato();
     const QColor cp = dentro ? ColoreDentro() : ColoreFuori();
     const QPointF sp = AschermoConst(d.Domanda);
     QFont f = font();
@@ -242,7 +252,8 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     const double xl = a.right() - 110;
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(255, 255, 255, 220));
-    g.drawRect(QRectF(xl - 6, yl - 4, 112, (campi.size() + 1) * (fm.height() + 2) + 8));
+    g.drawRect(QRectF(xl - 6, yl - 4, 112,
+                      (campi.size() + (d.Altri.empty() ? 1 : 2)) * (fm.height() + 2) + 8));
     for (int cpo : campi) {
         g.setPen(QPen(ColoreCampo(cpo), 3));
         g.drawLine(QPointF(xl, yl + fm.height() / 2.0), QPointF(xl + 22, yl + fm.height() / 2.0));
@@ -255,6 +266,24 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     g.drawEllipse(QPointF(xl + 11, yl + fm.height() / 2.0), 4, 4);
     g.setPen(Qt::black);
     g.drawText(QPointF(xl + 28, yl + fm.ascent()), dentro ? "P interno" : "P esterno");
+    if (!d.Altri.empty()) {
+        yl += fm.height() + 2;
+        g.setPen(QPen(QColor(90, 90, 90), 1.2));
+        g.setBrush(Qt::white);
+        g.drawEllipse(QPointF(xl + 11, yl + fm.height() / 2.0), 3, 3);
+        g.setPen(Qt::black);
+        g.drawText(QPointF(xl + 28, yl + fm.ascent()), "Altri casi");
+    }
+}
+
+bool TGraficoDominio::PuntoVerificato() const
+{
+    const auto& d = dominio_;
+    // The check's own outcome; the drawing agrees with it on a slice, and on
+    // the N-Mx curve of a case with My the outcome is the one that counts.
+    if (std::isfinite(d.CoeffSic))
+        return checks::EsitoCoefSic("%7.2f", d.CoeffSic, ">=", 1.0);
+    return d.Contiene(d.Domanda.X, d.Domanda.Y);
 }
 
 void TGraficoDominio::wheelEvent(QWheelEvent* e)
@@ -349,8 +378,11 @@ void TFormDominio::Imposta(const checks::TDominioCA& d)
     LabelS->setText(QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)));
     LabelS->setStyleSheet(ok ? "color: white; background: #009600; font-weight: bold; padding: 2px;"
                              : "color: white; background: #d20000; font-weight: bold; padding: 2px;");
-    const bool dentro = d.Contiene(d.Domanda.X, d.Domanda.Y);
-    LabelEsito->setText(dentro ? "Punto interno al dominio" : "Punto esterno al dominio");
+    const bool dentro = Grafico->PuntoVerificato();
+    QString esito = dentro ? "Punto interno al dominio" : "Punto esterno al dominio";
+    if (!d.Nota.empty())
+        esito += "\n" + QString::fromStdString(d.Nota);
+    LabelEsito->setText(esito);
     LabelEsito->setStyleSheet(dentro ? "color: #009600; font-weight: bold;" : "color: #d20000; font-weight: bold;");
 }
 

@@ -36,6 +36,9 @@ public:
     static QColor ColoreCampo(int campo);
     static QColor ColoreDentro();
     static QColor ColoreFuori();
+    // The demand point passes: by its safety factor as the check printed
+    // it, or where no factor is given by where it lies.
+    bool PuntoVerificato() const;
 
     std::function<void(const QString&)> OnPunto;
 

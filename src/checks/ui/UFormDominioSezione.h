@@ -1,15 +1,18 @@
 #pragma once
 // The interaction-domain window of a checked section, in slices: the
-// chooser offers the N-Mx curve and the Mx-My curves at a set of axial
-// forces, the one at the governing combination's N first; that slice (and
-// the N-Mx curve) carries the combination's point, the others none. Beside
-// the plot the section is drawn with its bars, and a note says what the
-// point stands for.
+// chooser offers the N-Mx curve with every load case of the section, the
+// Mx-My curve at the axial force of the case chosen in the list with its
+// point, and Mx-My curves at a set of axial forces without points. Beside
+// the plot the section is drawn with its bars, a note says what the points
+// stand for, and the list of the section's load cases gives each case's
+// forces and safety factor: the governing case marked and chosen first, a
+// failing case marked as failed rows are in every result window.
 #include "checks/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 
 class QComboBox;
 class QLabel;
+class QTreeWidget;
 class TDisegnoSezioneCA;
 
 class TFormDominioSezione : public TFormDominio {
@@ -17,19 +20,28 @@ class TFormDominioSezione : public TFormDominio {
 public:
     explicit TFormDominioSezione(QWidget* parent = nullptr);
 
-    // Fills the chooser and shows the first slice (the combination's; the
-    // N-Mx curve when its N lies beyond the section's axial resistance).
+    // Fills the chooser and the list of cases and shows the governing
+    // case's slice (the N-Mx curve when its N lies beyond the section's
+    // axial resistance).
     void ImpostaFette(const checks::TFetteDominioCA& f);
-    // Shows entry i of the chooser (0 the N-Mx curve, then the slices).
+    // Shows entry i of the chooser (0 the N-Mx curve, 1 the chosen case's
+    // slice, then the slices without points).
     void ScegliFetta(int i);
+    // Chooses case i of the list (index into the cases) and shows it on
+    // the curve in view (the N-Mx curve, or the case's slice).
+    void ScegliCaso(int i);
+    int CasoScelto() const { return caso_; }
     // The axial force of chooser entry i (NaN for the N-Mx curve).
     double NFetta(int i) const;
 
     QComboBox* ComboFetta = nullptr;
     TDisegnoSezioneCA* DisegnoSezione = nullptr;
     QLabel* LabelNota = nullptr;
+    QTreeWidget* ListaCasi = nullptr;
 
 private:
+    void TestoFettaCaso();
     checks::TFetteDominioCA fette_;
     std::vector<double> valoriN_;
+    int caso_ = -1;
 };

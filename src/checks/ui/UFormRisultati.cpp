@@ -55,7 +55,8 @@ void MarcaRigaRisultato(QTreeWidgetItem* it, int esito)
         it->setIcon(0, IconaEsitoRisultati(false));
         QFont f = it->font(0);
         f.setBold(true);
-        for (int c = 0; c < 2; ++c) {
+        const int colonne = it->treeWidget() ? std::max(2, it->treeWidget()->columnCount()) : 2;
+        for (int c = 0; c < colonne; ++c) {
             it->setBackground(c, QColor(255, 0, 0));
             it->setForeground(c, Qt::white);
             it->setFont(c, f);

@@ -251,14 +251,22 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                                                        pendolo, tipo, elastomeri),
                                             " - pilastro " + std::to_string(indice + 1), ospite);
             }
-            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
-                return NonDisponibileRisultati(c->Mater == checkdata::MatCA ? "dei pilastri a sezione composta"
-                                                                            : "di questo pilastro");
+            if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp)
+                return MostraRigheRisultati(TFinestraMembratura::ColonnaComposta,
+                                            checks::RisultatiColonnaComposta(*c, checks::NormaRisultatiModello(modello)),
+                                            " - pilastro " + std::to_string(indice + 1), ospite);
+            if (c->Mater != checkdata::MatCA)
+                return NonDisponibileRisultati("di questo pilastro");
             auto& w = FinestraRisultatiPer(famiglia);
             const nubrel::TInputMovra* m = &modello;
             w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
-            w.OnDominio = [&w, m, c](int k) {
-                ApriDominioSezioneRisultati(&w, [&] { return checks::FetteDominioColonnaCA(*m, *c, k); });
+            w.OnDominio = [&w, m, c, base](int k) {
+                ApriDominioSezioneRisultati(&w, [&] {
+                    // Every load case of the section beside the governing one.
+                    auto f = checks::FetteDominioColonnaCA(*m, *c, k);
+                    checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
+                    return f;
+                });
             };
             w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
             w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1));
@@ -286,8 +294,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 righe = checks::RisultatiPareteGenericaCA(*p, checks::NormaRisultatiModello(modello));
             else if (p->Mater == checkdata::MatMuratura)
                 righe = checks::RisultatiPareteMuratura(
-                    *p, modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
-                            nubrel::TTipoCalcoloIndicatore::Progetto);
+                    *p, checks::OpzioniMuraturaPreferenze(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                                                          nubrel::TTipoCalcoloIndicatore::Progetto));
             else
                 return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
                                                                                : "di questa parete");

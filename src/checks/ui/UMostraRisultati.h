@@ -31,8 +31,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
 // The result window of a family (created on first use, kept; nullptr
 // before). Tests and tools look at it.
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia);
-// The steel and timber members' windows, one per kind, and the isolators'.
-enum class TFinestraMembratura { TraveAcciaio, PilastroAcciaio, TraveLegno, PilastroLegno, Isolatore };
+// The steel and timber members' windows, one per kind, the isolators' and
+// the composite columns'.
+enum class TFinestraMembratura { TraveAcciaio, PilastroAcciaio, TraveLegno, PilastroLegno, Isolatore, ColonnaComposta };
 TFormRisultatiElemento* FinestraRisultati(TFinestraMembratura finestra);
 
 // The walls' window (FinestraRisultati(Pareti)): tabs per pier, lintel or

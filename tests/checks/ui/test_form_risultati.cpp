@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,10 +34,12 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
+#include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -171,9 +175,39 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     DialoghiFinestre();
     std::vector<std::pair<std::string, QColor>> visti;
     std::string esito;
+    int casiFalliti = 0, casiVisti = 0;
     MostraDominioRisultati = [&](TFormDominio& w) {
         visti.push_back({w.windowTitle().toStdString(), ColorePuntoDomanda(w)});
         esito = w.LabelEsito->text().toStdString();
+        // Every load case of the section listed beside the plot, the
+        // governing one bold and chosen; each case drawn green or red as its
+        // factor says, a failing case's row marked as failed rows are.
+        auto* fs = dynamic_cast<TFormDominioSezione*>(&w);
+        ASSERT_NE(fs, nullptr);
+        const int n = fs->ListaCasi->topLevelItemCount();
+        ASSERT_GT(n, 1);
+        auto* gov = fs->ListaCasi->currentItem();
+        ASSERT_NE(gov, nullptr);
+        EXPECT_TRUE(gov->font(0).bold());
+        EXPECT_NE(gov->text(0).indexOf("governa"), -1);
+        EXPECT_EQ(fs->ComboFetta->currentIndex(), 1);
+        QTreeWidgetItem campione;
+        MarcaRigaRisultato(&campione, 1);
+        for (int i = 0; i < n; i += std::max(1, n / 6)) {
+            fs->ScegliCaso(i);
+            auto* r = fs->ListaCasi->topLevelItem(i);
+            const double S = QLocale::c().toDouble(r->text(4));
+            const bool ok = r->text(4) == "-" || S >= 1.0;
+            EXPECT_EQ(fs->LabelS->text().trimmed(), r->text(4));
+            EXPECT_EQ(ColorePuntoDomanda(w), ok ? TGraficoDominio::ColoreDentro() : TGraficoDominio::ColoreFuori())
+                << r->text(0).toStdString() << " S " << r->text(4).toStdString();
+            EXPECT_EQ(r->background(4), ok ? QBrush() : campione.background(0));
+            casiFalliti += !ok;
+            ++casiVisti;
+        }
+        // The N-Mx curve shows the chosen case among all the others.
+        fs->ComboFetta->setCurrentIndex(0);
+        EXPECT_EQ(static_cast<int>(fs->Grafico->Dominio().Altri.size()), n - 1);
     };
     auto* wp = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, t.Base, t.E->Modello));
     ASSERT_NE(wp, nullptr);
@@ -243,8 +277,54 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     ASSERT_EQ(visti.size(), 2u);
     EXPECT_EQ(esito, "Punto esterno al dominio");
     EXPECT_EQ(visti[1].second, TGraficoDominio::ColoreFuori());
+    EXPECT_GT(casiFalliti, 0);
+    EXPECT_GT(casiVisti, 2);
     MostraDominioRisultati = nullptr;
     wp->hide();
+}
+
+TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
+{
+    DialoghiFinestre();
+    // An HEB 200 in 40 x 40 concrete with 4 Ø16: 1800 kN passes, 4200 kN buckles.
+    checks::TSezioneComposta s;
+    s.bc = s.hc = 400;
+    s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
+    s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
+    s.fy = 275, s.fsk = 450, s.fck = 25, s.Ecm = 22000 * std::pow(3.3, 0.3), s.L0 = 4000;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Filo = 7;
+    c->Piano = 1;
+    c->Luce = 400;
+    checks::SalvaRisultatiColonnaComposta(
+        checks::VerificaColonnaComposta(s, {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}}),
+        *c);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_composta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TColonna::FileApri(true);
+    c->FileWrite(0);
+    checkdata::TColonna::FileChiudi();
+    nubrel::TInputMovra m;
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, m));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, FinestraRisultati(TFinestraMembratura::ColonnaComposta));
+    EXPECT_TRUE(w->windowTitle().endsWith(" - pilastro 1"));
+    // The governing action's failed factor marked as failed rows are everywhere.
+    const int g = RigaFinestra(*w, "Slv/Azione 2 (governa)/S");
+    ASSERT_GE(g, 0);
+    QTreeWidgetItem campione;
+    MarcaRigaRisultato(&campione, 1);
+    EXPECT_EQ(w->Voce(g)->background(0), campione.background(0));
+    EXPECT_EQ(w->Voce(RigaFinestra(*w, "Sezione/NplRd [daN]"))->text(1), "450432");
+    w->hide();
 }
 
 TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)

@@ -5,7 +5,8 @@
 //     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|parete-ca|
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
-//                                       trave-legno|pilastro-legno|isolatore] [numero]
+//                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
+//                                       muratura-armata|muratura-ec] [numero]
 //
 // "dominio-trave" opens a span's window and the domain of its middle
 // section; "dominio" opens the interaction domain of the column's foot
@@ -27,10 +28,15 @@
 // "trave-legno", "pilastro-legno" the members of the framed example's top
 // storey made of steel and timber; "isolatore" the first column of the
 // framed example turned into an elastomeric bearing with hand-made results
-// (the run has no isolator checker yet).
+// (the run has no isolator checker yet); "pilastro-composto" an HEB 200
+// encased in 40 x 40 concrete checked by the composite checker under two
+// actions, one buckling (the examples have no composite column);
+// "muratura-armata" and "muratura-ec" the masonry example's first wall
+// checked again as reinforced masonry, and to the Eurocode.
 #include <QApplication>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -50,6 +56,8 @@
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificaTamponamenti.h"
 #include "checks/URisultatiElementi_Pareti.h"
@@ -70,6 +78,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 namespace fs = std::filesystem;
 
@@ -141,7 +150,7 @@ int main(int argc, char** argv)
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
-    else if (tipo == "muratura")
+    else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
         nubrel::CreaEdificioMuratura(m);
     else if (tipo == "plinto")
         nubrel::CreaPlintoIsolatoEsempio(m);
@@ -149,7 +158,7 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
-    if (tipo != "muratura" && tipo != "plinto")
+    if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
@@ -210,6 +219,66 @@ int main(int argc, char** argv)
             rinvio();
         vantor::SalvaFileSicuro(base + ".Balconi", rec.data(), rec.size());
         elemento = 1;
+    } else if (tipo == "pilastro-composto") {
+        checks::TSezioneComposta s;
+        s.bc = s.hc = 400;
+        s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
+        s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
+        for (int sx : {-1, 1})
+            for (int sy : {-1, 1})
+                s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
+        s.fy = 275, s.fsk = 450, s.fck = 25, s.Ecm = 22000 * std::pow(3.3, 0.3), s.L0 = 4000;
+        auto c = checks::LeggiColonnaRisultati(base, 0);
+        auto cc = std::make_unique<checkdata::TColonna>();
+        cc->Filo = c->Filo, cc->Piano = c->Piano, cc->Luce = c->Luce;
+        cc->Mater = checkdata::MatCA;
+        cc->Mat_CA.SezComp = true;
+        checks::SalvaRisultatiColonnaComposta(
+            checks::VerificaColonnaComposta(s, {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}}),
+            *cc);
+        // Its own folder: a composite record is laid out apart.
+        const std::string base2 = (dir / "Composta").string();
+        checkdata::ImpostaNomeFileTmp(base2);
+        checkdata::TColonna::FileApri(true);
+        cc->FileWrite(0);
+        checkdata::TColonna::FileChiudi();
+        if (QWidget* w = MostraRisultatiElemento(F::Colonne, 0, base2, m)) {
+            ApriTuttoRisultati(w);
+            r = app.exec();
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return r;
+    } else if (tipo == "muratura-armata" || tipo == "muratura-ec") {
+        auto p = checks::LeggiPareteRisultati(base, numero - 1);
+        auto& pref = checkdata::PreferenzeVerifiche();
+        if (tipo == "muratura-armata") {
+            pref.Slu.PareteMurArm.BloccoLung = 25;
+            auto& piano = pref.Piano[p->Piano];
+            for (int o : {prefs::piano::Par_CA_Oriz_Fi_Min, prefs::piano::Par_MA_Oriz_Fi_Min})
+                piano.b[o] = 6, piano.b[o + 1] = 8;
+            piano.b[prefs::piano::Par_CA_Vert_Fi_Min] = piano.b[prefs::piano::Par_MA_Vert_Fi_Min] = 12;
+            piano.b[prefs::piano::Par_CA_Vert_Fi_Max] = piano.b[prefs::piano::Par_MA_Vert_Fi_Max] = 16;
+            piano.b[prefs::piano::Par_CA_Vert_Mat] = piano.b[prefs::piano::Par_MA_Vert_Mat] = 1;
+            piano.b[prefs::piano::Par_CA_Oriz_Mat] = piano.b[prefs::piano::Par_MA_Oriz_Mat] = 1;
+            p->TipoMuratura = checkdata::TMuratura_Arm;
+        } else {
+            p->Normativa = 3;
+        }
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::TRisorseVerifica ris(m, lin.getNomeFileCalcolo(), 0, checks::TTipoFaseVerifica::FaseVerPareti);
+        checks::VerificatoreParetiMuratura(*p, ris);
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TParete::FileApri(false);
+        p->FileWrite(numero - 1);
+        checkdata::TParete::FileChiudi();
+        if (QWidget* w = MostraRisultatiElemento(F::Pareti, numero - 1, base, m)) {
+            ApriTuttoRisultati(w);
+            r = app.exec();
+        }
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        return r;
     } else if (tipo == "tamponamento") {
         checks::TRecordTamponamento t;
         t.Filo1 = 3, t.Filo2 = 4, t.NumCarico = 2, t.Piano = 1, t.Tipologia = 1;
@@ -338,7 +407,9 @@ int main(int argc, char** argv)
             }
             if (tipo == "dominio") {
                 TFormDominioSezione w;
-                w.ImpostaFette(checks::FetteDominioColonnaCA(m, *c, 0));
+                auto f = checks::FetteDominioColonnaCA(m, *c, 0);
+                checks::CasiDominioColonnaCA(f, m, *c, 0, lin.getNomeFileCalcolo());
+                w.ImpostaFette(f);
                 w.show();
                 r = app.exec();
             } else {

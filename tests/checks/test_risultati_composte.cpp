@@ -1,0 +1,114 @@
+// The rows of a composite column's result window read against the figures
+// of tests/checks/riferimenti/colonne_composte.py (HEB 200 in 40 x 40 C25/30
+// with 4 Ø16): the section's resistances, each action with its factors,
+// the governing action marked and failed where the check failed it; a
+// damaged record and an unchecked one told in Italian.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "platform/quarnet/Grufo_tipi.h"
+
+using namespace checks;
+
+namespace {
+
+TSezioneComposta SezioneRisComposte()
+{
+    TSezioneComposta s;
+    s.bc = s.hc = 400;
+    s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
+    s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
+    s.fy = 275, s.GammaA = 1.05;
+    s.fsk = 450, s.GammaS = 1.15;
+    s.fck = 25, s.GammaC = 1.5, s.Ecm = 22000 * std::pow(3.3, 0.3);
+    s.L0 = 4000;
+    return s;
+}
+
+double ValoreRisComposte(const TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return std::stod(r.Righe[static_cast<std::size_t>(i)].Valore);
+}
+
+const TRigaRisultato& RigaRisComposte(const TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    if (i < 0)
+        throw std::runtime_error("riga assente: " + percorso);
+    return r.Righe[static_cast<std::size_t>(i)];
+}
+
+} // namespace
+
+TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Filo = 7;
+    c->Piano = 1;
+    c->Luce = 400;
+    TNormaRisultati n;
+    // Not checked yet.
+    EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Veriche non effettuate"), 0);
+
+    // 1800 kN with 120 and 30 kNm passes; 4200 kN buckles.
+    const auto ris = VerificaColonnaComposta(SezioneRisComposte(),
+                                             {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}});
+    SalvaRisultatiColonnaComposta(ris, *c);
+    const auto r = RisultatiColonnaComposta(*c, n);
+    EXPECT_EQ(r.Titolo, "Pilastro a sezione composta");
+    // The hand values (colonne_composte.py), kN to daN.
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/NplRd [daN]"), 450432, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/NplRk [daN]"), 572610, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/Npm [daN]"), 214466, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/Ncr,x [daN]"), 3399445, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/χx"), 0.8918, 1e-4);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/χy"), 0.8762, 1e-4);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/δ (contributo dell'acciaio)"), 0.4540, 1e-4);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/Mpl,x [daNm]"), 27220.3, 0.1);
+    EXPECT_NEAR(ValoreRisComposte(r, "Sezione/Mmax,y [daNm]"), 24069.9, 0.1);
+    // The governing action (the second) first, failed with its reason.
+    const std::string g = "Slv/Azione 2 (governa)";
+    EXPECT_NEAR(ValoreRisComposte(r, g + "/N [daN]"), 420000, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, g + "/S compressione"), 0.94, 0.006);
+    EXPECT_EQ(RigaRisComposte(r, g + "/S compressione").Esito, 1);
+    EXPECT_EQ(RigaRisComposte(r, g + "/S").Esito, 1);
+    EXPECT_EQ(RigaRisComposte(r, g + "/S").Messaggio, TestoEsitoColonnaComposta(CC_Instabilita));
+    EXPECT_EQ(RigaRisComposte(r, g).Esito, 1);
+    EXPECT_LT(r.Percorso(g), r.Percorso("Slv/Azione 1"));
+    // The first action passes every check.
+    const std::string a = "Slv/Azione 1";
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/MRd,x [daNm]"), 23424.6, 0.1);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/Vpl,Rd,x [daN]"), 29380, 1);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/S flessione deviata"), 1.65, 0.006);
+    EXPECT_NEAR(ValoreRisComposte(r, a + "/S"), 1.65, 0.006);
+    EXPECT_EQ(RigaRisComposte(r, a).Esito, 0);
+    EXPECT_EQ(RigaRisComposte(r, "Slv/S minimo").Esito, 1);
+    EXPECT_EQ(RigaRisComposte(r, "Slv").Esito, 1);
+
+    // The passing action alone: everything passed.
+    const auto ok = VerificaColonnaComposta(SezioneRisComposte(), {{1800e3, 120e6, 30e6, 150e3, 20e3}});
+    SalvaRisultatiColonnaComposta(ok, *c);
+    const auto r2 = RisultatiColonnaComposta(*c, n);
+    EXPECT_EQ(RigaRisComposte(r2, "Slv").Esito, 0);
+    EXPECT_GE(r2.Percorso("Slv/Azione 1 (governa)"), 0);
+
+    // A count of actions beyond what the block holds: an Italian message.
+    c->Mat_CA.V().Set<uint8_t>(checkdata::TColonna_Mat_CA::DatInp + quarnet::TGRUFO::OffNumSez, 40);
+    const auto r3 = RisultatiColonnaComposta(*c, n);
+    EXPECT_EQ(RigaRisComposte(r3, "Esito").Esito, 1);
+    EXPECT_NE(RigaRisComposte(r3, "Esito").Messaggio.find("danneggiato"), std::string::npos);
+}
