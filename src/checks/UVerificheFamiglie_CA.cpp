@@ -961,8 +961,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // Bars an earlier run designed are not given: the span is designed again.
     const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
     const auto prima = LeggiFerriFacceCampata(c);
+    // Bars the run designed or laid are the run's own: the span is
+    // designed again from its loads.
     const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
-                                 prima[0][0].Origine == TOrigineFerriFacce::Progettate;
+                                 prima[0][0].Origine != TOrigineFerriFacce::Date;
     float diamBarre = in.DiamMax;
     if (!progettatePrima && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
