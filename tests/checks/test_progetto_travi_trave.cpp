@@ -102,6 +102,9 @@ bool TtrSezioneRegge(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r,
     const float Ac = 1500;
     const float aInf = float(AreaFacciaInferiore(c, sp.Diametri)), aSup = float(AreaFacciaSuperiore(c, sp.Diametri));
     TRegoleRapportiTrave regole;
+    regole.Norma = in.Norma;
+    regole.Classe = in.Classe;
+    regole.Dissipativa = in.Dissipativa;
     regole.ZonaCritica = sp.ZonaCritica;
     regole.fykMPa = 450;
     regole.fcd = float(in.Mat.Slu.fcd);
@@ -283,14 +286,18 @@ TEST(ProgettoTraveIntera, StaffeDellaCampataCentrale)
     TEsitoCampataCA out;
     out.DiamInf = out.DiamSup = 14;
     EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
-    // ref: VEd 12 423.267 / 6 423.267 / 11 576.733 daN, cot θ 2.5, s 110 / 220 / 110 mm.
+    // ref: VEd 12 423.267 / 6 423.267 / 11 576.733 daN; designed at cot θ 2.5:
+    // s 110 / 220 / 110 mm (the end zones by the critical limits, 8 φl);
+    // checked at cot θ 1.995802 / 2.5 / 1.986077, ratios 1.598185 / 1.489720 / 1.667589.
     const float ved[3] = {12423.267f, 6423.267f, 11576.733f}, passi[3] = {110, 220, 110};
+    const float cot[3] = {1.995802f, 2.5f, 1.986077f}, rapp[3] = {1.598185f, 1.489720f, 1.667589f};
     for (int z = 0; z < 3; ++z) {
         const auto& zz = out.Zone[std::size_t(z)];
         EXPECT_NEAR(zz.VEd, ved[z], 0.01f) << z;
-        EXPECT_NEAR(zz.CotTeta, 2.5f, 1e-4f) << z;
         EXPECT_FLOAT_EQ(zz.Passo, passi[z]) << z;
         EXPECT_FLOAT_EQ(zz.Diam, 8) << z;
+        EXPECT_NEAR(zz.CotTeta, cot[z], 1e-4f) << z;
+        EXPECT_NEAR(zz.CoeffTaglio, rapp[z], 1e-4f * rapp[z]) << z;
     }
 }
 

@@ -35,6 +35,9 @@ Stirrups of the middle span (NTC 2018 4.1.2.3.5.2, 4.1.6.1.1, 7.4.6.2.1):
 phi 8, two legs, zones of a quarter span; the flattest strut the concrete
 allows; s = Asw 0.9 d fywd cot(theta) / VEd rounded down to 10 mm, at most
 0.8 d, 333 mm, and in the critical end zones d/4, 225 mm, 8 phi_l, 24 phi_st.
+The check of the zone then works at the cot(theta) where the stirrups' and
+the strut's usage meet (the stirrups' falls with cot(theta), the strut's
+grows), or at a bound of [1, 2.5]; the ratio is 1 / the larger usage.
 """
 import math
 
@@ -275,5 +278,25 @@ for (z0, z1, crit) in ((0, L / 4, True), (L / 4, 3 * L / 4, False), (3 * L / 4, 
     if crit:
         smax = min(smax, dmm / 4, 225, 24 * 8, 8 * 14)
     s = math.floor(min(aLeg / req, smax) / 10 + 1e-9) * 10
-    print(f"stirrups zone {z0:.0f}-{z1:.0f}: VEd {V / 10:.3f} daN TEd {T / 100:.1f} cot {cot:.6f} "
-          f"s {s:.0f} mm (needed {aLeg / req:.2f}, limit {smax:.2f})")
+
+    def use_st(c):
+        return (V / (0.9 * dmm * fywd * c * 2) + T / (2 * Am * fywd * c)) / (aLeg / s)
+
+    def use_str(c):
+        return (V / V0m + T / T0m) * (1 + c * c) / c
+    if use_st(2.5) - use_str(2.5) >= 0:
+        cc = 2.5
+    elif use_st(1.0) - use_str(1.0) <= 0:
+        cc = 1.0
+    else:
+        lo, hi = 1.0, 2.5
+        for _ in range(60):
+            m = 0.5 * (lo + hi)
+            if use_st(m) - use_str(m) > 0:
+                lo = m
+            else:
+                hi = m
+        cc = 0.5 * (lo + hi)
+    ratio = 1 / max(use_st(cc), use_str(cc))
+    print(f"stirrups zone {z0:.0f}-{z1:.0f}: VEd {V / 10:.3f} daN TEd {T / 100:.1f} design cot {cot:.6f} "
+          f"s {s:.0f} mm (needed {aLeg / req:.2f}, limit {smax:.2f}); checked at cot {cc:.6f}, ratio {ratio:.6f}")
