@@ -40,6 +40,7 @@ namespace {
 // bars the run designed.
 struct TEsempioCrea {
     std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    TGiornaleVerifiche Giornale;
     bool Pronto = false;
 };
 
@@ -55,6 +56,7 @@ TEsempioCrea& EsempioCrea()
         GeneraDatiGraficizzazione(t.E->Modello, 0);
         TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
         mv.NumThread = 2;
+        mv.Giornale = &t.Giornale;
         mv.Esegui(false);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         t.Pronto = true;
@@ -736,4 +738,34 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
     EXPECT_NEAR(b - a, 1.5f * LunghezzaAncoraggio(12, l3.Campate[0].Mat, true), 0.5f);
     for (float asse : {0.0f, 5000.0f, 10000.0f, 15000.0f})
         EXPECT_FALSE(a < asse + 200 + 600 && b > asse - 200 - 600) << "lap " << a << "-" << b;
+}
+
+// The run checks its spans a second time with the bars their beam lines
+// lay: the log says so, the spans of a line keep the laid bars (as the
+// run's own, so that the next run designs again), and every laid section
+// holds at least the steel the design asked.
+TEST(CreaFerriTravata, LaCorsaVerificaDiNuovoLeCampateConLeBarrePosate)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    const std::string log = t.Giornale.Testo();
+    std::printf("%s\n", log.substr(0, 3000).c_str());
+    EXPECT_NE(log.find("Seconda verifica delle travi con le barre posate: "), std::string::npos);
+    EXPECT_EQ(log.find("barre non posate"), std::string::npos);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    int posate = 0;
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        c->FileRead(k);
+        if (c->Mater != checkdata::MatCA || c->Forma == u'F')
+            continue;
+        const auto tab = LeggiFerriFacceCampata(*c);
+        for (const auto& el : tab)
+            for (const auto& f : el)
+                if (f.Origine == TOrigineFerriFacce::Posate)
+                    ++posate;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(posate, 0);
 }
