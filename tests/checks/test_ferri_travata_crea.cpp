@@ -415,7 +415,9 @@ TEST(FerriFacceCampata, LaCorsaRegistraLeBarreEIlDominioConcordaConLEsito)
             for (const auto& f : riga) {
                 EXPECT_GE(f.NumSup, 2);
                 EXPECT_GE(f.NumInf, 2);
-                EXPECT_EQ(f.Origine, TOrigineFerriFacce::Progettate);
+                // The run's own bars (designed, or laid by the beam lines in
+                // its second check), never taken for the user's.
+                EXPECT_NE(f.Origine, TOrigineFerriFacce::Date);
                 EXPECT_NEAR(f.AreaInf, AreaFerriFaccia(f.NumInf, f.DiamInf), 1e-4);
             }
         ++conBarre;
