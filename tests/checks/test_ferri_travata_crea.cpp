@@ -771,3 +771,77 @@ TEST(CreaFerriTravata, LaCorsaVerificaDiNuovoLeCampateConLeBarrePosate)
     checkdata::TCampata::FileChiudi();
     EXPECT_GT(posate, 0);
 }
+
+// A section whose designed steel the laid bars do not reach (here a design
+// record asking for 3 cm² more on top of the example's first two-span line
+// than its counts give) is raised to it by the run's second check, said in
+// its lines, and the span is checked with the raised bars.
+TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    auto& m = t.E->Modello;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "ferri_travata_crea_corta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+
+    checkdata::TTravata due;
+    bool trovata = false;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize() && !trovata; ++i) {
+        due.FileRead(i);
+        trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    // Every span back to designed bars (as the span check leaves them), the
+    // first span's middle section asking 3 cm² more on top.
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    float richiesta = 0;
+    const int64_t rec = due.Campate[0].Campata - 1;
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty())
+            continue;
+        for (auto& el : tab)
+            for (auto& f : el)
+                f.Origine = TOrigineFerriFacce::Progettate;
+        if (k == rec) {
+            tab[0].back().AreaSup += 3.0f;
+            richiesta = tab[0].back().AreaSup;
+        }
+        AggiornaFerriFacceCampata(*c, tab);
+        c->FileWrite(k);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    TRisorseVerifica r(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    const auto e = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito());
+    EXPECT_GE(e.Linee, 1);
+    EXPECT_EQ(e.SezioniAumentate, 1);
+    EXPECT_EQ(e.CampateNonVerificate, 0);
+    std::string righe;
+    for (const auto& a : e.Avvisi)
+        righe += a + "\n";
+    const std::string attesa = "Campata " + std::to_string(rec + 1) + ", elemento 1, sezione ";
+    EXPECT_NE(righe.find(attesa), std::string::npos) << righe;
+    EXPECT_NE(righe.find("armatura posata inferiore a quella di progetto"), std::string::npos) << righe;
+    checkdata::TCampata::FileApri(false);
+    c->FileRead(rec);
+    const auto tab = LeggiFerriFacceCampata(*c);
+    checkdata::TCampata::FileChiudi();
+    ASSERT_FALSE(tab.empty());
+    const auto& f = tab[0].back();
+    EXPECT_EQ(f.Origine, TOrigineFerriFacce::Posate);
+    EXPECT_GE(AreaFerriFaccia(f.NumSup, f.DiamSup), richiesta - 1e-3f);
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+}
