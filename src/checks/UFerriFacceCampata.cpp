@@ -44,7 +44,9 @@ TFerriFacceSezione FfcLeggi(const uint8_t* p)
     f.AreaSup = FfcFloat(p, FfcAreaSup);
     f.AreaInf = FfcFloat(p, FfcAreaInf);
     f.Copriferro = FfcFloat(p, FfcCopriferro);
-    f.Origine = p[FfcOrigine] == 1 ? TOrigineFerriFacce::Progettate : TOrigineFerriFacce::Date;
+    f.Origine = p[FfcOrigine] == 1   ? TOrigineFerriFacce::Progettate
+                : p[FfcOrigine] == 2 ? TOrigineFerriFacce::Posate
+                                     : TOrigineFerriFacce::Date;
     // An older record keeps no areas: they follow from the bars.
     if (f.AreaSup <= 0)
         f.AreaSup = AreaFerriFaccia(f.NumSup, f.DiamSup);
@@ -55,7 +57,7 @@ TFerriFacceSezione FfcLeggi(const uint8_t* p)
 
 } // namespace
 
-bool FerriFacceProgettate(const uint8_t* record) { return record[FfcOrigine] == 1; }
+bool FerriFacceProgettate(const uint8_t* record) { return record[FfcOrigine] == 1 || record[FfcOrigine] == 2; }
 
 float AreaFerriFaccia(int32_t n, float diam)
 {

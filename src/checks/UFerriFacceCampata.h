@@ -16,7 +16,8 @@
 // |  8   | 4     | AreaInf      | steel of the bottom face, cm²                    |
 // | 12   | 4     | Copriferro   | concrete face to the bars' axes, cm              |
 // | 16   | 1     | Origine      | 0 given by the user (or an older file), 1 laid   |
-// |      |       |              | by the check run's design                        |
+// |      |       |              | by the check run's design, 2 laid by the beam    |
+// |      |       |              | line in the run's second check                   |
 //
 // The bars of a face are its corner count and diameter (A2 top, A1 bottom).
 #include <cstdint>
@@ -35,7 +36,10 @@ struct TSezioneVerificataCA;
 struct TDominioCA;
 
 // Where a section's bars come from.
-enum class TOrigineFerriFacce : uint8_t { Date = 0, Progettate = 1 };
+// Posate: the bars a beam line laid from the designed ones, checked by the
+// run's second check; like designed bars they are the run's own, not the
+// user's, and the next run designs the span again.
+enum class TOrigineFerriFacce : uint8_t { Date = 0, Progettate = 1, Posate = 2 };
 
 struct TFerriFacceSezione {
     int32_t NumSup = 0, NumInf = 0;
@@ -46,8 +50,8 @@ struct TFerriFacceSezione {
     bool Vuota() const { return NumSup <= 0 && NumInf <= 0; }
 };
 
-// Whether a section's 96-byte bar record holds bars the run designed (not
-// given by the user).
+// Whether a section's 96-byte bar record holds bars the run designed or
+// laid (not given by the user).
 bool FerriFacceProgettate(const uint8_t* record);
 
 // Area (cm²) of `n` bars of diameter `diam` (mm).

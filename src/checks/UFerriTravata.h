@@ -4,6 +4,7 @@
 // lengthened by their embedment) and the records put in the drawing order,
 // by bar kind and, within a kind group, by start abscissa.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "checkdata/UDistintaFerri.h"
@@ -16,6 +17,9 @@ struct TTravata;
 }
 
 namespace checks {
+
+class TRisorseVerifica;
+class TRegistroVerificatori;
 
 // The working bar set of a beam line: one group of equal bars per index,
 // points in the elevation plane (mm).
@@ -195,5 +199,21 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
 // open by the caller. Spans without bars in their record are left alone.
 void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri);
+
+// The run's second check of its RC beam spans: each beam line of
+// ".Travate" whose spans all hold bars the run designed lays its bars
+// (CreaFerriTravata), the laid bars go back into its spans
+// (RegistraFerriPosatiTravata), a face that a section's laid bars leave
+// short of its designed steel is raised to it and said, and every span of
+// the line is checked again with the bars as laid, so that what is drawn
+// and scheduled is what is checked. The laid bars stay marked as the run's
+// own (the next run designs again). The span and line files must be
+// closed: they are opened here.
+struct TEsitoRiverificaTravate {
+    int Linee = 0, Campate = 0, SezioniAumentate = 0, CampateNonVerificate = 0;
+    std::vector<std::string> Avvisi; // Italian lines for the check log
+};
+TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
+                                                        const TRegistroVerificatori& reg);
 
 } // namespace checks

@@ -627,11 +627,15 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         if (armata) {
             if (c->Piano >= std::size(pref.Piano))
                 vantor::LanciaRangeError(c->Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
-            const int acciaio = pref.Piano[c->Piano].b[prefs::piano::Tra_CA_Lon_Mat];
+            const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
+            // The steel the span was checked with: the storey's beam steel,
+            // else the section type's own (as the span check takes it).
+            int acciaio = pref.Piano[c->Piano].b[prefs::piano::Tra_CA_Lon_Mat];
+            if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo)
+                acciaio = sez.NumMateriale2;
             if (acciaio < 1 || acciaio > vantor2::NumMaterialiPerTipo)
                 throw vantor::EMovra("Manca l'acciaio delle travi nelle preferenze del piano " +
                                      std::to_string(c->Piano));
-            const auto& sez = modello.EditorTipologie.Tipologia(c->Tipologia);
             if (sez.NumMateriale < 1 || sez.NumMateriale > vantor2::NumMaterialiPerTipo)
                 vantor::LanciaRangeError(sez.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
             const auto& ac = modello.EditorMateriali.AcciaioArm(acciaio);

@@ -23,6 +23,7 @@
 // Bars: y upwards, the top face at +H/2.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "checkdata/USollecitazioniSezioni.h"
@@ -287,6 +288,12 @@ struct TDatiProgettoTraveCA {
     bool EstremoInizio = true, EstremoFine = true; // supports
     bool ZonaDoppiaInizio = false, ZonaDoppiaFine = false;
     bool Accoppiamento = false;
+    // Stirrup legs: the widest distance between two legs across the web
+    // (cm; 0 keeps Geo.Bracci), and the range of the strut's cot θ of the
+    // torsion truss.
+    float PassoGambe = 0;
+    float CotTetaMin = 1, CotTetaMax = 2.5f;
+    uint8_t DiamLaterali = 12;        // web side bars carrying torsion (mm)
 };
 struct TSezioneTraveProgettata {
     float x = 0;                      // abscissa along the span (cm)
@@ -303,6 +310,7 @@ struct TSezioneTraveProgettata {
     uint8_t CodiceSlu = 0, CodiceSld = 0, CodiceAppoggio = 0;
     uint8_t CodiceDettaglioSup = 0, CodiceDettaglioInf = 0;
     bool Verificata = false;
+    bool Ricostruita = false;         // raised by a rebuild or a second check
 };
 struct TRisultatoTraveCA {
     bool Fattibile = false;
@@ -316,9 +324,36 @@ struct TRisultatoTraveCA {
     TMomentiResistentiTrave MomentiEstremi;
     bool Verificata = false;           // every section passes every check
     int ProveFattibilita = 0, Passate = 0, ControlliSezione = 0;
+    // Stirrup legs and torsion: the largest |T| (daN·cm), the longitudinal
+    // steel it needs (cm²) at the strut's cot θ, the web side bars (pairs of
+    // DiamLaterali) laid for it and their area; code 19 when they do not fit.
+    uint8_t Bracci = 2;
+    float MomTorc = 0, ArmaturaTorsione = 0, CotTetaTorsione = 0, AreaTorsionePosata = 0;
+    int BarreLateraliTorsione = 0;
+    uint8_t CodiceTorsione = 0;
+    int PassateVerifica = 0;           // check-and-rebuild passes
+    float MinFacce = 0;                // the least steel of both faces the section design keeps
+    bool SecondoRegistro = false;      // the design needed the second register
 };
 // Designs the bars of one span, then checks every section with them.
 void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
+
+// Stirrup legs across a web of width B (cm) whose corner bars lie `a` from
+// the faces: the fewest legs, at least 2, no two further apart than
+// `passoGambe` (cm; 0 or less: 2 legs).
+uint8_t CalcolaNumeroBracciStaffe(float B, float a, float passoGambe);
+
+// Longitudinal steel of torsion (NTC 2018 4.1.2.3.6, EN 1992-1-1 6.3.2):
+// the thin-walled tube of wall t = max(Ac/u, 2a) round A = (b - t)(h - t),
+// um its perimeter; the strut at the flattest cot θ in [cotMin, cotMax] for
+// which V/VRcd + T/TRcd <= 1 (VRcd = 0.9 d b 0.5 fcd c/(1 + c²), TRcd =
+// 2 A t 0.5 fcd c/(1 + c²)); ΣAl = T um cot θ / (2 A fyd). Units daN, cm.
+struct TTorsioneTraveCA {
+    float CotTeta = 0, AreaLongitudinale = 0, A = 0, um = 0, t = 0;
+    bool Bielle = true;                // false: the strut is crushed even at cot θ = 1
+};
+TTorsioneTraveCA ArmaturaTorsioneTraveCA(float B, float H, float a, float T, float V, float fcd, float fyd,
+                                         float cotMin, float cotMax);
 
 // Check of one designed section against its lists: ultimate bending (and
 // damage limitation when given), support tension at the ends, detailing.
@@ -326,5 +361,47 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
 bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r,
                             const checkdata::TListaCarichiSezione& slu, const checkdata::TListaCarichiSezione* sld,
                             bool estremo, TSezioneTraveProgettata& s);
+
+// ---------------------------------------------------------------------------
+// The beam as a whole: evening out, rebuilding, given and laid bars.
+
+// Evens the designed bars of a span out: one diameter per bar set along
+// the span (the largest the design chose), and every bar beyond the corner
+// bars running on to the next check section each way, since a bar needed
+// at a section must be anchored past it; the top face keeps at least the
+// continuous bars. Counts only grow.
+void UniformaFerriCampataCa(TRisultatoTraveCA& r);
+
+// Redesigns the sections that failed their check, each from the bars it
+// has now (counts only grow). True when some count was raised.
+bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
+
+// Checks every section with its bars (areas, resisting moments, codes).
+bool VerificaSezioniTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
+
+// The whole design of a span: ProgettaArmatureTraveCA, then at most 101
+// passes of evening out, checking and rebuilding the failed sections, until
+// every section passes or the fullest layout is reached.
+void ProgettaVerificaTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
+
+// Bars given per face at a check section: `Num` bars of `Diam` mm.
+struct TFerriDatiSezioneTrave {
+    int NumInf = 0, NumSup = 0;
+    uint8_t DiamInf = 0, DiamSup = 0;
+};
+// The results of a span whose bars are given (existing beams, or the bars
+// a beam line laid): no design, `dati[element][section]` laid and checked.
+// Codes 17 / 19 are not set: torsion is the stirrup check's.
+void VerificaTraveFerriDatiCA(const TDatiProgettoTraveCA& in, const std::vector<std::vector<TFerriDatiSezioneTrave>>& dati,
+                              TRisultatoTraveCA& r);
+
+// The second check: the bars a beam line laid (`posati`, per section)
+// against the designed ones of `progetto`. A face whose laid area falls
+// short of its designed area is raised to the designed bars and said in
+// `avvisi` (Italian, one line a section); then every section is checked
+// with the bars it finally has, into `r`. Returns the sections raised.
+int RiverificaTraveFerriPosatiCA(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& progetto,
+                                 const std::vector<std::vector<TFerriDatiSezioneTrave>>& posati, TRisultatoTraveCA& r,
+                                 std::vector<std::string>& avvisi);
 
 } // namespace checks

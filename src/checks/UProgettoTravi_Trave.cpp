@@ -154,6 +154,11 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
         geo.Bracci = 2;
     }
     geo.Bracci = std::max<uint8_t>(geo.Bracci, 2);
+    // Legs no further apart than the storey's preferences allow.
+    if (!in.Accoppiamento && in.PassoGambe > 0)
+        geo.Bracci = CalcolaNumeroBracciStaffe(f.B, geo.Copriferro + geo.DiamStaffe / 10.0f + in.DiamMin / 20.0f,
+                                               in.PassoGambe);
+    r.Bracci = geo.Bracci;
     r.MuPhi = norma == NormaArm::Eurocodici ? CalcolaDuttilitaCurvatura(true, in.q0, in.T1, in.TC)
                                             : CalcolaDuttilitaCurvatura(true, 1, 1, 1);
     VerificaDimensioniTrave(norma, in.Classe, in.Dissipativa, f, r.CodiceGeometria);
@@ -199,6 +204,31 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     PreparaCarichiSezioniTrave(in.Carichi, ridotti, maxT, maxV2, maxV1);
     const int D = std::max(DiametroMassimoBarrePilastro(in.TipoForma, in.EstensioneDiametro, dmax), dmin);
     const float passo = std::min(35.0f, in.PassoMax);
+    r.MinFacce = mt.A5;
+
+    // Torsion: its longitudinal steel goes into web side bars, pairs of
+    // the side-bar diameter between the top and the bottom layer; the
+    // faces' bars are left to bending (a coupling beam's diagonals take
+    // no torsion design).
+    r.MomTorc = maxT;
+    if (!in.Accoppiamento && maxT > 100) {
+        const float aT = c + geo.DiamStaffe / 10.0f + dmin / 20.0f;
+        const auto t = ArmaturaTorsioneTraveCA(f.B, f.H, aT, maxT, maxV1, static_cast<float>(in.Mat.Slu.fcd),
+                                               static_cast<float>(in.Mat.Slu.fyd), in.CotTetaMin, in.CotTetaMax);
+        r.ArmaturaTorsione = t.AreaLongitudinale;
+        r.CotTetaTorsione = t.CotTeta;
+        const int dl = std::max<int>(in.DiamLaterali, 8);
+        const double coppia = 2 * AreaBarreTrave(1, dl);
+        const int servono = static_cast<int>(std::ceil(r.ArmaturaTorsione / coppia - 1e-9));
+        // Rows between the two faces' layers, at least max(2φ, φ + 2 cm) apart.
+        const float interasse = std::max(2.0f * dl, dl + 20.0f) / 10.0f;
+        const int file = std::max(0, static_cast<int>(std::floor((f.H - 2 * aT) / interasse + 1e-6)) - 1);
+        const int posate = std::min(servono, file);
+        r.BarreLateraliTorsione = 2 * posate;
+        r.AreaTorsionePosata = static_cast<float>(posate * coppia);
+        if (servono > file)
+            r.CodiceTorsione = CodiceVerifica::TorsioneLongitudinale;
+    }
 
     TDatiSezioneTrave base;
     base.Norma = norma;
@@ -224,6 +254,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
         r.Fattibile = VerificaFattibilitaSezioneTrave(base, ridotti, in.EstremoInizio, in.EstremoFine, ef);
         r.ControlliSezione += ef.ControlliSezione;
     }
+    r.SecondoRegistro = base.SecondoRegistro;
     r.Sezioni.assign(ne, std::vector<TSezioneTraveProgettata>(ns));
     const float L = AscissaPuntoVerifica(static_cast<int>(ne), 9, in.Tratti);
 
@@ -316,22 +347,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
             }
     }
 
-    // Areas, end resisting moments and the check of every section.
-    for (auto& el : r.Sezioni)
-        for (auto& sp : el) {
-            sp.AreaInf = static_cast<float>(AreaFacciaInferiore(sp.Conti, sp.Diametri));
-            sp.AreaSup = static_cast<float>(AreaFacciaSuperiore(sp.Conti, sp.Diametri));
-        }
-    if (in.StatiLimite)
-        MomentiResistentiEstremiTrave(norma, in.Classe, r.Sezioni.front().front().Sezione,
-                                      r.Sezioni.back().back().Sezione, in.Mat.Slu, false, r.MomentiEstremi);
-    r.Verificata = !r.ArmaturaMassima;
-    for (size_t e = 0; e < ne; ++e)
-        for (size_t s = 0; s < ns; ++s) {
-            const TListaCarichiSezione* sld = in.CarichiSld.empty() ? nullptr : &in.CarichiSld[e].at(s);
-            if (!VerificaSezioneTraveCA(in, r, in.Carichi[e][s], sld, EstremoSezioneTrave(in, e, s), r.Sezioni[e][s]))
-                r.Verificata = false;
-        }
+    VerificaSezioniTraveCA(in, r);
 }
 
 } // namespace checks

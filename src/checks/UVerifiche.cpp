@@ -3,6 +3,7 @@
 #include "checks/UVerificaNodi.h"
 
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UFerriTravata.h"
 
 #include <algorithm>
 #include <chrono>
@@ -830,6 +831,38 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
     }
 }
 
+// The beam spans checked again with the bars their beam lines lay (before
+// the capacity design reads their resisting moments): the log says every
+// section the layout left short and raised, and every span that fails.
+void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
+{
+    if (!Verificatori.Campata(checkdata::MatCA))
+        return;
+    TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    TEsitoRiverificaTravate e;
+    try {
+        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori);
+    } catch (const std::exception& ex) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
+                                           ex.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    if (Giornale) {
+        if (e.Campate > 0)
+            Giornale->VisualizzaTitolo("Seconda verifica delle travi con le barre posate: " +
+                                           std::to_string(e.Campate) + " campate di " + std::to_string(e.Linee) +
+                                           " travate, " + std::to_string(e.SezioniAumentate) + " sezioni aumentate",
+                                       ColoreGiornaleTitolo);
+        for (const auto& a : e.Avvisi)
+            Giornale->VisualizzaErrore(a, ColoreGiornaleErrore);
+    }
+    if (e.CampateNonVerificate > 0)
+        EsitoVerificheGlob = EVG_Negativo;
+}
+
 bool TMotoreVerifiche::Esegui(bool salta)
 {
     ControllaFile();
@@ -848,6 +881,8 @@ bool TMotoreVerifiche::Esegui(bool salta)
             break;
         prima = false;
         VerificaElementi(inviluppo, p.Fase, salta);
+        if (p.Fase == F::FaseVerCampateElev && !Interrompi)
+            RiverificaCampateConFerriPosatiVer(inviluppo);
         if (Vista.ProgressoBarra)
             Vista.ProgressoBarra(p.PassoBarra, 16);
     }

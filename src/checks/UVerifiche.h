@@ -143,6 +143,7 @@ private:
     template <class A>
     void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
     int ThreadEffettivi() const;
+    void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
 
     nubrel::TInputMovra& modello_;
     std::string base_, fileCalcolo_;

@@ -123,15 +123,11 @@ struct TCarichiElementoCA {
     checkdata::TCARICHIELEMENTO Carichi;
     float Luce = 0;
     std::vector<int> SezioniPerElemento; // check sections of each element, in order
-    // Columns: the damage-limitation and the characteristic, frequent and
-    // quasi-permanent combinations of the same sections (empty when not
-    // asked for).
+    // The damage-limitation and the characteristic, frequent and
+    // quasi-permanent combinations of the same sections, for columns and
+    // spans alike (empty when not asked for).
     checkdata::TCARICHIELEMENTO Sld;
     std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
-    // Spans: the damage-limit loads and those of the characteristic,
-    // frequent and quasi-permanent combinations, when asked (else empty).
-    checkdata::TCARICHIELEMENTO CarichiSld;
-    std::array<checkdata::TCARICHIELEMENTO, 3> CarichiSle;
 };
 
 // What a span's checks beyond the ultimate state need from its envelopes.
@@ -228,11 +224,11 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                 dest.push_back(std::move(la));
             };
             if (rq.Sld)
-                altri(z.DiagSld, out.CarichiSld);
+                altri(z.DiagSld, out.Sld);
             const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
-                    altri(*sle[k], out.CarichiSle[k]);
+                    altri(*sle[k], out.Sle[k]);
         }
     }
     if (out.Ascisse.empty())
@@ -396,10 +392,10 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
     {
         auto pf = c.Mat_CA.PreFle(0);
         pf.SetBool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65, false);
-        if (rq.Sld && car.CarichiSld.size() == car.Carichi.size()) {
+        if (rq.Sld && car.Sld.size() == car.Carichi.size()) {
             TDatiCampataCA d = in;
             d.StatoLimite = 1;
-            d.Carichi = car.CarichiSld;
+            d.Carichi = car.Sld;
             double coeff = 0;
             ok = VerificaFlessioneSLDCampataCA(d, slu, c, coeff) && ok;
         }
@@ -434,7 +430,7 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         const checkdata::TPreferenzeVerificheSleTraveCond* k3[3] = {&t.Rara, &t.Freq, &t.Perm};
         for (std::size_t k = 0; k < 3; ++k) {
             const auto& pk = *k3[k];
-            e.Carichi[k] = car.CarichiSle[k];
+            e.Carichi[k] = car.Sle[k];
             // A foundation beam rests on the soil along its length: the
             // deflection between two supports does not describe it.
             e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione;
@@ -968,8 +964,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // Bars an earlier run designed are not given: the span is designed again.
     const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
     const auto prima = LeggiFerriFacceCampata(c);
+    // Bars the run designed or laid are the run's own: the span is
+    // designed again from its loads.
     const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
-                                 prima[0][0].Origine == TOrigineFerriFacce::Progettate;
+                                 prima[0][0].Origine != TOrigineFerriFacce::Date;
     float diamBarre = in.DiamMax;
     if (!progettatePrima && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};

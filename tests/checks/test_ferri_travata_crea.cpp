@@ -40,6 +40,7 @@ namespace {
 // bars the run designed.
 struct TEsempioCrea {
     std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    TGiornaleVerifiche Giornale;
     bool Pronto = false;
 };
 
@@ -55,6 +56,7 @@ TEsempioCrea& EsempioCrea()
         GeneraDatiGraficizzazione(t.E->Modello, 0);
         TMotoreVerifiche mv(t.E->Modello, t.E->Base, t.E->Base + ".calcolazione");
         mv.NumThread = 2;
+        mv.Giornale = &t.Giornale;
         mv.Esegui(false);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         t.Pronto = true;
@@ -413,7 +415,9 @@ TEST(FerriFacceCampata, LaCorsaRegistraLeBarreEIlDominioConcordaConLEsito)
             for (const auto& f : riga) {
                 EXPECT_GE(f.NumSup, 2);
                 EXPECT_GE(f.NumInf, 2);
-                EXPECT_EQ(f.Origine, TOrigineFerriFacce::Progettate);
+                // The run's own bars (designed, or laid by the beam lines in
+                // its second check), never taken for the user's.
+                EXPECT_NE(f.Origine, TOrigineFerriFacce::Date);
                 EXPECT_NEAR(f.AreaInf, AreaFerriFaccia(f.NumInf, f.DiamInf), 1e-4);
             }
         ++conBarre;
@@ -736,4 +740,108 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
     EXPECT_NEAR(b - a, 1.5f * LunghezzaAncoraggio(12, l3.Campate[0].Mat, true), 0.5f);
     for (float asse : {0.0f, 5000.0f, 10000.0f, 15000.0f})
         EXPECT_FALSE(a < asse + 200 + 600 && b > asse - 200 - 600) << "lap " << a << "-" << b;
+}
+
+// The run checks its spans a second time with the bars their beam lines
+// lay: the log says so, the spans of a line keep the laid bars (as the
+// run's own, so that the next run designs again), and every laid section
+// holds at least the steel the design asked.
+TEST(CreaFerriTravata, LaCorsaVerificaDiNuovoLeCampateConLeBarrePosate)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    const std::string log = t.Giornale.Testo();
+    std::printf("%s\n", log.substr(0, 3000).c_str());
+    EXPECT_NE(log.find("Seconda verifica delle travi con le barre posate: "), std::string::npos);
+    EXPECT_EQ(log.find("barre non posate"), std::string::npos);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    int posate = 0;
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        c->FileRead(k);
+        if (c->Mater != checkdata::MatCA || c->Forma == u'F')
+            continue;
+        const auto tab = LeggiFerriFacceCampata(*c);
+        for (const auto& el : tab)
+            for (const auto& f : el)
+                if (f.Origine == TOrigineFerriFacce::Posate)
+                    ++posate;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(posate, 0);
+}
+
+// A section whose designed steel the laid bars do not reach (here a design
+// record asking for 3 cm² more on top of the example's first two-span line
+// than its counts give) is raised to it by the run's second check, said in
+// its lines, and the span is checked with the raised bars.
+TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    auto& m = t.E->Modello;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "ferri_travata_crea_corta";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+
+    checkdata::TTravata due;
+    bool trovata = false;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize() && !trovata; ++i) {
+        due.FileRead(i);
+        trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    // Every span back to designed bars (as the span check leaves them), the
+    // first span's middle section asking 3 cm² more on top.
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    float richiesta = 0;
+    const int64_t rec = due.Campate[0].Campata - 1;
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty())
+            continue;
+        for (auto& el : tab)
+            for (auto& f : el)
+                f.Origine = TOrigineFerriFacce::Progettate;
+        if (k == rec) {
+            tab[0].back().AreaSup += 3.0f;
+            richiesta = tab[0].back().AreaSup;
+        }
+        AggiornaFerriFacceCampata(*c, tab);
+        c->FileWrite(k);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    TRisorseVerifica r(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+    const auto e = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito());
+    EXPECT_GE(e.Linee, 1);
+    EXPECT_EQ(e.SezioniAumentate, 1);
+    EXPECT_EQ(e.CampateNonVerificate, 0);
+    std::string righe;
+    for (const auto& a : e.Avvisi)
+        righe += a + "\n";
+    const std::string attesa = "Campata " + std::to_string(rec + 1) + ", elemento 1, sezione ";
+    EXPECT_NE(righe.find(attesa), std::string::npos) << righe;
+    EXPECT_NE(righe.find("armatura posata inferiore a quella di progetto"), std::string::npos) << righe;
+    checkdata::TCampata::FileApri(false);
+    c->FileRead(rec);
+    const auto tab = LeggiFerriFacceCampata(*c);
+    checkdata::TCampata::FileChiudi();
+    ASSERT_FALSE(tab.empty());
+    const auto& f = tab[0].back();
+    EXPECT_EQ(f.Origine, TOrigineFerriFacce::Posate);
+    EXPECT_GE(AreaFerriFaccia(f.NumSup, f.DiamSup), richiesta - 1e-3f);
+    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
 }

@@ -294,17 +294,25 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_FALSE(n.Confinato);
     EXPECT_FLOAT_EQ(n.xy_width, 50);
     EXPECT_FLOAT_EQ(n.xy_height, 50);
-    // The figures the hand check starts from.
+    // The figures the hand check starts from: the end resisting moments of
+    // the bars the beam lines lay (the run's second check of the spans),
+    // within 0.05% of a strip integration of those bars (5Ø14 / 5Ø18 along
+    // X, 5Ø16 / 5Ø16 along Y: 1 268 391.0 / 2 059 103.7, 1 648 133.2).
     const struct {
         const checkdata::TNodoStruQuad* q;
         float inf, sup;
-    } travi[] = {{&n.TraQuad1, 1.256236e6f, 2.036731e6f}, {&n.TraQuad2, 1.624887e6f, 1.624887e6f},
-                 {&n.TraQuad3, 1.256236e6f, 2.036731e6f}, {&n.TraQuad4, 1.624887e6f, 1.624887e6f}};
+    } travi[] = {{&n.TraQuad1, 1.268367e6f, 2.060052e6f}, {&n.TraQuad2, 1.648263e6f, 1.648263e6f},
+                 {&n.TraQuad3, 1.268367e6f, 2.060052e6f}, {&n.TraQuad4, 1.648263e6f, 1.648263e6f}};
+    const double strisce[2][2] = {{1268391.0, 2059103.7}, {1648133.2, 1648133.2}};
+    int quadrante = 0;
     for (const auto& tr : travi) {
         float cop = 0;
         const auto mr = MomentiTraveNodoV(t.Uno.Base, tr.q->NumAstaGlob, n.Piano, n.Nodo, cop);
         EXPECT_NEAR(mr.first, tr.inf, 5.0);
         EXPECT_NEAR(mr.second, tr.sup, 5.0);
+        const auto& h = strisce[quadrante++ % 2];
+        EXPECT_NEAR(mr.first, h[0], 5e-4 * h[0]);
+        EXPECT_NEAR(mr.second, h[1], 5e-4 * h[1]);
         EXPECT_FLOAT_EQ(cop, 3);
         EXPECT_FLOAT_EQ(tr.q->Larg, 30);
         EXPECT_FLOAT_EQ(tr.q->Alte, 50);
@@ -316,33 +324,33 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     const auto& b = n.Confinamento_Slu;
     EXPECT_NEAR(b.N_X, 35740.27, 0.5);
     EXPECT_TRUE(b.Eseguita);
-    // Vjbd X = 1.1 (2.036731e6 + 1.256236e6)/(0.9·45) = 89439 daN, Y 88265
+    // Vjbd X = 1.1 (2.060052e6 + 1.268367e6)/(0.9·45) = 90402 daN, Y 89535
     // daN; η = 0.48 (1 - 25/250) = 0.432, νd = 0.1009, hjc = 41: VRd = 109833
-    // daN, ratios 1.23 and 1.24; the stirrups need 21.01 and 20.74 cm², 12/50
-    // gives 18.10 (ratio 0.86): code 100.
-    EXPECT_NEAR(b.Cls.Rx, 89438.606, 1.0);
-    EXPECT_NEAR(b.Cls.Ry, 88265.487, 1.0);
+    // daN, ratios 1.21 and 1.23; the stirrups need 21.24 and 21.03 cm², 12/50
+    // gives 18.10 (ratio 0.85): code 100.
+    EXPECT_NEAR(b.Cls.Rx, 90401.504, 1.0);
+    EXPECT_NEAR(b.Cls.Ry, 89535.274, 1.0);
     EXPECT_NEAR(b.Cls.eta, 0.432, 1e-6);
     EXPECT_NEAR(b.Cls.nid, 0.100914, 1e-5);
-    EXPECT_FLOAT_EQ(b.Cls.scx, 1.23f);
-    EXPECT_FLOAT_EQ(b.Cls.scy, 1.24f);
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.23f);
+    EXPECT_FLOAT_EQ(b.Cls.scx, 1.21f);
+    EXPECT_FLOAT_EQ(b.Cls.scy, 1.23f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.21f);
     EXPECT_EQ(b.Cls.CodeSnc_X, 0);
     EXPECT_EQ(b.Arm.fi, 12);
     EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.86f);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.85f);
     EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoStaffe);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
-    // Hierarchy: 6194768/(1.1 (2.036731e6 + 1.256236e6)) = 1.71 along X,
-    // /(1.1 · 2 · 1.624887e6) = 1.73 along Y.
+    // Hierarchy: 6194768/(1.1 (2.060052e6 + 1.268367e6)) = 1.69 along X,
+    // /(1.1 · 2 · 1.648263e6) = 1.71 along Y.
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
     EXPECT_NEAR(g.SomSollPMinYloc, 6194768.0, 1.0);
-    EXPECT_FLOAT_EQ(g.ResMiny, 1.71f);
-    EXPECT_FLOAT_EQ(g.ResMaxy, 1.71f);
-    EXPECT_FLOAT_EQ(g.ResMinz, 1.73f);
-    EXPECT_FLOAT_EQ(g.ResMaxz, 1.73f);
+    EXPECT_FLOAT_EQ(g.ResMiny, 1.69f);
+    EXPECT_FLOAT_EQ(g.ResMaxy, 1.69f);
+    EXPECT_FLOAT_EQ(g.ResMinz, 1.71f);
+    EXPECT_FLOAT_EQ(g.ResMaxz, 1.71f);
     EXPECT_TRUE(g.esito);
     // The designed beam bars are not known one by one: no diameter is
     // judged.
@@ -372,7 +380,7 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"
                                   "    Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo "
-                                  "Ø12/50 mm: fornite/richieste = 0.86.\n"
+                                  "Ø12/50 mm: fornite/richieste = 0.85.\n"
                                   "Nodo 15)"),
               std::string::npos)
         << t.Uno.Giornale;

@@ -15,6 +15,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerifiche.h"
@@ -130,7 +131,9 @@ TEST(VerificheFamiglieCA, EsempioColonneECampateVerificateComeIRecord)
     EXPECT_EQ(camOk, cam.Superati);
 
     // Two columns and two spans: the checker called alone on the record as
-    // the generation left it gives the same bytes.
+    // the generation left it gives the same bytes (a column) or the same
+    // outcome with the designed bars (a span: the run then checks it again
+    // with the bars its beam line lays, at every section at least as many).
     const auto colGen = LeggiRecordFam<checkdata::TColonna>(t.E->Base);
     const auto camGen = LeggiRecordFam<checkdata::TCampata>(t.E->Base);
     checkdata::ImpostaNomeFileTmp(t.Base1);
@@ -150,7 +153,17 @@ TEST(VerificheFamiglieCA, EsempioColonneECampateVerificateComeIRecord)
         auto c = std::make_unique<checkdata::TCampata>(camGen[k]);
         const bool ok = VerificaCampataCAModello(*c, rc);
         EXPECT_EQ(ok, campate[k].EsitoVerifica == checkdata::EV_OK) << k;
-        EXPECT_EQ(std::memcmp(c->Mat_CA.Norm.data(), campate[k].Mat_CA.Norm.data(), checkdata::TCampata_Mat_CA::Dimensione), 0) << k;
+        const auto progettate = LeggiFerriFacceCampata(*c), posate = LeggiFerriFacceCampata(campate[k]);
+        ASSERT_EQ(progettate.size(), posate.size()) << k;
+        for (std::size_t e = 0; e < posate.size(); ++e) {
+            ASSERT_EQ(progettate[e].size(), posate[e].size()) << k;
+            for (std::size_t s = 0; s < posate[e].size(); ++s) {
+                EXPECT_EQ(progettate[e][s].Origine, TOrigineFerriFacce::Progettate);
+                EXPECT_EQ(posate[e][s].Origine, TOrigineFerriFacce::Posate);
+                EXPECT_GE(posate[e][s].AreaInf, progettate[e][s].AreaInf - 1e-3f) << k << " " << e << " " << s;
+                EXPECT_GE(posate[e][s].AreaSup, progettate[e][s].AreaSup - 1e-3f) << k << " " << e << " " << s;
+            }
+        }
         ++fatti;
     }
     EXPECT_EQ(fatti, 2);

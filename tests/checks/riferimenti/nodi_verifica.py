@@ -194,28 +194,81 @@ if __name__ == '__main__':
     # column, four beams 30 x 50 (span cover 3 cm, stirrups 8 mm, designed
     # bars up to 24 mm: cover to the bars 3 + 0.8 + 1.2 = 5 cm); not
     # confined: the 30 cm beams cover 3/5 of the 50 cm faces, less than 3/4.
-    # End resisting moments as the span records hold them; column stirrups
+    # End resisting moments as the span records hold them after the run's
+    # second check with the bars the beam lines lay (checked below by a
+    # strip integration of those bars); column stirrups
     # 8/110, column bars 14 mm with cover 3: the outermost bars lie
     # 3 + 0.8 + 0.7 = 4.5 cm inside the faces (hjc = 50 - 9); axial force of
     # the column above over the seismic combinations 35740.27 daN (no swing
     # at the middle of the plan).
-    a = (30, 50, 5, 1.256236e6, 2.036731e6)
-    b = (30, 50, 5, 1.624887e6, 1.624887e6)
+    mr_x = (1.268367e6, 2.060052e6)   # bottom, top in tension
+    mr_y = (1.648263e6, 1.648263e6)
+    a = (30, 50, 5, mr_x[0], mr_x[1])
+    b = (30, 50, 5, mr_y[0], mr_y[1])
     es = dict(BASE)
     es.update(Lx=50, Ly=50, copPil=4.5, conf=False, Nmax=35740.27, Nmin=35740.27, fi0=8, s0=110, X=[a, a], Y=[b, b])
     stampa('esempio piano 1 filo 5', es)
     # Its hierarchy: the resisting moments of the column below (head) and
     # above (foot), 6194768 in both planes.
     mc = 6194768.0
-    print('esempio gerarchia X', mc, arrotonda(mc / (g * (2.036731e6 + 1.256236e6))),
-          'Y', arrotonda(mc / (g * (1.624887e6 + 1.624887e6))))
+    print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
+          'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))))
     # Its largest beam bar along X with 22 mm bars given to the beam of
     # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35740.27 daN,
     # rho'/rho = MRbottom/MRtop of the beams along X.
     fctm = 0.3 * 25 ** (2 / 3) * 10
     nud = 35740.27 / (50 * 50 * 0.85 * 250 / 1.5)
-    rho = 1.256236e6 / 2.036731e6
+    rho = mr_x[0] / mr_x[1]
     lim = 500 * 7.5 * fctm / (1.0 * 4500 / 1.15) * (1 + 0.8 * nud) / (1 + 0.75 * (2 / 3) * rho)
     li = math.floor(lim)
     li -= li % 2
     print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')
+
+    # The laid bars at the joint's end sections: along X 5 phi14 bottom and
+    # 5 phi18 top with their axes 4.7 cm from the faces (3 + 0.8 + 1.8/2), along
+    # Y 5 phi16 on each face 4.6 cm in; their resisting moments at N = 0 by a
+    # strip integration (parabola-rectangle concrete, fcd = 0.85 fck / 1.5,
+    # eps_cu 3.5 per mille; bars elastic-perfectly plastic to 67.5 per mille).
+    fcd_, fyd_, Es_, eud, ec2, ecu = 0.85 * 250 / 1.5, 4500 / 1.15, 2e6, 0.0675, 0.002, 0.0035
+
+    def mr_strisce(bars, B=30.0, H=50.0, S=4000):
+        def sc(e):
+            return 0.0 if e <= 0 else fcd_ if e >= ec2 else fcd_ * (1 - (1 - e / ec2) ** 2)
+
+        def ris(k, et):
+            N = M = 0.0
+            dy = H / S
+            for i in range(S):
+                y = -H / 2 + (i + .5) * dy
+                sg = sc(et - k * (H / 2 - y))
+                N += sg * B * dy
+                M -= sg * B * dy * y
+            for y, ar in bars:
+                sg = max(-fyd_, min(fyd_, Es_ * (et - k * (H / 2 - y))))
+                N += sg * ar
+                M -= sg * ar * y
+            return N, M
+        yb = min(y for y, ar in bars)
+
+        def piano(x):
+            k = ecu / x
+            if ecu - k * (H / 2 - yb) < -eud:
+                k = eud / ((H / 2 - yb) - x)
+                return k * x, k
+            return ecu, k
+        lo, hi = 0.01, H
+        for _ in range(100):
+            x = .5 * (lo + hi)
+            e, k = piano(x)
+            if ris(k, e)[0] > 0:
+                hi = x
+            else:
+                lo = x
+        e, k = piano(.5 * (lo + hi))
+        return abs(ris(k, e)[1])
+
+    ar = lambda n, d: n * math.pi * (d / 20) ** 2
+    for nome, (ni, di, ns, ds, c) in (('X', (5, 14, 5, 18, 4.7)), ('Y', (5, 16, 5, 16, 4.6))):
+        inf = [(-(25 - c), ar(ni, di)), (25 - c, ar(ns, ds))]
+        print(f'esempio barre posate {nome}: MR intradosso teso {mr_strisce(inf):.1f}, '
+              f'estradosso teso {mr_strisce([(-y, a_) for y, a_ in inf]):.1f}')
