@@ -671,10 +671,15 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
+    // The soil the pile crosses starts at its head, not at the top of the
+    // layer table: a head below ground level takes nothing from the layers
+    // above it.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
+    TMatStratigrafia stratiTesta{};
+    const int numStratiTesta = StratiDallaTestaPalo(palo.numStrati, palo.strati, palo.V(), stratiTesta);
     CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
                                        p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
-                                       palo.L, dp.Ecls, dp.My, palo.numStrati, palo.strati, p.trasversale);
+                                       palo.L, dp.Ecls, dp.My, numStratiTesta, stratiTesta, p.trasversale);
     if (!(p.trasversale.CoeffSicHult >= 1)) {
         p.CodeErrorCaricoUltTrasv = 40;
         if (p.messaggio.empty())

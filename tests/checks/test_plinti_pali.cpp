@@ -247,8 +247,8 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_NEAR(q.CapacitaPortanteLaterale, 27304.22, 27304.22 * 1e-5);
     EXPECT_NEAR(q.CaricoLimitePalo, 224390.73, 224390.73 * 1e-5);
     EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
-    EXPECT_NEAR(r.pali.trasversale.Hult, 20597.14, 20597.14 * 1e-4);
-    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.194281, 41.194281 * 1e-4);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 20769.495, 20769.495 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.538989, 41.538989 * 1e-5);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
@@ -315,16 +315,53 @@ TEST(PlintiPali, CodiciPali)
     EXPECT_EQ(pesante.pali.CodeErrorCaricoAssiale, 180);
     EXPECT_NEAR(pesante.pali.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
 
-    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20597 daN.
+    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20769 daN.
     const auto spinto = CalcoloPlinto(CapoQuattroPali(200000, 0, 0, 0, 4 * 21000));
     EXPECT_EQ(spinto.pali.CodeErrorCaricoUltTrasv, 40);
-    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20597.14 / 21000, 1e-4);
+    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20769.495 / 21000, 1e-5);
     EXPECT_FALSE(IdentificaErrorePlinto(40).empty());
 
     const auto corto = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0, 600));
     EXPECT_EQ(corto.pali.CodeErrorSlu, CodicePlinto::StratigrafiaPaloErrata);
     EXPECT_EQ(corto.pali.messaggio, "La stratigrafia assegnata non è corretta");
     EXPECT_NEAR(corto.pali.verticale.lungo.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+}
+
+// A pile whose head is 500 cm below the top of the layers, at the bottom of
+// a clay layer, crosses only the sand under it: its lateral capacity is that
+// of the sand alone (the clay above the head lends it nothing), the same as
+// with the clay left out of the table.
+TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
+{
+    auto d = CapoQuattroPali(200000, 0, 0, 2000, 0);
+    auto& p = d.pali.palo;
+    p.profFondazione = 500;
+    auto& argilla = p.strati[1];
+    argilla[4] = 0;
+    argilla[9] = 1;  // cu, daN/cm²
+    p.strati[2][2] = 1200;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_EQ(r.pali.CodeErrorSlu, 0) << r.pali.messaggio;
+    EXPECT_NEAR(r.pali.trasversale.Hult, 21480.280, 21480.280 * 1e-5);
+
+    auto sola = d;
+    sola.pali.palo.profFondazione = 0;
+    sola.pali.palo.numStrati = 1;
+    sola.pali.palo.strati[1] = p.strati[2];
+    const auto s = CalcoloPlinto(sola);
+    EXPECT_NEAR(s.pali.trasversale.Hult, r.pali.trasversale.Hult, 1e-6 * r.pali.trasversale.Hult);
+
+    // The table cut at the head: the clay is dropped, a head inside a layer
+    // keeps the part below it.
+    TMatStratigrafia sotto{};
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 500, sotto), 1);
+    EXPECT_FLOAT_EQ(sotto[1][2], 1200);
+    EXPECT_FLOAT_EQ(sotto[1][4], 34);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 450, sotto), 2);
+    EXPECT_FLOAT_EQ(sotto[1][2], 50);
+    EXPECT_FLOAT_EQ(sotto[1][9], 1);
+    EXPECT_FLOAT_EQ(sotto[2][2], 1200);
 }
 
 // The cap on piles through the check run: the column's force off the centre,
