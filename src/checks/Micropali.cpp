@@ -82,6 +82,8 @@ TCapacitaMicropalo CapacitaMicropalo(const TDatiCapacitaMicropalo& d)
     };
     if (!(d.Dd > 0) || !(d.L > 0))
         return rifiuta("il micropalo non ha diametro o lunghezza.");
+    if (!(d.gammaBase > 0) || !(d.gammaLaterale > 0) || !(d.gammaTrazione > 0))
+        return rifiuta("i coefficienti parziali delle resistenze del micropalo non sono positivi.");
     double cima = 0;
     const double testa = std::max(d.testa, 0.0), punta = testa + d.L;
     for (std::size_t i = 0; i < d.strati.size(); ++i) {

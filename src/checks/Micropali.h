@@ -156,4 +156,32 @@ struct TVerificaTuboMicropalo {
 TVerificaTuboMicropalo VerificaTuboMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni,
                                              double Lb, double kh, double Dd, bool fattoriUnitari = false);
 
+// ---------------------------------------------------------------- plinths on micropiles
+
+// The micropiles of a pile cap: the tube, the grout-soil bond of the layers
+// the piles cross (the borehole is the pile diameter D of the plinth), and
+// the soft layer that the tube must not buckle through (Lb 0: none).
+struct TDatiMicropaloPlinto {
+    TTuboMicropalo tubo;
+    TIniezioneMicropalo iniezione = TIniezioneMicropalo::Ripetuta;
+    std::vector<TStratoMicropalo> strati;  // from the top of the layers down
+    double Lb = 0, kh = 0;                 // soft layer: thickness cm, modulus daN/cm³
+};
+
+// Their results: the axial capacity against the most loaded and the most
+// pulled micropile of the ultimate families, the tube of the most stressed
+// micropile along its length under the ultimate combinations (its wall
+// designed there) and, when the damage-limit combinations run, under those
+// with unit material factors from the wall the ultimate check needed.
+struct TRisMicropaloPlinto {
+    bool eseguita = false;
+    TCapacitaMicropalo capacita;
+    double Nc = 0, Nt = 0;                 // most loaded and most pulled pile, daN (pulled negative)
+    double CoeffSicCapacita = 100;
+    TVerificaTuboMicropalo slu, sld;
+    bool sldEseguita = false;
+    uint8_t CodeErrorPressoFlessioneSld = 0;  // 166
+    uint8_t CodeErrorTaglioSld = 0;           // 167
+};
+
 } // namespace checks

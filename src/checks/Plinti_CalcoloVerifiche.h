@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/Micropali.h"
 #include "checks/Pali_ProcedureComuni.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Pali_ProgettoSezione.h"
@@ -336,6 +337,9 @@ struct TDatiPaliPlinto {
     bool cedimenti = false;
     TarrayColStra colonna;
     double anniCedimenti = 0, kwCedimenti = 0;
+    // Micropiles instead of bored or driven piles.
+    bool micropali = false;
+    TDatiMicropaloPlinto micropalo;
 };
 // The shaft of the most stressed pile: forces along it (envelopes of the
 // ultimate families per section), bars, spiral and buckling.
@@ -372,6 +376,7 @@ struct TRisPaliPlinto {
     bool PaloTeso = false;
     TRisCaricoVerticale verticale;
     TRisCaricoTrasversale trasversale;
+    TRisMicropaloPlinto micropalo;
     std::string messaggio;
 };
 

@@ -515,3 +515,105 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
     EXPECT_NE(PrimoPlintoPali(e.Base)[checkdata::plinto::Esito], checkdata::EV_OK);
     EXPECT_NE(g0.Testo().find("senza diametro o lunghezza dei pali"), std::string::npos) << g0.Testo();
 }
+
+namespace {
+
+// The four-pile cap on micropiles: boreholes D 20, L 1200 from 100 cm down,
+// tube 88.9 × 8 mm S355, grout C25/30, the layers' bond as in
+// micropali.py's sand case; Kh 2 daN/cm³.
+TDatiCalcoloPlinto CapoQuattroMicropali()
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.pali.palo.D = 20;
+    d.pali.micropali = true;
+    d.pali.Kh = 2;
+    auto& m = d.pali.micropalo;
+    m.tubo.De = 88.9;
+    m.tubo.t = 8;
+    m.tubo.tMax = 12;
+    m.tubo.fyk = 3550;
+    m.tubo.ftk = 5100;
+    m.tubo.fck = 250;
+    m.iniezione = TIniezioneMicropalo::Ripetuta;
+    m.strati = {{500, TTerrenoMicropalo::SabbiaMedia, 1.5}, {1500, TTerrenoMicropalo::SabbiaGhiaiosa, 2.0}};
+    return d;
+}
+
+} // namespace
+
+// Per family: the ultimate set A1 and A2 give the pile loads and the
+// capacity of the grout body (Bustamante-Doix, Rcd 117 436.108 daN against
+// the most loaded micropile 67 375 daN), the tube is checked along the most
+// stressed micropile; the damage-limit set checks the same tube with unit
+// material factors.
+TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
+{
+    auto d = CapoQuattroMicropali();
+    d.famiglie[FamSluA2] = {{150000, 10000, 20000, 1500, 0}};
+    d.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
+    d.eseguiSld = true;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.eseguita);
+    const auto& m = r.pali.micropalo;
+    ASSERT_TRUE(m.eseguita);
+    EXPECT_NEAR(m.capacita.Rcd, 117436.1080, 117436.1080 * 1e-7);
+    EXPECT_NEAR(m.Nc, 67375, 1e-6);
+    EXPECT_NEAR(m.CoeffSicCapacita, 1.743022, 1e-6);
+    EXPECT_NEAR(r.pali.verticale.lungo.CoeffSicCaricoLimite, 1.743022, 1e-5);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+    const auto& P = CarichiSlu(r);
+    EXPECT_NEAR(P[1], 43875, 1e-6);
+    EXPECT_NEAR(P[3], 67375, 1e-6);
+    // A2 and the damage-limit set have their own pile loads.
+    EXPECT_TRUE(r.famiglie[FamSluA2].eseguita);
+    EXPECT_TRUE(r.famiglie[FamSldA1].eseguita);
+    ASSERT_TRUE(m.slu.eseguita) << r.pali.messaggio;
+    EXPECT_DOUBLE_EQ(m.slu.t, 8);
+    EXPECT_GE(m.slu.CoeffSicPreFle, 1);
+    EXPECT_NEAR(m.slu.Vsd, 500, 1e-3);
+    EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0) << r.pali.messaggio;
+    EXPECT_EQ(r.pali.CodeErrorTaglio, 0);
+    // The damage-limit set: 6000 daN of shear, 1500 a micropile; the head
+    // moment of a restrained head H/(2λ) governs, the tube as the ultimate
+    // check left it.
+    ASSERT_TRUE(m.sldEseguita);
+    EXPECT_DOUBLE_EQ(m.sld.t, 8);
+    EXPECT_NEAR(m.sld.Msd, 57799.157, 0.05);
+    EXPECT_NEAR(m.sld.Vsd, 1500, 1e-3);
+    EXPECT_EQ(m.CodeErrorPressoFlessioneSld, 0);
+    // The bored piles' checks of the concrete section do not run.
+    EXPECT_FALSE(r.pali.sezione.eseguita);
+    EXPECT_FALSE(r.pali.VerNsd.eseguita);
+
+    // Without the damage-limit set's shear the ultimate head moment is
+    // 500/(2λ); with four times the shear and the wall capped at 8 mm the
+    // tube fails (160) and the damage-limit set too (166).
+    auto f = CapoQuattroMicropali();
+    f.famiglie[FamSluA1] = {{60000, 0, 0, 0, 0}};
+    f.famiglie[FamSldA1] = {{60000, 0, 0, 0, 4 * 12000}};
+    f.eseguiSld = true;
+    f.pali.micropalo.tubo.tMax = 8;
+    const auto g = CalcoloPlinto(f);
+    EXPECT_EQ(g.pali.micropalo.CodeErrorPressoFlessioneSld, 166);
+    EXPECT_EQ(g.pali.micropalo.CodeErrorTaglioSld, 0);
+    auto h = CapoQuattroMicropali();
+    h.famiglie[FamSluA1] = {{60000, 0, 0, 4 * 12000, 0}};
+    h.pali.micropalo.tubo.tMax = 8;
+    const auto k = CalcoloPlinto(h);
+    EXPECT_EQ(k.pali.CodeErrorPressoFlessione, 160);
+    EXPECT_DOUBLE_EQ(k.pali.micropalo.slu.t, 8);
+    EXPECT_NEAR(k.pali.micropalo.slu.Vsd, 12000, 1e-3);
+}
+
+// Bad micropile layers through the plinth: a zero-thickness layer gives
+// code 47 with the Italian reason, and no capacity.
+TEST(PlintiPali, MicropaliStratigrafiaErrata)
+{
+    auto d = CapoQuattroMicropali();
+    d.pali.micropalo.strati[1].spessore = 0;
+    const auto r = CalcoloPlinto(d);
+    EXPECT_EQ(r.pali.CodeErrorSlu, 47);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+    EXPECT_EQ(r.pali.messaggio, "La stratigrafia assegnata non è corretta: lo strato 2 ha spessore nullo.");
+    EXPECT_FALSE(r.pali.verticale.lungo.Eseguita);
+}

@@ -125,3 +125,13 @@ print(f"grown wall: t={tt} 0.7 MRd={0.7 * MRd:.2f} SF={0.7 * MRd / 120000:.6f}")
 # The last 0.5 mm step below it fails.
 NRd, MRd = nm(De, tt - 0.5, 40000.0)
 print(f"  one step thinner: t={tt - 0.5} SF={0.7 * MRd / 120000:.6f}")
+
+# ---------------------------------------------------------------- 4. four-pile cap on micropiles
+# Hetenyi, a long beam on Winkler soil with the head restrained against
+# rotation by the cap: M0 = H / (2 lambda), lambda = (Kh D / (4 EI))^(1/4),
+# Kh 2 daN/cm3, D 20 cm (the borehole), EI of the tube alone. The cap's
+# shear over four piles: 2000/4 (ultimate A1), 6000/4 (damage limit).
+EI = Es * I
+lam = (2 * 20 / (4 * EI)) ** 0.25
+print(f"cap on micropiles: lambda={lam:.8f} M0(500)={500 / (2 * lam):.3f} M0(1500)={1500 / (2 * lam):.3f}")
+print(f"  capacity SF against 67375 daN: {117436.1080 / 67375:.6f}")
