@@ -372,6 +372,115 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             p.messaggio = IdentificaErrorePlinto(c);
 }
 
+// The damage-limit combinations of a plinth on piles: the axial capacity
+// of the most loaded and the most pulled pile (one set of actions), the
+// compression of the section against 0.45·fcd (2018 code) and, once the
+// shaft is designed, its bars against the forces along the pile of every
+// damage-limit combination with the damage-limit strengths.
+void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
+{
+    TRisPaliPlinto& p = r.pali;
+    auto& s = p.sld;
+    s = TRisPaliPlinto::TSldPalo{};
+    const TDatiPaliPlinto& dp = d.pali;
+    const TDatiPaloVerticale& palo = dp.palo;
+    const auto& f1 = r.famiglie[FamSldA1];
+    const auto& f2 = r.famiglie[FamSldA2];
+    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+        return;
+    s.eseguita = true;
+    auto segnala = [&p](uint8_t& campo, uint8_t codice) {
+        campo = codice;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(codice);
+    };
+    // Capacity: both sets' loads as one set.
+    Tvett c{}, c2{};
+    int k = 0;
+    for (const auto* f : {&f1, &f2}) {
+        Tvett ci{};
+        const int ni = CarichiCapacitaPali(*f, n, ci);
+        for (int i = 1; i <= ni && k < 198; ++i)
+            c[++k] = ci[i];
+    }
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
+                                     dp.approccio2, dp.profili, s.verticale);
+    const auto& q = s.verticale.lungo;
+    if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali))
+        segnala(s.CodError, 171);
+
+    const double fcd = dp.fcdSld > 0 ? dp.fcdSld : d.fcd, fyd = dp.fydSld > 0 ? dp.fydSld : d.fyd;
+    if (d.normativa == 6 && fcd > 0) {
+        auto& v = s.VerNsd;
+        v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * fcd);
+        v.CoeffSic = std::numeric_limits<float>::max();
+        for (const auto* f : {&f1, &f2})
+            for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
+                for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j) {
+                    const double N = f->caricoPali[i][static_cast<std::size_t>(j)];
+                    const double S = N > 0 ? v.Nrd / N : 100;
+                    if (S < v.CoeffSic) {
+                        v.CoeffSic = static_cast<float>(S);
+                        v.Nsd = static_cast<float>(N);
+                    }
+                }
+        v.eseguita = true;
+        v.esito = v.CoeffSic >= 1;
+        if (!v.esito)
+            segnala(s.CodeErrorCaricoAssiale, 181);
+    }
+
+    // Bending of the designed shaft.
+    const auto& x = p.sezione;
+    const auto& g = x.progetto;
+    if (!x.eseguita || g.nBarre <= 0 || g.fi <= 0 || !(fcd > 0) || !(fyd > 0))
+        return;
+    TMaterialiPalo mat;
+    mat.fcd = fcd;
+    mat.fyd = fyd;
+    mat.Es = dp.Es;
+    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    for (const auto* f : {&f1, &f2}) {
+        for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size() && i < f->base.size(); ++i) {
+            double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
+            for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j) {
+                const double N = f->caricoPali[i][static_cast<std::size_t>(j)];
+                Nmax = std::max(Nmax, N);
+                Nmin = std::min(Nmin, N);
+                if (i < f->momentiPali.size() && j < static_cast<int>(f->momentiPali[i].size())) {
+                    Mx0 = std::max(Mx0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].y));
+                    My0 = std::max(My0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].x));
+                }
+            }
+            if (Nmax < -1e299)
+                continue;
+            const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
+            TSollecitazioniPalo w;
+            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            for (int kk = 1; kk <= w.numSezioni; ++kk) {
+                const double M = std::hypot(static_cast<double>(w.Mx[kk]), static_cast<double>(w.My[kk]));
+                // The most and the least loaded pile with the same bending.
+                for (const double N : {static_cast<double>(w.N[kk]), Nmin + (w.N[kk] - Nmax)}) {
+                    double MRd = 0;
+                    const bool regge = MomentoResistentePaloCircolare(palo.D, g.e, g.nBarre, g.fi, mat, N, MRd);
+                    const double cs = !regge ? 0.0 : M > 0 ? MRd / M : 1e4;
+                    if (cs < s.CoeffSic) {
+                        s.CoeffSic = cs;
+                        s.z = w.z[kk];
+                        s.N = N;
+                        s.Mx = w.Mx[kk];
+                        s.My = w.My[kk];
+                        s.MRd = MRd;
+                    }
+                }
+            }
+        }
+    }
+    if (!(s.CoeffSic > 1))
+        segnala(s.CodeErrorPressoFlessione, 143);
+}
+
 // Micropiles: the tube's stiffness as an equivalent modulus of the
 // borehole's round section, so that the Winkler solution of a bored pile
 // gives the forces along the micropile.
@@ -861,6 +970,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     LateralePaliPlinto(d, r, tipo, testaBloccata);
     if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
         ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+    VerificaSldPaloPlinto(d, r, n, testaBloccata);
     if (dp.cedimenti)
         CedimentiPaloPlinto(d, r);
 }

@@ -617,3 +617,40 @@ TEST(PlintiPali, MicropaliStratigrafiaErrata)
     EXPECT_EQ(r.pali.messaggio, "La stratigrafia assegnata non è corretta: lo strato 2 ha spessore nullo.");
     EXPECT_FALSE(r.pali.verticale.lungo.Eseguita);
 }
+
+// The damage-limit set of a cap on bored piles. With the same actions and
+// strengths as the ultimate set its capacity factor is the ultimate one
+// (3.330475 by hand) and the designed shaft's least bending factor is the
+// design's own; a heavier set fails the compression of the section, 180248
+// daN (181), and the capacity (171).
+TEST(PlintiPali, PaliCombinazioniDiDanno)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    auto r = CalcoloPlinto(d);
+    const auto& s = r.pali.sld;
+    ASSERT_TRUE(s.eseguita);
+    EXPECT_NEAR(s.verticale.lungo.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+    EXPECT_EQ(s.CodError, 0);
+    EXPECT_TRUE(s.VerNsd.eseguita);
+    EXPECT_NEAR(s.VerNsd.CoeffSic, 180248 / 67375.0, 1e-6);
+    EXPECT_EQ(s.CodeErrorCaricoAssiale, 0);
+    ASSERT_TRUE(r.pali.sezione.eseguita);
+    EXPECT_NEAR(s.CoeffSic, r.pali.sezione.progetto.csMin, 1e-6 * r.pali.sezione.progetto.csMin);
+    EXPECT_EQ(s.CodeErrorPressoFlessione, r.pali.sezione.progetto.csMin > 1 ? 0 : 143);
+
+    d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    r = CalcoloPlinto(d);
+    EXPECT_EQ(r.pali.sld.CodeErrorCaricoAssiale, 181);
+    EXPECT_NEAR(r.pali.sld.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
+    EXPECT_EQ(r.pali.sld.CodError, 171);
+    EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
+    // Without the damage-limit switch nothing of it runs.
+    d.eseguiSld = false;
+    EXPECT_FALSE(CalcoloPlinto(d).pali.sld.eseguita);
+}
