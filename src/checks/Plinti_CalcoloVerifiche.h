@@ -389,6 +389,9 @@ struct TRisPaliPlinto {
         TVerNAssPalo VerNsd;
         double z = 0, N = 0, Mx = 0, My = 0, MRd = 0, CoeffSic = 1e4;
         uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
+        // The cap's tie as laid against its most loaded pile (140).
+        double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;
+        uint8_t CodeErrorFlessioneCapo = 0;
     } sld;
     std::string messaggio;
 };

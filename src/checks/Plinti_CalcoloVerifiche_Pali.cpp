@@ -410,6 +410,29 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
         segnala(s.CodError, 171);
 
     const double fcd = dp.fcdSld > 0 ? dp.fcdSld : d.fcd, fyd = dp.fydSld > 0 ? dp.fydSld : d.fyd;
+    // The cap on two or more piles: the cantilever of the ultimate check,
+    // Md = Ra·|N| of the most loaded pile, against the tie laid, with the
+    // rectangular stress block (0.8·x deep, 0.85 fck/γc in fcd) and the
+    // bars of the other face left out.
+    const auto& a = r.armaturaCapo;
+    const int tipo = d.geometria.tipo;
+    if (tipo >= 2 && tipo <= 10 && a.eseguita && fcd > 0 && fyd > 0) {
+        double Ng = 0;
+        for (const auto* f : {&f1, &f2})
+            for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
+                for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j)
+                    Ng = std::max(Ng, std::fabs(f->caricoPali[i][static_cast<std::size_t>(j)]));
+        const double B = 2 * (d.geometria.R + d.geometria.Rp), dU = d.geometria.H - d.cop;
+        const double x = a.AsEff * fyd / (0.8 * B * fcd);
+        s.MdCapo = d.geometria.Ra * Ng;
+        s.MRdCapo = x < dU ? a.AsEff * fyd * (dU - 0.4 * x) : 0.0;
+        s.CoeffSicCapo = s.MdCapo > 0 ? s.MRdCapo / s.MdCapo : 1e4;
+        if (!(s.CoeffSicCapo >= 1)) {
+            s.CodeErrorFlessioneCapo = 140;
+            if (p.messaggio.empty())
+                p.messaggio = IdentificaErrorePlinto(140);
+        }
+    }
     if (d.normativa == 6 && fcd > 0) {
         auto& v = s.VerNsd;
         v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;

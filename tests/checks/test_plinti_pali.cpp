@@ -620,9 +620,10 @@ TEST(PlintiPali, MicropaliStratigrafiaErrata)
 
 // The damage-limit set of a cap on bored piles. With the same actions and
 // strengths as the ultimate set its capacity factor is the ultimate one
-// (3.330475 by hand) and the designed shaft's least bending factor is the
-// design's own; a heavier set fails the compression of the section, 180248
-// daN (181), and the capacity (171).
+// (3.330475 by hand), the designed shaft's least bending factor is the
+// design's own and the cap's tie laid carries its most loaded pile; a
+// heavier set fails the compression of the section, 180248 daN (181), the
+// capacity (171) and the cap's tie (140).
 TEST(PlintiPali, PaliCombinazioniDiDanno)
 {
     auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
@@ -643,10 +644,19 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
     ASSERT_TRUE(r.pali.sezione.eseguita);
     EXPECT_NEAR(s.CoeffSic, r.pali.sezione.progetto.csMin, 1e-6 * r.pali.sezione.progetto.csMin);
     EXPECT_EQ(s.CodeErrorPressoFlessione, r.pali.sezione.progetto.csMin > 1 ? 0 : 143);
+    // The cap's tie laid, 6Ø26, against its most loaded pile.
+    EXPECT_EQ(r.armaturaCapo.nBarre, 6);
+    EXPECT_EQ(r.armaturaCapo.fi, 26);
+    EXPECT_NEAR(s.MdCapo, 9528263.88, 1.0);
+    EXPECT_NEAR(s.MRdCapo, 11293616.14, 1.0);
+    EXPECT_NEAR(s.CoeffSicCapo, 1.185275, 1e-6);
+    EXPECT_EQ(s.CodeErrorFlessioneCapo, 0);
 
     d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
     r = CalcoloPlinto(d);
     EXPECT_EQ(r.pali.sld.CodeErrorCaricoAssiale, 181);
+    EXPECT_NEAR(r.pali.sld.CoeffSicCapo, 0.209807, 1e-6);
+    EXPECT_EQ(r.pali.sld.CodeErrorFlessioneCapo, 140);
     EXPECT_NEAR(r.pali.sld.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
     EXPECT_EQ(r.pali.sld.CodError, 171);
     EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);

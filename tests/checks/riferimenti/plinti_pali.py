@@ -221,3 +221,17 @@ Kp34 = (1 + s34) / (1 - s34)
 p34 = 3 * Kp34 * (0.0019 * 1200) / L * D
 Hu34 = min(p34 * L * L / 2, p34 * L * L / 6 + My / L, (3 * My * math.sqrt(p34 / 2)) ** (2 / 3))
 print(f"head 500 cm down in sand: Kp={Kp34:.6f} p={p34:.6f} Hult/1.3={Hu34 / 1.3:.3f}")
+
+# ---------------------------------------------------------------- damage-limit set of the cap
+# The tie laid by the ultimate design, 6 bars of 26 mm over the band
+# B = 2 (R + Rp) = 100 cm, d = 95 cm, checked under the damage-limit set with
+# the same strengths: rectangular stress block (NTC 2018 par. 4.1.2.3.4.2,
+# depth 0.8 x, fcd = 0.85 fck / 1.5), compression bars left out:
+#   x = As fyd / (0.8 B fcd),  MRd = As fyd (d - 0.4 x),  Md = Ra N max.
+As6 = 6 * math.pi * 2.6**2 / 4
+fyd_, fcd_ = 4500 / 1.15, 0.85 * 250 / 1.5
+x_ = As6 * fyd_ / (0.8 * 100 * fcd_)
+MRd_ = As6 * fyd_ * (95 - 0.4 * x_)
+Ra_ = 100 * math.sqrt(2)
+for Ng in (67375.0, 380625.0):
+    print(f"cap, damage-limit set: As={As6:.4f} x={x_:.4f} MRd={MRd_:.2f} Md={Ra_ * Ng:.2f} SF={MRd_ / (Ra_ * Ng):.6f}")
