@@ -664,3 +664,21 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
     d.eseguiSld = false;
     EXPECT_FALSE(CalcoloPlinto(d).pali.sld.eseguita);
 }
+
+// Piles outside the cap (a negative edge distance) or overlapping: the
+// plinth stops with code 15 and the Italian reason, and no pile is checked.
+TEST(PlintiPali, PaliFuoriDalPlinto)
+{
+    auto d = CapoQuattroPali(200000, 0, 0, 0, 0);
+    d.geometria.R = -5;
+    auto r = CalcoloPlinto(d);
+    EXPECT_EQ(r.CodeErrorSlu, 15);
+    EXPECT_EQ(r.messaggio, "Aumentare le dimensioni del plinto: i pali escono dal plinto (distanza dal bordo negativa)");
+    EXPECT_FALSE(r.pali.eseguita);
+    d = CapoQuattroMicropali();
+    d.geometria.Ra = 20;  // four piles of 30 cm radius 28 cm apart
+    r = CalcoloPlinto(d);
+    EXPECT_EQ(r.CodeErrorSlu, 15);
+    EXPECT_EQ(r.messaggio, "Aumentare le dimensioni del plinto: i pali si sovrappongono");
+    EXPECT_FALSE(r.pali.micropalo.eseguita);
+}
