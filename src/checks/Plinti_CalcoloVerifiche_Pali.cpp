@@ -880,7 +880,7 @@ namespace {
 // head free to turn, a group restrains it. The soil the pile crosses starts
 // at its head, not at the top of the layer table: a head below ground level
 // takes nothing from the layers above it. A micropile yields with its tube.
-void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int tipo, bool testaBloccata)
+void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool testaBloccata)
 {
     TRisPaliPlinto& p = r.pali;
     const TDatiPaliPlinto& dp = d.pali;
@@ -896,7 +896,6 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int ti
         ResistenzaSezioneMicropalo(t, 0, true, NRd, My);
         Ep = ModuloEquivalenteMicropalo(t, palo.D);
     }
-    (void)tipo;
     CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
                                        p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
                                        palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale);
@@ -943,7 +942,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
     if (dp.micropali) {
         MicropaliPlinto(d, r, n, testaBloccata);
-        LateralePaliPlinto(d, r, tipo, testaBloccata);
+        LateralePaliPlinto(d, r, testaBloccata);
         if (dp.cedimenti)
             CedimentiPaloPlinto(d, r);
         return;
@@ -990,7 +989,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
-    LateralePaliPlinto(d, r, tipo, testaBloccata);
+    LateralePaliPlinto(d, r, testaBloccata);
     if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
         ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
     VerificaSldPaloPlinto(d, r, n, testaBloccata);
