@@ -115,6 +115,26 @@ double BromsCoesivo(double cu, double D, double L, double My, bool testaBloccata
     return std::min(corto, lungo);
 }
 
+int StratiDallaTestaPalo(int numStrati, const TMatStratigrafia& t, double testa, TMatStratigrafia& sotto)
+{
+    sotto = TMatStratigrafia{};
+    const int n = std::clamp(numStrati, 0, 15);
+    const double v = std::max(testa, 0.0);
+    double cima = 0;
+    int m = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double sp = t[i][2];
+        const double fondo = cima + sp;
+        if (fondo > v) {
+            ++m;
+            sotto[m] = t[i];
+            sotto[m][2] = static_cast<float>(fondo - std::max(cima, v));
+        }
+        cima = fondo;
+    }
+    return m;
+}
+
 void CalcolaCaricoLimiteTrasversalePalo(int normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,

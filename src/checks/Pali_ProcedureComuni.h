@@ -36,6 +36,14 @@ void SollecitazioniPaloWinkler(bool testaBloccata, int ns, Tvett& sezioni, doubl
 double BromsIncoerente(double p, double L, double My, bool testaBloccata);
 double BromsCoesivo(double cu, double D, double L, double My, bool testaBloccata);
 
+// The layers of the table from the pile head down: layers wholly above the
+// head (depth `testa` below the top of the table) are dropped and the layer
+// that holds the head keeps only its part below it. The routines that take
+// the soil from the pile head (the lateral capacity) read this table, so a
+// pile whose head is below ground level is not given the strength of the
+// layers it does not cross. Returns the number of layers.
+int StratiDallaTestaPalo(int numStrati, const TMatStratigrafia& t, double testa, TMatStratigrafia& sotto);
+
 struct TRisCaricoTrasversale {
     double TagliomaxH = 0, Hult = 0, CoeffSicHult = 0, SisQTRPalo = 0;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/Micropali.h"
 #include "checks/Pali_ProcedureComuni.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Pali_ProgettoSezione.h"
@@ -336,6 +337,12 @@ struct TDatiPaliPlinto {
     bool cedimenti = false;
     TarrayColStra colonna;
     double anniCedimenti = 0, kwCedimenti = 0;
+    // Design strengths of the damage-limit checks of the shaft (0: those
+    // of the ultimate checks).
+    double fcdSld = 0, fydSld = 0;
+    // Micropiles instead of bored or driven piles.
+    bool micropali = false;
+    TDatiMicropaloPlinto micropalo;
 };
 // The shaft of the most stressed pile: forces along it (envelopes of the
 // ultimate families per section), bars, spiral and buckling.
@@ -372,6 +379,20 @@ struct TRisPaliPlinto {
     bool PaloTeso = false;
     TRisCaricoVerticale verticale;
     TRisCaricoTrasversale trasversale;
+    TRisMicropaloPlinto micropalo;
+    // The damage-limit combinations: the axial capacity (171), the
+    // compression of the section (181, 2018 code) and the bending of the
+    // designed shaft (143: its least factor not above 1).
+    struct TSldPalo {
+        bool eseguita = false;
+        TRisCaricoVerticale verticale;
+        TVerNAssPalo VerNsd;
+        double z = 0, N = 0, Mx = 0, My = 0, MRd = 0, CoeffSic = 1e4;
+        uint8_t CodError = 0, CodeErrorCaricoAssiale = 0, CodeErrorPressoFlessione = 0;
+        // The cap's tie as laid against its most loaded pile (140).
+        double MdCapo = 0, MRdCapo = 0, CoeffSicCapo = 1e4;
+        uint8_t CodeErrorFlessioneCapo = 0;
+    } sld;
     std::string messaggio;
 };
 

@@ -372,6 +372,284 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             p.messaggio = IdentificaErrorePlinto(c);
 }
 
+// The damage-limit combinations of a plinth on piles: the axial capacity
+// of the most loaded and the most pulled pile (one set of actions), the
+// compression of the section against 0.45·fcd (2018 code) and, once the
+// shaft is designed, its bars against the forces along the pile of every
+// damage-limit combination with the damage-limit strengths.
+void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
+{
+    TRisPaliPlinto& p = r.pali;
+    auto& s = p.sld;
+    s = TRisPaliPlinto::TSldPalo{};
+    const TDatiPaliPlinto& dp = d.pali;
+    const TDatiPaloVerticale& palo = dp.palo;
+    const auto& f1 = r.famiglie[FamSldA1];
+    const auto& f2 = r.famiglie[FamSldA2];
+    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+        return;
+    s.eseguita = true;
+    auto segnala = [&p](uint8_t& campo, uint8_t codice) {
+        campo = codice;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(codice);
+    };
+    // Capacity: both sets' loads as one set.
+    Tvett c{}, c2{};
+    int k = 0;
+    for (const auto* f : {&f1, &f2}) {
+        Tvett ci{};
+        const int ni = CarichiCapacitaPali(*f, n, ci);
+        for (int i = 1; i <= ni && k < 198; ++i)
+            c[++k] = ci[i];
+    }
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
+                                     dp.approccio2, dp.profili, s.verticale);
+    const auto& q = s.verticale.lungo;
+    if (!q.Eseguita || !(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali))
+        segnala(s.CodError, 171);
+
+    const double fcd = dp.fcdSld > 0 ? dp.fcdSld : d.fcd, fyd = dp.fydSld > 0 ? dp.fydSld : d.fyd;
+    // The cap on two or more piles: the cantilever of the ultimate check,
+    // Md = Ra·|N| of the most loaded pile, against the tie laid, with the
+    // rectangular stress block (0.8·x deep, 0.85 fck/γc in fcd) and the
+    // bars of the other face left out.
+    const auto& a = r.armaturaCapo;
+    const int tipo = d.geometria.tipo;
+    if (tipo >= 2 && tipo <= 10 && a.eseguita && fcd > 0 && fyd > 0) {
+        double Ng = 0;
+        for (const auto* f : {&f1, &f2})
+            for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
+                for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j)
+                    Ng = std::max(Ng, std::fabs(f->caricoPali[i][static_cast<std::size_t>(j)]));
+        const double B = 2 * (d.geometria.R + d.geometria.Rp), dU = d.geometria.H - d.cop;
+        const double x = a.AsEff * fyd / (0.8 * B * fcd);
+        s.MdCapo = d.geometria.Ra * Ng;
+        s.MRdCapo = x < dU ? a.AsEff * fyd * (dU - 0.4 * x) : 0.0;
+        s.CoeffSicCapo = s.MdCapo > 0 ? s.MRdCapo / s.MdCapo : 1e4;
+        if (!(s.CoeffSicCapo >= 1)) {
+            s.CodeErrorFlessioneCapo = 140;
+            if (p.messaggio.empty())
+                p.messaggio = IdentificaErrorePlinto(140);
+        }
+    }
+    if (d.normativa == 6 && fcd > 0) {
+        auto& v = s.VerNsd;
+        v.AreaCls = std::numbers::pi * palo.D * palo.D / 4;
+        v.Nrd = std::trunc(v.AreaCls * 0.45 * fcd);
+        v.CoeffSic = std::numeric_limits<float>::max();
+        for (const auto* f : {&f1, &f2})
+            for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
+                for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j) {
+                    const double N = f->caricoPali[i][static_cast<std::size_t>(j)];
+                    const double S = N > 0 ? v.Nrd / N : 100;
+                    if (S < v.CoeffSic) {
+                        v.CoeffSic = static_cast<float>(S);
+                        v.Nsd = static_cast<float>(N);
+                    }
+                }
+        v.eseguita = true;
+        v.esito = v.CoeffSic >= 1;
+        if (!v.esito)
+            segnala(s.CodeErrorCaricoAssiale, 181);
+    }
+
+    // Bending of the designed shaft.
+    const auto& x = p.sezione;
+    const auto& g = x.progetto;
+    if (!x.eseguita || g.nBarre <= 0 || g.fi <= 0 || !(fcd > 0) || !(fyd > 0))
+        return;
+    TMaterialiPalo mat;
+    mat.fcd = fcd;
+    mat.fyd = fyd;
+    mat.Es = dp.Es;
+    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    for (const auto* f : {&f1, &f2}) {
+        for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size() && i < f->base.size(); ++i) {
+            double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
+            for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j) {
+                const double N = f->caricoPali[i][static_cast<std::size_t>(j)];
+                Nmax = std::max(Nmax, N);
+                Nmin = std::min(Nmin, N);
+                if (i < f->momentiPali.size() && j < static_cast<int>(f->momentiPali[i].size())) {
+                    Mx0 = std::max(Mx0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].y));
+                    My0 = std::max(My0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].x));
+                }
+            }
+            if (Nmax < -1e299)
+                continue;
+            const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
+            TSollecitazioniPalo w;
+            SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            for (int kk = 1; kk <= w.numSezioni; ++kk) {
+                const double M = std::hypot(static_cast<double>(w.Mx[kk]), static_cast<double>(w.My[kk]));
+                // The most and the least loaded pile with the same bending.
+                for (const double N : {static_cast<double>(w.N[kk]), Nmin + (w.N[kk] - Nmax)}) {
+                    double MRd = 0;
+                    const bool regge = MomentoResistentePaloCircolare(palo.D, g.e, g.nBarre, g.fi, mat, N, MRd);
+                    const double cs = !regge ? 0.0 : M > 0 ? MRd / M : 1e4;
+                    if (cs < s.CoeffSic) {
+                        s.CoeffSic = cs;
+                        s.z = w.z[kk];
+                        s.N = N;
+                        s.Mx = w.Mx[kk];
+                        s.My = w.My[kk];
+                        s.MRd = MRd;
+                    }
+                }
+            }
+        }
+    }
+    if (!(s.CoeffSic > 1))
+        segnala(s.CodeErrorPressoFlessione, 143);
+}
+
+// Micropiles: the tube's stiffness as an equivalent modulus of the
+// borehole's round section, so that the Winkler solution of a bored pile
+// gives the forces along the micropile.
+double ModuloEquivalenteMicropalo(const TTuboMicropalo& tubo, double D)
+{
+    const double J = std::numbers::pi * std::pow(D, 4) / 64;
+    return J > 0 ? tubo.Es * InerziaTuboMicropalo(tubo.De, tubo.t) / J : 0.0;
+}
+
+// Plinths on micropiles: the axial capacity of the grout body in the soil
+// (Bustamante-Doix) against the most loaded and the most pulled micropile of
+// the ultimate families; the forces along the most stressed micropile on
+// Winkler springs for every ultimate combination (its most and least loaded
+// head with the same shears and moments) and the tube's checks there, its
+// wall designed; the damage-limit combinations from that wall with unit
+// material factors.
+void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
+{
+    TRisPaliPlinto& p = r.pali;
+    TRisMicropaloPlinto& m = p.micropalo;
+    const TDatiPaliPlinto& dp = d.pali;
+    const TDatiPaloVerticale& palo = dp.palo;
+    m = TRisMicropaloPlinto{};
+    m.eseguita = true;
+    auto segnala = [&p](uint8_t& campo, uint8_t codice, const std::string& testo) {
+        if (campo == 0)
+            campo = codice;
+        if (p.messaggio.empty())
+            p.messaggio = testo;
+    };
+
+    // Axial capacity.
+    TDatiCapacitaMicropalo c;
+    c.Dd = palo.D;
+    c.L = palo.L;
+    c.testa = palo.V();
+    c.iniezione = dp.micropalo.iniezione;
+    c.strati = dp.micropalo.strati;
+    double xi3 = 1.7, xi4 = 1.7;
+    FattoriCorrelazionePali(std::max(dp.profili, 1), xi3, xi4);
+    c.xi = std::max(xi3, xi4);
+    // The resistance factors of the plinth's piles (R3 of bored piles).
+    c.gammaBase = dp.fattori.GammaR3.Base;
+    c.gammaLaterale = dp.fattori.GammaR3.Laterale;
+    c.gammaTrazione = dp.fattori.GammaR3.Trazione;
+    m.capacita = CapacitaMicropalo(c);
+    for (const int f : {FamSluA1, FamSluA2}) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        for (std::size_t i = 1; fam.eseguita && i < fam.caricoPali.size(); ++i)
+            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
+                m.Nc = std::max(m.Nc, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+                m.Nt = std::min(m.Nt, fam.caricoPali[i][static_cast<std::size_t>(j)]);
+            }
+    }
+    auto& q = p.verticale.lungo;
+    q = TQlimVPalo{};
+    if (!m.capacita.eseguita) {
+        segnala(p.CodeErrorSlu, m.capacita.codice, m.capacita.messaggio);
+        segnala(p.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale, m.capacita.messaggio);
+    } else {
+        const double sc = m.Nc > 0 ? m.capacita.Rcd / m.Nc : 100;
+        const double st = m.Nt < 0 ? m.capacita.Rtd / -m.Nt : 100;
+        m.CoeffSicCapacita = std::min(sc, st);
+        q.Eseguita = true;
+        q.NmaxCalcolo = static_cast<float>(st < sc ? m.Nt : m.Nc);
+        q.CapacitaPortanteBase = static_cast<float>(st < sc ? 0.0 : m.capacita.Qb);
+        q.CapacitaPortanteLaterale = static_cast<float>(m.capacita.Qs);
+        q.CaricoLimitePalo = static_cast<float>(st < sc ? m.capacita.Rtd : m.capacita.Rcd);
+        q.CoeffSicCaricoLimite = static_cast<float>(m.CoeffSicCapacita);
+        if (!(m.CoeffSicCapacita >= dp.CsCaricoLimiteVertPali))
+            segnala(p.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale,
+                    IdentificaErrorePlinto(CodicePlinto::CaricoLimiteVerticale));
+    }
+
+    // Forces along the most stressed micropile.
+    const double D = palo.D, L = palo.L;
+    TTuboMicropalo tubo = dp.micropalo.tubo;
+    const double E = ModuloEquivalenteMicropalo(tubo, D);
+    const double Kh = dp.Kh > 0 ? dp.Kh
+                                : ModuloWinklerOrizzontalePalo(
+                                      ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.nu);
+    if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
+        segnala(p.CodeErrorPressoFlessione, 101,
+                "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del micropalo non eseguita");
+        return;
+    }
+    const int ns = std::clamp(dp.numSezioni, 1, 17);
+    auto azioni = [&](std::initializer_list<int> famiglie) {
+        std::vector<TAzioneMicropalo> lista;
+        for (const int f : famiglie) {
+            const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+            for (std::size_t i = 1; fam.eseguita && i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
+                double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
+                for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
+                    const double k = fam.caricoPali[i][static_cast<std::size_t>(j)];
+                    Nmax = std::max(Nmax, k);
+                    Nmin = std::min(Nmin, k);
+                    if (i < fam.momentiPali.size() && j < static_cast<int>(fam.momentiPali[i].size())) {
+                        Mx0 = std::max(Mx0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].y));
+                        My0 = std::max(My0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].x));
+                    }
+                }
+                if (Nmax < -1e299)
+                    continue;
+                const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;
+                TSollecitazioniPalo s;
+                SollecitazioniPaloDuePiani(testaBloccata, ns, E, D, L, Kh, Nmax, Tx, Ty, Mx0, My0, s);
+                for (int k = 1; k <= s.numSezioni; ++k) {
+                    TAzioneMicropalo a{s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k]};
+                    lista.push_back(a);
+                    if (Nmin < Nmax) {
+                        a.N = Nmin + (s.N[k] - Nmax);
+                        lista.push_back(a);
+                    }
+                }
+            }
+        }
+        return lista;
+    };
+    m.slu = VerificaTuboMicropalo(tubo, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+    if (m.slu.CodiceDati != 0) {
+        segnala(p.CodeErrorPressoFlessione, m.slu.CodiceDati, m.slu.messaggio);
+        return;
+    }
+    if (m.slu.CodicePreFle != 0)
+        segnala(p.CodeErrorPressoFlessione, m.slu.CodicePreFle, IdentificaErrorePlinto(m.slu.CodicePreFle));
+    if (m.slu.CodiceTaglio != 0)
+        segnala(p.CodeErrorTaglio, m.slu.CodiceTaglio, IdentificaErrorePlinto(m.slu.CodiceTaglio));
+    if (m.slu.CodiceInstabilita != 0)
+        segnala(p.CodeErrorCaricocritico, m.slu.CodiceInstabilita, IdentificaErrorePlinto(m.slu.CodiceInstabilita));
+    // The wall needed above the largest one: the pile record's soil code
+    // carries it, as the file layout of the pile results has it.
+    if (m.slu.CodiceCamicia != 0)
+        segnala(p.CodeErrorSlu, m.slu.CodiceCamicia, IdentificaErrorePlinto(m.slu.CodiceCamicia));
+
+    if (d.eseguiSld && (r.famiglie[FamSldA1].eseguita || r.famiglie[FamSldA2].eseguita)) {
+        tubo.t = m.slu.t;
+        m.sld = VerificaTuboMicropalo(tubo, azioni({FamSldA1, FamSldA2}), dp.micropalo.Lb, dp.micropalo.kh, D, true);
+        m.sldEseguita = true;
+        if (m.sld.CodicePreFle != 0 || m.sld.CodiceInstabilita != 0)
+            segnala(m.CodeErrorPressoFlessioneSld, 166, IdentificaErrorePlinto(166));
+        if (m.sld.CodiceTaglio != 0)
+            segnala(m.CodeErrorTaglioSld, 167, IdentificaErrorePlinto(167));
+    }
+}
+
 // The bars of the cap's tie and their service stresses.
 template <class FGovernante>
 void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGovernante governante, double B)
@@ -596,6 +874,40 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     ArmaturaCapoPali(d, r, governante, B);
 }
 
+namespace {
+
+// Lateral capacity with the shear of each pile; one or two piles leave the
+// head free to turn, a group restrains it. The soil the pile crosses starts
+// at its head, not at the top of the layer table: a head below ground level
+// takes nothing from the layers above it. A micropile yields with its tube.
+void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool testaBloccata)
+{
+    TRisPaliPlinto& p = r.pali;
+    const TDatiPaliPlinto& dp = d.pali;
+    const TDatiPaloVerticale& palo = dp.palo;
+    TMatStratigrafia stratiTesta{};
+    const int numStratiTesta = StratiDallaTestaPalo(palo.numStrati, palo.strati, palo.V(), stratiTesta);
+    double My = dp.My, Ep = dp.Ecls;
+    if (dp.micropali) {
+        TTuboMicropalo t = dp.micropalo.tubo;
+        if (p.micropalo.slu.eseguita)
+            t.t = p.micropalo.slu.t;
+        double NRd = 0;
+        ResistenzaSezioneMicropalo(t, 0, true, NRd, My);
+        Ep = ModuloEquivalenteMicropalo(t, palo.D);
+    }
+    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
+                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
+                                       palo.L, Ep, My, numStratiTesta, stratiTesta, p.trasversale);
+    if (!(p.trasversale.CoeffSicHult >= 1)) {
+        p.CodeErrorCaricoUltTrasv = 40;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(40);
+    }
+}
+
+} // namespace
+
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     TRisPaliPlinto& p = r.pali;
@@ -627,6 +939,14 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     Tvett c1{}, c2{};
     const int n1 = CarichiCapacitaPali(slu, n, c1);
     const int n2 = CarichiCapacitaPali(a2, n, c2);
+    const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
+    if (dp.micropali) {
+        MicropaliPlinto(d, r, n, testaBloccata);
+        LateralePaliPlinto(d, r, testaBloccata);
+        if (dp.cedimenti)
+            CedimentiPaloPlinto(d, r);
+        return;
+    }
     CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
                                      dp.approccio2, dp.profili, p.verticale);
     const auto& q = p.verticale.lungo;
@@ -642,8 +962,6 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             p.messaggio = IdentificaErrorePlinto(p.CodeErrorCaricoLimite);
     }
 
-    // Lateral capacity with the shear of each pile; one or two piles leave
-    // the head free to turn, a group restrains it.
     // Compression of the pile's section (NTC 2018 §7.2.5): the largest pile
     // load of each combination of the two sets against 0.45·fcd·Ac.
     if (d.normativa == 6 && d.fcd > 0) {
@@ -671,17 +989,10 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
-    const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
-    CalcolaCaricoLimiteTrasversalePalo(d.normativa, palo.tipoPalo, p.slu.conteggio, p.a2.conteggio, p.slu.Tx,
-                                       p.slu.Ty, p.a2.Tx, p.a2.Ty, dp.Gt, dp.nu, testaBloccata, dp.S, dp.ag, palo.D,
-                                       palo.L, dp.Ecls, dp.My, palo.numStrati, palo.strati, p.trasversale);
-    if (!(p.trasversale.CoeffSicHult >= 1)) {
-        p.CodeErrorCaricoUltTrasv = 40;
-        if (p.messaggio.empty())
-            p.messaggio = IdentificaErrorePlinto(40);
-    }
+    LateralePaliPlinto(d, r, testaBloccata);
     if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
         ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+    VerificaSldPaloPlinto(d, r, n, testaBloccata);
     if (dp.cedimenti)
         CedimentiPaloPlinto(d, r);
 }

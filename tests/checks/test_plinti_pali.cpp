@@ -247,8 +247,8 @@ TEST(PlintiPali, CapacitaPaliComeAMano)
     EXPECT_NEAR(q.CapacitaPortanteLaterale, 27304.22, 27304.22 * 1e-5);
     EXPECT_NEAR(q.CaricoLimitePalo, 224390.73, 224390.73 * 1e-5);
     EXPECT_NEAR(q.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
-    EXPECT_NEAR(r.pali.trasversale.Hult, 20597.14, 20597.14 * 1e-4);
-    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.194281, 41.194281 * 1e-4);
+    EXPECT_NEAR(r.pali.trasversale.Hult, 20769.495, 20769.495 * 1e-5);
+    EXPECT_NEAR(r.pali.trasversale.CoeffSicHult, 41.538989, 41.538989 * 1e-5);
     EXPECT_EQ(r.pali.CodeErrorSlu, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
     EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
@@ -315,16 +315,53 @@ TEST(PlintiPali, CodiciPali)
     EXPECT_EQ(pesante.pali.CodeErrorCaricoAssiale, 180);
     EXPECT_NEAR(pesante.pali.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
 
-    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20597 daN.
+    // 4 × 21000 daN of shear: 21000 per pile... over Hult 20769 daN.
     const auto spinto = CalcoloPlinto(CapoQuattroPali(200000, 0, 0, 0, 4 * 21000));
     EXPECT_EQ(spinto.pali.CodeErrorCaricoUltTrasv, 40);
-    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20597.14 / 21000, 1e-4);
+    EXPECT_NEAR(spinto.pali.trasversale.CoeffSicHult, 20769.495 / 21000, 1e-5);
     EXPECT_FALSE(IdentificaErrorePlinto(40).empty());
 
     const auto corto = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0, 600));
     EXPECT_EQ(corto.pali.CodeErrorSlu, CodicePlinto::StratigrafiaPaloErrata);
     EXPECT_EQ(corto.pali.messaggio, "La stratigrafia assegnata non è corretta");
     EXPECT_NEAR(corto.pali.verticale.lungo.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+}
+
+// A pile whose head is 500 cm below the top of the layers, at the bottom of
+// a clay layer, crosses only the sand under it: its lateral capacity is that
+// of the sand alone (the clay above the head lends it nothing), the same as
+// with the clay left out of the table.
+TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
+{
+    auto d = CapoQuattroPali(200000, 0, 0, 2000, 0);
+    auto& p = d.pali.palo;
+    p.profFondazione = 500;
+    auto& argilla = p.strati[1];
+    argilla[4] = 0;
+    argilla[9] = 1;  // cu, daN/cm²
+    p.strati[2][2] = 1200;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.eseguita);
+    EXPECT_EQ(r.pali.CodeErrorSlu, 0) << r.pali.messaggio;
+    EXPECT_NEAR(r.pali.trasversale.Hult, 21480.280, 21480.280 * 1e-5);
+
+    auto sola = d;
+    sola.pali.palo.profFondazione = 0;
+    sola.pali.palo.numStrati = 1;
+    sola.pali.palo.strati[1] = p.strati[2];
+    const auto s = CalcoloPlinto(sola);
+    EXPECT_NEAR(s.pali.trasversale.Hult, r.pali.trasversale.Hult, 1e-6 * r.pali.trasversale.Hult);
+
+    // The table cut at the head: the clay is dropped, a head inside a layer
+    // keeps the part below it.
+    TMatStratigrafia sotto{};
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 500, sotto), 1);
+    EXPECT_FLOAT_EQ(sotto[1][2], 1200);
+    EXPECT_FLOAT_EQ(sotto[1][4], 34);
+    EXPECT_EQ(StratiDallaTestaPalo(2, p.strati, 450, sotto), 2);
+    EXPECT_FLOAT_EQ(sotto[1][2], 50);
+    EXPECT_FLOAT_EQ(sotto[1][9], 1);
+    EXPECT_FLOAT_EQ(sotto[2][2], 1200);
 }
 
 // The cap on piles through the check run: the column's force off the centre,
@@ -477,4 +514,171 @@ TEST(PlintiPali, PlintoSuPaliNellaCorsa)
               1);
     EXPECT_NE(PrimoPlintoPali(e.Base)[checkdata::plinto::Esito], checkdata::EV_OK);
     EXPECT_NE(g0.Testo().find("senza diametro o lunghezza dei pali"), std::string::npos) << g0.Testo();
+}
+
+namespace {
+
+// The four-pile cap on micropiles: boreholes D 20, L 1200 from 100 cm down,
+// tube 88.9 × 8 mm S355, grout C25/30, the layers' bond as in
+// micropali.py's sand case; Kh 2 daN/cm³.
+TDatiCalcoloPlinto CapoQuattroMicropali()
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.pali.palo.D = 20;
+    d.pali.micropali = true;
+    d.pali.Kh = 2;
+    auto& m = d.pali.micropalo;
+    m.tubo.De = 88.9;
+    m.tubo.t = 8;
+    m.tubo.tMax = 12;
+    m.tubo.fyk = 3550;
+    m.tubo.ftk = 5100;
+    m.tubo.fck = 250;
+    m.iniezione = TIniezioneMicropalo::Ripetuta;
+    m.strati = {{500, TTerrenoMicropalo::SabbiaMedia, 1.5}, {1500, TTerrenoMicropalo::SabbiaGhiaiosa, 2.0}};
+    return d;
+}
+
+} // namespace
+
+// Per family: the ultimate set A1 and A2 give the pile loads and the
+// capacity of the grout body (Bustamante-Doix, Rcd 117 436.108 daN against
+// the most loaded micropile 67 375 daN), the tube is checked along the most
+// stressed micropile; the damage-limit set checks the same tube with unit
+// material factors.
+TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
+{
+    auto d = CapoQuattroMicropali();
+    d.famiglie[FamSluA2] = {{150000, 10000, 20000, 1500, 0}};
+    d.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
+    d.eseguiSld = true;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.eseguita);
+    const auto& m = r.pali.micropalo;
+    ASSERT_TRUE(m.eseguita);
+    EXPECT_NEAR(m.capacita.Rcd, 117436.1080, 117436.1080 * 1e-7);
+    EXPECT_NEAR(m.Nc, 67375, 1e-6);
+    EXPECT_NEAR(m.CoeffSicCapacita, 1.743022, 1e-6);
+    EXPECT_NEAR(r.pali.verticale.lungo.CoeffSicCaricoLimite, 1.743022, 1e-5);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+    const auto& P = CarichiSlu(r);
+    EXPECT_NEAR(P[1], 43875, 1e-6);
+    EXPECT_NEAR(P[3], 67375, 1e-6);
+    // A2 and the damage-limit set have their own pile loads.
+    EXPECT_TRUE(r.famiglie[FamSluA2].eseguita);
+    EXPECT_TRUE(r.famiglie[FamSldA1].eseguita);
+    ASSERT_TRUE(m.slu.eseguita) << r.pali.messaggio;
+    EXPECT_DOUBLE_EQ(m.slu.t, 8);
+    EXPECT_GE(m.slu.CoeffSicPreFle, 1);
+    EXPECT_NEAR(m.slu.Vsd, 500, 1e-3);
+    EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0) << r.pali.messaggio;
+    EXPECT_EQ(r.pali.CodeErrorTaglio, 0);
+    // The damage-limit set: 6000 daN of shear, 1500 a micropile; the head
+    // moment of a restrained head H/(2λ) governs, the tube as the ultimate
+    // check left it.
+    ASSERT_TRUE(m.sldEseguita);
+    EXPECT_DOUBLE_EQ(m.sld.t, 8);
+    EXPECT_NEAR(m.sld.Msd, 57799.157, 0.05);
+    EXPECT_NEAR(m.sld.Vsd, 1500, 1e-3);
+    EXPECT_EQ(m.CodeErrorPressoFlessioneSld, 0);
+    // The bored piles' checks of the concrete section do not run.
+    EXPECT_FALSE(r.pali.sezione.eseguita);
+    EXPECT_FALSE(r.pali.VerNsd.eseguita);
+
+    // Without the damage-limit set's shear the ultimate head moment is
+    // 500/(2λ); with four times the shear and the wall capped at 8 mm the
+    // tube fails (160) and the damage-limit set too (166).
+    auto f = CapoQuattroMicropali();
+    f.famiglie[FamSluA1] = {{60000, 0, 0, 0, 0}};
+    f.famiglie[FamSldA1] = {{60000, 0, 0, 0, 4 * 12000}};
+    f.eseguiSld = true;
+    f.pali.micropalo.tubo.tMax = 8;
+    const auto g = CalcoloPlinto(f);
+    EXPECT_EQ(g.pali.micropalo.CodeErrorPressoFlessioneSld, 166);
+    EXPECT_EQ(g.pali.micropalo.CodeErrorTaglioSld, 0);
+    auto h = CapoQuattroMicropali();
+    h.famiglie[FamSluA1] = {{60000, 0, 0, 4 * 12000, 0}};
+    h.pali.micropalo.tubo.tMax = 8;
+    const auto k = CalcoloPlinto(h);
+    EXPECT_EQ(k.pali.CodeErrorPressoFlessione, 160);
+    EXPECT_DOUBLE_EQ(k.pali.micropalo.slu.t, 8);
+    EXPECT_NEAR(k.pali.micropalo.slu.Vsd, 12000, 1e-3);
+}
+
+// Bad micropile layers through the plinth: a zero-thickness layer gives
+// code 47 with the Italian reason, and no capacity.
+TEST(PlintiPali, MicropaliStratigrafiaErrata)
+{
+    auto d = CapoQuattroMicropali();
+    d.pali.micropalo.strati[1].spessore = 0;
+    const auto r = CalcoloPlinto(d);
+    EXPECT_EQ(r.pali.CodeErrorSlu, 47);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+    EXPECT_EQ(r.pali.messaggio, "La stratigrafia assegnata non è corretta: lo strato 2 ha spessore nullo.");
+    EXPECT_FALSE(r.pali.verticale.lungo.Eseguita);
+}
+
+// The damage-limit set of a cap on bored piles. With the same actions and
+// strengths as the ultimate set its capacity factor is the ultimate one
+// (3.330475 by hand), the designed shaft's least bending factor is the
+// design's own and the cap's tie laid carries its most loaded pile; a
+// heavier set fails the compression of the section, 180248 daN (181), the
+// capacity (171) and the cap's tie (140).
+TEST(PlintiPali, PaliCombinazioniDiDanno)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = d.famiglie[FamSluA1];
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    auto r = CalcoloPlinto(d);
+    const auto& s = r.pali.sld;
+    ASSERT_TRUE(s.eseguita);
+    EXPECT_NEAR(s.verticale.lungo.CoeffSicCaricoLimite, 3.330475, 3.330475 * 1e-5);
+    EXPECT_EQ(s.CodError, 0);
+    EXPECT_TRUE(s.VerNsd.eseguita);
+    EXPECT_NEAR(s.VerNsd.CoeffSic, 180248 / 67375.0, 1e-6);
+    EXPECT_EQ(s.CodeErrorCaricoAssiale, 0);
+    ASSERT_TRUE(r.pali.sezione.eseguita);
+    EXPECT_NEAR(s.CoeffSic, r.pali.sezione.progetto.csMin, 1e-6 * r.pali.sezione.progetto.csMin);
+    EXPECT_EQ(s.CodeErrorPressoFlessione, r.pali.sezione.progetto.csMin > 1 ? 0 : 143);
+    // The cap's tie laid, 6Ø26, against its most loaded pile.
+    EXPECT_EQ(r.armaturaCapo.nBarre, 6);
+    EXPECT_EQ(r.armaturaCapo.fi, 26);
+    EXPECT_NEAR(s.MdCapo, 9528263.88, 1.0);
+    EXPECT_NEAR(s.MRdCapo, 11293616.14, 1.0);
+    EXPECT_NEAR(s.CoeffSicCapo, 1.185275, 1e-6);
+    EXPECT_EQ(s.CodeErrorFlessioneCapo, 0);
+
+    d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    r = CalcoloPlinto(d);
+    EXPECT_EQ(r.pali.sld.CodeErrorCaricoAssiale, 181);
+    EXPECT_NEAR(r.pali.sld.CoeffSicCapo, 0.209807, 1e-6);
+    EXPECT_EQ(r.pali.sld.CodeErrorFlessioneCapo, 140);
+    EXPECT_NEAR(r.pali.sld.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
+    EXPECT_EQ(r.pali.sld.CodError, 171);
+    EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 0.589532, 0.589532 * 1e-5);
+    // Without the damage-limit switch nothing of it runs.
+    d.eseguiSld = false;
+    EXPECT_FALSE(CalcoloPlinto(d).pali.sld.eseguita);
+}
+
+// Piles outside the cap (a negative edge distance) or overlapping: the
+// plinth stops with code 15 and the Italian reason, and no pile is checked.
+TEST(PlintiPali, PaliFuoriDalPlinto)
+{
+    auto d = CapoQuattroPali(200000, 0, 0, 0, 0);
+    d.geometria.R = -5;
+    auto r = CalcoloPlinto(d);
+    EXPECT_EQ(r.CodeErrorSlu, 15);
+    EXPECT_EQ(r.messaggio, "Aumentare le dimensioni del plinto: i pali escono dal plinto (distanza dal bordo negativa)");
+    EXPECT_FALSE(r.pali.eseguita);
+    d = CapoQuattroMicropali();
+    d.geometria.Ra = 20;  // four piles of 30 cm radius 28 cm apart
+    r = CalcoloPlinto(d);
+    EXPECT_EQ(r.CodeErrorSlu, 15);
+    EXPECT_EQ(r.messaggio, "Aumentare le dimensioni del plinto: i pali si sovrappongono");
+    EXPECT_FALSE(r.pali.micropalo.eseguita);
 }

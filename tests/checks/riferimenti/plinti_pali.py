@@ -17,7 +17,9 @@
    6.4.IV), Rc,d = Rb,k / 1.35 + Rs,k / 1.15 - W_pile (Tab. 6.4.II, R3).
 3. Lateral capacity, Broms (1964) with the head restrained by the cap, the
    smallest of the short, intermediate and long mechanisms, cohesionless
-   reaction 3 Kp sigma'v(L)/L D z, Kp of Rankine on the mean phi down to L,
+   reaction 3 Kp sigma'v(L)/L D z, Kp of Rankine on the mean phi over the
+   soil the pile crosses (from its head, 100 cm below the top of the layers,
+   down to its tip: the layers above the head give it nothing),
    divided by gamma_T = 1.3 (NTC 2018 Tab. 6.4.VI); the shear of each pile
    is the cap's shear over 4.
 """
@@ -86,11 +88,11 @@ rb = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [big]), 1.35,
 print(f"N 1500000 centred, pile load {big:.2f}: SF={rb['SF']:.6f} (fails, code 130)")
 
 # ---------------------------------------------------------------- lateral
-used = [(500.0, 28.0), (700.0, 34.0)]          # layers from the top down to L
+used = [(400.0, 28.0), (800.0, 34.0)]          # layers from the head down to the tip
 fm = sum(h * f for h, f in used) / L
 s = math.sin(math.radians(fm))
 Kp = (1 + s) / (1 - s)
-sv = 0.0018 * 500 + 0.0019 * 700
+sv = 0.0018 * 400 + 0.0019 * 800                # sigma'v at the tip from the head, no water
 p = 3 * Kp * sv / L * D
 My = 2.0e6
 corto = p * L * L / 2
@@ -207,3 +209,29 @@ rt = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P1]), 1.35, 
 rc2 = per_parti(statica(STRATI2, 0, 0, False, 1e9, 1, 1.0, V, D, L, [P2]), 1.35, 1.15, 1.25, 1, 1.7)
 print(f"two piles: P1 = {P1:.1f}, P2 = {P2:.1f}; tension Qs={rt['Qs']:.2f} Qlim={rt['Qlim']:.2f} SF={rt['SF']:.6f}; "
       f"compression SF={rc2['SF']:.6f}")
+
+# ---------------------------------------------------------------- head below ground
+# The same pile with its head 500 cm down, at the bottom of a clay layer
+# (cu 1 daN/cm2) over 1200 cm of sand (phi 34, gamma 0.0019 daN/cm3): the
+# pile crosses only the sand, so Broms' cohesionless mechanisms with the
+# sand alone govern. Reading the layers from the top of the table would
+# have taken the clay and its cohesive mechanisms instead.
+s34 = math.sin(math.radians(34.0))
+Kp34 = (1 + s34) / (1 - s34)
+p34 = 3 * Kp34 * (0.0019 * 1200) / L * D
+Hu34 = min(p34 * L * L / 2, p34 * L * L / 6 + My / L, (3 * My * math.sqrt(p34 / 2)) ** (2 / 3))
+print(f"head 500 cm down in sand: Kp={Kp34:.6f} p={p34:.6f} Hult/1.3={Hu34 / 1.3:.3f}")
+
+# ---------------------------------------------------------------- damage-limit set of the cap
+# The tie laid by the ultimate design, 6 bars of 26 mm over the band
+# B = 2 (R + Rp) = 100 cm, d = 95 cm, checked under the damage-limit set with
+# the same strengths: rectangular stress block (NTC 2018 par. 4.1.2.3.4.2,
+# depth 0.8 x, fcd = 0.85 fck / 1.5), compression bars left out:
+#   x = As fyd / (0.8 B fcd),  MRd = As fyd (d - 0.4 x),  Md = Ra N max.
+As6 = 6 * math.pi * 2.6**2 / 4
+fyd_, fcd_ = 4500 / 1.15, 0.85 * 250 / 1.5
+x_ = As6 * fyd_ / (0.8 * 100 * fcd_)
+MRd_ = As6 * fyd_ * (95 - 0.4 * x_)
+Ra_ = 100 * math.sqrt(2)
+for Ng in (67375.0, 380625.0):
+    print(f"cap, damage-limit set: As={As6:.4f} x={x_:.4f} MRd={MRd_:.2f} Md={Ra_ * Ng:.2f} SF={MRd_ / (Ra_ * Ng):.6f}")

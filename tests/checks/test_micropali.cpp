@@ -1,0 +1,256 @@
+// Micropiles: the axial capacity by Bustamante and Doix, the steel tube in
+// compression, tension, at the joint, in bending and shear, its buckling in
+// soft soil and the growth of its wall. Expected values:
+// tests/checks/riferimenti/micropali.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checks/Micropali.h"
+
+using namespace checks;
+
+namespace {
+
+TTuboMicropalo Tubo889x8()
+{
+    TTuboMicropalo t;
+    t.De = 88.9;
+    t.t = 8;
+    t.filetto = 2;
+    t.fyk = 3550;
+    t.ftk = 5100;
+    t.fck = 250;
+    return t;
+}
+
+} // namespace
+
+// A micropile in sand with repeated injections, its head 100 cm down, and
+// one in clay with a single injection: the shaft by layer with its expanded
+// diameter, the base as 15 % of the shaft, the design values with ξ and the
+// bored piles' factors.
+TEST(Micropali, CapacitaBustamanteDoix)
+{
+    EXPECT_DOUBLE_EQ(CoefficienteEspansioneMicropalo(TTerrenoMicropalo::SabbiaMedia, TIniezioneMicropalo::Ripetuta),
+                     1.4);
+    EXPECT_DOUBLE_EQ(CoefficienteEspansioneMicropalo(TTerrenoMicropalo::Argilla, TIniezioneMicropalo::Globale), 1.2);
+    EXPECT_DOUBLE_EQ(CoefficienteEspansioneMicropalo(TTerrenoMicropalo::Ghiaia, TIniezioneMicropalo::Ripetuta), 1.8);
+
+    struct Caso {
+        const char* nome;
+        double Dd, testa, L;
+        TIniezioneMicropalo iniezione;
+        std::vector<TStratoMicropalo> strati;
+        double Qs, Qb, Rcd, Rtd;
+    };
+    const Caso casi[] = {
+        {"sabbia IRS", 20, 100, 1200, TIniezioneMicropalo::Ripetuta,
+         {{500, TTerrenoMicropalo::SabbiaMedia, 1.5}, {1500, TTerrenoMicropalo::SabbiaGhiaiosa, 2.0}},
+         203575.2040, 30536.2806, 117436.1080, 95800.0960},
+        {"argilla IGU", 18, 0, 1000, TIniezioneMicropalo::Globale, {{2000, TTerrenoMicropalo::Argilla, 0.8}},
+         54286.7211, 8143.0082, 31316.2955, 25546.6923},
+    };
+    for (const auto& c : casi) {
+        TDatiCapacitaMicropalo d;
+        d.Dd = c.Dd;
+        d.testa = c.testa;
+        d.L = c.L;
+        d.iniezione = c.iniezione;
+        d.strati = c.strati;
+        const auto r = CapacitaMicropalo(d);
+        ASSERT_TRUE(r.eseguita) << c.nome << ": " << r.messaggio;
+        EXPECT_EQ(r.codice, 0);
+        EXPECT_NEAR(r.Qs, c.Qs, c.Qs * 1e-8) << c.nome;
+        EXPECT_NEAR(r.Qb, c.Qb, c.Qb * 1e-8) << c.nome;
+        EXPECT_NEAR(r.Qlim, c.Qs + c.Qb, c.Qs * 1e-8) << c.nome;
+        EXPECT_NEAR(r.Rcd, c.Rcd, c.Rcd * 1e-8) << c.nome;
+        EXPECT_NEAR(r.Rtd, c.Rtd, c.Rtd * 1e-8) << c.nome;
+    }
+    // The sand pile crosses 400 cm of the first layer (the 100 cm above its
+    // head lend nothing) and 800 cm of the second.
+    TDatiCapacitaMicropalo d;
+    d.Dd = 20;
+    d.testa = 100;
+    d.L = 1200;
+    d.strati = casi[0].strati;
+    const auto r = CapacitaMicropalo(d);
+    ASSERT_EQ(r.quote.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.quote[0].spessore, 400);
+    EXPECT_DOUBLE_EQ(r.quote[0].Ds, 28);
+    EXPECT_DOUBLE_EQ(r.quote[1].spessore, 800);
+}
+
+// Bad layers: a zero-thickness layer, layers that stop above the tip, a
+// pile without length: code 47 with the Italian reason, nothing computed.
+TEST(Micropali, StratigrafiaErrata)
+{
+    TDatiCapacitaMicropalo d;
+    d.Dd = 20;
+    d.L = 1000;
+    d.strati = {{500, TTerrenoMicropalo::Limo, 1.0}, {0, TTerrenoMicropalo::Argilla, 0.8},
+                {1000, TTerrenoMicropalo::Argilla, 0.8}};
+    auto r = CapacitaMicropalo(d);
+    EXPECT_FALSE(r.eseguita);
+    EXPECT_EQ(r.codice, 47);
+    EXPECT_EQ(r.messaggio, "La stratigrafia assegnata non è corretta: lo strato 2 ha spessore nullo.");
+    EXPECT_EQ(r.Qs, 0);
+
+    d.strati = {{500, TTerrenoMicropalo::Limo, 1.0}, {300, TTerrenoMicropalo::Argilla, 0.8}};
+    r = CapacitaMicropalo(d);
+    EXPECT_EQ(r.codice, 47);
+    EXPECT_EQ(r.messaggio,
+              "La stratigrafia assegnata non è corretta: gli strati finiscono a 800 cm, sopra la punta del micropalo.");
+    EXPECT_EQ(r.Rcd, 0);
+
+    d.L = 0;
+    EXPECT_EQ(CapacitaMicropalo(d).codice, 47);
+}
+
+// The tube 88.9 × 8 mm: body, threaded joint, shear; its buckling through
+// 300 cm of soft soil (kh 0.2 daN/cm³ on a 20 cm borehole), without soil
+// (Euler) and through a long soft layer, where the critical load tends to
+// 2√(k·EI).
+TEST(Micropali, TuboAssialeGiuntoInstabilita)
+{
+    const auto t = Tubo889x8();
+    EXPECT_NEAR(AreaTuboMicropalo(t.De, t.t), 20.332388, 1e-6);
+    EXPECT_NEAR(AreaNettaGiuntoMicropalo(t), 14.872300, 1e-6);
+    EXPECT_NEAR(InerziaTuboMicropalo(t.De, t.t), 167.966109, 1e-6);
+
+    const auto r = VerificaTuboMicropalo(t, {{30000, 0, 0, 5000, 0}, {-20000, 0, 0, 0, 0}}, 300, 0.2, 20);
+    ASSERT_TRUE(r.eseguita) << r.messaggio;
+    EXPECT_NEAR(r.NcRd, 68742.8344, 1e-3);
+    EXPECT_NEAR(r.NgiuntoC, 50282.5368, 1e-3);
+    EXPECT_NEAR(r.NgiuntoT, 54611.0842, 1e-3);
+    EXPECT_NEAR(r.VRd, 19844.3470, 1e-3);
+    EXPECT_NEAR(r.CoeffSicTaglio, 19844.3470 / 5000, 1e-6);
+    // Compression governs at the joint: 50282.54 / 30000.
+    EXPECT_NEAR(r.CoeffSicAssiale, 50282.5368 / 30000, 1e-6);
+    EXPECT_NEAR(r.instabilita.Ncr, 75156.6705, 1e-3);
+    EXPECT_EQ(r.instabilita.semionde, 1);
+    EXPECT_NEAR(r.instabilita.lambda, 0.979997, 1e-6);
+    EXPECT_NEAR(r.instabilita.chi, 0.551630, 1e-6);
+    EXPECT_NEAR(r.instabilita.NbRd, 37920.5896, 1e-3);
+    EXPECT_NEAR(r.CoeffSicInstabilita, 37920.5896 / 30000, 1e-6);
+    EXPECT_DOUBLE_EQ(r.t, 8);
+    EXPECT_EQ(r.CodicePreFle + r.CodiceTaglio + r.CodiceInstabilita + r.CodiceCamicia, 0);
+
+    const auto euler = InstabilitaMicropalo(t, 300, 0, 20);
+    EXPECT_NEAR(euler.Ncr, 38681.0444, 1e-3);
+    EXPECT_NEAR(euler.NbRd, 24891.4762, 1e-3);
+    const auto lungo = InstabilitaMicropalo(t, 1500, 0.2, 20);
+    EXPECT_EQ(lungo.semionde, 5);
+    EXPECT_NEAR(lungo.Ncr, 75156.6705, 1e-3);
+    EXPECT_NEAR(lungo.Ncr, 75124.3053, 75124.3053 * 1e-3);
+}
+
+// Plastic N-M of the grout-filled tube at three axial forces, against a
+// fine strip integration.
+TEST(Micropali, PressoflessioneTuboRiempito)
+{
+    const auto t = Tubo889x8();
+    struct Caso {
+        double N, NRd, MRd;
+    };
+    for (const Caso c : {Caso{0, 74655.93, 181803.73}, Caso{30000, 74655.93, 151997.32},
+                         Caso{-30000, -68742.87, 137628.20}}) {
+        double NRd = 0, MRd = 0;
+        ResistenzaSezioneMicropalo(t, c.N, false, NRd, MRd);
+        EXPECT_NEAR(NRd, c.NRd, 0.05) << c.N;
+        EXPECT_NEAR(MRd, c.MRd, c.MRd * 1e-4) << c.N;
+    }
+    // Beyond the squash load there is no moment left.
+    double NRd = 0, MRd = 0;
+    ResistenzaSezioneMicropalo(t, 80000, false, NRd, MRd);
+    EXPECT_EQ(MRd, 0);
+}
+
+// The wall grows in 0.5 mm steps from 5 mm until 0.7·MRd(N) carries the
+// moment: 10.5 mm (10 mm falls short, SF 0.984839).
+TEST(Micropali, SpessoreCamiciaProgettato)
+{
+    auto t = Tubo889x8();
+    t.t = 5;
+    t.filetto = 0;
+    const auto r = VerificaTuboMicropalo(t, {{40000, 120000, 0, 0, 0}}, 0, 0, 20);
+    ASSERT_TRUE(r.eseguita) << r.messaggio;
+    EXPECT_DOUBLE_EQ(r.t, 10.5);
+    EXPECT_NEAR(r.CoeffSicPreFle, 1.040305, 1e-4);
+    EXPECT_NEAR(r.MRd, 124836.63, 124836.63 * 1e-4);
+    EXPECT_EQ(r.CodicePreFle, 0);
+    // The same moment split on the two axes: a round tube bends about the
+    // resultant, so 120000/√2 on each axis is the same check.
+    const double m = 120000 / std::sqrt(2.0);
+    const auto b = VerificaTuboMicropalo(t, {{40000, m, m, 0, 0}}, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(b.t, 10.5);
+    EXPECT_NEAR(b.CoeffSicPreFle, r.CoeffSicPreFle, 1e-9);
+}
+
+// Limits of the growth. A 60 mm tube that always fails is grown from 5 mm
+// to 14.5 mm and no further (the core radius then falls below half the
+// outer radius plus 0.5 mm); with a largest wall of 8 mm it stops there and
+// reports the failure (160) without 168, unless it may go beyond, when 168
+// reports the wall above the largest. No actions: the start values, and the
+// wall stays.
+TEST(Micropali, LimitiDellaCrescitaDelTubo)
+{
+    TTuboMicropalo t = Tubo889x8();
+    t.De = 60;
+    t.t = 5;
+    t.filetto = 0;
+    const std::vector<TAzioneMicropalo> forte = {{0, 1e7, 0, 0, 0}};
+    t.tMax = 20;
+    auto r = VerificaTuboMicropalo(t, forte, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(r.t, 14.5);
+    EXPECT_EQ(r.CodicePreFle, 160);
+    EXPECT_EQ(r.CodiceCamicia, 0);
+    EXPECT_EQ(r.messaggio, "Verifica pressoflessione del micropalo non soddisfatta!");
+
+    t.tMax = 8;
+    r = VerificaTuboMicropalo(t, forte, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(r.t, 8);
+    EXPECT_EQ(r.CodicePreFle, 160);
+    EXPECT_EQ(r.CodiceCamicia, 0);
+
+    t.oltreMassimo = true;
+    r = VerificaTuboMicropalo(t, forte, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(r.t, 14.5);
+    EXPECT_EQ(r.CodicePreFle, 160);
+    EXPECT_EQ(r.CodiceCamicia, 168);
+
+    // A shear beyond the tube: grown, then 161.
+    t.oltreMassimo = false;
+    t.tMax = 6;
+    r = VerificaTuboMicropalo(t, {{0, 0, 0, 1e6, 0}}, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(r.t, 6);
+    EXPECT_EQ(r.CodiceTaglio, 161);
+    EXPECT_EQ(r.CodicePreFle, 0);
+
+    r = VerificaTuboMicropalo(t, {{0, 0, 0, 0, 0}}, 0, 0, 20);
+    EXPECT_DOUBLE_EQ(r.t, 5);
+    EXPECT_EQ(r.CoeffSicPreFle, 1e10);
+    EXPECT_EQ(r.CoeffSicTaglio, 100);
+    EXPECT_EQ(r.CoeffSicAssiale, 100);
+}
+
+// Data that cannot be a micropile are refused with the Italian reason.
+TEST(Micropali, DatiDelTuboRifiutati)
+{
+    auto t = Tubo889x8();
+    t.t = 40;
+    auto r = VerificaTuboMicropalo(t, {{1000, 0, 0, 0, 0}}, 0, 0, 20);
+    EXPECT_FALSE(r.eseguita);
+    EXPECT_EQ(r.CodiceDati, 100);
+    EXPECT_EQ(r.messaggio,
+              "Verifica del micropalo non eseguita: lo spessore del tubo lascia un foro interno inferiore a 10 mm.");
+    t = Tubo889x8();
+    r = VerificaTuboMicropalo(t, {{1000, 0, 0, 0, 0}}, 0, 0, 8);
+    EXPECT_EQ(r.messaggio, "Verifica del micropalo non eseguita: il tubo è più largo della perforazione.");
+    t.filetto = 8;
+    r = VerificaTuboMicropalo(t, {{1000, 0, 0, 0, 0}}, 0, 0, 20);
+    EXPECT_EQ(r.CodiceDati, 100);
+    t = Tubo889x8();
+    t.fyk = 0;
+    EXPECT_EQ(VerificaTuboMicropalo(t, {}, 0, 0, 20).CodiceDati, 100);
+}
