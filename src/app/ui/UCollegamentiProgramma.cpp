@@ -26,6 +26,7 @@
 #include "app/ui/UVistaPianta.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checks/ui/UFormBaricentri.h"
+#include "checks/ui/UFormStampa.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
@@ -337,6 +338,31 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         try {
             checks::TFormVisualizzaBaricentri f(principale_);
             f.ShowModal(Modello(), *lin);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Stampa telai": the frame schemes of the model, no results needed.
+    w.ImpostaGestore(QStringLiteral("ActStampaTelaiExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        checks::TFormStampaSchemiTelai f(principale_, Modello(), archivi_->PathExe());
+        f.exec();
+    });
+    // "Stampa diagrammi": the member diagrams of the current linear results.
+    w.ImpostaGestore(QStringLiteral("ActStampaDiagrammiExecute"), [this](QAction*) {
+        corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
+        if (!principale_ || !archivi_ || !lin)
+            return;
+        lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
+        if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
+            !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+            return;
+        }
+        try {
+            checks::TFormStampaSchemiDiagrammi f(principale_, Modello(), *lin, archivi_->PathExe());
+            f.exec();
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }

@@ -1,0 +1,186 @@
+// The printing windows on the example building: frame schemes and member
+// diagrams laid out on A4 sheets and written as PDF, read back with the
+// poppler tools (page count, the text of the headings, ink on every page).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormStampa.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string EseguiStampa(const std::string& comando)
+{
+    const fs::path out = fs::path(MOVRA_TEST_TMP) / "stampa_uscita.txt";
+    if (std::system((comando + " > \"" + out.string() + "\" 2>/dev/null").c_str()) != 0)
+        return {};
+    std::ifstream f(out);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int PaginePdf(const fs::path& pdf)
+{
+    const std::string info = EseguiStampa("pdfinfo \"" + pdf.string() + "\"");
+    const auto p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
+}
+
+// Share of non-white pixels of page `pagina`, rendered at 20 dpi.
+double InchiostroPagina(const fs::path& pdf, int pagina)
+{
+    const fs::path base = pdf.parent_path() / ("pagina" + std::to_string(pagina));
+    EseguiStampa("pdftoppm -r 20 -png -singlefile -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " \"" +
+                 pdf.string() + "\" \"" + base.string() + "\"");
+    QImage img(QString::fromStdString(base.string() + ".png"));
+    if (img.isNull())
+        return 0;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y).lightness() < 200;
+    return static_cast<double>(n) / (img.width() * img.height());
+}
+
+bool StrumentiPoppler()
+{
+    return std::system("pdfinfo -v > /dev/null 2>&1") == 0 && std::system("pdftoppm -v > /dev/null 2>&1") == 0;
+}
+
+void SenzaMargini(TFormStampaFogli& f)
+{
+    f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+} // namespace
+
+TEST(FormStampa, FrameSchemesPdf)
+{
+    if (!StrumentiPoppler())
+        GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_telai";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    TFormStampaSchemiTelai f(nullptr, m, dir);
+    SenzaMargini(f);
+    ASSERT_EQ(f.CheckTelai.size(), 6u);
+    ASSERT_EQ(f.CheckAzioni.size(), 4u);
+    // Six frames, no action: 179 x 130 mm drawings, two per A4 sheet
+    // (130 + 4 + 130 = 264 <= 297 mm; 179 + 4 + 179 > 210 mm): three sheets.
+    EXPECT_EQ(f.Genera(), 3);
+    EXPECT_EQ(f.Schede->count(), 3);
+    // Two actions ticked: twelve drawings, six sheets, actions outermost.
+    f.CheckAzioni[0]->setChecked(true);
+    EXPECT_EQ(f.Schede->count(), 0); // an option changed: the sheets are gone
+    f.CheckAzioni[3]->setChecked(true);
+    EXPECT_EQ(f.Genera(), 6);
+    const fs::path pdf = dir / "telai.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf));
+    EXPECT_EQ(PaginePdf(pdf), 6);
+    const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+    const auto p1 = testo.find("Telaio 1 - Carichi permanenti");
+    const auto p2 = testo.find("Telaio 6 - Carichi permanenti");
+    const auto p3 = testo.find("Telaio 1 - Neve");
+    ASSERT_NE(p1, std::string::npos);
+    ASSERT_NE(p2, std::string::npos);
+    ASSERT_NE(p3, std::string::npos);
+    EXPECT_LT(p1, p2);
+    EXPECT_LT(p2, p3);
+    EXPECT_NE(testo.find("daN/m"), std::string::npos); // the permanent loads drawn
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
+    // A range of sheets.
+    const fs::path parte = dir / "parte.pdf";
+    ASSERT_TRUE(f.StampaPdf(parte, 2, 3));
+    EXPECT_EQ(PaginePdf(parte), 2);
+    // One picture per sheet.
+    ASSERT_TRUE(f.SalvaImmagini(dir));
+    EXPECT_TRUE(fs::exists(dir / "Pagina 6.bmp"));
+    EXPECT_FALSE(fs::exists(dir / "Pagina 7.bmp"));
+
+    // Options kept: margins and a frame unticked come back on the next opening.
+    f.MargT->setValue(7);
+    f.CheckTelai[1]->setChecked(false);
+    f.ScriviImpostazioni();
+    TFormStampaSchemiTelai g(nullptr, m, dir);
+    g.LeggiImpostazioni();
+    EXPECT_EQ(g.MargT->value(), 7);
+    EXPECT_FALSE(g.CheckTelai[1]->isChecked());
+    EXPECT_TRUE(g.CheckAzioni[3]->isChecked());
+    // A drawing larger than the sheet: nothing placed, one empty tab.
+    g.Telaio_H->setValue(400);
+    EXPECT_EQ(g.Genera(), 0);
+    EXPECT_EQ(g.Schede->count(), 1);
+    EXPECT_FALSE(g.Impaginazione().Completo);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.Genera();
+        f.resize(1200, 800);
+        f.show();
+        f.grab().save(QString::fromStdString((fs::path(d) / "stampa_telai.png").string()));
+        f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_telai_foglio1.png").string()));
+    }
+}
+
+TEST(FormStampa, DiagramsPdfByConditionAndByElement)
+{
+    if (!StrumentiPoppler())
+        GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    auto e = esempio_test::CalcolaEsempio("form_stampa_diagrammi");
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_diagrammi";
+    fs::create_directories(dir);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    SenzaMargini(f);
+    ASSERT_GE(f.CheckCondizioni.size(), 2u);
+    // Two conditions, frames 1 and 4 only: four frame diagrams, two sheets.
+    f.CheckCondizioni[1]->setChecked(true);
+    for (std::size_t i = 0; i < f.CheckTelai.size(); ++i)
+        f.CheckTelai[i]->setChecked(i == 0 || i == 3);
+    EXPECT_EQ(f.Genera(), 2);
+    const fs::path pdf = dir / "per_condizione.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf));
+    EXPECT_EQ(PaginePdf(pdf), 2);
+    const std::string c1 = f.CheckCondizioni[0]->text().toStdString(), c2 = f.CheckCondizioni[1]->text().toStdString();
+    std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+    // By condition: frame 1 and 4 of the first condition, then of the second.
+    auto a = testo.find("Telaio 4 - " + c1), b = testo.find("Telaio 1 - " + c2);
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
+
+    f.Ordine->setCurrentIndex(1);
+    EXPECT_EQ(f.Genera(), 2);
+    const fs::path pdf2 = dir / "per_elemento.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf2));
+    testo = EseguiStampa("pdftotext -layout \"" + pdf2.string() + "\" -");
+    // By element: both conditions of frame 1 before frame 4.
+    a = testo.find("Telaio 1 - " + c2);
+    b = testo.find("Telaio 4 - " + c1);
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR"))
+        f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio1.png").string()));
+}
