@@ -100,7 +100,13 @@ TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzio
         for (const auto& n : s.Nodi)
             if (n.Filo == filo && n.Piano == piano)
                 return;
-        s.Nodi.push_back({filo, piano, x, z});
+        int numero = 0;
+        try {
+            numero = m.GestioneNodi.getIdGlobale(piano, filo);
+        } catch (const std::exception&) {
+            // A member end off the storey's node list keeps no number.
+        }
+        s.Nodi.push_back({filo, piano, numero, x, z});
     };
     for (int g : AsteTelaio(m, telaio)) {
         const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);

@@ -39,6 +39,7 @@ struct TAstaSchemaTelaio {
 };
 struct TNodoSchemaTelaio {
     int Filo = 0, Piano = 0;
+    int Numero = 0; // the model's global node number (0 when not found)
     double S = 0, Z = 0;
 };
 struct TSchemaTelaio {

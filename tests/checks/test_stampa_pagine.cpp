@@ -128,6 +128,9 @@ TEST(StampaSchemiTelai, ExampleFramesMembersAndActions)
     EXPECT_NEAR(s.SMax, f3.X - m.FiliFissi.getFilo(1).X, 1e-3);
     EXPECT_NEAR(s.ZMax - s.ZMin, m.DatiGenModello.getQuotaPiano(3) - m.DatiGenModello.getQuotaPiano(0), 1e-3);
     EXPECT_EQ(s.Titolo, "Telaio 1");
+    // Nine nodes per storey, one per fixed line: node of fixed line f at storey p is 9p + f.
+    for (const auto& n : s.Nodi)
+        EXPECT_EQ(n.Numero, 9 * n.Piano + n.Filo) << n.Filo << " " << n.Piano;
     int pilastri = 0;
     for (const auto& a : s.Aste)
         pilastri += a.Pilastro;

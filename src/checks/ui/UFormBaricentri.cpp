@@ -156,7 +156,7 @@ void TPiantaBaricentri::Disegna(QPainter& p, const QRect& area) const
             poli << P(q.X, q.Y);
         // A filled green face, seen through, under a yellow outline.
         p.setPen(QPen(QColor(200, 170, 0), 2));
-        p.setBrush(QColor(0, 160, 0, 77));
+        p.setBrush(QColor(0, 160, 0, scelto ? 77 : 30));
         p.drawPolygon(poli);
         marcatore(b.CentroRigidezze, QColor(200, 170, 0), QStringLiteral("R(P%1)").arg(k), -1, -1, scelto);
         marcatore(b.CentroMasse, QColor(220, 0, 0), QStringLiteral("M(P%1)").arg(k), +1, -1, scelto);
@@ -187,6 +187,8 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
     sinistra->addWidget(gb);
 
     PG_FormBari = new QTabWidget(this);
+    // Wide enough for every column of the weights without scrolling.
+    PG_FormBari->setMinimumWidth(470);
     StringGridEx1 = new QTableWidget(PG_FormBari);
     StringGridEx1->setColumnCount(5);
     StringGridEx1->setHorizontalHeaderLabels({QStringLiteral("IMP."), QStringLiteral("G1ki+G2ki [daN]"),

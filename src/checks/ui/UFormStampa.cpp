@@ -158,15 +158,14 @@ void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSc
     // Nodes and their numbers.
     const double rn = 0.7 * pxMm;
     p.setFont(FontMmStampa(o.FontNodiMm, pxMm));
-    for (std::size_t k = 0; k < s.Nodi.size(); ++k) {
-        const auto& n = s.Nodi[k];
+    for (const auto& n : s.Nodi) {
         const QPointF P = T(n.S, n.Z);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(P, rn, rn);
-        if (o.NumeriNodi) {
+        if (o.NumeriNodi && n.Numero > 0) {
             p.setPen(Qt::black);
-            p.drawText(P + QPointF(rn + 0.5 * pxMm, -rn - 0.5 * pxMm), QString::number(k + 1));
+            p.drawText(P + QPointF(rn + 0.5 * pxMm, -rn - 0.5 * pxMm), QString::number(n.Numero));
         }
     }
     // Member numbers at mid length.
@@ -693,8 +692,8 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     Ordine = new QComboBox(this);
     Ordine->addItems({QStringLiteral("Per condizione"), QStringLiteral("Per elemento")});
     Componente = new QComboBox(this);
-    Componente->addItems({QStringLiteral("N"), QStringLiteral("Mt"), QStringLiteral("Mxz"), QStringLiteral("Txz"),
-                          QStringLiteral("Mxy"), QStringLiteral("Txy")});
+    Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
+                          QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
     Opzioni->addRow(QStringLiteral("Larghezza"), Asta_W);
     Opzioni->addRow(QStringLiteral("Altezza"), Asta_H);
     Opzioni->addRow(QStringLiteral("Ordine"), Ordine);

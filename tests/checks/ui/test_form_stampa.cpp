@@ -90,7 +90,7 @@ TEST(FormStampa, FrameSchemesPdf)
     EXPECT_EQ(f.Genera(), 3);
     EXPECT_EQ(f.Schede->count(), 3);
     // Two actions ticked: twelve drawings, six sheets, actions outermost.
-    f.CheckAzioni[0]->setChecked(true);
+    f.CheckAzioni[1]->setChecked(true);
     EXPECT_EQ(f.Schede->count(), 0); // an option changed: the sheets are gone
     f.CheckAzioni[3]->setChecked(true);
     EXPECT_EQ(f.Genera(), 6);
@@ -98,15 +98,16 @@ TEST(FormStampa, FrameSchemesPdf)
     ASSERT_TRUE(f.StampaPdf(pdf));
     EXPECT_EQ(PaginePdf(pdf), 6);
     const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
-    const auto p1 = testo.find("Telaio 1 - Carichi permanenti");
-    const auto p2 = testo.find("Telaio 6 - Carichi permanenti");
+    const auto p1 = testo.find("Telaio 1 - Permanenti non strutturali");
+    const auto p2 = testo.find("Telaio 6 - Permanenti non strutturali");
     const auto p3 = testo.find("Telaio 1 - Neve");
     ASSERT_NE(p1, std::string::npos);
     ASSERT_NE(p2, std::string::npos);
     ASSERT_NE(p3, std::string::npos);
     EXPECT_LT(p1, p2);
     EXPECT_LT(p2, p3);
-    EXPECT_NE(testo.find("daN/m"), std::string::npos); // the permanent loads drawn
+    // The infill walls on the perimeter beams of storeys 1 and 2 (800 daN/m downward).
+    EXPECT_NE(testo.find("-800 daN/m"), std::string::npos);
     for (int k = 1; k <= 6; ++k)
         EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
     // A range of sheets.
