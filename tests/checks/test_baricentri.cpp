@@ -162,9 +162,12 @@ TEST(Baricentri, IsolationPreDesign)
         EXPECT_FALSE(checks::CalcolaParametriIsolamento(92000.0, 981.0, T, 150.0).PeriodoValido) << T;
 }
 
-TEST(Baricentri, ExampleBuildingFloors)
+class BaricentriEsempi : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BaricentriEsempi, EveryFloorHasItsCentres)
 {
-    auto e = esempio_test::CalcolaEsempio("baricentri_esempio");
+    // The framed example, and the walls on a raft.
+    auto e = esempio_test::CalcolaEsempio(GetParam() ? "baricentri_pareti" : "baricentri_esempio", GetParam());
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* s = e->Calcolo.GetPSefInput();
     ASSERT_NE(s, nullptr);
@@ -184,5 +187,7 @@ TEST(Baricentri, ExampleBuildingFloors)
     // The SLC elastic spectrum of the site is positive at the design period.
     EXPECT_GT(checks::AccelerazioneSpettraleSLC(e->Modello, b.Gravita, 2.0), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Esempi, BaricentriEsempi, ::testing::Values(false, true));
 
 } // namespace
