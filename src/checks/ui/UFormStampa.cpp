@@ -584,6 +584,10 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Telaio_H = SpinMmStampa(this, 1000);
     bordo_ = SpinMmStampa(this, 100);
     fontInt_ = SpinMmStampa(this, 50);
+    fontFF_ = SpinMmStampa(this, 50);
+    fontNodi_ = SpinMmStampa(this, 50);
+    fontCar_ = SpinMmStampa(this, 50);
+    fontAste_ = SpinMmStampa(this, 50);
     numFili_ = new QCheckBox(QStringLiteral("Numeri fili fissi"), this);
     numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), this);
     numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), this);
@@ -593,12 +597,20 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
     Opzioni->addRow(QStringLiteral("Bordo "), bordo_);
     Opzioni->addRow(QStringLiteral("Intestazione"), fontInt_);
+    Opzioni->addRow(QStringLiteral("Fili fissi"), fontFF_);
+    Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
+    Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
+    Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
     for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_})
         Opzioni->addRow(c);
     RegistraOpzione("Telaio_W", Telaio_W);
     RegistraOpzione("Telaio_H", Telaio_H);
     RegistraOpzione("Telaio_B", bordo_);
     RegistraOpzione("Telaio_Font_Int", fontInt_);
+    RegistraOpzione("Telaio_Font_FF", fontFF_);
+    RegistraOpzione("Telaio_Font_Nodi", fontNodi_);
+    RegistraOpzione("Telaio_Font_Car", fontCar_);
+    RegistraOpzione("Telaio_Font_Aste", fontAste_);
     RegistraOpzione("NxCB_Pref_Vis_FF", numFili_);
     RegistraOpzione("NxCB_Pref_Vis_Nodi", numNodi_);
     RegistraOpzione("NxCB_Pref_Vis_Aste", numAste_);
@@ -630,6 +642,10 @@ void TFormStampaSchemiTelai::PredefinitiFinestra()
     Telaio_H->setValue(130);
     bordo_->setValue(10);
     fontInt_->setValue(4);
+    fontFF_->setValue(4);
+    fontNodi_->setValue(3);
+    fontCar_->setValue(3);
+    fontAste_->setValue(3);
     for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_})
         c->setChecked(true);
     for (QCheckBox* c : CheckAzioni)
@@ -643,6 +659,10 @@ TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
     TOpzioniSchemaTelaio o;
     o.BordoMm = bordo_->value();
     o.FontIntMm = fontInt_->value();
+    o.FontFFMm = fontFF_->value();
+    o.FontNodiMm = fontNodi_->value();
+    o.FontCarMm = fontCar_->value();
+    o.FontAsteMm = fontAste_->value();
     o.NumeriFili = numFili_->isChecked();
     o.NumeriNodi = numNodi_->isChecked();
     o.NumeriAste = numAste_->isChecked();

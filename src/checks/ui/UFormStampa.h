@@ -140,6 +140,10 @@ private:
     TOpzioniSchemaTelaio OpzioniDisegno() const;
     QSpinBox* bordo_ = nullptr;
     QSpinBox* fontInt_ = nullptr;
+    QSpinBox* fontFF_ = nullptr;
+    QSpinBox* fontNodi_ = nullptr;
+    QSpinBox* fontCar_ = nullptr;
+    QSpinBox* fontAste_ = nullptr;
     QCheckBox* numFili_ = nullptr;
     QCheckBox* numNodi_ = nullptr;
     QCheckBox* numAste_ = nullptr;
