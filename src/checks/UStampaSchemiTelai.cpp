@@ -53,6 +53,21 @@ std::vector<int> AsteTelaio(const nubrel::TInputMovra& m, int telaio)
     return r;
 }
 
+std::vector<int> PareteTelaio(const nubrel::TInputMovra& m, int telaio)
+{
+    std::vector<int> r;
+    if (telaio < 1 || telaio > m.Telai.numElems())
+        return r;
+    const int n = m.Muri.getNumElemsGlob();
+    for (int g = 1; g <= n; ++g) {
+        int piano = 0, num = 0;
+        const nubrel::TMur w = m.Muri.getMuroGlob(g, piano, num);
+        if (w.Escludi == 0 && m.Telai.appartengonoFFTelaio(telaio, w.Filo1, w.Filo2))
+            r.push_back(g);
+    }
+    return r;
+}
+
 TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione)
 {
     TSchemaTelaio s;
@@ -150,7 +165,22 @@ TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzio
         nodo(a.Filo2, a.Piano2, t.Z2);
         s.Aste.push_back(t);
     }
-    if (s.Aste.empty())
+    for (int g : PareteTelaio(m, telaio)) {
+        int piano = 0, num = 0;
+        const nubrel::TMur w = m.Muri.getMuroGlob(g, piano, num);
+        TPareteSchemaTelaio p;
+        p.Numero = g;
+        p.S1 = ascissa(w.Filo1);
+        p.S2 = ascissa(w.Filo2);
+        p.ZBasso = m.DatiGenModello.getQuotaPiano(std::max(0, piano - 1));
+        p.ZAlto = m.DatiGenModello.getQuotaPiano(piano);
+        nodo(w.Filo1, std::max(0, piano - 1), p.ZBasso);
+        nodo(w.Filo1, piano, p.ZAlto);
+        nodo(w.Filo2, piano, p.ZAlto);
+        nodo(w.Filo2, std::max(0, piano - 1), p.ZBasso);
+        s.Pareti.push_back(p);
+    }
+    if (s.Vuoto())
         s.SMin = s.SMax = s.ZMin = s.ZMax = 0;
     return s;
 }

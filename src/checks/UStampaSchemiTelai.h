@@ -28,6 +28,8 @@ std::vector<TAzioneSchemaTelaio> AzioniSchemiTelai(const nubrel::TInputMovra& m)
 // excluded whose two fixed lines both belong to the frame (a column stands
 // on one fixed line).
 std::vector<int> AsteTelaio(const nubrel::TInputMovra& m, int telaio);
+// Global numbers of the walls of the frame, by the same rule.
+std::vector<int> PareteTelaio(const nubrel::TInputMovra& m, int telaio);
 
 struct TAstaSchemaTelaio {
     int Numero = 0;                // global member number
@@ -36,6 +38,11 @@ struct TAstaSchemaTelaio {
     std::string Sezione;           // section type name ("" none)
     double Spessore = 0;           // section width in the drawing plane (cm)
     double CaricoIni = 0, CaricoFin = 0; // vertical global load of the action (daN/m, downward negative)
+};
+// A wall of the frame: from the level below its storey to its storey.
+struct TPareteSchemaTelaio {
+    int Numero = 0; // global wall number
+    double S1 = 0, S2 = 0, ZBasso = 0, ZAlto = 0;
 };
 struct TNodoSchemaTelaio {
     int Filo = 0, Piano = 0;
@@ -48,12 +55,13 @@ struct TSchemaTelaio {
     std::vector<int> Fili;
     std::vector<double> AscisseFili;
     std::vector<TAstaSchemaTelaio> Aste;
+    std::vector<TPareteSchemaTelaio> Pareti;
     std::vector<TNodoSchemaTelaio> Nodi;
     double SMin = 0, SMax = 0, ZMin = 0, ZMax = 0;
     // The frame's axis in plan: abscissa = (P - Origine) · Direzione.
     double OrigineX = 0, OrigineY = 0, DirezioneX = 1, DirezioneY = 0;
     double Ascissa(double x, double y) const { return (x - OrigineX) * DirezioneX + (y - OrigineY) * DirezioneY; }
-    bool Vuoto() const { return Aste.empty(); }
+    bool Vuoto() const { return Aste.empty() && Pareti.empty(); }
 };
 // The scheme of frame `telaio` under action `azione` (nullptr: no loads).
 TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione);

@@ -4,12 +4,14 @@
 // as the frame-scheme window lays them out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "checks/UStampaPagine.h"
 #include "checks/UStampaSchemiTelai.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
@@ -149,4 +151,26 @@ TEST(StampaSchemiTelai, ExampleFramesMembersAndActions)
     EXPECT_EQ(az.back().NumAzioneUt, 1);
     const auto conCarichi = SchemaTelaio(m, 1, &az[1]);
     EXPECT_EQ(conCarichi.Titolo, "Telaio 1 - Permanenti non strutturali");
+}
+
+TEST(StampaSchemiTelai, WallsOfAFrame)
+{
+    // The walls example holds no frames: one along the perimeter wall of
+    // line 7-8-9 (two bays, two storeys, a wall in each bay and storey).
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    m.AggiungiTelaio({7, 8, 9});
+    const int t = m.Telai.numElems();
+    const auto pareti = PareteTelaio(m, t);
+    EXPECT_EQ(pareti.size(), 4u);
+    const auto s = SchemaTelaio(m, t, nullptr);
+    ASSERT_FALSE(s.Vuoto());
+    ASSERT_EQ(s.Pareti.size(), 4u);
+    const double l78 = std::hypot(m.FiliFissi.getFilo(8).X - m.FiliFissi.getFilo(7).X,
+                                  m.FiliFissi.getFilo(8).Y - m.FiliFissi.getFilo(7).Y);
+    for (const auto& p : s.Pareti) {
+        EXPECT_GT(p.ZAlto, p.ZBasso);
+        EXPECT_TRUE(std::abs(p.S1) < 1e-3 || std::abs(p.S1 - l78) < 1e-3) << p.S1;
+    }
+    EXPECT_NEAR(s.ZMax - s.ZMin, m.DatiGenModello.getQuotaPiano(2) - m.DatiGenModello.getQuotaPiano(0), 1e-3);
 }

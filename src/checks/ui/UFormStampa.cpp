@@ -113,6 +113,14 @@ void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSc
     const double riserva = (conCarichi ? 40.0 : 30.0) * pxMm;
     const TTrasformaSchema T = AdattaSchema(s, zona, riserva);
 
+    // Walls: dotted outline, filled with a pattern when asked.
+    for (const auto& w : s.Pareti) {
+        QPolygonF q;
+        q << T(w.S1, w.ZBasso) << T(w.S1, w.ZAlto) << T(w.S2, w.ZAlto) << T(w.S2, w.ZBasso);
+        p.setPen(QPen(Qt::black, std::max(1.0, 0.15 * pxMm), Qt::DotLine));
+        p.setBrush(o.RiempimentoPareti ? QBrush(QColor(128, 128, 128), Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
+        p.drawPolygon(q);
+    }
     // Members, with their section width when asked.
     for (const auto& a : s.Aste) {
         const QPointF P1 = T(a.S1, a.Z1), P2 = T(a.S2, a.Z2);
@@ -593,6 +601,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), this);
     sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), this);
     carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), this);
+    pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), this);
     Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
     Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
     Opzioni->addRow(QStringLiteral("Bordo "), bordo_);
@@ -601,7 +610,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
     Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
     Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_})
         Opzioni->addRow(c);
     RegistraOpzione("Telaio_W", Telaio_W);
     RegistraOpzione("Telaio_H", Telaio_H);
@@ -616,6 +625,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     RegistraOpzione("NxCB_Pref_Vis_Aste", numAste_);
     RegistraOpzione("NxCB_Pref_Vis_Sez", sezioni_);
     RegistraOpzione("NxCB_Pref_Vis_Car_Rip", carichi_);
+    RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
 
     Selezione->addWidget(new QLabel(QStringLiteral("Azioni"), this));
     Azioni = AzioniSchemiTelai(modello_);
@@ -646,7 +656,7 @@ void TFormStampaSchemiTelai::PredefinitiFinestra()
     fontNodi_->setValue(3);
     fontCar_->setValue(3);
     fontAste_->setValue(3);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_})
         c->setChecked(true);
     for (QCheckBox* c : CheckAzioni)
         c->setChecked(false);
@@ -668,6 +678,7 @@ TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
     o.NumeriAste = numAste_->isChecked();
     o.SezioniAste = sezioni_->isChecked();
     o.Carichi = carichi_->isChecked();
+    o.RiempimentoPareti = pareti_->isChecked();
     return o;
 }
 

@@ -47,6 +47,7 @@ struct TDisegnoStampa {
 struct TOpzioniSchemaTelaio {
     double FontIntMm = 4, FontFFMm = 4, FontNodiMm = 3, FontCarMm = 3, FontAsteMm = 3, BordoMm = 10;
     bool NumeriFili = true, NumeriNodi = true, NumeriAste = true, SezioniAste = true, Carichi = true;
+    bool RiempimentoPareti = true;
 };
 // Draws a frame scheme into `area`: border, heading, members (with their
 // section width when asked), nodes, numbers, and the distributed loads.
@@ -149,6 +150,7 @@ private:
     QCheckBox* numAste_ = nullptr;
     QCheckBox* sezioni_ = nullptr;
     QCheckBox* carichi_ = nullptr;
+    QCheckBox* pareti_ = nullptr;
 };
 
 // "Stampa diagrammi": the diagrams of the members of the frames chosen,
