@@ -121,7 +121,19 @@ TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzio
         } catch (const std::exception&) {
             // A member end off the storey's node list keeps no number.
         }
-        s.Nodi.push_back({filo, piano, numero, x, z});
+        TNodoSchemaTelaio nd{filo, piano, numero, 0, 0, x, z};
+        // Only user actions carry concentrated forces on the nodes.
+        if (azione && azione->Tipo == 9 && azione->NumAzioneUt >= 1 && azione->NumAzioneUt <= nubrel::MaxAzioniUtente) {
+            try {
+                const nubrel::TNodo mn = m.GestioneNodi.getNodo(piano, filo);
+                const auto& f = mn.Forze[azione->NumAzioneUt];
+                nd.ForzaVerticale = f[3];
+                nd.ForzaOrizzontale = f[1] * ux + f[2] * uy;
+            } catch (const std::exception&) {
+                // No node record: no force to draw.
+            }
+        }
+        s.Nodi.push_back(nd);
     };
     for (int g : AsteTelaio(m, telaio)) {
         const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);

@@ -47,6 +47,9 @@ struct TPareteSchemaTelaio {
 struct TNodoSchemaTelaio {
     int Filo = 0, Piano = 0;
     int Numero = 0; // the model's global node number (0 when not found)
+    // Concentrated force of a user action on the node (daN): vertical, and
+    // horizontal along the frame's axis.
+    double ForzaVerticale = 0, ForzaOrizzontale = 0;
     double S = 0, Z = 0;
 };
 struct TSchemaTelaio {

@@ -151,6 +151,37 @@ TEST(StampaSchemiTelai, ExampleFramesMembersAndActions)
     EXPECT_EQ(az.back().NumAzioneUt, 1);
     const auto conCarichi = SchemaTelaio(m, 1, &az[1]);
     EXPECT_EQ(conCarichi.Titolo, "Telaio 1 - Permanenti non strutturali");
+    // The infill walls of the perimeter beams of storeys 1 and 2: 800 daN/m downward.
+    int caricate = 0;
+    for (const auto& a : conCarichi.Aste)
+        if (a.CaricoIni != 0) {
+            EXPECT_FALSE(a.Pilastro);
+            EXPECT_FLOAT_EQ(a.CaricoIni, -800.0f);
+            EXPECT_FLOAT_EQ(a.CaricoFin, -800.0f);
+            ++caricate;
+        }
+    EXPECT_EQ(caricate, 4);
+
+    // A concentrated force of the user action on the node of fixed line 2 at
+    // storey 3, seen in the frame's plane; other actions show none.
+    auto nodo = m.GestioneNodi.getNodo(3, 2);
+    nodo.Forze[1][1] = 300;   // along X, the frame's axis
+    nodo.Forze[1][2] = 999;   // across the frame: not drawn
+    nodo.Forze[1][3] = -1500; // downward
+    m.GestioneNodi.Sostituisci(3, 2, nodo, 0, false);
+    const auto neve = SchemaTelaio(m, 1, &az[3]);
+    int conForza = 0;
+    for (const auto& n : neve.Nodi)
+        if (n.ForzaVerticale != 0 || n.ForzaOrizzontale != 0) {
+            EXPECT_EQ(n.Filo, 2);
+            EXPECT_EQ(n.Piano, 3);
+            EXPECT_DOUBLE_EQ(n.ForzaVerticale, -1500);
+            EXPECT_NEAR(n.ForzaOrizzontale, 300, 1e-9);
+            ++conForza;
+        }
+    EXPECT_EQ(conForza, 1);
+    for (const auto& n : SchemaTelaio(m, 1, &az[1]).Nodi)
+        EXPECT_EQ(n.ForzaVerticale, 0);
 }
 
 TEST(StampaSchemiTelai, WallsOfAFrame)

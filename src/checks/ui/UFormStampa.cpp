@@ -176,6 +176,33 @@ void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSc
             p.drawText(P + QPointF(rn + 0.5 * pxMm, -rn - 0.5 * pxMm), QString::number(n.Numero));
         }
     }
+    // Concentrated forces of a user action: an arrow pointing at the node
+    // from the side of its tail, the value at the tail.
+    if (o.CarichiConcentrati) {
+        p.setFont(FontMmStampa(o.FontCarMm, pxMm));
+        const double L = 10 * pxMm, punta = 2 * pxMm;
+        const auto freccia = [&](const QPointF& P, const QPointF& dir, double valore) {
+            const QPointF coda = P - dir * L;
+            p.setPen(QPen(QColor(0, 0, 160), std::max(1.0, 0.25 * pxMm)));
+            p.drawLine(coda, P);
+            const QPointF nrm(-dir.y(), dir.x());
+            QPolygonF testa;
+            testa << P << P - dir * punta + nrm * (punta / 2) << P - dir * punta - nrm * (punta / 2);
+            p.setBrush(QColor(0, 0, 160));
+            p.drawPolygon(testa);
+            p.drawText(QRectF(coda.x() - 20 * pxMm, coda.y() - 1.6 * o.FontCarMm * pxMm, 40 * pxMm,
+                              1.5 * o.FontCarMm * pxMm),
+                       Qt::AlignCenter, QStringLiteral("%1 daN").arg(valore, 0, 'f', 0));
+        };
+        for (const auto& n : s.Nodi) {
+            const QPointF P = T(n.S, n.Z);
+            // Screen y grows downwards: a downward force points along +y.
+            if (n.ForzaVerticale != 0)
+                freccia(P, QPointF(0, n.ForzaVerticale < 0 ? 1 : -1), n.ForzaVerticale);
+            if (n.ForzaOrizzontale != 0)
+                freccia(P, QPointF(n.ForzaOrizzontale > 0 ? 1 : -1, 0), n.ForzaOrizzontale);
+        }
+    }
     // Member numbers at mid length.
     if (o.NumeriAste) {
         p.setFont(FontMmStampa(o.FontAsteMm, pxMm));
@@ -602,6 +629,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), this);
     carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), this);
     pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), this);
+    concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), this);
     Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
     Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
     Opzioni->addRow(QStringLiteral("Bordo "), bordo_);
@@ -610,7 +638,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
     Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
     Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
         Opzioni->addRow(c);
     RegistraOpzione("Telaio_W", Telaio_W);
     RegistraOpzione("Telaio_H", Telaio_H);
@@ -626,6 +654,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     RegistraOpzione("NxCB_Pref_Vis_Sez", sezioni_);
     RegistraOpzione("NxCB_Pref_Vis_Car_Rip", carichi_);
     RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
+    RegistraOpzione("NxCB_Pref_Vis_Car_Con_V", concentrati_);
 
     Selezione->addWidget(new QLabel(QStringLiteral("Azioni"), this));
     Azioni = AzioniSchemiTelai(modello_);
@@ -656,7 +685,7 @@ void TFormStampaSchemiTelai::PredefinitiFinestra()
     fontNodi_->setValue(3);
     fontCar_->setValue(3);
     fontAste_->setValue(3);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
         c->setChecked(true);
     for (QCheckBox* c : CheckAzioni)
         c->setChecked(false);
@@ -679,6 +708,7 @@ TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
     o.SezioniAste = sezioni_->isChecked();
     o.Carichi = carichi_->isChecked();
     o.RiempimentoPareti = pareti_->isChecked();
+    o.CarichiConcentrati = concentrati_->isChecked();
     return o;
 }
 

@@ -47,7 +47,7 @@ struct TDisegnoStampa {
 struct TOpzioniSchemaTelaio {
     double FontIntMm = 4, FontFFMm = 4, FontNodiMm = 3, FontCarMm = 3, FontAsteMm = 3, BordoMm = 10;
     bool NumeriFili = true, NumeriNodi = true, NumeriAste = true, SezioniAste = true, Carichi = true;
-    bool RiempimentoPareti = true;
+    bool RiempimentoPareti = true, CarichiConcentrati = true;
 };
 // Draws a frame scheme into `area`: border, heading, members (with their
 // section width when asked), nodes, numbers, and the distributed loads.
@@ -151,6 +151,7 @@ private:
     QCheckBox* sezioni_ = nullptr;
     QCheckBox* carichi_ = nullptr;
     QCheckBox* pareti_ = nullptr;
+    QCheckBox* concentrati_ = nullptr;
 };
 
 // "Stampa diagrammi": the diagrams of the members of the frames chosen,

@@ -81,6 +81,10 @@ TEST(FormStampa, FrameSchemesPdf)
     fs::create_directories(dir);
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsempio(m);
+    // A downward force of the user action "Neve" on the top node of fixed line 2.
+    auto nodo = m.GestioneNodi.getNodo(3, 2);
+    nodo.Forze[1][3] = -1500;
+    m.GestioneNodi.Sostituisci(3, 2, nodo, 0, false);
     TFormStampaSchemiTelai f(nullptr, m, dir);
     SenzaMargini(f);
     ASSERT_EQ(f.CheckTelai.size(), 6u);
@@ -108,6 +112,10 @@ TEST(FormStampa, FrameSchemesPdf)
     EXPECT_LT(p2, p3);
     // The infill walls on the perimeter beams of storeys 1 and 2 (800 daN/m downward).
     EXPECT_NE(testo.find("-800 daN/m"), std::string::npos);
+    // The concentrated force, drawn on the schemes of "Neve" only (frames 1 and 5).
+    const auto forza = testo.find("-1500 daN");
+    ASSERT_NE(forza, std::string::npos);
+    EXPECT_GT(forza, p3);
     for (int k = 1; k <= 6; ++k)
         EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
     // A range of sheets.
