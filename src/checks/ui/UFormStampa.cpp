@@ -748,6 +748,9 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
                        false),
       modello_(modello), calcolo_(calcolo)
 {
+    Telaio_W = SpinMmStampa(this, 1000);
+    Telaio_H = SpinMmStampa(this, 1000);
+    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), this);
     Asta_W = SpinMmStampa(this, 1000);
     Asta_H = SpinMmStampa(this, 1000);
     Ordine = new QComboBox(this);
@@ -755,12 +758,18 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     Componente = new QComboBox(this);
     Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
                           QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
-    Opzioni->addRow(QStringLiteral("Larghezza"), Asta_W);
-    Opzioni->addRow(QStringLiteral("Altezza"), Asta_H);
+    Opzioni->addRow(QStringLiteral("Larghezza telaio"), Telaio_W);
+    Opzioni->addRow(QStringLiteral("Altezza telaio"), Telaio_H);
+    Opzioni->addRow(DiagrammiAste);
+    Opzioni->addRow(QStringLiteral("Larghezza asta"), Asta_W);
+    Opzioni->addRow(QStringLiteral("Altezza asta"), Asta_H);
     Opzioni->addRow(QStringLiteral("Ordine"), Ordine);
     Opzioni->addRow(QStringLiteral("Sollecitazione"), Componente);
-    RegistraOpzione("Telaio_W", Asta_W);
-    RegistraOpzione("Telaio_H", Asta_H);
+    RegistraOpzione("Telaio_W", Telaio_W);
+    RegistraOpzione("Telaio_H", Telaio_H);
+    RegistraOpzione("Aste", DiagrammiAste);
+    RegistraOpzione("Asta_W", Asta_W);
+    RegistraOpzione("Asta_H", Asta_H);
     RegistraOpzione("Ordine", Ordine);
     RegistraOpzione("Sollecitazione", Componente);
 
@@ -789,8 +798,11 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
 
 void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
 {
-    Asta_W->setValue(179);
-    Asta_H->setValue(130);
+    Telaio_W->setValue(179);
+    Telaio_H->setValue(130);
+    DiagrammiAste->setChecked(false);
+    Asta_W->setValue(85);
+    Asta_H->setValue(50);
     Ordine->setCurrentIndex(0);
     Componente->setCurrentIndex(2);
     for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
@@ -853,6 +865,58 @@ void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const 
     p.restore();
 }
 
+// One member's diagram along its length: the axis, the values across it
+// (the largest 35 % of the drawing's height), the end and largest values.
+struct TDiagrammaAsta {
+    std::string Titolo;
+    std::vector<std::pair<double, double>> Punti; // abscissa from the start (cm), value
+};
+
+void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaAsta& d)
+{
+    p.save();
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF zona = CorniceSchema(p, area, pxMm, 3, 3, QString::fromStdString(d.Titolo));
+    if (d.Punti.size() < 2) {
+        p.restore();
+        return;
+    }
+    const double L = std::max(d.Punti.back().first, 1e-9);
+    double vMax = 0;
+    std::size_t iMax = 0;
+    for (std::size_t i = 0; i < d.Punti.size(); ++i)
+        if (std::abs(d.Punti[i].second) > vMax) {
+            vMax = std::abs(d.Punti[i].second);
+            iMax = i;
+        }
+    const double x0 = zona.left() + 8 * pxMm, x1 = zona.right() - 8 * pxMm, y0 = zona.center().y();
+    const double k = vMax > 0 ? 0.35 * zona.height() / vMax : 0;
+    const auto P = [&](double s, double v) { return QPointF(x0 + (x1 - x0) * s / L, y0 + v * k); };
+    QPolygonF poli;
+    poli << P(0, 0);
+    for (const auto& [s, v] : d.Punti)
+        poli << P(s, v);
+    poli << P(L, 0);
+    p.setPen(QPen(QColor(180, 0, 0), std::max(1.0, 0.15 * pxMm)));
+    p.setBrush(QColor(220, 0, 0, 50));
+    p.drawPolygon(poli);
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.3 * pxMm)));
+    p.drawLine(P(0, 0), P(L, 0));
+    p.setFont(FontMmStampa(2.5, pxMm));
+    p.setPen(QColor(120, 0, 0));
+    const auto scrivi = [&](std::size_t i) {
+        const QPointF q = P(d.Punti[i].first, d.Punti[i].second);
+        p.drawText(QRectF(q.x() - 15 * pxMm, q.y() + (d.Punti[i].second >= 0 ? 0.5 : -4.0) * pxMm, 30 * pxMm, 3.5 * pxMm),
+                   Qt::AlignCenter, QString::number(d.Punti[i].second, 'f', 0));
+    };
+    scrivi(0);
+    scrivi(d.Punti.size() - 1);
+    if (iMax != 0 && iMax != d.Punti.size() - 1)
+        scrivi(iMax);
+    p.restore();
+}
+
 } // namespace
 
 std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
@@ -879,6 +943,7 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
                                                                    ->text().toStdString() +
                     " - " + Componente->currentText().toStdString();
         const auto membri = AsteTelaio(modello_, telaio);
+        std::vector<std::shared_ptr<TDiagrammaAsta>> aste;
         for (int a = 1; a <= sef->NumAste && a < static_cast<int>(sef->Aste.size()); ++a) {
             const auto& as = sef->Aste[static_cast<std::size_t>(a)];
             if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
@@ -892,10 +957,25 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
                 punti.emplace_back(QPointF(d->Schema.Ascissa(st[0], st[1]), st[2]), st[comp]);
                 d->Massimo = std::max(d->Massimo, std::abs(st[comp]));
             }
+            if (DiagrammiAste->isChecked() && !punti.empty()) {
+                auto da = std::make_shared<TDiagrammaAsta>();
+                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " (elemento " + std::to_string(a) +
+                            ") - " + CheckCondizioni[static_cast<std::size_t>(c - 1)]->text().toStdString() + " - " +
+                            Componente->currentText().toStdString();
+                const auto& s0 = diag[0];
+                for (std::size_t k = 0; k < punti.size(); ++k) {
+                    const auto& st = diag[k];
+                    da->Punti.emplace_back(std::hypot(st[0] - s0[0], st[1] - s0[1], st[2] - s0[2]), st[comp]);
+                }
+                aste.push_back(std::move(da));
+            }
             d->Aste.push_back(std::move(punti));
         }
-        r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
+        r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
                      [d](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaTelaio(p, area, pxMm, *d); }});
+        for (auto& da : aste)
+            r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
+                         [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
     };
     if (Ordine->currentIndex() == 0) {
         for (int c : condizioni)

@@ -166,6 +166,9 @@ public:
     std::vector<QCheckBox*> CheckTelai;
     QComboBox* Ordine = nullptr;      // 0 "Per condizione", 1 "Per elemento"
     QComboBox* Componente = nullptr;  // 0 N, 1 Ty, 2 Tz, 3 Mt, 4 My, 5 Mz
+    QSpinBox* Telaio_W = nullptr; // a frame's diagram
+    QSpinBox* Telaio_H = nullptr;
+    QCheckBox* DiagrammiAste = nullptr; // each member's diagram after its frame's
     QSpinBox* Asta_W = nullptr;
     QSpinBox* Asta_H = nullptr;
 

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,34 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     ASSERT_NE(a, std::string::npos);
     ASSERT_NE(b, std::string::npos);
     EXPECT_LT(a, b);
-    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR"))
+
+    // Each member's diagram after its frame's: frame 1, first condition.
+    f.Ordine->setCurrentIndex(0);
+    f.CheckCondizioni[1]->setChecked(false);
+    f.CheckTelai[3]->setChecked(false);
+    f.DiagrammiAste->setChecked(true);
+    const auto membri = AsteTelaio(e->Modello, 1);
+    const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
+    int elementi = 0;
+    for (int a = 1; a <= sef->NumAste; ++a)
+        elementi += std::find(membri.begin(), membri.end(), sef->Aste[static_cast<std::size_t>(a)].AstaModello) !=
+                    membri.end();
+    ASSERT_GE(elementi, static_cast<int>(membri.size()));
+    // One 179 x 130 frame, then 85 x 50 members two per row (85 + 4 + 85 <=
+    // 210 mm): three rows below the frame on its sheet (134 + 3 × 54 <= 297),
+    // so more than one sheet for the frame's members.
+    const int fogli = f.Genera();
+    EXPECT_GE(fogli, 2);
+    const fs::path pdf3 = dir / "aste.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf3));
+    EXPECT_EQ(PaginePdf(pdf3), fogli);
+    testo = EseguiStampa("pdftotext -layout \"" + pdf3.string() + "\" -");
+    int titoli = 0;
+    for (auto p = testo.find("Asta "); p != std::string::npos; p = testo.find("Asta ", p + 1))
+        ++titoli;
+    EXPECT_EQ(titoli, elementi);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
         f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio1.png").string()));
+        f.ImmagineFoglio(2, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio2.png").string()));
+    }
 }
