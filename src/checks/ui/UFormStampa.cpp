@@ -884,12 +884,14 @@ void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TD
     }
     const double L = std::max(d.Punti.back().first, 1e-9);
     double vMax = 0;
-    std::size_t iMax = 0;
-    for (std::size_t i = 0; i < d.Punti.size(); ++i)
-        if (std::abs(d.Punti[i].second) > vMax) {
-            vMax = std::abs(d.Punti[i].second);
-            iMax = i;
-        }
+    std::size_t iPos = 0, iNeg = 0; // the largest value of each sign
+    for (std::size_t i = 0; i < d.Punti.size(); ++i) {
+        vMax = std::max(vMax, std::abs(d.Punti[i].second));
+        if (d.Punti[i].second > d.Punti[iPos].second)
+            iPos = i;
+        if (d.Punti[i].second < d.Punti[iNeg].second)
+            iNeg = i;
+    }
     const double x0 = zona.left() + 8 * pxMm, x1 = zona.right() - 8 * pxMm, y0 = zona.center().y();
     const double k = vMax > 0 ? 0.35 * zona.height() / vMax : 0;
     const auto P = [&](double s, double v) { return QPointF(x0 + (x1 - x0) * s / L, y0 + v * k); };
@@ -912,8 +914,9 @@ void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TD
     };
     scrivi(0);
     scrivi(d.Punti.size() - 1);
-    if (iMax != 0 && iMax != d.Punti.size() - 1)
-        scrivi(iMax);
+    for (std::size_t i : {iPos, iNeg})
+        if (i != 0 && i != d.Punti.size() - 1)
+            scrivi(i);
     p.restore();
 }
 
@@ -959,9 +962,9 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             }
             if (DiagrammiAste->isChecked() && !punti.empty()) {
                 auto da = std::make_shared<TDiagrammaAsta>();
-                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " (elemento " + std::to_string(a) +
-                            ") - " + CheckCondizioni[static_cast<std::size_t>(c - 1)]->text().toStdString() + " - " +
-                            Componente->currentText().toStdString();
+                // Short enough for a small drawing: member, condition number, component.
+                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - cond. " + std::to_string(c) + " - " +
+                             Componente->currentText().toStdString();
                 const auto& s0 = diag[0];
                 for (std::size_t k = 0; k < punti.size(); ++k) {
                     const auto& st = diag[k];
