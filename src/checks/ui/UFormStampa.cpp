@@ -27,6 +27,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 
 namespace checks {
 
@@ -550,14 +551,22 @@ bool TFormStampaFogli::SalvaImmagini(const std::filesystem::path& cartella)
 void TFormStampaFogli::Button1Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Genera();
+    try {
+        Genera();
+    } catch (const std::exception& e) {
+        // Results that cannot be read: nothing laid out, the window stays.
+        OpzioniCambiate();
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void TFormStampaFogli::Bt_StampaClick()
 {
     if (NumFogli() == 0)
-        Genera();
+        Button1Click();
     if (NumFogli() == 0)
         return;
     QPrintDialog d(stampante_.get(), this);
@@ -589,9 +598,14 @@ void TFormStampaFogli::Bt_StampaClick()
 
 void TFormStampaFogli::Bt_Salva_BmpClick()
 {
+    if (NumFogli() == 0)
+        Button1Click();
+    if (NumFogli() == 0)
+        return;
     const QString c = QFileDialog::getExistingDirectory(this, QStringLiteral("Cartella delle pagine"));
-    if (!c.isEmpty())
-        SalvaImmagini(c.toStdString());
+    if (!c.isEmpty() && !SalvaImmagini(c.toStdString()))
+        vantor::dialoghi().Messaggio("Impossibile salvare le pagine nella cartella \"" + c.toStdString() + "\".",
+                                     vantor::TTipoMessaggio::Errore);
 }
 
 void TFormStampaFogli::PaginaButtonClick()

@@ -7,8 +7,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "checks/UBaricentri.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -152,6 +154,15 @@ TEST(FormRegolaritaDettagli, ExampleBuildingPerStorey)
     }
     // The symmetric frame: centres on the geometric centre within 0.5 cm.
     EXPECT_LT(r.RegPia.DM[2].X, 0.5);
+    // Mass variations from the storey weights W of the preparation (a
+    // second road to the solver's floor masses): storey 2 against 3, the
+    // roof against storey 2, each over the storey's own weight.
+    const auto b = CalcolaBaricentri(*e->Calcolo.GetPSefInput(), e->Calcolo);
+    ASSERT_EQ(b.NumPianiUsati(), 3);
+    const double W1 = b.Piani[1].PesoW, W2 = b.Piani[2].PesoW, W3 = b.Piani[3].PesoW;
+    EXPECT_NEAR(t->item(1, 6)->text().toDouble(), 100 * std::max(std::fabs(W2 - W3), std::fabs(W2 - W1)) / W2, 0.15);
+    EXPECT_NEAR(t->item(2, 6)->text().toDouble(), 100 * std::fabs(W3 - W2) / W3, 0.15);
+    EXPECT_TRUE(giallo(2, 6)); // above 25 %: irregular in height by mass
 
     // Storey 2 made irregular: its stiffness centre 120 cm off along X.
     r.RegPia.DK[2].X = 120;
