@@ -291,10 +291,10 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
 
     auto* destra = new QVBoxLayout;
     auto* nav = new QHBoxLayout;
-    auto* primo = new QPushButton(QStringLiteral("<<"), this);
-    auto* prec = new QPushButton(QStringLiteral("<"), this);
-    auto* succ = new QPushButton(QStringLiteral(">"), this);
-    auto* ultimo = new QPushButton(QStringLiteral(">>"), this);
+    auto* primo = BtPrimo = new QPushButton(QStringLiteral("<<"), this);
+    auto* prec = BtPrecedente = new QPushButton(QStringLiteral("<"), this);
+    auto* succ = BtSuccessivo = new QPushButton(QStringLiteral(">"), this);
+    auto* ultimo = BtUltimo = new QPushButton(QStringLiteral(">>"), this);
     TestoFoglio = new QLabel(this);
     TestoFoglio->setAlignment(Qt::AlignCenter);
     nav->addWidget(primo);
@@ -362,6 +362,8 @@ void TFormStampaFogli::OpzioniCambiate()
     TestoFoglio->clear();
     Anteprima->clear();
     Schede->setEnabled(false);
+    for (QPushButton* b : {BtPrimo, BtPrecedente, BtSuccessivo, BtUltimo})
+        b->setEnabled(false);
 }
 
 void TFormStampaFogli::Predefiniti()
@@ -503,6 +505,10 @@ QImage TFormStampaFogli::ImmagineFoglio(int foglio, int dpi) const
 void TFormStampaFogli::MostraFoglio(int foglio)
 {
     TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
+    BtPrimo->setEnabled(foglio > 1);
+    BtPrecedente->setEnabled(foglio > 1);
+    BtSuccessivo->setEnabled(foglio < Schede->count());
+    BtUltimo->setEnabled(foglio < Schede->count());
     QImage img = ImmagineFoglio(foglio, 60);
     QPainter p(&img);
     p.setPen(Qt::gray);

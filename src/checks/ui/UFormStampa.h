@@ -86,6 +86,11 @@ public:
     QSpinBox* MargB = nullptr;
     QPushButton* BtGenera = nullptr;
     QPushButton* BtStampa = nullptr;
+    // "<<", "<", ">", ">>": enabled where there is a sheet to go to.
+    QPushButton* BtPrimo = nullptr;
+    QPushButton* BtPrecedente = nullptr;
+    QPushButton* BtSuccessivo = nullptr;
+    QPushButton* BtUltimo = nullptr;
 
 public slots:
     void Button1Click();   // "Genera"

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSpinBox>
@@ -94,9 +96,18 @@ TEST(FormStampa, FrameSchemesPdf)
     // (130 + 4 + 130 = 264 <= 297 mm; 179 + 4 + 179 > 210 mm): three sheets.
     EXPECT_EQ(f.Genera(), 3);
     EXPECT_EQ(f.Schede->count(), 3);
+    EXPECT_EQ(f.TestoFoglio->text(), QStringLiteral("1/3"));
+    EXPECT_FALSE(f.BtPrecedente->isEnabled());
+    f.BtUltimo->click();
+    EXPECT_EQ(f.Schede->currentIndex(), 2);
+    EXPECT_EQ(f.TestoFoglio->text(), QStringLiteral("3/3"));
+    EXPECT_TRUE(f.BtPrecedente->isEnabled());
+    EXPECT_FALSE(f.BtSuccessivo->isEnabled());
     // Two actions ticked: twelve drawings, six sheets, actions outermost.
     f.CheckAzioni[1]->setChecked(true);
     EXPECT_EQ(f.Schede->count(), 0); // an option changed: the sheets are gone
+    EXPECT_FALSE(f.BtUltimo->isEnabled());
+    EXPECT_TRUE(f.TestoFoglio->text().isEmpty());
     f.CheckAzioni[3]->setChecked(true);
     EXPECT_EQ(f.Genera(), 6);
     const fs::path pdf = dir / "telai.pdf";
