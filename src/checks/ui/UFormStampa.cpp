@@ -251,6 +251,7 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     auto* ff = new QFormLayout(foglio);
     auto* pagina = new QPushButton(foglio);
     pagina->setObjectName(QStringLiteral("Pagina"));
+    pagina->setText(stampante_->pageLayout().pageSize().name());
     connect(pagina, &QPushButton::clicked, this, &TFormStampaFogli::PaginaButtonClick);
     ff->addRow(QStringLiteral("Pagina"), pagina);
     SpazioFraDisegni = SpinMmStampa(foglio, 100);
@@ -271,7 +272,8 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
     Selezione = new QVBoxLayout(selezione);
     colonna->addWidget(selezione);
     colonna->addStretch();
-    scorri->setWidget(pannello);
+    scorri_ = scorri;
+    pannello_ = pannello;
 
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(scorri, 1);
@@ -337,6 +339,12 @@ TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::
 }
 
 TFormStampaFogli::~TFormStampaFogli() = default;
+
+void TFormStampaFogli::PannelloPronto()
+{
+    if (scorri_ && pannello_ && scorri_->widget() != pannello_)
+        scorri_->setWidget(pannello_);
+}
 
 void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
 {
@@ -635,21 +643,21 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
                        true),
       modello_(modello)
 {
-    Telaio_W = SpinMmStampa(this, 1000);
-    Telaio_H = SpinMmStampa(this, 1000);
-    bordo_ = SpinMmStampa(this, 100);
-    fontInt_ = SpinMmStampa(this, 50);
-    fontFF_ = SpinMmStampa(this, 50);
-    fontNodi_ = SpinMmStampa(this, 50);
-    fontCar_ = SpinMmStampa(this, 50);
-    fontAste_ = SpinMmStampa(this, 50);
-    numFili_ = new QCheckBox(QStringLiteral("Numeri fili fissi"), this);
-    numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), this);
-    numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), this);
-    sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), this);
-    carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), this);
-    pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), this);
-    concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), this);
+    Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    bordo_ = SpinMmStampa(Opzioni->parentWidget(), 100);
+    fontInt_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontFF_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontNodi_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontCar_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontAste_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    numFili_ = new QCheckBox(QStringLiteral("Numeri fili fissi"), Opzioni->parentWidget());
+    numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), Opzioni->parentWidget());
+    numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), Opzioni->parentWidget());
+    sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), Opzioni->parentWidget());
+    carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), Opzioni->parentWidget());
+    pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), Opzioni->parentWidget());
+    concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), Opzioni->parentWidget());
     Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
     Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
     Opzioni->addRow(QStringLiteral("Bordo "), bordo_);
@@ -676,23 +684,24 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
     RegistraOpzione("NxCB_Pref_Vis_Car_Con_V", concentrati_);
 
-    Selezione->addWidget(new QLabel(QStringLiteral("Azioni"), this));
+    Selezione->addWidget(new QLabel(QStringLiteral("Azioni"), Selezione->parentWidget()));
     Azioni = AzioniSchemiTelai(modello_);
     for (const auto& a : Azioni) {
-        auto* c = new QCheckBox(QString::fromStdString(a.Descrizione), this);
+        auto* c = new QCheckBox(QString::fromStdString(a.Descrizione), Selezione->parentWidget());
         Selezione->addWidget(c);
         CheckAzioni.push_back(c);
         RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
     }
-    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), this));
+    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), Selezione->parentWidget()));
     for (int i = 1; i <= modello_.Telai.numElems(); ++i) {
-        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), this);
+        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), Selezione->parentWidget());
         c->setChecked(true);
         Selezione->addWidget(c);
         CheckTelai.push_back(c);
         RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
     }
     Predefiniti();
+    PannelloPronto();
 }
 
 void TFormStampaSchemiTelai::PredefinitiFinestra()
@@ -768,14 +777,14 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
                        false),
       modello_(modello), calcolo_(calcolo)
 {
-    Telaio_W = SpinMmStampa(this, 1000);
-    Telaio_H = SpinMmStampa(this, 1000);
-    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), this);
-    Asta_W = SpinMmStampa(this, 1000);
-    Asta_H = SpinMmStampa(this, 1000);
-    Ordine = new QComboBox(this);
+    Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), Opzioni->parentWidget());
+    Asta_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Asta_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Ordine = new QComboBox(Opzioni->parentWidget());
     Ordine->addItems({QStringLiteral("Per condizione"), QStringLiteral("Per elemento")});
-    Componente = new QComboBox(this);
+    Componente = new QComboBox(Opzioni->parentWidget());
     Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
                           QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
     Opzioni->addRow(QStringLiteral("Larghezza telaio"), Telaio_W);
@@ -794,26 +803,27 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     RegistraOpzione("Sollecitazione", Componente);
 
     const corlin::TSefInput* sef = calcolo_.GetPSefInput();
-    Selezione->addWidget(new QLabel(QStringLiteral("Condizioni"), this));
+    Selezione->addWidget(new QLabel(QStringLiteral("Condizioni"), Selezione->parentWidget()));
     if (sef)
         for (int c = 1; c <= sef->NumAzioni(); ++c) {
             const int tipo = sef->Azioni[static_cast<std::size_t>(c)].Tipo;
             std::string d = nubrel::getDescrTipoAzione(tipo);
             if (d.empty())
                 d = "Condizione " + std::to_string(c);
-            auto* cb = new QCheckBox(QStringLiteral("%1 - %2").arg(c).arg(QString::fromStdString(d)), this);
+            auto* cb = new QCheckBox(QStringLiteral("%1 - %2").arg(c).arg(QString::fromStdString(d)), Selezione->parentWidget());
             Selezione->addWidget(cb);
             CheckCondizioni.push_back(cb);
             RegistraOpzione("Condizione_" + std::to_string(c), cb);
         }
-    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), this));
+    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), Selezione->parentWidget()));
     for (int i = 1; i <= modello_.Telai.numElems(); ++i) {
-        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), this);
+        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), Selezione->parentWidget());
         Selezione->addWidget(c);
         CheckTelai.push_back(c);
         RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
     }
     Predefiniti();
+    PannelloPronto();
 }
 
 void TFormStampaSchemiDiagrammi::PredefinitiFinestra()

@@ -107,6 +107,10 @@ protected:
     void RegistraOpzione(const std::string& nome, QWidget* w);
     QFormLayout* Opzioni = nullptr;
     QVBoxLayout* Selezione = nullptr;
+    // Puts the option panel into its scroll area: called by the windows once
+    // they have added their options (a scroll area shows only the children
+    // its widget holds when it is set).
+    void PannelloPronto();
 
 private:
     void MostraFoglio(int foglio);
@@ -121,6 +125,8 @@ private:
     std::vector<TDisegnoStampa> disegni_;
     TImpaginazione impaginazione_;
     bool generando_ = false;
+    class QScrollArea* scorri_ = nullptr;
+    QWidget* pannello_ = nullptr;
 };
 
 // "Stampa schemi telai": the frames of the model, each under the load
