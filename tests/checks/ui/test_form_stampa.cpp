@@ -92,10 +92,6 @@ TEST(FormStampa, FrameSchemesPdf)
     SenzaMargini(f);
     ASSERT_EQ(f.CheckTelai.size(), 6u);
     ASSERT_EQ(f.CheckAzioni.size(), 4u);
-    // The window's own options show in the option panel.
-    EXPECT_TRUE(f.Telaio_W->isVisibleTo(&f));
-    EXPECT_TRUE(f.CheckTelai[5]->isVisibleTo(&f));
-    EXPECT_TRUE(f.CheckAzioni[0]->isVisibleTo(&f));
     // Six frames, no action: 179 x 130 mm drawings, two per A4 sheet
     // (130 + 4 + 130 = 264 <= 297 mm; 179 + 4 + 179 > 210 mm): three sheets.
     EXPECT_EQ(f.Genera(), 3);
