@@ -24,6 +24,9 @@
 #include "app/UClasseRischioSismico.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checks/ui/UFormBaricentri.h"
+#include "checks/ui/UFormStampa.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
@@ -319,6 +322,50 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         pga.setNomeFilePreferenze(base + ".prefCalPGA");
         TFormStatistichePGA f(principale_, &pga, Modello());
         f.exec();
+    });
+    // "&Visualizzazione baricentri": the floors' centres of mass and
+    // stiffness of the current linear results.
+    w.ImpostaGestore(QStringLiteral("ActVisBaricentriExecute"), [this](QAction*) {
+        corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
+        if (!principale_ || !archivi_ || !lin)
+            return;
+        lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
+        if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
+            !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+            return;
+        }
+        try {
+            checks::TFormVisualizzaBaricentri f(principale_);
+            f.ShowModal(Modello(), *lin);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Stampa telai": the frame schemes of the model, no results needed.
+    w.ImpostaGestore(QStringLiteral("ActStampaTelaiExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        checks::TFormStampaSchemiTelai f(principale_, Modello(), archivi_->PathExe());
+        f.exec();
+    });
+    // "Stampa diagrammi": the member diagrams of the current linear results.
+    w.ImpostaGestore(QStringLiteral("ActStampaDiagrammiExecute"), [this](QAction*) {
+        corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
+        if (!principale_ || !archivi_ || !lin)
+            return;
+        lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
+        if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
+            !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+            return;
+        }
+        try {
+            checks::TFormStampaSchemiDiagrammi f(principale_, Modello(), *lin, archivi_->PathExe());
+            f.exec();
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
     });
     // "Classe Rischio Sismico": the risk class of the project from its data
     // file, prepared from the model and the last calculation when it is not

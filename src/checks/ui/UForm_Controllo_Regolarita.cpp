@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -73,6 +75,11 @@ TFormRegolarita::TFormRegolarita(QWidget* parent) : QDialog(parent)
     rich_->setMinimumHeight(140);
     rich_->viewport()->installEventFilter(this);
     col->addWidget(rich_);
+    TabellaDettagli = new QTableWidget(pagine);
+    TabellaDettagli->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabellaDettagli->verticalHeader()->hide();
+    TabellaDettagli->viewport()->installEventFilter(this);
+    pagine->addTab(TabellaDettagli, QStringLiteral("Dettaglio per impalcato"));
     connect(pagine, &QTabWidget::currentChanged, this, &TFormRegolarita::FermaConteggio);
 
     auto* bottoni = new QHBoxLayout;
@@ -171,6 +178,81 @@ void TFormRegolarita::Riempi()
     rich_->moveCursor(QTextCursor::Start);
 }
 
+namespace {
+
+template <class V>
+auto ValoreDettaglioReg(const V& v, std::size_t i) -> typename V::value_type
+{
+    return i < v.size() ? v[i] : typename V::value_type{};
+}
+
+} // namespace
+
+void TFormRegolarita::RiempiDettagli(const TdatiStruCA& r)
+{
+    const auto& p = r.RegPia;
+    const auto& h = r.RegAlt;
+    const auto& t = r.StruCA;
+    // Storeys 1..n: the longest of the per-storey vectors the record holds.
+    std::size_t n = 0;
+    for (std::size_t k : {p.DK.size(), p.DM.size(), h.VarMasse.size(), h.VarRigX.size(), h.RappConf.size(),
+                          t.Rapp.size(), p.PercRientranze.size()})
+        n = std::max(n, k);
+    const bool ntc2008 = !contenuto_.Normativa2018;
+    const QStringList titoli = {QStringLiteral("Imp."),
+                                QStringLiteral("|xG-xK| [cm]"),
+                                QStringLiteral("|yG-yK| [cm]"),
+                                QStringLiteral("|xG-xM| [cm]"),
+                                QStringLiteral("|yG-yM| [cm]"),
+                                QStringLiteral("Rientranze [%]"),
+                                QStringLiteral("Var. massa [%]"),
+                                QStringLiteral("Var. rig. X [%]"),
+                                QStringLiteral("Var. rig. Y [%]"),
+                                QStringLiteral("Var. Cap./Dom. [%]"),
+                                ntc2008 ? QStringLiteral("r/Ls") : QStringLiteral("r²/Ls²")};
+    TabellaDettagli->clear();
+    TabellaDettagli->setColumnCount(static_cast<int>(titoli.size()));
+    TabellaDettagli->setHorizontalHeaderLabels(titoli);
+    TabellaDettagli->setRowCount(n > 1 ? static_cast<int>(n) - 1 : 0);
+    const auto cella = [this](int riga, int col, const QString& testo, bool esito) {
+        auto* c = new QTableWidgetItem(testo);
+        c->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (!esito)
+            c->setBackground(QColor(0xFF, 0xFF, 0x80));
+        TabellaDettagli->setItem(riga, col, c);
+    };
+    const auto num = [](double v, int d) { return QString::number(v, 'f', d); };
+    for (std::size_t i = 1; i < n; ++i) {
+        const int riga = static_cast<int>(i) - 1;
+        cella(riga, 0, QString::number(i), true);
+        const auto dk = ValoreDettaglioReg(p.DK, i), dm = ValoreDettaglioReg(p.DM, i);
+        cella(riga, 1, num(dk.X, 1), ValoreDettaglioReg(p.DK_Esito_X, i) || i >= p.DK_Esito_X.size());
+        cella(riga, 2, num(dk.Y, 1), ValoreDettaglioReg(p.DK_Esito_Y, i) || i >= p.DK_Esito_Y.size());
+        cella(riga, 3, num(dm.X, 1), ValoreDettaglioReg(p.DM_Esito_X, i) || i >= p.DM_Esito_X.size());
+        cella(riga, 4, num(dm.Y, 1), ValoreDettaglioReg(p.DM_Esito_Y, i) || i >= p.DM_Esito_Y.size());
+        // The largest pocket of the storey against its area.
+        float rient = 0;
+        bool rientOk = true;
+        if (i < p.PercRientranze.size())
+            for (std::size_t k = 0; k < p.PercRientranze[i].size(); ++k) {
+                rient = std::max(rient, p.PercRientranze[i][k]);
+                if (i < p.RI_Esito.size() && k < p.RI_Esito[i].size() && !p.RI_Esito[i][k])
+                    rientOk = false;
+            }
+        cella(riga, 5, num(rient, 1), rientOk);
+        cella(riga, 6, num(ValoreDettaglioReg(h.VarMasse, i), 1),
+              ValoreDettaglioReg(h.EsitoMasse, i) || i >= h.EsitoMasse.size());
+        cella(riga, 7, num(ValoreDettaglioReg(h.VarRigX, i), 1),
+              ValoreDettaglioReg(h.EsitoRigX, i) || i >= h.EsitoRigX.size());
+        cella(riga, 8, num(ValoreDettaglioReg(h.VarRigY, i), 1),
+              ValoreDettaglioReg(h.EsitoRigY, i) || i >= h.EsitoRigY.size());
+        cella(riga, 9, num(ValoreDettaglioReg(h.RappConf, i), 1), true);
+        cella(riga, 10, num(ValoreDettaglioReg(t.Rapp, i), 2),
+              !(i < t.Esito_Tors.size() && t.Esito_Tors[i]));
+    }
+    TabellaDettagli->resizeColumnsToContents();
+}
+
 int TFormRegolarita::ShowModal(bool IgnoraGerarchia, bool EffettuaTipologia, bool ControllaImperfezioni,
                                bool CalcolaCoefTeta, const nubrel::TInputMovra& MovraI, bool VisSempreIlForm,
                                const TdatiStruCA& r)
@@ -178,6 +260,7 @@ int TFormRegolarita::ShowModal(bool IgnoraGerarchia, bool EffettuaTipologia, boo
     contenuto_ = ContenutoFinestraRegolarita({IgnoraGerarchia, EffettuaTipologia, ControllaImperfezioni, CalcolaCoefTeta},
                                              MovraI, r);
     Riempi();
+    RiempiDettagli(r);
     ContaSecondi = 0;
     Button1->setText(QStringLiteral("C&ontinua"));
     if (contenuto_.Avvisi == 0 && !VisSempreIlForm)

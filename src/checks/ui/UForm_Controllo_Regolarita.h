@@ -11,6 +11,7 @@ class QTextEdit;
 class QTimer;
 class QGroupBox;
 class QPlainTextEdit;
+class QTableWidget;
 
 namespace checks {
 
@@ -32,6 +33,10 @@ public:
     QPushButton* Button2 = nullptr; // "&Annulla"
     QPushButton* Button3 = nullptr; // "Sos&pendi"
     QTimer* Timer1 = nullptr;
+    // Per storey, the figures behind the criteria (offsets of the centres,
+    // pockets, variations of mass and stiffness, resistance ratios,
+    // r²/Ls²); a cell that fails its criterion is shown in yellow.
+    QTableWidget* TabellaDettagli = nullptr;
 
 public slots:
     void Timer1Timer();
@@ -43,6 +48,7 @@ protected:
 
 private:
     void Riempi();
+    void RiempiDettagli(const TdatiStruCA& r);
     TContenutoRegolarita contenuto_;
     QGroupBox* gbPianta_ = nullptr;
     QGroupBox* gbAltezza_ = nullptr;

@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
+#include <cstdlib>
+
+#include "checks/UBaricentri.h"
+#include "checks/esempio_calcolato.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -111,4 +119,67 @@ TEST_F(FixtureRegolarita, WarningSuspendAndCancel)
     for (const auto& x : c.Risultati)
         fattore = fattore || x.Testo.find("del fattore 1.176") != std::string::npos;
     EXPECT_TRUE(fattore);
+}
+
+// The detail page on the calculated example (a regular frame): one row per
+// storey with the record's figures; a storey made irregular by hand shows
+// its failing cells in yellow.
+TEST(FormRegolaritaDettagli, ExampleBuildingPerStorey)
+{
+    auto e = esempio_test::CalcolaEsempio("form_regolarita_dettagli");
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TVetDatiInviluppo def;
+    e->Modello.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &e->Calcolo);
+    TdatiStruCA r;
+    EseguiControlliStruttura(true, false, true, true, e->Modello, e->Calcolo, inv, r, nullptr);
+    ASSERT_EQ(r.Versione, 3);
+
+    TFormRegolarita f;
+    f.ShowModal(false, true, true, true, e->Modello, false, r);
+    EXPECT_EQ(f.Contenuto().FrasePianta, "La costruzione è regolare in pianta.");
+    auto* t = f.TabellaDettagli;
+    ASSERT_EQ(t->rowCount(), 3); // three storeys
+    const auto giallo = [&](int riga, int col) { return t->item(riga, col)->background().color() == QColor(0xFF, 0xFF, 0x80); };
+    for (int i = 1; i <= 3; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(t->item(i - 1, 0)->text(), QString::number(i));
+        EXPECT_EQ(t->item(i - 1, 1)->text(), QString::number(r.RegPia.DK[k].X, 'f', 1));
+        EXPECT_EQ(t->item(i - 1, 4)->text(), QString::number(r.RegPia.DM[k].Y, 'f', 1));
+        EXPECT_EQ(t->item(i - 1, 10)->text(), QString::number(r.StruCA.Rapp[k], 'f', 2));
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_FALSE(giallo(i - 1, c)) << i << " " << c; // regular in plan
+        EXPECT_FALSE(giallo(i - 1, 10)) << i;               // not torsionally deformable
+    }
+    // The symmetric frame: centres on the geometric centre within 0.5 cm.
+    EXPECT_LT(r.RegPia.DM[2].X, 0.5);
+    // Mass variations from the storey weights W of the preparation (a
+    // second road to the solver's floor masses): storey 2 against 3, the
+    // roof against storey 2, each over the storey's own weight.
+    const auto b = CalcolaBaricentri(*e->Calcolo.GetPSefInput(), e->Calcolo);
+    ASSERT_EQ(b.NumPianiUsati(), 3);
+    const double W1 = b.Piani[1].PesoW, W2 = b.Piani[2].PesoW, W3 = b.Piani[3].PesoW;
+    EXPECT_NEAR(t->item(1, 6)->text().toDouble(), 100 * std::max(std::fabs(W2 - W3), std::fabs(W2 - W1)) / W2, 0.15);
+    EXPECT_NEAR(t->item(2, 6)->text().toDouble(), 100 * std::fabs(W3 - W2) / W3, 0.15);
+    EXPECT_TRUE(giallo(2, 6)); // above 25 %: irregular in height by mass
+
+    // Storey 2 made irregular: its stiffness centre 120 cm off along X.
+    r.RegPia.DK[2].X = 120;
+    r.RegPia.DK_Esito_X[2] = false;
+    r.RegPia.Esito[0] = false;
+    r.RegPia.EsitoGen = false;
+    r.StruCA.Esito_Tors[2] = true;
+    f.ShowModal(false, true, true, true, e->Modello, false, r);
+    EXPECT_EQ(f.Contenuto().FrasePianta, "La costruzione non è regolare in pianta.");
+    EXPECT_EQ(t->item(1, 1)->text(), QStringLiteral("120.0"));
+    EXPECT_TRUE(giallo(1, 1));
+    EXPECT_FALSE(giallo(0, 1));
+    EXPECT_TRUE(giallo(1, 10));
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.show();
+        f.grab().save(QString(d) + QStringLiteral("/regolarita.png"));
+        f.findChild<QTabWidget*>()->setCurrentIndex(1);
+        f.grab().save(QString(d) + QStringLiteral("/regolarita_dettagli.png"));
+    }
 }

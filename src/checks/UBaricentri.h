@@ -1,0 +1,80 @@
+#pragma once
+// Centres of mass and stiffness of each floor, as the viewer shows them
+// after a linear calculation: both centres, their offset and distance, the
+// floor weights (permanent and quasi-permanent variable), the lateral and
+// torsional stiffnesses, the stiffness ellipse, and a quick pre-design of a
+// base-isolation system (total mass, stiffness for a design period, the
+// theoretical displacement at the collapse state).
+//
+// Nothing structural is computed here: the centres and stiffnesses are the
+// solver's (rigid-floor flexibilities), the weights those the preparation
+// of the calculation kept per real floor. This file only puts them per
+// floor and derives the quantities the viewer prints.
+//
+// Units: cm, daN, daN/cm, daN·cm (torsional stiffness), s.
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+struct TBaricentroPiano {
+    int Piano = 0;            // real floor (0 = base)
+    bool Calcolato = false;   // the solver gave centres for this floor (it has a rigid floor)
+    vantor::TPointD CentroMasse, CentroRigidezze;
+    double QuotaCentroMasse = 0;
+    // Stiffness centre minus mass centre, and their plan distance.
+    double DeltaX = 0, DeltaY = 0, Distanza = 0;
+    double KX = 0, KY = 0, KT = 0; // daN/cm, daN/cm, daN·cm/rad about the stiffness centre
+    // Torsional radii (semi-axes of the stiffness ellipse, centred on the
+    // stiffness centre): along X rx = sqrt(KT / KY), along Y ry = sqrt(KT / KX)
+    // (EN 1998-1 4.2.3.2: rx is set against the eccentricity along X,
+    // which a force along Y turns into torsion).
+    double RaggioX = 0, RaggioY = 0;
+    double PesoG = 0, PesoQ = 0, PesoW = 0; // G1+G2, psi2·Qk, W (daN)
+};
+
+struct TBaricentri {
+    double Gravita = 981.0; // cm/s^2, from the solver input
+    std::vector<TBaricentroPiano> Piani; // one per real floor, index = floor
+    // Highest floor number (the floor list runs 0..NumPianiUsati).
+    int NumPianiUsati() const { return static_cast<int>(Piani.size()) - 1; }
+};
+
+// Per real floor of the solver input, the solver's floor data placed by
+// their master's real floor and the weights of the input.
+TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, const std::vector<corlin::TSefDatoPiano>& piani);
+// The same reading the solver's stored results (first check kind of the run).
+TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc);
+
+// Closed outline of the stiffness ellipse of a floor (n points, the first
+// not repeated); empty when the floor has no stiffness.
+std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n = 72);
+
+// Texts of the centres box for one floor (mass centre, stiffness centre,
+// offset, distance), numbers in a field of 7 with one decimal.
+std::vector<std::string> TestiBaricentriPiano(const TBaricentroPiano& p);
+
+// Isolation pre-design from the total weight W of the floors included and
+// a design period T: M = W / g, K = (2π / T)^2 · M, S = (T / 2π)^2 · Sa(T).
+struct TParametriIsolamento {
+    bool PeriodoValido = false;
+    double Peso = 0;         // daN
+    double Massa = 0;        // daN·s²/cm (= tonnes)
+    double Rigidezza = 0;    // daN/cm
+    double Sa = 0;           // cm/s²
+    double Spostamento = 0;  // cm
+};
+TParametriIsolamento CalcolaParametriIsolamento(double peso, double gravita, double periodo, double sa);
+// Spectral acceleration (cm/s²) of the model's elastic spectrum of the
+// collapse state (SLC) at period T, with the model's damping.
+double AccelerazioneSpettraleSLC(const nubrel::TInputMovra& m, double gravita, double periodo);
+
+} // namespace checks

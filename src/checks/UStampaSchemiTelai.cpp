@@ -1,0 +1,200 @@
+#include "checks/UStampaSchemiTelai.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/nubrel/Datigen.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace checks {
+
+std::vector<TAzioneSchemaTelaio> AzioniSchemiTelai(const nubrel::TInputMovra& m)
+{
+    std::vector<TAzioneSchemaTelaio> r;
+    const auto azioni = m.DatiGenModello.GetAzioniValide();
+    const auto& ut = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    int utente = 0;
+    for (std::size_t j = 0; j < azioni.size(); ++j) {
+        const int tipo = azioni[j];
+        // Thermal, seismic and torsion actions carry no loads on members.
+        if (tipo >= 3 && tipo <= 8)
+            continue;
+        TAzioneSchemaTelaio a;
+        a.Indice = static_cast<int>(j) + 1;
+        a.Tipo = tipo;
+        if (tipo == 9) {
+            a.NumAzioneUt = ++utente;
+            if (utente <= ut.NumAzioniUtente && utente <= nubrel::MaxAzioniUtente)
+                a.Descrizione = ut.Nomi[utente].substr(0, 12);
+            if (a.Descrizione.empty())
+                a.Descrizione = "Azione utente " + std::to_string(utente);
+        } else {
+            a.Descrizione = nubrel::getDescrTipoAzione(tipo);
+        }
+        r.push_back(a);
+    }
+    return r;
+}
+
+std::vector<int> AsteTelaio(const nubrel::TInputMovra& m, int telaio)
+{
+    std::vector<int> r;
+    if (telaio < 1 || telaio > m.Telai.numElems())
+        return r;
+    const int n = m.GestioneAste.getNumElemsGlob();
+    for (int g = 1; g <= n; ++g) {
+        const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);
+        if (a.Escludi != 0)
+            continue;
+        if (m.Telai.appartengonoFFTelaio(telaio, a.Filo1, a.Filo2))
+            r.push_back(g);
+    }
+    return r;
+}
+
+std::vector<int> PareteTelaio(const nubrel::TInputMovra& m, int telaio)
+{
+    std::vector<int> r;
+    if (telaio < 1 || telaio > m.Telai.numElems())
+        return r;
+    const int n = m.Muri.getNumElemsGlob();
+    for (int g = 1; g <= n; ++g) {
+        int piano = 0, num = 0;
+        const nubrel::TMur w = m.Muri.getMuroGlob(g, piano, num);
+        if (w.Escludi == 0 && m.Telai.appartengonoFFTelaio(telaio, w.Filo1, w.Filo2))
+            r.push_back(g);
+    }
+    return r;
+}
+
+TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione)
+{
+    TSchemaTelaio s;
+    s.Telaio = telaio;
+    if (telaio < 1 || telaio > m.Telai.numElems())
+        return s;
+    s.Fili = m.Telai.getFili(telaio);
+    s.Titolo = "Telaio " + std::to_string(telaio);
+    if (azione)
+        s.Titolo += " - " + azione->Descrizione;
+    if (s.Fili.empty())
+        return s;
+    // The frame's axis: from its first fixed line towards its last one (or
+    // along X when they coincide).
+    const auto f0 = m.FiliFissi.getFilo(s.Fili.front());
+    const auto f1 = m.FiliFissi.getFilo(s.Fili.back());
+    double ux = f1.X - f0.X, uy = f1.Y - f0.Y;
+    const double l = std::hypot(ux, uy);
+    if (l > 1e-6) {
+        ux /= l;
+        uy /= l;
+    } else {
+        ux = 1;
+        uy = 0;
+    }
+    s.OrigineX = f0.X;
+    s.OrigineY = f0.Y;
+    s.DirezioneX = ux;
+    s.DirezioneY = uy;
+    const auto ascissa = [&](int filo) {
+        const auto f = m.FiliFissi.getFilo(filo);
+        return (f.X - f0.X) * ux + (f.Y - f0.Y) * uy;
+    };
+    for (int f : s.Fili)
+        s.AscisseFili.push_back(ascissa(f));
+
+    s.SMin = s.ZMin = std::numeric_limits<double>::max();
+    s.SMax = s.ZMax = -std::numeric_limits<double>::max();
+    const auto nodo = [&](int filo, int piano, double z) {
+        const double x = ascissa(filo);
+        s.SMin = std::min(s.SMin, x);
+        s.SMax = std::max(s.SMax, x);
+        s.ZMin = std::min(s.ZMin, z);
+        s.ZMax = std::max(s.ZMax, z);
+        for (const auto& n : s.Nodi)
+            if (n.Filo == filo && n.Piano == piano)
+                return;
+        int numero = 0;
+        try {
+            numero = m.GestioneNodi.getIdGlobale(piano, filo);
+        } catch (const std::exception&) {
+            // A member end off the storey's node list keeps no number.
+        }
+        TNodoSchemaTelaio nd{filo, piano, numero, 0, 0, x, z};
+        // Only user actions carry concentrated forces on the nodes.
+        if (azione && azione->Tipo == 9 && azione->NumAzioneUt >= 1 && azione->NumAzioneUt <= nubrel::MaxAzioniUtente) {
+            try {
+                const nubrel::TNodo mn = m.GestioneNodi.getNodo(piano, filo);
+                const auto& f = mn.Forze[azione->NumAzioneUt];
+                nd.ForzaVerticale = f[3];
+                nd.ForzaOrizzontale = f[1] * ux + f[2] * uy;
+            } catch (const std::exception&) {
+                // No node record: no force to draw.
+            }
+        }
+        s.Nodi.push_back(nd);
+    };
+    for (int g : AsteTelaio(m, telaio)) {
+        const nubrel::TAstaMovra a = m.GestioneAste.getAstaGlob(g);
+        TAstaSchemaTelaio t;
+        t.Numero = g;
+        t.Pilastro = a.TipoAsta == nubrel::TTipoAsta::Pilastro || a.TipoAsta == nubrel::TTipoAsta::Asta3DVerticale;
+        t.S1 = ascissa(a.Filo1);
+        t.S2 = ascissa(a.Filo2);
+        t.Z1 = m.DatiGenModello.getQuotaPiano(a.Piano1) + a.DeltaZIni;
+        t.Z2 = m.DatiGenModello.getQuotaPiano(a.Piano2) + a.DeltaZFin;
+        if (a.Sezione > 0) {
+            try {
+                const auto& sz = m.EditorTipologie.Tipologia(a.Sezione);
+                t.Sezione = sz.Nome;
+                t.Spessore = t.Pilastro ? sz.D[1] : sz.D[2];
+            } catch (const std::exception&) {
+                // A member naming a section type that is not there is drawn as a line.
+            }
+        }
+        if (azione) {
+            const nubrel::TCarDist* qi = nullptr;
+            const nubrel::TCarDist* qf = nullptr;
+            switch (azione->Tipo) {
+            case 1: qi = &a.GIni, qf = &a.GFin; break;
+            case 14: qi = &a.G2Ini, qf = &a.G2Fin; break;
+            case 2: qi = &a.QIni, qf = &a.QFin; break;
+            case 9:
+                if (azione->NumAzioneUt >= 1 && azione->NumAzioneUt <= nubrel::MaxAzioniUtente) {
+                    qi = &a.CarUtenteIni[azione->NumAzioneUt];
+                    qf = &a.CarUtenteFin[azione->NumAzioneUt];
+                }
+                break;
+            default: break;
+            }
+            if (qi && qf) {
+                t.CaricoIni = qi->QzGlob;
+                t.CaricoFin = qf->QzGlob;
+            }
+        }
+        nodo(a.Filo1, a.Piano1, t.Z1);
+        nodo(a.Filo2, a.Piano2, t.Z2);
+        s.Aste.push_back(t);
+    }
+    for (int g : PareteTelaio(m, telaio)) {
+        int piano = 0, num = 0;
+        const nubrel::TMur w = m.Muri.getMuroGlob(g, piano, num);
+        TPareteSchemaTelaio p;
+        p.Numero = g;
+        p.S1 = ascissa(w.Filo1);
+        p.S2 = ascissa(w.Filo2);
+        p.ZBasso = m.DatiGenModello.getQuotaPiano(std::max(0, piano - 1));
+        p.ZAlto = m.DatiGenModello.getQuotaPiano(piano);
+        nodo(w.Filo1, std::max(0, piano - 1), p.ZBasso);
+        nodo(w.Filo1, piano, p.ZAlto);
+        nodo(w.Filo2, piano, p.ZAlto);
+        nodo(w.Filo2, std::max(0, piano - 1), p.ZBasso);
+        s.Pareti.push_back(p);
+    }
+    if (s.Vuoto())
+        s.SMin = s.SMax = s.ZMin = s.ZMax = 0;
+    return s;
+}
+
+} // namespace checks

@@ -1,0 +1,72 @@
+#pragma once
+// Frame schemes to print: for a frame of the model (a list of fixed lines)
+// its members laid out in the frame's own plane (the abscissa along the
+// line through its fixed lines, the height), with their numbers, sections
+// and, for a load action, the distributed loads given on them.
+//
+// Units: cm for the geometry, daN/m for the loads (as the model keeps them).
+#include <string>
+#include <vector>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// A load action that the frame-scheme window offers: every valid action of
+// the model but the thermal, seismic and torsion ones.
+struct TAzioneSchemaTelaio {
+    int Indice = 0;        // position in TDatiGen::GetAzioniValide (from 1)
+    int Tipo = 0;          // action kind: 1 G1, 14 G2, 2 Q, 9 user
+    int NumAzioneUt = 0;   // user action number (kind 9), else 0
+    std::string Descrizione;
+};
+std::vector<TAzioneSchemaTelaio> AzioniSchemiTelai(const nubrel::TInputMovra& m);
+
+// Global numbers of the members of frame `telaio` (1..): members not
+// excluded whose two fixed lines both belong to the frame (a column stands
+// on one fixed line).
+std::vector<int> AsteTelaio(const nubrel::TInputMovra& m, int telaio);
+// Global numbers of the walls of the frame, by the same rule.
+std::vector<int> PareteTelaio(const nubrel::TInputMovra& m, int telaio);
+
+struct TAstaSchemaTelaio {
+    int Numero = 0;                // global member number
+    double S1 = 0, Z1 = 0, S2 = 0, Z2 = 0;
+    bool Pilastro = false;
+    std::string Sezione;           // section type name ("" none)
+    double Spessore = 0;           // section width in the drawing plane (cm)
+    double CaricoIni = 0, CaricoFin = 0; // vertical global load of the action (daN/m, downward negative)
+};
+// A wall of the frame: from the level below its storey to its storey.
+struct TPareteSchemaTelaio {
+    int Numero = 0; // global wall number
+    double S1 = 0, S2 = 0, ZBasso = 0, ZAlto = 0;
+};
+struct TNodoSchemaTelaio {
+    int Filo = 0, Piano = 0;
+    int Numero = 0; // the model's global node number (0 when not found)
+    // Concentrated force of a user action on the node (daN): vertical, and
+    // horizontal along the frame's axis.
+    double ForzaVerticale = 0, ForzaOrizzontale = 0;
+    double S = 0, Z = 0;
+};
+struct TSchemaTelaio {
+    int Telaio = 0;
+    std::string Titolo;
+    std::vector<int> Fili;
+    std::vector<double> AscisseFili;
+    std::vector<TAstaSchemaTelaio> Aste;
+    std::vector<TPareteSchemaTelaio> Pareti;
+    std::vector<TNodoSchemaTelaio> Nodi;
+    double SMin = 0, SMax = 0, ZMin = 0, ZMax = 0;
+    // The frame's axis in plan: abscissa = (P - Origine) · Direzione.
+    double OrigineX = 0, OrigineY = 0, DirezioneX = 1, DirezioneY = 0;
+    double Ascissa(double x, double y) const { return (x - OrigineX) * DirezioneX + (y - OrigineY) * DirezioneY; }
+    bool Vuoto() const { return Aste.empty() && Pareti.empty(); }
+};
+// The scheme of frame `telaio` under action `azione` (nullptr: no loads).
+TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione);
+
+} // namespace checks

@@ -1,0 +1,1025 @@
+#include "checks/ui/UFormStampa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Datigen.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+
+namespace checks {
+
+namespace {
+
+// Dimensions of the sheet options in whole millimetres.
+QSpinBox* SpinMmStampa(QWidget* parent, int massimo)
+{
+    auto* s = new QSpinBox(parent);
+    s->setRange(0, massimo);
+    s->setSuffix(QStringLiteral(" mm"));
+    return s;
+}
+
+QFont FontMmStampa(double mm, double pxMm)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(mm * pxMm))));
+    return f;
+}
+
+QString NomeOpzioneStampa(QString t)
+{
+    // Names of the check boxes made at run time, as the settings keep them.
+    for (QChar c : {QChar(' '), QChar('.'), QChar('('), QChar(')')})
+        t.replace(c, QChar('_'));
+    t.replace(QChar('+'), QChar('p'));
+    t.replace(QChar('-'), QChar('n'));
+    return t;
+}
+
+// The frame's drawing transform: model (s, z) to the page.
+struct TTrasformaSchema {
+    double scala = 1, cx = 0, cy = 0, s0 = 0, z0 = 0;
+    QPointF operator()(double s, double z) const { return {cx + (s - s0) * scala, cy - (z - z0) * scala}; }
+};
+
+TTrasformaSchema AdattaSchema(const TSchemaTelaio& s, const QRectF& area, double riserva)
+{
+    TTrasformaSchema t;
+    const double W = std::max(s.SMax - s.SMin, 1.0), H = std::max(s.ZMax - s.ZMin, 1.0);
+    t.scala = std::max(1e-6, std::min((area.width() - riserva) / W, (area.height() - riserva) / H));
+    t.s0 = s.SMin;
+    t.z0 = s.ZMin;
+    t.cx = area.center().x() - W / 2 * t.scala;
+    t.cy = area.center().y() + H / 2 * t.scala;
+    return t;
+}
+
+// Border and heading; returns the drawing area left below the heading.
+QRectF CorniceSchema(QPainter& p, const QRectF& area, double pxMm, double bordoMm, double fontMm, const QString& titolo)
+{
+    const double B = bordoMm * pxMm, h = fontMm * pxMm;
+    const QRectF cornice = area.adjusted(B, B, -B, -B);
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.2 * pxMm)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(cornice);
+    p.setFont(FontMmStampa(fontMm, pxMm));
+    p.drawText(QRectF(cornice.left() + 5, cornice.top(), cornice.width() - 10, 2 * h), Qt::AlignLeft | Qt::AlignVCenter,
+               titolo);
+    p.drawLine(QPointF(cornice.left(), cornice.top() + 2 * h), QPointF(cornice.right(), cornice.top() + 2 * h));
+    return QRectF(cornice.left(), cornice.top() + 2 * h, cornice.width(), cornice.height() - 2 * h);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Frame-scheme drawing.
+
+void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSchemaTelaio& s,
+                         const TOpzioniSchemaTelaio& o)
+{
+    p.save();
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF zona =
+        CorniceSchema(p, area, pxMm, o.BordoMm, o.FontIntMm, QString::fromStdString(s.Titolo));
+    bool conCarichi = false;
+    double qMax = 0;
+    for (const auto& a : s.Aste)
+        qMax = std::max({qMax, std::abs(a.CaricoIni), std::abs(a.CaricoFin)});
+    conCarichi = o.Carichi && qMax > 0;
+    // Room around the frame for the numbers and the loads.
+    const double riserva = (conCarichi ? 40.0 : 30.0) * pxMm;
+    const TTrasformaSchema T = AdattaSchema(s, zona, riserva);
+
+    // Walls: dotted outline, filled with a pattern when asked.
+    for (const auto& w : s.Pareti) {
+        QPolygonF q;
+        q << T(w.S1, w.ZBasso) << T(w.S1, w.ZAlto) << T(w.S2, w.ZAlto) << T(w.S2, w.ZBasso);
+        p.setPen(QPen(Qt::black, std::max(1.0, 0.15 * pxMm), Qt::DotLine));
+        p.setBrush(o.RiempimentoPareti ? QBrush(QColor(128, 128, 128), Qt::Dense6Pattern) : QBrush(Qt::NoBrush));
+        p.drawPolygon(q);
+    }
+    // Members, with their section width when asked.
+    for (const auto& a : s.Aste) {
+        const QPointF P1 = T(a.S1, a.Z1), P2 = T(a.S2, a.Z2);
+        const double spessore = o.SezioniAste && a.Spessore > 0 ? a.Spessore * T.scala : 0.0;
+        if (spessore > 2) {
+            const QLineF l(P1, P2);
+            const QPointF n = QPointF(-l.dy(), l.dx()) / std::max(l.length(), 1e-9);
+            // Columns centred on their axis, beams hanging below their line.
+            const QPointF d1 = a.Pilastro ? n * (spessore / 2) : QPointF(0, 0);
+            const QPointF d2 = a.Pilastro ? -n * (spessore / 2) : QPointF(0, spessore);
+            QPolygonF banda;
+            banda << P1 + d1 << P2 + d1 << P2 + d2 << P1 + d2;
+            p.setPen(QPen(Qt::black, std::max(1.0, 0.15 * pxMm)));
+            p.setBrush(QColor(235, 235, 235));
+            p.drawPolygon(banda);
+        }
+        p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
+        p.drawLine(P1, P2);
+    }
+    // Distributed loads: a band above each loaded beam, the largest 10 mm high.
+    if (conCarichi) {
+        p.setFont(FontMmStampa(o.FontCarMm, pxMm));
+        for (const auto& a : s.Aste) {
+            if (a.Pilastro || (a.CaricoIni == 0 && a.CaricoFin == 0))
+                continue;
+            const QPointF P1 = T(a.S1, a.Z1), P2 = T(a.S2, a.Z2);
+            const double k = 10 * pxMm / qMax;
+            const QPointF Q1 = P1 - QPointF(0, std::abs(a.CaricoIni) * k), Q2 = P2 - QPointF(0, std::abs(a.CaricoFin) * k);
+            QPolygonF poli;
+            poli << P1 << Q1 << Q2 << P2;
+            p.setPen(QPen(QColor(0, 0, 160), std::max(1.0, 0.15 * pxMm)));
+            p.setBrush(QColor(0, 0, 160, 40));
+            p.drawPolygon(poli);
+            const QString testo = a.CaricoIni == a.CaricoFin
+                                      ? QStringLiteral("%1 daN/m").arg(a.CaricoIni, 0, 'f', 0)
+                                      : QStringLiteral("%1 / %2 daN/m").arg(a.CaricoIni, 0, 'f', 0).arg(a.CaricoFin, 0, 'f', 0);
+            const QPointF m = (Q1 + Q2) / 2;
+            p.setPen(QColor(0, 0, 160));
+            p.drawText(QRectF(m.x() - 40 * pxMm, m.y() - o.FontCarMm * pxMm * 1.6, 80 * pxMm, o.FontCarMm * pxMm * 1.5),
+                       Qt::AlignCenter, testo);
+        }
+    }
+    // Nodes and their numbers.
+    const double rn = 0.7 * pxMm;
+    p.setFont(FontMmStampa(o.FontNodiMm, pxMm));
+    for (const auto& n : s.Nodi) {
+        const QPointF P = T(n.S, n.Z);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(P, rn, rn);
+        if (o.NumeriNodi && n.Numero > 0) {
+            p.setPen(Qt::black);
+            p.drawText(P + QPointF(rn + 0.5 * pxMm, -rn - 0.5 * pxMm), QString::number(n.Numero));
+        }
+    }
+    // Concentrated forces of a user action: an arrow pointing at the node
+    // from the side of its tail, the value at the tail.
+    if (o.CarichiConcentrati) {
+        p.setFont(FontMmStampa(o.FontCarMm, pxMm));
+        const double L = 10 * pxMm, punta = 2 * pxMm;
+        const auto freccia = [&](const QPointF& P, const QPointF& dir, double valore) {
+            const QPointF coda = P - dir * L;
+            p.setPen(QPen(QColor(0, 0, 160), std::max(1.0, 0.25 * pxMm)));
+            p.drawLine(coda, P);
+            const QPointF nrm(-dir.y(), dir.x());
+            QPolygonF testa;
+            testa << P << P - dir * punta + nrm * (punta / 2) << P - dir * punta - nrm * (punta / 2);
+            p.setBrush(QColor(0, 0, 160));
+            p.drawPolygon(testa);
+            p.drawText(QRectF(coda.x() - 20 * pxMm, coda.y() - 1.6 * o.FontCarMm * pxMm, 40 * pxMm,
+                              1.5 * o.FontCarMm * pxMm),
+                       Qt::AlignCenter, QStringLiteral("%1 daN").arg(valore, 0, 'f', 0));
+        };
+        for (const auto& n : s.Nodi) {
+            const QPointF P = T(n.S, n.Z);
+            // Screen y grows downwards: a downward force points along +y.
+            if (n.ForzaVerticale != 0)
+                freccia(P, QPointF(0, n.ForzaVerticale < 0 ? 1 : -1), n.ForzaVerticale);
+            if (n.ForzaOrizzontale != 0)
+                freccia(P, QPointF(n.ForzaOrizzontale > 0 ? 1 : -1, 0), n.ForzaOrizzontale);
+        }
+    }
+    // Member numbers at mid length.
+    if (o.NumeriAste) {
+        p.setFont(FontMmStampa(o.FontAsteMm, pxMm));
+        p.setPen(QColor(150, 0, 0));
+        for (const auto& a : s.Aste) {
+            const QPointF m = (T(a.S1, a.Z1) + T(a.S2, a.Z2)) / 2;
+            p.drawText(m + QPointF(0.8 * pxMm, a.Pilastro ? 0.0 : -0.8 * pxMm), QString::number(a.Numero));
+        }
+    }
+    // Fixed-line numbers along the bottom edge.
+    if (o.NumeriFili) {
+        p.setFont(FontMmStampa(o.FontFFMm, pxMm));
+        p.setPen(Qt::black);
+        const double h = o.FontFFMm * pxMm * 1.4;
+        for (std::size_t k = 0; k < s.Fili.size() && k < s.AscisseFili.size(); ++k) {
+            const double x = T(s.AscisseFili[k], s.ZMin).x();
+            p.drawText(QRectF(x - 15 * pxMm, zona.bottom() - h, 30 * pxMm, h), Qt::AlignHCenter | Qt::AlignBottom,
+                       QString::number(s.Fili[k]));
+        }
+    }
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Page composition.
+
+TFormStampaFogli::TFormStampaFogli(QWidget* parent, const QString& titolo, std::filesystem::path fileImpostazioni,
+                                   bool utf16)
+    : QDialog(parent), fileImpostazioni_(std::move(fileImpostazioni)), utf16_(utf16),
+      stampante_(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
+{
+    setWindowTitle(titolo);
+    resize(1200, 800);
+    stampante_->setPageSize(QPageSize(QPageSize::A4));
+    stampante_->setPageOrientation(QPageLayout::Portrait);
+    stampante_->setResolution(300);
+
+    auto* radice = new QHBoxLayout(this);
+    auto* scorri = new QScrollArea(this);
+    scorri->setWidgetResizable(true);
+    scorri->setMinimumWidth(330);
+    auto* pannello = new QWidget(scorri);
+    auto* colonna = new QVBoxLayout(pannello);
+    auto* foglio = new QGroupBox(QStringLiteral("Foglio"), pannello);
+    auto* ff = new QFormLayout(foglio);
+    auto* pagina = new QPushButton(foglio);
+    pagina->setObjectName(QStringLiteral("Pagina"));
+    pagina->setText(stampante_->pageLayout().pageSize().name());
+    connect(pagina, &QPushButton::clicked, this, &TFormStampaFogli::PaginaButtonClick);
+    ff->addRow(QStringLiteral("Pagina"), pagina);
+    SpazioFraDisegni = SpinMmStampa(foglio, 100);
+    ff->addRow(QStringLiteral("Spazio fra i disegni"), SpazioFraDisegni);
+    MargL = SpinMmStampa(foglio, 100);
+    MargR = SpinMmStampa(foglio, 100);
+    MargT = SpinMmStampa(foglio, 100);
+    MargB = SpinMmStampa(foglio, 100);
+    ff->addRow(QStringLiteral("Sinistro"), MargL);
+    ff->addRow(QStringLiteral("Destro"), MargR);
+    ff->addRow(QStringLiteral("Superiore"), MargT);
+    ff->addRow(QStringLiteral("Inferiore"), MargB);
+    colonna->addWidget(foglio);
+    auto* disegno = new QGroupBox(QStringLiteral("Disegno"), pannello);
+    Opzioni = new QFormLayout(disegno);
+    colonna->addWidget(disegno);
+    auto* selezione = new QGroupBox(QStringLiteral("Selezione"), pannello);
+    Selezione = new QVBoxLayout(selezione);
+    colonna->addWidget(selezione);
+    colonna->addStretch();
+    scorri_ = scorri;
+    pannello_ = pannello;
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(scorri, 1);
+    auto* pulsanti = new QGridLayout;
+    BtGenera = new QPushButton(QStringLiteral("Genera"), this);
+    BtStampa = new QPushButton(QStringLiteral("Stampa"), this);
+    auto* salva = new QPushButton(QStringLiteral("Salva bmp"), this);
+    auto* predefiniti = new QPushButton(QStringLiteral("Predefiniti"), this);
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    pulsanti->addWidget(BtGenera, 0, 0);
+    pulsanti->addWidget(BtStampa, 0, 1);
+    pulsanti->addWidget(salva, 1, 0);
+    pulsanti->addWidget(predefiniti, 1, 1);
+    pulsanti->addWidget(chiudi, 2, 1);
+    sinistra->addLayout(pulsanti);
+    radice->addLayout(sinistra, 0);
+
+    auto* destra = new QVBoxLayout;
+    auto* nav = new QHBoxLayout;
+    auto* primo = BtPrimo = new QPushButton(QStringLiteral("<<"), this);
+    auto* prec = BtPrecedente = new QPushButton(QStringLiteral("<"), this);
+    auto* succ = BtSuccessivo = new QPushButton(QStringLiteral(">"), this);
+    auto* ultimo = BtUltimo = new QPushButton(QStringLiteral(">>"), this);
+    TestoFoglio = new QLabel(this);
+    TestoFoglio->setAlignment(Qt::AlignCenter);
+    nav->addWidget(primo);
+    nav->addWidget(prec);
+    nav->addWidget(TestoFoglio, 1);
+    nav->addWidget(succ);
+    nav->addWidget(ultimo);
+    destra->addLayout(nav);
+    Schede = new QTabBar(this);
+    destra->addWidget(Schede);
+    auto* vista = new QScrollArea(this);
+    Anteprima = new QLabel(vista);
+    Anteprima->setAlignment(Qt::AlignCenter);
+    vista->setWidget(Anteprima);
+    vista->setWidgetResizable(true);
+    vista->setBackgroundRole(QPalette::Dark);
+    destra->addWidget(vista, 1);
+    radice->addLayout(destra, 1);
+
+    connect(BtGenera, &QPushButton::clicked, this, &TFormStampaFogli::Button1Click);
+    connect(BtStampa, &QPushButton::clicked, this, &TFormStampaFogli::Bt_StampaClick);
+    connect(salva, &QPushButton::clicked, this, &TFormStampaFogli::Bt_Salva_BmpClick);
+    connect(predefiniti, &QPushButton::clicked, this, [this] {
+        Predefiniti();
+        OpzioniCambiate();
+    });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Schede, &QTabBar::currentChanged, this, [this](int i) {
+        if (!generando_ && i >= 0)
+            MostraFoglio(i + 1);
+    });
+    connect(primo, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(0); });
+    connect(prec, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(std::max(0, Schede->currentIndex() - 1)); });
+    connect(succ, &QPushButton::clicked, this,
+            [this] { Schede->setCurrentIndex(std::min(Schede->count() - 1, Schede->currentIndex() + 1)); });
+    connect(ultimo, &QPushButton::clicked, this, [this] { Schede->setCurrentIndex(Schede->count() - 1); });
+    for (auto [nome, w] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"SpazioFraDisegni", SpazioFraDisegni}, {"MargL", MargL}, {"MargR", MargR}, {"MargT", MargT}, {"MargB", MargB}})
+        RegistraOpzione(nome, w);
+}
+
+TFormStampaFogli::~TFormStampaFogli() = default;
+
+void TFormStampaFogli::PannelloPronto()
+{
+    if (scorri_ && pannello_ && scorri_->widget() != pannello_)
+        scorri_->setWidget(pannello_);
+}
+
+void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
+{
+    opzioni_.emplace_back(nome, w);
+    if (auto* s = qobject_cast<QSpinBox*>(w))
+        connect(s, &QSpinBox::valueChanged, this, &TFormStampaFogli::OpzioniCambiate);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        connect(c, &QCheckBox::toggled, this, &TFormStampaFogli::OpzioniCambiate);
+    else if (auto* b = qobject_cast<QComboBox*>(w))
+        connect(b, &QComboBox::currentIndexChanged, this, &TFormStampaFogli::OpzioniCambiate);
+}
+
+void TFormStampaFogli::OpzioniCambiate()
+{
+    // The sheets no longer match the options: they must be generated again.
+    if (generando_)
+        return;
+    impaginazione_ = {};
+    generando_ = true;
+    while (Schede->count() > 0)
+        Schede->removeTab(0);
+    generando_ = false;
+    TestoFoglio->clear();
+    Anteprima->clear();
+    Schede->setEnabled(false);
+    for (QPushButton* b : {BtPrimo, BtPrecedente, BtSuccessivo, BtUltimo})
+        b->setEnabled(false);
+}
+
+void TFormStampaFogli::Predefiniti()
+{
+    SpazioFraDisegni->setValue(4);
+    MargL->setValue(0);
+    MargR->setValue(0);
+    MargT->setValue(0);
+    MargB->setValue(0);
+    PredefinitiFinestra();
+}
+
+TImpostazioniStampa TFormStampaFogli::ImpostazioniCorrenti() const
+{
+    TImpostazioniStampa s;
+    s.Imposta("Pagina", stampante_->pageLayout().pageSize().name().toStdString());
+    s.Imposta("Orientamento", stampante_->pageLayout().orientation() == QPageLayout::Landscape ? "1" : "0");
+    for (const auto& [nome, w] : opzioni_) {
+        if (auto* sp = qobject_cast<QSpinBox*>(w))
+            s.Imposta(nome, std::to_string(sp->value()));
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            s.Imposta(nome, c->isChecked() ? "true" : "false");
+        else if (auto* b = qobject_cast<QComboBox*>(w))
+            s.Imposta(nome, b->currentText().toStdString());
+    }
+    return s;
+}
+
+void TFormStampaFogli::ScriviImpostazioni() const
+{
+    if (fileImpostazioni_.empty())
+        return;
+    try {
+        ScriviImpostazioniStampa(fileImpostazioni_, ImpostazioniCorrenti(), utf16_);
+    } catch (const std::exception&) {
+        // Options that cannot be kept are given again next time: the
+        // printout itself is not affected.
+    }
+}
+
+void TFormStampaFogli::LeggiImpostazioni()
+{
+    Predefiniti();
+    TImpostazioniStampa s = ImpostazioniCorrenti();
+    if (fileImpostazioni_.empty() || !LeggiImpostazioniStampa(fileImpostazioni_, s, utf16_))
+        return;
+    for (const auto& [nome, w] : opzioni_) {
+        const std::string v = s.Valore(nome);
+        if (auto* sp = qobject_cast<QSpinBox*>(w))
+            sp->setValue(s.ValoreIntero(nome, sp->value()));
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(s.ValoreBool(nome, c->isChecked()));
+        else if (auto* b = qobject_cast<QComboBox*>(w)) {
+            const int i = b->findText(QString::fromStdString(v));
+            if (i >= 0)
+                b->setCurrentIndex(i);
+        }
+    }
+    const QPageSize::PageSizeId id = [&] {
+        for (int k = 0; k < QPageSize::LastPageSize; ++k)
+            if (QPageSize(static_cast<QPageSize::PageSizeId>(k)).name().toStdString() == s.Valore("Pagina"))
+                return static_cast<QPageSize::PageSizeId>(k);
+        return QPageSize::A4;
+    }();
+    stampante_->setPageSize(QPageSize(id));
+    stampante_->setPageOrientation(s.Valore("Orientamento") == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int TFormStampaFogli::exec()
+{
+    LeggiImpostazioni();
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Pagina")))
+        b->setText(stampante_->pageLayout().pageSize().name());
+    const int r = QDialog::exec();
+    ScriviImpostazioni();
+    return r;
+}
+
+TImpaginaDisegni TFormStampaFogli::Foglio(double pxMm) const
+{
+    const QSizeF mm = stampante_->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    TImpaginaDisegni f;
+    const auto px = [&](double v) { return static_cast<int>(std::lround(v * pxMm)); };
+    f.SettaFoglio(px(mm.width()), px(mm.height()), px(MargL->value()), px(MargR->value()), px(MargT->value()),
+                  px(MargB->value()), px(SpazioFraDisegni->value()));
+    return f;
+}
+
+int TFormStampaFogli::Genera()
+{
+    generando_ = true;
+    disegni_ = Disegni();
+    // The layout in tenths of a millimetre: the same on every device.
+    std::vector<std::pair<int, int>> dim;
+    for (const auto& d : disegni_)
+        dim.emplace_back(static_cast<int>(std::lround(d.LarghezzaMm * 10)), static_cast<int>(std::lround(d.AltezzaMm * 10)));
+    impaginazione_ = ImpaginaSequenza(Foglio(10.0), dim);
+    while (Schede->count() > 0)
+        Schede->removeTab(0);
+    for (int i = 1; i <= NumFogli(); ++i)
+        Schede->addTab(QString::number(i));
+    if (NumFogli() == 0)
+        Schede->addTab(QStringLiteral("1")); // nothing placed: one empty sheet
+    Schede->setEnabled(true);
+    generando_ = false;
+    Schede->setCurrentIndex(0);
+    MostraFoglio(1);
+    return NumFogli();
+}
+
+void TFormStampaFogli::DisegnaFoglio(QPainter& p, int foglio, double pxMm) const
+{
+    if (foglio < 1 || foglio > NumFogli())
+        return;
+    for (const auto& [i, r] : impaginazione_.Fogli[static_cast<std::size_t>(foglio - 1)]) {
+        const auto& d = disegni_[static_cast<std::size_t>(i)];
+        // Placements are in tenths of a millimetre.
+        const QRectF area(r.X * pxMm / 10, r.Y * pxMm / 10, r.W * pxMm / 10, r.H * pxMm / 10);
+        p.save();
+        p.setClipRect(area);
+        if (d.Disegna)
+            d.Disegna(p, area, pxMm);
+        p.restore();
+    }
+}
+
+QImage TFormStampaFogli::ImmagineFoglio(int foglio, int dpi) const
+{
+    const QSizeF mm = stampante_->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    const double pxMm = dpi / 25.4;
+    QImage img(std::max(1, static_cast<int>(mm.width() * pxMm)), std::max(1, static_cast<int>(mm.height() * pxMm)),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    DisegnaFoglio(p, foglio, pxMm);
+    return img;
+}
+
+void TFormStampaFogli::MostraFoglio(int foglio)
+{
+    TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
+    BtPrimo->setEnabled(foglio > 1);
+    BtPrecedente->setEnabled(foglio > 1);
+    BtSuccessivo->setEnabled(foglio < Schede->count());
+    BtUltimo->setEnabled(foglio < Schede->count());
+    QImage img = ImmagineFoglio(foglio, 60);
+    QPainter p(&img);
+    p.setPen(Qt::gray);
+    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    p.end();
+    Anteprima->setPixmap(QPixmap::fromImage(img));
+}
+
+bool TFormStampaFogli::StampaPdf(const std::filesystem::path& nome, int da, int a)
+{
+    if (NumFogli() == 0)
+        Genera();
+    if (NumFogli() == 0)
+        return false;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(QString::fromStdString(nome.string()));
+    pdf.setPageLayout(stampante_->pageLayout());
+    pdf.setResolution(300);
+    pdf.setDocName(windowTitle());
+    QPainter p;
+    if (!p.begin(&pdf))
+        return false;
+    const int ultimo = a <= 0 ? NumFogli() : std::min(a, NumFogli());
+    const double pxMm = pdf.resolution() / 25.4;
+    for (int f = std::max(1, da); f <= ultimo; ++f) {
+        if (f > std::max(1, da))
+            pdf.newPage();
+        DisegnaFoglio(p, f, pxMm);
+    }
+    return p.end();
+}
+
+bool TFormStampaFogli::SalvaImmagini(const std::filesystem::path& cartella)
+{
+    if (NumFogli() == 0)
+        Genera();
+    for (int f = 1; f <= NumFogli(); ++f) {
+        const auto nome = cartella / ("Pagina " + std::to_string(f) + ".bmp");
+        if (!ImmagineFoglio(f, 150).save(QString::fromStdString(nome.string()), "BMP"))
+            return false;
+    }
+    return true;
+}
+
+void TFormStampaFogli::Button1Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Genera();
+    } catch (const std::exception& e) {
+        // Results that cannot be read: nothing laid out, the window stays.
+        OpzioniCambiate();
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormStampaFogli::Bt_StampaClick()
+{
+    if (NumFogli() == 0)
+        Button1Click();
+    if (NumFogli() == 0)
+        return;
+    QPrintDialog d(stampante_.get(), this);
+    d.setOption(QAbstractPrintDialog::PrintPageRange);
+    d.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    d.setMinMax(1, NumFogli());
+    d.setFromTo(1, NumFogli());
+    if (d.exec() != QDialog::Accepted)
+        return;
+    int da = 1, a = NumFogli();
+    if (d.printRange() == QAbstractPrintDialog::PageRange) {
+        da = std::max(1, stampante_->fromPage());
+        a = std::min(NumFogli(), stampante_->toPage() > 0 ? stampante_->toPage() : NumFogli());
+    } else if (d.printRange() == QAbstractPrintDialog::CurrentPage) {
+        da = a = Schede->currentIndex() + 1;
+    }
+    stampante_->setDocName(windowTitle());
+    QPainter p;
+    if (!p.begin(stampante_.get()))
+        return;
+    const double pxMm = stampante_->resolution() / 25.4;
+    for (int f = da; f <= a; ++f) {
+        if (f > da)
+            stampante_->newPage();
+        DisegnaFoglio(p, f, pxMm);
+    }
+    p.end();
+}
+
+void TFormStampaFogli::Bt_Salva_BmpClick()
+{
+    if (NumFogli() == 0)
+        Button1Click();
+    if (NumFogli() == 0)
+        return;
+    const QString c = QFileDialog::getExistingDirectory(this, QStringLiteral("Cartella delle pagine"));
+    if (!c.isEmpty() && !SalvaImmagini(c.toStdString()))
+        vantor::dialoghi().Messaggio("Impossibile salvare le pagine nella cartella \"" + c.toStdString() + "\".",
+                                     vantor::TTipoMessaggio::Errore);
+}
+
+void TFormStampaFogli::PaginaButtonClick()
+{
+    QPageSetupDialog d(stampante_.get(), this);
+    if (d.exec() == QDialog::Accepted) {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("Pagina")))
+            b->setText(stampante_->pageLayout().pageSize().name());
+        OpzioniCambiate();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Frame schemes.
+
+TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TInputMovra& modello,
+                                               std::filesystem::path cartellaImpostazioni)
+    : TFormStampaFogli(parent, QStringLiteral("Stampa schemi telai"),
+                       cartellaImpostazioni.empty() ? std::filesystem::path()
+                                                    : cartellaImpostazioni / "StampaSchemiTelai.dat",
+                       true),
+      modello_(modello)
+{
+    Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    bordo_ = SpinMmStampa(Opzioni->parentWidget(), 100);
+    fontInt_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontFF_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontNodi_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontCar_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    fontAste_ = SpinMmStampa(Opzioni->parentWidget(), 50);
+    numFili_ = new QCheckBox(QStringLiteral("Numeri fili fissi"), Opzioni->parentWidget());
+    numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), Opzioni->parentWidget());
+    numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), Opzioni->parentWidget());
+    sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), Opzioni->parentWidget());
+    carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), Opzioni->parentWidget());
+    pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), Opzioni->parentWidget());
+    concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), Opzioni->parentWidget());
+    Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
+    Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
+    Opzioni->addRow(QStringLiteral("Bordo "), bordo_);
+    Opzioni->addRow(QStringLiteral("Intestazione"), fontInt_);
+    Opzioni->addRow(QStringLiteral("Fili fissi"), fontFF_);
+    Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
+    Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
+    Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+        Opzioni->addRow(c);
+    RegistraOpzione("Telaio_W", Telaio_W);
+    RegistraOpzione("Telaio_H", Telaio_H);
+    RegistraOpzione("Telaio_B", bordo_);
+    RegistraOpzione("Telaio_Font_Int", fontInt_);
+    RegistraOpzione("Telaio_Font_FF", fontFF_);
+    RegistraOpzione("Telaio_Font_Nodi", fontNodi_);
+    RegistraOpzione("Telaio_Font_Car", fontCar_);
+    RegistraOpzione("Telaio_Font_Aste", fontAste_);
+    RegistraOpzione("NxCB_Pref_Vis_FF", numFili_);
+    RegistraOpzione("NxCB_Pref_Vis_Nodi", numNodi_);
+    RegistraOpzione("NxCB_Pref_Vis_Aste", numAste_);
+    RegistraOpzione("NxCB_Pref_Vis_Sez", sezioni_);
+    RegistraOpzione("NxCB_Pref_Vis_Car_Rip", carichi_);
+    RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
+    RegistraOpzione("NxCB_Pref_Vis_Car_Con_V", concentrati_);
+
+    Selezione->addWidget(new QLabel(QStringLiteral("Azioni"), Selezione->parentWidget()));
+    Azioni = AzioniSchemiTelai(modello_);
+    for (const auto& a : Azioni) {
+        auto* c = new QCheckBox(QString::fromStdString(a.Descrizione), Selezione->parentWidget());
+        Selezione->addWidget(c);
+        CheckAzioni.push_back(c);
+        RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
+    }
+    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), Selezione->parentWidget()));
+    for (int i = 1; i <= modello_.Telai.numElems(); ++i) {
+        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), Selezione->parentWidget());
+        c->setChecked(true);
+        Selezione->addWidget(c);
+        CheckTelai.push_back(c);
+        RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
+    }
+    Predefiniti();
+    PannelloPronto();
+}
+
+void TFormStampaSchemiTelai::PredefinitiFinestra()
+{
+    Telaio_W->setValue(179);
+    Telaio_H->setValue(130);
+    bordo_->setValue(10);
+    fontInt_->setValue(4);
+    fontFF_->setValue(4);
+    fontNodi_->setValue(3);
+    fontCar_->setValue(3);
+    fontAste_->setValue(3);
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+        c->setChecked(true);
+    for (QCheckBox* c : CheckAzioni)
+        c->setChecked(false);
+    for (QCheckBox* c : CheckTelai)
+        c->setChecked(true);
+}
+
+TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
+{
+    TOpzioniSchemaTelaio o;
+    o.BordoMm = bordo_->value();
+    o.FontIntMm = fontInt_->value();
+    o.FontFFMm = fontFF_->value();
+    o.FontNodiMm = fontNodi_->value();
+    o.FontCarMm = fontCar_->value();
+    o.FontAsteMm = fontAste_->value();
+    o.NumeriFili = numFili_->isChecked();
+    o.NumeriNodi = numNodi_->isChecked();
+    o.NumeriAste = numAste_->isChecked();
+    o.SezioniAste = sezioni_->isChecked();
+    o.Carichi = carichi_->isChecked();
+    o.RiempimentoPareti = pareti_->isChecked();
+    o.CarichiConcentrati = concentrati_->isChecked();
+    return o;
+}
+
+std::vector<TDisegnoStampa> TFormStampaSchemiTelai::Disegni()
+{
+    std::vector<TDisegnoStampa> r;
+    const TOpzioniSchemaTelaio o = OpzioniDisegno();
+    std::vector<const TAzioneSchemaTelaio*> azioni;
+    for (std::size_t j = 0; j < Azioni.size(); ++j)
+        if (CheckAzioni[j]->isChecked())
+            azioni.push_back(&Azioni[j]);
+    // No action chosen: every frame once, without loads.
+    if (azioni.empty())
+        azioni.push_back(nullptr);
+    for (const TAzioneSchemaTelaio* a : azioni)
+        for (std::size_t i = 0; i < CheckTelai.size(); ++i) {
+            if (!CheckTelai[i]->isChecked())
+                continue;
+            auto s = std::make_shared<TSchemaTelaio>(SchemaTelaio(modello_, static_cast<int>(i) + 1, a));
+            if (s->Vuoto())
+                continue;
+            r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
+                         [s, o](QPainter& p, const QRectF& area, double pxMm) { DisegnaSchemaTelaio(p, area, pxMm, *s, o); }});
+        }
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Diagrams.
+
+TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nubrel::TInputMovra& modello,
+                                                       corlin::TDatiCalcoloSEF& calcolo,
+                                                       std::filesystem::path cartellaImpostazioni)
+    : TFormStampaFogli(parent, QStringLiteral("Stampa diagrammi"),
+                       cartellaImpostazioni.empty() ? std::filesystem::path()
+                                                    : cartellaImpostazioni / "StampaSchemiDiagrammi.dat",
+                       false),
+      modello_(modello), calcolo_(calcolo)
+{
+    Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), Opzioni->parentWidget());
+    Asta_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Asta_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Ordine = new QComboBox(Opzioni->parentWidget());
+    Ordine->addItems({QStringLiteral("Per condizione"), QStringLiteral("Per elemento")});
+    Componente = new QComboBox(Opzioni->parentWidget());
+    Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
+                          QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
+    Opzioni->addRow(QStringLiteral("Larghezza telaio"), Telaio_W);
+    Opzioni->addRow(QStringLiteral("Altezza telaio"), Telaio_H);
+    Opzioni->addRow(DiagrammiAste);
+    Opzioni->addRow(QStringLiteral("Larghezza asta"), Asta_W);
+    Opzioni->addRow(QStringLiteral("Altezza asta"), Asta_H);
+    Opzioni->addRow(QStringLiteral("Ordine"), Ordine);
+    Opzioni->addRow(QStringLiteral("Sollecitazione"), Componente);
+    RegistraOpzione("Telaio_W", Telaio_W);
+    RegistraOpzione("Telaio_H", Telaio_H);
+    RegistraOpzione("Aste", DiagrammiAste);
+    RegistraOpzione("Asta_W", Asta_W);
+    RegistraOpzione("Asta_H", Asta_H);
+    RegistraOpzione("Ordine", Ordine);
+    RegistraOpzione("Sollecitazione", Componente);
+
+    const corlin::TSefInput* sef = calcolo_.GetPSefInput();
+    Selezione->addWidget(new QLabel(QStringLiteral("Condizioni"), Selezione->parentWidget()));
+    if (sef)
+        for (int c = 1; c <= sef->NumAzioni(); ++c) {
+            const int tipo = sef->Azioni[static_cast<std::size_t>(c)].Tipo;
+            std::string d = nubrel::getDescrTipoAzione(tipo);
+            if (d.empty())
+                d = "Condizione " + std::to_string(c);
+            auto* cb = new QCheckBox(QStringLiteral("%1 - %2").arg(c).arg(QString::fromStdString(d)), Selezione->parentWidget());
+            Selezione->addWidget(cb);
+            CheckCondizioni.push_back(cb);
+            RegistraOpzione("Condizione_" + std::to_string(c), cb);
+        }
+    Selezione->addWidget(new QLabel(QStringLiteral("Telai"), Selezione->parentWidget()));
+    for (int i = 1; i <= modello_.Telai.numElems(); ++i) {
+        auto* c = new QCheckBox(QStringLiteral("Telaio %1").arg(i), Selezione->parentWidget());
+        Selezione->addWidget(c);
+        CheckTelai.push_back(c);
+        RegistraOpzione(NomeOpzioneStampa(c->text()).toStdString(), c);
+    }
+    Predefiniti();
+    PannelloPronto();
+}
+
+void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
+{
+    Telaio_W->setValue(179);
+    Telaio_H->setValue(130);
+    DiagrammiAste->setChecked(false);
+    Asta_W->setValue(85);
+    Asta_H->setValue(50);
+    Ordine->setCurrentIndex(0);
+    Componente->setCurrentIndex(2);
+    for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
+        CheckCondizioni[c]->setChecked(c == 0);
+    for (QCheckBox* c : CheckTelai)
+        c->setChecked(true);
+}
+
+namespace {
+
+// One frame's diagram of one condition: the frame's members in its plane,
+// the component drawn across each member, the largest value 12 mm.
+struct TDiagrammaTelaio {
+    TSchemaTelaio Schema;
+    std::string Titolo;
+    // Per solver member: its stations in the frame plane and the values.
+    std::vector<std::vector<std::pair<QPointF, double>>> Aste;
+    double Massimo = 0;
+};
+
+void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaTelaio& d)
+{
+    p.save();
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF zona = CorniceSchema(p, area, pxMm, 10, 4, QString::fromStdString(d.Titolo));
+    const TTrasformaSchema T = AdattaSchema(d.Schema, zona, 40 * pxMm);
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
+    for (const auto& a : d.Schema.Aste)
+        p.drawLine(T(a.S1, a.Z1), T(a.S2, a.Z2));
+    const double k = d.Massimo > 0 ? 12 * pxMm / d.Massimo : 0;
+    p.setFont(FontMmStampa(2.5, pxMm));
+    for (const auto& asta : d.Aste) {
+        if (asta.size() < 2)
+            continue;
+        const QPointF A = T(asta.front().first.x(), asta.front().first.y());
+        const QPointF B = T(asta.back().first.x(), asta.back().first.y());
+        const QLineF l(A, B);
+        if (l.length() < 1e-9)
+            continue;
+        const QPointF n(-l.dy() / l.length(), l.dx() / l.length());
+        QPolygonF poli;
+        poli << A;
+        std::size_t iMax = 0;
+        for (std::size_t i = 0; i < asta.size(); ++i) {
+            poli << T(asta[i].first.x(), asta[i].first.y()) + n * (asta[i].second * k);
+            if (std::abs(asta[i].second) > std::abs(asta[iMax].second))
+                iMax = i;
+        }
+        poli << B;
+        p.setPen(QPen(QColor(180, 0, 0), std::max(1.0, 0.15 * pxMm)));
+        p.setBrush(QColor(220, 0, 0, 50));
+        p.drawPolygon(poli);
+        if (std::abs(asta[iMax].second) > 1e-9 * d.Massimo && d.Massimo > 0) {
+            p.setPen(QColor(120, 0, 0));
+            p.drawText(T(asta[iMax].first.x(), asta[iMax].first.y()) + n * (asta[iMax].second * k),
+                       QString::number(asta[iMax].second, 'f', 0));
+        }
+    }
+    p.restore();
+}
+
+// One member's diagram along its length: the axis, the values across it
+// (the largest 35 % of the drawing's height), the end and largest values.
+struct TDiagrammaAsta {
+    std::string Titolo;
+    std::vector<std::pair<double, double>> Punti; // abscissa from the start (cm), value
+};
+
+void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaAsta& d)
+{
+    p.save();
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF zona = CorniceSchema(p, area, pxMm, 3, 3, QString::fromStdString(d.Titolo));
+    if (d.Punti.size() < 2) {
+        p.restore();
+        return;
+    }
+    const double L = std::max(d.Punti.back().first, 1e-9);
+    double vMax = 0;
+    std::size_t iPos = 0, iNeg = 0; // the largest value of each sign
+    for (std::size_t i = 0; i < d.Punti.size(); ++i) {
+        vMax = std::max(vMax, std::abs(d.Punti[i].second));
+        if (d.Punti[i].second > d.Punti[iPos].second)
+            iPos = i;
+        if (d.Punti[i].second < d.Punti[iNeg].second)
+            iNeg = i;
+    }
+    const double x0 = zona.left() + 8 * pxMm, x1 = zona.right() - 8 * pxMm, y0 = zona.center().y();
+    const double k = vMax > 0 ? 0.35 * zona.height() / vMax : 0;
+    const auto P = [&](double s, double v) { return QPointF(x0 + (x1 - x0) * s / L, y0 + v * k); };
+    QPolygonF poli;
+    poli << P(0, 0);
+    for (const auto& [s, v] : d.Punti)
+        poli << P(s, v);
+    poli << P(L, 0);
+    p.setPen(QPen(QColor(180, 0, 0), std::max(1.0, 0.15 * pxMm)));
+    p.setBrush(QColor(220, 0, 0, 50));
+    p.drawPolygon(poli);
+    p.setPen(QPen(Qt::black, std::max(1.0, 0.3 * pxMm)));
+    p.drawLine(P(0, 0), P(L, 0));
+    p.setFont(FontMmStampa(2.5, pxMm));
+    p.setPen(QColor(120, 0, 0));
+    const auto scrivi = [&](std::size_t i) {
+        const QPointF q = P(d.Punti[i].first, d.Punti[i].second);
+        p.drawText(QRectF(q.x() - 15 * pxMm, q.y() + (d.Punti[i].second >= 0 ? 0.5 : -4.0) * pxMm, 30 * pxMm, 3.5 * pxMm),
+                   Qt::AlignCenter, QString::number(d.Punti[i].second, 'f', 0));
+    };
+    scrivi(0);
+    scrivi(d.Punti.size() - 1);
+    for (std::size_t i : {iPos, iNeg})
+        if (i != 0 && i != d.Punti.size() - 1)
+            scrivi(i);
+    p.restore();
+}
+
+} // namespace
+
+std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
+{
+    std::vector<TDisegnoStampa> r;
+    const corlin::TSefInput* sef = calcolo_.GetPSefInput();
+    if (!sef)
+        return r;
+    // Values of a station: N Mt Mxz Txz Mxy Txy after the position.
+    const std::size_t comp = 3 + static_cast<std::size_t>(std::clamp(Componente->currentIndex(), 0, 5));
+    std::vector<int> condizioni, telai;
+    for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
+        if (CheckCondizioni[c]->isChecked())
+            condizioni.push_back(static_cast<int>(c) + 1);
+    for (std::size_t i = 0; i < CheckTelai.size(); ++i)
+        if (CheckTelai[i]->isChecked())
+            telai.push_back(static_cast<int>(i) + 1);
+    const auto uno = [&](int telaio, int c) {
+        auto d = std::make_shared<TDiagrammaTelaio>();
+        d->Schema = SchemaTelaio(modello_, telaio, nullptr);
+        if (d->Schema.Vuoto())
+            return;
+        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + CheckCondizioni[static_cast<std::size_t>(c - 1)]
+                                                                   ->text().toStdString() +
+                    " - " + Componente->currentText().toStdString();
+        const auto membri = AsteTelaio(modello_, telaio);
+        std::vector<std::shared_ptr<TDiagrammaAsta>> aste;
+        for (int a = 1; a <= sef->NumAste && a < static_cast<int>(sef->Aste.size()); ++a) {
+            const auto& as = sef->Aste[static_cast<std::size_t>(a)];
+            if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
+                continue;
+            const auto diag = calcolo_.GetDiagAsta(a, c, sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front(), 0,
+                                                   nullptr, 1.0);
+            std::vector<std::pair<QPointF, double>> punti;
+            const std::size_t n = std::min<std::size_t>(as.Suddivisioni, 19) + 1;
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto& st = diag[k];
+                punti.emplace_back(QPointF(d->Schema.Ascissa(st[0], st[1]), st[2]), st[comp]);
+                d->Massimo = std::max(d->Massimo, std::abs(st[comp]));
+            }
+            if (DiagrammiAste->isChecked() && !punti.empty()) {
+                auto da = std::make_shared<TDiagrammaAsta>();
+                // Short enough for a small drawing: member, condition number, component.
+                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - cond. " + std::to_string(c) + " - " +
+                             Componente->currentText().toStdString();
+                const auto& s0 = diag[0];
+                for (std::size_t k = 0; k < punti.size(); ++k) {
+                    const auto& st = diag[k];
+                    da->Punti.emplace_back(std::hypot(st[0] - s0[0], st[1] - s0[1], st[2] - s0[2]), st[comp]);
+                }
+                aste.push_back(std::move(da));
+            }
+            d->Aste.push_back(std::move(punti));
+        }
+        r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
+                     [d](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaTelaio(p, area, pxMm, *d); }});
+        for (auto& da : aste)
+            r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
+                         [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
+    };
+    if (Ordine->currentIndex() == 0) {
+        for (int c : condizioni)
+            for (int t : telai)
+                uno(t, c);
+    } else {
+        for (int t : telai)
+            for (int c : condizioni)
+                uno(t, c);
+    }
+    return r;
+}
+
+} // namespace checks

@@ -1,0 +1,195 @@
+#pragma once
+// The printing windows of frame schemes and diagrams, and the page
+// composition they share: drawings of a size fixed in millimetres laid out
+// in order on the printer's sheets (margins, gap), one tab per sheet, the
+// sheets printed (range, copies), written as PDF or saved as one picture
+// per sheet. The options are kept in a settings file per window.
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checks/UStampaPagine.h"
+#include "checks/UStampaSchemiTelai.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+}
+
+namespace checks {
+
+// One drawing of a printing window: its size and how to draw it into a
+// rectangle of the page (`pxMm`: device pixels per millimetre).
+struct TDisegnoStampa {
+    double LarghezzaMm = 0, AltezzaMm = 0;
+    std::function<void(QPainter&, const QRectF&, double pxMm)> Disegna;
+};
+
+// Options of the frame-scheme drawing.
+struct TOpzioniSchemaTelaio {
+    double FontIntMm = 4, FontFFMm = 4, FontNodiMm = 3, FontCarMm = 3, FontAsteMm = 3, BordoMm = 10;
+    bool NumeriFili = true, NumeriNodi = true, NumeriAste = true, SezioniAste = true, Carichi = true;
+    bool RiempimentoPareti = true, CarichiConcentrati = true;
+};
+// Draws a frame scheme into `area`: border, heading, members (with their
+// section width when asked), nodes, numbers, and the distributed loads.
+void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSchemaTelaio& s,
+                         const TOpzioniSchemaTelaio& o);
+
+class TFormStampaFogli : public QDialog {
+    Q_OBJECT
+public:
+    TFormStampaFogli(QWidget* parent, const QString& titolo, std::filesystem::path fileImpostazioni, bool utf16);
+    ~TFormStampaFogli() override;
+
+    // Lays the drawings out again; returns the number of sheets.
+    int Genera();
+    int NumFogli() const { return static_cast<int>(impaginazione_.Fogli.size()); }
+    const TImpaginazione& Impaginazione() const { return impaginazione_; }
+    // Writes sheets da..a (1-based; a = 0 the last) as a PDF file.
+    bool StampaPdf(const std::filesystem::path& nome, int da = 1, int a = 0);
+    // One picture per sheet, "Pagina n.bmp", in the folder.
+    bool SalvaImmagini(const std::filesystem::path& cartella);
+    // A sheet drawn at `dpi` (preview and saved pictures).
+    QImage ImmagineFoglio(int foglio, int dpi) const;
+    void Predefiniti();
+    void LeggiImpostazioni();
+    void ScriviImpostazioni() const;
+    int exec() override;
+
+    QPrinter* Stampante() const { return stampante_.get(); }
+    QTabBar* Schede = nullptr;
+    QLabel* TestoFoglio = nullptr;
+    QLabel* Anteprima = nullptr;
+    QSpinBox* SpazioFraDisegni = nullptr;
+    QSpinBox* MargL = nullptr;
+    QSpinBox* MargR = nullptr;
+    QSpinBox* MargT = nullptr;
+    QSpinBox* MargB = nullptr;
+    QPushButton* BtGenera = nullptr;
+    QPushButton* BtStampa = nullptr;
+    // "<<", "<", ">", ">>": enabled where there is a sheet to go to.
+    QPushButton* BtPrimo = nullptr;
+    QPushButton* BtPrecedente = nullptr;
+    QPushButton* BtSuccessivo = nullptr;
+    QPushButton* BtUltimo = nullptr;
+
+public slots:
+    void Button1Click();   // "Genera"
+    void Bt_StampaClick(); // "Stampa"
+    void Bt_Salva_BmpClick();
+    void PaginaButtonClick();
+    void OpzioniCambiate();
+
+protected:
+    // The window's drawing sequence, in order.
+    virtual std::vector<TDisegnoStampa> Disegni() = 0;
+    virtual void PredefinitiFinestra() = 0;
+    // Options of the window: name, widget (spin box, check box or combo box).
+    void RegistraOpzione(const std::string& nome, QWidget* w);
+    QFormLayout* Opzioni = nullptr;
+    QVBoxLayout* Selezione = nullptr;
+    // Puts the option panel into its scroll area: called by the windows once
+    // they have added their options (a scroll area shows only the children
+    // its widget holds when it is set).
+    void PannelloPronto();
+
+private:
+    void MostraFoglio(int foglio);
+    void DisegnaFoglio(QPainter& p, int foglio, double pxMm) const;
+    TImpaginaDisegni Foglio(double pxMm) const;
+    TImpostazioniStampa ImpostazioniCorrenti() const;
+
+    std::filesystem::path fileImpostazioni_;
+    bool utf16_ = false;
+    std::unique_ptr<QPrinter> stampante_;
+    std::vector<std::pair<std::string, QWidget*>> opzioni_;
+    std::vector<TDisegnoStampa> disegni_;
+    TImpaginazione impaginazione_;
+    bool generando_ = false;
+    class QScrollArea* scorri_ = nullptr;
+    QWidget* pannello_ = nullptr;
+};
+
+// "Stampa schemi telai": the frames of the model, each under the load
+// actions chosen.
+class TFormStampaSchemiTelai : public TFormStampaFogli {
+    Q_OBJECT
+public:
+    TFormStampaSchemiTelai(QWidget* parent, const nubrel::TInputMovra& modello,
+                           std::filesystem::path cartellaImpostazioni);
+
+    std::vector<QCheckBox*> CheckAzioni; // same order as Azioni
+    std::vector<QCheckBox*> CheckTelai;  // frame i at i - 1
+    std::vector<TAzioneSchemaTelaio> Azioni;
+    QSpinBox* Telaio_W = nullptr;
+    QSpinBox* Telaio_H = nullptr;
+
+protected:
+    std::vector<TDisegnoStampa> Disegni() override;
+    void PredefinitiFinestra() override;
+
+private:
+    const nubrel::TInputMovra& modello_;
+    TOpzioniSchemaTelaio OpzioniDisegno() const;
+    QSpinBox* bordo_ = nullptr;
+    QSpinBox* fontInt_ = nullptr;
+    QSpinBox* fontFF_ = nullptr;
+    QSpinBox* fontNodi_ = nullptr;
+    QSpinBox* fontCar_ = nullptr;
+    QSpinBox* fontAste_ = nullptr;
+    QCheckBox* numFili_ = nullptr;
+    QCheckBox* numNodi_ = nullptr;
+    QCheckBox* numAste_ = nullptr;
+    QCheckBox* sezioni_ = nullptr;
+    QCheckBox* carichi_ = nullptr;
+    QCheckBox* pareti_ = nullptr;
+    QCheckBox* concentrati_ = nullptr;
+};
+
+// "Stampa diagrammi": the diagrams of the members of the frames chosen,
+// per load condition, ordered by condition or by element.
+class TFormStampaSchemiDiagrammi : public TFormStampaFogli {
+    Q_OBJECT
+public:
+    TFormStampaSchemiDiagrammi(QWidget* parent, const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo,
+                               std::filesystem::path cartellaImpostazioni);
+
+    std::vector<QCheckBox*> CheckCondizioni; // condition c at c - 1
+    std::vector<QCheckBox*> CheckTelai;
+    QComboBox* Ordine = nullptr;      // 0 "Per condizione", 1 "Per elemento"
+    QComboBox* Componente = nullptr;  // 0 N, 1 Ty, 2 Tz, 3 Mt, 4 My, 5 Mz
+    QSpinBox* Telaio_W = nullptr; // a frame's diagram
+    QSpinBox* Telaio_H = nullptr;
+    QCheckBox* DiagrammiAste = nullptr; // each member's diagram after its frame's
+    QSpinBox* Asta_W = nullptr;
+    QSpinBox* Asta_H = nullptr;
+
+protected:
+    std::vector<TDisegnoStampa> Disegni() override;
+    void PredefinitiFinestra() override;
+
+private:
+    const nubrel::TInputMovra& modello_;
+    corlin::TDatiCalcoloSEF& calcolo_;
+};
+
+} // namespace checks

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Centres of mass and stiffness of a small asymmetric storey, by hand.
+
+One storey, h = 300 cm, four columns fixed at the base and tied at the top
+by a rigid floor (the floor holds the top's plan translations and twist, the
+top's bending rotations stay free: each column is a cantilever).
+
+  C1 (0, 0), C2 (600, 0), C3 (600, 500): 30 x 50, strong inertia along X
+  C4 (0, 500): 60 x 60
+
+Column lateral stiffness of a cantilever: k = 3 E I / h^3.
+Centre of stiffness (rigid floor, columns only):
+  xR = sum(ky_i x_i) / sum(ky_i),  yR = sum(kx_i y_i) / sum(kx_i)
+Torsional stiffness about the centre of stiffness:
+  KT = sum(kx_i (y_i - yR)^2 + ky_i (x_i - xR)^2) + sum(G J_i / h)
+Torsional radii (EN 1998-1 4.2.3.2(6)): rx = sqrt(KT / KY), ry = sqrt(KT / KX).
+Centre of mass: the masses lumped at the column tops.
+Isolation pre-design: M = W / g, K = (2 pi / T)^2 M, S = (T / 2 pi)^2 Sa(T).
+"""
+import math
+
+E, G, h = 300000.0, 125000.0, 300.0
+colonne = [  # x, y, I governing X, I governing Y, J, top mass
+    (0.0, 0.0, 30 * 50**3 / 12, 50 * 30**3 / 12, 0.196 * 50 * 30**3, 100.0),
+    (600.0, 0.0, 30 * 50**3 / 12, 50 * 30**3 / 12, 0.196 * 50 * 30**3, 200.0),
+    (600.0, 500.0, 30 * 50**3 / 12, 50 * 30**3 / 12, 0.196 * 50 * 30**3, 300.0),
+    (0.0, 500.0, 60**4 / 12, 60**4 / 12, 0.141 * 60**4, 400.0),
+]
+kx = [3 * E * c[2] / h**3 for c in colonne]
+ky = [3 * E * c[3] / h**3 for c in colonne]
+KX, KY = sum(kx), sum(ky)
+xR = sum(k * c[0] for k, c in zip(ky, colonne)) / KY
+yR = sum(k * c[1] for k, c in zip(kx, colonne)) / KX
+KT = sum(kx[i] * (c[1] - yR) ** 2 + ky[i] * (c[0] - xR) ** 2 + G * c[4] / h for i, c in enumerate(colonne))
+M = sum(c[5] for c in colonne)
+xM = sum(c[5] * c[0] for c in colonne) / M
+yM = sum(c[5] * c[1] for c in colonne) / M
+dx, dy = xR - xM, yR - yM
+print(f"KX = {KX:.6f} daN/cm, KY = {KY:.6f} daN/cm, KT = {KT:.6f} daN cm")
+print(f"centre of stiffness: xR = {xR:.6f}, yR = {yR:.6f} cm")
+print(f"centre of mass:      xM = {xM:.6f}, yM = {yM:.6f} cm")
+print(f"offset: dx = {dx:.6f}, dy = {dy:.6f}, distance = {math.hypot(dx, dy):.6f} cm")
+print(f"torsional radii: rx = {math.sqrt(KT / KY):.6f}, ry = {math.sqrt(KT / KX):.6f} cm")
+
+W, g, T, Sa = 92000.0, 981.0, 2.0, 150.0
+Mi = W / g
+w = 2 * math.pi / T
+print(f"isolation: M = {Mi:.6f} daN s^2/cm, K = {w * w * Mi:.6f} daN/cm (= pi^2 M = {math.pi**2 * Mi:.6f}),"
+      f" S = {Sa / w**2:.6f} cm")

@@ -1,0 +1,193 @@
+// Centres of mass and stiffness per floor, against the hand calculation of
+// riferimenti/baricentri.py: an asymmetric storey of four cantilever columns
+// under a rigid floor, solved by the solver, the viewer's quantities read
+// from its floor data.
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "checks/UBaricentri.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace {
+
+using namespace corlin;
+
+constexpr double EBar = 300000.0, GBar = 125000.0, HBar = 300.0;
+
+int NodoBaricentri(TSefInput& s, double x, double y, double z, bool incastro)
+{
+    TSefNodo n;
+    n.X = x;
+    n.Y = y;
+    n.Z = z;
+    if (incastro)
+        n.Vincoli = {1, 1, 1, 1, 1, 1};
+    SetLengthZero(n.Forze, s);
+    SetLengthZero(n.Momenti, s);
+    SetLengthZero(n.Spostamenti, s);
+    s.Nodi.push_back(n);
+    return s.NumNodi = static_cast<int>(s.Nodi.size()) - 1;
+}
+
+int SezioneBaricentri(TSefInput& s, double b, double hx, double J)
+{
+    // Vertical members: Geo[3] bends under an X force, Geo[2] under a Y force.
+    TSefSezione sz;
+    sz.E = EBar;
+    sz.G = GBar;
+    sz.Geo = {b * hx, 0.0, hx * b * b * b / 12, b * hx * hx * hx / 12, J, 0, 0};
+    s.Sezioni.push_back(sz);
+    return s.NumSezioni = static_cast<int>(s.Sezioni.size()) - 1;
+}
+
+// The storey of the reference script.
+TSefInput PianoAsimmetrico()
+{
+    TSefInput s;
+    initZeroSefInput(s, 0);
+    s.Azioni.resize(2);
+    s.Azioni[1].Tipo = 9;
+    s.TipiVerifica = {0};
+    const int rett = SezioneBaricentri(s, 30, 50, 0.196 * 50 * 30 * 30 * 30);
+    const int quad = SezioneBaricentri(s, 60, 60, 0.141 * 60 * 60 * 60 * 60);
+    TSefNodoMaster m;
+    m.X = 300;
+    m.Y = 250;
+    m.Z = HBar;
+    m.PianoReale = 1;
+    SetLengthZero(m.Forze, s);
+    SetLengthZero(m.Momenti, s);
+    SetLengthZero(m.Spostamenti, s);
+    s.Master.push_back(m);
+    s.NumMaster = 1;
+    struct Col {
+        double x, y;
+        int sez;
+        double massa;
+    };
+    const Col colonne[4] = {{0, 0, rett, 100}, {600, 0, rett, 200}, {600, 500, rett, 300}, {0, 500, quad, 400}};
+    for (const auto& c : colonne) {
+        const int i = NodoBaricentri(s, c.x, c.y, 0, true);
+        s.Nodi[static_cast<std::size_t>(i)].PianoReale = 0;
+        const int j = NodoBaricentri(s, c.x, c.y, HBar, false);
+        auto& nj = s.Nodi[static_cast<std::size_t>(j)];
+        nj.Master = 1;
+        nj.PianoReale = 1;
+        nj.Masse[0] = c.massa;
+        TSefAsta a;
+        a.NodoI = i;
+        a.NodoJ = j;
+        a.Sezione = c.sez;
+        SetLengthZero(a.CarichiGlobali, s);
+        SetLengthZero(a.CarichiLocali, s);
+        s.Aste.push_back(a);
+        s.NumAste = static_cast<int>(s.Aste.size()) - 1;
+    }
+    s.Master[1].Forze[1].X = 1000;
+    s.NumPianiReali = 2;
+    s.NumPiani = 2;
+    s.PesoG = {0, 80000};
+    s.PesoQ = {0, 12000};
+    s.PesoW = {0, 92000};
+    return s;
+}
+
+TEST(Baricentri, AsymmetricStoreyAgainstHandCalculation)
+{
+    const TSefInput s = PianoAsimmetrico();
+    TDatiCalcoloSEF calc;
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "baricentri";
+    std::filesystem::create_directories(dir);
+    calc.setNomeFileCalcolo((dir / "piano.calc").string());
+    TPlot3DDatiGr plot;
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, plot, nullptr, false, nullptr, nullptr));
+
+    const checks::TBaricentri b = checks::CalcolaBaricentri(s, calc);
+    ASSERT_EQ(b.NumPianiUsati(), 1);
+    EXPECT_FALSE(b.Piani[0].Calcolato); // the base has no rigid floor
+    const auto& p = b.Piani[1];
+    ASSERT_TRUE(p.Calcolato);
+    const double rel = 1e-7;
+    EXPECT_NEAR(p.KX, 67250.0, rel * 67250.0);
+    EXPECT_NEAR(p.KY, 47250.0, rel * 47250.0);
+    EXPECT_NEAR(p.KT, 6958425742.019236, rel * 6958425742.0);
+    EXPECT_NEAR(p.CentroRigidezze.X, 95.238095, 1e-4);
+    EXPECT_NEAR(p.CentroRigidezze.Y, 345.105328, 1e-4);
+    EXPECT_NEAR(p.CentroMasse.X, 300.0, 1e-6);
+    EXPECT_NEAR(p.CentroMasse.Y, 350.0, 1e-6);
+    EXPECT_NEAR(p.DeltaX, -204.761905, 1e-4);
+    EXPECT_NEAR(p.DeltaY, -4.894672, 1e-4);
+    EXPECT_NEAR(p.Distanza, 204.820398, 1e-4);
+    EXPECT_NEAR(p.RaggioX, 383.755482, 1e-4);
+    EXPECT_NEAR(p.RaggioY, 321.669108, 1e-4);
+    EXPECT_DOUBLE_EQ(p.PesoW, 92000.0);
+
+    // The ellipse passes through the ends of both radii about the centre of stiffness.
+    const auto e = checks::EllisseRigidezze(p, 4);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_NEAR(e[0].X - p.CentroRigidezze.X, p.RaggioX, 1e-9);
+    EXPECT_NEAR(e[1].Y - p.CentroRigidezze.Y, p.RaggioY, 1e-9);
+    EXPECT_NEAR(e[2].X - p.CentroRigidezze.X, -p.RaggioX, 1e-9);
+    EXPECT_TRUE(checks::EllisseRigidezze(b.Piani[0]).empty());
+
+    const auto t = checks::TestiBaricentriPiano(p);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], "Masse:       X=  300.0 Y=  350.0");
+    EXPECT_EQ(t[1], "Rigidezze:  X=   95.2 Y=  345.1");
+    EXPECT_EQ(t[2], "Delta X= -204.8 Delta Y=   -4.9");
+    EXPECT_EQ(t[3], "Distanza=  204.8");
+}
+
+TEST(Baricentri, IsolationPreDesign)
+{
+    // W 92 000 daN, g 981 cm/s², T 2 s, Sa 150 cm/s² (riferimenti/baricentri.py).
+    const auto r = checks::CalcolaParametriIsolamento(92000.0, 981.0, 2.0, 150.0);
+    ASSERT_TRUE(r.PeriodoValido);
+    EXPECT_NEAR(r.Massa, 93.781855, 1e-6);
+    EXPECT_NEAR(r.Rigidezza, 925.589811, 1e-6);
+    EXPECT_NEAR(r.Rigidezza, std::numbers::pi * std::numbers::pi * r.Massa, 1e-9); // T = 2 s: K = π² M
+    EXPECT_NEAR(r.Spostamento, 15.198178, 1e-6);
+    // Nothing included: everything zero, still a valid period.
+    const auto zero = checks::CalcolaParametriIsolamento(0.0, 981.0, 2.0, 150.0);
+    EXPECT_EQ(zero.Massa, 0.0);
+    EXPECT_EQ(zero.Rigidezza, 0.0);
+    // A period the edit would refuse leaves stiffness and displacement out.
+    for (double T : {0.0, -1.0, 1e-7, std::nan("")})
+        EXPECT_FALSE(checks::CalcolaParametriIsolamento(92000.0, 981.0, T, 150.0).PeriodoValido) << T;
+}
+
+class BaricentriEsempi : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BaricentriEsempi, EveryFloorHasItsCentres)
+{
+    // The framed example, and the walls on a raft.
+    auto e = esempio_test::CalcolaEsempio(GetParam() ? "baricentri_pareti" : "baricentri_esempio", GetParam());
+    ASSERT_TRUE(e->Riuscito);
+    const corlin::TSefInput* s = e->Calcolo.GetPSefInput();
+    ASSERT_NE(s, nullptr);
+    const auto b = checks::CalcolaBaricentri(*s, e->Calcolo);
+    ASSERT_GE(b.NumPianiUsati(), 1);
+    double w = 0;
+    for (int i = 1; i <= b.NumPianiUsati(); ++i) {
+        const auto& p = b.Piani[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(p.Calcolato) << i;
+        EXPECT_GT(p.KX, 0);
+        EXPECT_GT(p.KY, 0);
+        EXPECT_NEAR(p.PesoW, p.PesoG + p.PesoQ, 1e-6 * p.PesoW);
+        EXPECT_NEAR(p.Distanza, std::hypot(p.DeltaX, p.DeltaY), 1e-9);
+        w += p.PesoW;
+    }
+    EXPECT_GT(w, 0);
+    // The SLC elastic spectrum of the site is positive at the design period.
+    EXPECT_GT(checks::AccelerazioneSpettraleSLC(e->Modello, b.Gravita, 2.0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, BaricentriEsempi, ::testing::Values(false, true));
+
+} // namespace

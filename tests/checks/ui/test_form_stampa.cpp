@@ -1,0 +1,235 @@
+// The printing windows on the example building: frame schemes and member
+// diagrams laid out on A4 sheets and written as PDF, read back with the
+// poppler tools (page count, the text of the headings, ink on every page).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormStampa.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string EseguiStampa(const std::string& comando)
+{
+    const fs::path out = fs::path(MOVRA_TEST_TMP) / "stampa_uscita.txt";
+    if (std::system((comando + " > \"" + out.string() + "\" 2>/dev/null").c_str()) != 0)
+        return {};
+    std::ifstream f(out);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+int PaginePdf(const fs::path& pdf)
+{
+    const std::string info = EseguiStampa("pdfinfo \"" + pdf.string() + "\"");
+    const auto p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::atoi(info.c_str() + p + 6);
+}
+
+// Share of non-white pixels of page `pagina`, rendered at 20 dpi.
+double InchiostroPagina(const fs::path& pdf, int pagina)
+{
+    const fs::path base = pdf.parent_path() / ("pagina" + std::to_string(pagina));
+    EseguiStampa("pdftoppm -r 20 -png -singlefile -f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " \"" +
+                 pdf.string() + "\" \"" + base.string() + "\"");
+    QImage img(QString::fromStdString(base.string() + ".png"));
+    if (img.isNull())
+        return 0;
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y).lightness() < 200;
+    return static_cast<double>(n) / (img.width() * img.height());
+}
+
+bool StrumentiPoppler()
+{
+    return std::system("pdfinfo -v > /dev/null 2>&1") == 0 && std::system("pdftoppm -v > /dev/null 2>&1") == 0;
+}
+
+void SenzaMargini(TFormStampaFogli& f)
+{
+    f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+}
+
+} // namespace
+
+TEST(FormStampa, FrameSchemesPdf)
+{
+    if (!StrumentiPoppler())
+        GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_telai";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    // A downward force of the user action "Neve" on the top node of fixed line 2.
+    auto nodo = m.GestioneNodi.getNodo(3, 2);
+    nodo.Forze[1][3] = -1500;
+    m.GestioneNodi.Sostituisci(3, 2, nodo, 0, false);
+    TFormStampaSchemiTelai f(nullptr, m, dir);
+    SenzaMargini(f);
+    ASSERT_EQ(f.CheckTelai.size(), 6u);
+    ASSERT_EQ(f.CheckAzioni.size(), 4u);
+    // Six frames, no action: 179 x 130 mm drawings, two per A4 sheet
+    // (130 + 4 + 130 = 264 <= 297 mm; 179 + 4 + 179 > 210 mm): three sheets.
+    EXPECT_EQ(f.Genera(), 3);
+    EXPECT_EQ(f.Schede->count(), 3);
+    EXPECT_EQ(f.TestoFoglio->text(), QStringLiteral("1/3"));
+    EXPECT_FALSE(f.BtPrecedente->isEnabled());
+    f.BtUltimo->click();
+    EXPECT_EQ(f.Schede->currentIndex(), 2);
+    EXPECT_EQ(f.TestoFoglio->text(), QStringLiteral("3/3"));
+    EXPECT_TRUE(f.BtPrecedente->isEnabled());
+    EXPECT_FALSE(f.BtSuccessivo->isEnabled());
+    // Two actions ticked: twelve drawings, six sheets, actions outermost.
+    f.CheckAzioni[1]->setChecked(true);
+    EXPECT_EQ(f.Schede->count(), 0); // an option changed: the sheets are gone
+    EXPECT_FALSE(f.BtUltimo->isEnabled());
+    EXPECT_TRUE(f.TestoFoglio->text().isEmpty());
+    f.CheckAzioni[3]->setChecked(true);
+    EXPECT_EQ(f.Genera(), 6);
+    const fs::path pdf = dir / "telai.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf));
+    EXPECT_EQ(PaginePdf(pdf), 6);
+    const std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+    const auto p1 = testo.find("Telaio 1 - Permanenti non strutturali");
+    const auto p2 = testo.find("Telaio 6 - Permanenti non strutturali");
+    const auto p3 = testo.find("Telaio 1 - Neve");
+    ASSERT_NE(p1, std::string::npos);
+    ASSERT_NE(p2, std::string::npos);
+    ASSERT_NE(p3, std::string::npos);
+    EXPECT_LT(p1, p2);
+    EXPECT_LT(p2, p3);
+    // The infill walls on the perimeter beams of storeys 1 and 2 (800 daN/m downward).
+    EXPECT_NE(testo.find("-800 daN/m"), std::string::npos);
+    // The concentrated force, drawn on the schemes of "Neve" only (frames 1 and 5).
+    const auto forza = testo.find("-1500 daN");
+    ASSERT_NE(forza, std::string::npos);
+    EXPECT_GT(forza, p3);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
+    // A range of sheets.
+    const fs::path parte = dir / "parte.pdf";
+    ASSERT_TRUE(f.StampaPdf(parte, 2, 3));
+    EXPECT_EQ(PaginePdf(parte), 2);
+    // One picture per sheet.
+    ASSERT_TRUE(f.SalvaImmagini(dir));
+    EXPECT_TRUE(fs::exists(dir / "Pagina 6.bmp"));
+    EXPECT_FALSE(fs::exists(dir / "Pagina 7.bmp"));
+
+    // Options kept: margins and a frame unticked come back on the next opening.
+    f.MargT->setValue(7);
+    f.CheckTelai[1]->setChecked(false);
+    f.ScriviImpostazioni();
+    TFormStampaSchemiTelai g(nullptr, m, dir);
+    g.LeggiImpostazioni();
+    EXPECT_EQ(g.MargT->value(), 7);
+    EXPECT_FALSE(g.CheckTelai[1]->isChecked());
+    EXPECT_TRUE(g.CheckAzioni[3]->isChecked());
+    // A drawing larger than the sheet: nothing placed, one empty tab.
+    g.Telaio_H->setValue(400);
+    EXPECT_EQ(g.Genera(), 0);
+    EXPECT_EQ(g.Schede->count(), 1);
+    EXPECT_FALSE(g.Impaginazione().Completo);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.Genera();
+        f.resize(1200, 800);
+        f.show();
+        f.grab().save(QString::fromStdString((fs::path(d) / "stampa_telai.png").string()));
+        f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_telai_foglio1.png").string()));
+    }
+}
+
+TEST(FormStampa, DiagramsPdfByConditionAndByElement)
+{
+    if (!StrumentiPoppler())
+        GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    auto e = esempio_test::CalcolaEsempio("form_stampa_diagrammi");
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_diagrammi";
+    fs::create_directories(dir);
+    TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    SenzaMargini(f);
+    ASSERT_GE(f.CheckCondizioni.size(), 2u);
+    // Two conditions, frames 1 and 4 only: four frame diagrams, two sheets.
+    f.CheckCondizioni[1]->setChecked(true);
+    for (std::size_t i = 0; i < f.CheckTelai.size(); ++i)
+        f.CheckTelai[i]->setChecked(i == 0 || i == 3);
+    EXPECT_EQ(f.Genera(), 2);
+    const fs::path pdf = dir / "per_condizione.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf));
+    EXPECT_EQ(PaginePdf(pdf), 2);
+    const std::string c1 = f.CheckCondizioni[0]->text().toStdString(), c2 = f.CheckCondizioni[1]->text().toStdString();
+    std::string testo = EseguiStampa("pdftotext -layout \"" + pdf.string() + "\" -");
+    // By condition: frame 1 and 4 of the first condition, then of the second.
+    auto a = testo.find("Telaio 4 - " + c1), b = testo.find("Telaio 1 - " + c2);
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
+
+    f.Ordine->setCurrentIndex(1);
+    EXPECT_EQ(f.Genera(), 2);
+    const fs::path pdf2 = dir / "per_elemento.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf2));
+    testo = EseguiStampa("pdftotext -layout \"" + pdf2.string() + "\" -");
+    // By element: both conditions of frame 1 before frame 4.
+    a = testo.find("Telaio 1 - " + c2);
+    b = testo.find("Telaio 4 - " + c1);
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+
+    // Each member's diagram after its frame's: frame 1, first condition.
+    f.Ordine->setCurrentIndex(0);
+    f.CheckCondizioni[1]->setChecked(false);
+    f.CheckTelai[3]->setChecked(false);
+    f.DiagrammiAste->setChecked(true);
+    const auto membri = AsteTelaio(e->Modello, 1);
+    const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
+    int elementi = 0;
+    for (int a = 1; a <= sef->NumAste; ++a)
+        elementi += std::find(membri.begin(), membri.end(), sef->Aste[static_cast<std::size_t>(a)].AstaModello) !=
+                    membri.end();
+    ASSERT_GE(elementi, static_cast<int>(membri.size()));
+    // One 179 x 130 frame, then 85 x 50 members two per row (85 + 4 + 85 <=
+    // 210 mm): three rows below the frame on its sheet (134 + 3 × 54 <= 297),
+    // so more than one sheet for the frame's members.
+    const int fogli = f.Genera();
+    EXPECT_GE(fogli, 2);
+    const fs::path pdf3 = dir / "aste.pdf";
+    ASSERT_TRUE(f.StampaPdf(pdf3));
+    EXPECT_EQ(PaginePdf(pdf3), fogli);
+    testo = EseguiStampa("pdftotext -layout \"" + pdf3.string() + "\" -");
+    int titoli = 0;
+    for (auto p = testo.find("Asta "); p != std::string::npos; p = testo.find("Asta ", p + 1))
+        ++titoli;
+    EXPECT_EQ(titoli, elementi);
+    if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio1.png").string()));
+        f.ImmagineFoglio(2, 100).save(QString::fromStdString((fs::path(d) / "stampa_diagrammi_foglio2.png").string()));
+    }
+}
