@@ -612,6 +612,27 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         EsitoDaByteVisVer(p.EsitoVerifica, e);
         return;
     }
+    // The assessment's capacity PGAs: life safety, collapse and damage-limit
+    // resistance for every material, stiffness damage limit and operational
+    // for concrete only; brittle (1) or ductile (0) once classified.
+    switch (v) {
+    case Vis_SLV_pgaLamda: LambdaVisVer(p.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(p.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(p.PGALamda_SldRes, e); return;
+    case Vis_SLDpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_SldRig, e);
+        return;
+    case Vis_SLOpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_Slo, e);
+        return;
+    case Vis_Pga_Fragili_Duttili:
+        if (p.TipoElementoPGA != 0)
+            e = {p.TipoElementoPGA == 1 ? 1.0f : 0.0f, true};
+        return;
+    default: break;
+    }
     const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
     if (!esito)
         return;

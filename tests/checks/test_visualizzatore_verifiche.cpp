@@ -564,4 +564,42 @@ TEST(VisualizzatoreVerifiche, CaricatorePareti)
         ++perElementi;
     }
     EXPECT_GT(perElementi, 0);
+
+    // The assessment's values of a wall: none found on a new building (no
+    // wall shows a PGA or a brittle/ductile class); a copy of the first
+    // wall written with a life-safety PGA of 0.21 g found, a damage-limit
+    // one not found, classified brittle, shows them.
+    TDatiVerFamiglia slv, sld, fragili;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLV_pgaLamda), false, slv);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Pga_Fragili_Duttili), false, fragili);
+    for (std::size_t k = 1; k < slv.size(); ++k)
+        EXPECT_FALSE(slv[k].Pre || fragili[k].Pre) << k;
+    const fs::path copia = fs::path(e->Base).parent_path() / "visver_pareti_pga";
+    fs::create_directories(copia);
+    const std::string baseCopia = (copia / "Archivio").string();
+    for (const char* suf : {".Pareti", ".Pareti_RisVer"})
+        if (fs::exists(e->Base + suf))
+            fs::copy_file(e->Base + suf, baseCopia + suf, fs::copy_options::overwrite_existing);
+    checkdata::ImpostaNomeFileTmp(baseCopia);
+    {
+        auto p = std::make_unique<checkdata::TParete>();
+        checkdata::TParete::FileApri(false);
+        p->FileRead(0);
+        p->PGALamda_Slv.Azzera();
+        p->PGALamda_Slv.VetPga[2] = 0.21;
+        p->PGALamda_SldRig.Azzera();
+        p->TipoElementoPGA = 1;
+        p->FileWrite(0);
+        checkdata::TParete::FileChiudi();
+    }
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLV_pgaLamda), false, slv);
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLDpgaLamda), false, sld);
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_Pga_Fragili_Duttili), false, fragili);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    ASSERT_TRUE(slv[1].Pre);
+    EXPECT_FLOAT_EQ(slv[1].Val, 0.21f);
+    EXPECT_FALSE(sld[1].Pre);
+    ASSERT_TRUE(fragili[1].Pre);
+    EXPECT_EQ(fragili[1].Val, 1.0f);
+    EXPECT_FALSE(slv.size() > 2 && slv[2].Pre);
 }

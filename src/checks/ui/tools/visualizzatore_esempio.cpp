@@ -2,8 +2,11 @@
 // runs its checks with the program's checkers, and opens the check-results
 // viewer on them: a quick look at the viewer for developers and screenshots.
 //
-//     movra_visualizzatore_esempio [pareti|esistente|muratura] [gruppo N] [risultato N] [immagine FILE]
+//     movra_visualizzatore_esempio [pareti|esistente|muratura] [gruppo N] [risultato N] [piano N] [vista N]
+//                                  [immagine FILE]
 //
+// "piano N" shows storey N alone; "vista N" the N-th view of the list
+// (0 3D, 1 from above, 3 from X+, ...).
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -43,7 +46,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
     bool tutti = false;
-    int risultato = -1, gruppo = -1;
+    int risultato = -1, gruppo = -1, piano = -1, vista = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura")
@@ -54,6 +57,10 @@ int main(int argc, char** argv)
             gruppo = std::atoi(argv[++i]);
         else if (a == "risultato" && i + 1 < argc)
             risultato = std::atoi(argv[++i]);
+        else if (a == "piano" && i + 1 < argc)
+            piano = std::atoi(argv[++i]);
+        else if (a == "vista" && i + 1 < argc)
+            vista = std::atoi(argv[++i]);
         else if (a == "immagine" && i + 1 < argc)
             immagine = argv[++i];
     }
@@ -116,6 +123,12 @@ int main(int argc, char** argv)
             f.CB_TipoVerifica->setCurrentIndex(gruppo);
         if (risultato >= 0 && risultato < f.RG_Verifica->count())
             f.RG_Verifica->setCurrentRow(risultato);
+        if (piano >= 0 && piano + 1 < f.CB_Piani->count())
+            f.CB_Piani->setCurrentIndex(piano + 1);
+        if (vista >= 0 && vista < f.CB_Vista->count()) {
+            f.CB_Vista->setCurrentIndex(vista);
+            emit f.CB_Vista->activated(vista);
+        }
         if (!immagine.empty())
             r = f.SalvaImmagine(immagine) ? 0 : 1;
         else
