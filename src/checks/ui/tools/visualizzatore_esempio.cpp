@@ -24,7 +24,10 @@
 #include <unistd.h>
 
 #include "calcrun/UCalcolo.h"
+#include "calcrun/UAnalisiCurveBilineariNL.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -82,11 +85,26 @@ int main(int argc, char** argv)
     checkdata::ImpostaPreferenzeVerificheDefault(m, false);
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    // The existing building is assessed by pushover: its analyses as the
+    // example archive keeps them, after the linear calculation.
+    calcrun::TContestoPushover pushover;
+    const std::string filePrefNL = base + ".prefCalPGA";
+    if (esempio == "esistente") {
+        calcrun::ScriviPreferenzeCalcoloNL(filePrefNL, calcrun::PreferenzePushoverEsistente());
+        const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+        const double lat = sito.Latitudine, lon = sito.Longitudine;
+        pushover.TempoRitornoDaPGA = [lat, lon](double pga) {
+            return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga);
+        };
+    }
     {
         calcrun::TContestoCalcolo c(m, lin);
         calcrun::TVistaCalcolo v;
         calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
+        if (esempio == "esistente")
+            calcrun::AggiungiPassiPushover(passi, c, pushover, filePrefNL);
+        calcrun::TMotoreCalcolo motore(passi, v);
         motore.EseguiSenzaAttese();
         if (!motore.riuscito) {
             std::cerr << "Calcolo non riuscito\n";
