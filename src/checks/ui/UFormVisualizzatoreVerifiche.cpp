@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +48,7 @@ QColor QColoreVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPannelloPlot3D(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int32_t TPannelloVisVer::ElementoIn(double x, double y) const
@@ -93,6 +95,22 @@ void TPannelloVisVer::mouseReleaseEvent(QMouseEvent* e)
         Selezione(ElementoIn(p.x(), p.y()));
     }
     trascina_ = false;
+}
+
+void TPannelloVisVer::keyPressEvent(QKeyEvent* e)
+{
+    // The view tools from the keyboard: arrows turn, + and - zoom, Home fits.
+    switch (e->key()) {
+    case Qt::Key_Left: RuotaVisVer(Camera, -15, 0); break;
+    case Qt::Key_Right: RuotaVisVer(Camera, 15, 0); break;
+    case Qt::Key_Up: RuotaVisVer(Camera, 0, 15); break;
+    case Qt::Key_Down: RuotaVisVer(Camera, 0, -15); break;
+    case Qt::Key_Plus: ZoomVisVer(Camera, 1.25); break;
+    case Qt::Key_Minus: ZoomVisVer(Camera, 0.8); break;
+    case Qt::Key_Home: AdattaVisVer(Camera); break;
+    default: TPannelloPlot3D::keyPressEvent(e); return;
+    }
+    update();
 }
 
 void TPannelloVisVer::leaveEvent(QEvent*)

@@ -38,7 +38,8 @@ extern std::function<void(TVisVerSelElem famiglia, int32_t numero, const std::st
 
 // The drawing surface: the result plot's panel with the legend and the
 // label of the element under the mouse drawn over it; a click (press and
-// release without dragging) picks an element.
+// release without dragging) picks an element; the arrow keys turn the view,
+// + and - zoom, Home fits the model in the picture.
 class TPannelloVisVer : public TPannelloPlot3D {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPoint premuto_;

@@ -219,6 +219,13 @@ TEST(FormVisualizzatore, StrumentiDiVistaEFiltri)
     EXPECT_DOUBLE_EQ(cam.Elevazione, 15);
     f.BtAdatta->click();
     EXPECT_DOUBLE_EQ(cam.Zoom, 1);
+    // The same from the keyboard.
+    QTest::keyClick(f.Panel3D1, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(cam.Azimut, 0);
+    QTest::keyClick(f.Panel3D1, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1.25);
+    QTest::keyClick(f.Panel3D1, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1);
     f.CB_Prospettiva->setChecked(true);
     EXPECT_FALSE(cam.Ortografica);
     f.CB_Prospettiva->setChecked(false);
