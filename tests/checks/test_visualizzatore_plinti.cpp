@@ -506,3 +506,60 @@ TEST(VisualizzatoreVista, IngombroEFiltri)
     EXPECT_EQ(conta(-1, 1), 3);   // the two columns and the beam of frame 1
     EXPECT_EQ(conta(-1, 2), 0);   // no such frame
 }
+
+// Settlements: the largest and the smallest total settlement of the
+// combinations whose settlement check is asked for (here rare and
+// quasi-permanent, not frequent), as the check wrote them; none shown when
+// the check computed none.
+TEST(VisualizzatorePlinti, Cedimenti)
+{
+    auto& varie = checkdata::PreferenzeVerifiche().Varie;
+    const auto prima = varie;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "visver_plinti_ced", [](nubrel::TInputMovra& m) { CreaPlintiVisVerProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    varie.Esegui_Solo_Approccio_2 = true;
+    varie.Esegui_Verifica_cedimenti = true;
+    varie.Cedimenti_Rara = true;
+    varie.Cedimenti_Freq = false;
+    varie.Cedimenti_Perm = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    }
+    TSceltaVisVer c;
+    c.Gruppo = 3;
+    TDatiVerFamiglia mx, mn;
+    c.Verifica = Vis_SLE_Cedimenti_Massimi;
+    CaricaRisultatiPlinti(e.Base, c, false, mx);
+    c.Verifica = Vis_SLE_Cedimenti_Minimi;
+    CaricaRisultatiPlinti(e.Base, c, false, mn);
+    varie.Cedimenti_Rara = varie.Cedimenti_Perm = false;
+    TDatiVerFamiglia nessuno;
+    CaricaRisultatiPlinti(e.Base, c, false, nessuno);
+    varie = prima;
+    const auto b = vantor::CaricaFile(e.Base + ".Plinti");
+    ASSERT_EQ(b.size(), 2 * checkdata::plinto::Dimensione);
+    ASSERT_EQ(mx.size(), 3u);
+    int conCedimenti = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::vector<uint8_t> r(b.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione),
+                                     b.begin() + static_cast<std::ptrdiff_t>((i + 1) * checkdata::plinto::Dimensione));
+        float tot[3];
+        for (std::size_t k = 0; k < 3; ++k)
+            tot[k] = RisPlVisVer(r, ris_plinto::CedPli + 24 + 4 * k);
+        if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0) {
+            EXPECT_FALSE(mx[i + 1].Pre) << i;
+            continue;
+        }
+        ++conCedimenti;
+        ASSERT_TRUE(mx[i + 1].Pre && mn[i + 1].Pre) << i;
+        EXPECT_FLOAT_EQ(mx[i + 1].Val, std::max(tot[0], tot[2])) << i;
+        EXPECT_FLOAT_EQ(mn[i + 1].Val, std::min(tot[0], tot[2])) << i;
+        EXPECT_GT(mx[i + 1].Val, 0.0f);
+        EXPECT_FALSE(nessuno[i + 1].Pre) << i;
+    }
+    EXPECT_GT(conCedimenti, 0);
+}
