@@ -19,6 +19,8 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URecordPlinto.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/vantor/Errori.h"
@@ -605,6 +607,77 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
 // ---------------------------------------------------------------------------
 // Walls.
 
+// A lintel end of a wall with openings carries its marker in the first
+// byte, where a pier section keeps the single of its height.
+bool TraveParetiVisVer(const uint8_t* x)
+{
+    float z;
+    std::memcpy(&z, x + PezzoPareteCA::Z, 4);
+    return x[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave && std::fabs(z) < 1e-20f;
+}
+
+// The sections a concrete wall's check wrote in block `b` (0 ultimate, 1
+// collapse, 2 damage-limit resistance): the element results of a wall of
+// the newer kind, the two end sections of each piece of a regular wall.
+std::vector<const uint8_t*> SezioniParetiVisVer(const checkdata::TParete& p, int b)
+{
+    std::vector<const uint8_t*> r;
+    if (p.NewVer) {
+        const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+        if (n.Eseguita)
+            for (const auto& x : n.DOP)
+                r.push_back(x.data());
+        return r;
+    }
+    if (p.FormaGenerica)
+        return r;
+    const auto& g = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+    if (g.Get<uint8_t>(0) == 0)
+        return r;
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+        const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+        if (std::all_of(x, x + checkdata::TPareteReg::DimSez, [](uint8_t v) { return v == 0; }))
+            break;
+        r.push_back(x + PezzoPareteCA::Sezione0);
+        if (!TraveParetiVisVer(x + PezzoPareteCA::Sezione0))
+            r.push_back(x + PezzoPareteCA::Sezione1);
+    }
+    return r;
+}
+
+// Bending and shear of a concrete wall's sections, as its check wrote them:
+// the smallest ratios (bending in the wall's plane and, where computed,
+// across it; a lintel's own bending and shear) and the largest shear.
+bool RapportiParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    const bool fle = v == Vis_SLU_Pre_Fle_Coef_Sic || v == Vis_SLDres_Pre_Fle_Coef_Sic;
+    const bool tag = v == Vis_SLU_Taglio_Coef_Sic || v == Vis_SLDres_Taglio_Coef_Sic;
+    const bool val = v == Vis_SLU_Taglio_Val || v == Vis_SLDres_Taglio_Val;
+    if (!fle && !tag && !val)
+        return false;
+    if (p.Mater != checkdata::MatCA)
+        return true;
+    const auto sezioni = SezioniParetiVisVer(p, BloccoDiVisVer(v));
+    if (sezioni.empty())
+        return true;
+    TPiegaVisVer piega;
+    e.Pre = true;
+    for (const uint8_t* x : sezioni) {
+        const bool trave = TraveParetiVisVer(x);
+        if (fle) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffFless : PezzoPareteCA::CoeffFless));
+            const float q = trave ? 0.0f : F32VisVer(x, PezzoPareteCA::CoeffFuoriPiano);
+            if (q > 0)
+                e.Val = piega.AssegnaMinAbs(e.Val, q);
+        } else if (tag) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffTaglio : PezzoPareteCA::CoeffTaglio));
+        } else {
+            e.Val = piega.AssegnaMaxAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::VEd : PezzoPareteCA::VEd));
+        }
+    }
+    return true;
+}
+
 void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
 {
     const TVisVerifiche v = c.Verifica;
@@ -633,6 +706,8 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         return;
     default: break;
     }
+    if (RapportiParetiVisVer(p, v, e))
+        return;
     const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
     if (!esito)
         return;
