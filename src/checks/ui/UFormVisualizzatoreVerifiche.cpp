@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -522,7 +523,20 @@ void TFormVisualizzaRisultatiVerifiche::Ridisegna()
         vantor::dialoghi().Messaggio(std::string("Disegno della struttura non riuscito:\n") + e.what(),
                                      vantor::TTipoMessaggio::Errore);
     }
-    Panel3D1->ImpostaScena(Panel3D1->ScenaVisVer.Scena);
+    // The view frames the whole model (beam depths included), whatever the
+    // filters show, so that choosing a storey or a frame does not move it.
+    TIngombroVisVer ing;
+    IngombroModelloVisVer(modello_, ing);
+    auto& sc = Panel3D1->ScenaVisVer.Scena;
+    if (!ing.Vuoto()) {
+        const bool vuota = sc.Segmenti.empty() && sc.Poligoni.empty();
+        const corlin::TPunto3 a{ing.MinIngX, ing.MinIngY, ing.MinIngZ}, b{ing.MaxIngX, ing.MaxIngY, ing.MaxIngZ};
+        for (std::size_t k = 0; k < 3; ++k) {
+            sc.Minimo[k] = vuota ? a[k] : std::min(sc.Minimo[k], a[k]);
+            sc.Massimo[k] = vuota ? b[k] : std::max(sc.Massimo[k], b[k]);
+        }
+    }
+    Panel3D1->ImpostaScena(sc);
     if (primo)
         VistaDaAssiVisVer(Panel3D1->Camera, TVistaAssiVisVer::Assonometrica);
 }

@@ -235,8 +235,15 @@ TEST(FormVisualizzatore, StrumentiDiVistaEFiltri)
     ASSERT_GT(tutti, 0);
     ASSERT_GE(f.CB_Piani->count(), 3);
     EXPECT_EQ(f.CB_Piani->itemText(0), QStringLiteral("Tutti i piani"));
+    const auto minimo = f.Panel3D1->Scena().Minimo, massimo = f.Panel3D1->Scena().Massimo;
     f.CB_Piani->setCurrentIndex(2);   // "Piano 1"
     const int uno = f.Panel3D1->ScenaVisVer.Elementi;
+    // The view keeps framing the whole model (the joints' marks, drawn a
+    // centimetre over their storey, are the only thing beyond it).
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.Panel3D1->Scena().Minimo[k], minimo[k], 1.0);
+        EXPECT_NEAR(f.Panel3D1->Scena().Massimo[k], massimo[k], 1.0);
+    }
     EXPECT_GT(uno, 0);
     EXPECT_LT(uno, tutti);
     f.CB_Piani->setCurrentIndex(0);
