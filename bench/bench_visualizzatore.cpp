@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -112,20 +113,42 @@ void BM_VisVerRotazione(benchmark::State& st)
         return;
     }
     checks::TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    // Second argument: 1 in perspective.
+    f.Panel3D1->Camera.Ortografica = st.range(1) == 0;
     QImage img(1400, 1000, QImage::Format_RGB32);
     for (auto _ : st) {
-        f.Panel3D1->Camera.Azimut += 3;
+        checks::RuotaVisVer(f.Panel3D1->Camera, 3, 0);
         QPainter p(&img);
         f.Panel3D1->Disegna(p, img.width(), img.height());
     }
     st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One storey chosen in the filter: the scene built again and drawn.
+void BM_VisVerFiltroPiano(benchmark::State& st)
+{
+    auto& e = EdificioVisVer(static_cast<int>(st.range(0)), 10);
+    if (!e.Riuscito) {
+        st.SkipWithError("calcolo non riuscito");
+        return;
+    }
+    checks::TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    QImage img(1400, 1000, QImage::Format_RGB32);
+    int piano = 0;
+    for (auto _ : st) {
+        f.CB_Piani->setCurrentIndex(1 + (piano++ % 10));
+        QPainter p(&img);
+        f.Panel3D1->Disegna(p, img.width(), img.height());
+    }
+    st.counters["elementi"] = static_cast<double>(f.Panel3D1->ScenaVisVer.Elementi);
+}
+
 } // namespace
 
 BENCHMARK(BM_VisVerCarica)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerApertura)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_VisVerRotazione)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_VisVerRotazione)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_VisVerFiltroPiano)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -333,10 +334,56 @@ struct TOpzioniDisegnoVisVer {
     int32_t IdEvidenziato = 0;   // last clicked
     TVisVerSelElem FamigliaCercata = TVisVerSelElem::SelElem_Travi;
     int32_t NumeroCercato = 0;   // "Evidenzia": 0 none
+    // Only the elements of one storey (-1 every storey) and of one frame of
+    // the model (0 every frame; from 1 the model's frames): an element is in
+    // a frame when the fixed lines it stands on all belong to the frame.
+    int Piano = -1;
+    int Telaio = 0;
 };
 TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
                              const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
                              const TOpzioniDisegnoVisVer& d);
+
+// The storeys and frames offered by the filters: "Tutti i piani" then
+// "Piano 0" ... ; "Tutti i telai" then "Telaio 1" ... (the model's frames
+// with at least two lines).
+std::vector<std::string> ElencoPianiVisVer(const nubrel::TInputMovra& m);
+std::vector<std::string> ElencoTelaiVisVer(const nubrel::TInputMovra& m);
+
+// ---------------------------------------------------------------------------
+// View tools on the result plot's camera.
+enum class TVistaAssiVisVer : uint8_t { Assonometrica, DallAlto, DalBasso, DaXPiu, DaXMeno, DaYPiu, DaYMeno };
+// Names of the views in the window ("Vista 3D", "Vista dall'alto", ...).
+const std::array<const char*, 7>& NomiVisteAssiVisVer();
+// The view from an axis: the viewer on that side of the model looking at
+// its centre, the whole model in the picture (zoom 1, no pan); the
+// projection kept.
+void VistaDaAssiVisVer(corlin::TCameraPlot& cam, TVistaAssiVisVer v);
+// Zoom by a factor (limited to 0.05 .. 200) about the centre of the picture.
+void ZoomVisVer(corlin::TCameraPlot& cam, double fattore);
+// Moves the picture by pixels.
+void PanVisVer(corlin::TCameraPlot& cam, double dx, double dy);
+// Turns the view: azimuth by `dAzimut` degrees (kept in -180 .. 180),
+// elevation by `dElevazione` (kept in -90 .. 90).
+void RuotaVisVer(corlin::TCameraPlot& cam, double dAzimut, double dElevazione);
+// The whole model in the picture again, the direction kept.
+void AdattaVisVer(corlin::TCameraPlot& cam);
+
+// The model's extent as the viewer widens it: member ends and, for columns
+// and beams, their section around each end node (half its larger side in
+// plan and its depth below), walls from their storey to the one below,
+// floor outlines, nodes in use.
+struct TIngombroVisVer {
+    double MinIngX = std::numeric_limits<double>::max(), MinIngY = std::numeric_limits<double>::max(),
+           MinIngZ = std::numeric_limits<double>::max();
+    double MaxIngX = -std::numeric_limits<double>::max(), MaxIngY = -std::numeric_limits<double>::max(),
+           MaxIngZ = -std::numeric_limits<double>::max();
+    bool Vuoto() const { return MinIngX > MaxIngX; }
+    void AggiornaIngombroPunto(const corlin::TPunto3& p);
+    // The four corners of a square of half-size h around the point, d below.
+    void AggiornaIngombroSezione(const corlin::TPunto3& p, double h, double d);
+};
+void IngombroModelloVisVer(const nubrel::TInputMovra& m, TIngombroVisVer& ing);
 
 // The pick identifier of the element under pixel (x, y) of a w x h picture
 // of the scene seen by `cam`; 0 for none. Lines within a few pixels come

@@ -12,15 +12,20 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -602,6 +607,77 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
 // ---------------------------------------------------------------------------
 // Walls.
 
+// A lintel end of a wall with openings carries its marker in the first
+// byte, where a pier section keeps the single of its height.
+bool TraveParetiVisVer(const uint8_t* x)
+{
+    float z;
+    std::memcpy(&z, x + PezzoPareteCA::Z, 4);
+    return x[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave && std::fabs(z) < 1e-20f;
+}
+
+// The sections a concrete wall's check wrote in block `b` (0 ultimate, 1
+// collapse, 2 damage-limit resistance): the element results of a wall of
+// the newer kind, the two end sections of each piece of a regular wall.
+std::vector<const uint8_t*> SezioniParetiVisVer(const checkdata::TParete& p, int b)
+{
+    std::vector<const uint8_t*> r;
+    if (p.NewVer) {
+        const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
+        if (n.Eseguita)
+            for (const auto& x : n.DOP)
+                r.push_back(x.data());
+        return r;
+    }
+    if (p.FormaGenerica)
+        return r;
+    const auto& g = b == 0 ? p.Re_Slu : b == 1 ? p.Re_Slc : p.Re_Sld;
+    if (g.Get<uint8_t>(0) == 0)
+        return r;
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+        const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+        if (std::all_of(x, x + checkdata::TPareteReg::DimSez, [](uint8_t v) { return v == 0; }))
+            break;
+        r.push_back(x + PezzoPareteCA::Sezione0);
+        if (!TraveParetiVisVer(x + PezzoPareteCA::Sezione0))
+            r.push_back(x + PezzoPareteCA::Sezione1);
+    }
+    return r;
+}
+
+// Bending and shear of a concrete wall's sections, as its check wrote them:
+// the smallest ratios (bending in the wall's plane and, where computed,
+// across it; a lintel's own bending and shear) and the largest shear.
+bool RapportiParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    const bool fle = v == Vis_SLU_Pre_Fle_Coef_Sic || v == Vis_SLDres_Pre_Fle_Coef_Sic;
+    const bool tag = v == Vis_SLU_Taglio_Coef_Sic || v == Vis_SLDres_Taglio_Coef_Sic;
+    const bool val = v == Vis_SLU_Taglio_Val || v == Vis_SLDres_Taglio_Val;
+    if (!fle && !tag && !val)
+        return false;
+    if (p.Mater != checkdata::MatCA)
+        return true;
+    const auto sezioni = SezioniParetiVisVer(p, BloccoDiVisVer(v));
+    if (sezioni.empty())
+        return true;
+    TPiegaVisVer piega;
+    e.Pre = true;
+    for (const uint8_t* x : sezioni) {
+        const bool trave = TraveParetiVisVer(x);
+        if (fle) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffFless : PezzoPareteCA::CoeffFless));
+            const float q = trave ? 0.0f : F32VisVer(x, PezzoPareteCA::CoeffFuoriPiano);
+            if (q > 0)
+                e.Val = piega.AssegnaMinAbs(e.Val, q);
+        } else if (tag) {
+            e.Val = piega.AssegnaMinAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::CoeffTaglio : PezzoPareteCA::CoeffTaglio));
+        } else {
+            e.Val = piega.AssegnaMaxAbs(e.Val, F32VisVer(x, trave ? PezzoTraveAperture::VEd : PezzoPareteCA::VEd));
+        }
+    }
+    return true;
+}
+
 void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
 {
     const TVisVerifiche v = c.Verifica;
@@ -609,6 +685,29 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         EsitoDaByteVisVer(p.EsitoVerifica, e);
         return;
     }
+    // The assessment's capacity PGAs: life safety, collapse and damage-limit
+    // resistance for every material, stiffness damage limit and operational
+    // for concrete only; brittle (1) or ductile (0) once classified.
+    switch (v) {
+    case Vis_SLV_pgaLamda: LambdaVisVer(p.PGALamda_Slv, e); return;
+    case Vis_SLC_pgaLamda: LambdaVisVer(p.PGALamda_Slc, e); return;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(p.PGALamda_SldRes, e); return;
+    case Vis_SLDpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_SldRig, e);
+        return;
+    case Vis_SLOpgaLamda:
+        if (p.Mater == checkdata::MatCA)
+            LambdaVisVer(p.PGALamda_Slo, e);
+        return;
+    case Vis_Pga_Fragili_Duttili:
+        if (p.TipoElementoPGA != 0)
+            e = {p.TipoElementoPGA == 1 ? 1.0f : 0.0f, true};
+        return;
+    default: break;
+    }
+    if (RapportiParetiVisVer(p, v, e))
+        return;
     const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
     if (!esito)
         return;
@@ -857,15 +956,398 @@ void CaricaRisultatiBalconi(const std::string& base, const TSceltaVisVer& c, boo
     CaricaRecordVisVer(base, ".Balconi", checkdata::TBalcone::Dimensione, 671, c, soloConteggio, out);
 }
 
+namespace {
+
+// What the viewer reads of one plinth record: the head, block 1 (the
+// ultimate and service results) whole, the run flag and codes of block 2.
+struct TRecordPlintoVisVer {
+    std::vector<uint8_t> Testa;                 // head and block 1
+    std::array<uint8_t, 40> Blocco2{};          // run flag and codes of block 2
+    const uint8_t* B1() const { return Testa.data() + checkdata::plinto::Blocchi[0]; }
+    // Block 1's result record (after its run flag).
+    const uint8_t* R() const { return B1() + ris_plinto::Inizio; }
+    template <class T>
+    T Campo(std::size_t off) const
+    {
+        T v;
+        std::memcpy(&v, R() + off, sizeof v);
+        return v;
+    }
+    float F(std::size_t off) const { return Campo<float>(off); }
+    int32_t I(std::size_t off) const { return Campo<int32_t>(off); }
+};
+
+// The calculator's type of the footing, as the check run stored it in the
+// results (1 to 10 pile caps by their pile layout, 11 a footing on the
+// ground). A record whose results hold no type (its check stopped before
+// them) falls back on the head's pile layout code, 0 there meaning a
+// footing on the ground. The head's code is the layout only, never the
+// ground-or-piles flag of the model's type.
+int TipoPlintoVisVer(const TRecordPlintoVisVer& r)
+{
+    const int t = r.I(ris_plinto::Tipo);
+    if (t >= 1 && t <= 13)
+        return t;
+    int32_t testa = 0;
+    std::memcpy(&testa, r.Testa.data() + checkdata::plinto::TipoPlinto, 4);
+    return testa >= 1 && testa <= 10 ? testa : 11;
+}
+
+bool CapoSuPaliVisVer(int t) { return t >= 1 && t <= 10; }
+bool FondazioneDirettaVisVer(int t) { return t == 11 || t == 12; }
+
+// The sum of some outcome codes of a block: 0 when every check passed.
+template <std::size_t N>
+bool CodiciNulliVisVer(const uint8_t* blocco, const std::size_t (&codici)[N])
+{
+    for (const std::size_t c : codici)
+        if (blocco[c] != 0)
+            return false;
+    return true;
+}
+// The piles' ultimate and service checks of a block (a block not run passes).
+bool EsitoSluPaliVisVer(const uint8_t* blocco)
+{
+    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSluPali);
+}
+bool EsitoSlePaliVisVer(const uint8_t* blocco)
+{
+    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSlePali);
+}
+
+// The service sets the plinth check ran: the stress checks of the rare,
+// frequent and quasi-permanent combinations as the plinth preferences ask,
+// none for an assessed building.
+std::array<bool, 3> TensioniSlePlintiVisVer(bool valutazione)
+{
+    std::array<bool, 3> r{};
+    if (valutazione)
+        return r;
+    const auto& b = checkdata::PreferenzeVerifiche().Plinti.b;
+    const int blocchi[3] = {prefs::plinti::Sle_Rara, prefs::plinti::Sle_Freq, prefs::plinti::Sle_Perm};
+    for (std::size_t k = 0; k < 3; ++k)
+        r[k] = b[static_cast<std::size_t>(blocchi[k] + prefs::plinti::TensioniEse)] != 0;
+    return r;
+}
+
+// The settlement checks asked for the rare, frequent and quasi-permanent
+// combinations.
+std::array<bool, 3> CedimentiPlintiVisVer()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    return {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
+            static_cast<bool>(v.Cedimenti_Perm)};
+}
+
+// Bars of a footing (mm2): the pile cap on one pile by its column section
+// bars (counted twice, as both faces carry them), the other caps by their
+// tie, a footing on the ground by the larger of its two directions. A
+// footing whose bars are not laid out in the record (the ground footings
+// keep their designed areas only) shows those areas.
+float AreaFerriPlintoVisVer(const TRecordPlintoVisVer& r, int t, bool& direzioneY)
+{
+    namespace P = ris_plinto;
+    direzioneY = false;
+    const float sag = AreaBarre(r.I(P::SagNum), r.I(P::SagDia));
+    if (t == 1 || t == 13)
+        return 2 * AreaBarre(r.I(P::NPlinto1), r.I(P::DiamPlinto1)) + sag;
+    if (t >= 2 && t <= 10)
+        return AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + sag + AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
+    if (!FondazioneDirettaVisVer(t))
+        return 0;
+    float ax = AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + AreaBarre(r.I(P::NFtagX), r.I(P::FiTagX)) +
+               AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
+    float ay = AreaBarre(r.I(P::NStafY), r.I(P::FiDirY)) + AreaBarre(r.I(P::NFtagY), r.I(P::FiTagY)) +
+               AreaBarre(r.I(P::NStafY) + r.I(P::NDirY), r.I(P::FiDirY));
+    if (ax == 0 && ay == 0) {
+        // cm2 of the designed tension and compression faces, in mm2.
+        ax = 100 * (r.F(P::Aftx) + r.F(P::Afcx));
+        ay = 100 * (r.F(P::Afty) + r.F(P::Afcy));
+    }
+    direzioneY = ay > ax;
+    return direzioneY ? ay : ax;
+}
+
+// Section (cm2) over which the footing's bars are spread: the cap's height
+// by the pile diameter (and its edge distance, one diameter in the layouts
+// of the check, for one and two piles), a footing's height by its width
+// across the direction of its bars. 1 for what has no section.
+double SezionePlintoVisVer(const TRecordPlintoVisVer& r, int t, bool direzioneY)
+{
+    namespace P = ris_plinto;
+    const long h = r.I(P::Hc);
+    const long d = std::lround(2.0 * r.F(P::Ay_Rp));
+    long s = 1;
+    if (t == 1 || t == 2)
+        s = (d + d) * h;
+    else if (t >= 3 && t <= 10)
+        s = h * d;
+    else if (FondazioneDirettaVisVer(t))
+        s = h * (direzioneY ? r.I(P::By) : r.I(P::Bx_Ra));
+    return s > 0 ? static_cast<double>(s) : 0.0;
+}
+
+// Sections written along the most stressed pile: from the head (depth 0)
+// down while the depths grow; none when the shaft was not checked.
+int SezioniPaloVisVer(const TRecordPlintoVisVer& r)
+{
+    namespace P = ris_plinto::palo;
+    if (r.F(P::SezioniZ) != 0)
+        return 0;
+    int n = 1;
+    for (float prima = 0; n < 200; ++n) {
+        const float z = r.F(P::SezioniZ + 4 * static_cast<std::size_t>(n));
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    return n == 1 ? 0 : n;
+}
+
+// Reads the plinth records one at a time and hands each checked one to
+// `valore` with its type.
+template <class Valore>
+void CaricaPlintiVisVer(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out,
+                        Valore valore)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, ".Plinti"))
+        return;
+    const std::string nome = base + ".Plinti";
+    std::ifstream f(nome, std::ios::binary);
+    if (!f)
+        throw vantor::EMovra("Impossibile aprire il file \"" + fs::path(nome).filename().string() + "\"");
+    std::error_code ec;
+    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / checkdata::plinto::Dimensione);
+    out.assign(n + 1, {});
+    if (soloConteggio)
+        return;
+    const auto errore = [&nome] {
+        return vantor::EMovra("Errore di lettura del file \"" + fs::path(nome).filename().string() + "\"");
+    };
+    TRecordPlintoVisVer r;
+    r.Testa.resize(checkdata::plinto::Blocchi[1]);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto inizio = static_cast<std::streamoff>((i - 1) * checkdata::plinto::Dimensione);
+        f.seekg(inizio);
+        if (!f.read(reinterpret_cast<char*>(r.Testa.data()), static_cast<std::streamsize>(r.Testa.size())))
+            throw errore();
+        if (r.Testa[checkdata::plinto::Esito] == checkdata::EV_None)
+            continue;
+        f.seekg(inizio + static_cast<std::streamoff>(checkdata::plinto::Blocchi[1]));
+        if (!f.read(reinterpret_cast<char*>(r.Blocco2.data()), static_cast<std::streamsize>(r.Blocco2.size())))
+            throw errore();
+        valore(r, TipoPlintoVisVer(r), c, out[i]);
+    }
+}
+
+void LambdaPlintoVisVer(const TRecordPlintoVisVer& r, bool collasso, TDatiElem_VisRisVer& e)
+{
+    checkdata::TPGALamda l;
+    std::memcpy(&l, r.Testa.data() + checkdata::plinto::PGALamda[collasso ? 1 : 0], sizeof l);
+    LambdaVisVer(l, e);
+}
+
+} // namespace
+
 void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    CaricaRecordVisVer(base, ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito, c, soloConteggio, out);
+    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
+    const auto ced = CedimentiPlintiVisVer();
+    CaricaPlintiVisVer(base, c, soloConteggio, out,
+                       [&tens, &ced](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+        namespace P = ris_plinto;
+        const bool nuovo = !s.Stato.Valutazione();
+        const bool tensioni = tens[0] || tens[1] || tens[2];
+        switch (s.Verifica) {
+        case Vis_Esito_Verifiche: EsitoDaByteVisVer(r.Testa[checkdata::plinto::Esito], e); return;
+        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+            bool y = false;
+            const float a = AreaFerriPlintoVisVer(r, t, y);
+            if (s.Verifica == Vis_Area_Ferri) {
+                e = {a / 100.0f, true};
+                return;
+            }
+            const double sez = SezionePlintoVisVer(r, t, y);
+            // A footing without a section shows no ratio rather than a
+            // division by zero.
+            if (sez > 0)
+                e = {static_cast<float>(a / sez), true};
+            return;
+        }
+        case Vis_SLU_Esito_Verifiche:
+            e = {checkdata::EsitoVerificaBloccoPlinto(r.B1()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLC_Esito_Verifiche:
+            e = {checkdata::EsitoVerificaBloccoPlinto(r.Blocco2.data()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+            if (!nuovo || t < 1 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::Coeff_sicSezX), r.F(P::Coeff_sicSezY))
+                                            : r.F(P::Coeff_sicSez),
+                 true};
+            return;
+        case Vis_SLU_Taglio_Coef_Sic:
+            if (!nuovo || t < 2 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::CoeffSic_TaglioX), r.F(P::CoeffSic_TaglioY))
+                                            : r.F(P::CoeffSic_TaglioX),
+                 true};
+            return;
+        case Vis_SLU_Taglio_Val:
+            // The larger demand of the two directions: the one that governs.
+            if (!nuovo || t < 2 || t > 12)
+                return;
+            e = {FondazioneDirettaVisVer(t) ? std::max(r.F(P::Vdx), r.F(P::Vdy)) : r.F(P::Vd), true};
+            return;
+        case Vis_SLU_Tensioni_sul_terreno_Val:
+            if (FondazioneDirettaVisVer(t))
+                e = {r.F(P::KtMax), true};
+            return;
+        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
+        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
+        case Vis_SLE_Esito_Verifiche:
+            if (tensioni)
+                e = {checkdata::EsitoVerificaSlePlinto(r.Testa.data()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
+            // The caps' tie under each service set the check ran (its
+            // moment written); the footings on the ground keep no service
+            // stresses.
+            if (!CapoSuPaliVisVer(t))
+                return;
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!tens[k] || !(r.F(P::MomMax_sleR + 4 * k) > 0))
+                    continue;
+                e.Pre = true;
+                if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
+                    e.Val = p.AssegnaMinAbs(e.Val, r.F(P::CoeffSicStatoTens_sleRX + 4 * k));
+                else if (s.Verifica == Vis_SLE_Tensioni_CLS)
+                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(P::SigmaMaxCls_sleR + 4 * k));
+                else
+                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(P::SigmaMaxAcciaio_sleR + 4 * k));
+            }
+            return;
+        }
+        case Vis_SLE_Cedimenti_Massimi: case Vis_SLE_Cedimenti_Minimi: {
+            // The total settlement of each combination asked for, as the
+            // check computed it (none written: not computed).
+            float tot[3];
+            for (std::size_t k = 0; k < 3; ++k)
+                tot[k] = r.F(P::CedPli + 24 + 4 * k);
+            if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0)
+                return;
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!ced[k])
+                    continue;
+                e.Pre = true;
+                e.Val = s.Verifica == Vis_SLE_Cedimenti_Massimi ? p.AssegnaMaxAbs(e.Val, tot[k])
+                                                                : p.AssegnaMinAbs(e.Val, tot[k]);
+            }
+            return;
+        }
+        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
+        default: return;
+        }
+    });
 }
 
 void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    // Piles are checked with their plinth: one value per plinth record.
-    CaricaRecordVisVer(base, ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito, c, soloConteggio, out);
+    // The piles of a cap are checked with it: one value per plinth record,
+    // the most stressed pile's; footings on the ground have none.
+    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
+    CaricaPlintiVisVer(base, c, soloConteggio, out,
+                       [&tens](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
+        namespace P = ris_plinto::palo;
+        if (!CapoSuPaliVisVer(t))
+            return;
+        const bool nuovo = !s.Stato.Valutazione();
+        const bool tensioni = tens[0] || tens[1] || tens[2];
+        const int sezioni = SezioniPaloVisVer(r);
+        const bool uniforme = r.R()[P::Arm_Long_Pali_Unif] != 0;
+        switch (s.Verifica) {
+        case Vis_Esito_Verifiche:
+            e = {EsitoSluPaliVisVer(r.B1()) && EsitoSluPaliVisVer(r.Blocco2.data()) && EsitoSlePaliVisVer(r.B1())
+                     ? 1.0f
+                     : 0.0f,
+                 true};
+            return;
+        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+            if (sezioni == 0)
+                return;
+            const double fi = r.R()[P::FiArmLong];
+            const double a = r.I(P::NumeroFerriLong) * std::numbers::pi * fi * fi / 400.0;   // cm2
+            if (s.Verifica == Vis_Area_Ferri) {
+                e = {static_cast<float>(a), true};
+                return;
+            }
+            const double d = 2.0 * r.F(ris_plinto::Ay_Rp);   // cm
+            if (d > 0)
+                e = {static_cast<float>(a / (std::numbers::pi * d * d / 400.0)), true};
+            return;
+        }
+        case Vis_SLU_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.B1()) ? 1.0f : 0.0f, true}; return;
+        case Vis_SLC_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.Blocco2.data()) ? 1.0f : 0.0f, true}; return;
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+            if (!nuovo || sezioni == 0)
+                return;
+            e = {r.F(P::CoeffSic_Slu), true};
+            if (!uniforme)
+                e.Val = std::min(e.Val, r.F(P::CoeffSic_SluINF));
+            return;
+        case Vis_SLU_Taglio_Coef_Sic: case Vis_SLU_Taglio_Val: {
+            // A shaft not checked has no stretch: nothing to show (rather
+            // than a ratio of no demand).
+            if (!nuovo || sezioni == 0)
+                return;
+            e.Pre = true;
+            if (s.Verifica == Vis_SLU_Taglio_Coef_Sic) {
+                e.Val = std::numeric_limits<float>::max();
+                for (int k = 0; k < sezioni; ++k)
+                    e.Val = std::min(e.Val, r.F(P::CsTaglio + 4 * static_cast<std::size_t>(k)));
+            } else {
+                e.Val = 0;
+                for (int k = 0; k < sezioni; ++k) {
+                    e.Val = std::max(e.Val, r.F(P::VsdX + 4 * static_cast<std::size_t>(k)));
+                    e.Val = std::max(e.Val, r.F(P::VsdY + 4 * static_cast<std::size_t>(k)));
+                }
+            }
+            return;
+        }
+        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
+        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
+        case Vis_SLE_Esito_Verifiche:
+            if (tensioni)
+                e = {EsitoSlePaliVisVer(r.B1()) ? 1.0f : 0.0f, true};
+            return;
+        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
+            // Each set the check ran (its ratio written), the upper stretch
+            // and, with two reinforcement stretches, the lower one.
+            TPiegaVisVer p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!tens[k] || r.F(P::CoeffSicTens_SleR + 4 * k) == 0)
+                    continue;
+                e.Pre = true;
+                for (int inf = 0; inf < (uniforme ? 1 : 2); ++inf) {
+                    if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
+                        e.Val = p.AssegnaMinAbs(
+                            e.Val, r.F((inf ? P::CoeffSicTens_SleRINF : P::CoeffSicTens_SleR) + 4 * k));
+                    else if (s.Verifica == Vis_SLE_Tensioni_CLS)
+                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaCls_SleRINF : P::SigmaCls_SleR) + 12 * k));
+                    else
+                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaFe_SleRINF : P::SigmaFe_SleR) + 12 * k));
+                }
+            }
+            return;
+        }
+        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
+        default: return;
+        }
+    });
 }
 
 void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio,

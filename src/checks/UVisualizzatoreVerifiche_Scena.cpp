@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
@@ -44,12 +45,64 @@ bool PuntoNodoVisVer(const nubrel::TInputMovra& m, int piano, int nodo, TPunto3&
     return false;
 }
 
+// Plan positions of the piles of a cap of n piles, b x l, pile diameter
+// dp, about its centre: as the check lays them out, one diameter in from
+// the edges of the shorter side (two along the longer side; four and five
+// at the corners, five with one at the centre; six in two rows of three;
+// seven around the centre).
+std::vector<std::pair<double, double>> PosizioniPaliVisVer(int n, double b, double l, double dp)
+{
+    const double a = std::max(std::min(b, l) / 2 - dp, 0.0);
+    std::vector<std::pair<double, double>> p;
+    switch (n) {
+    case 1: p = {{0, 0}}; break;
+    case 2: {
+        const double r = std::max(std::max(b, l) / 2 - dp, 0.0);
+        p = b >= l ? std::vector<std::pair<double, double>>{{-r, 0}, {r, 0}}
+                   : std::vector<std::pair<double, double>>{{0, -r}, {0, r}};
+        break;
+    }
+    case 3: p = {{0, a}, {-a * 0.866, -a / 2}, {a * 0.866, -a / 2}}; break;
+    case 4: p = {{-a, -a}, {a, -a}, {a, a}, {-a, a}}; break;
+    case 5: p = {{-a, -a}, {a, -a}, {a, a}, {-a, a}, {0, 0}}; break;
+    case 6: {
+        const double bx = std::max(b / 2 - dp, 0.0), by = std::max(l / 2 - dp, 0.0);
+        p = {{-bx, -by}, {0, -by}, {bx, -by}, {-bx, by}, {0, by}, {bx, by}};
+        break;
+    }
+    default:
+        p.push_back({0, 0});
+        for (int k = 0; k < 6; ++k)
+            p.push_back({a * std::cos(k * 3.14159265358979323846 / 3), a * std::sin(k * 3.14159265358979323846 / 3)});
+        break;
+    }
+    return p;
+}
+
 class TCostruttoreScenaVisVer {
 public:
     TCostruttoreScenaVisVer(TVisVerifiche v, const TDatiVer& dati, const TScalaColoriVisVer& sc,
                             const TOpzioniScalaVisVer& o, const TOpzioniDisegnoVisVer& d)
         : v_(v), dati_(dati), sc_(sc), o_(o), d_(d)
     {
+    }
+
+    // Whether an element of storey `piano` standing on the fixed lines
+    // `fili` passes the storey and frame filters (an element on no line,
+    // such as a floor, is in no frame).
+    bool Visibile(const nubrel::TInputMovra& m, int piano, std::initializer_list<int> fili) const
+    {
+        if (d_.Piano >= 0 && piano != d_.Piano)
+            return false;
+        if (d_.Telaio <= 0)
+            return true;
+        if (d_.Telaio > m.Telai.numElems() || fili.size() == 0)
+            return false;
+        const auto& t = m.Telai.Dati()[static_cast<std::size_t>(d_.Telaio - 1)];
+        for (const int f : fili)
+            if (std::find(t.begin(), t.end(), f) == t.end())
+                return false;
+        return true;
     }
 
     // Colour and highlight of element `num` of family `f`.
@@ -167,7 +220,7 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
                     p.push_back({filo.X, filo.Y, z});
                 }
             }
-            if (!valido)
+            if (!valido || !c.Visibile(m, s, {}))
                 continue;
             ++c.Elementi();
             c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, strisce ? 0x70 : 0xB0);
@@ -194,6 +247,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     for (int s = 0; s <= muri.numPiani(); ++s)
         for (int n = 1; n <= muri.numElementi(s); ++n) {
             const auto& w = muri.Elem(s, n);
+            if (!c.Visibile(m, s, {w.Filo1, w.Filo2}))
+                continue;
             ++c.Elementi();
             const TPunto3 a{w.X1, w.Y1, w.Z1}, b{w.X2, w.Y2, w.Z2};
             const double h = w.Altezza;
@@ -207,7 +262,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     for (int s = 0; s <= aste.numPiani(); ++s)
         for (int n = 1; n <= aste.numElementi(s); ++n) {
             const auto& a = aste.Elem(s, n).Asta;
-            if (a.Nascosta != 0)
+            if (a.Nascosta != 0 || !c.Visibile(m, s, {a.Filo1, a.Filo2}))
                 continue;
             TPunto3 p1, p2;
             if (!PuntoNodoVisVer(m, a.Piano1, a.Filo1, p1) || !PuntoNodoVisVer(m, a.Piano2, a.Filo2, p2))
@@ -226,17 +281,18 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
         for (std::size_t i = 0; i < plinti[s].size(); ++i) {
             const auto& pl = plinti[s][i];
             const int filo = static_cast<int>(i) + 1;
-            if (pl.Tipo <= 0 || filo > m.FiliFissi.numFili())
+            if (pl.Tipo <= 0 || filo > m.FiliFissi.numFili() || !c.Visibile(m, static_cast<int>(s), {filo}))
                 continue;
             double b = 150, l = 150, h = 60;
+            const vantor2::TTipologiaPlinti* tipo = nullptr;
             if (pl.Tipo <= m.EditorTipologiePlinti.numTipi()) {
-                const auto& t = m.EditorTipologiePlinti.getTipo(pl.Tipo);
-                if (t.B > 0)
-                    b = t.B;
-                if (t.L > 0)
-                    l = t.L;
-                if (t.H > 0)
-                    h = t.H;
+                tipo = &m.EditorTipologiePlinti.getTipo(pl.Tipo);
+                if (tipo->B > 0)
+                    b = tipo->B;
+                if (tipo->L > 0)
+                    l = tipo->L;
+                if (tipo->H > 0)
+                    h = tipo->H;
             }
             int numero = 0;
             if (filo <= m.GestioneNodi.numElementi(static_cast<int>(s)))
@@ -251,6 +307,18 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             }
             ++c.Elementi();
             c.Prisma(basePl, h, F::SelElem_Plinti, numero);
+            // The piles of a cap under it, coloured by the piles' value of
+            // the plinth (one per cap: its most stressed pile).
+            if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
+                const double dp = tipo->DiametroPalo > 0 ? tipo->DiametroPalo : 40;
+                const double lp = tipo->LunghezzaPalo > 0 ? tipo->LunghezzaPalo : 1000;
+                for (const auto& [u, w] : PosizioniPaliVisVer(tipo->NumPali, b, l, dp)) {
+                    const double x = u + pl.EccX, y = w + pl.EccY;
+                    const TPunto3 testa{fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h};
+                    c.Segmento(testa, {testa[0], testa[1], testa[2] - lp}, F::SelElem_Pali, numero,
+                               d.Solida ? 4.0f : 2.0f);
+                }
+            }
         }
 
     // Structural nodes: a small square at the joint, from the joint records.
@@ -267,7 +335,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
         for (int64_t k = 0; k < n; ++k) {
             r->FileRead(k);
             TPunto3 p;
-            if (!PuntoNodoVisVer(m, r->Piano, r->Nodo, p))
+            if (!PuntoNodoVisVer(m, r->Piano, r->Nodo, p) || !c.Visibile(m, r->Piano, {r->Nodo}))
                 continue;
             const double q = 25;
             ++c.Elementi();
@@ -334,6 +402,153 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         }
     }
     return migliore;
+}
+
+std::vector<std::string> ElencoPianiVisVer(const nubrel::TInputMovra& m)
+{
+    std::vector<std::string> r{"Tutti i piani"};
+    const int n = std::clamp(m.DatiGenModello.StrutturaDatiGenerali.NumPiani, 0, nubrel::MaxPiani);
+    for (int s = 0; s <= n; ++s)
+        r.push_back("Piano " + std::to_string(s));
+    return r;
+}
+
+std::vector<std::string> ElencoTelaiVisVer(const nubrel::TInputMovra& m)
+{
+    std::vector<std::string> r{"Tutti i telai"};
+    for (int i = 1; i <= m.Telai.numElems(); ++i)
+        r.push_back("Telaio " + std::to_string(i));
+    return r;
+}
+
+const std::array<const char*, 7>& NomiVisteAssiVisVer()
+{
+    static const std::array<const char*, 7> n = {"Vista 3D",      "Vista dall'alto", "Vista dal basso", "Vista da X+",
+                                                 "Vista da X-",   "Vista da Y+",     "Vista da Y-"};
+    return n;
+}
+
+void VistaDaAssiVisVer(corlin::TCameraPlot& cam, TVistaAssiVisVer v)
+{
+    // The camera looks at the centre from the direction (azimuth,
+    // elevation): azimuth 0 on the X+ side, 90 on the Y+ side.
+    using V = TVistaAssiVisVer;
+    switch (v) {
+    case V::Assonometrica: cam.Azimut = -60, cam.Elevazione = 25; break;
+    case V::DallAlto: cam.Azimut = -90, cam.Elevazione = 90; break;
+    case V::DalBasso: cam.Azimut = -90, cam.Elevazione = -90; break;
+    case V::DaXPiu: cam.Azimut = 0, cam.Elevazione = 0; break;
+    case V::DaXMeno: cam.Azimut = 180, cam.Elevazione = 0; break;
+    case V::DaYPiu: cam.Azimut = 90, cam.Elevazione = 0; break;
+    case V::DaYMeno: cam.Azimut = -90, cam.Elevazione = 0; break;
+    }
+    AdattaVisVer(cam);
+}
+
+void ZoomVisVer(corlin::TCameraPlot& cam, double fattore)
+{
+    if (!(fattore > 0) || !std::isfinite(fattore))
+        return;
+    const double z = std::clamp(cam.Zoom * fattore, 0.05, 200.0);
+    // The pan scales with the picture, so that the centre stays where it is.
+    const double k = z / cam.Zoom;
+    cam.PanX *= k;
+    cam.PanY *= k;
+    cam.Zoom = z;
+}
+
+void PanVisVer(corlin::TCameraPlot& cam, double dx, double dy)
+{
+    cam.PanX += dx;
+    cam.PanY += dy;
+}
+
+void RuotaVisVer(corlin::TCameraPlot& cam, double dAzimut, double dElevazione)
+{
+    double a = std::fmod(cam.Azimut + dAzimut, 360.0);
+    if (a > 180)
+        a -= 360;
+    else if (a <= -180)
+        a += 360;
+    cam.Azimut = a;
+    cam.Elevazione = std::clamp(cam.Elevazione + dElevazione, -90.0, 90.0);
+}
+
+void AdattaVisVer(corlin::TCameraPlot& cam)
+{
+    cam.Zoom = 1.0;
+    cam.PanX = cam.PanY = 0;
+}
+
+void TIngombroVisVer::AggiornaIngombroPunto(const corlin::TPunto3& p)
+{
+    MinIngX = std::min(MinIngX, p[0]);
+    MinIngY = std::min(MinIngY, p[1]);
+    MinIngZ = std::min(MinIngZ, p[2]);
+    MaxIngX = std::max(MaxIngX, p[0]);
+    MaxIngY = std::max(MaxIngY, p[1]);
+    MaxIngZ = std::max(MaxIngZ, p[2]);
+}
+
+void TIngombroVisVer::AggiornaIngombroSezione(const corlin::TPunto3& p, double h, double d)
+{
+    AggiornaIngombroPunto({p[0] - h, p[1] - h, p[2] - d});
+    AggiornaIngombroPunto({p[0] + h, p[1] - h, p[2] - d});
+    AggiornaIngombroPunto({p[0] + h, p[1] + h, p[2] - d});
+    AggiornaIngombroPunto({p[0] - h, p[1] + h, p[2] - d});
+}
+
+void IngombroModelloVisVer(const nubrel::TInputMovra& m, TIngombroVisVer& ing)
+{
+    const auto& aste = m.GestioneAste;
+    const auto& tip = m.EditorTipologie;
+    for (int s = 0; s <= aste.numPiani(); ++s)
+        for (int n = 1; n <= aste.numElementi(s); ++n) {
+            const auto& a = aste.Elem(s, n).Asta;
+            TPunto3 p1, p2;
+            if (!PuntoNodoVisVer(m, a.Piano1, a.Filo1, p1) || !PuntoNodoVisVer(m, a.Piano2, a.Filo2, p2))
+                continue;
+            ing.AggiornaIngombroPunto(p1);
+            ing.AggiornaIngombroPunto(p2);
+            // A beam's section hangs below its nodes.
+            if (nubrel::AstaOrizzontale(a.TipoAsta) && a.Sezione >= 1 && a.Sezione <= tip.numTipologie()) {
+                const auto& sz = tip.Tipologia(a.Sezione);
+                const double b = sz.Forma == 'C' ? sz.D[1] : sz.D[1], hh = sz.Forma == 'C' ? sz.D[1] : sz.D[2];
+                const double h = std::max(b, hh) / 2;
+                ing.AggiornaIngombroSezione(p1, h, hh);
+                ing.AggiornaIngombroSezione(p2, h, hh);
+            }
+        }
+    const auto& muri = m.Muri;
+    for (int s = 0; s <= muri.numPiani(); ++s)
+        for (int n = 1; n <= muri.numElementi(s); ++n) {
+            const auto& w = muri.Elem(s, n);
+            for (const int f : {w.Filo1, w.Filo2})
+                for (const int q : {s, s - 1}) {
+                    TPunto3 p;
+                    if (q >= 0 && PuntoNodoVisVer(m, q, f, p))
+                        ing.AggiornaIngombroPunto(p);
+                }
+        }
+    for (const auto* solai : {&m.SolaiPlatee, &m.SolaiMaglie})
+        for (int s = 0; s <= solai->numPiani(); ++s)
+            for (int n = 1; n <= solai->numElementi(s); ++n) {
+                const auto& sol = solai->Elem(s, n);
+                const int nv = std::min<int>(sol.NumVertici, std::min(30, nubrel::TSol::MaxVertici));
+                for (int i = 1; i <= nv; ++i) {
+                    TPunto3 p;
+                    if (PuntoNodoVisVer(m, s, sol.Vertici[i], p))
+                        ing.AggiornaIngombroPunto(p);
+                }
+            }
+    for (int s = 0; s <= m.GestioneNodi.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneNodi.numElementi(s); ++n) {
+            const auto nodo = m.GestioneNodi.getNodo(s, n);
+            // Nodes carrying a plinth (the free ones lie on members already
+            // counted).
+            if (nodo.TipoPlinto > 0)
+                ing.AggiornaIngombroPunto({nodo.X, nodo.Y, nodo.Z});
+        }
 }
 
 } // namespace checks

@@ -17,6 +17,8 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
@@ -564,4 +566,86 @@ TEST(VisualizzatoreVerifiche, CaricatorePareti)
         ++perElementi;
     }
     EXPECT_GT(perElementi, 0);
+
+    // Bending and shear of the concrete walls of the newer kind: the
+    // smallest ratios and the largest shear of their sections as the check
+    // wrote them (in-plane bending, across the wall where computed); a
+    // ratio below 1 goes with a failed wall.
+    TDatiVerFamiglia fle, tag, vsd;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic), false, fle);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLU_Taglio_Coef_Sic), false, tag);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLU_Taglio_Val), false, vsd);
+    int conRapporti = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita || p.New_Slu.DOP.empty()) {
+            EXPECT_FALSE(fle[k + 1].Pre && p.Mater != checkdata::MatCA) << k;
+            continue;
+        }
+        float f = std::numeric_limits<float>::max(), t = f, v = 0;
+        for (const auto& el : p.New_Slu.DOP) {
+            // A lintel end (walls with openings) keeps its own layout,
+            // marked in its first byte.
+            if (el.data()[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
+                std::fabs(el.Get<float>(PezzoPareteCA::Z)) < 1e-20f) {
+                f = std::min(f, el.Get<float>(PezzoTraveAperture::CoeffFless));
+                t = std::min(t, el.Get<float>(PezzoTraveAperture::CoeffTaglio));
+                v = std::max(v, std::fabs(el.Get<float>(PezzoTraveAperture::VEd)));
+                continue;
+            }
+            f = std::min(f, el.Get<float>(PezzoPareteCA::CoeffFless));
+            if (el.Get<float>(PezzoPareteCA::CoeffFuoriPiano) > 0)
+                f = std::min(f, el.Get<float>(PezzoPareteCA::CoeffFuoriPiano));
+            t = std::min(t, el.Get<float>(PezzoPareteCA::CoeffTaglio));
+            v = std::max(v, std::fabs(el.Get<float>(PezzoPareteCA::VEd)));
+        }
+        ASSERT_TRUE(fle[k + 1].Pre && tag[k + 1].Pre && vsd[k + 1].Pre) << k;
+        EXPECT_FLOAT_EQ(fle[k + 1].Val, f) << k;
+        EXPECT_FLOAT_EQ(tag[k + 1].Val, t) << k;
+        EXPECT_FLOAT_EQ(std::fabs(vsd[k + 1].Val), v) << k;
+        EXPECT_GT(v, 0.0f) << k;
+        if (fle[k + 1].Val < 1 || tag[k + 1].Val < 1) {
+            EXPECT_EQ(slu[k + 1].Val, 0.0f) << k;
+        }
+        ++conRapporti;
+    }
+    EXPECT_GT(conRapporti, 0);
+
+    // The assessment's values of a wall: none found on a new building (no
+    // wall shows a PGA or a brittle/ductile class); a copy of the first
+    // wall written with a life-safety PGA of 0.21 g found, a damage-limit
+    // one not found, classified brittle, shows them.
+    TDatiVerFamiglia slv, sld, fragili;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLV_pgaLamda), false, slv);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Pga_Fragili_Duttili), false, fragili);
+    for (std::size_t k = 1; k < slv.size(); ++k)
+        EXPECT_FALSE(slv[k].Pre || fragili[k].Pre) << k;
+    const fs::path copia = fs::path(e->Base).parent_path() / "visver_pareti_pga";
+    fs::create_directories(copia);
+    const std::string baseCopia = (copia / "Archivio").string();
+    for (const char* suf : {".Pareti", ".Pareti_RisVer"})
+        if (fs::exists(e->Base + suf))
+            fs::copy_file(e->Base + suf, baseCopia + suf, fs::copy_options::overwrite_existing);
+    checkdata::ImpostaNomeFileTmp(baseCopia);
+    {
+        auto p = std::make_unique<checkdata::TParete>();
+        checkdata::TParete::FileApri(false);
+        p->FileRead(0);
+        p->PGALamda_Slv.Azzera();
+        p->PGALamda_Slv.VetPga[2] = 0.21;
+        p->PGALamda_SldRig.Azzera();
+        p->TipoElementoPGA = 1;
+        p->FileWrite(0);
+        checkdata::TParete::FileChiudi();
+    }
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLV_pgaLamda), false, slv);
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLDpgaLamda), false, sld);
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_Pga_Fragili_Duttili), false, fragili);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    ASSERT_TRUE(slv[1].Pre);
+    EXPECT_FLOAT_EQ(slv[1].Val, 0.21f);
+    EXPECT_FALSE(sld[1].Pre);
+    ASSERT_TRUE(fragili[1].Pre);
+    EXPECT_EQ(fragili[1].Val, 1.0f);
+    EXPECT_FALSE(slv.size() > 2 && slv[2].Pre);
 }

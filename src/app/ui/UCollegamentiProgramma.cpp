@@ -406,6 +406,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                                : f == S::SelElem_Platee   ? F::Platee
                                : f == S::SelElem_Solai    ? F::Solai
                                : f == S::SelElem_NodiStru ? F::NodiStru
+                               // A pile group is checked with its cap: the plinth's window.
+                               : f == S::SelElem_Plinti || f == S::SelElem_Pali ? F::Plinti
                                                           : F::Nessuna;
             if (famiglia != F::Nessuna) {
                 // Over the viewer, which runs modal, the window must be
@@ -424,7 +426,8 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         // The result windows opened from the viewer go with it.
         for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
                          checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
-                         checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru})
+                         checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru,
+                         checks::TFamigliaVerifica::Plinti})
             if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
                 w->hide();
                 w->setWindowModality(Qt::NonModal);

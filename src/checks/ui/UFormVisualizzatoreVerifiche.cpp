@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -47,6 +49,7 @@ QColor QColoreVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPannelloPlot3D(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int32_t TPannelloVisVer::ElementoIn(double x, double y) const
@@ -93,6 +96,22 @@ void TPannelloVisVer::mouseReleaseEvent(QMouseEvent* e)
         Selezione(ElementoIn(p.x(), p.y()));
     }
     trascina_ = false;
+}
+
+void TPannelloVisVer::keyPressEvent(QKeyEvent* e)
+{
+    // The view tools from the keyboard: arrows turn, + and - zoom, Home fits.
+    switch (e->key()) {
+    case Qt::Key_Left: RuotaVisVer(Camera, -15, 0); break;
+    case Qt::Key_Right: RuotaVisVer(Camera, 15, 0); break;
+    case Qt::Key_Up: RuotaVisVer(Camera, 0, 15); break;
+    case Qt::Key_Down: RuotaVisVer(Camera, 0, -15); break;
+    case Qt::Key_Plus: ZoomVisVer(Camera, 1.25); break;
+    case Qt::Key_Minus: ZoomVisVer(Camera, 0.8); break;
+    case Qt::Key_Home: AdattaVisVer(Camera); break;
+    default: TPannelloPlot3D::keyPressEvent(e); return;
+    }
+    update();
 }
 
 void TPannelloVisVer::leaveEvent(QEvent*)
@@ -202,11 +221,43 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     CB_VisioneSolida = new QCheckBox(QStringLiteral("Visione solida"), destra);
     CB_VisioneSolida->setChecked(true);
     CB_Vista = new QComboBox(destra);
-    for (const auto& n : corlin::TCameraPlot::NomiViste())
-        CB_Vista->addItem(QString::fromStdString(n));
+    for (const char* n : NomiVisteAssiVisVer())
+        CB_Vista->addItem(QString::fromUtf8(n));
+    CB_Prospettiva = new QCheckBox(QStringLiteral("Prospettiva"), destra);
     vis->addWidget(CB_VisioneSolida);
-    vis->addWidget(CB_Vista, 1);
+    vis->addWidget(CB_Prospettiva);
     v->addLayout(vis);
+    v->addWidget(CB_Vista);
+    // Zoom, fit and turns by steps, beside the mouse (left button turns,
+    // right or middle button moves, the wheel zooms).
+    auto* strumenti = new QHBoxLayout;
+    strumenti->setSpacing(1);
+    auto bottone = [&](QPushButton*& b, const char* testo, const char* suggerimento) {
+        b = new QPushButton(QString::fromUtf8(testo), destra);
+        b->setToolTip(QString::fromUtf8(suggerimento));
+        b->setMaximumWidth(40);
+        strumenti->addWidget(b);
+    };
+    bottone(BtZoomPiu, "+", "Zoom avanti");
+    bottone(BtZoomMeno, "\u2212", "Zoom indietro");
+    bottone(BtAdatta, "[ ]", "Adatta alla finestra");
+    bottone(BtRuotaSx, "\u21b6", "Ruota a sinistra");
+    bottone(BtRuotaDx, "\u21b7", "Ruota a destra");
+    bottone(BtRuotaSu, "\u2191", "Ruota verso l'alto");
+    bottone(BtRuotaGiu, "\u2193", "Ruota verso il basso");
+    v->addLayout(strumenti);
+    auto* filtri = new QHBoxLayout;
+    CB_Piani = new QComboBox(destra);
+    CB_Telai = new QComboBox(destra);
+    CB_Piani->setToolTip(QStringLiteral("Piano visualizzato"));
+    CB_Telai->setToolTip(QStringLiteral("Telaio visualizzato"));
+    for (const auto& t : ElencoPianiVisVer(modello_))
+        CB_Piani->addItem(QString::fromStdString(t));
+    for (const auto& t : ElencoTelaiVisVer(modello_))
+        CB_Telai->addItem(QString::fromStdString(t));
+    filtri->addWidget(CB_Piani, 1);
+    filtri->addWidget(CB_Telai, 1);
+    v->addLayout(filtri);
     auto* comandi = new QHBoxLayout;
     BtRicarica = new QPushButton(QStringLiteral("Ricarica risultati"), destra);
     SpeedButton3 = new QPushButton(QStringLiteral("Esporta vista"), destra);
@@ -276,12 +327,34 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
                                          vantor::TTipoMessaggio::Errore);
     });
     connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
-    connect(CB_Vista, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0) {
-            Panel3D1->Camera.ImpostaVista(CB_Vista->itemText(i).toStdString());
+    connect(CB_Vista, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(NomiVisteAssiVisVer().size())) {
+            VistaDaAssiVisVer(Panel3D1->Camera, static_cast<TVistaAssiVisVer>(i));
             Panel3D1->update();
         }
     });
+    connect(CB_Prospettiva, &QCheckBox::toggled, this, [this](bool b) {
+        Panel3D1->Camera.Ortografica = !b;
+        Panel3D1->update();
+    });
+    auto camera = [this](QPushButton* b, std::function<void(corlin::TCameraPlot&)> op) {
+        connect(b, &QPushButton::clicked, this, [this, op] {
+            op(Panel3D1->Camera);
+            Panel3D1->update();
+        });
+    };
+    camera(BtZoomPiu, [](corlin::TCameraPlot& c) { ZoomVisVer(c, 1.25); });
+    camera(BtZoomMeno, [](corlin::TCameraPlot& c) { ZoomVisVer(c, 0.8); });
+    camera(BtAdatta, [](corlin::TCameraPlot& c) { AdattaVisVer(c); });
+    camera(BtRuotaSx, [](corlin::TCameraPlot& c) { RuotaVisVer(c, -15, 0); });
+    camera(BtRuotaDx, [](corlin::TCameraPlot& c) { RuotaVisVer(c, 15, 0); });
+    camera(BtRuotaSu, [](corlin::TCameraPlot& c) { RuotaVisVer(c, 0, 15); });
+    camera(BtRuotaGiu, [](corlin::TCameraPlot& c) { RuotaVisVer(c, 0, -15); });
+    for (auto* c : {CB_Piani, CB_Telai})
+        connect(c, &QComboBox::currentIndexChanged, this, [this](int) {
+            if (!faseGeneraInterfaccia_)
+                Ridisegna();
+        });
 
     faseGeneraInterfaccia_ = true;
     CreaElencoVerifiche();
@@ -300,6 +373,7 @@ TFormVisualizzaRisultatiVerifiche* TFormVisualizzaRisultatiVerifiche::Aperto() {
 int TFormVisualizzaRisultatiVerifiche::showModal(bool visOrto)
 {
     Panel3D1->Camera.Ortografica = visOrto;
+    CB_Prospettiva->setChecked(!visOrto);
     setWindowState(windowState() | Qt::WindowMaximized);
     return exec();
 }
@@ -437,6 +511,9 @@ void TFormVisualizzaRisultatiVerifiche::Ridisegna()
         d.FamigliaCercata = famiglie_[static_cast<std::size_t>(fe)];
         d.NumeroCercato = EditEx2->value();
     }
+    // The filters: "Tutti ..." first in each list.
+    d.Piano = CB_Piani->currentIndex() > 0 ? CB_Piani->currentIndex() - 1 : -1;
+    d.Telaio = std::max(CB_Telai->currentIndex(), 0);
     const bool primo = Panel3D1->ScenaVisVer.Scena.Segmenti.empty() && Panel3D1->ScenaVisVer.Scena.Poligoni.empty();
     try {
         Panel3D1->ScenaVisVer = CreaScenaVisVer(modello_, base_, HaVerificaScelta() ? VerificaScelta() : Vis_Esito_Verifiche,
@@ -446,9 +523,22 @@ void TFormVisualizzaRisultatiVerifiche::Ridisegna()
         vantor::dialoghi().Messaggio(std::string("Disegno della struttura non riuscito:\n") + e.what(),
                                      vantor::TTipoMessaggio::Errore);
     }
-    Panel3D1->ImpostaScena(Panel3D1->ScenaVisVer.Scena);
+    // The view frames the whole model (beam depths included), whatever the
+    // filters show, so that choosing a storey or a frame does not move it.
+    TIngombroVisVer ing;
+    IngombroModelloVisVer(modello_, ing);
+    auto& sc = Panel3D1->ScenaVisVer.Scena;
+    if (!ing.Vuoto()) {
+        const bool vuota = sc.Segmenti.empty() && sc.Poligoni.empty();
+        const corlin::TPunto3 a{ing.MinIngX, ing.MinIngY, ing.MinIngZ}, b{ing.MaxIngX, ing.MaxIngY, ing.MaxIngZ};
+        for (std::size_t k = 0; k < 3; ++k) {
+            sc.Minimo[k] = vuota ? a[k] : std::min(sc.Minimo[k], a[k]);
+            sc.Massimo[k] = vuota ? b[k] : std::max(sc.Massimo[k], b[k]);
+        }
+    }
+    Panel3D1->ImpostaScena(sc);
     if (primo)
-        Panel3D1->Camera.ImpostaVista("3D");
+        VistaDaAssiVisVer(Panel3D1->Camera, TVistaAssiVisVer::Assonometrica);
 }
 
 void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int, int)
@@ -467,6 +557,14 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
                            (risultato ? QStringLiteral(" - ") + RG_Verifica->currentItem()->text() : QString());
     p.setPen(testo);
     p.drawText(132, 16, titolo);
+    // Second line: the storey and the frame shown alone, if any.
+    QString filtro;
+    if (CB_Piani->currentIndex() > 0)
+        filtro = CB_Piani->currentText();
+    if (CB_Telai->currentIndex() > 0)
+        filtro += (filtro.isEmpty() ? QString() : QStringLiteral(" - ")) + CB_Telai->currentText();
+    if (!filtro.isEmpty())
+        p.drawText(132, 28, filtro);
     if (risultato) {
         const TLegendaVisVer l = LegendaVisVer(v, Materiale(), scala_);
         if (VerificaEsito(v)) {

@@ -38,7 +38,8 @@ extern std::function<void(TVisVerSelElem famiglia, int32_t numero, const std::st
 
 // The drawing surface: the result plot's panel with the legend and the
 // label of the element under the mouse drawn over it; a click (press and
-// release without dragging) picks an element.
+// release without dragging) picks an element; the arrow keys turn the view,
+// + and - zoom, Home fits the model in the picture.
 class TPannelloVisVer : public TPannelloPlot3D {
     Q_OBJECT
 public:
@@ -57,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPoint premuto_;
@@ -118,7 +120,17 @@ public:
     QSpinBox* EditEx2 = nullptr;           // "Num"
     QComboBox* CB_Evid_Elem = nullptr;
     QPushButton* SpeedButton2 = nullptr;   // "Trova elemento"
-    QComboBox* CB_Vista = nullptr;
+    QComboBox* CB_Vista = nullptr;         // views from the axes
+    QCheckBox* CB_Prospettiva = nullptr;
+    QPushButton* BtZoomPiu = nullptr;
+    QPushButton* BtZoomMeno = nullptr;
+    QPushButton* BtAdatta = nullptr;
+    QPushButton* BtRuotaSx = nullptr;
+    QPushButton* BtRuotaDx = nullptr;
+    QPushButton* BtRuotaSu = nullptr;
+    QPushButton* BtRuotaGiu = nullptr;
+    QComboBox* CB_Piani = nullptr;         // "Tutti i piani", "Piano 0", ...
+    QComboBox* CB_Telai = nullptr;         // "Tutti i telai", "Telaio 1", ...
     QPushButton* BtRicarica = nullptr;
     QPushButton* SpeedButton3 = nullptr;   // "Esporta vista": the picture with its legend
     QPushButton* Button1 = nullptr;        // "Chiudi"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -192,4 +193,59 @@ TEST(FormVisualizzatore, SpunteConservate)
     EXPECT_EQ(g.CLB_Elementi->item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(g.CLB_Elementi->item(0)->checkState(), Qt::Checked);
     EXPECT_FALSE(g.OpzioniScala().Spuntate[IndiceFamiglia(TVisVerSelElem::SelElem_Pilastri)]);
+}
+
+// The view tools of the window move the panel's camera as the engine's
+// tools do; the storey filter leaves only that storey's elements in the
+// scene, and "Tutti i piani" brings them back.
+TEST(FormVisualizzatore, StrumentiDiVistaEFiltri)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1200, 800);
+    auto& cam = f.Panel3D1->Camera;
+    // "Vista da X+" in the list of views.
+    ASSERT_EQ(f.CB_Vista->itemText(3), QStringLiteral("Vista da X+"));
+    f.CB_Vista->setCurrentIndex(3);
+    emit f.CB_Vista->activated(3);
+    EXPECT_DOUBLE_EQ(cam.Azimut, 0);
+    EXPECT_DOUBLE_EQ(cam.Elevazione, 0);
+    f.BtZoomPiu->click();
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1.25);
+    f.BtRuotaDx->click();
+    EXPECT_DOUBLE_EQ(cam.Azimut, 15);
+    f.BtRuotaSu->click();
+    EXPECT_DOUBLE_EQ(cam.Elevazione, 15);
+    f.BtAdatta->click();
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1);
+    // The same from the keyboard.
+    QTest::keyClick(f.Panel3D1, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(cam.Azimut, 0);
+    QTest::keyClick(f.Panel3D1, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1.25);
+    QTest::keyClick(f.Panel3D1, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1);
+    f.CB_Prospettiva->setChecked(true);
+    EXPECT_FALSE(cam.Ortografica);
+    f.CB_Prospettiva->setChecked(false);
+    EXPECT_TRUE(cam.Ortografica);
+
+    const int tutti = f.Panel3D1->ScenaVisVer.Elementi;
+    ASSERT_GT(tutti, 0);
+    ASSERT_GE(f.CB_Piani->count(), 3);
+    EXPECT_EQ(f.CB_Piani->itemText(0), QStringLiteral("Tutti i piani"));
+    const auto minimo = f.Panel3D1->Scena().Minimo, massimo = f.Panel3D1->Scena().Massimo;
+    f.CB_Piani->setCurrentIndex(2);   // "Piano 1"
+    const int uno = f.Panel3D1->ScenaVisVer.Elementi;
+    // The view keeps framing the whole model (the joints' marks, drawn a
+    // centimetre over their storey, are the only thing beyond it).
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(f.Panel3D1->Scena().Minimo[k], minimo[k], 1.0);
+        EXPECT_NEAR(f.Panel3D1->Scena().Massimo[k], massimo[k], 1.0);
+    }
+    EXPECT_GT(uno, 0);
+    EXPECT_LT(uno, tutti);
+    f.CB_Piani->setCurrentIndex(0);
+    EXPECT_EQ(f.Panel3D1->ScenaVisVer.Elementi, tutti);
 }

@@ -2,8 +2,11 @@
 // runs its checks with the program's checkers, and opens the check-results
 // viewer on them: a quick look at the viewer for developers and screenshots.
 //
-//     movra_visualizzatore_esempio [pareti|esistente|muratura] [gruppo N] [risultato N] [immagine FILE]
+//     movra_visualizzatore_esempio [pareti|esistente|muratura|plinti] [gruppo N] [risultato N] [piano N] [vista N]
+//                                  [immagine FILE]
 //
+// "piano N" shows storey N alone; "vista N" the N-th view of the list
+// (0 3D, 1 from above, 3 from X+, ...).
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -21,9 +24,13 @@
 #include <unistd.h>
 
 #include "calcrun/UCalcolo.h"
+#include "calcrun/UAnalisiCurveBilineariNL.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -35,18 +42,102 @@
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Two 30 x 30 columns 300 cm high, 600 cm apart, joined by a 30 x 50 beam:
+// the first on a 300 x 300 x 100 cap on four piles D 60, L 1200, the second
+// on a 200 x 150 x 60 footing; two layers of sand.
+void CreaPlintiVisVerEsempio(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    vantor2::TSezione t = p;
+    t.Nome = "T30x50";
+    t.D[2] = 50;
+    const int tt = m.AggiungiTipologia(t);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {1800, 1900}, gs[] = {900, 950};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = c.Strati[i];
+        s.Val[vantor2::TStrato::Spessore] = sp[i - 1];
+        s.Val[vantor2::TStrato::PesoVolume] = g[i - 1];
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = gs[i - 1];
+        s.Val[vantor2::TStrato::AngoloAttrito] = fi[i - 1];
+        s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+        s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+        s.Val[vantor2::TStrato::OCR] = 1;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    }
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    const float carichi[] = {-200000, -120000};
+    for (int k = 1; k <= 2; ++k) {
+        m.AggiungiFiloFisso(600.0 * (k - 1), 0);
+        m.InserisciPilastro(k, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, k, 63);
+        m.GestioneNodi.setCarichi(1, k, 1, k == 1 ? 5000.0f : 0.0f, 0, carichi[k - 1]);
+    }
+    m.InserisciTrave(1, 2, 1, tt);
+    vantor2::TTipologiaPlinti cap;
+    cap.Nome = "Plinto su 4 pali";
+    cap.NumMatCls = cap.NumMatAcc = 1;
+    cap.Tipo = 1;
+    cap.B = cap.L = 300;
+    cap.H = 100;
+    cap.NumPali = 4;
+    cap.DiametroPalo = 60;
+    cap.LunghezzaPalo = 1200;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(cap);
+    pl.ColonnaStrati = colonna;
+    m.ImpostaPlinto(1, 0, pl);
+    vantor2::TTipologiaPlinti dir;
+    dir.Nome = "Plinto diretto";
+    dir.NumMatCls = dir.NumMatAcc = 1;
+    dir.B = 200;
+    dir.L = 150;
+    dir.H = 60;
+    nubrel::TPlinto pd;
+    pd.Tipo = m.EditorTipologiePlinti.Aggiungi(dir);
+    pd.ColonnaStrati = colonna;
+    m.ImpostaPlinto(2, 0, pd);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
     bool tutti = false;
-    int risultato = -1, gruppo = -1;
+    int risultato = -1, gruppo = -1, piano = -1, vista = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "pareti" || a == "esistente" || a == "muratura")
+        if (a == "pareti" || a == "esistente" || a == "muratura" || a == "plinti")
             esempio = a;
         else if (a == "tutti")
             tutti = true, immagine = (fs::temp_directory_path() / "movra-visver-tutti.png").string();
@@ -54,6 +145,10 @@ int main(int argc, char** argv)
             gruppo = std::atoi(argv[++i]);
         else if (a == "risultato" && i + 1 < argc)
             risultato = std::atoi(argv[++i]);
+        else if (a == "piano" && i + 1 < argc)
+            piano = std::atoi(argv[++i]);
+        else if (a == "vista" && i + 1 < argc)
+            vista = std::atoi(argv[++i]);
         else if (a == "immagine" && i + 1 < argc)
             immagine = argv[++i];
     }
@@ -67,19 +162,38 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsistente(m);
     else if (esempio == "muratura")
         nubrel::CreaEdificioMuratura(m);
+    else if (esempio == "plinti")
+        CreaPlintiVisVerEsempio(m);
     else
         nubrel::CreaEdificioEsempio(m);
     if (esempio == "telaio" || esempio == "pareti")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     // The preferences follow the example's design code and site, as in its archive.
     checkdata::ImpostaPreferenzeVerificheDefault(m, false);
+    if (esempio == "plinti")
+        checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
     corlin::TDatiCalcoloSEF lin;
     lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    // The existing building is assessed by pushover: its analyses as the
+    // example archive keeps them, after the linear calculation.
+    calcrun::TContestoPushover pushover;
+    const std::string filePrefNL = base + ".prefCalPGA";
+    if (esempio == "esistente") {
+        calcrun::ScriviPreferenzeCalcoloNL(filePrefNL, calcrun::PreferenzePushoverEsistente());
+        const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+        const double lat = sito.Latitudine, lon = sito.Longitudine;
+        pushover.TempoRitornoDaPGA = [lat, lon](double pga) {
+            return calcrun::CalcolaTempoRitornoDaPGA_dll(lat, lon, pga);
+        };
+    }
     {
         calcrun::TContestoCalcolo c(m, lin);
         calcrun::TVistaCalcolo v;
         calcrun::TSalvaguardiaRisultati guardia(base);
-        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        calcrun::TPassiCalcolo passi = calcrun::PassiCalcoloLineare(c);
+        if (esempio == "esistente")
+            calcrun::AggiungiPassiPushover(passi, c, pushover, filePrefNL);
+        calcrun::TMotoreCalcolo motore(passi, v);
         motore.EseguiSenzaAttese();
         if (!motore.riuscito) {
             std::cerr << "Calcolo non riuscito\n";
@@ -116,6 +230,12 @@ int main(int argc, char** argv)
             f.CB_TipoVerifica->setCurrentIndex(gruppo);
         if (risultato >= 0 && risultato < f.RG_Verifica->count())
             f.RG_Verifica->setCurrentRow(risultato);
+        if (piano >= 0 && piano + 1 < f.CB_Piani->count())
+            f.CB_Piani->setCurrentIndex(piano + 1);
+        if (vista >= 0 && vista < f.CB_Vista->count()) {
+            f.CB_Vista->setCurrentIndex(vista);
+            emit f.CB_Vista->activated(vista);
+        }
         if (!immagine.empty())
             r = f.SalvaImmagine(immagine) ? 0 : 1;
         else

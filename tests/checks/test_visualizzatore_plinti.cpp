@@ -1,0 +1,565 @@
+// The check-results viewer on plinths and piles: a column on a cap of four
+// piles and a column on a footing on the ground, checked by the run; the
+// plinth and pile loaders give the values the records hold (the cap read as
+// a four-pile cap, the footing with no piles), and the colour of a plinth
+// and of a pile is the colour of their ratio on the legend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVisualizzatoreVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+
+using namespace checks;
+
+namespace {
+
+// Two 30 x 30 columns 300 cm high, 600 cm apart, 200000 and 120000 daN of
+// permanent load (and 5000 daN across on the first): the first on a 300 x 300 x 100 cap on four piles D 60,
+// L 1200, the second on a 200 x 150 x 60 footing; two layers of sand.
+void CreaPlintiVisVerProva(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Carico";
+        d.Azioni.Tipi[1] = 1;
+    });
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {1800, 1900}, gs[] = {900, 950};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = c.Strati[i];
+        s.Val[vantor2::TStrato::Spessore] = sp[i - 1];
+        s.Val[vantor2::TStrato::PesoVolume] = g[i - 1];
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = gs[i - 1];
+        s.Val[vantor2::TStrato::AngoloAttrito] = fi[i - 1];
+        s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+        s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+        s.Val[vantor2::TStrato::OCR] = 1;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    }
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    const double carichi[] = {-200000, -120000};
+    for (int k = 1; k <= 2; ++k) {
+        m.AggiungiFiloFisso(600.0 * (k - 1), 0);
+        m.InserisciPilastro(k, 1, tp);
+        m.GestioneNodi.setVincoliEsterni(0, k, 63);
+        m.GestioneNodi.setCarichi(1, k, 1, k == 1 ? 5000.0f : 0.0f, 0, carichi[k - 1]);
+    }
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto su 4 pali";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.B = 300;
+    t.L = 300;
+    t.H = 100;
+    t.NumPali = 4;
+    t.DiametroPalo = 60;
+    t.LunghezzaPalo = 1200;
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.ColonnaStrati = colonna;
+    m.ImpostaPlinto(1, 0, pl);
+    vantor2::TTipologiaPlinti d;
+    d.Nome = "Plinto diretto";
+    d.NumMatCls = 1;
+    d.NumMatAcc = 1;
+    d.Tipo = 0;
+    d.B = 200;
+    d.L = 150;
+    d.H = 60;
+    nubrel::TPlinto pd;
+    pd.Tipo = m.EditorTipologiePlinti.Aggiungi(d);
+    pd.ColonnaStrati = colonna;
+    m.ImpostaPlinto(2, 0, pd);
+}
+
+struct TPlintiVisVerProva {
+    esempio_test::TEsempioCalcolato E;
+    std::vector<std::vector<uint8_t>> Record;   // as the run left them
+    bool Pronto = false;
+};
+
+TPlintiVisVerProva& PlintiVisVerProva()
+{
+    static TPlintiVisVerProva t;
+    if (!t.Pronto) {
+        t.Pronto = true;
+        esempio_test::CalcolaModello(t.E, "visver_plinti", [](nubrel::TInputMovra& m) { CreaPlintiVisVerProva(m); });
+        EXPECT_TRUE(t.E.Riuscito);
+        checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+        checkdata::ImpostaNomeFileTmp(t.E.Base);
+        GeneraElementiVerifiche(t.E.Modello, *t.E.Calcolo.GetPSefInput(), t.E.Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(t.E.Modello, t.E.Base, t.E.Base + calcrun::SuffissoCalcolo);
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+        const auto b = vantor::CaricaFile(t.E.Base + ".Plinti");
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione)
+            t.Record.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(o),
+                                  b.begin() + static_cast<std::ptrdiff_t>(o + checkdata::plinto::Dimensione));
+    }
+    return t;
+}
+
+template <class T>
+T CampoPlVisVer(const std::vector<uint8_t>& r, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, r.data() + off, sizeof v);
+    return v;
+}
+// A field of block 1's results.
+float RisPlVisVer(const std::vector<uint8_t>& r, std::size_t off)
+{
+    return CampoPlVisVer<float>(r, checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + off);
+}
+int32_t RisPlIntVisVer(const std::vector<uint8_t>& r, std::size_t off)
+{
+    return CampoPlVisVer<int32_t>(r, checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + off);
+}
+
+TDatiVerFamiglia CaricaPlVisVer(bool pali, TVisVerifiche v)
+{
+    TSceltaVisVer c;
+    c.Verifica = v;
+    c.Gruppo = 2;
+    TDatiVerFamiglia out;
+    if (pali)
+        CaricaRisultatiPali(PlintiVisVerProva().E.Base, c, false, out);
+    else
+        CaricaRisultatiPlinti(PlintiVisVerProva().E.Base, c, false, out);
+    return out;
+}
+
+// Record index of the cap (the one whose plinth type stands on piles).
+std::size_t IndiceCapoVisVer()
+{
+    auto& t = PlintiVisVerProva();
+    for (std::size_t i = 0; i < t.Record.size(); ++i) {
+        const int tipo = CampoPlVisVer<int32_t>(t.Record[i], 11);
+        if (t.E.Modello.EditorTipologiePlinti.getTipo(tipo).Tipo == 1)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The cap is read as a cap on four piles (its tie, its piles), the footing
+// as a footing on the ground (its two directions, its soil pressure, no
+// piles); every value is the record's.
+TEST(VisualizzatorePlinti, CaricatoriComeIRecord)
+{
+    auto& t = PlintiVisVerProva();
+    ASSERT_TRUE(t.E.Riuscito);
+    ASSERT_EQ(t.Record.size(), 2u);
+    const std::size_t ic = IndiceCapoVisVer(), id = 1 - ic;
+    const auto& cap = t.Record[ic];
+    const auto& dir = t.Record[id];
+    const std::size_t ec = ic + 1, ed = id + 1;   // viewer entries
+    namespace P = ris_plinto;
+    // Both checked; the head of the cap holds the four-pile layout code,
+    // the results the calculator's types (5 four piles, 11 on the ground).
+    ASSERT_NE(cap[checkdata::plinto::Esito], checkdata::EV_None);
+    ASSERT_NE(dir[checkdata::plinto::Esito], checkdata::EV_None);
+    EXPECT_EQ(CampoPlVisVer<int32_t>(cap, checkdata::plinto::TipoPlinto), 5);
+    EXPECT_EQ(RisPlIntVisVer(cap, P::Tipo), 5);
+    EXPECT_EQ(RisPlIntVisVer(dir, P::Tipo), 11);
+
+    const auto esito = CaricaPlVisVer(false, Vis_Esito_Verifiche);
+    ASSERT_EQ(esito.size(), 3u);
+    for (std::size_t e : {ec, ed}) {
+        ASSERT_TRUE(esito[e].Pre);
+        EXPECT_EQ(esito[e].Val, t.Record[e - 1][checkdata::plinto::Esito] == checkdata::EV_KO ? 0.0f : 1.0f);
+    }
+
+    // Bending: the cap's tie ratio; the footing's smaller direction.
+    const auto fle = CaricaPlVisVer(false, Vis_SLU_Pre_Fle_Coef_Sic);
+    ASSERT_TRUE(fle[ec].Pre && fle[ed].Pre);
+    EXPECT_FLOAT_EQ(fle[ec].Val, RisPlVisVer(cap, P::Coeff_sicSez));
+    EXPECT_FLOAT_EQ(fle[ed].Val, std::min(RisPlVisVer(dir, P::Coeff_sicSezX), RisPlVisVer(dir, P::Coeff_sicSezY)));
+    // Shear demand: the larger direction of the footing.
+    const auto vd = CaricaPlVisVer(false, Vis_SLU_Taglio_Val);
+    EXPECT_FLOAT_EQ(vd[ec].Val, RisPlVisVer(cap, P::Vd));
+    EXPECT_FLOAT_EQ(vd[ed].Val, std::max(RisPlVisVer(dir, P::Vdx), RisPlVisVer(dir, P::Vdy)));
+    EXPECT_GT(vd[ed].Val, 0.0f);
+    // Soil pressure: the footing only.
+    const auto kt = CaricaPlVisVer(false, Vis_SLU_Tensioni_sul_terreno_Val);
+    EXPECT_FALSE(kt[ec].Pre);
+    ASSERT_TRUE(kt[ed].Pre);
+    EXPECT_FLOAT_EQ(kt[ed].Val, RisPlVisVer(dir, P::KtMax));
+    EXPECT_GT(kt[ed].Val, 0.0f);
+
+    // The cap's bars: its tie by the four-pile rule (not the one-pile
+    // column section of a single pile); the footing's designed areas where
+    // the record lays out no bars.
+    const auto area = CaricaPlVisVer(false, Vis_Area_Ferri);
+    const auto dens = CaricaPlVisVer(false, Vis_Densita_Ferri);
+    auto barre = [](int n, int d) { return n * std::numbers::pi * d * d / 4.0; };
+    const int nx = RisPlIntVisVer(cap, P::NStafX), fx = RisPlIntVisVer(cap, P::FiDirX), nd = RisPlIntVisVer(cap, P::NDirX);
+    const double aCap = barre(nx, fx) + barre(RisPlIntVisVer(cap, P::SagNum), RisPlIntVisVer(cap, P::SagDia)) +
+                        barre(nx + nd, fx);
+    EXPECT_GT(aCap, 0.0);
+    EXPECT_NEAR(area[ec].Val, aCap / 100, 1e-3);
+    // Spread over the cap's height by the pile diameter of the model's type
+    // (100 x 60 cm2).
+    EXPECT_NEAR(dens[ec].Val, aCap / (100.0 * 60.0), 1e-5);
+    const double ax = RisPlVisVer(dir, P::Aftx) + RisPlVisVer(dir, P::Afcx);
+    const double ay = RisPlVisVer(dir, P::Afty) + RisPlVisVer(dir, P::Afcy);
+    EXPECT_NEAR(area[ed].Val, std::max(ax, ay), 1e-3);
+    // Height 60 by the width across the governing bars (150 along y for
+    // bars in x, 200 for bars in y).
+    EXPECT_NEAR(dens[ed].Val, 100 * std::max(ax, ay) / (60.0 * (ay > ax ? 150.0 : 200.0)), 1e-5);
+
+    // Piles: the cap has them, the footing none.
+    const auto pe = CaricaPlVisVer(true, Vis_Esito_Verifiche);
+    ASSERT_EQ(pe.size(), 3u);
+    ASSERT_TRUE(pe[ec].Pre);
+    EXPECT_FALSE(pe[ed].Pre);
+    const uint8_t* b1 = cap.data() + checkdata::plinto::Blocchi[0];
+    bool pOk = true;
+    for (const std::size_t k : checkdata::plinto::CodiciSluPali)
+        pOk = pOk && b1[k] == 0;
+    for (const std::size_t k : checkdata::plinto::CodiciSlePali)
+        pOk = pOk && b1[k] == 0;
+    EXPECT_EQ(pe[ec].Val, pOk ? 1.0f : 0.0f);
+    const auto pa = CaricaPlVisVer(true, Vis_Area_Ferri);
+    const auto pd = CaricaPlVisVer(true, Vis_Densita_Ferri);
+    namespace PP = ris_plinto::palo;
+    const int nb = RisPlIntVisVer(cap, PP::NumeroFerriLong);
+    const int fb = cap[checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + PP::FiArmLong];
+    ASSERT_GT(nb, 0);
+    const double aPalo = barre(nb, fb) / 100;   // cm2
+    EXPECT_NEAR(pa[ec].Val, aPalo, 1e-4);
+    EXPECT_NEAR(pd[ec].Val, 100 * aPalo / (std::numbers::pi * 60 * 60 / 4), 1e-5);
+    EXPECT_FALSE(pa[ed].Pre);
+    const auto pf = CaricaPlVisVer(true, Vis_SLU_Pre_Fle_Coef_Sic);
+    ASSERT_TRUE(pf[ec].Pre);
+    EXPECT_FLOAT_EQ(pf[ec].Val, RisPlVisVer(cap, PP::CoeffSic_Slu));
+    const auto pv = CaricaPlVisVer(true, Vis_SLU_Taglio_Val);
+    ASSERT_TRUE(pv[ec].Pre);
+    float vmax = 0;
+    for (std::size_t k = 0; k < 200; ++k) {
+        if (k > 0 && !(RisPlVisVer(cap, PP::SezioniZ + 4 * k) > RisPlVisVer(cap, PP::SezioniZ + 4 * (k - 1))))
+            break;
+        vmax = std::max({vmax, RisPlVisVer(cap, PP::VsdX + 4 * k), RisPlVisVer(cap, PP::VsdY + 4 * k)});
+    }
+    EXPECT_FLOAT_EQ(pv[ec].Val, vmax);
+    EXPECT_GT(vmax, 0.0f);
+    // Both families: brittle/ductile 1 where checked.
+    EXPECT_EQ(CaricaPlVisVer(true, Vis_Pga_Fragili_Duttili)[ec].Val, 1.0f);
+    EXPECT_FALSE(CaricaPlVisVer(true, Vis_Pga_Fragili_Duttili)[ed].Pre);
+}
+
+// A plinth and a pile take the colour of their ratio's band on the legend.
+TEST(VisualizzatorePlinti, ColoreComeLegenda)
+{
+    auto& t = PlintiVisVerProva();
+    ASSERT_TRUE(t.E.Riuscito);
+    TSceltaVisVer c;
+    c.Verifica = Vis_SLU_Pre_Fle_Coef_Sic;
+    TDatiVer dati;
+    CaricaRisultati(t.E.Base, c, false, dati);
+    TOpzioniScalaVisVer o;
+    o.Spuntate[IndiceFamiglia(TVisVerSelElem::SelElem_Plinti)] = true;
+    o.Spuntate[IndiceFamiglia(TVisVerSelElem::SelElem_Pali)] = true;
+    const auto sc = AggiornaScalaColori(c.Verifica, dati, o, TStatoVisVerifiche{});
+    const auto l = LegendaVisVer(c.Verifica, 0, sc);
+    ASSERT_EQ(l.Bande.size(), 11u);
+    int controllati = 0;
+    for (const auto f : {TVisVerSelElem::SelElem_Plinti, TVisVerSelElem::SelElem_Pali}) {
+        const auto& d = dati[IndiceFamiglia(f)];
+        for (std::size_t i = 1; i < d.size(); ++i) {
+            if (!d[i].Pre)
+                continue;
+            // The band: the last whose printed limit the value reaches.
+            std::size_t banda = 0;
+            for (std::size_t b = 1; b < 11; ++b)
+                if (d[i].Val >= std::stod(l.Bande[b].Testo) - 0.005)
+                    banda = b;
+            EXPECT_EQ(ColoreElementoVisVer(f, static_cast<int32_t>(i), c.Verifica, dati, sc, o), l.Bande[banda].Colore)
+                << NomiFamiglie[IndiceFamiglia(f)] << " " << i << " " << d[i].Val;
+            if (d[i].Val < 1) {
+                EXPECT_EQ(l.Bande[banda].Colore, RgbVisVer(255, 15, 15));
+            }
+            ++controllati;
+        }
+    }
+    EXPECT_EQ(controllati, 3);   // two plinths, one pile group
+}
+
+// The scene draws the cap's four piles under it, picked as the pile group of
+// the plinth's record.
+TEST(VisualizzatorePlinti, PaliNellaScena)
+{
+    auto& t = PlintiVisVerProva();
+    ASSERT_TRUE(t.E.Riuscito);
+    TSceltaVisVer c;
+    c.Verifica = Vis_Esito_Verifiche;
+    TDatiVer dati;
+    CaricaRisultati(t.E.Base, c, false, dati);
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    const auto sc = AggiornaScalaColori(c.Verifica, dati, o, TStatoVisVerifiche{});
+    const auto s = CreaScenaVisVer(t.E.Modello, t.E.Base, c.Verifica, dati, sc, o, {});
+    const int32_t idPali = IdElementoVisVer(TVisVerSelElem::SelElem_Pali, static_cast<int32_t>(IndiceCapoVisVer() + 1));
+    int pali = 0;
+    for (std::size_t i = 0; i < s.IdSegmenti.size(); ++i)
+        if (s.IdSegmenti[i] == idPali) {
+            ++pali;
+            // 1200 cm long, below the cap (its top at the foundation level 0,
+            // 100 cm deep).
+            EXPECT_NEAR(s.Scena.Segmenti[i].a[2] - s.Scena.Segmenti[i].b[2], 1200, 1e-6);
+            EXPECT_NEAR(s.Scena.Segmenti[i].a[2], -100, 1e-6);
+        }
+    EXPECT_EQ(pali, 4);
+}
+
+// ---------------------------------------------------------------------------
+// View tools.
+
+namespace {
+
+// Two columns on lines 1 (0, 0) and 2 (600, 0) joined by a 30 x 50 beam at
+// 300 cm; a third column on line 3 (0, 500); frame 1 holds lines 1 and 2.
+void CreaTelaioVisVerProva(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione p;
+    p.Forma = 'R';
+    p.Nome = "P30x30";
+    p.NumMateriale = 1;
+    p.NumMateriale2 = 1;
+    p.D[1] = p.D[2] = 30;
+    const int tp = m.AggiungiTipologia(p);
+    vantor2::TSezione t = p;
+    t.Nome = "T30x50";
+    t.D[2] = 50;
+    const int tt = m.AggiungiTipologia(t);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(600, 0);
+    m.AggiungiFiloFisso(0, 500);
+    for (int f = 1; f <= 3; ++f)
+        m.InserisciPilastro(f, 1, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.Telai.Dati() = {{1, 2}};
+}
+
+} // namespace
+
+// Each view from an axis puts the viewer on that side: seen from X+ the
+// larger y is to the right; from above the larger x to the right and the
+// larger y up; zoom, turns and fit as the buttons ask.
+TEST(VisualizzatoreVista, VisteDagliAssiEComandi)
+{
+    const corlin::TPunto3 mn{0, 0, 0}, mx{600, 500, 300};
+    const int w = 800, h = 600;
+    corlin::TCameraPlot cam;
+    cam.Zoom = 3;
+    cam.PanX = 40;
+    auto px = [&](const corlin::TPunto3& p) { return cam.Proietta(p, mn, mx, w, h); };
+    struct C {
+        TVistaAssiVisVer v;
+        double az, el;
+        corlin::TPunto3 destra, alto;   // a point right of the centre, one above it
+    };
+    const C casi[] = {
+        {TVistaAssiVisVer::DaXPiu, 0, 0, {300, 500, 150}, {300, 250, 300}},
+        {TVistaAssiVisVer::DaXMeno, 180, 0, {300, 0, 150}, {300, 250, 300}},
+        {TVistaAssiVisVer::DaYPiu, 90, 0, {0, 250, 150}, {300, 250, 300}},
+        {TVistaAssiVisVer::DaYMeno, -90, 0, {600, 250, 150}, {300, 250, 300}},
+        {TVistaAssiVisVer::DallAlto, -90, 90, {600, 250, 150}, {300, 500, 150}},
+    };
+    for (const auto& c : casi) {
+        VistaDaAssiVisVer(cam, c.v);
+        EXPECT_DOUBLE_EQ(cam.Azimut, c.az);
+        EXPECT_DOUBLE_EQ(cam.Elevazione, c.el);
+        EXPECT_DOUBLE_EQ(cam.Zoom, 1);
+        EXPECT_DOUBLE_EQ(cam.PanX, 0);
+        const auto centro = px({300, 250, 150});
+        EXPECT_NEAR(centro[0], w / 2.0, 1e-9);
+        EXPECT_NEAR(centro[1], h / 2.0, 1e-9);
+        EXPECT_GT(px(c.destra)[0], w / 2.0 + 50) << static_cast<int>(c.v);
+        EXPECT_NEAR(px(c.destra)[1], h / 2.0, 1e-6) << static_cast<int>(c.v);
+        EXPECT_LT(px(c.alto)[1], h / 2.0 - 50) << static_cast<int>(c.v);
+        EXPECT_NEAR(px(c.alto)[0], w / 2.0, 1e-6) << static_cast<int>(c.v);
+    }
+    // The whole model fits: the box's half-diagonal at 0.9 of the half
+    // picture, in every direction.
+    VistaDaAssiVisVer(cam, TVistaAssiVisVer::Assonometrica);
+    const double r = std::sqrt(600.0 * 600 + 500 * 500 + 300 * 300) / 2;
+    const auto dx = px({300 + r * std::cos(cam.Azimut * std::numbers::pi / 180 + std::numbers::pi / 2),
+                        250 + r * std::sin(cam.Azimut * std::numbers::pi / 180 + std::numbers::pi / 2), 150});
+    EXPECT_NEAR(dx[0] - w / 2.0, 0.9 * h / 2.0, 1e-6);
+
+    // Zoom about the centre of the picture: a point keeps its place on the
+    // screen relative to the centre, scaled.
+    cam.PanX = 30;
+    cam.PanY = -20;
+    const auto prima = px({600, 0, 0});
+    ZoomVisVer(cam, 2);
+    const auto dopo = px({600, 0, 0});
+    EXPECT_NEAR(dopo[0] - w / 2.0, 2 * (prima[0] - w / 2.0), 1e-6);
+    EXPECT_NEAR(dopo[1] - h / 2.0, 2 * (prima[1] - h / 2.0), 1e-6);
+    ZoomVisVer(cam, 1e6);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 200);
+    ZoomVisVer(cam, 0);   // no factor: nothing changes
+    EXPECT_DOUBLE_EQ(cam.Zoom, 200);
+    PanVisVer(cam, 5, 7);
+    AdattaVisVer(cam);
+    EXPECT_DOUBLE_EQ(cam.Zoom, 1);
+    EXPECT_DOUBLE_EQ(cam.PanX, 0);
+    EXPECT_DOUBLE_EQ(cam.PanY, 0);
+    // Turns: the azimuth stays in (-180, 180], the elevation in [-90, 90].
+    cam.Azimut = 170;
+    cam.Elevazione = 80;
+    RuotaVisVer(cam, 15, 15);
+    EXPECT_DOUBLE_EQ(cam.Azimut, -175);
+    EXPECT_DOUBLE_EQ(cam.Elevazione, 90);
+    RuotaVisVer(cam, -30, -200);
+    EXPECT_DOUBLE_EQ(cam.Azimut, 155);
+    EXPECT_DOUBLE_EQ(cam.Elevazione, -90);
+    // Perspective: the nearer of two points the same size apart looks
+    // larger.
+    VistaDaAssiVisVer(cam, TVistaAssiVisVer::DaXPiu);
+    cam.Ortografica = false;
+    const double vicino = px({600, 500, 150})[0] - px({600, 0, 150})[0];
+    const double lontano = px({0, 500, 150})[0] - px({0, 0, 150})[0];
+    EXPECT_GT(vicino, lontano * 1.1);
+}
+
+// The extent: a 30 x 50 beam widens the box by 25 in plan around its nodes
+// and by 50 below them; the storey and frame filters keep only their
+// elements.
+TEST(VisualizzatoreVista, IngombroEFiltri)
+{
+    nubrel::TInputMovra m;
+    CreaTelaioVisVerProva(m);
+    TIngombroVisVer ing;
+    EXPECT_TRUE(ing.Vuoto());
+    IngombroModelloVisVer(m, ing);
+    ASSERT_FALSE(ing.Vuoto());
+    EXPECT_DOUBLE_EQ(ing.MinIngX, -25);
+    EXPECT_DOUBLE_EQ(ing.MaxIngX, 625);
+    EXPECT_DOUBLE_EQ(ing.MinIngY, -25);
+    EXPECT_DOUBLE_EQ(ing.MaxIngY, 500);   // the third column, no beam there
+    EXPECT_DOUBLE_EQ(ing.MinIngZ, 0);     // column feet
+    EXPECT_DOUBLE_EQ(ing.MaxIngZ, 300);
+    TIngombroVisVer un;
+    un.AggiornaIngombroSezione({100, 200, 300}, 15, 50);
+    EXPECT_DOUBLE_EQ(un.MinIngX, 85);
+    EXPECT_DOUBLE_EQ(un.MaxIngY, 215);
+    EXPECT_DOUBLE_EQ(un.MinIngZ, 250);
+    EXPECT_DOUBLE_EQ(un.MaxIngZ, 250);
+
+    const auto piani = ElencoPianiVisVer(m), telai = ElencoTelaiVisVer(m);
+    ASSERT_GE(piani.size(), 3u);
+    EXPECT_EQ(piani[0], "Tutti i piani");
+    EXPECT_EQ(piani[2], "Piano 1");
+    ASSERT_EQ(telai.size(), 2u);
+    EXPECT_EQ(telai[1], "Telaio 1");
+
+    TDatiVer dati;
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    const TScalaColoriVisVer sc;
+    auto conta = [&](int piano, int telaio) {
+        TOpzioniDisegnoVisVer d;
+        d.Piano = piano;
+        d.Telaio = telaio;
+        return CreaScenaVisVer(m, "", Vis_Esito_Verifiche, dati, sc, o, d).Elementi;
+    };
+    EXPECT_EQ(conta(-1, 0), 4);   // three columns, one beam
+    EXPECT_EQ(conta(1, 0), 4);
+    EXPECT_EQ(conta(0, 0), 0);
+    EXPECT_EQ(conta(-1, 1), 3);   // the two columns and the beam of frame 1
+    EXPECT_EQ(conta(-1, 2), 0);   // no such frame
+}
+
+// Settlements: the largest and the smallest total settlement of the
+// combinations whose settlement check is asked for (here rare and
+// quasi-permanent, not frequent), as the check wrote them; none shown when
+// the check computed none.
+TEST(VisualizzatorePlinti, Cedimenti)
+{
+    auto& varie = checkdata::PreferenzeVerifiche().Varie;
+    const auto prima = varie;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "visver_plinti_ced", [](nubrel::TInputMovra& m) { CreaPlintiVisVerProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    varie.Esegui_Solo_Approccio_2 = true;
+    varie.Esegui_Verifica_cedimenti = true;
+    varie.Cedimenti_Rara = true;
+    varie.Cedimenti_Freq = false;
+    varie.Cedimenti_Perm = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    }
+    TSceltaVisVer c;
+    c.Gruppo = 3;
+    TDatiVerFamiglia mx, mn;
+    c.Verifica = Vis_SLE_Cedimenti_Massimi;
+    CaricaRisultatiPlinti(e.Base, c, false, mx);
+    c.Verifica = Vis_SLE_Cedimenti_Minimi;
+    CaricaRisultatiPlinti(e.Base, c, false, mn);
+    varie.Cedimenti_Rara = varie.Cedimenti_Perm = false;
+    TDatiVerFamiglia nessuno;
+    CaricaRisultatiPlinti(e.Base, c, false, nessuno);
+    varie = prima;
+    const auto b = vantor::CaricaFile(e.Base + ".Plinti");
+    ASSERT_EQ(b.size(), 2 * checkdata::plinto::Dimensione);
+    ASSERT_EQ(mx.size(), 3u);
+    int conCedimenti = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::vector<uint8_t> r(b.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione),
+                                     b.begin() + static_cast<std::ptrdiff_t>((i + 1) * checkdata::plinto::Dimensione));
+        float tot[3];
+        for (std::size_t k = 0; k < 3; ++k)
+            tot[k] = RisPlVisVer(r, ris_plinto::CedPli + 24 + 4 * k);
+        if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0) {
+            EXPECT_FALSE(mx[i + 1].Pre) << i;
+            continue;
+        }
+        ++conCedimenti;
+        ASSERT_TRUE(mx[i + 1].Pre && mn[i + 1].Pre) << i;
+        EXPECT_FLOAT_EQ(mx[i + 1].Val, std::max(tot[0], tot[2])) << i;
+        EXPECT_FLOAT_EQ(mn[i + 1].Val, std::min(tot[0], tot[2])) << i;
+        EXPECT_GT(mx[i + 1].Val, 0.0f);
+        EXPECT_FALSE(nessuno[i + 1].Pre) << i;
+    }
+    EXPECT_GT(conCedimenti, 0);
+}
