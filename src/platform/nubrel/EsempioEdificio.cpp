@@ -153,8 +153,6 @@ void CreaEdificioEsempio(TInputMovra& m, const TGrigliaPericolosita& griglia)
     // The base nodes are fixed.
     for (int f = 1; f <= 9; ++f)
         m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 4 | 8 | 16 | 32, f == 9);
-    // The soil under the building (the base stays fixed in the calculation).
-    m.ColonneStratigrafiche->aggiungiColonna(TerrenoEsempio());
 
     // Floors on the four bays of every storey above ground, counter-clockwise.
     const int campi[4][4] = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}};
@@ -294,41 +292,6 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m)
     }
     m.SvuotaStoria();
     return t;
-}
-
-vantor2::TColStrato TerrenoEsempio()
-{
-    vantor2::TColStrato c;
-    c.Nome = "Sabbia/Argil";
-    c.NumStrati = 2;
-    using S = vantor2::TStrato;
-    auto& a = c.Strati[1];
-    a.Nome = "Sabbia media";
-    a.Val[S::Spessore] = 400;
-    a.Val[S::PesoVolume] = 1900;
-    a.Val[S::PesoVolumeSommerso] = 1000;
-    a.Val[S::AngoloAttrito] = 32;
-    a.Val[S::ModuloElastico] = 400;
-    a.Val[S::Poisson] = 0.3f;
-    a.Val[S::ModuloTaglio] = 154;
-    a.Val[S::ModuloEdometrico] = 540;
-    a.Val[S::OCR] = 1;
-    a.Val[S::Nspt] = 20;
-    auto& b = c.Strati[2];
-    b.Nome = "Argilla limosa";
-    b.Val[S::Spessore] = 2600;
-    b.Val[S::PesoVolume] = 2000;
-    b.Val[S::PesoVolumeSommerso] = 1000;
-    b.Val[S::AngoloAttrito] = 26;
-    b.Val[S::Coesione] = 0.1f;
-    b.Val[S::CoesioneNonDrenata] = 0.8f;
-    b.Val[S::ModuloElastico] = 150;
-    b.Val[S::Poisson] = 0.35f;
-    b.Val[S::ModuloTaglio] = 56;
-    b.Val[S::ModuloEdometrico] = 200;
-    b.Val[S::OCR] = 1.5f;
-    b.Val[S::Nspt] = 12;
-    return c;
 }
 
 void CreaPlintoIsolatoEsempio(TInputMovra& m)

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "platform/nubrel/Inputmovra_deftipi.h"
-#include "platform/vantor2/Strati.h"
 
 namespace nubrel {
 
@@ -52,12 +51,6 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m);
 // Replaces the model with a 30 x 30 column 300 cm high under 60,000 daN on a
 // direct plinth 200 x 180 x 60 cm set 20 cm off the column along x, on 30 m
 // of sand (no seismic action).
-// The soil of the examples: 4 m of medium-dense sand (φ' 32°, 1900 daN/m³,
-// E 400 daN/cm²) over 26 m of stiff silty clay (φ' 26°, c' 0.1, cu 0.8
-// daN/cm², 2000 daN/m³, E 150 daN/cm²), no water table. The springs of
-// the calculation keep the Winkler moduli of the general data and of the
-// raft: the column serves the soil checks.
-vantor2::TColStrato TerrenoEsempio();
 void CreaPlintoIsolatoEsempio(TInputMovra& m);
 
 // Gives every rectangular concrete member of the model the bars that

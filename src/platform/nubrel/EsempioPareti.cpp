@@ -128,9 +128,6 @@ void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
     p.G2 = 150;
     p.Q = 200;
     m.SolaiPlatee.Sostituisci(0, r, p, GetEventoModifica_Info(CodiceElemento::SolaiPlatee, CodiceOperazione::ModificatoUno), true);
-    // The soil column under the raft, for its soil checks (the springs keep
-    // the raft's modulus).
-    m.ColonneStratigrafiche->aggiungiColonna(TerrenoEsempio());
     // The soil takes the vertical loads; the base holds the horizontal ones.
     for (int f = 1; f <= 9; ++f)
         m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2, f == 9);
