@@ -36,6 +36,142 @@ TRoutinePlinti& RoutinePlinti()
 
 void ImpostaRoutinePlinti(const TRoutinePlinti& r) { RoutinePlinti() = r; }
 
+namespace {
+
+// Field writers of the packed plinth block (offsets of prefs::plinti).
+template <class T>
+void PlintiPrefScrivi(TPlintiVer& p, std::size_t off, T v)
+{
+    std::memcpy(p.b + off, &v, sizeof v);
+}
+
+// The anchorage of micropiles: two bars Ø12, a 400 mm round plate 6 mm thick
+// (400 mm side when rectangular).
+void PlintiPrefAncoraggio(TPlintiVer& p)
+{
+    p.b[27] = 2;
+    p.b[28] = 2;
+    p.b[29] = 12;
+    PlintiPrefScrivi<int32_t>(p, 30, 400);
+    PlintiPrefScrivi<int32_t>(p, 34, 6);
+    PlintiPrefScrivi<float>(p, 38, 400.0f);
+}
+
+void PlintiPrefStrutAngolo(TPlintiVer& p)
+{
+    PlintiPrefScrivi<float>(p, 83, 1.0f);
+    PlintiPrefScrivi<float>(p, 87, 2.5f);
+}
+
+} // namespace
+
+void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
+                                        TPlintiVer& p, float accelerazione)
+{
+    p.SetVersione(8);
+    if (!mantieni) {
+        // Socket, body, mesh and wall kind of the plinth: spacings cm,
+        // diameters mm, percentages.
+        static constexpr uint8_t varie[17] = {20, 20, 8, 12, 14, 20, 10, 24, 10, 16, 20, 0, 10, 40, 16, 20, 1};
+        std::memcpy(p.b, varie, sizeof varie);
+        PlintiPrefScrivi<float>(p, 91, 0.0f);   // CarDistCamp
+        p.b[73] = 0;                             // ConsideraPlintoNonIsolato
+        // The kinematic forces on piles under the 2018 code: important
+        // buildings, soft soils (D, E, S1, S2) or strong shaking.
+        p.b[78] = normativa == 6 && (classeUso >= 3 || categoriaSuolo >= 4 || accelerazione > 0.25f);
+    }
+    PlintiPrefStrutAngolo(p);
+    // Required safety factor of the pile's axial capacity by design code.
+    if (normativa == 1)
+        PlintiPrefScrivi<float>(p, 79, 2.5f);
+    else if (normativa == 0 || normativa == 2 || normativa == 5 || normativa == 6)
+        PlintiPrefScrivi<float>(p, 79, 1.7f);
+    else if (normativa == 3)
+        PlintiPrefScrivi<float>(p, 79, 1.4f);
+    PlintiPrefAncoraggio(p);
+    // Service sets (rare, frequent, quasi-permanent): stress check, concrete
+    // and steel limit coefficients, crack check, crack width (mm).
+    struct TSetSle {
+        bool tens;
+        float cls, acc;
+        bool fess;
+        float w;
+    };
+    TSetSle sle[3];
+    if (normativa == 0 || normativa == 1)
+        sle[0] = {true, 0.6f, 0.7f, true, 0.4f}, sle[1] = {false, 0.5f, 0.7f, false, 0.4f},
+        sle[2] = {true, 0.45f, 0.7f, true, 0.2f};
+    else if (normativa == 3)
+        sle[0] = {true, 0.5f, 0.7f, true, 0.4f}, sle[1] = {false, 0.5f, 0.7f, false, 0.4f},
+        sle[2] = {true, 0.5f, 0.7f, true, 0.4f};
+    else if (normativa == 5 || normativa == 6)
+        sle[0] = {true, 0.6f, 0.8f, false, 0.5f}, sle[1] = {false, 0.6f, 0.8f, true, 0.5f},
+        sle[2] = {true, 0.6f, 0.8f, true, 0.5f};
+    else
+        sle[0] = {false, 0.5f, 0.7f, false, 0.4f}, sle[1] = {true, 1.5f, 1.25f, true, 0.3f},
+        sle[2] = {true, 2.7f, 1.25f, true, 0.2f};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = 102 + 65 * k;
+        p.b[o] = sle[k].tens;
+        PlintiPrefScrivi<float>(p, o + 1, sle[k].cls);
+        PlintiPrefScrivi<float>(p, o + 5, sle[k].acc);
+        p.b[o + 9] = sle[k].fess;
+        PlintiPrefScrivi<float>(p, o + 10, sle[k].w);
+    }
+    if (!mantieni) {
+        p.b[96] = 0;                              // capacity method
+        PlintiPrefScrivi<float>(p, 97, 1.0f);    // group efficiency
+        p.b[101] = 0;                             // bored pile
+        static constexpr uint8_t palo[5] = {16, 24, 8, 5, 30};
+        std::memcpy(p.b + 17, palo, sizeof palo);
+        p.b[26] = 1;                              // uniform pile bars
+        PlintiPrefScrivi<int16_t>(p, 55, 6);
+        p.SetStratiNs(1);
+        for (std::size_t s = 0; s < 20; ++s) {
+            static constexpr float strato[6] = {200.0f, 2000.0f, 0.1f, 28.0f, 1800.0f, 1.0f};
+            std::memcpy(p.b + 301 + 24 * s, strato, sizeof strato);
+        }
+        p.b[781] = 0;
+        PlintiPrefScrivi<int32_t>(p, 782, 0);
+        p.b[786] = 1;
+        PlintiPrefScrivi<float>(p, 787, 3.0f);
+        PlintiPrefScrivi<float>(p, 791, 100.0f);
+        PlintiPrefScrivi<float>(p, 795, 0.35f);
+    }
+    p.b[54] = p.Versione() > 5;  // Prog_Camp_El
+}
+
+void AggiornaVersionePreferenzePlinti(TPlintiVer& p)
+{
+    const int32_t v = p.Versione();
+    if (v <= 0)
+        PlintiPrefScrivi<float>(p, 79, 2.5f);
+    if (v < 3)
+        p.b[26] = 1;
+    if (v < 4)
+        PlintiPrefAncoraggio(p);
+    if (v < 5)
+        PlintiPrefStrutAngolo(p);
+    if (v < 7)
+        PlintiPrefScrivi<int16_t>(p, 55, 6);
+    if (v < 8)
+        p.b[73] = 0;
+    p.SetVersione(8);
+}
+
+bool PreferenzePlintiMaiImpostate(const TPlintiVer& p)
+{
+    // Bar limits, pile bars, strut angles and the pile safety factor all
+    // zero: a block that no defaults ever filled.
+    for (std::size_t o = 0; o <= 21; ++o)
+        if (o != 11 && p.b[o] != 0)
+            return false;
+    for (std::size_t o = 79; o < 91; ++o)
+        if (p.b[o] != 0)
+            return false;
+    return true;
+}
+
 void DefaultPlinti(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni, TPlintiVer& p,
                    float accelerazione)
 {
@@ -43,9 +179,7 @@ void DefaultPlinti(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo,
         RoutinePlinti().Default(normativa, classeUso, categoriaSuolo, mantieni, p, accelerazione);
         return;
     }
-    if (!mantieni)
-        p = TPlintiVer{};
-    p.SetVersione(8);
+    ImpostaPreferenzePlintiPredefinite(normativa, classeUso, categoriaSuolo, mantieni, p, accelerazione);
 }
 
 void AggiornaPlinti(TPlintiVer& p)
@@ -54,8 +188,7 @@ void AggiornaPlinti(TPlintiVer& p)
         RoutinePlinti().Aggiorna(p);
         return;
     }
-    if (p.Versione() < 8)
-        p.SetVersione(8);
+    AggiornaVersionePreferenzePlinti(p);
 }
 
 // ---------------------------------------------------------------------------

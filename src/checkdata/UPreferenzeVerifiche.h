@@ -407,6 +407,16 @@ struct TRoutinePlinti {
     void (*FattoriPaliUnitari)(TPlintiVer& p) = nullptr;
 };
 void ImpostaRoutinePlinti(const TRoutinePlinti& r);
+// The documented defaults of the plinth block for a design code (0-6), use
+// class, subsoil category (1 = A) and ag/g; `mantieni` keeps the user's bar,
+// pile and soil choices and resets only what follows from the code.
+void ImpostaPreferenzePlintiPredefinite(uint8_t normativa, uint8_t classeUso, uint8_t categoriaSuolo, bool mantieni,
+                                        TPlintiVer& p, float accelerazione);
+// Upgrade of a block written by an older layout version (up to 8).
+void AggiornaVersionePreferenzePlinti(TPlintiVer& p);
+// True for a block that no defaults ever filled (bar limits, strut angles
+// and pile safety factor all zero), as older versions of the program saved.
+bool PreferenzePlintiMaiImpostate(const TPlintiVer& p);
 
 // Defaults for a model; `mantieniOpzioni` keeps the user's options and sets
 // only what follows from the design code and the general data.

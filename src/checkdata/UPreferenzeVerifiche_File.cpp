@@ -856,6 +856,16 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
                 coppia[1] = 0;
     }
     AggiornaPlinti(p.Plinti);
+    // Older versions of the program saved the plinth block without ever
+    // filling its defaults: zero covers, bar limits and pile safety factor
+    // would let any plinth pass. Such a block gets the defaults of the
+    // model's code; the strata column chosen stays.
+    if (PreferenzePlintiMaiImpostate(p.Plinti)) {
+        const int32_t ns = p.Plinti.StratiNs();
+        ImpostaPreferenzePlintiPredefinite(m.Normativa, m.ClasseUso, m.CategoriaSuolo, false, p.Plinti,
+                                           m.AccelerazioneProgetto);
+        p.Plinti.SetStratiNs(ns > 0 ? ns : 1);
+    }
     // Every size matches in a file of random bytes: its values give it away.
     const std::string fuori = ValoreNonValidoPreferenzeVerifiche(p);
     if (!fuori.empty())

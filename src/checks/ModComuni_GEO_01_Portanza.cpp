@@ -519,7 +519,10 @@ void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris,
     auto calcola = [&](const TDatiFormulaPortanza& dd, bool& fatto) {
         fatto = true;
         const int m = p.metodo;
-        if (m == 10 && flag.rocciaOEurocodice) return PortanzaEurocodice7(dd);
+        // EN 1997-1 Annex D is a sound method under the Italian codes too
+        // (NTC 2018 §6.4.2.1 asks for a reliable one): the code's own flag
+        // keeps its resistance factor of approach 2.
+        if (m == 10) return PortanzaEurocodice7(dd);
         if (m == 1) return PortanzaTerzaghi(dd);
         if (m == 2) return PortanzaMeyerhof(dd);
         if (m == 3) return PortanzaVesic(dd);
@@ -542,7 +545,7 @@ void CalcolaPortanzaNucleo(const TFlagPortanza& flag, TRisPortanzaCompatta& ris,
     auto F = [](double v) { return static_cast<float>(v); };
     ris.Nc = F(f.Nc); ris.Nq = F(f.Nq); ris.Ng = F(f.Ng);
     const int m = p.metodo;
-    const bool ec7 = m == 10 && flag.rocciaOEurocodice;
+    const bool ec7 = m == 10;
     if (m == 1 || m == 8 || m == 9) {
         ris.sc = F(f.sc); ris.sq = F(f.sq); ris.sg = F(f.sg);
         ris.B = F(100 * d.B);
@@ -838,10 +841,7 @@ void CalcolaPortanzaPlatea(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& s
                                                    0, c.Lf, c.Bf);
                 qa = ql / d.FS;
             } else {
-                TFlagPortanza f = flag;
-                if (d.metodo == 10)
-                    f.rocciaOEurocodice = true;
-                CalcolaPortanzaStratiEquivalenti(f, sismici, esito, r, colonne[i], prep, c, tabella, insieme,
+                CalcolaPortanzaStratiEquivalenti(flag, sismici, esito, r, colonne[i], prep, c, tabella, insieme,
                                                  usaTabella);
                 ql = r.qlim;
                 qa = r.qamm;
@@ -947,9 +947,8 @@ uint8_t PortanzaColonnaTrave(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In&
     // Rock (8 Terzaghi, 9 Stagg-Zienkiewicz) and Eurocode 7 annex D (10)
     // go through the equivalent soil like the trinomial sets. The rock sets
     // carry the rock flag; EC7 takes the flag of the code in force (set
-    // under the Eurocodes), so that under the Italian codes the partial
-    // factor of approach 2 is never dropped: there it computes nothing and
-    // the check fails rather than pass unfactored.
+    // under the Eurocodes), so that under the Italian codes the resistance
+    // factor of approach 2 is kept.
     TFlagPortanza f = flag;
     if (d.metodo == 8 || d.metodo == 9)
         f.rocciaOEurocodice = true;

@@ -14,6 +14,7 @@
 #include "checks/Pali_ProcedureComuni.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Pali_ProgettoSezione.h"
+#include "checks/Plinti_Punzonamento.h"
 #include "checks/Plinti_StruttureDati.h"
 #include "platform/vantor/Controlli.h"
 
@@ -245,6 +246,54 @@ void EsitoSlittamentoPlinto(TRisSlittPlintoDir& breve, TRisSlittPlintoDir& lungo
 
 } // namespace checks
 
+// ---------------------------------------------------------------- socket of a precast column
+
+namespace checks {
+
+// The socket's input: outer sizes Bx, By, height Hb, wall thickness S,
+// joint and bar cover (cm); walls 1 rough, 2 smooth; bar limits (mm) and
+// the largest spacing of the vertical bars (cm); steel and concrete
+// strengths (daN/cm²); the governing actions at the socket (N, T daN, M
+// daN·cm) of the ultimate family and of the rare, frequent and
+// quasi-permanent sets, with their steel stress and crack-width limits
+// and switches.
+struct TDatiBicchiere {
+    int metodo = 0;  // 0 limit states, otherwise allowable stresses
+    int tipoParete = 1;
+    double Bx = 0, By = 0, Hb = 0, S = 0, giunto = 0, copBic = 0, cop = 0;
+    int diamMin = 8, diamMax = 12, diamMaxVert = 14;
+    double distMaxVert = 20;
+    double fyd = 0, fctd = 0, sigmaAmmFe = 0;
+    double N = 0, T = 0, M = 0;
+    std::array<double, 3> Nsle{}, Tsle{}, Msle{}, sigmaLimAcc{}, wkLim{};
+    std::array<bool, 3> tensioni{}, fessure{};
+};
+// A socket whose hole has no size or whose steel has no strength: nothing is
+// designed (code in `CodeErrorRes_B`, with the Italian reason).
+constexpr uint8_t CodiceBicchiereNonValido = 8;
+struct TRisBicchiere {
+    int Ecc = 0;  // 0 small, 1 large eccentricity model
+    int FiOri = 0, NOrizBic = 0, FiOriB = 0, NOrizBicB = 0;
+    double AfOri = 0, NsdOrB = 0, NrdOrB = 0, SigmaO_FeB = 0;
+    int FiVerX = 0, FiVerY = 0, NVerBicX = 0, NVerBicY = 0, NverBic = 0, FiVerBicch = 0;
+    double AfVerX = 0, AfVerY = 0, NsdVerXB = 0, NsdVerYB = 0, NrdVerXB = 0, NrdVerYB = 0, SigmaV_FeXB = 0,
+           SigmaV_FeYB = 0;
+    double CoeffSicB = 0;
+    bool JEsitoB = true;
+    // Service sets rare, frequent, quasi-permanent.
+    std::array<double, 3> FHB{}, FVB{}, SigmasH{}, SigmasV{}, WH{}, WV{}, CoeffSicBTens{}, CoeffSicBFess{};
+    std::array<bool, 3> JesitoTens{true, true, true}, JesitoFess{true, true, true};
+    uint8_t CodeErrorSlu_B = 0;  // embedment depth: 4, 5, 6 rough walls, 9, 10, 11 smooth walls
+    uint8_t CodeErrorRes_B = 0;  // 7 horizontal bars do not fit, 8 vertical bars do not fit
+    std::array<uint8_t, 3> CodeErrorTens_B{}, CodeErrorFess_B{};  // 30 34 36, 31 35 37
+    std::string messaggio;
+};
+// Design and check of the socket walls (bars from the required areas with
+// the plinth's bar helpers; service checks raise the counts, at most 255).
+TRisBicchiere ProgettoVerificaBicchiere(const TDatiBicchiere& d);
+
+} // namespace checks
+
 // ---------------------------------------------------------------- base actions and the plinth driver
 
 namespace checks {
@@ -469,6 +518,7 @@ struct TRisultatiPlinto {
     TMensolaPlinto mensolaX, mensolaY;           // direct footings: sides of length Bx (x) and By (y)
     TProgettoFlessione flessioneX, flessioneY;
     TRisTaglioPlinto taglioX, taglioY;
+    TRisPunzonamentoPlinto punzonamento;         // direct footings: the governing ultimate combination
     TRisSlittPlintoDir SlittBt, SlittLt;
     TRisPaliPlinto pali;
     double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)

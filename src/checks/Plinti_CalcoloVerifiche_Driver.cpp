@@ -108,7 +108,13 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
                         PlintoFallito(r, 48, IdentificaErrorePlinto(48));
                     continue;
                 }
-                PlintoFallito(r, PlintoDiretto(tipo) ? 14 : 13, IdentificaErrorePlinto(PlintoDiretto(tipo) ? 14 : 13));
+                // No balance in an ultimate family ends the plinth: its code
+                // replaces whatever an earlier family set (a soil pressure
+                // above the allowed one, the rare family's warning), which
+                // would otherwise stand for the reason of the stop.
+                const uint8_t codice = PlintoDiretto(tipo) ? 14 : 13;
+                r.CodeErrorSlu = codice;
+                r.messaggio = IdentificaErrorePlinto(codice);
                 r.CodeErrorFlessione = 101;
                 r.CodeErrorTaglio = 102;
                 return false;
@@ -225,6 +231,40 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             r.CodeErrorTaglio = CodicePlinto::TaglioNonSoddisfatto;
             if (r.messaggio.empty())
                 r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
+        }
+        // Punching under the column, every ultimate combination of set A1:
+        // the column's own force and moments (the body of the footing stands
+        // on its own pressure; where the actions hold it without saying, it
+        // is taken as punching, on the safe side), the bottom bars designed
+        // above.
+        {
+            TDatiPunzonamentoPlinto p;
+            p.cx = d.pilastroX;
+            p.cy = d.pilastroY;
+            p.Bx = d.geometria.Bx;
+            p.By = d.geometria.By;
+            p.d = H - d.cop;
+            p.fck = 0.0980665 * d.taglio.fck;
+            if (p.d > 0) {
+                p.rhoX = r.flessioneX.As / (d.geometria.Bx * p.d);
+                p.rhoY = r.flessioneY.As / (d.geometria.By * p.d);
+            }
+            bool primo = true;
+            for (const TAzioneColonna& a : d.famiglie[FamSluA1]) {
+                p.N = a.N - a.PesoPlinto;
+                p.Mx = 100 * a.Mx;
+                p.My = 100 * a.My;
+                const TRisPunzonamentoPlinto k = VerificaPunzonamentoPlinto(p);
+                if (k.eseguita && (primo || k.cs < r.punzonamento.cs)) {
+                    r.punzonamento = k;
+                    primo = false;
+                }
+            }
+            if (r.punzonamento.codice != 0 && r.CodeErrorTaglio == 0) {
+                r.CodeErrorTaglio = r.punzonamento.codice;
+                if (r.messaggio.empty())
+                    r.messaggio = r.punzonamento.messaggio;
+            }
         }
         // 4. Sliding on the base. Every combination of the main and of the A2
         // actions is checked on its own and the least safety factor of each

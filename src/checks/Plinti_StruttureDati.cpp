@@ -108,6 +108,7 @@ const std::map<int, const char*>& TestiErroriPlinto()
         {171, "La verifica a carico ultimo verticale SLD palo ha avuto esito negativo."},
         {180, "La verifica a carico assiale SLV ha avuto esito negativo (Punto 7.2.5)"},
         {181, "La verifica a carico assiale SLD ha avuto esito negativo (Punto 7.2.5)"},
+        {190, "Verifica a punzonamento del plinto non soddisfatta!"},
         {160, "Verifica pressoflessione del micropalo non soddisfatta!"},
         {161, "Verifica a taglio del micropalo non soddisfatta!"},
         {162, "Verifica pressoflessione del micropalo non soddisfatta per la combinazione rara!"},

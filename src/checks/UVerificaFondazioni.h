@@ -116,8 +116,10 @@ void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerif
 struct TCalcoloPlintoRun {
     TDatiCalcoloPlinto Dati;
     TRisultatiPlinto Ris;
-    TRisPortanzaPlinto Portanza;     // the governing combination
+    TRisPortanzaPlinto Portanza;     // the governing combination, drained (long term)
     double CoeffSicPortanza = 320000;
+    TRisPortanzaPlinto PortanzaBreve;  // undrained (short term), when run
+    double CoeffSicPortanzaBreve = 320000;
     bool CedimentiEseguiti = false;  // direct footings, when the preferences ask
     TCedimentiPlinto Cedimenti;
 };
@@ -128,6 +130,12 @@ struct TCalcoloPlintoRun {
 // (daN/cm³) is given. False when the footing has no size.
 bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
                             const std::array<double, 3>& pressioni, TCedimentiPlinto& ris);
+// The inclination of the load on a footing (NTC 2018 §6.4.2.1, EN 1997-1
+// D.4): the horizontal resultant H = √(Tx² + Ty²) of the base with the
+// vertical load N (daN) gives θ = atan(H/N) in degrees and the resultant
+// R = √(N² + H²), so that the formula sets take V = N and H. N ≤ 0 leaves a
+// vertical load.
+void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d);
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The checker of the run: block SLV of the record with its codes (after the
 // run flag: 1 contact and column, 2 bending, 3 shear, 4 bearing capacity,

@@ -203,6 +203,17 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
 
 } // namespace
 
+void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d)
+{
+    d.theta = 0;
+    d.R = 0;
+    const double H = std::hypot(std::isfinite(Tx) ? Tx : 0.0, std::isfinite(Ty) ? Ty : 0.0);
+    if (!(N > 0) || !(H > 0))
+        return;
+    d.theta = std::atan(H / N) * 180.0 / std::numbers::pi;
+    d.R = std::hypot(N, H);
+}
+
 bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, double anni, double kw,
                             const std::array<double, 3>& pressioni, TCedimentiPlinto& ris)
 {
@@ -357,6 +368,15 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
     colonna.ProfPFond = static_cast<float>(colonna.PosPianoPosa + tipo.H);
+    {
+        // A column the soil routines cannot read (no layers, a layer without
+        // thickness) stops the plinth with its reason rather than give a
+        // capacity of nothing.
+        std::string motivo;
+        if (ControllaColonnaStrati(colonna, motivo) != 0)
+            throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": " + motivo +
+                                 " Verifica di capacità portante non effettuata");
+    }
     double pesoSat = 0, cu = 0, c = 0, fi = 0;
     ParametriStratoPianoPosa(colonna, pesoSat, cu, c, fi);
     d.fi = fi;
@@ -376,63 +396,100 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
 
     // Bearing capacity per combination of the ultimate families: N with its
-    // eccentricities on the effective footprint, A1+M1 (and A2+M2 when the
-    // code asks for both).
+    // eccentricities on the effective footprint and inclined by the
+    // horizontal resultant, A1+M1 (and A2+M2 when the code asks for both),
+    // drained (long term) and, when asked and the soil at the base has an
+    // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
     vantor::TDatiDAN dan;
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     out.CoeffSicPortanza = 320000;
-    for (const int f : {FamSluA1, FamSluA2}) {
-        const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
-        if (!fam.eseguita)
-            continue;
-        const int approccio = f == FamSluA1 ? 4 : 5;
-        if (!checkdata::VerificaPortanzaRichiesta(approccio, true, d.normativa, false, solo2, false, 0))
-            continue;
-        TTabellaFattoriUtente fattoriM(58, 1.0f);
-        for (std::size_t i = 0; i < 4; ++i) {
-            fattoriM[i] = dan.Gruppi[0][i];
-            fattoriM[29 + i] = dan.Gruppi[1][i];
-        }
-        TarrayColStra colM;
-        ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
-        TTabellaFattoriR fattoriR(81, 1.0f);
-        // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
-        // the Eurocodes (design approach 1, combination 2).
-        fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
-        fattoriR[27] = dan.Gruppi[3][0];
-        fattoriR[54] = dan.Gruppi[4][0];
-        TFlagPortanza fl;
-        fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
-        fl.ntc2018 = d.normativa == 6;
-        fl.rocciaOEurocodice = d.normativa == 3;
-        fl.soloApproccio2 = solo2 && (d.normativa == 5 || d.normativa == 6);
-        for (std::size_t i = 1; i < fam.base.size(); ++i) {
-            const auto& b = fam.base[i];
-            if (!(b.N > 0))
+    out.CoeffSicPortanzaBreve = 320000;
+    for (const bool lungo : {true, false}) {
+        for (const int f : {FamSluA1, FamSluA2}) {
+            const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
+            if (!fam.eseguita)
                 continue;
-            TDatiPortanzaPlinto dp;
-            dp.daStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
-            dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, approccio, true);
-            dp.metodo = v.Metodo_verifica_capacita_portante + 1;
-            dp.drenata = true;
-            dp.Bx = tipo.B;
-            dp.By = tipo.L;
-            dp.ex = b.ex;
-            dp.ey = b.ey;
-            dp.N = b.N;
-            TEff_Inerziale_Cinem_In sismici;
-            TRisPortanzaPlinto rp;
-            CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
-            if (rp.cs < out.CoeffSicPortanza || std::isnan(rp.cs)) {
-                out.CoeffSicPortanza = rp.cs;
-                out.Portanza = rp;
+            const int approccio = f == FamSluA1 ? 4 : 5;
+            if (!checkdata::VerificaPortanzaRichiesta(approccio, lungo, d.normativa, false, solo2,
+                                                      static_cast<bool>(v.Esegui_Verifica_Port_Bt), 0))
+                continue;
+            TTabellaFattoriUtente fattoriM(58, 1.0f);
+            for (std::size_t i = 0; i < 4; ++i) {
+                fattoriM[i] = dan.Gruppi[0][i];
+                fattoriM[29 + i] = dan.Gruppi[1][i];
+            }
+            TarrayColStra colM;
+            ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);
+            TTabellaFattoriR fattoriR(81, 1.0f);
+            // As for the beams: R2 for A2+M2 under the Italian codes, R1 under
+            // the Eurocodes (design approach 1, combination 2).
+            fattoriR[0] = approccio == 5 && d.normativa != 3 ? dan.Gruppi[3][0] : dan.Gruppi[2][0];
+            fattoriR[27] = dan.Gruppi[3][0];
+            fattoriR[54] = dan.Gruppi[4][0];
+            TFlagPortanza fl;
+            fl.fondazioniMiste = static_cast<bool>(v.Fondazioni_miste_6_4_3_3);
+            fl.ntc2018 = d.normativa == 6;
+            fl.rocciaOEurocodice = d.normativa == 3;
+            fl.soloApproccio2 = solo2 && (d.normativa == 5 || d.normativa == 6);
+            for (std::size_t i = 1; i < fam.base.size(); ++i) {
+                const auto& b = fam.base[i];
+                if (!(b.N > 0))
+                    continue;
+                TDatiPortanzaPlinto dp;
+                dp.daStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
+                dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, approccio, lungo);
+                dp.metodo = v.Metodo_verifica_capacita_portante + 1;
+                dp.drenata = lungo;
+                dp.tipoAnalisi = lungo ? 1 : 2;
+                dp.Bx = tipo.B;
+                dp.By = tipo.L;
+                dp.ex = b.ex;
+                dp.ey = b.ey;
+                dp.N = b.N;
+                InclinazioneCaricoPlinto(b.N, b.Tx, b.Ty, dp);
+                TEff_Inerziale_Cinem_In sismici;
+                TRisPortanzaPlinto rp;
+                CalcolaPortanzaPlinto(fl, sismici, &colM, dp, fattoriR, 0, true, rp);
+                // Soil at the base without undrained cohesion: no short term.
+                if (!lungo && rp.risultato == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria))
+                    continue;
+                double& cs = lungo ? out.CoeffSicPortanza : out.CoeffSicPortanzaBreve;
+                if (rp.cs < cs || std::isnan(rp.cs) || (rp.risultato != 0 && cs >= 320000)) {
+                    cs = rp.cs;
+                    (lungo ? out.Portanza : out.PortanzaBreve) = rp;
+                }
             }
         }
     }
     return out;
 }
+
+namespace {
+
+// The two bearing terms of a direct footing in the result record: the
+// governing combination's acting, limit and design loads, the safety factor,
+// run and passed flags and the code (137 short term, 138 long term).
+void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    uint8_t* R = blocco + ris_plinto::Inizio;
+    auto termine = [&](std::size_t off, const TRisPortanzaPlinto& p, double cs, uint8_t codice) {
+        if (!(cs < 320000))
+            return;
+        const bool ok = p.risultato == 0 && cs >= 1;
+        const float v[4] = {static_cast<float>(p.caricoAgente), static_cast<float>(p.caricoLimite),
+                            static_cast<float>(p.caricoProgetto), static_cast<float>(cs)};
+        std::memcpy(R + off, v, sizeof v);
+        R[off + 16] = 1;
+        R[off + 17] = ok;
+        R[off + 18] = ok ? 0 : codice;
+    };
+    termine(ris_plinto::QlimBt, run.PortanzaBreve, run.CoeffSicPortanzaBreve, 137);
+    termine(ris_plinto::QlimLt, run.Portanza, run.CoeffSicPortanza, 138);
+}
+
+} // namespace
 
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
@@ -467,12 +524,16 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
         return ok;
     }
-    // The soil: not enough capacity, or a routine that could not compute it.
-    const bool portanzaOk = run.Portanza.risultato == 0 && run.CoeffSicPortanza >= 1;
-    b[4] = portanzaOk ? 0 : CodicePlinto::PressioneEccessiva;
+    // The soil: not enough capacity, or a routine that could not compute it,
+    // in the long or (when run) in the short term.
+    const bool lungoOk = run.Portanza.risultato == 0 && run.CoeffSicPortanza >= 1;
+    const bool breveRun = run.CoeffSicPortanzaBreve < 320000;
+    const bool breveOk = !breveRun || (run.PortanzaBreve.risultato == 0 && run.CoeffSicPortanzaBreve >= 1);
+    b[4] = lungoOk && breveOk ? 0 : CodicePlinto::PressioneEccessiva;
     b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
     ScriviRisultatiPlintoDiretto(b, run);
+    ScriviPortanzaPlintoDiretto(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

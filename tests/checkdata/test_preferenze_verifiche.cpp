@@ -280,7 +280,7 @@ TEST(PreferenzeVerifiche, VersioniAntiche)
         p->Varie.VerTaglio_C8_7_2_8 = true;
         p->Plinti.b[5] = 9;
         const auto dati = Scrivi(m, 104, *p);
-        EXPECT_EQ(p->Plinti.b[5], 0); // back to the plinth defaults
+        EXPECT_EQ(p->Plinti.b[5], 20); // back to the plinth defaults
         auto l = Leggi(m, dati);
         EXPECT_FALSE(l->Varie.VerTaglio_C8_7_2_8);
         EXPECT_EQ(l->Varie.ValutazioneAzioneSismicaTamponamenti, 1);

@@ -1,0 +1,392 @@
+// Direct footings: bearing capacity with the load's inclination and
+// eccentricity (drained and undrained, Brinch Hansen and EN 1997-1 annex D),
+// the socket of a precast column, bad input with its Italian reason, the
+// stop code of a footing without balance, and the documented defaults of
+// the plinth preferences. Hand values: tests/checks/riferimenti/plinti_diretti.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/ModComuni_GEO_01.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
+#include "platform/vantor/Flussi.h"
+#include "prefs/UCampiPiano.h"
+
+using namespace checks;
+
+namespace {
+
+// One layer 30 m thick; the base 100 cm below the ground.
+TarrayColStra ColonnaUnoStrato(float gamma, float fi, float c, float cu)
+{
+    TarrayColStra col;
+    col.Strati.resize(2);
+    col.Strati[1] = {1, 3000, gamma, gamma - 1000, fi, c, cu, 300, 0.3f, 0, 0, 0, 0, 0, false,
+                     static_cast<uint8_t>(cu > 0 ? 1 : 2)};
+    col.PesoAcqua = 1000;
+    col.ProfPFond = 100;
+    return col;
+}
+
+// The footing 200 × 300 cm under N 100 000 daN with ex 10, ey 20 cm and
+// Tx 6 000, Ty 8 000 daN; a unit resistance factor so that qd = qlim.
+TRisPortanzaPlinto PortanzaProva(const TarrayColStra& col, int metodo, bool drenata, bool inclinata)
+{
+    TDatiPortanzaPlinto d;
+    d.metodo = metodo;
+    d.drenata = drenata;
+    d.tipoAnalisi = drenata ? 1 : 2;
+    d.Bx = 200;
+    d.By = 300;
+    d.ex = 10;
+    d.ey = 20;
+    d.N = 100000;
+    if (inclinata)
+        InclinazioneCaricoPlinto(d.N, 6000, 8000, d);
+    TFlagPortanza fl;
+    fl.ntc2018 = true;  // the Italian code: method 10 must compute as well
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto(fl, sismici, &col, d, TTabellaFattoriR(81, 1.0f), 0, true, r);
+    return r;
+}
+
+} // namespace
+
+TEST(PlintiDiretti, PortanzaInclinataEdEccentricaComeAMano)
+{
+    TDatiPortanzaPlinto inc;
+    InclinazioneCaricoPlinto(100000, 6000, 8000, inc);
+    EXPECT_NEAR(inc.theta, 5.710593, 1e-6);
+    EXPECT_NEAR(inc.R * std::cos(inc.theta * M_PI / 180), 100000, 1e-6);
+    InclinazioneCaricoPlinto(0, 6000, 8000, inc);  // no vertical load: left vertical
+    EXPECT_EQ(inc.theta, 0);
+
+    const TarrayColStra sabbia = ColonnaUnoStrato(1800, 30, 0, 0);
+    const TarrayColStra argilla = ColonnaUnoStrato(1900, 0, 0, 0.5f);
+    struct Caso {
+        const char* nome;
+        const TarrayColStra* col;
+        int metodo;
+        bool drenata, inclinata;
+        double qlim, limite, cs;
+    };
+    const Caso casi[] = {
+        {"Brinch Hansen drenata inclinata", &sabbia, 4, true, true, 5.390713, 252285.37, 2.52},
+        {"Brinch Hansen drenata verticale", &sabbia, 4, true, false, 7.144873, 334380.04, 3.34},
+        {"Brinch Hansen non drenata inclinata", &argilla, 4, false, true, 3.374363, 157920.20, 1.58},
+        {"EN 1997-1 D.3 non drenata inclinata", &argilla, 10, false, true, 2.759970, 129166.59, 1.29},
+        {"EN 1997-1 D.4 drenata verticale", &sabbia, 10, true, false, 7.037758, 329367.08, 3.29},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const TRisPortanzaPlinto r = PortanzaProva(*k.col, k.metodo, k.drenata, k.inclinata);
+        EXPECT_EQ(r.risultato, 0);
+        EXPECT_NEAR(r.qlim, k.qlim, 0.0051);
+        EXPECT_NEAR(r.caricoLimite, k.limite, k.limite * 2e-5);
+        EXPECT_NEAR(r.cs, k.cs, 0.0051);
+    }
+    // A horizontal force above the undrained sliding resistance A'·cu: no
+    // capacity, never a pass.
+    TDatiPortanzaPlinto d;
+    d.metodo = 4;
+    d.drenata = false;
+    d.tipoAnalisi = 2;
+    d.Bx = 200;
+    d.By = 300;
+    d.N = 100000;
+    InclinazioneCaricoPlinto(d.N, 0, 400000, d);
+    TFlagPortanza fl;
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto(fl, sismici, &argilla, d, TTabellaFattoriR(81, 1.0f), 0, true, r);
+    EXPECT_TRUE(r.risultato != 0 || r.cs < 1) << r.cs;
+}
+
+// A layer without thickness and a footing smaller than its column: an
+// Italian reason and an outcome code, nothing computed.
+TEST(PlintiDiretti, DatiNonValidiConMotivoItaliano)
+{
+    TarrayColStra col = ColonnaUnoStrato(1800, 30, 0, 0);
+    col.Strati.resize(3);
+    col.Strati[2] = col.Strati[1];
+    col.Strati[1].Sp = 0;
+    std::string motivo;
+    EXPECT_EQ(ControllaColonnaStrati(col, motivo), Codice(TEsitoGeotecnico::StratigrafiaNonValida));
+    EXPECT_EQ(motivo, "Lo strato 1 della colonna stratigrafica ha spessore nullo o negativo.");
+    const TRisPortanzaPlinto r = PortanzaProva(col, 4, true, true);
+    EXPECT_EQ(r.risultato, Codice(TEsitoGeotecnico::StratigrafiaNonValida));
+    EXPECT_EQ(r.caricoProgetto, 0);
+
+    TDatiCalcoloPlinto d;
+    d.geometria.tipo = 12;
+    d.geometria.Bx = 60;
+    d.geometria.By = 200;
+    d.geometria.Hc = d.geometria.H = 50;
+    d.pilastroX = 70;
+    d.pilastroY = 40;
+    d.famiglie[FamSluA1] = {TAzioneColonna{50000, 0, 0, 0, 0}};
+    const TRisultatiPlinto p = CalcoloPlinto(d);
+    EXPECT_FALSE(p.completato);
+    EXPECT_EQ(p.CodeErrorSlu, CodicePlinto::PilastroNonCompatibile);
+    EXPECT_EQ(p.messaggio.rfind("Dimensione pilastro non compatibile", 0), 0u) << p.messaggio;
+}
+
+// A footing that finds no balance in an ultimate combination stops with
+// code 14, even when a service family has already set its own code.
+TEST(PlintiDiretti, EquilibrioMancanteSostituisceCodicePrecedente)
+{
+    TDatiCalcoloPlinto d;
+    d.geometria.tipo = 12;
+    d.geometria.Bx = 200;
+    d.geometria.By = 200;
+    d.geometria.Hc = d.geometria.H = 60;
+    d.geometria.pesoProprio = false;
+    d.pilastroX = d.pilastroY = 40;
+    d.normativa = 6;
+    d.metodo = 0;
+    d.Tat = 0.5;  // the rare family's pressure exceeds it: code 3
+    d.famiglie[FamSleR] = {TAzioneColonna{60000, 0, 0, 0, 0}};
+    // e = 120 000 daN·m / 10 000 daN = 12 m: far outside the footing.
+    d.famiglie[FamSluA1] = {TAzioneColonna{10000, 0, 120000, 0, 0}};
+    d.fcd = 141.7;
+    d.fyd = 3913;
+    const TRisultatiPlinto r = CalcoloPlinto(d);
+    EXPECT_EQ(r.CodeErrorSlu, 14);
+    EXPECT_EQ(r.messaggio, IdentificaErrorePlinto(14));
+    EXPECT_EQ(r.CodeErrorFlessione, 101);
+    EXPECT_EQ(r.CodeErrorTaglio, 102);
+}
+
+TEST(PlintiDiretti, BicchiereComeAMano)
+{
+    TDatiBicchiere d;
+    d.Bx = d.By = 100;
+    d.S = 20;
+    d.giunto = 5;
+    d.Hb = 80;
+    d.copBic = 3;
+    d.cop = 3;
+    d.fyd = 4500 / 1.15;
+    d.fctd = 12;
+    // Small eccentricity: e = M / (N b) = 0.05.
+    d.N = 80000;
+    d.M = 200000;
+    d.T = 2000;
+    TRisBicchiere r = ProgettoVerificaBicchiere(d);
+    EXPECT_EQ(r.Ecc, 0);
+    EXPECT_EQ(r.CodeErrorSlu_B, 0);
+    EXPECT_EQ(r.CodeErrorRes_B, 0);
+    EXPECT_NEAR(r.NsdOrB, 2700, 1e-6);
+    EXPECT_NEAR(r.NsdVerXB, 2400, 1e-6);
+    EXPECT_EQ(r.NVerBicX, 5);  // max(2, trunc(100 / 20)) laid per wall
+    EXPECT_EQ(r.FiVerBicch, 8);
+    EXPECT_EQ(r.FiOri, 12);
+    EXPECT_NEAR(r.NrdOrB, 4936.957, 0.01);
+    EXPECT_NEAR(r.NrdVerXB, 3933.820, 0.01);
+    EXPECT_NEAR(r.CoeffSicB, 1.63909, 1e-4);
+    EXPECT_TRUE(r.JEsitoB);
+
+    // Large eccentricity: e = 2 asks for Hb ≥ 2 b = 100 cm (code 5); ten
+    // twelve-millimetre horizontal bars (12 cm) fit the top quarter (20 cm).
+    d.N = 40000;
+    d.M = 4000000;
+    d.T = 10000;
+    r = ProgettoVerificaBicchiere(d);
+    EXPECT_EQ(r.Ecc, 1);
+    EXPECT_EQ(r.CodeErrorSlu_B, 5);
+    EXPECT_EQ(r.CodeErrorRes_B, 0);
+    EXPECT_NEAR(r.NsdOrB, 36000, 1e-3);
+    EXPECT_NEAR(r.NsdVerXB, 32000, 1e-3);
+    EXPECT_EQ(r.FiVerX, 14);
+    EXPECT_EQ(r.FiOri, 12);
+    EXPECT_NEAR(r.CoeffSicB, 1.22932, 1e-4);
+
+    // A hole without size: nothing designed, the Italian reason.
+    d.S = 50;
+    r = ProgettoVerificaBicchiere(d);
+    EXPECT_FALSE(r.JEsitoB);
+    EXPECT_EQ(r.CodeErrorRes_B, CodiceBicchiereNonValido);
+    EXPECT_FALSE(r.messaggio.empty());
+}
+
+// The service checks of the socket raise the bars until the stresses stay
+// within the limit, and the count stops at a byte's range.
+TEST(PlintiDiretti, BicchiereEsercizio)
+{
+    TDatiBicchiere d;
+    d.Bx = d.By = 100;
+    d.S = 20;
+    d.giunto = 5;
+    d.Hb = 120;
+    d.copBic = d.cop = 3;
+    d.fyd = 3913;
+    d.fctd = 12;
+    d.N = 80000;
+    d.M = 200000;
+    d.T = 2000;
+    d.Nsle = {60000, 60000, 50000};
+    d.Msle = {150000, 150000, 100000};
+    d.Tsle = {1500, 1500, 1000};
+    d.sigmaLimAcc = {360, 360, 360};
+    d.wkLim = {0.3, 0.3, 0.2};
+    d.tensioni = {true, false, true};
+    TRisBicchiere r = ProgettoVerificaBicchiere(d);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        if (d.tensioni[k]) {
+            EXPECT_LE(r.SigmasH[k], 360);
+            EXPECT_LE(r.SigmasV[k], 360);
+            EXPECT_EQ(r.CodeErrorTens_B[k], 0);
+        }
+    }
+    // HO of the rare set: 6·150 000/(5·120) + 6·1 500/5 = 3 300 daN over
+    // the horizontal bars (σ = HO / A, no more than the limit).
+    EXPECT_NEAR(r.FHB[0], 3300, 1e-6);
+    EXPECT_NEAR(r.SigmasH[0], 3300 / (r.NOrizBic * M_PI * r.FiOri * r.FiOri / 400), 1e-6);
+    // An unreachable limit: the count stops at 255, the check fails.
+    d.sigmaLimAcc = {1e-6, 360, 360};
+    r = ProgettoVerificaBicchiere(d);
+    EXPECT_EQ(r.CodeErrorTens_B[0], 30);
+    EXPECT_LE(r.NOrizBic, 255);
+    EXPECT_LE(r.NverBic, 255);
+}
+
+TEST(PlintiDiretti, PreferenzeDefaultDocumentate)
+{
+    namespace pp = prefs::plinti;
+    using checkdata::TPlintiVer;
+    auto f = [](const TPlintiVer& p, std::size_t o) {
+        float v;
+        std::memcpy(&v, p.b + o, 4);
+        return v;
+    };
+    TPlintiVer p;
+    checkdata::ImpostaPreferenzePlintiPredefinite(6, 2, 2, false, p, 0.2f);
+    EXPECT_EQ(p.Versione(), 8);
+    const uint8_t varie[17] = {20, 20, 8, 12, 14, 20, 10, 24, 10, 16, 20, 0, 10, 40, 16, 20, 1};
+    for (std::size_t i = 0; i < 17; ++i)
+        EXPECT_EQ(p.b[i], varie[i]) << i;
+    EXPECT_EQ(p.b[pp::Palo_DiamMin], 16);
+    EXPECT_EQ(p.b[pp::Palo_DistMaxStaf], 30);
+    EXPECT_FLOAT_EQ(f(p, pp::Slu_CoeffSic_QlimV_Pali), 1.7f);
+    EXPECT_FLOAT_EQ(f(p, pp::Slu_CotTetaMax), 2.5f);
+    EXPECT_FLOAT_EQ(f(p, pp::Slu_EffPali), 1.0f);
+    EXPECT_EQ(p.b[pp::Slu_ComputaForzeCinematiche], 0);
+    EXPECT_EQ(p.b[pp::Prog_Camp_El], 1);
+    EXPECT_EQ(p.StratiNs(), 1);
+    EXPECT_FLOAT_EQ(f(p, pp::Strati_Kw), 3.0f);
+    EXPECT_FLOAT_EQ(f(p, 301 + 4), 2000.0f);   // first old layer: thickness
+    EXPECT_EQ(p.b[pp::Sle_Rara + pp::TensioniEse], 1);
+    EXPECT_EQ(p.b[pp::Sle_Rara + pp::Fessurazione], 0);
+    EXPECT_EQ(p.b[pp::Sle_Freq + pp::Fessurazione], 1);
+    EXPECT_FLOAT_EQ(f(p, pp::Sle_Perm + pp::CoefTensLimTon), 0.8f);
+    EXPECT_FLOAT_EQ(f(p, pp::Sle_Perm + pp::AmpiezzaMax), 0.5f);
+    // Soft soil (D) under the 2018 code: kinematic forces on the piles.
+    checkdata::ImpostaPreferenzePlintiPredefinite(6, 2, 4, false, p, 0.1f);
+    EXPECT_EQ(p.b[pp::Slu_ComputaForzeCinematiche], 1);
+
+    struct Caso {
+        uint8_t norma;
+        float cs, freqCls, freqW;
+    };
+    for (const Caso& k : {Caso{1, 2.5f, 0.5f, 0.4f}, Caso{3, 1.4f, 0.5f, 0.4f}, Caso{2, 1.7f, 1.5f, 0.3f}}) {
+        SCOPED_TRACE(+k.norma);
+        TPlintiVer q;
+        checkdata::ImpostaPreferenzePlintiPredefinite(k.norma, 2, 2, false, q, 0.1f);
+        EXPECT_FLOAT_EQ(f(q, pp::Slu_CoeffSic_QlimV_Pali), k.cs);
+        EXPECT_FLOAT_EQ(f(q, pp::Sle_Freq + pp::CoefTensLimCls), k.freqCls);
+        EXPECT_FLOAT_EQ(f(q, pp::Sle_Freq + pp::AmpiezzaMax), k.freqW);
+    }
+    // Code 4 leaves the pile factor as it was; keeping the user's values
+    // keeps the bar limits.
+    TPlintiVer q = p;
+    q.b[pp::DiamMinArm] = 14;
+    checkdata::ImpostaPreferenzePlintiPredefinite(4, 2, 2, true, q, 0.1f);
+    EXPECT_FLOAT_EQ(f(q, pp::Slu_CoeffSic_QlimV_Pali), 1.7f);
+    EXPECT_EQ(q.b[pp::DiamMinArm], 14);
+
+    // Upgrade of a version-3 block: anchorage, strut angles, pile bars.
+    TPlintiVer v;
+    v.SetVersione(3);
+    checkdata::AggiornaVersionePreferenzePlinti(v);
+    EXPECT_EQ(v.Versione(), 8);
+    EXPECT_EQ(v.b[pp::PaloAnc_FiTondAnc], 12);
+    EXPECT_FLOAT_EQ(f(v, pp::Slu_CotTetaMin), 1.0f);
+    int16_t n;
+    std::memcpy(&n, v.b + pp::Palo_NumMinLong, 2);
+    EXPECT_EQ(n, 6);
+    EXPECT_FALSE(checkdata::PreferenzePlintiMaiImpostate(p));
+    EXPECT_TRUE(checkdata::PreferenzePlintiMaiImpostate(TPlintiVer{}));
+}
+
+// The defaults of a fresh preference record, and a file saved by an older
+// program with the block never filled: read back with the defaults.
+TEST(PlintiDiretti, PreferenzeLetteSenzaBloccoPlinti)
+{
+    checkdata::TDatiModelloVerifiche m;
+    m.Normativa = 6;
+    auto p = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false, *p);
+    EXPECT_EQ(p->Plinti.b[prefs::plinti::DiamMinArm], 10);
+    p->Plinti = checkdata::TPlintiVer{};
+    p->Plinti.SetVersione(8);
+    p->Plinti.SetStratiNs(2);
+    vantor::TFlussoMemoria s;
+    checkdata::ScriviPreferenzeVerificheSuFlusso(m, 0, s, *p);
+    vantor::TFlussoMemoria letto(s.Dati());
+    auto l = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    checkdata::LeggiPreferenzeVerificheDaFlusso(m, letto, *l);
+    EXPECT_EQ(l->Plinti.b[prefs::plinti::DiamMinArm], 10);
+    EXPECT_EQ(l->Plinti.b[prefs::plinti::DiamMaxArm], 24);
+    EXPECT_EQ(l->Plinti.StratiNs(), 2);  // the column chosen stays
+}
+
+// Punching of a 250 × 250 footing under a 50 × 50 column (fck 25 N/mm²,
+// ρ 0.2 % each way): the governing perimeter and the column face.
+TEST(PlintiDiretti, PunzonamentoComeAMano)
+{
+    struct Caso {
+        const char* nome;
+        double d, N, Mx;
+        double cs, a, VEdRid;
+        bool faccia;
+    };
+    const Caso casi[] = {
+        {"supera", 40, 150000, 0, 1.24804, 42, 110539.753, false},
+        {"plinto sottile", 30, 150000, 0, 0.77057, 42, 110539.753, false},
+        {"con momento del pilastro", 40, 150000, 3.0e6, 0.94884, 36, 116948.390, true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        TDatiPunzonamentoPlinto d;
+        d.cx = d.cy = 50;
+        d.Bx = d.By = 250;
+        d.d = k.d;
+        d.N = k.N;
+        d.Mx = k.Mx;
+        d.rhoX = d.rhoY = 0.002;
+        d.fck = 25;
+        const TRisPunzonamentoPlinto r = VerificaPunzonamentoPlinto(d);
+        ASSERT_TRUE(r.eseguita);
+        EXPECT_NEAR(r.cs, k.cs, 1e-4);
+        EXPECT_NEAR(r.a, k.a, 1e-9);
+        EXPECT_NEAR(r.VEdRid, k.VEdRid, 1e-2);
+        EXPECT_EQ(r.codice, k.cs < 1 ? CodicePunzonamentoPlinto : 0);
+        EXPECT_EQ(k.faccia, r.vRdMax / r.vEd0 < r.vRdc / r.vEd);
+    }
+    EXPECT_EQ(IdentificaErrorePlinto(CodicePunzonamentoPlinto), TestoPunzonamentoPlinto);
+    // No thickness: not performed, with its reason.
+    TDatiPunzonamentoPlinto z;
+    z.cx = z.cy = 50;
+    z.Bx = z.By = 250;
+    z.N = 1000;
+    z.fck = 25;
+    const auto r = VerificaPunzonamentoPlinto(z);
+    EXPECT_FALSE(r.eseguita);
+    EXPECT_FALSE(r.messaggio.empty());
+}
