@@ -46,6 +46,10 @@ struct TDatiPareteCA {
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
+    // A designed layout (UProgettoPareti.h): the rows of two bars of
+    // diameter `FiVerticali` along the wall; when given, bending is checked
+    // on these bars instead of a uniform layout grown here.
+    std::vector<double> PosizioniVerticali;
 };
 
 // Forces of one section: the two envelope rows' axial forces, the largest
