@@ -134,8 +134,11 @@ void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a)
 {
     a.Posizioni.clear();
     a.BarreBordo = a.BarreCentro = 0;
+    a.PassoEffBordo = a.PassoEffCentro = 0;
     if (a.Uniforme) {
         FilaBarreProgettoParete(a.Bordo, L - a.Bordo, a.PassoBordo, a.Posizioni, a.BarreBordo);
+        if (a.Posizioni.size() > 1)
+            a.PassoEffBordo = (a.Posizioni.back() - a.Posizioni.front()) / static_cast<double>(a.Posizioni.size() - 1);
         return;
     }
     // End bands: from the end bar to the band's inner edge; the web's bars
@@ -148,6 +151,9 @@ void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a)
                                ? std::max(1, static_cast<int>(std::ceil((g1 - g0) / a.PassoCentro - 1e-9)))
                                : 1;
     a.BarreCentro = intervalli - 1;
+    if (sx.size() > 1)
+        a.PassoEffBordo = (sx.back() - sx.front()) / static_cast<double>(sx.size() - 1);
+    a.PassoEffCentro = (g1 - g0) / intervalli;
     a.Posizioni = sx;
     for (int k = 1; k < intervalli; ++k)
         a.Posizioni.push_back(g0 + (g1 - g0) * k / intervalli);
@@ -290,7 +296,7 @@ struct TStatoProgettoParete {
     {
         TDatiPareteCA x = d;
         x.FiVerticali = static_cast<uint8_t>(a.Fi);
-        x.PassoVerticali = a.PassoBordo;
+        x.PassoVerticali = a.PassoEffBordo;
         x.PosizioniVerticali = a.Posizioni;
         return x;
     }
@@ -508,7 +514,8 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     const bool nazionale = NazionaleProgettoParete(norma);
     r.LegatureMq = nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma);
     r.FiLegature = 6;
-    r.BarreNonLegate = NumeroBarreNonLegate(r.LegatureMq, a.Uniforme ? a.PassoBordo : a.PassoCentro, r.PassoOrizz);
+    r.BarreNonLegate =
+        NumeroBarreNonLegate(r.LegatureMq, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro, r.PassoOrizz);
     if (r.LegatureMq < (nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma)))
         c[ByteProgParete::NumLegature] = 80;
     if (r.FiLegature < 6)
@@ -519,8 +526,9 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             c[ByteProgParete::FiVertUtente] = 123;
         else if (a.Fi > p.FiMaxV)
             c[ByteProgParete::FiVertUtente] = 124;
-        const double sv = std::min(a.PassoBordo, a.Uniforme ? a.PassoBordo : a.PassoCentro);
-        const double svMax = std::max(a.PassoBordo, a.Uniforme ? a.PassoBordo : a.PassoCentro);
+        // The spacings of the bars laid.
+        const double sv = std::min(a.PassoEffBordo, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro);
+        const double svMax = std::max(a.PassoEffBordo, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro);
         if (sv < p.PassoMinV - 1e-9)
             c[ByteProgParete::PassoVertUtente] = 127;
         else if (svMax > p.PassoMaxV + 1e-9)
@@ -581,8 +589,8 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     ao.Interax = static_cast<float>(p.PassoOrizz);
     av.DiametroProgetto = static_cast<uint8_t>(p.Vert.Fi);
     av.DiamProg_BlocInt = static_cast<uint8_t>(p.Vert.Uniforme ? 0 : p.Vert.Fi);
-    av.Interax = static_cast<float>(p.Vert.PassoBordo);
-    av.Interax_BlocInt = static_cast<float>(p.Vert.Uniforme ? 0.0 : p.Vert.PassoCentro);
+    av.Interax = static_cast<float>(p.Vert.PassoEffBordo);
+    av.Interax_BlocInt = static_cast<float>(p.Vert.Uniforme ? 0.0 : p.Vert.PassoEffCentro);
     std::memcpy(e + ArmOr, &ao, sizeof ao);
     std::memcpy(e + ArmV, &av, sizeof av);
     const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};

@@ -69,7 +69,8 @@ struct TArmaturaVerticalePareteCA {
     bool Uniforme = true;
     double lc = 0, lm = 0;        // band lengths (uniform: lc = L, lm = 0)
     int Fi = 0;                   // mm
-    double PassoBordo = 0, PassoCentro = 0;
+    double PassoBordo = 0, PassoCentro = 0;       // largest spacings the design allowed
+    double PassoEffBordo = 0, PassoEffCentro = 0; // spacings of the bars laid
     int BarreBordo = 0, BarreCentro = 0;
     double Bordo = 0;             // axis of the end bars from the pier's ends
     std::vector<double> Posizioni; // every row of two bars, along the pier

@@ -148,6 +148,9 @@ TEST(ProgettoPareti, PareteAMano)
     EXPECT_EQ(r.Vert.BarreBordo, 6);
     EXPECT_EQ(r.Vert.BarreCentro, 6);
     EXPECT_EQ(r.Vert.Posizioni.size(), 18u);
+    // Laid: (59.3 - 4.5) / 5 and (240.7 - 59.3) / 7.
+    EXPECT_NEAR(r.Vert.PassoEffBordo, 10.96, 1e-9);
+    EXPECT_NEAR(r.Vert.PassoEffCentro, 181.4 / 7, 1e-9);
     EXPECT_NEAR(r.RhoBordo, 0.010263, 1e-6);
     EXPECT_TRUE(r.MinimoRispettato);
     EXPECT_EQ(r.FiOrizz, 8);
@@ -171,7 +174,7 @@ TEST(ProgettoPareti, PareteAMano)
     // The two axial forces on the designed bars.
     TDatiPareteCA x = d;
     x.FiVerticali = static_cast<uint8_t>(r.Vert.Fi);
-    x.PassoVerticali = r.Vert.PassoBordo;
+    x.PassoVerticali = r.Vert.PassoEffBordo;
     x.PosizioniVerticali = r.Vert.Posizioni;
     x.VerificaTaglio = false;
     for (const auto [N, mrd] : {std::pair{60000.0, 35300223.4}, std::pair{150000.0, 44203557.9}}) {
