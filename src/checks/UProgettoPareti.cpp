@@ -106,6 +106,23 @@ int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s)
     return std::max(x, 6);
 }
 
+bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr)
+{
+    return norma == 5 && !grandeDebolmenteArmata && quotaBase < hcr;
+}
+
+double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr)
+{
+    return norma == 5 && quotaBase < hcr ? hcr - quotaBase : 0.0;
+}
+
+double SviluppoMinInfittimento(uint8_t norma, double s, double l)
+{
+    const double f = norma == 5 ? 0.2 : 0.15;
+    const double g = std::max(1.5 * s, f * l);
+    return g > 0.5 * l - 10 ? std::max(s, f * l) : g;
+}
+
 // --- Layout ------------------------------------------------------------------
 
 double TArmaturaVerticalePareteCA::AreaBordo() const { return 2.0 * BarreBordo * AreaBarraProgettoParete(Fi); }

@@ -61,6 +61,17 @@ int NumeroLegatureParete(uint8_t norma);
 // (made even, at least 6) for the national norms in a seismic zone, else 30.
 int DiametroMaxVerticaleParete(uint8_t norma, bool sismica, double s);
 
+// Edge-thickening bars of D.M. 2008 walls: extra horizontal bars at the
+// wall's two ends within the critical height, for a wall that is not large
+// and lightly reinforced, on a storey starting below h_cr.
+bool RichiedeInfittimentoBordi(uint8_t norma, bool grandeDebolmenteArmata, double quotaBase, double hcr);
+// Height of the critical zone above the storey's base (0 when none).
+double AltezzaResiduaZonaCritica(uint8_t norma, double quotaBase, double hcr);
+// Least horizontal length of the edge bars for thickness s and length l:
+// g = max(1.5 s, 0.2 l) (D.M. 2008; 0.15 l for the other norms); when g
+// passes 0.5 l - 10 the ends would meet: max(s, 0.2 l) (or 0.15 l).
+double SviluppoMinInfittimento(uint8_t norma, double s, double l);
+
 // --- Storey design ---------------------------------------------------------
 
 // The vertical bars of one pier: per face, `BarreBordo` bars in each end

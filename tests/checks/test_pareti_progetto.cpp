@@ -122,6 +122,18 @@ TEST(ProgettoPareti, RegoleDisposizione)
     EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(3, true, false, 40, 10), 30);
     EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(12), 3.2);
     EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(26), 5.2);
+    // Edge-thickening bars (D.M. 2008 only): l 100, s 30: g = max(45, 20)
+    // passes 0.5 l - 10 = 40, so max(30, 20); l 400: max(45, 80) = 80.
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 100), 30);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 400), 80);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(6, 30, 400), 60);
+    EXPECT_TRUE(RichiedeInfittimentoBordi(5, false, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(5, true, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(5, false, 300, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(6, false, 0, 250));
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 100, 250), 150);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 300, 250), 0);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(6, 100, 250), 0);
 }
 
 // The wall by hand. Script: lc 60, minima 18 and 10.8 cm²; 14 mm bars, 6

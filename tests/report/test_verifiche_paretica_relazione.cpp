@@ -445,7 +445,10 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
 TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
 {
     auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    auto& sld = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
     const auto prima = sle;
+    const auto primaSld = sld;
+    sld = true;
     sle.Rara.TensioniEse = true;
     sle.Perm.TensioniEse = true;
     sle.Freq.Fessurazione = true;
@@ -463,6 +466,7 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
     const std::string t = TestoParetiCARel(*e, "pareti_ca_sle.rtf", nullptr);
     sle = prima;
+    sld = primaSld;
     ASSERT_NE(t.find("Verifiche SLE - Stato Tensionale."), std::string::npos);
     ASSERT_NE(t.find("Verifiche SLE - Fessurazione."), std::string::npos);
     EXPECT_EQ(t.find("non ne conserva i risultati"), std::string::npos);
@@ -533,6 +537,26 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
         if (manca)
             senza += (senza.empty() ? "" : ", ") + std::to_string(w + 1);
     }
+    // The damage-state pass: the bending rows of every wall the design
+    // checked at SLD, as its SLD block holds them.
+    const auto flSld = RigheParetiCARel(t, "Verifica di Resistenza a Flessione composta SLD.");
+    namespace Z = checks::PezzoPareteCA;
+    std::size_t is = 0;
+    for (const auto& w : pareti) {
+        if (w->Mater != checkdata::MatCA || !w->NewVer || !w->Sismica || !w->New_Sld.Eseguita)
+            continue;
+        for (const auto& d : w->New_Sld.DOP) {
+            const uint8_t* v = d.data();
+            const auto& x = flSld.at(is);
+            is += 2; // the row in the plane, then the row across it
+            EXPECT_EQ(x[3], "X");
+            EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
+            EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+            EXPECT_EQ(x[14], v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodFlessione] == 0 ? "V" : "NV");
+        }
+    }
+    EXPECT_GT(is, 0u);
+    EXPECT_EQ(is, flSld.size());
     EXPECT_GT(it, 0u);
     EXPECT_EQ(it, tens.size());
     EXPECT_EQ(jf, fess.size());
