@@ -572,6 +572,52 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     return r;
 }
 
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<TProgettoPianoPareteCA>& piani, double z)
+{
+    TDatiLivelloParete r;
+    if (altezze.empty() || altezze.size() > 256)
+        return r;
+    std::size_t k = 0;
+    double b = 0;
+    for (std::size_t i = 0; i < altezze.size(); ++i) {
+        if (b <= z && z <= b + altezze[i]) {
+            k = i;
+            break;
+        }
+        b += altezze[i];
+    }
+    if (k >= piani.size())
+        return r;
+    const auto& p = piani[k];
+    const auto& a = p.Vert;
+    r.Trovato = true;
+    r.Piano = static_cast<int>(k);
+    const double sv = a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro;
+    if (sv > 0 && a.Fi > 0) {
+        r.BarreV = 2 * 100.0 / sv;
+        r.AreaV = r.BarreV * AreaBarraProgettoParete(a.Fi);
+        r.FiV = a.Fi;
+    }
+    if (p.PassoOrizz > 0 && p.FiOrizz > 0) {
+        r.BarreO = 2 * 100.0 / p.PassoOrizz;
+        r.AreaO = r.BarreO * AreaBarraProgettoParete(p.FiOrizz);
+        r.FiO = p.FiOrizz;
+    }
+    r.LegatureMq = p.LegatureMq;
+    if (!a.Uniforme) {
+        r.BarreBordo = 2 * a.BarreBordo;
+        r.FiBordo = a.Fi;
+        r.AreaBordo = a.AreaBordo();
+    }
+    if (!p.Slu.empty()) {
+        r.M = p.Slu[0].MEd / 10000.0;
+        r.V = p.Slu[0].VEd / 100.0;
+        r.N = p.Slu[0].NEd / 100.0;
+    }
+    return r;
+}
+
 std::string TestoCodiceProgettoParete(uint8_t codice)
 {
     switch (codice) {

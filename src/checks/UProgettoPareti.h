@@ -172,6 +172,25 @@ struct TProgettoPianoPareteCA {
 // give the data code of the sections.
 TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, const TDatiProgettoPianoPareteCA& p);
 
+// A wall's bars and base forces at a height, per metre of wall, for the
+// regional building data: the storey whose span holds z (a height on a
+// boundary goes to the lower storey; none: the first); the web's bars of a
+// banded storey. Areas cm²/m, diameters mm, forces kN and kN·m.
+struct TDatiLivelloParete {
+    bool Trovato = false;
+    int Piano = -1;               // 0-based storey chosen
+    double AreaV = 0, BarreV = 0;
+    int FiV = 0;
+    double AreaO = 0, BarreO = 0;
+    int FiO = 0;
+    int LegatureMq = 0;
+    double AreaBordo = 0;         // the bars of one end band
+    int FiBordo = 0, BarreBordo = 0;
+    double M = 0, V = 0, N = 0;   // at the storey's base
+};
+TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
+                                              const std::vector<TProgettoPianoPareteCA>& piani, double z);
+
 // Italian text of a detailing or service code of the storey ("" for 0).
 std::string TestoCodiceProgettoParete(uint8_t codice);
 

@@ -90,8 +90,8 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
     return r.CoeffSicurezza;
 }
 
-// The in-plane section of a designed layout: x across the thickness, y
-// along the wall, two bars a row at the cover plus half a bar from each face.
+} // namespace
+
 quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano)
 {
     quarnet::TSezioneNew sez;
@@ -114,6 +114,8 @@ quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPian
         }
     return sez;
 }
+
+namespace {
 
 // Bending in the plane on the designed bars at the two axial forces, into
 // the first two checks of a section block (as the uniform design fills it).

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/quarnet/Ustrutturedatislu.h"
+
 namespace checkdata {
 struct TParete;
 }
@@ -97,6 +99,12 @@ struct TRisultatoSezionePareteCA {
 // ('A', 'H') eps = q sqrt((1.2 MRd / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²)
 // within [1.5, q]; low or medium class ('B', 'M') 1.5; otherwise 1.
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe);
+
+// The section handed to the section engine for a designed layout
+// (`PosizioniVerticali`): in the wall's plane x across the thickness and y
+// along the wall; across it (`fuoriPiano`) x along the wall and y across.
+// Two bars a row, at the cover plus half a bar from each face.
+quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);

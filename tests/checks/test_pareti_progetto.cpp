@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
@@ -282,4 +283,36 @@ TEST(ProgettoPareti, DatiNonValidi)
     const auto t = TensioniSezioneFessurataParete(0, 30, {}, 12, 15, 1000, 1000);
     EXPECT_FALSE(t.Valida);
     EXPECT_EQ(t.SigmaC, 0);
+}
+
+// The bars and base forces at a height: the storey whose span holds it
+// (a boundary belongs to the lower storey, a height above the wall to the
+// first); per metre, the web's bars of a banded storey.
+TEST(ProgettoPareti, DatiAllaQuota)
+{
+    auto p0 = ProgettoAMano();
+    auto p1 = ProgettoAMano();
+    p1.ZonaCritica = false;
+    const std::vector<TProgettoPianoPareteCA> piani = {
+        ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p0),
+        ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p1)};
+    const std::vector<double> h = {300, 300};
+    for (const auto [z, piano] : {std::pair{0.0, 0}, std::pair{300.0, 0}, std::pair{300.5, 1}, std::pair{900.0, 0}}) {
+        const auto r = DatiLivelloPareteAllaQuota(h, piani, z);
+        ASSERT_TRUE(r.Trovato) << z;
+        EXPECT_EQ(r.Piano, piano) << z;
+    }
+    const auto r = DatiLivelloPareteAllaQuota(h, piani, 10);
+    // The web of the hand wall: 14 mm every 181.4/7 cm on both faces.
+    EXPECT_NEAR(r.BarreV, 2 * 100 / (181.4 / 7), 1e-9);
+    EXPECT_NEAR(r.AreaV, r.BarreV * std::numbers::pi * 0.7 * 0.7, 1e-9);
+    EXPECT_EQ(r.FiV, 14);
+    EXPECT_NEAR(r.BarreO, 20, 1e-9); // 8 mm every 10 cm
+    EXPECT_EQ(r.BarreBordo, 12);
+    EXPECT_NEAR(r.AreaBordo, 12 * std::numbers::pi * 0.7 * 0.7, 1e-9);
+    EXPECT_NEAR(r.N, piani[0].Slu[0].NEd / 100, 1e-9);
+    const auto u = DatiLivelloPareteAllaQuota(h, piani, 400);
+    EXPECT_EQ(u.BarreBordo, 0);
+    EXPECT_NEAR(u.BarreV, 200 / piani[1].Vert.PassoEffBordo, 1e-9);
+    EXPECT_FALSE(DatiLivelloPareteAllaQuota({}, piani, 10).Trovato);
 }
