@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "checks/UProgettoPareti.h"
+#include "checks/UProgettoParetiFori.h"
 #include "checks/UVerificaPareteCA.h"
 
 using namespace checks;
@@ -315,4 +316,43 @@ TEST(ProgettoPareti, DatiAllaQuota)
     EXPECT_EQ(u.BarreBordo, 0);
     EXPECT_NEAR(u.BarreV, 200 / piani[1].Vert.PassoEffBordo, 1e-9);
     EXPECT_FALSE(DatiLivelloPareteAllaQuota({}, piani, 10).Trovato);
+}
+
+// Openings merged: side by side within 10 cm (9.9 merges, 10 does not),
+// three pieces in two passes, overlapping pieces, a door cut at a storey
+// boundary becoming one opening of the summed height.
+TEST(ProgettoPareti, ForiUniti)
+{
+    const TDatiGeomForo a{100, 0, 90, 210}, b{199.9, 0, 50, 210}, c{200, 0, 50, 210};
+    EXPECT_TRUE(ForiAdiacentiOrizzontali(a, b));
+    EXPECT_FALSE(ForiAdiacentiOrizzontali(a, c));
+    TDatiForo f;
+    f.GeomForo = {{0, 0, 50, 100}, {50, 0, 50, 100}, {100, 0, 50, 100}};
+    f.Bol_ForoConctat_BDSx = true;
+    const auto h = UnisciForiAdiacentiOrizzontali(f);
+    ASSERT_EQ(h.GeomForo.size(), 1u);
+    EXPECT_DOUBLE_EQ(h.GeomForo[0].X, 0);
+    EXPECT_DOUBLE_EQ(h.GeomForo[0].L_B, 150);
+    EXPECT_TRUE(h.Bol_ForoConctat_BDSx);
+    TDatiForo s;
+    s.GeomForo = {{100, 50, 90, 100}, {105, 100, 90, 100}, {400, 0, 60, 60}};
+    const auto so = UnisciForiSovrapposti(s);
+    ASSERT_EQ(so.GeomForo.size(), 2u);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].X, 100);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].L_B, 95);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].L_H, 150);
+    EXPECT_DOUBLE_EQ(so.GeomForo[1].X, 400);
+    // A door: 210 cm on the ground storey (300 high) up to its top, then
+    // 60 cm more on the next storey.
+    TDatiForo p0, p1;
+    p0.GeomForo = {{100, 90, 90, 210}};
+    p0.Bol_ForoConctat_Bd_DX = true;
+    p1.GeomForo = {{100, 0, 90, 60}};
+    const auto w = UnisciForiParete({300, 300}, {p0, p1});
+    ASSERT_EQ(w.GeomForo.size(), 1u);
+    EXPECT_DOUBLE_EQ(w.GeomForo[0].Y, 90);
+    EXPECT_DOUBLE_EQ(w.GeomForo[0].L_H, 270);
+    EXPECT_FALSE(w.Bol_ForoConctat_BDSx);
+    EXPECT_FALSE(w.Bol_ForoConctat_Bd_DX);
+    EXPECT_TRUE(UnisciForiParete({300}, {}).GeomForo.empty());
 }
