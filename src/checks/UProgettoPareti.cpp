@@ -302,7 +302,8 @@ bool TProgettoPianoPareteCA::Verificata() const
 namespace {
 
 // Codes of the storey (beside those of the section checks).
-constexpr uint8_t CodTensioniProgParete = 60, CodFessureProgParete = 61, CodSldProgParete = 62;
+constexpr uint8_t CodTensioniProgParete = CodPareteCATensioni, CodFessureProgParete = CodPareteCAFessure,
+                  CodSldProgParete = CodPareteCASld;
 
 struct TStatoProgettoParete {
     const TDatiPareteCA& d;
@@ -618,31 +619,7 @@ TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze
     return r;
 }
 
-std::string TestoCodiceProgettoParete(uint8_t codice)
-{
-    switch (codice) {
-    case 0: return "";
-    case CodTensioniProgParete: return "Verifica delle tensioni di esercizio non soddisfatta.";
-    case CodFessureProgParete: return "Verifica a fessurazione non soddisfatta.";
-    case CodSldProgParete: return "Verifica a pressoflessione allo SLD non soddisfatta.";
-    case 70:
-        return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
-    case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
-    case 111: return "Il diametro dell'armatura verticale è inferiore a quanto prescritto dalle norme";
-    case 112: return "Il diametro dell'armatura verticale è superiore a quanto prescritto dalle norme";
-    case 113: return "Il diametro dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
-    case 114: return "Il diametro dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
-    case 115: return "L'interasse dell'armatura verticale è inferiore a quanto prescritto dalle norme";
-    case 116: return "L'interasse dell'armatura verticale è superiore a quanto prescritto dalle norme";
-    case 117: return "L'interasse dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
-    case 118: return "L'interasse dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
-    case 123: return "Il diametro dell'armatura verticale è inferiore al diametro minimo definito dall'utente";
-    case 124: return "Il diametro dell'armatura verticale è superiore al diametro massimo definito dall'utente";
-    case 127: return "I'interasse dell'armatura verticale è inferiore all'interasse minimo definito dall'utente";
-    case 128: return "L'interasse dell'armatura verticale è superiore all'interasse massimo definito dall'utente";
-    default: return TestoCodicePareteCA(codice);
-    }
-}
+std::string TestoCodiceProgettoParete(uint8_t codice) { return TestoCodicePareteCA(codice); }
 
 void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e)
 {

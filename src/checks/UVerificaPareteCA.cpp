@@ -184,6 +184,24 @@ std::string TestoCodicePareteCA(uint8_t codice)
                "conserva: parete non verificata.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
     case CodPareteCASollecitazioni: return "Sollecitazioni della parete non valide: verifica non eseguibile.";
+    case CodPareteCATensioni: return "Verifica delle tensioni di esercizio non soddisfatta.";
+    case CodPareteCAFessure: return "Verifica a fessurazione non soddisfatta.";
+    case CodPareteCASld: return "Verifica a pressoflessione allo SLD non soddisfatta.";
+    case 70:
+        return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
+    case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
+    case 111: return "Il diametro dell'armatura verticale è inferiore a quanto prescritto dalle norme";
+    case 112: return "Il diametro dell'armatura verticale è superiore a quanto prescritto dalle norme";
+    case 113: return "Il diametro dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
+    case 114: return "Il diametro dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
+    case 115: return "L'interasse dell'armatura verticale è inferiore a quanto prescritto dalle norme";
+    case 116: return "L'interasse dell'armatura verticale è superiore a quanto prescritto dalle norme";
+    case 117: return "L'interasse dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
+    case 118: return "L'interasse dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
+    case 123: return "Il diametro dell'armatura verticale è inferiore al diametro minimo definito dall'utente";
+    case 124: return "Il diametro dell'armatura verticale è superiore al diametro massimo definito dall'utente";
+    case 127: return "I'interasse dell'armatura verticale è inferiore all'interasse minimo definito dall'utente";
+    case 128: return "L'interasse dell'armatura verticale è superiore all'interasse massimo definito dall'utente";
     default: break;
     }
     const char* t = TestoCodiceTaglioParete(codice);

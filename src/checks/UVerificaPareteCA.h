@@ -70,6 +70,12 @@ inline constexpr uint8_t CodPareteCAGeometriaNulla = 43;
 inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
 inline constexpr uint8_t CodPareteCAAperture = 45;
 inline constexpr uint8_t CodPareteCASenzaModello = 46;
+// Of the storey design (UProgettoPareti.h): service stresses, crack widths,
+// bending at the damage state; the detailing comparisons keep the codes of
+// the concrete checks' message table (70, 80, 111 to 130).
+inline constexpr uint8_t CodPareteCATensioni = 60;
+inline constexpr uint8_t CodPareteCAFessure = 61;
+inline constexpr uint8_t CodPareteCASld = 62;
 // Italian text of a wall code ("" for 0).
 std::string TestoCodicePareteCA(uint8_t codice);
 
