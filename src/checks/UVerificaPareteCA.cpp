@@ -613,6 +613,8 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         TDatiProgettoPianoPareteCA pp;
         pp.Sismica = parete.Sismica;
         pp.ZonaCritica = d.QuotaCritica > 0;
+        // The user may ask for uniform vertical bars even in the critical zone.
+        pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         pp.FiMinV = 10;
         pp.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
         pp.Slu = slu;
