@@ -645,9 +645,11 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
         const auto& s = p.Sle[c];
         std::memset(e + te[c], 0, 40);
         std::memset(e + fe[c], 0, 28);
-        eff[EffTens + c] = s.Eseguita && (s.SigmaCLim > 0 || s.SigmaSLim > 0) ? 1 : 0;
-        eff[EffFess + c] = s.Eseguita && s.WkLim > 0 ? 1 : 0;
-        if (!s.Eseguita)
+        // The service result governs the storey: it is kept with its first
+        // section only, not repeated on every section.
+        eff[EffTens + c] = k == 0 && s.Eseguita && (s.SigmaCLim > 0 || s.SigmaSLim > 0) ? 1 : 0;
+        eff[EffFess + c] = k == 0 && s.Eseguita && s.WkLim > 0 ? 1 : 0;
+        if (!s.Eseguita || k != 0)
             continue;
         // The block's N keeps the solver's sign: compression negative.
         uint8_t* t = e + te[c];

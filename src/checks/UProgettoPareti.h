@@ -207,7 +207,8 @@ inline constexpr std::size_t EffFlex = 0, EffSld = 1, EffTaglio = 2, EffTaglioSl
 } // namespace ElemPareteCA
 
 // Writes the storey's bars, service results and flags into element result
-// `e` (1,056 bytes) of section `k` (0 base, 1 top).
+// `e` (1,056 bytes) of section `k` (0 base, 1 top); the service results,
+// the storey's governing ones, with section 0 only.
 void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e);
 
 } // namespace checks

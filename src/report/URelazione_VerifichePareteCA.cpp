@@ -764,10 +764,14 @@ struct TPassoParetica {
             p->FileRead(i);
             if (!PareteDelCapitoloParetica(*p, Dissipative) || !PianoStampato(p->Piano) || !Blocco(*p).Eseguita)
                 continue;
+            // The storey's service result stands with one of its sections.
             bool manca = false;
-            for (const auto& e : Blocco(*p).DOP)
-                for (std::size_t comb : combTab)
-                    manca = manca || (on[comb] && !fatta(e, comb));
+            for (std::size_t comb : combTab) {
+                bool alcuna = false;
+                for (const auto& e : Blocco(*p).DOP)
+                    alcuna = alcuna || fatta(e, comb);
+                manca = manca || (on[comb] && !alcuna);
+            }
             if (manca && senza.find(std::to_string(i + 1)) == std::string::npos)
                 senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
         }

@@ -487,8 +487,10 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
         for (std::size_t k = 0; k < p.New_Slu.DOP.size(); ++k) {
             SCOPED_TRACE(testing::Message() << "parete " << w + 1 << " sezione " << k + 1);
             const uint8_t* v = p.New_Slu.DOP[k].data();
+            // The storey's governing service result stands with its first
+            // section.
             if (v[E::Effettuate + E::EffTens] == 0) {
-                manca = true;
+                manca = manca || k == 0;
                 continue;
             }
             ASSERT_NE(v[E::Effettuate + E::EffTens + 2], 0);
