@@ -23,6 +23,29 @@ namespace checks {
 
 namespace {
 
+// A concrete wall is dissipative when the building is designed for
+// dissipative behaviour in a seismic zone (a dissipative ductility class)
+// and the seismic action along the wall is reduced for it: the structure
+// type of that direction declares dissipative walls, or its behaviour
+// factor exceeds 1.5, the bound of non-dissipative structures (NTC 2018
+// §7.3.1, EN 1998-1 6.1.2). The wall check then applies the dissipative
+// rules; a wall left non-dissipative is checked with q = 1 rules.
+bool PareteDissipativaGenerata(const nubrel::TInputMovra& m, const nubrel::TMur& w)
+{
+    if (w.TipoMateriale != checkdata::MatCA)
+        return false;
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    if (d.Sito.ZonaSismica == 0 || d.Codici.ComportamentoDissipativo == 0)
+        return false;
+    const char classe = m.DatiGenModello.getCodiceDuttilita();
+    if (classe != 'A' && classe != 'B' && classe != 'H' && classe != 'M')
+        return false;
+    const bool lungoX = std::fabs(w.X2 - w.X1) >= std::fabs(w.Y2 - w.Y1);
+    const auto& tipo = lungoX ? d.Regole.TipoStrutturaX : d.Regole.TipoStrutturaY;
+    const double q = lungoX ? d.Sito.qX : d.Sito.qY;
+    return tipo.PareteDissipativa != 0 || q > 1.5;
+}
+
 struct TMuroRun {
     int Num = 0;
     bool Inverso = false; // walked from its end line to its start line
@@ -238,7 +261,7 @@ struct TGeneraPareti {
         par.EsitoVerifica = checkdata::EV_None;
         par.Mater = w.TipoMateriale;
         par.NewVer = w.TipoMateriale == checkdata::MatCA && !c.Valutazione;
-        par.Sismica = false;
+        par.Sismica = par.NewVer && PareteDissipativaGenerata(c.Modello, w);
         if (w.TipoMateriale == checkdata::MatMuratura) {
             if (dg.Codici.TipoAnalisi == 2)
                 par.TipoMuratura = checkdata::TMuratura_NL;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -90,6 +92,82 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
 
 } // namespace
 
+quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano)
+{
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione p;
+    const float L = static_cast<float>(d.L), t = static_cast<float>(d.t);
+    if (fuoriPiano)
+        p.Vertici = {{0, 0}, {0, t}, {L, t}, {L, 0}};
+    else
+        p.Vertici = {{0, 0}, {0, L}, {t, L}, {t, 0}};
+    sez.Poligoni.push_back(p);
+    const double a = d.Copriferro + d.FiVerticali / 20.0;
+    for (double y : d.PosizioniVerticali)
+        for (double x : {a, d.t - a}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(fuoriPiano ? y : x);
+            f.Y = static_cast<float>(fuoriPiano ? x : y);
+            f.DiamNom = d.FiVerticali;
+            f.Diam = static_cast<float>(d.FiVerticali);
+            sez.Ferri.push_back(f);
+        }
+    return sez;
+}
+
+namespace {
+
+// Bending in the plane on the designed bars at the two axial forces, into
+// the first two checks of a section block (as the uniform design fills it).
+uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s, uint8_t* blocco,
+                               TDisposizioneSezioneParete& disp)
+{
+    const auto sez = SezioneBandePareteCA(d, false);
+    disp = {};
+    disp.Fi1 = d.FiVerticali;
+    disp.Righe1 = static_cast<int>(d.PosizioniVerticali.size());
+    disp.Passo1 = d.PassoVerticali;
+    disp.Barre1 = 2 * disp.Righe1;
+    disp.Area = disp.Barre1 * AreaBarraPareteCA(d.FiVerticali);
+    bool ok = true;
+    const double N2[2] = {s.N1, s.N2};
+    for (std::size_t k = 0; k < 2; ++k) {
+        quarnet::TRisultatoFlessione r;
+        const double M = std::fabs(s.M);
+        quarnet::VerSez_FlexCompRetta_B(N2[k], M, d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0, false,
+                                        r);
+        const bool valida = r.Esito == quarnet::EsitoSezioneOk && std::isfinite(r.CoeffSicurezza);
+        const double cf = valida ? (M == 0 ? 100000.0 : r.CoeffSicurezza) : 0.0;
+        const std::size_t o = SezParete::Verifica * k;
+        ScriviSinglePareteCA(blocco, o + SezParete::NRd, valida ? r.NRd : 0.0);
+        ScriviSinglePareteCA(blocco, o + SezParete::MRd, valida ? r.MRd : 0.0);
+        ScriviSinglePareteCA(blocco, o + SezParete::Coeff, cf);
+        ScriviSinglePareteCA(blocco, o + SezParete::Asse, valida ? r.x : 0.0);
+        ScriviSinglePareteCA(blocco, o + SezParete::N, N2[k]);
+        ScriviSinglePareteCA(blocco, o + SezParete::M, M);
+        ok = ok && cf >= 1.0;
+    }
+    return ok ? 0 : 5;
+}
+
+// Bending across the wall on the designed bars.
+double FuoriPianoBandePareteCA(const TDatiPareteCA& d, double N, double M, double& MRd)
+{
+    MRd = 0;
+    if (M == 0)
+        return 10000.0;
+    const auto sez = SezioneBandePareteCA(d, true);
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(N, std::fabs(M), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0, sez, 1.0,
+                                    false, r);
+    if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.MRd))
+        return 0.0;
+    MRd = r.MRd;
+    return r.CoeffSicurezza;
+}
+
+} // namespace
+
 std::string TestoCodicePareteCA(uint8_t codice)
 {
     switch (codice) {
@@ -106,6 +184,24 @@ std::string TestoCodicePareteCA(uint8_t codice)
                "conserva: parete non verificata.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
     case CodPareteCASollecitazioni: return "Sollecitazioni della parete non valide: verifica non eseguibile.";
+    case CodPareteCATensioni: return "Verifica delle tensioni di esercizio non soddisfatta.";
+    case CodPareteCAFessure: return "Verifica a fessurazione non soddisfatta.";
+    case CodPareteCASld: return "Verifica a pressoflessione allo SLD non soddisfatta.";
+    case 70:
+        return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
+    case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
+    case 111: return "Il diametro dell'armatura verticale è inferiore a quanto prescritto dalle norme";
+    case 112: return "Il diametro dell'armatura verticale è superiore a quanto prescritto dalle norme";
+    case 113: return "Il diametro dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
+    case 114: return "Il diametro dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
+    case 115: return "L'interasse dell'armatura verticale è inferiore a quanto prescritto dalle norme";
+    case 116: return "L'interasse dell'armatura verticale è superiore a quanto prescritto dalle norme";
+    case 117: return "L'interasse dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
+    case 118: return "L'interasse dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
+    case 123: return "Il diametro dell'armatura verticale è inferiore al diametro minimo definito dall'utente";
+    case 124: return "Il diametro dell'armatura verticale è superiore al diametro massimo definito dall'utente";
+    case 127: return "I'interasse dell'armatura verticale è inferiore all'interasse minimo definito dall'utente";
+    case 128: return "L'interasse dell'armatura verticale è superiore all'interasse massimo definito dall'utente";
     default: break;
     }
     const char* t = TestoCodiceTaglioParete(codice);
@@ -192,7 +288,8 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.Normativa = d.Normativa;
     uint8_t blocco[124] = {};
     TDisposizioneSezioneParete disp;
-    const uint8_t codFl = VerificaSezionePareteCA(in, blocco, &disp);
+    const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;
+    const uint8_t codFl = banda ? FlessioneBandePareteCA(d, s, blocco, disp) : VerificaSezionePareteCA(in, blocco, &disp);
     r.CodFlessione = codFl == 0 ? 0 : CodPareteCAFlessione;
     r.FiVerticali = static_cast<uint8_t>(disp.Fi1);
     r.RigheVerticali = disp.Righe1;
@@ -218,7 +315,8 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.CoeffFuoriPiano = 3.4e38;
     for (double N : {s.N1, s.N2}) {
         double mrd = 0;
-        const double cf = FuoriPianoPareteCA(d, disp, in.c, N, s.MFuoriPiano, mrd);
+        const double cf = banda ? FuoriPianoBandePareteCA(d, N, s.MFuoriPiano, mrd)
+                                : FuoriPianoPareteCA(d, disp, in.c, N, s.MFuoriPiano, mrd);
         if (cf < r.CoeffFuoriPiano) {
             r.CoeffFuoriPiano = cf;
             r.MRdFuoriPiano = mrd;
@@ -434,6 +532,11 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         d.EpsUd = 0.9 * acc.epsUk / 1000.0;
     d.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
     d.Classe = m.DatiGenModello.getCodiceDuttilita();
+    // A wall of the structural-wall check is dissipative as the generation
+    // marked it from the building's data: a non-dissipative one takes no
+    // dissipative rule (axial-force limit, least thickness, amplified shear).
+    if (parete.NewVer && !parete.Sismica)
+        d.Classe = d.Normativa == 3 ? 'L' : 'N';
     d.q = ValoreDirezioneParete(parete, dg.Sito.qX, dg.Sito.qY);
     if (!(d.q >= 1))
         d.q = 1;
@@ -477,23 +580,93 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
-    for (std::size_t k = 0; k < 2; ++k) {
-        TSollSezionePareteCA s;
-        s.z = k == 0 ? 0.0 : parete.H;
-        bool primo = true;
-        for (std::size_t r = 1; r < ms[k].size(); ++r) {
-            const auto& v = ms[k][r];
-            if (v.size() < 6)
-                continue;
-            const double N = -v[3];
-            s.N1 = primo ? N : std::max(s.N1, N);
-            s.N2 = primo ? N : std::min(s.N2, N);
-            s.M = std::max(s.M, std::fabs(v[5]));
-            s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
-            s.V = std::max(s.V, std::fabs(v[1]));
-            primo = false;
+    auto sezioniInviluppo = [&](const TMatriceSollMaschio& mm, bool ancheVuote) {
+        std::vector<TSollSezionePareteCA> out;
+        for (std::size_t k = 0; k < 2 && k < mm.size(); ++k) {
+            TSollSezionePareteCA s;
+            s.z = k == 0 ? 0.0 : parete.H;
+            bool primo = true;
+            for (std::size_t r = 1; r < mm[k].size(); ++r) {
+                const auto& v = mm[k][r];
+                if (v.size() < 6)
+                    continue;
+                const double N = -v[3];
+                s.N1 = primo ? N : std::max(s.N1, N);
+                s.N2 = primo ? N : std::min(s.N2, N);
+                s.M = std::max(s.M, std::fabs(v[5]));
+                s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
+                s.V = std::max(s.V, std::fabs(v[1]));
+                primo = false;
+            }
+            if (!primo || ancheVuote)
+                out.push_back(s);
         }
-        ris[k] = VerificaSezionePezzoPareteCA(d, s);
+        return out;
+    };
+    const auto slu = sezioniInviluppo(ms, true);
+    if (slu.size() < 2)
+        vantor::LanciaRangeError(1, 0, static_cast<long long>(slu.size()) - 1);
+    // A new wall without given bars: the storey design lays its bars and
+    // checks them at the ultimate and damage states and in service.
+    std::optional<TProgettoPianoPareteCA> progetto;
+    if (parete.NewVer && !valutazione && d.FiVerticali == 0 && InviluppoBase == corlin::TV_SLV) {
+        TDatiProgettoPianoPareteCA pp;
+        pp.Sismica = parete.Sismica;
+        pp.ZonaCritica = d.QuotaCritica > 0;
+        // The user may ask for uniform vertical bars even in the critical zone.
+        pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
+        pp.FiMinV = 10;
+        pp.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
+        pp.Slu = slu;
+        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+            const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+            pp.fck = cls.fck;
+            pp.Ecm = cls.Ec > 0 ? cls.Ec : 0.0;
+            pp.fctm = cls.fctm > 0 ? cls.fctm : 0.0;
+        }
+        // EN 1992-1-1 table 3.1 when the material leaves them out (MPa
+        // formulas, daN/cm² values).
+        if (!(pp.Ecm > 0))
+            pp.Ecm = 10 * 22000 * std::pow((d.fck / 10 + 8) / 10, 0.3);
+        if (!(pp.fctm > 0))
+            pp.fctm = 10 * 0.30 * std::pow(d.fck / 10, 2.0 / 3.0);
+        pp.fyk = acc.fyk;
+        auto leggi = [&](corlin::TTipoVerifica tipo) {
+            TMatriceSollMaschio mm;
+            c.Sollecitazioni->Sollecitazioni(maschio, tipo, false, false, mm);
+            if (parete.Piano <= nubrel::MaxPiani)
+                checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mm);
+            return mm;
+        };
+        if (c.Preferenze && c.Preferenze->Sld.EseguiResistenza)
+            pp.Sld = sezioniInviluppo(leggi(corlin::TV_SLD), false);
+        if (c.Preferenze) {
+            const auto& sle = c.Preferenze->Sle.PareteCA;
+            const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&sle.Rara, &sle.Freq, &sle.Perm};
+            const corlin::TTipoVerifica tipi[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                                   corlin::TV_SLE_QuasiPermanente};
+            // Service limits: the preferences' coefficients, else 0.60 fck
+            // and 0.80 fyk (characteristic), 0.45 fck (quasi-permanent)
+            // (NTC 2018 §4.1.2.2.5); crack widths 0.4 and 0.3 mm (§4.1.2.2.4).
+            const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0}, wk[3] = {0, 0.4, 0.3};
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (cond[k]->TensioniEse) {
+                    pp.SigmaCLim[k] = (cond[k]->CoefTensLimCLS > 0 ? cond[k]->CoefTensLimCLS : cC[k]) * pp.fck;
+                    pp.SigmaSLim[k] = (cond[k]->CoefTensLimACC > 0 ? cond[k]->CoefTensLimACC : cS[k]) * pp.fyk;
+                }
+                if (cond[k]->Fessurazione)
+                    pp.WkLim[k] = cond[k]->AmpiezzaMax > 0 ? cond[k]->AmpiezzaMax : wk[k];
+                if (pp.SigmaCLim[k] > 0 || pp.SigmaSLim[k] > 0 || pp.WkLim[k] > 0)
+                    for (const auto& s : sezioniInviluppo(leggi(tipi[k]), false))
+                        for (double N : {s.N1, s.N2})
+                            pp.Sle[k].push_back({s.z, N, s.M, s.MFuoriPiano});
+            }
+        }
+        progetto = ProgettaVerificaPianoPareteCA(d, pp);
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto& s = slu[k];
+        ris[k] = progetto && k < progetto->Slu.size() ? progetto->Slu[k] : VerificaSezionePezzoPareteCA(d, s);
         esito = esito && ris[k].Verificata();
         if (sezioni)
             sezioni->push_back(ris[k]);
@@ -521,6 +694,41 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
             cod[PezzoPareteCA::CodSpessore] = ris[k].CodSpessore;
             cod[PezzoPareteCA::CodDati] = ris[k].CodDati;
             el[checkdata::TDatiOut_Elem::EsitoV] = ris[k].Verificata() ? 1 : 0;
+        }
+        if (progetto) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                uint8_t* el = nuovo.DOP[k].data();
+                ScriviProgettoElementoPareteCA(*progetto, k, el);
+                // Service and damage-state failures fail the section too.
+                if (!progetto->Verificata())
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            }
+            esito = esito && progetto->Verificata();
+            if (messaggi)
+                for (std::size_t b = 4; b <= ByteProgParete::TaglioSld; ++b)
+                    if (progetto->Codici[b] != 0)
+                        messaggi->push_back(NomeParetePareteCA(parete) + ": " +
+                                            TestoCodiceProgettoParete(progetto->Codici[b]));
+            // The damage-state block: the sections at the SLD forces.
+            if (!progetto->Sld.empty()) {
+                parete.New_Sld.Clear();
+                parete.New_Sld.Eseguita = true;
+                parete.New_Sld.DOP.resize(progetto->Sld.size());
+                bool sldOk = true;
+                for (std::size_t k = 0; k < progetto->Sld.size(); ++k) {
+                    const auto& rs = progetto->Sld[k];
+                    uint8_t* el = parete.New_Sld.DOP[k].data();
+                    ScriviSezionePareteCA(el, 0, rs);
+                    uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                    cod[PezzoPareteCA::CodFlessione] = rs.CodFlessione;
+                    cod[PezzoPareteCA::CodTaglio] = rs.CodTaglio;
+                    cod[PezzoPareteCA::CodDati] = rs.CodDati;
+                    const bool ok = rs.CodFlessione == 0 && rs.CodTaglio == 0 && rs.CodDati == 0;
+                    el[checkdata::TDatiOut_Elem::EsitoV] = ok ? 1 : 0;
+                    sldOk = sldOk && ok;
+                }
+                parete.New_Sld.EsitoGen = sldOk;
+            }
         }
         nuovo.EsitoGen = esito;
         e = nullptr;

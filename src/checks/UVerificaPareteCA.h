@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/quarnet/Ustrutturedatislu.h"
+
 namespace checkdata {
 struct TParete;
 }
@@ -46,6 +48,10 @@ struct TDatiPareteCA {
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
+    // A designed layout (UProgettoPareti.h): the rows of two bars of
+    // diameter `FiVerticali` along the wall; when given, bending is checked
+    // on these bars instead of a uniform layout grown here.
+    std::vector<double> PosizioniVerticali;
 };
 
 // Forces of one section: the two envelope rows' axial forces, the largest
@@ -64,6 +70,12 @@ inline constexpr uint8_t CodPareteCAGeometriaNulla = 43;
 inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
 inline constexpr uint8_t CodPareteCAAperture = 45;
 inline constexpr uint8_t CodPareteCASenzaModello = 46;
+// Of the storey design (UProgettoPareti.h): service stresses, crack widths,
+// bending at the damage state; the detailing comparisons keep the codes of
+// the concrete checks' message table (70, 80, 111 to 130).
+inline constexpr uint8_t CodPareteCATensioni = 60;
+inline constexpr uint8_t CodPareteCAFessure = 61;
+inline constexpr uint8_t CodPareteCASld = 62;
 // Italian text of a wall code ("" for 0).
 std::string TestoCodicePareteCA(uint8_t codice);
 
@@ -93,6 +105,12 @@ struct TRisultatoSezionePareteCA {
 // ('A', 'H') eps = q sqrt((1.2 MRd / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²)
 // within [1.5, q]; low or medium class ('B', 'M') 1.5; otherwise 1.
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe);
+
+// The section handed to the section engine for a designed layout
+// (`PosizioniVerticali`): in the wall's plane x across the thickness and y
+// along the wall; across it (`fuoriPiano`) x along the wall and y across.
+// Two bars a row, at the cover plus half a bar from each face.
+quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);

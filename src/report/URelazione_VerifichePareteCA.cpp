@@ -12,6 +12,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -587,6 +588,194 @@ struct TPassoParetica {
         const auto& min = StatiLimiteRel.Famiglie[FR_PareteCA][Sld ? SR_SLD : SR_SLV];
         Tabella(titolo, true, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
     }
+
+    // Tables 8 and 9: the service stresses (characteristic and
+    // quasi-permanent rows) and the crack widths (frequent and
+    // quasi-permanent rows) of every section the wall check ran them on.
+    // `fessure` selects table 9. The sections without that result (walls
+    // with openings, walls checked before the service checks were asked)
+    // are named in `senza`.
+    void Esercizio(bool fessure, std::string& senza) const
+    {
+        namespace E = checks::ElemPareteCA;
+        const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+        const bool on[3] = {fessure ? bool(sle.Rara.Fessurazione) : bool(sle.Rara.TensioniEse),
+                            fessure ? bool(sle.Freq.Fessurazione) : bool(sle.Freq.TensioniEse),
+                            fessure ? bool(sle.Perm.Fessurazione) : bool(sle.Perm.TensioniEse)};
+        // The rows each table gives: characteristic and quasi-permanent
+        // stresses, frequent and quasi-permanent cracks.
+        const std::size_t combTab[2] = {fessure ? std::size_t{1} : std::size_t{0}, 2};
+        const char* nomeComb[3] = {"Caratt.", "Freq.", "Q.Perm."};
+        const std::size_t blocchiT[3] = {E::TE_R, E::TE_F, E::TE_QP}, blocchiF[3] = {E::Fess_R, E::Fess_F, E::Fess_QP};
+        const std::string titolo = fessure ? "Verifiche SLE - Fessurazione." : "Verifiche SLE - Stato Tensionale.";
+        auto legenda = [&, this] {
+            RigaParetica("Parete\t\t: numero della parete;");
+            if (Dissipative)
+                RigaParetica("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
+            else {
+                RigaParetica("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
+                RigaParetica("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
+            }
+            if (Dissipative)
+                RigaParetica("Strato\t\t: sezione verificata (Base o Sommità);");
+            RigaParetica("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del "
+                         "calcestruzzo e la superficie");
+            RigaParetica("\t\t  stessa del calcestruzzo;");
+            StampaRigaRtfTabulata("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+            StampaRigaRtfTabulata("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+            StampaRigaRtfTabulata("M" + Rtf_P1 + "sdXZ" + Rtf_P0 +
+                                  "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+            StampaRigaRtfTabulata("M" + Rtf_P1 + "sdXY" + Rtf_P0 +
+                                  "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+            if (fessure) {
+                StampaRigaRtfTabulata("W" + Rtf_P1 + "k,max" + Rtf_P0 +
+                                      "\t\t: valore della massima apertura ammissibile delle fessure;");
+                StampaRigaRtfTabulata("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
+            } else {
+                StampaRigaRtfTabulata("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 +
+                                      "\t\t: tensioni d’esercizio del calcestruzzo;");
+                StampaRigaRtfTabulata("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 +
+                                      "\t\t: tensioni d’esercizio dell’acciaio;");
+                StampaRigaRtfTabulata("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 +
+                                      "\t\t: Tensioni limite del calcestruzzo;");
+                StampaRigaRtfTabulata("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 +
+                                      "\t\t: Tensioni limite dell’acciaio;");
+            }
+            RigaParetica("S\t\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+            RigaParetica("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+            RigaParetica("\t\t\t\t\t     : NV = NON VERIFICATA;");
+        };
+        auto intestazione = [&, this] {
+            for (auto& u : UnioneCelle)
+                u = false;
+            int c = 0;
+            std::vector<std::pair<std::string, int>> col = {{"Parete", 500}};
+            if (Dissipative) {
+                col.push_back({"Fili", 600});
+                col.push_back({"Strato", 700});
+            } else {
+                col.push_back({"Imp", 700});
+                col.push_back({"Fili", 600});
+            }
+            col.push_back({"Cop [cm]", 500});
+            col.push_back({"Comb", 700});
+            col.push_back({"N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]", 800});
+            col.push_back({"M" + Rtf_P1 + "sdXZ" + Rtf_P0 + " [daNm]", 800});
+            col.push_back({"M" + Rtf_P1 + "sdXY" + Rtf_P0 + " [daNm]", 800});
+            if (fessure) {
+                col.push_back({"W" + Rtf_P1 + "k,max" + Rtf_P0 + " [mm]", 800});
+                col.push_back({"W" + Rtf_P1 + "k" + Rtf_P0 + " [mm]", 800});
+            } else {
+                col.push_back({Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + " [daN/cm²]", 830});
+                col.push_back({Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + " [daN/cm²]", 830});
+                col.push_back({Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + " [daN/cm²]", 830});
+                col.push_back({Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + " [daN/cm²]", 830});
+            }
+            col.push_back({"S", 600});
+            col.push_back({"Esito", 500});
+            for (const auto& [t, w] : col) {
+                Colonna(c, w, 1, c == 0);
+                TestiCelle[static_cast<std::size_t>(c++)] = t;
+            }
+            ApriTabellaBuffer(c);
+            RigaTabellaBuffer(true, false, true);
+            return c;
+        };
+        auto fatta = [&](const checkdata::TDatiOut_Elem& e, std::size_t comb) {
+            return e.data()[E::Effettuate + (fessure ? E::EffFess : E::EffTens) + comb] != 0;
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            bool alcuna = false, primaParete = true;
+            const auto voci = VociParetica(Blocco(p));
+            const auto& dop = Blocco(p).DOP;
+            for (std::size_t k = 0; k < dop.size() && k < voci.size(); ++k) {
+                bool primaVoce = true;
+                for (std::size_t comb : combTab) {
+                    if (!on[comb] || !fatta(dop[k], comb))
+                        continue;
+                    alcuna = true;
+                    if (!scrivi)
+                        return true;
+                    const uint8_t* b = dop[k].data() + (fessure ? blocchiF[comb] : blocchiT[comb]);
+                    for (std::size_t c = 0; c < 4; ++c)
+                        TestiCelle[c].clear();
+                    if (primaParete) {
+                        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                        if (Dissipative)
+                            TestiCelle[1] = FormatoRel("%d, %d", p.Ni, p.Nf);
+                        else {
+                            TestiCelle[1] = M.DatiGenModello.getNomePiano(p.Piano);
+                            TestiCelle[2] = FormatoRel("%d, %d", p.Ni, p.Nf);
+                        }
+                    }
+                    if (primaVoce) {
+                        if (Dissipative)
+                            TestiCelle[2] = voci[k].Sezione;
+                        TestiCelle[3] = FormatoRel("%1.1f", p.Cop);
+                    }
+                    primaParete = primaVoce = false;
+                    std::size_t c = 4;
+                    TestiCelle[c++] = nomeComb[comb];
+                    TestiCelle[c++] = FormatoRel("%1.0f", -SingleParetica(b, 0));
+                    const char* fm = fessure ? "%1.0f" : "%.2f";
+                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 4) / 100);
+                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 8) / 100);
+                    float s = 0;
+                    if (fessure) {
+                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
+                        TestiCelle[c++] = FormatoRel("%.3f", SingleParetica(b, 16));
+                        s = SingleParetica(b, 20);
+                    } else {
+                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 24));
+                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 20));
+                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 16));
+                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
+                        s = SingleParetica(b, 28);
+                    }
+                    TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
+                    TestiCelle[c++] = std::isnan(s) || s >= 1.0f ? "V" : "NV";
+                    RigaTabellaBuffer(false, false, true);
+                }
+            }
+            return alcuna;
+        };
+        // With no table each asked combination gives its minimum-safety line.
+        if (!ConTabelle) {
+            const TStatoLimiteRiepilogo sr[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
+            const char* per[3] = {"Per le combinazioni Caratteristiche:", "Per le combinazioni Frequenti:",
+                                  "Per le combinazioni Quasi Permanenti:"};
+            RigaVuota();
+            StampaRigaFormattata(titolo, true, 3);
+            vantor::StampaBold = false;
+            RigaVuota();
+            for (std::size_t k = 0; k < 3; ++k)
+                if (on[k]) {
+                    RigaParetica(per[k]);
+                    if (StatiLimiteLetti)
+                        StampaCoefficienteSicurezzaMinimo(StatiLimiteRel.Famiglie[FR_PareteCA][sr[k]].CoeffSMin);
+                }
+            vantor::StampaCr3("Vedi tabella " + std::to_string(n) + "." + NumeroRomano(++Ordinale));
+        } else
+            Tabella(titolo, true, legenda, intestazione, 0, false, righe);
+        // The walls of the chapter whose sections hold no result of an
+        // asked combination.
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < NRec; ++i) {
+            p->FileRead(i);
+            if (!PareteDelCapitoloParetica(*p, Dissipative) || !PianoStampato(p->Piano) || !Blocco(*p).Eseguita)
+                continue;
+            // The storey's service result stands with one of its sections.
+            bool manca = false;
+            for (std::size_t comb : combTab) {
+                bool alcuna = false;
+                for (const auto& e : Blocco(*p).DOP)
+                    alcuna = alcuna || fatta(e, comb);
+                manca = manca || (on[comb] && !alcuna);
+            }
+            if (manca && senza.find(std::to_string(i + 1)) == std::string::npos)
+                senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
+        }
+    }
 };
 
 } // namespace
@@ -634,23 +823,23 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     }
     ImpostaCarattereTesto();
     RigaVuota();
-    // The service stresses and cracking of the walls: the wall check
-    // stores no result of them, so when the preferences ask for them the
-    // chapter says they were not performed rather than leave them out.
+    // The service stresses and cracking of the walls (the SLV pass only),
+    // each table when one of its combinations is asked.
     const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
     const bool tensioni = sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
     const bool fessure = sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione;
-    for (const auto& [chiesta, titolo, cosa] :
-         {std::tuple{tensioni, "Verifiche SLE - Stato Tensionale.", "delle tensioni di esercizio"},
-          std::tuple{fessure, "Verifiche SLE - Fessurazione.", "a fessurazione"}}) {
-        if (!chiesta)
-            continue;
-        StampaRigaFormattata(titolo, true, 3);
-        vantor::StampaBold = false;
-        RigaVuota();
-        RigaParetica(std::string("Verifica ") + cosa + " delle pareti non eseguita: la verifica delle pareti non ne "
-                     "conserva i risultati.");
-        RigaVuota();
+    if (tensioni || fessure) {
+        TPassoParetica passo{m, dissipative, false, conTabelle, NumeroTabella, ordinale, nRec};
+        std::string senzaSle;
+        if (tensioni)
+            passo.Esercizio(false, senzaSle);
+        if (fessure)
+            passo.Esercizio(true, senzaSle);
+        ImpostaCarattereTesto();
+        if (!senzaSle.empty()) {
+            RigaParetica("Pareti senza verifiche di esercizio: " + senzaSle + ".");
+            RigaVuota();
+        }
     }
     // A wall of the chapter whose printed blocks hold no result (the run
     // did not reach it, or wrote another limit state's block) is named:

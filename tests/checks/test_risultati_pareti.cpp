@@ -19,6 +19,7 @@
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerifiche.h"
@@ -392,6 +393,12 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
             if (c[Z::CodDati])
                 continue;
             ControllaSezioneMaschioRisPar(r, sl + (s == 0 ? "/Sezione inferiore" : "/Sezione superiore"), v, c);
+            // A storey in the critical zone has its vertical bars in end
+            // bands and a web (the web diameter is stored beside the end
+            // one): the domain rebuilds uniform rows only, so it is left
+            // out here.
+            if (v[checks::ElemPareteCA::ArmV + 1] != 0)
+                continue;
             // The section as the checker laid it.
             const auto sez = SezionePareteCAVerificata(t.E->Modello, *p, 0, s);
             EXPECT_EQ(sez.Sezione.Ferri.size(), 2u * v[Z::Righe]);

@@ -21,6 +21,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -51,7 +52,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCARel()
 }
 
 std::string TestoParetiCARel(esempio_test::TEsempioCalcolato& e, const std::string& nome, report::TEsitoRelazione* out,
-                             bool soloNonVerificati = false, std::vector<int> paragrafi = {143, 144, 1789})
+                             bool soloNonVerificati = false, std::vector<int> paragrafi = {143, 144, 1788})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "pareti_ca");
     report::ImpostazioniRelazione = {};
@@ -157,7 +158,7 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     const std::string t = TestoParetiCARel(*e, "pareti_ca.rtf", &esito);
     ASSERT_TRUE(esito.scritto);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
-    EXPECT_NE(t.find(" Verifica Pareti Non Dissipative."), std::string::npos);
+    EXPECT_NE(t.find(" Verifica Pareti Dissipative."), std::string::npos);
     EXPECT_NE(t.find("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:"),
               std::string::npos);
     EXPECT_NE(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
@@ -167,7 +168,7 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     const auto pareti = LeggiPareteCARel(e->Base);
     int ca = 0;
     for (const auto& p : pareti)
-        ca += p->Mater == checkdata::MatCA && p->NewVer && !p->Sismica && p->New_Slu.Eseguita ? 1 : 0;
+        ca += p->Mater == checkdata::MatCA && p->NewVer && p->Sismica && p->New_Slu.Eseguita ? 1 : 0;
     ASSERT_EQ(ca, 12);
 
     const auto pos = t.find("Tabella ");
@@ -199,78 +200,78 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
             if (!trave) {
                 const auto& a = ax.at(ia++);
                 EXPECT_EQ(a[0], prima ? std::to_string(w + 1) : "");
-                EXPECT_EQ(a[2], prima ? std::to_string(p.Ni) + ", " + std::to_string(p.Nf) : "");
-                EXPECT_EQ(a[5], FmtParetiCA("%1.1f", p.Cop));
+                EXPECT_EQ(a[1], prima ? std::to_string(p.Ni) + ", " + std::to_string(p.Nf) : "");
+                EXPECT_EQ(a[4], FmtParetiCA("%1.1f", p.Cop));
                 // νd as the record holds it; A = L t of the wall (or of its
                 // pier) and NEd = νd A fcd, the largest compression, which
                 // can be no less than the governing case's of the bending
                 // table.
                 const float nu = SingleParetiCA(v, Z::Nu);
-                EXPECT_EQ(a[8], FmtParetiCA("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu));
-                EXPECT_NE(a[8], "-0.00");
-                EXPECT_EQ(a[10], c[Z::CodSforzoNormale] == 0 ? "V" : "NV");
+                EXPECT_EQ(a[7], FmtParetiCA("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu));
+                EXPECT_NE(a[7], "-0.00");
+                EXPECT_EQ(a[9], c[Z::CodSforzoNormale] == 0 ? "V" : "NV");
                 if (dop.size() == 2) {
-                    EXPECT_EQ(a[3], k == 0 ? "Base" : "Sommità");
-                    EXPECT_EQ(a[6], FmtParetiCA("%1.0f", double(p.Luce) * p.Spess));
-                    const double nMax = std::stod(a[7]);
+                    EXPECT_EQ(a[2], k == 0 ? "Base" : "Sommità");
+                    EXPECT_EQ(a[5], FmtParetiCA("%1.0f", double(p.Luce) * p.Spess));
+                    const double nMax = std::stod(a[6]);
                     EXPECT_NEAR(nMax, nu * double(p.Luce) * p.Spess * cls.fcd, 1.0);
                     EXPECT_GE(nMax + 1.0, SingleParetiCA(v, Z::NEd));
                 } else {
                     // A pier: its length is not in the record.
-                    EXPECT_EQ(a[3].substr(0, 1), "M");
+                    EXPECT_EQ(a[2].substr(0, 1), "M");
+                    EXPECT_EQ(a[5], "-");
                     EXPECT_EQ(a[6], "-");
-                    EXPECT_EQ(a[7], "-");
                     ++maschiConAperture;
                 }
                 // X row, then the row across the wall.
                 const auto& x = fl.at(ifl++);
                 const auto& y = fl.at(ifl++);
                 EXPECT_EQ(x[0], a[0]);
-                EXPECT_EQ(x[3], a[3]);
-                EXPECT_EQ(x[4], "X");
-                EXPECT_EQ(x[5], FmtParetiCA("%1.2f", cls.epsC2));
-                EXPECT_EQ(x[8], std::to_string(v[Z::Fi]));
-                EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
-                EXPECT_EQ(x[11], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
-                EXPECT_EQ(x[13], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
-                EXPECT_EQ(x[14], SParetiCA(SingleParetiCA(v, Z::CoeffFless)));
-                EXPECT_EQ(x[15], esitoF);
+                EXPECT_EQ(x[2], a[2]);
+                EXPECT_EQ(x[3], "X");
+                EXPECT_EQ(x[4], FmtParetiCA("%1.2f", cls.epsC2));
+                EXPECT_EQ(x[7], std::to_string(v[Z::Fi]));
+                EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
+                EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
+                EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+                EXPECT_EQ(x[13], SParetiCA(SingleParetiCA(v, Z::CoeffFless)));
+                EXPECT_EQ(x[14], esitoF);
                 // When the plane governs, S = MRd / MEd at the same axial
                 // force, from the printed moments (each rounded to 1 daNm).
-                const double sx = std::stod(x[14]), mEd = std::stod(x[11]), mRd = std::stod(x[13]);
-                if (mEd >= 100 && y[14] != "-" && sx < std::stod(y[14]))
+                const double sx = std::stod(x[13]), mEd = std::stod(x[10]), mRd = std::stod(x[12]);
+                if (mEd >= 100 && y[13] != "-" && sx < std::stod(y[13]))
                     EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
                 EXPECT_EQ(y[0], "");
-                EXPECT_EQ(y[4], "Y");
-                EXPECT_EQ(y[14], SParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
+                EXPECT_EQ(y[3], "Y");
+                EXPECT_EQ(y[13], SParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
                 const auto& s = tg.at(it++);
-                EXPECT_EQ(s[3], a[3]);
-                EXPECT_EQ(s[5], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
-                EXPECT_EQ(s[8], FmtParetiCA("%.2f", SingleParetiCA(v, Z::Eps)));
-                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VEd)));
-                EXPECT_EQ(s[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRds)));
-                EXPECT_EQ(s[11], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRdMax)));
-                EXPECT_EQ(s[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
-                EXPECT_EQ(s[13], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
-                EXPECT_EQ(s[14], esitoT);
+                EXPECT_EQ(s[2], a[2]);
+                EXPECT_EQ(s[4], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
+                EXPECT_EQ(s[7], FmtParetiCA("%.2f", SingleParetiCA(v, Z::Eps)));
+                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VEd)));
+                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRds)));
+                EXPECT_EQ(s[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRdMax)));
+                EXPECT_EQ(s[11], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::VRd)));
+                EXPECT_EQ(s[12], SParetiCA(SingleParetiCA(v, Z::CoeffTaglio)));
+                EXPECT_EQ(s[13], esitoT);
                 // S = VRd / VSd from the printed shears; VRd at most the
                 // lesser of the bars' and the struts' resistances.
-                const double vEd = std::stod(s[9]), vRd = std::stod(s[12]);
-                EXPECT_LE(vRd, std::min(std::stod(s[10]), std::stod(s[11])) + 1.0);
-                if (vEd >= 100 && s[13] != "-")
-                    EXPECT_NEAR(std::stod(s[13]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
+                const double vEd = std::stod(s[8]), vRd = std::stod(s[11]);
+                EXPECT_LE(vRd, std::min(std::stod(s[9]), std::stod(s[10])) + 1.0);
+                if (vEd >= 100 && s[12] != "-")
+                    EXPECT_NEAR(std::stod(s[12]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
             } else {
                 ++travi;
                 const auto& x = fl.at(ifl++);
-                EXPECT_EQ(x[3].substr(0, 1), "T");
-                EXPECT_EQ(x[11], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MEd) / 100.0f));
-                EXPECT_EQ(x[14], SParetiCA(SingleParetiCA(v, T::CoeffFless)));
-                EXPECT_EQ(x[15], esitoF);
+                EXPECT_EQ(x[2].substr(0, 1), "T");
+                EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MEd) / 100.0f));
+                EXPECT_EQ(x[13], SParetiCA(SingleParetiCA(v, T::CoeffFless)));
+                EXPECT_EQ(x[14], esitoF);
                 const auto& s = tg.at(it++);
-                EXPECT_EQ(s[3], x[3]);
-                EXPECT_EQ(s[9], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
-                EXPECT_EQ(s[13], SParetiCA(SingleParetiCA(v, T::CoeffTaglio)));
-                EXPECT_EQ(s[14], esitoT);
+                EXPECT_EQ(s[2], x[2]);
+                EXPECT_EQ(s[8], FmtParetiCA("%1.0f", SingleParetiCA(v, T::VEd)));
+                EXPECT_EQ(s[12], SParetiCA(SingleParetiCA(v, T::CoeffTaglio)));
+                EXPECT_EQ(s[13], esitoT);
             }
         }
     }
@@ -294,12 +295,12 @@ TEST(ParetiCARelazione, RecordObsoletiUnaRigaNessunaTabella)
     report::TEsitoRelazione esito;
     const std::string t = TestoParetiCARel(*e, "pareti_ca_obsolete.rtf", &esito);
     fs::last_write_time(pareti, prima);
-    EXPECT_NE(t.find(" Verifica Pareti Non Dissipative."), std::string::npos);
+    EXPECT_NE(t.find(" Verifica Pareti Dissipative."), std::string::npos);
     EXPECT_NE(t.find("sono precedenti alle ultime modifiche"), std::string::npos) << t;
     EXPECT_EQ(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
     EXPECT_EQ(t.find("Tabella "), std::string::npos);
     ASSERT_EQ(esito.saltati.size(), 1u);
-    EXPECT_EQ(esito.saltati[0].id, 1789);
+    EXPECT_EQ(esito.saltati[0].id, 1788);
 }
 
 // With only failed elements asked for, the shear table holds exactly the
@@ -352,16 +353,17 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
     ASSERT_EQ(tg.size(), nvTaglio);
     bool parete2 = false;
     for (const auto& r : tg) {
-        EXPECT_EQ(r[14], "NV");
+        EXPECT_EQ(r[13], "NV");
         parete2 = parete2 || r[0] == "2";
     }
     EXPECT_TRUE(parete2);
 }
 
-// A wall whose record says dissipative goes to its own chapter, which
-// names a wall by its fixed lines without the storey, and takes its own
-// table number; the other chapter leaves it out.
-TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
+// The example's walls are dissipative (CD"B", q 2.0): a wall whose record
+// says non-dissipative goes to the other chapter, which names a wall with
+// its storey, and takes the next table number; the dissipative chapter
+// leaves it out.
+TEST(ParetiCARelazione, PareteNonDissipativaNelSuoCapitolo)
 {
     auto& e = ParetiCARel();
     ASSERT_TRUE(e && e->Riuscito);
@@ -369,13 +371,13 @@ TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     p->FileRead(2);
-    ASSERT_FALSE(p->Sismica);
-    p->Sismica = true;
+    ASSERT_TRUE(p->Sismica);
+    p->Sismica = false;
     p->FileWrite(2);
     checkdata::TParete::FileChiudi();
-    const std::string t = TestoParetiCARel(*e, "pareti_ca_dissipative.rtf", nullptr, false, {143, 144, 1788, 1789});
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_non_dissipative.rtf", nullptr, false, {143, 144, 1788, 1789});
     checkdata::TParete::FileApri(false);
-    p->Sismica = false;
+    p->Sismica = true;
     p->FileWrite(2);
     checkdata::TParete::FileChiudi();
 
@@ -387,20 +389,22 @@ TEST(ParetiCARelazione, PareteDissipativaNelSuoCapitolo)
     const auto pos = t.find("Tabella ", d);
     ASSERT_NE(pos, std::string::npos);
     const int n0 = std::stoi(t.substr(pos + 8, t.find('.', pos) - pos - 8));
+    // The dissipative chapter: no row of wall 3.
     const auto fl = RigheParetiCARel(t, "Tabella " + std::to_string(n0) + ".II\n");
-    ASSERT_GE(fl.size(), 4u);
-    EXPECT_EQ(fl[0][0], "3");
-    EXPECT_EQ(fl[0][1], std::to_string(p->Ni) + ", " + std::to_string(p->Nf));
-    EXPECT_EQ(fl[0][3], "X");
-    EXPECT_EQ(fl[0].size(), 15u);
+    ASSERT_FALSE(fl.empty());
     for (const auto& r : fl)
-        EXPECT_TRUE(r[0].empty() || r[0] == "3") << r[0];
-    // The other chapter: the next number, and no row of wall 3.
-    const auto fn = RigheParetiCARel(t, "Tabella " + std::to_string(n0 + 1) + ".II\n");
-    ASSERT_FALSE(fn.empty());
-    EXPECT_GT(t.find("Tabella " + std::to_string(n0 + 1) + ".I\n"), nd);
-    for (const auto& r : fn)
         EXPECT_NE(r[0], "3");
+    // The other chapter: the next number, wall 3 alone with its storey.
+    const auto fn = RigheParetiCARel(t, "Tabella " + std::to_string(n0 + 1) + ".II\n");
+    ASSERT_GE(fn.size(), 4u);
+    EXPECT_GT(t.find("Tabella " + std::to_string(n0 + 1) + ".I\n"), nd);
+    EXPECT_EQ(fn[0][0], "3");
+    EXPECT_EQ(fn[0][1], e->Modello.DatiGenModello.getNomePiano(p->Piano));
+    EXPECT_EQ(fn[0][2], std::to_string(p->Ni) + ", " + std::to_string(p->Nf));
+    EXPECT_EQ(fn[0][4], "X");
+    EXPECT_EQ(fn[0].size(), 16u);
+    for (const auto& r : fn)
+        EXPECT_TRUE(r[0].empty() || r[0] == "3") << r[0];
 }
 
 // A wall of the chapter without results is named in one line and printed
@@ -432,27 +436,132 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
         EXPECT_NE(r[0], "4");
 }
 
-// Service stresses and cracking asked for in the preferences: the wall
-// check keeps no result of them, and the chapter says so under each title
-// instead of leaving them out.
-TEST(ParetiCARelazione, EsercizioRichiestoNonEseguito)
+// Service stresses and cracking asked for in the preferences before the
+// check run: the chapter's tables 8 and 9 print, for every section that
+// holds them, the values its record keeps (N with the sign turned,
+// moments in daN·m, stresses, limits, crack widths, S and outcome); the
+// walls without them (walls with openings) are named in one line. Asked
+// only after the run, the tables hold no row and the walls are named.
+TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
 {
-    auto& e = ParetiCARel();
-    ASSERT_TRUE(e && e->Riuscito);
     auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    auto& sld = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
     const auto prima = sle;
-    sle.Freq.TensioniEse = true;
+    const auto primaSld = sld;
+    sld = true;
+    sle.Rara.TensioniEse = true;
+    sle.Perm.TensioniEse = true;
+    sle.Freq.Fessurazione = true;
     sle.Perm.Fessurazione = true;
+    auto e = esempio_test::CalcolaEsempio("report_pareti_ca_sle", true);
+    ASSERT_TRUE(e && e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPareti, false);
+    }
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
     const std::string t = TestoParetiCARel(*e, "pareti_ca_sle.rtf", nullptr);
     sle = prima;
-    for (const char* riga : {"Verifiche SLE - Stato Tensionale.",
-                             "Verifica delle tensioni di esercizio delle pareti non eseguita: la verifica delle pareti "
-                             "non ne conserva i risultati.",
-                             "Verifiche SLE - Fessurazione.",
-                             "Verifica a fessurazione delle pareti non eseguita: la verifica delle pareti non ne "
-                             "conserva i risultati."})
-        EXPECT_NE(t.find(riga), std::string::npos) << riga;
-    const std::string senza = TestoParetiCARel(*e, "pareti_ca_senza_sle.rtf", nullptr);
-    EXPECT_EQ(senza.find("Verifiche SLE - "), std::string::npos);
-}
+    sld = primaSld;
+    ASSERT_NE(t.find("Verifiche SLE - Stato Tensionale."), std::string::npos);
+    ASSERT_NE(t.find("Verifiche SLE - Fessurazione."), std::string::npos);
+    EXPECT_EQ(t.find("non ne conserva i risultati"), std::string::npos);
+    const auto tens = RigheParetiCARel(t, "Verifiche SLE - Stato Tensionale.");
+    const auto fess = RigheParetiCARel(t, "Verifiche SLE - Fessurazione.");
 
+    namespace E = checks::ElemPareteCA;
+    const auto pareti = LeggiPareteCARel(e->Base);
+    std::size_t it = 0, jf = 0;
+    std::string senza;
+    for (std::size_t w = 0; w < pareti.size(); ++w) {
+        const auto& p = *pareti[w];
+        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.Sismica || !p.New_Slu.Eseguita)
+            continue;
+        bool primaT = true, primaF = true, manca = false;
+        const auto& id = p.Elem.Id[1];
+        const double fck = m.EditorMateriali.Cls(m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale).fck;
+        for (std::size_t k = 0; k < p.New_Slu.DOP.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "parete " << w + 1 << " sezione " << k + 1);
+            const uint8_t* v = p.New_Slu.DOP[k].data();
+            // The storey's governing service result stands with its first
+            // section.
+            if (v[E::Effettuate + E::EffTens] == 0) {
+                manca = manca || k == 0;
+                continue;
+            }
+            ASSERT_NE(v[E::Effettuate + E::EffTens + 2], 0);
+            ASSERT_NE(v[E::Effettuate + E::EffFess + 1], 0);
+            bool primaVoce = true;
+            for (const auto [blocco, comb] : {std::pair{E::TE_R, "Caratt."}, std::pair{E::TE_QP, "Q.Perm."}}) {
+                const auto& r = tens.at(it++);
+                const uint8_t* b = v + blocco;
+                EXPECT_EQ(r[0], primaT ? std::to_string(w + 1) : "");
+                EXPECT_EQ(r[1], primaT ? std::to_string(p.Ni) + ", " + std::to_string(p.Nf) : "");
+                EXPECT_EQ(r[3], primaVoce ? FmtParetiCA("%1.1f", p.Cop) : "");
+                EXPECT_EQ(r[4], comb);
+                EXPECT_EQ(r[5], FmtParetiCA("%1.0f", -SingleParetiCA(b, 0)));
+                EXPECT_EQ(r[6], FmtParetiCA("%.2f", SingleParetiCA(b, 4) / 100));
+                EXPECT_EQ(r[8], FmtParetiCA("%.2f", SingleParetiCA(b, 24)));
+                EXPECT_EQ(r[9], FmtParetiCA("%.2f", SingleParetiCA(b, 20)));
+                EXPECT_EQ(r[10], FmtParetiCA("%.2f", SingleParetiCA(b, 16)));
+                EXPECT_EQ(r[11], FmtParetiCA("%.2f", SingleParetiCA(b, 12)));
+                const float sc = SingleParetiCA(b, 28);
+                EXPECT_EQ(r[12], std::fabs(sc - 100000.0f) <= 1 ? "-" : FmtParetiCA("%.2f", sc));
+                EXPECT_EQ(r[13], sc >= 1 ? "V" : "NV");
+                // A compressed section in service: stresses and limits as
+                // the check found them (σc within 0.60 fck).
+                EXPECT_GT(std::stod(r[8]), 0.0);
+                EXPECT_NEAR(std::stod(r[10]), (blocco == E::TE_R ? 0.60 : 0.45) * fck, 0.006);
+                primaT = primaVoce = false;
+            }
+            primaVoce = true;
+            for (const auto [blocco, comb] : {std::pair{E::Fess_F, "Freq."}, std::pair{E::Fess_QP, "Q.Perm."}}) {
+                const auto& r = fess.at(jf++);
+                const uint8_t* b = v + blocco;
+                EXPECT_EQ(r[0], primaF ? std::to_string(w + 1) : "");
+                EXPECT_EQ(r[3], primaVoce ? FmtParetiCA("%1.1f", p.Cop) : "");
+                EXPECT_EQ(r[4], comb);
+                EXPECT_EQ(r[5], FmtParetiCA("%1.0f", -SingleParetiCA(b, 0)));
+                EXPECT_EQ(r[6], FmtParetiCA("%1.0f", SingleParetiCA(b, 4) / 100));
+                EXPECT_EQ(r[8], FmtParetiCA("%.2f", SingleParetiCA(b, 12)));
+                EXPECT_EQ(r[9], FmtParetiCA("%.3f", SingleParetiCA(b, 16)));
+                const float sc = SingleParetiCA(b, 20);
+                EXPECT_EQ(r[10], std::fabs(sc - 100000.0f) <= 1 ? "-" : FmtParetiCA("%.2f", sc));
+                EXPECT_EQ(r[11], sc >= 1 ? "V" : "NV");
+                EXPECT_NEAR(std::stod(r[8]), blocco == E::Fess_F ? 0.4 : 0.3, 1e-9);
+                primaF = primaVoce = false;
+            }
+        }
+        if (manca)
+            senza += (senza.empty() ? "" : ", ") + std::to_string(w + 1);
+    }
+    // The damage-state pass: the bending rows of every wall the design
+    // checked at SLD, as its SLD block holds them.
+    const auto flSld = RigheParetiCARel(t, "Verifica di Resistenza a Flessione composta SLD.");
+    namespace Z = checks::PezzoPareteCA;
+    std::size_t is = 0;
+    for (const auto& w : pareti) {
+        if (w->Mater != checkdata::MatCA || !w->NewVer || !w->Sismica || !w->New_Sld.Eseguita)
+            continue;
+        for (const auto& d : w->New_Sld.DOP) {
+            const uint8_t* v = d.data();
+            const auto& x = flSld.at(is);
+            is += 2; // the row in the plane, then the row across it
+            EXPECT_EQ(x[3], "X");
+            EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
+            EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+            EXPECT_EQ(x[14], v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodFlessione] == 0 ? "V" : "NV");
+        }
+    }
+    EXPECT_GT(is, 0u);
+    EXPECT_EQ(is, flSld.size());
+    EXPECT_GT(it, 0u);
+    EXPECT_EQ(it, tens.size());
+    EXPECT_EQ(jf, fess.size());
+    ASSERT_FALSE(senza.empty());
+    EXPECT_NE(t.find("Pareti senza verifiche di esercizio: " + senza + "."), std::string::npos) << senza;
+}

@@ -1,0 +1,358 @@
+// The storey design of a reinforced-concrete wall: the layout rules, one
+// 300 x 30 cm wall designed and checked by hand against
+// riferimenti/pareti_progetto.py (NTC 2018 §7.4.6.2.4, §4.1.6.1.4,
+// §7.4.4.5.2.2, EN 1992-1-1 7.3.4), a failing case for each check, bad data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/UProgettoPareti.h"
+#include "checks/UProgettoParetiFori.h"
+#include "checks/UVerificaPareteCA.h"
+
+using namespace checks;
+
+namespace {
+
+TDatiPareteCA PareteProgettoAMano()
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 30;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.0e6;
+    d.EpsUd = 0.0675;
+    d.Normativa = 6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.hs = 300;
+    d.QuotaCritica = 300;
+    return d;
+}
+
+TDatiProgettoPianoPareteCA ProgettoAMano()
+{
+    TDatiProgettoPianoPareteCA p;
+    p.Sismica = true;
+    p.ZonaCritica = true;
+    p.FiMinV = 10;
+    p.FiMaxV = 26;
+    p.PassoMinV = 10;
+    p.PassoMaxV = 30;
+    p.fck = 250;
+    p.fyk = 4500;
+    p.Ecm = 10 * 22000 * std::pow((25.0 + 8) / 10, 0.3);
+    p.fctm = 10 * 0.30 * std::pow(25.0, 2.0 / 3.0);
+    p.SigmaCLim = {0.60 * 250, 0, 0.45 * 250};
+    p.SigmaSLim = {0.80 * 4500, 0, 0};
+    p.WkLim = {0, 0.4, 0.3};
+    TSollSezionePareteCA base, testa, sld;
+    base.N1 = 150000;
+    base.N2 = 60000;
+    base.M = 2.0e7;
+    base.V = 20000;
+    testa.z = 300;
+    testa.N1 = 130000;
+    testa.N2 = 50000;
+    testa.M = 1.0e7;
+    testa.V = 18000;
+    sld.N1 = sld.N2 = 120000;
+    sld.M = 1.2e7;
+    sld.V = 8000;
+    p.Slu = {base, testa};
+    p.Sld = {sld};
+    p.Sle[0] = {{0, 100000, 1.5e7, 0}};
+    p.Sle[1] = {{0, 90000, 1.0e7, 0}};
+    p.Sle[2] = {{0, 80000, 0.5e7, 0}};
+    return p;
+}
+
+} // namespace
+
+// The layout rules: ratios by norm and zone, band lengths, bar counts,
+// untied bars, the norm's largest vertical diameter.
+TEST(ProgettoPareti, RegoleDisposizione)
+{
+    struct Caso {
+        bool ignora;
+        uint8_t norma;
+        bool sismica, esente;
+        char classe;
+        TPercentualiVerticaliParete atteso;
+    };
+    const Caso casi[] = {
+        {false, 6, true, false, 'B', {0.01, 0.04, 0.002, 0.04}},
+        {false, 5, true, false, 'N', {0.01, 0.04, 0.002, 0.04}},
+        {false, 6, true, false, 'N', {0.002, 0.5, 0.002, 0.5}},
+        {false, 6, false, false, 'A', {0.002, 0.5, 0.002, 0.5}},
+        {false, 6, true, true, 'A', {0.002, 0.5, 0.002, 0.5}},
+        {true, 6, true, false, 'A', {0.0, 0.5, 0.0, 0.5}},
+        {false, 3, true, false, 'H', {0.002, 0.04, 0.002, 0.04}},
+    };
+    for (const auto& c : casi) {
+        const auto r = PercentualiArmaturaVerticaleParete(c.ignora, c.norma, c.sismica, c.esente, c.classe);
+        EXPECT_DOUBLE_EQ(r.MinConf, c.atteso.MinConf) << int(c.norma) << c.classe;
+        EXPECT_DOUBLE_EQ(r.MaxConf, c.atteso.MaxConf) << int(c.norma) << c.classe;
+        EXPECT_DOUBLE_EQ(r.MinNonConf, c.atteso.MinNonConf) << int(c.norma) << c.classe;
+        EXPECT_DOUBLE_EQ(r.MaxNonConf, c.atteso.MaxNonConf) << int(c.norma) << c.classe;
+    }
+    double lc = 0, lm = 0;
+    LunghezzeZoneParete(false, 30, 300, lc, lm); // 0.2 L = 60 > 1.5 s = 45
+    EXPECT_DOUBLE_EQ(lc, 60);
+    EXPECT_DOUBLE_EQ(lm, 180);
+    LunghezzeZoneParete(false, 30, 150, lc, lm); // 1.5 s governs
+    EXPECT_DOUBLE_EQ(lc, 45);
+    EXPECT_DOUBLE_EQ(lm, 60);
+    LunghezzeZoneParete(true, 30, 300, lc, lm);
+    EXPECT_DOUBLE_EQ(lc, 300);
+    EXPECT_DOUBLE_EQ(lm, 0);
+    EXPECT_EQ(NumeroFerriPerPassoMassimo(12, 0, 3, 3, 100), 0);
+    EXPECT_EQ(NumeroFerriPerPassoMassimo(12, 500, 3, 3, 100), 2);
+    // u = 100 - 6 - 1.2 - 3.2 = 89.6: 20 cm needs 5 intervals, 6 bars.
+    EXPECT_EQ(NumeroFerriPerPassoMassimo(12, 20, 3, 3, 100), 6);
+    EXPECT_EQ(NumeroBarreNonLegate(9, 20, 20), 1);
+    EXPECT_EQ(NumeroBarreNonLegate(9, 30, 30), 0);
+    EXPECT_EQ(DiametroMaxVerticaleParete(6, true, 25), 24);
+    EXPECT_EQ(DiametroMaxVerticaleParete(6, true, 21), 20);
+    EXPECT_EQ(DiametroMaxVerticaleParete(6, false, 21), 30);
+    EXPECT_EQ(DiametroMaxVerticaleParete(3, true, 21), 30);
+    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(6, true, false, 40, 30), 30);
+    EXPECT_DOUBLE_EQ(InterasseMaxArmVerticale(3, true, false, 40, 10), 30);
+    EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(12), 3.2);
+    EXPECT_DOUBLE_EQ(InterasseMinimoBarreParete(26), 5.2);
+    // Edge-thickening bars (D.M. 2008 only): l 100, s 30: g = max(45, 20)
+    // passes 0.5 l - 10 = 40, so max(30, 20); l 400: max(45, 80) = 80.
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 100), 30);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(5, 30, 400), 80);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(6, 30, 400), 60);
+    EXPECT_TRUE(RichiedeInfittimentoBordi(5, false, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(5, true, 0, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(5, false, 300, 250));
+    EXPECT_FALSE(RichiedeInfittimentoBordi(6, false, 0, 250));
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 100, 250), 150);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(5, 300, 250), 0);
+    EXPECT_DOUBLE_EQ(AltezzaResiduaZonaCritica(6, 100, 250), 0);
+}
+
+// The wall by hand. Script: lc 60, minima 18 and 10.8 cm²; 14 mm bars, 6
+// per face in each end band 13 cm apart (ρ 1.0263 %), 6 in the web (30 cm);
+// horizontal 8 mm every 10 cm; 9 ties per m², 2 untied crossings.
+// MRd 35 300 223.4 (N 60 000) and 44 203 557.9 daN·cm (N 150 000); shear
+// VEd 30 000, VRdmax 204 600.3, VRds 265 532.9, sliding 53 639.3 + 56 478.5,
+// VRd 110 117.8 daN; SLD MRd 41 387 256.9 (S 3.448938); service σc 54.9257,
+// σs 1 049.8182 (characteristic), σc 18.1814 (quasi-permanent); wk 0.047335
+// (frequent), 0.003002 mm (quasi-permanent).
+TEST(ProgettoPareti, PareteAMano)
+{
+    const auto d = PareteProgettoAMano();
+    const auto p = ProgettoAMano();
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_TRUE(r.ZonaCritica);
+    EXPECT_FALSE(r.Vert.Uniforme);
+    EXPECT_DOUBLE_EQ(r.Vert.lc, 60);
+    EXPECT_NEAR(r.AreaMinBordo, 18.0, 1e-9);
+    EXPECT_NEAR(r.AreaMinCentro, 10.8, 1e-9);
+    EXPECT_EQ(r.Vert.Fi, 14);
+    EXPECT_DOUBLE_EQ(r.Vert.PassoBordo, 13);
+    EXPECT_DOUBLE_EQ(r.Vert.PassoCentro, 30);
+    EXPECT_EQ(r.Vert.BarreBordo, 6);
+    EXPECT_EQ(r.Vert.BarreCentro, 6);
+    EXPECT_EQ(r.Vert.Posizioni.size(), 18u);
+    // Laid: (59.3 - 4.5) / 5 and (240.7 - 59.3) / 7.
+    EXPECT_NEAR(r.Vert.PassoEffBordo, 10.96, 1e-9);
+    EXPECT_NEAR(r.Vert.PassoEffCentro, 181.4 / 7, 1e-9);
+    EXPECT_NEAR(r.RhoBordo, 0.010263, 1e-6);
+    EXPECT_TRUE(r.MinimoRispettato);
+    EXPECT_EQ(r.FiOrizz, 8);
+    EXPECT_DOUBLE_EQ(r.PassoOrizz, 10);
+    EXPECT_EQ(r.LegatureMq, 9);
+    EXPECT_EQ(r.BarreNonLegate, 2);
+    ASSERT_EQ(r.Slu.size(), 2u);
+    EXPECT_TRUE(r.Verificata());
+    for (std::size_t k = 0; k < r.Codici.size(); ++k)
+        EXPECT_EQ(r.Codici[k], 0) << "byte " << k;
+
+    const auto& b = r.Slu[0];
+    EXPECT_NEAR(b.MRd, 35300223.4, 35300223.4 * 0.005);
+    EXPECT_NEAR(b.CoeffFlessione, 1.765011, 1.765011 * 0.005);
+    EXPECT_NEAR(b.VEd, 30000.0, 1e-6);
+    EXPECT_NEAR(b.VRdMax, 204600.3, 204600.3 * 0.005);
+    EXPECT_NEAR(b.VRds, 265532.9, 265532.9 * 0.005);
+    EXPECT_NEAR(b.VRd, 110117.8, 110117.8 * 0.005);
+    EXPECT_NEAR(b.CoeffTaglio, 3.670594, 3.670594 * 0.005);
+
+    // The two axial forces on the designed bars.
+    TDatiPareteCA x = d;
+    x.FiVerticali = static_cast<uint8_t>(r.Vert.Fi);
+    x.PassoVerticali = r.Vert.PassoEffBordo;
+    x.PosizioniVerticali = r.Vert.Posizioni;
+    x.VerificaTaglio = false;
+    for (const auto [N, mrd] : {std::pair{60000.0, 35300223.4}, std::pair{150000.0, 44203557.9}}) {
+        TSollSezionePareteCA s;
+        s.N1 = s.N2 = N;
+        s.M = 1.0e7;
+        const auto rs = VerificaSezionePezzoPareteCA(x, s);
+        EXPECT_NEAR(rs.MRd, mrd, mrd * 0.005) << N;
+    }
+
+    ASSERT_EQ(r.Sld.size(), 1u);
+    EXPECT_NEAR(r.Sld[0].MRd, 41387256.9, 41387256.9 * 0.005);
+    EXPECT_NEAR(r.Sld[0].CoeffFlessione, 3.448938, 3.448938 * 0.005);
+    EXPECT_EQ(r.Sld[0].CodFlessione, 0);
+
+    ASSERT_TRUE(r.Sle[0].Eseguita);
+    EXPECT_NEAR(r.Sle[0].T.x, 129.9342, 0.01);
+    EXPECT_NEAR(r.Sle[0].T.SigmaC, 54.9257, 54.9257 * 1e-3);
+    EXPECT_NEAR(r.Sle[0].T.SigmaS, 1049.8182, 1049.8182 * 1e-3);
+    EXPECT_NEAR(r.Sle[0].CoeffTensioni, 150 / 54.9257, 0.01);
+    ASSERT_TRUE(r.Sle[1].Eseguita);
+    EXPECT_NEAR(r.Sle[1].F.wk, 0.047335, 0.047335 * 2e-3);
+    EXPECT_NEAR(r.Sle[1].T.SigmaS, 404.4663, 404.4663 * 1e-3);
+    ASSERT_TRUE(r.Sle[2].Eseguita);
+    EXPECT_NEAR(r.Sle[2].T.SigmaC, 18.1814, 18.1814 * 1e-3);
+    EXPECT_NEAR(r.Sle[2].F.wk, 0.003002, 0.003002 * 5e-3);
+}
+
+// Each check failing alone gives its code and fails the storey; nothing is
+// NaN.
+TEST(ProgettoPareti, CasiNonVerificati)
+{
+    struct Caso {
+        const char* nome;
+        void (*modifica)(TDatiProgettoPianoPareteCA&);
+        std::size_t byte;
+    };
+    const Caso casi[] = {
+        {"flessione", [](TDatiProgettoPianoPareteCA& p) { p.Slu[0].M = 5e8; }, ByteProgParete::Flessione},
+        {"taglio", [](TDatiProgettoPianoPareteCA& p) { p.Slu[0].V = 2e6; }, ByteProgParete::Taglio},
+        {"tensioni", [](TDatiProgettoPianoPareteCA& p) { p.SigmaCLim[0] = 1; }, ByteProgParete::Tens},
+        {"fessure", [](TDatiProgettoPianoPareteCA& p) { p.WkLim[1] = 1e-4; }, ByteProgParete::Fess + 1},
+        {"sld", [](TDatiProgettoPianoPareteCA& p) { p.Sld[0].M = 5e8; }, ByteProgParete::Sld},
+    };
+    for (const auto& c : casi) {
+        auto p = ProgettoAMano();
+        c.modifica(p);
+        const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+        EXPECT_NE(r.Codici[c.byte], 0) << c.nome;
+        EXPECT_FALSE(r.Verificata()) << c.nome;
+        EXPECT_FALSE(TestoCodiceProgettoParete(r.Codici[c.byte]).empty()) << c.nome;
+        for (const auto& s : r.Slu)
+            EXPECT_TRUE(std::isfinite(s.MRd) && std::isfinite(s.VRd) && std::isfinite(s.CoeffFlessione)) << c.nome;
+        for (const auto& e : r.Sle)
+            EXPECT_TRUE(std::isfinite(e.T.SigmaC) && std::isfinite(e.F.wk)) << c.nome;
+    }
+    // The design that cannot pass bending stops at the largest diameter and
+    // the least spacing.
+    auto p = ProgettoAMano();
+    p.Slu[0].M = 5e8;
+    const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+    EXPECT_EQ(r.Vert.Fi, 26);
+    EXPECT_DOUBLE_EQ(r.Vert.PassoBordo, 10);
+}
+
+// Outside the critical zone the bars are uniform; a non-dissipative wall
+// keeps the 0.2 % of §4.1.6.1.4 and needs no confined zones.
+TEST(ProgettoPareti, FuoriZonaCriticaUniforme)
+{
+    auto p = ProgettoAMano();
+    p.ZonaCritica = false;
+    const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+    EXPECT_FALSE(r.ZonaCritica);
+    EXPECT_TRUE(r.Vert.Uniforme);
+    EXPECT_GE(r.Vert.Area(), 0.002 * 30 * 300 - 1e-9);
+    EXPECT_LE(r.Vert.PassoBordo, 30);
+    auto q = ProgettoAMano();
+    q.Sismica = false;
+    const auto n = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), q);
+    EXPECT_FALSE(n.ZonaCritica);
+    EXPECT_TRUE(n.Vert.Uniforme);
+}
+
+// Bad data: a wall of zero length gives the data code, never NaN.
+TEST(ProgettoPareti, DatiNonValidi)
+{
+    auto d = PareteProgettoAMano();
+    d.L = 0;
+    const auto r = ProgettaVerificaPianoPareteCA(d, ProgettoAMano());
+    ASSERT_FALSE(r.Slu.empty());
+    EXPECT_EQ(r.Slu[0].CodDati, CodPareteCAGeometriaNulla);
+    EXPECT_FALSE(r.Verificata());
+    const auto t = TensioniSezioneFessurataParete(0, 30, {}, 12, 15, 1000, 1000);
+    EXPECT_FALSE(t.Valida);
+    EXPECT_EQ(t.SigmaC, 0);
+}
+
+// The bars and base forces at a height: the storey whose span holds it
+// (a boundary belongs to the lower storey, a height above the wall to the
+// first); per metre, the web's bars of a banded storey.
+TEST(ProgettoPareti, DatiAllaQuota)
+{
+    auto p0 = ProgettoAMano();
+    auto p1 = ProgettoAMano();
+    p1.ZonaCritica = false;
+    const std::vector<TProgettoPianoPareteCA> piani = {
+        ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p0),
+        ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p1)};
+    const std::vector<double> h = {300, 300};
+    for (const auto [z, piano] : {std::pair{0.0, 0}, std::pair{300.0, 0}, std::pair{300.5, 1}, std::pair{900.0, 0}}) {
+        const auto r = DatiLivelloPareteAllaQuota(h, piani, z);
+        ASSERT_TRUE(r.Trovato) << z;
+        EXPECT_EQ(r.Piano, piano) << z;
+    }
+    const auto r = DatiLivelloPareteAllaQuota(h, piani, 10);
+    // The web of the hand wall: 14 mm every 181.4/7 cm on both faces.
+    EXPECT_NEAR(r.BarreV, 2 * 100 / (181.4 / 7), 1e-9);
+    EXPECT_NEAR(r.AreaV, r.BarreV * std::numbers::pi * 0.7 * 0.7, 1e-9);
+    EXPECT_EQ(r.FiV, 14);
+    EXPECT_NEAR(r.BarreO, 20, 1e-9); // 8 mm every 10 cm
+    EXPECT_EQ(r.BarreBordo, 12);
+    EXPECT_NEAR(r.AreaBordo, 12 * std::numbers::pi * 0.7 * 0.7, 1e-9);
+    EXPECT_NEAR(r.N, piani[0].Slu[0].NEd / 100, 1e-9);
+    const auto u = DatiLivelloPareteAllaQuota(h, piani, 400);
+    EXPECT_EQ(u.BarreBordo, 0);
+    EXPECT_NEAR(u.BarreV, 200 / piani[1].Vert.PassoEffBordo, 1e-9);
+    EXPECT_FALSE(DatiLivelloPareteAllaQuota({}, piani, 10).Trovato);
+}
+
+// Openings merged: side by side within 10 cm (9.9 merges, 10 does not),
+// three pieces in two passes, overlapping pieces, a door cut at a storey
+// boundary becoming one opening of the summed height.
+TEST(ProgettoPareti, ForiUniti)
+{
+    const TDatiGeomForo a{100, 0, 90, 210}, b{199.9, 0, 50, 210}, c{200, 0, 50, 210};
+    EXPECT_TRUE(ForiAdiacentiOrizzontali(a, b));
+    EXPECT_FALSE(ForiAdiacentiOrizzontali(a, c));
+    TDatiForo f;
+    f.GeomForo = {{0, 0, 50, 100}, {50, 0, 50, 100}, {100, 0, 50, 100}};
+    f.Bol_ForoConctat_BDSx = true;
+    const auto h = UnisciForiAdiacentiOrizzontali(f);
+    ASSERT_EQ(h.GeomForo.size(), 1u);
+    EXPECT_DOUBLE_EQ(h.GeomForo[0].X, 0);
+    EXPECT_DOUBLE_EQ(h.GeomForo[0].L_B, 150);
+    EXPECT_TRUE(h.Bol_ForoConctat_BDSx);
+    TDatiForo s;
+    s.GeomForo = {{100, 50, 90, 100}, {105, 100, 90, 100}, {400, 0, 60, 60}};
+    const auto so = UnisciForiSovrapposti(s);
+    ASSERT_EQ(so.GeomForo.size(), 2u);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].X, 100);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].L_B, 95);
+    EXPECT_DOUBLE_EQ(so.GeomForo[0].L_H, 150);
+    EXPECT_DOUBLE_EQ(so.GeomForo[1].X, 400);
+    // A door: 210 cm on the ground storey (300 high) up to its top, then
+    // 60 cm more on the next storey.
+    TDatiForo p0, p1;
+    p0.GeomForo = {{100, 90, 90, 210}};
+    p0.Bol_ForoConctat_Bd_DX = true;
+    p1.GeomForo = {{100, 0, 90, 60}};
+    const auto w = UnisciForiParete({300, 300}, {p0, p1});
+    ASSERT_EQ(w.GeomForo.size(), 1u);
+    EXPECT_DOUBLE_EQ(w.GeomForo[0].Y, 90);
+    EXPECT_DOUBLE_EQ(w.GeomForo[0].L_H, 270);
+    EXPECT_FALSE(w.Bol_ForoConctat_BDSx);
+    EXPECT_FALSE(w.Bol_ForoConctat_Bd_DX);
+    EXPECT_TRUE(UnisciForiParete({300}, {}).GeomForo.empty());
+}
