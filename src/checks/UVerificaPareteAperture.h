@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/UPareteApertureProgetto.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 
@@ -119,11 +120,22 @@ struct TRisultatoTraveAperture {
 // One lintel end. Never NaN: bad data give CodDati.
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
+// The design of one pier beside its two section results: the vertical
+// bars' ratio against the least, the capacity-design factor of its shear,
+// its horizontal and inclined shear bars, its ties and confined zones.
+struct TRisultatoProgettoMaschioAperture {
+    double Rapporto = 0, RapportoMinimo = 0, Eps = 1;
+    uint8_t CodLimiti = 0;        // 0, CodVerticaliMinimo, CodVerticaliMassimo or CodVerticaliDiametro
+    TRisultatoTaglioMaschioAperture Taglio;
+    TLegatureAperture Legature;
+};
+
 // Results of a whole wall with openings.
 struct TRisultatoPareteAperture {
     TGeometriaAperture Geometria;
     // Per pier: bottom and top section; per lintel: its two ends.
     std::vector<TRisultatoSezionePareteCA> Maschi;
+    std::vector<TRisultatoProgettoMaschioAperture> Progetto; // per pier
     std::vector<double> LunghezzaConfinata; // per pier, 0 out of the critical zone
     std::vector<TRisultatoTraveAperture> Travi;
     bool Esito = false;
@@ -140,6 +152,23 @@ inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe =
                              Altezza = 52, Da = 56, ZBase = 60;
 inline constexpr uint8_t MarcaTrave = 2;
 } // namespace PezzoTraveAperture
+
+// The pier's design beside each of its section results: in an element
+// result of the newer kind from byte `Base`, in a piece entry of the
+// regular block from `BaseSezione0` and `BaseSezione1`. Marker byte (3),
+// the horizontal, inclined (and bars per bundle) and tie diameters, ties
+// per m², the code of the vertical bars' limits, the tie code; then
+// singles: horizontal spacing, inclined bars' angle, the sliding terms
+// Vdd, Vid, Vfd of the section, the edge bars' spacing, the confined
+// length of each end, the vertical ratio and its least, ε.
+namespace PezzoMaschioAperture {
+inline constexpr std::size_t Base = 160, BaseSezione0 = 880, BaseSezione1 = 960;
+inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3, FiLegature = 4, LegatureMq = 5,
+                             CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
+                             Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,
+                             Eps = 44;
+inline constexpr uint8_t MarcaMaschio = 3;
+} // namespace PezzoMaschioAperture
 
 // The wall `parete` with openings `muro` (its model record), `d` the data
 // of its whole section (materials, class, critical height), `gruppo` its
