@@ -111,6 +111,20 @@ TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioM
 {
     TRisultatoTaglioMaschioAperture r;
     const TDatiPareteCA& p = d.Parete;
+    // Bad data: a code on both sections, no figure computed.
+    const bool geometria = std::isfinite(p.L) && p.L > 0 && std::isfinite(p.t) && p.t > 0;
+    const bool materiali = std::isfinite(p.fcd) && p.fcd > 0 && std::isfinite(p.fck) && p.fck > 0 &&
+                           std::isfinite(p.fyd) && p.fyd > 0;
+    bool forze = std::isfinite(d.Eps);
+    for (const auto& s : sez)
+        for (double v : {s.Soll.N1, s.Soll.N2, s.Soll.M, s.Soll.V, s.AreaVerticali, s.AsseNeutro})
+            forze = forze && std::isfinite(v);
+    if (!geometria || !materiali || !forze) {
+        const uint8_t c = !geometria ? CodPareteCAGeometriaNulla : !materiali ? CodPareteCAMaterialeNullo
+                                                                              : CodMaschioApSollecitazioni;
+        r.Codici = {c, c};
+        return r;
+    }
     const bool ec = p.Normativa == 3;
     const uint8_t fiV = p.FiVerticali > 0 ? p.FiVerticali : 10;
     r.FiOrizzontali = std::max(d.FiOrizzMin, p.FiOrizzontali);
@@ -232,6 +246,8 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t)
     return static_cast<uint8_t>(std::clamp(v, 6, 254));
 }
 
+double PassoMinimoVerticaliAperture(uint8_t fi) { return std::max({10.0, fi / 10.0 + 2, 2 * fi / 10.0}); }
+
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
                              double& passo)
 {
@@ -246,7 +262,7 @@ bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferr
         const double s = utile / (righe - 1);
         fi = static_cast<uint8_t>(f);
         passo = s;
-        if (s >= std::max(f / 10.0 + 2, 2 * f / 10.0) - 1e-9)
+        if (s >= PassoMinimoVerticaliAperture(static_cast<uint8_t>(f)) - 1e-9)
             return true;
     }
     return false;

@@ -22,6 +22,7 @@ inline constexpr uint8_t CodLegatureNumero = 80;      // fewer ties per m² than
 inline constexpr uint8_t CodVerticaliDiametro = 87;   // vertical diameter above the norm's largest
 inline constexpr uint8_t CodVerticaliMinimo = 211;    // vertical bars below the least ratio
 inline constexpr uint8_t CodVerticaliMassimo = 212;   // vertical bars above the largest ratio
+inline constexpr uint8_t CodMaschioApSollecitazioni = 47; // forces not finite (as the regular wall's)
 
 // A wall is slender when its height is more than twice its length.
 bool PareteSnellaAperture(double H, double L);
@@ -120,8 +121,9 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
 // row, the end rows at cover + half a bar from the ends) reaching the
 // least area rhoMin·L·t: the fewest rows of `fi`, the diameter raised by
 // 2 mm up to `fiMax` while the rows would be closer than max(fi/10 + 2,
-// 2 fi/10); `passo` the rows' spacing. False when no diameter fits (the
+// 2 fi/10) and 10 cm; `passo` the rows' spacing. False when no diameter fits (the
 // largest stays, at its least spacing).
+double PassoMinimoVerticaliAperture(uint8_t fi);
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
                              double& passo);
 

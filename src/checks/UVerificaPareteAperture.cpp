@@ -683,9 +683,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
-                // A hair over so that the rows' spacing is kept, not
-                // rounded into one more row.
-                dp.PassoVerticali = passo * (1 + 1e-9);
+                // A hair over so that the rows' spacing survives the
+                // section engine's single precision, not rounded into one
+                // more row.
+                dp.PassoVerticali = passo * (1 + 1e-5);
                 for (std::size_t k = 0; k < 2; ++k)
                     rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
             }

@@ -1,0 +1,234 @@
+// Design of the piers of a reinforced-concrete wall with openings against
+// riferimenti/pareti_aperture.py: the capacity-design factor of the shear
+// (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1), the horizontal and inclined
+// shear bars (NTC 2018 §7.4.4.5.2), the least vertical bars and the ties and
+// edge bars of the confined zones (NTC 2018 §7.4.6.2.4), bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "checks/UPareteApertureProgetto.h"
+#include "checks/UVerificaPareteAperture.h"
+
+using namespace checks;
+
+namespace {
+
+// An 80 × 20 pier beside a door 210 cm high, C25/30 and B450C, class B,
+// critical zone.
+TDatiTaglioMaschioAperture MaschioProgApT()
+{
+    TDatiTaglioMaschioAperture d;
+    auto& p = d.Parete;
+    p.L = 80;
+    p.t = 20;
+    p.Copriferro = 3;
+    p.fck = 250;
+    p.fcd = 0.85 * 250 / 1.5;
+    p.fyd = 4500 / 1.15;
+    p.Es = 2.1e6;
+    p.Classe = 'B';
+    p.Normativa = 6;
+    p.q = 3;
+    p.QuotaCritica = 300;
+    p.FiVerticali = 12;
+    p.FiOrizzontali = 8;
+    p.PassoOrizzontali = 25;
+    p.CotMin = 1;
+    p.CotMax = 2.5;
+    d.Da = 0;
+    d.A = 80;
+    d.ZBase = 0;
+    d.ZTesta = 210;
+    d.Eps = 1.5;
+    return d;
+}
+
+std::array<TSezioneTaglioAperture, 2> SezioniProgApT(double AsV, double x, double N, double M, double V)
+{
+    std::array<TSezioneTaglioAperture, 2> s;
+    for (auto& q : s) {
+        q.Soll.N1 = q.Soll.N2 = N;
+        q.Soll.M = M;
+        q.Soll.V = V;
+        q.AreaVerticali = AsV;
+        q.AsseNeutro = x;
+    }
+    s[1].Soll.z = 210;
+    return s;
+}
+
+} // namespace
+
+// The factor ε over the rules' cases: slender and squat walls, the cap q,
+// a weak pier never below 1, class N, no design moment, the 2008 class B,
+// Eurocode 8 classes M and H.
+TEST(PareteApertureProgetto, FattoreAmplificazione)
+{
+    struct Caso {
+        uint8_t norma;
+        char classe;
+        bool snella;
+        double MRd, MEd, se, atteso;
+    };
+    const Caso casi[] = {
+        {6, 'B', true, 2.0e6, 1.0e6, 2.0, 3},        {6, 'B', false, 2.0e6, 1.0e6, 2.0, 2.4},
+        {6, 'B', false, 4.0e6, 1.0e6, 2.0, 3},       {6, 'B', false, 0.5e6, 1.0e6, 2.0, 1},
+        {6, 'N', true, 2.0e6, 1.0e6, 2.0, 1},        {6, 'A', true, 2.0e6, 0.0, 2.0, 3},
+        {5, 'B', true, 2.0e6, 1.0e6, 2.0, 2},        {3, 'M', true, 2.0e6, 1.0e6, 2.0, 2},
+        {3, 'H', true, 0.8e6, 1.0e6, 0.5, 1.5},
+    };
+    for (const auto& c : casi) {
+        TDatiAmplificazioneAperture d;
+        d.Normativa = c.norma;
+        d.Classe = c.classe;
+        d.Snella = c.snella;
+        d.q = 3;
+        d.MRd = c.MRd;
+        d.MEd = c.MEd;
+        d.RapportoSe = c.se;
+        EXPECT_NEAR(FattoreAmplificazioneTaglioAperture(d), c.atteso, 1e-9) << int(c.norma) << c.classe;
+    }
+    TDatiAmplificazioneAperture d;
+    d.q = 3;
+    d.MRd = std::numeric_limits<double>::quiet_NaN();
+    d.MEd = 1e6;
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 3.0);
+    d.ZonaSismica = false;
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 1.0);
+    EXPECT_FALSE(PareteSnellaAperture(500, 250));
+    EXPECT_TRUE(PareteSnellaAperture(500.01, 250));
+}
+
+// The pier's shear design: sliding short (the inclined bars grow to 12 mm
+// at 72.66°), horizontal bars short (their spacing falls to 23 cm), the web
+// crushing (fails with its code; the horizontal bars grow to 12 mm at
+// 10 cm, where they stop falling short).
+TEST(PareteApertureProgetto, TaglioMaschio)
+{
+    EXPECT_NEAR(PosizioneBarraInclinata(20 - 6 - 1.6 - 2.4 - 1.2, 210 - 6 - 1.6, 80 - 6 - 1.6), 9.2187884, 1e-6);
+    EXPECT_NEAR(InclinazioneBarra(9.2187884, 202.4, 72.4), 72.6637174, 1e-6);
+    {
+        const auto r = ProgettaTaglioMaschioAperture(MaschioProgApT(), SezioniProgApT(8.0, 20.0, 3000, 4e5, 12000));
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.Passi, 2);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 2);
+        EXPECT_EQ(r.Inclinate.FiBarreFascio, 12);
+        EXPECT_NEAR(r.Inclinate.Angolo, 72.6637174, 1e-6);
+        const auto& s = r.Sezioni[0];
+        EXPECT_NEAR(s.VEd, 18000, 1e-6);
+        EXPECT_NEAR(s.VRdMax, 33410.5603, 0.01);
+        EXPECT_NEAR(s.VRds, 28323.5066, 0.01);
+        EXPECT_NEAR(s.Vdd, 7743.27197, 0.01);
+        EXPECT_NEAR(s.Vid, 10549.7775, 0.01);
+        EXPECT_NEAR(s.Vfd, 9145.65217, 0.01);
+        EXPECT_NEAR(s.VRd, 27438.7017, 0.01);
+    }
+    {
+        auto d = MaschioProgApT();
+        d.Parete.PassoOrizzontali = 30;
+        const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(40.0, 30.0, 20000, 2e6, 20000));
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.Passi, 7);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 23);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
+        EXPECT_NEAR(r.Sezioni[0].VRds, 30786.4203, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRdMax, 35883.6207, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].Vfd, 22950, 0.01);
+    }
+    {
+        const auto r = ProgettaTaglioMaschioAperture(MaschioProgApT(), SezioniProgApT(40.0, 30.0, 20000, 2e6, 40000));
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.Codici[0], CodTaglioAnimaSchiacciata);
+        EXPECT_EQ(r.FiOrizzontali, 12);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 10);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
+        EXPECT_NEAR(r.Sezioni[0].VRdMax, 51753.75, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRd, 51753.75, 0.01);
+        EXPECT_LT(r.Sezioni[0].CoeffSic, 1.0);
+    }
+}
+
+// A pier with no length, no strength or forces that are not numbers: a
+// code on both sections and no NaN anywhere.
+TEST(PareteApertureProgetto, TaglioDatiErrati)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double L, fcd, V;
+        uint8_t codice;
+    };
+    for (const Caso& c : {Caso{0, 141.67, 1000, CodPareteCAGeometriaNulla}, Caso{80, 0, 1000, CodPareteCAMaterialeNullo},
+                          Caso{80, 141.67, nan, CodMaschioApSollecitazioni}}) {
+        auto d = MaschioProgApT();
+        d.Parete.L = c.L;
+        d.A = c.L;
+        d.Parete.fcd = c.fcd;
+        const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(8, 20, 3000, 4e5, c.V));
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.Codici[0], c.codice);
+        EXPECT_EQ(r.Codici[1], c.codice);
+        EXPECT_FALSE(std::isnan(r.Sezioni[0].VRd));
+        EXPECT_FALSE(TestoCodicePareteAperture(c.codice).empty());
+    }
+    EXPECT_DOUBLE_EQ(PosizioneBarraInclinata(100, 100, 50), 0.0); // rise equal to the bar: no answer
+    EXPECT_DOUBLE_EQ(InclinazioneBarra(60, 100, 50), 90.0);
+}
+
+// The least vertical bars (1 % in the critical zone, 0.5 % outside it
+// under the current rules) and the ties and edge bars of a confined zone.
+TEST(PareteApertureProgetto, VerticaliELegature)
+{
+    const auto r6 = RapportiVerticaliAperture(6, 'B', true);
+    EXPECT_DOUBLE_EQ(r6.MinConfinato, 0.01);
+    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.005);
+    EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(6, 'N', true).MinEsterno, 0.002);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(5, 'B', true).MinEsterno, 0.002);
+    EXPECT_EQ(DiametroMassimoVerticaliAperture(true, 25), 24);
+    EXPECT_EQ(DiametroMassimoVerticaliAperture(false, 25), 30);
+    {
+        uint8_t fi = 10;
+        double passo = 0;
+        ASSERT_TRUE(ScegliVerticaliAperture(0.01, 80, 20, 3, 20, fi, passo));
+        EXPECT_EQ(fi, 12);
+        EXPECT_NEAR(passo, 10.4, 1e-9);
+    }
+    {
+        uint8_t fi = 10;
+        double passo = 0;
+        ASSERT_TRUE(ScegliVerticaliAperture(0.005, 250, 20, 3, 20, fi, passo));
+        EXPECT_EQ(fi, 10);
+        EXPECT_NEAR(passo, 16.2, 1e-9);
+    }
+    {
+        // 4 % cannot be laid at 10 cm with bars up to 12 mm.
+        uint8_t fi = 10;
+        double passo = 0;
+        EXPECT_FALSE(ScegliVerticaliAperture(0.04, 80, 20, 3, 12, fi, passo));
+        EXPECT_TRUE(std::isfinite(passo));
+    }
+    const double fyd = 4500 / 1.15;
+    const auto b = LegatureMaschioAperture(6, 'B', true, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(b.NumeroAlMq, 9);
+    EXPECT_EQ(b.Diametro, 6);
+    EXPECT_NEAR(b.PassoZonaConfinata, 9.6, 1e-9);
+    EXPECT_EQ(b.BarreNonLegate, 3);
+    EXPECT_NEAR(b.LunghezzaConfinata, 30, 1e-9);
+    EXPECT_EQ(b.CodNumero, 0);
+    const auto a = LegatureMaschioAperture(6, 'A', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(a.Diametro, 8);
+    EXPECT_NEAR(a.PassoZonaConfinata, 20.0 / 3, 1e-9);
+    // Outside a seismic zone: 6 ties, enough under the current rules, short
+    // of the 2008 rules' 9 (code 80, a warning).
+    EXPECT_EQ(LegatureMaschioAperture(6, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);
+    const auto v = LegatureMaschioAperture(5, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
+    EXPECT_EQ(v.CodNumero, CodLegatureNumero);
+    EXPECT_DOUBLE_EQ(v.LunghezzaConfinata, 0);
+    EXPECT_EQ(TestoCodicePareteAperture(CodLegatureNumero),
+              "Il numero di legature è inferiore ai minimi prescritti dalle Norme");
+}
