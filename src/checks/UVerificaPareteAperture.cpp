@@ -189,7 +189,14 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             return r;
         }
     r.MEd = std::fabs(s.M);
-    r.VEd = std::fabs(s.V);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    // The bars are one set along the lintel: designed for the larger of
+    // the two ends' moments when the caller gives it.
+    const double mBarre = std::max(r.MEd, std::fabs(d.MProgetto));
     // fctd = 0.7 fctm / 1.5, fctm = 0.30 fck^(2/3) (NTC 2018 §11.2.10.2,
     // §4.1.2.1.1.2), in daN/cm².
     const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
@@ -203,7 +210,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     for (int fi = 12; fi <= 20 && !messe; fi += 2) {
         const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
         const double asMin = std::max(0.26 * fctm / d.fyk, 0.0013) * d.b * dd;
-        const double asRich = std::max(dd > 0 ? r.MEd / (0.9 * dd * d.fyd) : 1e30, asMin);
+        const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
         const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
         const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
         const int nMax = netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
@@ -218,6 +225,15 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+    // Capacity design of a dissipative wall's lintel: its shear at least
+    // the one that brings both ends to their resisting moments, γRd (MRd⁺
+    // + MRd⁻) / l with equal bars at top and bottom (NTC 2018 §7.4.4.1.1
+    // applied to the coupling beams of §7.4.4.6). The gravity share is in
+    // the analysis shear, which stays when larger.
+    if (d.GerarchiaResistenze && r.MRd > 0) {
+        r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+        r.VEd = std::max(r.VEd, r.VEdGerarchia);
+    }
 
     // A short lintel of a dissipative wall whose shear exceeds fctd b d is
     // a coupling beam: the shear goes to diagonal bars (NTC 2018 §7.4.4.6,
@@ -457,6 +473,8 @@ void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const 
     ScriviSingleApert(e, o + Altezza, t.Altezza());
     ScriviSingleApert(e, o + Da, t.Da);
     ScriviSingleApert(e, o + ZBase, t.ZBase);
+    ScriviSingleApert(e, o + VEdAnalisi, r.VEdAnalisi);
+    ScriviSingleApert(e, o + VEdGerarchia, r.VEdGerarchia);
 }
 
 std::string NomePareteApert(const checkdata::TParete& p)
@@ -778,8 +796,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         dt.Classe = d.Classe;
         dt.Normativa = d.Normativa;
         dt.UltimoPiano = parete.Piano >= dg.NumPiani;
+        dt.GerarchiaResistenze = sismica;
+        dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
+        std::array<TSollTraveAperture, 2> se;
         for (std::size_t k = 0; k < 2; ++k) {
-            TSollTraveAperture s;
+            TSollTraveAperture& s = se[k];
             const auto& righe = ms[base + 2 * j + k];
             for (std::size_t r = 1; r < righe.size(); ++r) {
                 const auto& v = righe[r];
@@ -792,7 +813,13 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     if (!std::isfinite(v[q]))
                         s.M = std::numeric_limits<double>::quiet_NaN();
             }
-            const TRisultatoTraveAperture r = VerificaTraveAperture(dt, s);
+        }
+        // One set of bars along the lintel, for the larger end moment.
+        dt.MProgetto = std::isfinite(se[0].M) && std::isfinite(se[1].M)
+                           ? std::max(std::fabs(se[0].M), std::fabs(se[1].M))
+                           : 0.0;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const TRisultatoTraveAperture r = VerificaTraveAperture(dt, se[k]);
             R.Travi.push_back(r);
             esito = esito && r.Verificata();
             messaggio(std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +

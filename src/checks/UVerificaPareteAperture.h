@@ -94,6 +94,12 @@ struct TDatiTraveAperture {
     uint8_t Normativa = 6;
     uint8_t FiStaffe = 8;   // two-legged stirrups
     bool UltimoPiano = false;
+    // The moment the bars are designed for when larger than the end's own
+    // (the other end's: one set of bars along the lintel).
+    double MProgetto = 0;
+    // A dissipative wall's lintel: its shear at least γRd · 2 MRd / span.
+    bool GerarchiaResistenze = false;
+    double GammaRd = 1.1;
 };
 // Forces at one end of a lintel (magnitudes).
 struct TSollTraveAperture {
@@ -103,6 +109,7 @@ struct TRisultatoTraveAperture {
     uint8_t Codice = 0, CodDati = 0;
     bool Accoppiamento = false;          // checked with diagonal bars
     double MEd = 0, VEd = 0, d = 0;
+    double VEdAnalisi = 0, VEdGerarchia = 0; // VEd is the larger
     // Longitudinal bars, equal top and bottom: n bars of diameter Fi.
     uint8_t FiLongitudinali = 0;
     int NumLongitudinali = 0;
@@ -149,7 +156,7 @@ namespace PezzoTraveAperture {
 inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
                              BarreDiag = 6, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20, VRd = 24, VRds = 28,
                              VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44, Luce = 48,
-                             Altezza = 52, Da = 56, ZBase = 60;
+                             Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68;
 inline constexpr uint8_t MarcaTrave = 2;
 } // namespace PezzoTraveAperture
 

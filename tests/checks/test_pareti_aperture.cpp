@@ -557,6 +557,17 @@ TEST(PareteApertureEsempio, PareteConAperture)
                     EXPECT_TRUE(std::isfinite(SingleApT(el, o))) << k << " " << o;
                 EXPECT_GT(SingleApT(el, VEd), 0.0f) << k;
                 EXPECT_GT(SingleApT(el, MRd), 0.0f) << k;
+                // Capacity design: the shear at least the one of both ends'
+                // resisting moments.
+                EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdGerarchia)) << k;
+                EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdAnalisi)) << k;
+                EXPECT_NEAR(SingleApT(el, VEdGerarchia), 1.1 * 2 * SingleApT(el, MRd) / SingleApT(el, Luce),
+                            1e-4 * SingleApT(el, VEdGerarchia))
+                    << k;
+                std::cout << "             architrave (estremo " << k << "): VEd analisi " << SingleApT(el, VEdAnalisi)
+                          << " gerarchia " << SingleApT(el, VEdGerarchia) << " VRd " << SingleApT(el, VRd)
+                          << (el[Accoppiamento] ? " diagonali Fi" + std::to_string(el[FiDiag]) : std::string(" staffe"))
+                          << "\n";
             }
         }
         EXPECT_EQ(ok, falliti == 0);

@@ -232,3 +232,47 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     EXPECT_EQ(TestoCodicePareteAperture(CodLegatureNumero),
               "Il numero di legature è inferiore ai minimi prescritti dalle Norme");
 }
+
+// A dissipative wall's lintel by capacity design: one set of bars for the
+// larger end moment (3Ø12, MRd 1 022 832.6), the shear at least γRd · 2 MRd
+// / l (25 002.6 in class B, 27 275.5 in class A), over fctd b d: a coupling
+// beam with six Ø12 a diagonal (VRd 31 457.6); without the capacity design
+// the analysis shear stays.
+TEST(PareteApertureProgetto, ArchitraveGerarchia)
+{
+    struct Caso {
+        char classe;
+        double gamma, M, V, vcap;
+    };
+    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 25002.5755}, Caso{'A', 1.2, 4e5, 5000, 27275.5369}}) {
+        TDatiTraveAperture d;
+        d.b = 20;
+        d.h = 90;
+        d.Luce = 90;
+        d.Copriferro = 3;
+        d.fck = 250;
+        d.fcd = 0.85 * 250 / 1.5;
+        d.fyd = 4500 / 1.15;
+        d.fyk = 4500;
+        d.Classe = c.classe;
+        d.MProgetto = 8e5;
+        d.GerarchiaResistenze = true;
+        d.GammaRd = c.gamma;
+        TSollTraveAperture s;
+        s.M = c.M;
+        s.V = c.V;
+        const auto r = VerificaTraveAperture(d, s);
+        EXPECT_TRUE(r.Verificata()) << c.classe;
+        EXPECT_EQ(r.NumLongitudinali, 3);
+        EXPECT_NEAR(r.MRd, 1022832.63, 0.01);
+        EXPECT_NEAR(r.CoeffFlessione, 2.55708158, 1e-6);
+        EXPECT_NEAR(r.VEdAnalisi, c.V, 1e-9);
+        EXPECT_NEAR(r.VEdGerarchia, c.vcap, 1e-3);
+        EXPECT_NEAR(r.VEd, c.vcap, 1e-3);
+        EXPECT_TRUE(r.Accoppiamento);
+        EXPECT_EQ(r.FiDiagonali, 12);
+        EXPECT_NEAR(r.VRd, 31457.6, 0.5);
+        d.GerarchiaResistenze = false;
+        EXPECT_NEAR(VerificaTraveAperture(d, s).VEd, c.V, 1e-9);
+    }
+}

@@ -288,3 +288,15 @@ def ties(cls, L, t, fiv, sv, sh):
 
 print("ties B: fi %d s %.9g free %d lc %.9g" % ties('B', 80, 20, 12, 10.4, 25))
 print("ties A: fi %d s %.9g free %d lc %.9g" % ties('A', 80, 20, 20, 10.4, 25))
+
+
+# Capacity design of a dissipative wall's lintel (NTC 2018 §7.4.4.1.1 for
+# the coupling beams of §7.4.4.6): VEd = max(V analysis, gRd (MRd+ + MRd-)
+# / l), gRd 1.1 in class B, 1.2 in class A; the bars one set for the larger
+# end moment.
+for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap", 'A', 1.2, 4e5, 4e5, 5000)]:
+    r0 = lintel(20, 90, 90, 3, cls, max(M, Mother), V)
+    Vcap = g * 2 * r0['MRd'] / 90
+    r = lintel(20, 90, 90, 3, cls, max(M, Mother), max(V, Vcap))
+    print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
+          ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
