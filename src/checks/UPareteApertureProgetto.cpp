@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/UDuttilitaSezioni.h"
+
 namespace checks {
 
 namespace {
@@ -301,6 +303,64 @@ TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool s
     g.CodNumero = g.NumeroAlMq < g.NumeroMinimoAlMq ? CodLegatureNumero : 0;
     g.CodDiametro = g.Diametro < 6 ? CodLegatureDiametro : 0;
     return g;
+}
+
+TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttilitaAperture& d, uint8_t fiW,
+                                                              double passo)
+{
+    TRisultatoDuttilitaAperture r;
+    r.FiStaffe = fiW;
+    r.Passo = passo;
+    r.Codice = CodDuttilita;
+    bool buoni = d.L > 0 && d.t > 0 && d.LunghezzaConfinata > 0 && d.fcd > 0 && d.fydV > 0 && d.fydW > 0 &&
+                 d.Es > 0 && d.q0 >= 1 && d.TC > 0 && d.T1 > 0 && passo > 0 && fiW > 0 && d.FiVerticali > 0 &&
+                 d.PassoVerticali > 0;
+    for (double v : {d.NEd, d.MRd, d.MEd, d.AreaVerticali, d.Copriferro})
+        buoni = buoni && std::isfinite(v);
+    if (!buoni)
+        return r;
+    const double aw = AreaBarraProgAp(fiW);
+    r.b0 = d.t - 2 * d.Copriferro - fiW / 10.0;
+    r.h0 = d.LunghezzaConfinata - d.Copriferro - fiW / 20.0;
+    if (!(r.b0 > 0) || !(r.h0 > 0))
+        return r;
+    // Rows of the zone (the first at cover + half a bar from the end).
+    const double primo = d.Copriferro + d.FiVerticali / 20.0;
+    const int nz = d.LunghezzaConfinata > primo
+                       ? 1 + static_cast<int>(std::floor((d.LunghezzaConfinata - primo) / d.PassoVerticali + 1e-9))
+                       : 1;
+    const double sommaB2 = 2 * r.b0 * r.b0 + 2.0 * (nz - 1) * d.PassoVerticali * d.PassoVerticali;
+    const double alfaN = 1 - sommaB2 / (6 * r.b0 * r.h0);
+    const double alfaS = (1 - passo / (2 * r.b0)) * (1 - passo / (2 * r.h0));
+    r.Alfa = std::max(0.0, alfaN) * std::max(0.0, alfaS);
+    const double volStaffe = aw * (2 * r.b0 + 2 * r.h0 + std::max(0, nz - 2) * r.b0);
+    r.OmegaWd = volStaffe / (r.b0 * r.h0 * passo) * d.fydW / d.fcd;
+    const double mrd = std::fabs(d.MRd) > 0 ? d.MRd : 1.0, med = std::fabs(d.MRd) > 0 ? d.MEd : 1.0;
+    r.MuPhi = CalcolaDuttilitaCurvaturaRichiesta(static_cast<float>(mrd), static_cast<float>(med),
+                                                 static_cast<float>(d.q0), static_cast<float>(d.TC),
+                                                 static_cast<float>(d.T1));
+    r.NuD = std::max(0.0, d.NEd) / (d.L * d.t * d.fcd);
+    r.OmegaV = d.AreaVerticali / (d.L * d.t) * d.fydV / d.fcd;
+    r.EpsSyd = d.fydW / d.Es;
+    r.AlfaOmega = r.Alfa * r.OmegaWd;
+    r.Richiesto = 30 * r.MuPhi * (r.NuD + r.OmegaV) * r.EpsSyd * d.t / r.b0 - 0.035;
+    r.Verificata = std::isfinite(r.AlfaOmega) && std::isfinite(r.Richiesto) && r.AlfaOmega >= r.Richiesto;
+    r.Codice = r.Verificata ? 0 : CodDuttilita;
+    return r;
+}
+
+TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilitaAperture& d)
+{
+    TRisultatoDuttilitaAperture r;
+    r.Codice = CodDuttilita;
+    const double s0 = std::isfinite(d.PassoIniziale) && d.PassoIniziale > 0 ? d.PassoIniziale : 10.0;
+    for (int fi = std::max<int>(d.FiStaffeIniziale, 6); fi <= 12; fi += 2)
+        for (double s = s0; s >= 5 - 1e-9; s -= 0.5) {
+            r = VerificaDettagliDuttilitaAperture(d, static_cast<uint8_t>(fi), s);
+            if (r.Verificata)
+                return r;
+        }
+    return r;
 }
 
 } // namespace checks

@@ -147,4 +147,40 @@ TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool s
                                           double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
                                           double passoH, double fydV, double fydH);
 
+// Confinement of a pier's confined edge zone in the critical zone by the
+// detailing rule (NTC 2018 §7.4.6.2.4 with (7.4.29), EN 1998-1
+// 5.4.3.4.2(4) (5.20)): α ωwd ≥ 30 μφ (νd + ων) εsyd bc/b0 − 0.035, μφ
+// the required curvature ductility (1.2 μφ(q0, TC, T1) MEd/MRd), νd over
+// the pier, ων = ρv fydV / fcd of its vertical bars, bc the thickness, b0
+// and h0 the core to the hoops' centreline, α = αn αs with all the rows
+// of the zone restrained, ωwd from the hoop and one cross-tie per inner
+// row. The ties grow (spacing down by 0.5 cm to 5 cm, then the diameter
+// by 2 mm up to 12 mm) until the rule holds.
+inline constexpr uint8_t CodDuttilita = 221;
+struct TDatiDuttilitaAperture {
+    double L = 0, t = 0, Copriferro = 3;
+    double LunghezzaConfinata = 0;       // lc of one end
+    uint8_t FiVerticali = 0;
+    double PassoVerticali = 0, AreaVerticali = 0;
+    double NEd = 0;                      // the larger compression
+    double MRd = 0, MEd = 0;             // at the pier's base
+    double q0 = 1, TC = 0, T1 = 0;
+    double fcd = 0, fydV = 0, fydW = 0, Es = 2.0e6;
+    uint8_t FiStaffeIniziale = 6;
+    double PassoIniziale = 10;           // the edge bars' spacing of the layout rules
+};
+struct TRisultatoDuttilitaAperture {
+    bool Verificata = false;
+    uint8_t Codice = 0, FiStaffe = 0;
+    double Passo = 0;
+    double Alfa = 0, OmegaWd = 0, MuPhi = 0, NuD = 0, OmegaV = 0, EpsSyd = 0, b0 = 0, h0 = 0;
+    double AlfaOmega = 0, Richiesto = 0;
+};
+// The rule for one spacing and tie diameter.
+TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttilitaAperture& d, uint8_t fiW,
+                                                              double passo);
+// The design: the first spacing and diameter that hold; code 221 when
+// none does (the last tried stays). Bad data: code 221, no NaN.
+TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilitaAperture& d);
+
 } // namespace checks

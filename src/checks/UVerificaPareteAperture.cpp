@@ -18,6 +18,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -73,6 +74,7 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     case CodVerticaliMinimo:
         return "Armatura verticale del maschio inferiore al minimo prescritto dalle Norme: nessun diametro "
                "ammesso la raggiunge.";
+    case CodDuttilita: return "Verifica di duttilità non superata";
     case CodVerticaliMassimo:
         return "Armatura verticale del maschio superiore al massimo prescritto dalle Norme (4 %).";
     default: break;
@@ -577,6 +579,13 @@ void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProge
     ScriviSingleApert(e, o + Rapporto, p.Rapporto);
     ScriviSingleApert(e, o + RapportoMin, p.RapportoMinimo);
     ScriviSingleApert(e, o + Eps, p.Eps);
+    e[o + CodDutt] = p.Duttilita.Codice;
+    e[o + DuttilitaEseguita] = p.DuttilitaEseguita ? 1 : 0;
+    e[o + FiStaffeDutt] = p.Duttilita.FiStaffe;
+    ScriviSingleApert(e, o + PassoDutt, p.Duttilita.Passo);
+    ScriviSingleApert(e, o + AlfaOmega, p.Duttilita.AlfaOmega);
+    ScriviSingleApert(e, o + RichiestoDutt, p.Duttilita.Richiesto);
+    ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
 }
 
 } // namespace
@@ -669,6 +678,15 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     bool foroAllaBase = false;
     for (const auto& f : fori)
         foroAllaBase = foroAllaBase || f.Z <= TolleranzaApert;
+    // The periods the curvature-ductility demand reads: TC of the elastic
+    // spectrum and the building's first period (none: no ductility check).
+    double periodoTC = 0;
+    if (sismica && d.Normativa == 6 && c.DatiSismici.T1 > 0) {
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
+        periodoTC = sp[0].TCOrizz;
+    }
     const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
     const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
     // Piers: sections at the bottom and the top of their free height, one
@@ -764,19 +782,46 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
                                                     dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
                                                     rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+            // Ductility of the confined edge zones at the pier's base.
+            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0) {
+                TDatiDuttilitaAperture dd;
+                dd.L = dp.L;
+                dd.t = dp.t;
+                dd.Copriferro = dp.Copriferro;
+                dd.LunghezzaConfinata = prog.Legature.LunghezzaConfinata;
+                dd.FiVerticali = rs[0].FiVerticali;
+                dd.PassoVerticali = rs[0].PassoVerticali;
+                dd.AreaVerticali = rs[0].AreaVerticali;
+                dd.NEd = std::max(soll[0].N1, soll[0].N2);
+                dd.MRd = rs[0].MRd;
+                dd.MEd = soll[0].M;
+                dd.q0 = d.q;
+                dd.TC = periodoTC;
+                dd.T1 = c.DatiSismici.T1;
+                dd.fcd = d.fcd;
+                dd.fydV = dd.fydW = d.fyd;
+                dd.Es = d.Es;
+                dd.FiStaffeIniziale = prog.Legature.Diametro;
+                dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
+                prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
+                prog.DuttilitaEseguita = true;
+                // The designed edge bars replace the layout rules' ones.
+                prog.Legature.Diametro = std::max(prog.Legature.Diametro, prog.Duttilita.FiStaffe);
+                prog.Legature.PassoZonaConfinata = prog.Duttilita.Passo;
+            }
         }
         R.Progetto.push_back(prog);
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& r = rs[k];
             R.Maschi.push_back(r);
-            esito = esito && r.Verificata() && prog.CodLimiti == 0;
+            esito = esito && r.Verificata() && prog.Soddisfatto();
             const std::string dove = ", maschio " + std::to_string(i + 1) +
                                      (k == 0 ? ", sezione inferiore" : ", sezione superiore");
             for (uint8_t cod : {r.CodDati, r.CodSforzoNormale, r.CodSpessore, r.CodFlessione, r.CodTaglio})
                 messaggio(dove, cod);
         }
         const std::string dove = ", maschio " + std::to_string(i + 1);
-        for (uint8_t cod : {prog.CodLimiti, prog.Legature.CodNumero, prog.Legature.CodDiametro})
+        for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.Legature.CodNumero, prog.Legature.CodDiametro})
             messaggio(dove, cod);
         R.LunghezzaConfinata.push_back(prog.Legature.LunghezzaConfinata);
     }
@@ -856,8 +901,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviSezioneApert(el, 0, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
-            el[checkdata::TDatiOut_Elem::EsitoV] =
-                R.Maschi[k].Verificata() && R.Progetto[k / 2].CodLimiti == 0 ? 1 : 0;
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
         }
         for (std::size_t k = 0; k < R.Travi.size(); ++k) {
             uint8_t* el = nuovo.DOP[R.Maschi.size() + k].data();
@@ -872,7 +916,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(i + 1));
             const auto& r0 = R.Maschi[2 * i];
             const auto& r1 = R.Maschi[2 * i + 1];
-            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].CodLimiti == 0 ? 1 : 0;
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].Soddisfatto() ? 1 : 0;
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
             e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);

@@ -135,6 +135,11 @@ struct TRisultatoProgettoMaschioAperture {
     uint8_t CodLimiti = 0;        // 0, CodVerticaliMinimo, CodVerticaliMassimo or CodVerticaliDiametro
     TRisultatoTaglioMaschioAperture Taglio;
     TLegatureAperture Legature;
+    // The confined zones' ductility (the current Italian rules, critical
+    // zone of a seismic wall, the building's period known).
+    bool DuttilitaEseguita = false;
+    TRisultatoDuttilitaAperture Duttilita;
+    bool Soddisfatto() const { return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0); }
 };
 
 // Results of a whole wall with openings.
@@ -167,13 +172,17 @@ inline constexpr uint8_t MarcaTrave = 2;
 // per m², the code of the vertical bars' limits, the tie code; then
 // singles: horizontal spacing, inclined bars' angle, the sliding terms
 // Vdd, Vid, Vfd of the section, the edge bars' spacing, the confined
-// length of each end, the vertical ratio and its least, ε.
+// length of each end, the vertical ratio and its least, ε; then the
+// ductility code (0 or 221), whether it was checked, the designed edge
+// ties' diameter, and singles: their spacing, α ωwd and its required
+// value, the curvature-ductility demand μφ.
 namespace PezzoMaschioAperture {
 inline constexpr std::size_t Base = 160, BaseSezione0 = 880, BaseSezione1 = 960;
 inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3, FiLegature = 4, LegatureMq = 5,
                              CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
                              Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,
-                             Eps = 44;
+                             Eps = 44, CodDutt = 48, DuttilitaEseguita = 49, FiStaffeDutt = 50,
+                             PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64;
 inline constexpr uint8_t MarcaMaschio = 3;
 } // namespace PezzoMaschioAperture
 

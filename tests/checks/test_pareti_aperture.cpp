@@ -587,6 +587,10 @@ TEST(PareteApertureEsempio, PareteConAperture)
             EXPECT_GE(SingleApT(x, P::Vdd) + SingleApT(x, P::Vfd), SingleApT(el, VEd));
             EXPECT_GE(SingleApT(el, VRd), SingleApT(el, VEd));
             EXPECT_EQ(x[P::BarreFascio], 0);
+            // Its confined zones' ductility checked, the edge ties designed.
+            EXPECT_EQ(x[P::DuttilitaEseguita], 1);
+            EXPECT_EQ(x[P::CodDutt], 0);
+            EXPECT_GE(SingleApT(x, P::AlfaOmega), SingleApT(x, P::RichiestoDutt));
         }
         std::cout << "[ parete ] " << nome << " L " << p->Luce << ": " << g.Maschi.size() << " maschi, "
                   << g.Travi.size() << " architravi, esito " << (ok ? "positivo" : "negativo") << "\n";
@@ -606,7 +610,10 @@ TEST(PareteApertureEsempio, PareteConAperture)
                       << SingleApT(x, P::RapportoMin) << ") orizz. Fi" << int(x[P::FiOrizz]) << "/"
                       << SingleApT(x, P::PassoOrizz) << " incl. " << int(x[P::BarreFascio]) << "Fi"
                       << int(x[P::FiIncl]) << " a " << SingleApT(x, P::AngoloIncl) << " Vdd " << SingleApT(x, P::Vdd)
-                      << " Vid " << SingleApT(x, P::Vid) << " Vfd " << SingleApT(x, P::Vfd) << "\n";
+                      << " Vid " << SingleApT(x, P::Vid) << " Vfd " << SingleApT(x, P::Vfd) << " | duttilita "
+                      << int(x[P::DuttilitaEseguita]) << ": aw " << SingleApT(x, P::AlfaOmega) << " rich. "
+                      << SingleApT(x, P::RichiestoDutt) << " mu " << SingleApT(x, P::MuPhi) << " staffe Fi"
+                      << int(x[P::FiStaffeDutt]) << "/" << SingleApT(x, P::PassoDutt) << "\n";
         }
     }
     EXPECT_EQ(conAperture, 6);

@@ -276,3 +276,72 @@ TEST(PareteApertureProgetto, ArchitraveGerarchia)
         EXPECT_NEAR(VerificaTraveAperture(d, s).VEd, c.V, 1e-9);
     }
 }
+
+// The confined zone's ductility by the detailing rule: one spacing by hand
+// (Ø6 at 9.6 cm: α ωwd 0.0707 short of 0.1166), the design (Ø6 at 6.6 cm:
+// 0.1291), a pier too compressed for any tie (code 221 at Ø12 / 5.1), bad
+// data (code 221, no NaN).
+TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
+{
+    TDatiDuttilitaAperture d;
+    d.L = 80;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.LunghezzaConfinata = 30;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 10.4;
+    d.AreaVerticali = 18.0955737;
+    d.NEd = 20000;
+    d.MRd = 2.5e6;
+    d.MEd = 1.5e6;
+    d.q0 = 3;
+    d.TC = 0.5;
+    d.T1 = 0.4;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fydV = d.fydW = 4500 / 1.15;
+    d.Es = 2e6;
+    d.FiStaffeIniziale = 6;
+    d.PassoIniziale = 9.6;
+    const auto uno = VerificaDettagliDuttilitaAperture(d, 6, 9.6);
+    EXPECT_FALSE(uno.Verificata);
+    EXPECT_EQ(uno.Codice, CodDuttilita);
+    EXPECT_NEAR(uno.Alfa, 0.332256013, 1e-8);
+    EXPECT_NEAR(uno.OmegaWd, 0.212827594, 1e-8);
+    EXPECT_NEAR(uno.MuPhi, 4.32, 1e-5);
+    EXPECT_NEAR(uno.NuD, 0.0882352941, 1e-9);
+    EXPECT_NEAR(uno.OmegaV, 0.312391618, 1e-8);
+    EXPECT_NEAR(uno.AlfaOmega, 0.070713248, 1e-8);
+    EXPECT_NEAR(uno.Richiesto, 0.116619478, 1e-6);
+    const auto r = DettagliDuttilitaMaschioAperture(d);
+    EXPECT_TRUE(r.Verificata);
+    EXPECT_EQ(r.Codice, 0);
+    EXPECT_EQ(r.FiStaffe, 6);
+    EXPECT_NEAR(r.Passo, 6.6, 1e-9);
+    EXPECT_NEAR(r.Alfa, 0.416934194, 1e-8);
+    EXPECT_NEAR(r.OmegaWd, 0.30956741, 1e-8);
+    EXPECT_NEAR(r.AlfaOmega, 0.129069239, 1e-8);
+
+    auto f = d;
+    f.NEd = 80000;
+    f.MEd = 2.5e6;
+    f.q0 = 4;
+    f.T1 = 0.2;
+    const auto k = DettagliDuttilitaMaschioAperture(f);
+    EXPECT_FALSE(k.Verificata);
+    EXPECT_EQ(k.Codice, CodDuttilita);
+    EXPECT_EQ(k.FiStaffe, 12);
+    EXPECT_NEAR(k.Passo, 5.1, 1e-9);
+    EXPECT_NEAR(k.MuPhi, 19.2, 1e-5);
+    EXPECT_NEAR(k.AlfaOmega, 0.747460947, 1e-8);
+    EXPECT_NEAR(k.Richiesto, 1.13656427, 1e-6);
+    EXPECT_EQ(TestoCodicePareteAperture(CodDuttilita), "Verifica di duttilità non superata");
+
+    auto b = d;
+    b.LunghezzaConfinata = 0;
+    const auto e = DettagliDuttilitaMaschioAperture(b);
+    EXPECT_EQ(e.Codice, CodDuttilita);
+    EXPECT_FALSE(std::isnan(e.AlfaOmega));
+    b = d;
+    b.NEd = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(DettagliDuttilitaMaschioAperture(b).Codice, CodDuttilita);
+}

@@ -300,3 +300,46 @@ for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap
     r = lintel(20, 90, 90, 3, cls, max(M, Mother), max(V, Vcap))
     print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
           ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+
+
+# Ductility of a pier's confined edge zone by the detailing rule, NTC 2018
+# §7.4.6.2.4 with (7.4.29) / EN 1998-1 5.4.3.4.2(4) (5.20):
+# alpha omega_wd >= 30 mu_phi (nu_d + omega_v) eps_syd bc/b0 - 0.035;
+# mu_phi = 1.2 (1 + 2 (q0 - 1) TC/T1 for T1 < TC, else 2 q0 - 1) MEd/MRd
+# (EN 1998-1 5.4.3.4.2(2): q0 times MEd/MRd); alpha_n = 1 - sum bi^2 /
+# (6 b0 h0), alpha_s = (1 - s/2b0)(1 - s/2h0) (EN 1998-1 (5.16a), (5.17a));
+# omega_wd = hoop volume / core volume * fyd/fcd with the hoop and one
+# cross-tie per inner row.
+def ductility(L, t, c, lc, fiv, sv, AsV, N, MRd, MEd, q0, TC, T1, Es, fiw, s):
+    aw = A(fiw)
+    b0 = t - 2 * c - fiw / 10
+    h0 = lc - c - fiw / 20
+    first = c + fiv / 20
+    nz = 1 + math.floor((lc - first) / sv + 1e-9)
+    sb2 = 2 * b0 * b0 + 2 * (nz - 1) * sv * sv
+    alpha = max(0, 1 - sb2 / (6 * b0 * h0)) * max(0, (1 - s / (2 * b0)) * (1 - s / (2 * h0)))
+    omega = aw * (2 * b0 + 2 * h0 + max(0, nz - 2) * b0) / (b0 * h0 * s) * fyd / fcd
+    mu0 = 2 * q0 - 1 if T1 >= TC else 1 + 2 * (q0 - 1) * TC / T1
+    mu = 1.2 * mu0 * abs(MEd / MRd)
+    nud = N / (L * t * fcd)
+    omv = AsV / (L * t) * fyd / fcd
+    esy = fyd / Es
+    req = 30 * mu * (nud + omv) * esy * t / b0 - 0.035
+    return dict(fiw=fiw, s=s, alpha=alpha, omega=omega, mu=mu, nud=nud, omv=omv, ao=alpha * omega, req=req,
+                ok=alpha * omega >= req)
+
+
+def ductility_design(*a, fiw=6, s0=9.6):
+    for f in range(fiw, 13, 2):
+        s = s0
+        while s >= 5 - 1e-9:
+            r = ductility(*a, f, s)
+            if r['ok']:
+                return r
+            s -= 0.5
+    return r
+
+
+show("ductility pier", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6))
+show("ductility pier one", ductility(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6, 6, 9.6))
+show("ductility failing", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 80000, 2.5e6, 2.5e6, 4, 0.5, 0.2, 2e6))
