@@ -783,7 +783,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                                                     dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
                                                     rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
             // Ductility of the confined edge zones at the pier's base.
-            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0) {
+            // A pier whose bending design found no bars has its message
+            // already; its ductility is not checked.
+            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
+                rs[0].FiVerticali > 0 && rs[0].PassoVerticali > 0) {
                 TDatiDuttilitaAperture dd;
                 dd.L = dp.L;
                 dd.t = dp.t;

@@ -4,13 +4,16 @@
 // the wall's ends) and its lintels (the strips over and under each
 // opening). Each pier is checked as a wall section at the two ends of its
 // free height (the bottom and the top of the openings beside it): bending
-// with axial force with its vertical bars designed, shear with the
-// capacity-design amplification of dissipative walls (NTC 2018 §7.4.4.5),
-// axial-force limit and least thickness, the length of its confined edge
-// zones (NTC 2018 §7.4.6.2.4). Each lintel is checked as a beam at its two
-// ends: longitudinal bars for bending, stirrups for shear, and, in a
-// dissipative wall, as a coupling beam that needs diagonal bars when it is
-// short and its shear exceeds fctd b d (NTC 2018 §7.4.4.6).
+// with axial force with one layout of vertical bars designed and raised to
+// the least ratio (NTC 2018 §7.4.6.2.4), shear with the capacity-design
+// factor of dissipative walls (NTC 2018 §7.4.4.5.1) and its horizontal and
+// inclined bars designed (§7.4.4.5.2), axial-force limit and least
+// thickness, the ties and edge bars of its confined zones and their
+// ductility (UPareteApertureProgetto.h). Each lintel is checked as a beam
+// at its two ends: one set of longitudinal bars for bending, stirrups for
+// shear, and, in a dissipative wall, its shear by capacity design and as a
+// coupling beam that needs diagonal bars when it is short and its shear
+// exceeds fctd b d (NTC 2018 §7.4.4.6).
 //
 // The forces are those the rest of the wall passes to each pier and lintel
 // at its two ends: the nodal forces of the piece's own mesh elements at

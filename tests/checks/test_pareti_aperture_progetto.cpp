@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
 
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UVerificaPareteAperture.h"
@@ -57,6 +62,26 @@ std::array<TSezioneTaglioAperture, 2> SezioniProgApT(double AsV, double x, doubl
     }
     s[1].Soll.z = 210;
     return s;
+}
+
+// Forces of a wall handed over as fixed values (no solver).
+class TSollFisseProgApT : public ISollecitazioniMaschi {
+public:
+    double Valore = 0;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        m.assign(2 * pezzi.size(), std::vector<std::vector<double>>(3, std::vector<double>(7, Valore)));
+    }
+};
+
+float SingleProgApT(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
 }
 
 } // namespace
@@ -344,4 +369,83 @@ TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
     b = d;
     b.NEd = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(DettagliDuttilitaMaschioAperture(b).Codice, CodDuttilita);
+}
+
+// A 250 × 300 wall of class B with a door 90 × 210 at 80 cm, every force
+// 1000: the records keep each pier's design beside its sections (ε = q for
+// a squat wall whose piers resist ten times their moment, the vertical
+// bars at 1 % in the critical zone, 9 ties a m² of 6 mm) and the lintel's
+// capacity-design shear 1.1 · 2 MRd / 90; the wall keeps its ties; the
+// older kind of record keeps the same in its pieces.
+TEST(PareteApertureProgetto, RegistroParete)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollFisseProgApT soll;
+    soll.Valore = 1000;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.QuotaCritica = 300;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    for (bool nuova : {true, false}) {
+        SCOPED_TRACE(nuova ? "newer record" : "regular record");
+        auto p = std::make_unique<checkdata::TParete>();
+        p->NewVer = nuova;
+        p->Mater = checkdata::MatCA;
+        std::vector<std::string> msg;
+        TRisultatoPareteAperture ris;
+        const bool ok = VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(msg.empty()) << (msg.empty() ? "" : msg[0]);
+        ASSERT_EQ(ris.Progetto.size(), 2u);
+        ASSERT_EQ(ris.Travi.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& pr = ris.Progetto[i];
+            EXPECT_DOUBLE_EQ(pr.Eps, 3.0);
+            EXPECT_DOUBLE_EQ(pr.RapportoMinimo, 0.01);
+            EXPECT_GE(pr.Rapporto, 0.01);
+            EXPECT_NEAR(pr.Rapporto, ris.Maschi[2 * i].AreaVerticali / (80 * 20), 1e-12);
+            EXPECT_NEAR(ris.Maschi[2 * i].VEd, 3000, 1e-9);
+            EXPECT_EQ(pr.Legature.NumeroAlMq, 9);
+            EXPECT_EQ(pr.Legature.Diametro, 6);
+            EXPECT_NEAR(pr.Legature.LunghezzaConfinata, 30, 1e-12);
+            EXPECT_FALSE(pr.DuttilitaEseguita); // no building period
+        }
+        for (const auto& t : ris.Travi) {
+            EXPECT_NEAR(t.VEdAnalisi, 1000, 1e-9);
+            EXPECT_NEAR(t.VEdGerarchia, 1.1 * 2 * t.MRd / 90, 1e-9);
+            EXPECT_NEAR(t.VEd, t.VEdGerarchia, 1e-9);
+        }
+        namespace P = PezzoMaschioAperture;
+        const uint8_t* x = nuova ? p->New_Slu.DOP[0].data() + P::Base
+                                 : p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1) + P::BaseSezione0;
+        EXPECT_EQ(x[P::Marca], P::MarcaMaschio);
+        EXPECT_EQ(x[P::FiOrizz], ris.Progetto[0].Taglio.FiOrizzontali);
+        EXPECT_EQ(x[P::LegatureMq], 9);
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::Eps), 3.0f);
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::Rapporto), static_cast<float>(ris.Progetto[0].Rapporto));
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::LungConfinata), 30.0f);
+        if (nuova) {
+            const uint8_t* tr = p->New_Slu.DOP[4].data();
+            EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdGerarchia),
+                            static_cast<float>(ris.Travi[0].VEdGerarchia));
+            EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdAnalisi), 1000.0f);
+        }
+        EXPECT_EQ(p->Arm_Legature.NumLegature_X_mq, 9);
+        EXPECT_EQ(p->Arm_Legature.Diametro, 6);
+        EXPECT_GT(p->Arm_Legature.Interax_Vert_ZonaConf, 0.0f);
+    }
 }

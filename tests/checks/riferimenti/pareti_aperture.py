@@ -25,6 +25,14 @@ a low-ductility wall amplified by 1.5 (§7.4.4.5.1) with web crushing,
 horizontal bars and sliding (taglio_pareti_ca.ntc); confined edge length
 max(0.20 lw, 1.5 bw) (§7.4.6.2.4); nu_d = N / (Ac fcd).
 
+Design of a pier (test_pareti_aperture_progetto.cpp, second half of this
+script): the capacity-design factor of its shear (NTC 2018 §7.4.4.5.1), the
+horizontal bars and the two crossing bundles of inclined bars against
+sliding (§7.4.4.5.2.2), the least vertical bars (§7.4.6.2.4), the ties and
+edge bars of the confined zones, their ductility by the detailing rule
+(§7.4.6.2.4 with (7.4.29), EN 1998-1 5.4.3.4.2(4)), the capacity-design
+shear of a dissipative wall's lintel.
+
 Lintel of the example's door under its own weight: the lintel's free body
 (90 x 90 x 20 cm, concrete 2500 daN/m3) hangs on its two ends, which carry
 its weight together (the test takes the weight and centre of the lintel's
