@@ -71,8 +71,6 @@ struct TDatiTaglioMaschioAperture {
     TDatiPareteCA Parete;
     double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
     double Eps = 1;
-    bool Snella = false;
-    bool ForoAllaBase = false;    // an opening reaches the wall's base
     bool ArmaturaInclinata = true;
     uint8_t FiOrizzMin = 8, FiOrizzMax = 16;
     double PassoOrizzMin = 10, PassoOrizzMax = 30;

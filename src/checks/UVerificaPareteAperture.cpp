@@ -675,9 +675,6 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         altezzaParete = muro.Altezza;
     const bool sismica = DissipativaApert(d.Classe);
     const bool snella = PareteSnellaAperture(altezzaParete, d.L);
-    bool foroAllaBase = false;
-    for (const auto& f : fori)
-        foroAllaBase = foroAllaBase || f.Z <= TolleranzaApert;
     // The periods the curvature-ductility demand reads: TC of the elastic
     // spectrum and the building's first period (none: no ductility check).
     double periodoTC = 0;
@@ -755,8 +752,6 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dt.ZBase = mm.ZBase;
                 dt.ZTesta = mm.ZTesta;
                 dt.Eps = prog.Eps;
-                dt.Snella = snella;
-                dt.ForoAllaBase = foroAllaBase;
                 std::array<TSezioneTaglioAperture, 2> st;
                 for (std::size_t k = 0; k < 2; ++k) {
                     st[k].Soll = soll[k];
