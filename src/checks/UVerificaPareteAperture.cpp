@@ -9,13 +9,16 @@
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UPareteApertureProgetto.h"
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UTraveAccoppiamento.h"
+#include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaPareteMuratura_Interno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -62,6 +65,18 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
     case CodTraveDiagonali:
         return "Trave di accoppiamento: l'armatura diagonale non assorbe il taglio di progetto.";
+    case CodLegatureDiametro:
+        return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
+    case CodLegatureNumero: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
+    case CodVerticaliDiametro:
+        return "Il diametro di progetto delle armature verticali è superiore al diametro massimo prescritto dalla "
+               "Normativa";
+    case CodVerticaliMinimo:
+        return "Armatura verticale del maschio inferiore al minimo prescritto dalle Norme: nessun diametro "
+               "ammesso la raggiunge.";
+    case CodDuttilita: return "Verifica di duttilità non superata";
+    case CodVerticaliMassimo:
+        return "Armatura verticale del maschio superiore al massimo prescritto dalle Norme (4 %).";
     default: break;
     }
     return TestoCodicePareteCA(codice);
@@ -176,7 +191,14 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             return r;
         }
     r.MEd = std::fabs(s.M);
-    r.VEd = std::fabs(s.V);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    // The bars are one set along the lintel: designed for the larger of
+    // the two ends' moments when the caller gives it.
+    const double mBarre = std::max(r.MEd, std::fabs(d.MProgetto));
     // fctd = 0.7 fctm / 1.5, fctm = 0.30 fck^(2/3) (NTC 2018 §11.2.10.2,
     // §4.1.2.1.1.2), in daN/cm².
     const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
@@ -190,7 +212,7 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     for (int fi = 12; fi <= 20 && !messe; fi += 2) {
         const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
         const double asMin = std::max(0.26 * fctm / d.fyk, 0.0013) * d.b * dd;
-        const double asRich = std::max(dd > 0 ? r.MEd / (0.9 * dd * d.fyd) : 1e30, asMin);
+        const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
         const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
         const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
         const int nMax = netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
@@ -205,6 +227,15 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
     const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0;
+    // Capacity design of a dissipative wall's lintel: its shear at least
+    // the one that brings both ends to their resisting moments, γRd (MRd⁺
+    // + MRd⁻) / l with equal bars at top and bottom (NTC 2018 §7.4.4.1.1
+    // applied to the coupling beams of §7.4.4.6). The gravity share is in
+    // the analysis shear, which stays when larger.
+    if (d.GerarchiaResistenze && r.MRd > 0) {
+        r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+        r.VEd = std::max(r.VEd, r.VEdGerarchia);
+    }
 
     // A short lintel of a dissipative wall whose shear exceeds fctd b d is
     // a coupling beam: the shear goes to diagonal bars (NTC 2018 §7.4.4.6,
@@ -444,6 +475,8 @@ void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const 
     ScriviSingleApert(e, o + Altezza, t.Altezza());
     ScriviSingleApert(e, o + Da, t.Da);
     ScriviSingleApert(e, o + ZBase, t.ZBase);
+    ScriviSingleApert(e, o + VEdAnalisi, r.VEdAnalisi);
+    ScriviSingleApert(e, o + VEdGerarchia, r.VEdGerarchia);
 }
 
 std::string NomePareteApert(const checkdata::TParete& p)
@@ -476,6 +509,83 @@ TSollSezionePareteCA SollecitazioniTaglioApert(const std::vector<std::vector<dou
                 s.M = std::numeric_limits<double>::quiet_NaN();
     }
     return s;
+}
+
+// The neutral axis of a pier section's in-plane bending check with the
+// given bars (the depth the sliding resistance needs): the section engine
+// with the same layout the wall-section check lays.
+double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
+{
+    if (!(d.FiVerticali > 0) || !(d.PassoVerticali > 0) || !(d.L > 0) || !(d.t > 0) || std::fabs(s.M) == 0)
+        return 0.0;
+    TInputSezioneParete in;
+    in.N1 = static_cast<float>(s.N1);
+    in.N2 = static_cast<float>(s.N2);
+    in.M1 = static_cast<float>(std::fabs(s.M));
+    in.M2 = 0;
+    in.AsMin = static_cast<float>(0.002 * d.L * d.t);
+    in.AsMax = static_cast<float>(0.04 * d.L * d.t);
+    in.FiMin1 = in.FiMax1 = d.FiVerticali;
+    in.K0_1 = in.KMax1 = 2;
+    in.c = static_cast<float>(d.Copriferro + d.FiVerticali / 20.0);
+    in.sMax = static_cast<float>(d.PassoVerticali);
+    in.A0 = 0;
+    in.Disposizione = 1;
+    in.fd = static_cast<float>(d.fcd);
+    in.fyd = static_cast<float>(d.fyd);
+    in.Es = static_cast<float>(d.Es);
+    in.EpsYd = static_cast<float>(d.fyd / d.Es);
+    in.EpsC2 = static_cast<float>(d.EpsC2);
+    in.EpsCu = static_cast<float>(d.EpsCu);
+    in.EpsUd = static_cast<float>(d.EpsUd);
+    in.kIncr = 1;
+    in.L = static_cast<float>(d.L);
+    in.t = static_cast<float>(d.t);
+    in.Normativa = d.Normativa;
+    uint8_t blocco[124] = {};
+    VerificaSezionePareteCA(in, blocco);
+    auto single = [&](std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, blocco + o, 4);
+        return static_cast<double>(f);
+    };
+    const std::size_t gov =
+        single(SezParete::Verifica + SezParete::Coeff) < single(SezParete::Coeff) ? SezParete::Verifica : 0;
+    const double x = single(gov + SezParete::Asse);
+    return std::isfinite(x) ? x : 0.0;
+}
+
+// The pier's designed bars beside a section's results (offsets in
+// `PezzoMaschioAperture`).
+void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProgettoMaschioAperture& p, std::size_t k)
+{
+    using namespace PezzoMaschioAperture;
+    e[o + Marca] = MarcaMaschio;
+    e[o + FiOrizz] = p.Taglio.FiOrizzontali;
+    e[o + FiIncl] = p.Taglio.Inclinate.FiBarreFascio;
+    e[o + BarreFascio] = p.Taglio.Inclinate.NumBarreFascio;
+    e[o + FiLegature] = p.Legature.Diametro;
+    e[o + LegatureMq] = p.Legature.NumeroAlMq;
+    e[o + CodLimiti] = p.CodLimiti;
+    e[o + CodLegature] = p.Legature.CodNumero != 0 ? p.Legature.CodNumero : p.Legature.CodDiametro;
+    ScriviSingleApert(e, o + PassoOrizz, p.Taglio.PassoOrizzontali);
+    ScriviSingleApert(e, o + AngoloIncl, p.Taglio.Inclinate.Angolo);
+    const auto& t = p.Taglio.Sezioni[k];
+    ScriviSingleApert(e, o + Vdd, t.Vdd);
+    ScriviSingleApert(e, o + Vid, t.Vid);
+    ScriviSingleApert(e, o + Vfd, t.Vfd);
+    ScriviSingleApert(e, o + PassoConfinato, p.Legature.PassoZonaConfinata);
+    ScriviSingleApert(e, o + LungConfinata, p.Legature.LunghezzaConfinata);
+    ScriviSingleApert(e, o + Rapporto, p.Rapporto);
+    ScriviSingleApert(e, o + RapportoMin, p.RapportoMinimo);
+    ScriviSingleApert(e, o + Eps, p.Eps);
+    e[o + CodDutt] = p.Duttilita.Codice;
+    e[o + DuttilitaEseguita] = p.DuttilitaEseguita ? 1 : 0;
+    e[o + FiStaffeDutt] = p.Duttilita.FiStaffe;
+    ScriviSingleApert(e, o + PassoDutt, p.Duttilita.Passo);
+    ScriviSingleApert(e, o + AlfaOmega, p.Duttilita.AlfaOmega);
+    ScriviSingleApert(e, o + RichiestoDutt, p.Duttilita.Richiesto);
+    ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
 }
 
 } // namespace
@@ -556,25 +666,162 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         if (messaggi && cod != 0)
             messaggi->push_back(NomePareteApert(parete) + dove + ": " + TestoCodicePareteAperture(cod));
     };
-    // Piers: sections at the bottom and the top of their free height.
+    // The whole wall's height (the storeys over the building's base) for
+    // its slenderness.
+    double altezzaParete = 0;
+    for (int k = 1; k <= dg.NumPiani && k <= nubrel::MaxPiani; ++k)
+        altezzaParete += dg.Piani[k].Altezza;
+    if (!(altezzaParete > 0))
+        altezzaParete = muro.Altezza;
+    const bool sismica = DissipativaApert(d.Classe);
+    const bool snella = PareteSnellaAperture(altezzaParete, d.L);
+    // The periods the curvature-ductility demand reads: TC of the elastic
+    // spectrum and the building's first period (none: no ductility check).
+    double periodoTC = 0;
+    if (sismica && d.Normativa == 6 && c.DatiSismici.T1 > 0) {
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        c.Modello->DatiGenModello.getValoriSpettro(false, true, 980.6, sp, dm);
+        periodoTC = sp[0].TCOrizz;
+    }
+    const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
+    const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
+    // Piers: sections at the bottom and the top of their free height, one
+    // layout of vertical bars over the pier's height, then the shear bars.
     for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
         const auto& mm = g.Maschi[i];
         TDatiPareteCA dp = d;
         dp.L = mm.L();
+        std::array<TSollSezionePareteCA, 2> soll;
+        std::array<TRisultatoSezionePareteCA, 2> rs;
         for (std::size_t k = 0; k < 2; ++k) {
-            const TSollSezionePareteCA s = SollecitazioniTaglioApert(ms[2 * i + k], k == 0 ? mm.ZBase : mm.ZTesta);
-            const TRisultatoSezionePareteCA r = VerificaSezionePezzoPareteCA(dp, s);
+            soll[k] = SollecitazioniTaglioApert(ms[2 * i + k], k == 0 ? mm.ZBase : mm.ZTesta);
+            rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+        }
+        TRisultatoProgettoMaschioAperture prog;
+        const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
+        if (datiBuoni) {
+            // The section that needed more steel sets the pier's bars;
+            // raised to the least ratio (1 % in the critical zone of a
+            // seismic wall, NTC 2018 §7.4.6.2.4) and checked again.
+            const std::size_t kv = rs[1].AreaVerticali > rs[0].AreaVerticali ? 1 : 0;
+            const bool critica = rs[0].ZonaCritica && sismica;
+            prog.RapportoMinimo = critica ? rapporti.MinConfinato : rapporti.MinEsterno;
+            const double rapportoMax = critica ? rapporti.MaxConfinato : rapporti.MaxEsterno;
+            uint8_t fi = rs[kv].FiVerticali;
+            double passo = rs[kv].PassoVerticali;
+            if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
+                !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
+                                         std::min<uint8_t>(fiMaxNorma, 26), fi, passo))
+                prog.CodLimiti = CodVerticaliMinimo;
+            if (fi > 0 && passo > 0) {
+                dp.FiVerticali = fi;
+                // A hair over so that the rows' spacing survives the
+                // section engine's single precision, not rounded into one
+                // more row.
+                dp.PassoVerticali = passo * (1 + 1e-5);
+                for (std::size_t k = 0; k < 2; ++k)
+                    rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+            }
+            prog.Rapporto = rs[0].AreaVerticali / (dp.L * dp.t);
+            if (prog.CodLimiti == 0 && prog.Rapporto > rapportoMax * (1 + 1e-9))
+                prog.CodLimiti = CodVerticaliMassimo;
+            if (prog.CodLimiti == 0 && rs[0].FiVerticali > fiMaxNorma)
+                prog.CodLimiti = CodVerticaliDiametro;
+
+            // Shear: ε by capacity design at the pier's base, horizontal
+            // and inclined bars designed.
+            TDatiAmplificazioneAperture da;
+            da.Normativa = d.Normativa;
+            da.Classe = d.Classe;
+            da.ZonaSismica = da.PareteSismica = sismica;
+            da.Snella = snella;
+            da.q = d.q;
+            da.MRd = rs[0].MRd;
+            da.MEd = soll[0].M;
+            da.RapportoSe = d.RapportoSe;
+            prog.Eps = FattoreAmplificazioneTaglioAperture(da);
+            if (d.VerificaTaglio) {
+                TDatiTaglioMaschioAperture dt;
+                dt.Parete = dp;
+                dt.Parete.FiVerticali = rs[0].FiVerticali;
+                dt.Parete.FiOrizzontali = rs[0].FiOrizzontali;
+                dt.Parete.PassoOrizzontali = rs[0].PassoOrizzontali;
+                dt.Da = mm.Da;
+                dt.A = mm.A;
+                dt.ZBase = mm.ZBase;
+                dt.ZTesta = mm.ZTesta;
+                dt.Eps = prog.Eps;
+                std::array<TSezioneTaglioAperture, 2> st;
+                for (std::size_t k = 0; k < 2; ++k) {
+                    st[k].Soll = soll[k];
+                    st[k].AreaVerticali = rs[k].AreaVerticali;
+                    st[k].AsseNeutro = AsseNeutroMaschioApert(dp, soll[k]);
+                }
+                prog.Taglio = ProgettaTaglioMaschioAperture(dt, st);
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const auto& t = prog.Taglio.Sezioni[k];
+                    auto& r = rs[k];
+                    r.Eps = prog.Eps;
+                    r.FiOrizzontali = prog.Taglio.FiOrizzontali;
+                    r.PassoOrizzontali = prog.Taglio.PassoOrizzontali;
+                    r.VEd = t.VEd;
+                    r.VRd = t.VRd;
+                    r.VRdMax = t.VRdMax;
+                    r.VRds = t.VRds;
+                    r.CotTeta = t.CotTeta;
+                    r.CoeffTaglio = t.CoeffSic;
+                    r.CodTaglio = prog.Taglio.Codici[k];
+                }
+            }
+            prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
+                                                    dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
+                                                    rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+            // Ductility of the confined edge zones at the pier's base.
+            // A pier whose bending design found no bars has its message
+            // already; its ductility is not checked.
+            if (critica && d.Normativa == 6 && periodoTC > 0 && prog.Legature.LunghezzaConfinata > 0 &&
+                rs[0].FiVerticali > 0 && rs[0].PassoVerticali > 0) {
+                TDatiDuttilitaAperture dd;
+                dd.L = dp.L;
+                dd.t = dp.t;
+                dd.Copriferro = dp.Copriferro;
+                dd.LunghezzaConfinata = prog.Legature.LunghezzaConfinata;
+                dd.FiVerticali = rs[0].FiVerticali;
+                dd.PassoVerticali = rs[0].PassoVerticali;
+                dd.AreaVerticali = rs[0].AreaVerticali;
+                dd.NEd = std::max(soll[0].N1, soll[0].N2);
+                dd.MRd = rs[0].MRd;
+                dd.MEd = soll[0].M;
+                dd.q0 = d.q;
+                dd.TC = periodoTC;
+                dd.T1 = c.DatiSismici.T1;
+                dd.fcd = d.fcd;
+                dd.fydV = dd.fydW = d.fyd;
+                dd.Es = d.Es;
+                dd.FiStaffeIniziale = prog.Legature.Diametro;
+                dd.PassoIniziale = prog.Legature.PassoZonaConfinata;
+                prog.Duttilita = DettagliDuttilitaMaschioAperture(dd);
+                prog.DuttilitaEseguita = true;
+                // The designed edge bars replace the layout rules' ones.
+                prog.Legature.Diametro = std::max(prog.Legature.Diametro, prog.Duttilita.FiStaffe);
+                prog.Legature.PassoZonaConfinata = prog.Duttilita.Passo;
+            }
+        }
+        R.Progetto.push_back(prog);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const auto& r = rs[k];
             R.Maschi.push_back(r);
-            esito = esito && r.Verificata();
+            esito = esito && r.Verificata() && prog.Soddisfatto();
             const std::string dove = ", maschio " + std::to_string(i + 1) +
                                      (k == 0 ? ", sezione inferiore" : ", sezione superiore");
             for (uint8_t cod : {r.CodDati, r.CodSforzoNormale, r.CodSpessore, r.CodFlessione, r.CodTaglio})
                 messaggio(dove, cod);
         }
-        // Confined edge zones of dissipative piers in the critical zone:
-        // max(0.20 lw, 1.5 bw) (NTC 2018 §7.4.6.2.4).
-        const bool critica = R.Maschi[2 * i].ZonaCritica && DissipativaApert(d.Classe);
-        R.LunghezzaConfinata.push_back(critica ? std::min(LunghezzaConfinataNtc(dp.L, dp.t), 0.5 * dp.L) : 0.0);
+        const std::string dove = ", maschio " + std::to_string(i + 1);
+        for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.Legature.CodNumero, prog.Legature.CodDiametro})
+            messaggio(dove, cod);
+        R.LunghezzaConfinata.push_back(prog.Legature.LunghezzaConfinata);
     }
     // Lintels: their two ends.
     const std::size_t base = 2 * g.Maschi.size();
@@ -592,8 +839,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         dt.Classe = d.Classe;
         dt.Normativa = d.Normativa;
         dt.UltimoPiano = parete.Piano >= dg.NumPiani;
+        dt.GerarchiaResistenze = sismica;
+        dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
+        std::array<TSollTraveAperture, 2> se;
         for (std::size_t k = 0; k < 2; ++k) {
-            TSollTraveAperture s;
+            TSollTraveAperture& s = se[k];
             const auto& righe = ms[base + 2 * j + k];
             for (std::size_t r = 1; r < righe.size(); ++r) {
                 const auto& v = righe[r];
@@ -606,7 +856,13 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     if (!std::isfinite(v[q]))
                         s.M = std::numeric_limits<double>::quiet_NaN();
             }
-            const TRisultatoTraveAperture r = VerificaTraveAperture(dt, s);
+        }
+        // One set of bars along the lintel, for the larger end moment.
+        dt.MProgetto = std::isfinite(se[0].M) && std::isfinite(se[1].M)
+                           ? std::max(std::fabs(se[0].M), std::fabs(se[1].M))
+                           : 0.0;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const TRisultatoTraveAperture r = VerificaTraveAperture(dt, se[k]);
             R.Travi.push_back(r);
             esito = esito && r.Verificata();
             messaggio(std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") + " l'apertura " +
@@ -641,8 +897,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
             uint8_t* el = nuovo.DOP[k].data();
             ScriviSezioneApert(el, 0, R.Maschi[k]);
+            ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
-            el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() ? 1 : 0;
+            el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
         }
         for (std::size_t k = 0; k < R.Travi.size(); ++k) {
             uint8_t* el = nuovo.DOP[R.Maschi.size() + k].data();
@@ -657,7 +914,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(static_cast<int>(i + 1));
             const auto& r0 = R.Maschi[2 * i];
             const auto& r1 = R.Maschi[2 * i + 1];
-            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() ? 1 : 0;
+            e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].Soddisfatto() ? 1 : 0;
+            ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
+            ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
             e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
             e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
             e[PezzoPareteCA::CodTaglio] = peggiore(r0.CodTaglio, r1.CodTaglio);
@@ -702,6 +961,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     }
     parete.Arm_Vert = av;
     parete.Arm_Orizz = ao;
+    // The ties of the pier with the densest horizontal bars (the wall
+    // keeps one set).
+    checkdata::TDatiArmLegature leg{};
+    if (!R.Progetto.empty()) {
+        const auto& l = R.Progetto[bo / 2].Legature;
+        leg.NumLegature_X_mq = l.NumeroAlMq;
+        leg.Diametro = l.Diametro;
+        leg.Interax_Vert_ZonaConf = static_cast<float>(l.PassoZonaConfinata);
+        leg.Interax_Vert_NOTNOTConf = static_cast<float>(l.PassoZonaNonConfinata);
+        leg.NumBarreNonLegate_Z_NOTConf = static_cast<uint8_t>(std::clamp(l.BarreNonLegate, 0, 255));
+        leg.NumLeg_X_mq_NotConf = l.NumeroAlMq;
+        leg.NumLeg_X_mq_Zona_Conf = l.LunghezzaConfinata > 0 ? l.NumeroAlMq : 0;
+        parete.NumFerriNonLegati = leg.NumBarreNonLegate_Z_NOTConf;
+    }
+    parete.Arm_Legature = leg;
     parete.ZonaConf = false;
     for (double lc : R.LunghezzaConfinata)
         parete.ZonaConf = parete.ZonaConf || lc > 0;

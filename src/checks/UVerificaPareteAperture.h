@@ -4,13 +4,16 @@
 // the wall's ends) and its lintels (the strips over and under each
 // opening). Each pier is checked as a wall section at the two ends of its
 // free height (the bottom and the top of the openings beside it): bending
-// with axial force with its vertical bars designed, shear with the
-// capacity-design amplification of dissipative walls (NTC 2018 §7.4.4.5),
-// axial-force limit and least thickness, the length of its confined edge
-// zones (NTC 2018 §7.4.6.2.4). Each lintel is checked as a beam at its two
-// ends: longitudinal bars for bending, stirrups for shear, and, in a
-// dissipative wall, as a coupling beam that needs diagonal bars when it is
-// short and its shear exceeds fctd b d (NTC 2018 §7.4.4.6).
+// with axial force with one layout of vertical bars designed and raised to
+// the least ratio (NTC 2018 §7.4.6.2.4), shear with the capacity-design
+// factor of dissipative walls (NTC 2018 §7.4.4.5.1) and its horizontal and
+// inclined bars designed (§7.4.4.5.2), axial-force limit and least
+// thickness, the ties and edge bars of its confined zones and their
+// ductility (UPareteApertureProgetto.h). Each lintel is checked as a beam
+// at its two ends: one set of longitudinal bars for bending, stirrups for
+// shear, and, in a dissipative wall, its shear by capacity design and as a
+// coupling beam that needs diagonal bars when it is short and its shear
+// exceeds fctd b d (NTC 2018 §7.4.4.6).
 //
 // The forces are those the rest of the wall passes to each pier and lintel
 // at its two ends: the nodal forces of the piece's own mesh elements at
@@ -24,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/UPareteApertureProgetto.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 
@@ -93,6 +97,12 @@ struct TDatiTraveAperture {
     uint8_t Normativa = 6;
     uint8_t FiStaffe = 8;   // two-legged stirrups
     bool UltimoPiano = false;
+    // The moment the bars are designed for when larger than the end's own
+    // (the other end's: one set of bars along the lintel).
+    double MProgetto = 0;
+    // A dissipative wall's lintel: its shear at least γRd · 2 MRd / span.
+    bool GerarchiaResistenze = false;
+    double GammaRd = 1.1;
 };
 // Forces at one end of a lintel (magnitudes).
 struct TSollTraveAperture {
@@ -102,6 +112,7 @@ struct TRisultatoTraveAperture {
     uint8_t Codice = 0, CodDati = 0;
     bool Accoppiamento = false;          // checked with diagonal bars
     double MEd = 0, VEd = 0, d = 0;
+    double VEdAnalisi = 0, VEdGerarchia = 0; // VEd is the larger
     // Longitudinal bars, equal top and bottom: n bars of diameter Fi.
     uint8_t FiLongitudinali = 0;
     int NumLongitudinali = 0;
@@ -119,11 +130,27 @@ struct TRisultatoTraveAperture {
 // One lintel end. Never NaN: bad data give CodDati.
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
+// The design of one pier beside its two section results: the vertical
+// bars' ratio against the least, the capacity-design factor of its shear,
+// its horizontal and inclined shear bars, its ties and confined zones.
+struct TRisultatoProgettoMaschioAperture {
+    double Rapporto = 0, RapportoMinimo = 0, Eps = 1;
+    uint8_t CodLimiti = 0;        // 0, CodVerticaliMinimo, CodVerticaliMassimo or CodVerticaliDiametro
+    TRisultatoTaglioMaschioAperture Taglio;
+    TLegatureAperture Legature;
+    // The confined zones' ductility (the current Italian rules, critical
+    // zone of a seismic wall, the building's period known).
+    bool DuttilitaEseguita = false;
+    TRisultatoDuttilitaAperture Duttilita;
+    bool Soddisfatto() const { return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0); }
+};
+
 // Results of a whole wall with openings.
 struct TRisultatoPareteAperture {
     TGeometriaAperture Geometria;
     // Per pier: bottom and top section; per lintel: its two ends.
     std::vector<TRisultatoSezionePareteCA> Maschi;
+    std::vector<TRisultatoProgettoMaschioAperture> Progetto; // per pier
     std::vector<double> LunghezzaConfinata; // per pier, 0 out of the critical zone
     std::vector<TRisultatoTraveAperture> Travi;
     bool Esito = false;
@@ -137,9 +164,30 @@ namespace PezzoTraveAperture {
 inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
                              BarreDiag = 6, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20, VRd = 24, VRds = 28,
                              VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44, Luce = 48,
-                             Altezza = 52, Da = 56, ZBase = 60;
+                             Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68;
 inline constexpr uint8_t MarcaTrave = 2;
 } // namespace PezzoTraveAperture
+
+// The pier's design beside each of its section results: in an element
+// result of the newer kind from byte `Base`, in a piece entry of the
+// regular block from `BaseSezione0` and `BaseSezione1`. Marker byte (3),
+// the horizontal, inclined (and bars per bundle) and tie diameters, ties
+// per m², the code of the vertical bars' limits, the tie code; then
+// singles: horizontal spacing, inclined bars' angle, the sliding terms
+// Vdd, Vid, Vfd of the section, the edge bars' spacing, the confined
+// length of each end, the vertical ratio and its least, ε; then the
+// ductility code (0 or 221), whether it was checked, the designed edge
+// ties' diameter, and singles: their spacing, α ωwd and its required
+// value, the curvature-ductility demand μφ.
+namespace PezzoMaschioAperture {
+inline constexpr std::size_t Base = 160, BaseSezione0 = 880, BaseSezione1 = 960;
+inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3, FiLegature = 4, LegatureMq = 5,
+                             CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
+                             Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,
+                             Eps = 44, CodDutt = 48, DuttilitaEseguita = 49, FiStaffeDutt = 50,
+                             PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64;
+inline constexpr uint8_t MarcaMaschio = 3;
+} // namespace PezzoMaschioAperture
 
 // The wall `parete` with openings `muro` (its model record), `d` the data
 // of its whole section (materials, class, critical height), `gruppo` its

@@ -499,6 +499,8 @@ TEST(PareteApertureEsempio, PareteConAperture)
     for (auto& p : uno)
         quattro.push_back(std::make_unique<checkdata::TParete>(*p));
     int conAperture = 0;
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const double q = std::max<double>(sito.qX, sito.qY);
     for (auto& p : uno) {
         const auto& id = p->Elem.Id[1];
         const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
@@ -534,8 +536,20 @@ TEST(PareteApertureEsempio, PareteConAperture)
                                       Nu, Passo, Area, CoeffFuoriPiano})
                     EXPECT_TRUE(std::isfinite(SingleApT(el, o))) << k << " " << o;
                 EXPECT_GT(SingleApT(el, Area), 0.0f) << k;
-                // Low ductility: the pier shear amplified by 1.5.
-                EXPECT_FLOAT_EQ(SingleApT(el, Eps), 1.5f) << k;
+                // Capacity design of the pier's shear: between 1 and q.
+                EXPECT_GE(SingleApT(el, Eps), 1.0f) << k;
+                EXPECT_LE(SingleApT(el, Eps), static_cast<float>(q) + 1e-6f) << k;
+                namespace P = PezzoMaschioAperture;
+                const uint8_t* x = el + P::Base;
+                EXPECT_EQ(x[P::Marca], P::MarcaMaschio) << k;
+                EXPECT_FLOAT_EQ(SingleApT(x, P::Eps), SingleApT(el, Eps)) << k;
+                // The vertical bars reach their least ratio.
+                EXPECT_GE(SingleApT(x, P::Rapporto), SingleApT(x, P::RapportoMin) * (1 - 1e-6f)) << k;
+                EXPECT_NEAR(SingleApT(x, P::Rapporto), SingleApT(el, Area) / (g.Maschi[k / 2].L() * p->Spess),
+                            1e-6) << k;
+                EXPECT_GE(x[P::FiLegature], 6) << k;
+                EXPECT_EQ(x[P::LegatureMq], 9) << k;
+                EXPECT_EQ(x[P::CodLimiti], 0) << k;
             } else {
                 using namespace PezzoTraveAperture;
                 EXPECT_EQ(el[Tipo], MarcaTrave);
@@ -543,9 +557,41 @@ TEST(PareteApertureEsempio, PareteConAperture)
                     EXPECT_TRUE(std::isfinite(SingleApT(el, o))) << k << " " << o;
                 EXPECT_GT(SingleApT(el, VEd), 0.0f) << k;
                 EXPECT_GT(SingleApT(el, MRd), 0.0f) << k;
+                // Capacity design: the shear at least the one of both ends'
+                // resisting moments.
+                EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdGerarchia)) << k;
+                EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdAnalisi)) << k;
+                EXPECT_NEAR(SingleApT(el, VEdGerarchia), 1.1 * 2 * SingleApT(el, MRd) / SingleApT(el, Luce),
+                            1e-4 * SingleApT(el, VEdGerarchia))
+                    << k;
+                std::cout << "             architrave (estremo " << k << "): VEd analisi " << SingleApT(el, VEdAnalisi)
+                          << " gerarchia " << SingleApT(el, VEdGerarchia) << " VRd " << SingleApT(el, VRd)
+                          << (el[Accoppiamento] ? " diagonali Fi" + std::to_string(el[FiDiag]) : std::string(" staffe"))
+                          << "\n";
             }
         }
         EXPECT_EQ(ok, falliti == 0);
+        if (p->Ni == 10 && p->Nf == 11 && p->Piano == 1) {
+            // The ground-storey pier beside the door: its shear was short
+            // when only the bending bars and ε 1.5 entered the check; with
+            // the pier's shear by capacity design (ε = q) and its vertical
+            // bars at the critical zone's least ratio, the sliding terms
+            // and the horizontal bars carry it.
+            using namespace PezzoPareteCA;
+            namespace P = PezzoMaschioAperture;
+            const uint8_t* el = p->New_Slu.DOP[0].data();
+            const uint8_t* x = el + P::Base;
+            EXPECT_TRUE(p->New_Slu.DOP[0].Verificato());
+            EXPECT_FLOAT_EQ(SingleApT(el, Eps), static_cast<float>(q));
+            EXPECT_GE(SingleApT(x, P::Rapporto), 0.01f);
+            EXPECT_GE(SingleApT(x, P::Vdd) + SingleApT(x, P::Vfd), SingleApT(el, VEd));
+            EXPECT_GE(SingleApT(el, VRd), SingleApT(el, VEd));
+            EXPECT_EQ(x[P::BarreFascio], 0);
+            // Its confined zones' ductility checked, the edge ties designed.
+            EXPECT_EQ(x[P::DuttilitaEseguita], 1);
+            EXPECT_EQ(x[P::CodDutt], 0);
+            EXPECT_GE(SingleApT(x, P::AlfaOmega), SingleApT(x, P::RichiestoDutt));
+        }
         std::cout << "[ parete ] " << nome << " L " << p->Luce << ": " << g.Maschi.size() << " maschi, "
                   << g.Travi.size() << " architravi, esito " << (ok ? "positivo" : "negativo") << "\n";
         for (const auto& s : msg)
@@ -553,9 +599,21 @@ TEST(PareteApertureEsempio, PareteConAperture)
         for (std::size_t k = 0; k < 2 * g.Maschi.size(); ++k) {
             const uint8_t* el = p->New_Slu.DOP[k].data();
             using namespace PezzoPareteCA;
+            namespace P = PezzoMaschioAperture;
+            const uint8_t* x = el + P::Base;
             std::cout << "             maschio " << k / 2 + 1 << (k % 2 ? " sup." : " inf.") << ": NEd "
                       << SingleApT(el, NEd) << " MEd " << SingleApT(el, MEd) << " MRd " << SingleApT(el, MRd)
-                      << " VEd " << SingleApT(el, VEd) << " VRd " << SingleApT(el, VRd) << "\n";
+                      << " eps " << SingleApT(el, Eps) << " VEd " << SingleApT(el, VEd) << " VRd "
+                      << SingleApT(el, VRd) << " VRdMax " << SingleApT(el, VRdMax) << " VRds "
+                      << SingleApT(el, VRds) << " | Fi" << int(el[Fi]) << "/" << SingleApT(el, Passo) << " As "
+                      << SingleApT(el, Area) << " rho " << SingleApT(x, P::Rapporto) << " (min "
+                      << SingleApT(x, P::RapportoMin) << ") orizz. Fi" << int(x[P::FiOrizz]) << "/"
+                      << SingleApT(x, P::PassoOrizz) << " incl. " << int(x[P::BarreFascio]) << "Fi"
+                      << int(x[P::FiIncl]) << " a " << SingleApT(x, P::AngoloIncl) << " Vdd " << SingleApT(x, P::Vdd)
+                      << " Vid " << SingleApT(x, P::Vid) << " Vfd " << SingleApT(x, P::Vfd) << " | duttilita "
+                      << int(x[P::DuttilitaEseguita]) << ": aw " << SingleApT(x, P::AlfaOmega) << " rich. "
+                      << SingleApT(x, P::RichiestoDutt) << " mu " << SingleApT(x, P::MuPhi) << " staffe Fi"
+                      << int(x[P::FiStaffeDutt]) << "/" << SingleApT(x, P::PassoDutt) << "\n";
         }
     }
     EXPECT_EQ(conAperture, 6);

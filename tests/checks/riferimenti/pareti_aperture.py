@@ -25,6 +25,14 @@ a low-ductility wall amplified by 1.5 (§7.4.4.5.1) with web crushing,
 horizontal bars and sliding (taglio_pareti_ca.ntc); confined edge length
 max(0.20 lw, 1.5 bw) (§7.4.6.2.4); nu_d = N / (Ac fcd).
 
+Design of a pier (test_pareti_aperture_progetto.cpp, second half of this
+script): the capacity-design factor of its shear (NTC 2018 §7.4.4.5.1), the
+horizontal bars and the two crossing bundles of inclined bars against
+sliding (§7.4.4.5.2.2), the least vertical bars (§7.4.6.2.4), the ties and
+edge bars of the confined zones, their ductility by the detailing rule
+(§7.4.6.2.4 with (7.4.29), EN 1998-1 5.4.3.4.2(4)), the capacity-design
+shear of a dissipative wall's lintel.
+
 Lintel of the example's door under its own weight: the lintel's free body
 (90 x 90 x 20 cm, concrete 2500 daN/m3) hangs on its two ends, which carry
 its weight together (the test takes the weight and centre of the lintel's
@@ -38,7 +46,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sezione_parete_ca import mrd  # noqa: E402
-from taglio_pareti_ca import ntc, sliding  # noqa: E402
+from taglio_pareti_ca import alpha_c, cot_search, ntc, sliding  # noqa: E402
 with contextlib.redirect_stdout(io.StringIO()):
     import trave_accoppiamento  # noqa: E402
 
@@ -131,3 +139,215 @@ print(f"pier nu {N / (L * t * fcd):.6f} lc {max(0.2 * L, 1.5 * t):.2f}")
 gamma = 2500e-6
 W = gamma * 20 * 90 * 90
 print(f"door lintel weight {W:.3f}")
+
+
+# ---- Design of a pier of a wall with openings (test_pareti_aperture_progetto.cpp)
+#
+# Capacity design of the shear, NTC 2018 §7.4.4.5.1 (7.4.13) and EN 1998-1
+# 5.5.2.4.1 (5.25): slender walls (H/L > 2) eps = q sqrt((1.2/q MRd/MEd)^2 +
+# 0.1 (Se(TC)/Se(T1))^2) within [1.5, q]; squat walls eps = 1.2 MRd/MEd <= q;
+# D.M. 2008 class B and EC8 DCM: 1.5 for a ductile wall, (q + 1)/2 otherwise.
+def eps(norm, cls, slender, q, MRd, MEd, se, ductile=False, block=False):
+    if norm == 6 and cls == 'N':
+        return 1.0
+    r = MRd / MEd if MEd else 1e30
+    def sl():
+        return min(q, max(1.5, q * math.sqrt((1.2 / q * r) ** 2 + 0.1 * se * se)))
+    if norm in (5, 6):
+        if block:
+            e = (q + 1) / 2
+        elif norm == 5 and cls == 'B':
+            e = 1.5 if ductile else (q + 1) / 2
+        else:
+            e = sl() if slender else min(q, 1.2 * r)
+    elif cls == 'M':
+        e = 1.5 if ductile else (q + 1) / 2
+    elif cls == 'H':
+        e = sl() if slender else min(q, 1.2 * r)
+    else:
+        e = 1.0
+    return max(1.0, e)
+
+
+for name, args in [("6B slender", (6, 'B', True, 3.0, 2.0e6, 1.0e6, 2.0)),
+                   ("6B squat", (6, 'B', False, 3.0, 2.0e6, 1.0e6, 2.0)),
+                   ("6B squat capped", (6, 'B', False, 3.0, 4.0e6, 1.0e6, 2.0)),
+                   ("6B squat weak", (6, 'B', False, 3.0, 0.5e6, 1.0e6, 2.0)),
+                   ("6N", (6, 'N', True, 3.0, 2.0e6, 1.0e6, 2.0)),
+                   ("6A no moment", (6, 'A', True, 3.0, 2.0e6, 0.0, 2.0)),
+                   ("5B", (5, 'B', True, 3.0, 2.0e6, 1.0e6, 2.0)),
+                   ("3M", (3, 'M', True, 3.0, 2.0e6, 1.0e6, 2.0)),
+                   ("3H slender low", (3, 'H', True, 3.0, 0.8e6, 1.0e6, 0.5))]:
+    print(f"eps {name}: {eps(*args):.9g}")
+
+
+# Inclined bars (two crossing bundles over the pier's free rectangle): x =
+# (w - sqrt((w^2 + h^2) h^2/Lb^2 - h^2)) / (1 - h^2/Lb^2) with Lb the room
+# across the thickness, angle atan(h / (w - x)); their horizontal force
+# Vid = Asi fyd cos(angle), Asi = bars per bundle * 4 bars' area (NTC 2018
+# §7.4.4.5.2.2, EN 1998-1 5.5.3.4.4 (5.82)); with inclined bars they carry
+# at least half the design shear.
+def incl(t, c, fih, fiv, fii, Lp, Hp):
+    m = t - 2 * c - 2 * fih / 10 - 2 * fiv / 10 - fii / 10
+    h = Hp - 2 * c - 2 * fih / 10
+    w = Lp - 2 * c - 2 * fih / 10
+    k = h * h / (m * m)
+    x = (w - math.sqrt((w * w + h * h) * k - h * h)) / (1 - k)
+    ang = math.degrees(math.atan(h / (w - x)))
+    return x, ang
+
+
+# NTC 2018 §7.4.4.5.2 class B in the critical zone: web crushing (4.1.28)
+# with alpha_c and cot searched in [1, 2.5], horizontal bars VRsd = 0.9 lw
+# Ash/s fyd cot, sliding Vdd + Vid + Vfd with z = 0.8 d, mu 0.6.
+def pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb=0, fii=0, Hp=0):
+    d = max(L - c - fih / 10 - fiv / 10, 0.5 * L)
+    VEd = e * V
+    ac = alpha_c(N, L, t, fcd)
+    R = lambda k: 0.5 * fcd * ac * t * 0.9 * d * k / (k * k + 1)
+    cot, VRdmax = cot_search(R, VEd, 2.5, 1.0)
+    Ash = 2 * A(fih)
+    VRds = Ash / sh * 0.9 * L * fyd * cot
+    w = dict(AsV=AsV, fcd=fcd, fyd=fyd, fck=fck, xi=x / L, lw=L, bw=t)
+    Vdd, Vfd = sliding(N, M, 0.6, 0.8 * d, w)
+    Vid = 0.0
+    ang = 0.0
+    if nb:
+        _, ang = incl(t, c, fih, fiv, fii, L, Hp)
+        Vid = nb * A(fii) * 4 * fyd * math.cos(math.radians(ang))
+    VRd = min(VRdmax, VRds, Vdd + Vid + Vfd)
+    ok = VEd <= VRd and (not nb or Vid >= 0.5 * VEd)
+    return dict(VEd=VEd, cot=cot, VRdmax=VRdmax, VRds=VRds, Vdd=Vdd, Vid=Vid, Vfd=Vfd, VRd=VRd, ang=ang, ok=ok,
+                slide=VEd > Vdd + Vid + Vfd or (nb and Vid < 0.5 * VEd), steel=VEd > VRds)
+
+
+def design(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, Hp, smin=10, smax=30, fihmax=16, fiimin=10, fiimax=26):
+    nb, fii = 0, 0
+    r = pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb, fii, Hp)
+    steps = 0
+    while not r['ok']:
+        grown = False
+        if r['steel']:
+            if sh - 1 >= smin:
+                sh -= 1
+                grown = True
+            elif fih + 2 <= fihmax:
+                fih, sh, grown = fih + 2, smax, True
+        if r['slide']:
+            nb = 2
+            if fii < fiimin:
+                fii, grown = fiimin, True
+            elif fii + 2 <= fiimax:
+                fii, grown = fii + 2, True
+        if not grown:
+            break
+        steps += 1
+        r = pier_shear(L, t, c, fih, sh, fiv, AsV, x, N, M, V, e, nb, fii, Hp)
+    r.update(fih=fih, sh=sh, nb=nb, fii=fii, steps=steps)
+    return r
+
+
+def show(name, r):
+    print(name + ": " + ", ".join(f"{k}={v:.9g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+
+
+# Pier 80 x 20 beside a door 210 cm high, cover 3, vertical bars 12 mm.
+xg, ag = incl(20, 3, 8, 12, 12, 80, 210)
+print(f"inclined geometry fi12: x {xg:.9g} angle {ag:.9g}")
+# Sliding short: low vertical steel, the inclined bars grow to 12 mm.
+show("pier sliding", design(80, 20, 3, 8, 25, 12, 8.0, 20.0, 3000.0, 4.0e5, 12000.0, 1.5, 210))
+# Horizontal bars short: their spacing falls from 30 cm.
+show("pier links", design(80, 20, 3, 8, 30, 12, 40.0, 30.0, 20000.0, 2.0e6, 20000.0, 1.5, 210))
+# Failing: the web crushes whatever the bars.
+show("pier crushing", design(80, 20, 3, 8, 25, 12, 40.0, 30.0, 20000.0, 2.0e6, 40000.0, 1.5, 210))
+
+
+# Vertical bars of a pier in the critical zone: at least 1 % of t L
+# (NTC 2018 §7.4.6.2.4), uniform rows from cover + half a bar, rows at
+# least max(10, fi/10 + 2, 2 fi/10) cm apart, the fewest rows of the
+# smallest diameter from 10 mm.
+def vertical(rho, L, t, c, fi, fimax):
+    req = rho * L * t
+    while fi <= fimax:
+        u = L - 2 * (c + fi / 20)
+        n = max(2, math.ceil(req / (2 * A(fi)) - 1e-9))
+        s = u / (n - 1)
+        if s >= max(10, fi / 10 + 2, 2 * fi / 10) - 1e-9:
+            return fi, n, s, 2 * n * A(fi)
+        fi += 2
+    return None
+
+
+print("vertical 80x20 1%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.01, 80, 20, 3, 10, 20))
+print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.005, 250, 20, 3, 10, 20))
+
+
+# Ties: 9 per m2 in a seismic zone; diameter 6, class A max(0.4 fiv, 6)
+# made even; edge bars of the confined zone every min(b0/2, 17.5, 8 fiv/10)
+# (class A min(b0/3, 12.5, 6 fiv/10)), at most the horizontal spacing and
+# 30 cm (NTC 2018 §7.4.6.2.4 by the column rule §7.4.6.2.2); unrestrained
+# bars floor(k/9) - 1, k the bar crossings per m2.
+def ties(cls, L, t, fiv, sv, sh):
+    fi = 6 if cls != 'A' else max(6, (lambda v: v if v % 2 == 0 else v + 1)(math.floor(0.4 * fiv)))
+    s = min(sh, 30, t / 3, 12.5, 6 * fiv / 10) if cls == 'A' else min(sh, 30, t / 2, 17.5, 8 * fiv / 10)
+    k = math.floor(100 / sh) * math.floor(100 / sv)
+    return fi, s, (k // 9 - 1 if k > 9 else 0), min(max(0.2 * L, 1.5 * t), L / 2)
+
+
+print("ties B: fi %d s %.9g free %d lc %.9g" % ties('B', 80, 20, 12, 10.4, 25))
+print("ties A: fi %d s %.9g free %d lc %.9g" % ties('A', 80, 20, 20, 10.4, 25))
+
+
+# Capacity design of a dissipative wall's lintel (NTC 2018 §7.4.4.1.1 for
+# the coupling beams of §7.4.4.6): VEd = max(V analysis, gRd (MRd+ + MRd-)
+# / l), gRd 1.1 in class B, 1.2 in class A; the bars one set for the larger
+# end moment.
+for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap", 'A', 1.2, 4e5, 4e5, 5000)]:
+    r0 = lintel(20, 90, 90, 3, cls, max(M, Mother), V)
+    Vcap = g * 2 * r0['MRd'] / 90
+    r = lintel(20, 90, 90, 3, cls, max(M, Mother), max(V, Vcap))
+    print(f"lintel {name}: MRd {r['MRd']:.9g} Vcap {Vcap:.9g} coeffM {r['MRd'] / M:.9g} " +
+          ", ".join(f"{k}={v:.6g}" if isinstance(v, float) else f"{k}={v}" for k, v in r.items()))
+
+
+# Ductility of a pier's confined edge zone by the detailing rule, NTC 2018
+# §7.4.6.2.4 with (7.4.29) / EN 1998-1 5.4.3.4.2(4) (5.20):
+# alpha omega_wd >= 30 mu_phi (nu_d + omega_v) eps_syd bc/b0 - 0.035;
+# mu_phi = 1.2 (1 + 2 (q0 - 1) TC/T1 for T1 < TC, else 2 q0 - 1) MEd/MRd
+# (EN 1998-1 5.4.3.4.2(2): q0 times MEd/MRd); alpha_n = 1 - sum bi^2 /
+# (6 b0 h0), alpha_s = (1 - s/2b0)(1 - s/2h0) (EN 1998-1 (5.16a), (5.17a));
+# omega_wd = hoop volume / core volume * fyd/fcd with the hoop and one
+# cross-tie per inner row.
+def ductility(L, t, c, lc, fiv, sv, AsV, N, MRd, MEd, q0, TC, T1, Es, fiw, s):
+    aw = A(fiw)
+    b0 = t - 2 * c - fiw / 10
+    h0 = lc - c - fiw / 20
+    first = c + fiv / 20
+    nz = 1 + math.floor((lc - first) / sv + 1e-9)
+    sb2 = 2 * b0 * b0 + 2 * (nz - 1) * sv * sv
+    alpha = max(0, 1 - sb2 / (6 * b0 * h0)) * max(0, (1 - s / (2 * b0)) * (1 - s / (2 * h0)))
+    omega = aw * (2 * b0 + 2 * h0 + max(0, nz - 2) * b0) / (b0 * h0 * s) * fyd / fcd
+    mu0 = 2 * q0 - 1 if T1 >= TC else 1 + 2 * (q0 - 1) * TC / T1
+    mu = 1.2 * mu0 * abs(MEd / MRd)
+    nud = N / (L * t * fcd)
+    omv = AsV / (L * t) * fyd / fcd
+    esy = fyd / Es
+    req = 30 * mu * (nud + omv) * esy * t / b0 - 0.035
+    return dict(fiw=fiw, s=s, alpha=alpha, omega=omega, mu=mu, nud=nud, omv=omv, ao=alpha * omega, req=req,
+                ok=alpha * omega >= req)
+
+
+def ductility_design(*a, fiw=6, s0=9.6):
+    for f in range(fiw, 13, 2):
+        s = s0
+        while s >= 5 - 1e-9:
+            r = ductility(*a, f, s)
+            if r['ok']:
+                return r
+            s -= 0.5
+    return r
+
+
+show("ductility pier", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6))
+show("ductility pier one", ductility(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6, 6, 9.6))
+show("ductility failing", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 80000, 2.5e6, 2.5e6, 4, 0.5, 0.2, 2e6))

@@ -1,0 +1,184 @@
+#pragma once
+// Design rules of the piers of a reinforced-concrete wall with openings:
+// the capacity-design factor of their shear (NTC 2018 §7.4.4.5.1, EN 1998-1
+// 5.5.2.4.1), the design of their horizontal and inclined shear bars
+// (NTC 2018 §7.4.4.5.2, EN 1998-1 5.5.3.4.4), the limits of their vertical
+// bars (NTC 2018 §7.4.6.2.4) and the ties and edge bars of their confined
+// zones (NTC 2018 §7.4.6.2.4, §7.4.6.2.2).
+//
+// Units: cm, cm², daN, daN·cm, daN/cm²; bar diameters in mm. Axial forces
+// positive in compression. Pure functions of their arguments.
+#include <array>
+#include <cstdint>
+
+#include "checks/UTaglioPareteCA.h"
+#include "checks/UVerificaPareteCA.h"
+
+namespace checks {
+
+// Outcome codes of the pier design (texts by TestoCodicePareteAperture).
+inline constexpr uint8_t CodLegatureDiametro = 70;    // tie diameter below the norm's least
+inline constexpr uint8_t CodLegatureNumero = 80;      // fewer ties per m² than the norm's least
+inline constexpr uint8_t CodVerticaliDiametro = 87;   // vertical diameter above the norm's largest
+inline constexpr uint8_t CodVerticaliMinimo = 211;    // vertical bars below the least ratio
+inline constexpr uint8_t CodVerticaliMassimo = 212;   // vertical bars above the largest ratio
+inline constexpr uint8_t CodMaschioApSollecitazioni = 47; // forces not finite (as the regular wall's)
+
+// A wall is slender when its height is more than twice its length.
+bool PareteSnellaAperture(double H, double L);
+
+// What the capacity-design factor of the shear depends on.
+struct TDatiAmplificazioneAperture {
+    uint8_t Normativa = 6;        // 3 Eurocodes, 5 D.M. 2008, 6 D.M. 2018
+    char Classe = 'B';
+    bool ZonaSismica = true, PareteSismica = true, BloccoCassero = false, Duttile = false, Snella = false;
+    double q = 1;
+    double MRd = 0, MEd = 0;      // resisting and design moment at the base
+    double RapportoSe = 1;        // Se(TC) / Se(T1)
+};
+// The factor ε that multiplies the analysis shear: (q + 1)/2 for a
+// block-formwork wall; for the current Italian rules and the 2008 rules in
+// class A, min(q, εs) for a slender wall with εs = max(1.5, q √((1.2/q ·
+// MRd/MEd)² + 0.1 (Se(TC)/Se(T1))²)), min(q, 1.2 MRd/MEd) for a squat
+// one; the 2008 rules in class B and Eurocode 8 class M: 1.5 for a ductile
+// wall, (q + 1)/2 otherwise; Eurocode 8 class H as the current rules; 1
+// for a non-seismic wall or class N. Never below 1, never NaN: without a
+// design moment the overstrength has no bound and q holds.
+double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d);
+
+// Where an inclined bar of length Lb fits between two levels h apart over
+// a run w: x = (w − √((w² + h²) h²/Lb² − h²)) / (1 − h²/Lb²); 0 when the
+// formula has no real answer in [0, w).
+double PosizioneBarraInclinata(double Lb, double h, double w);
+// The inclination of that bar on the horizontal, degrees: atan(h / (w − x)).
+double InclinazioneBarra(double x, double h, double w);
+
+// Two crossing bundles of inclined bars over a pier, from the bottom
+// corner of one end to the top corner of the other.
+struct TArmaturaInclinataAperture {
+    uint8_t NumBarreFascio = 0, FiBarreFascio = 0;
+    double Angolo = 0;            // on the horizontal, degrees
+    double Bx = 0;                // the bundle's offset along the pier
+    double XI = 0, YI = 0, XF = 0, YF = 0; // start and end of the bundle
+    // Area crossing a horizontal plane: both bundles, both faces.
+    double Area() const;
+};
+
+// The pier of a wall with openings for its shear design: its data (length
+// in `Parete.L`), its free rectangle along the wall, the factor ε, the
+// ranges of the bars.
+struct TDatiTaglioMaschioAperture {
+    TDatiPareteCA Parete;
+    double Da = 0, A = 0, ZBase = 0, ZTesta = 0;
+    double Eps = 1;
+    bool ArmaturaInclinata = true;
+    uint8_t FiOrizzMin = 8, FiOrizzMax = 16;
+    double PassoOrizzMin = 10, PassoOrizzMax = 30;
+    uint8_t FiInclinateMin = 10, FiInclinateMax = 26;
+};
+// One section of the pier: its forces, its vertical bars and the neutral
+// axis of its bending check.
+struct TSezioneTaglioAperture {
+    TSollSezionePareteCA Soll;
+    double AreaVerticali = 0, AsseNeutro = 0;
+};
+struct TRisultatoTaglioMaschioAperture {
+    uint8_t FiOrizzontali = 0;
+    double PassoOrizzontali = 0;
+    TArmaturaInclinataAperture Inclinate;
+    std::array<TRisultatoTaglioParete, 2> Sezioni{};
+    std::array<uint8_t, 2> Codici{};
+    int Passi = 0;
+    bool Verificata() const { return Codici[0] == 0 && Codici[1] == 0; }
+};
+// Shear design of a pier: the horizontal bars grow (spacing down by 1 cm
+// to the least, then the diameter up by 2 mm with the spacing back at the
+// largest) while a section's bars fall short; a failing section asks for
+// two crossing bundles of inclined bars, whose diameter grows by 2 mm up
+// to the largest. Stops when both sections pass or nothing can grow; the
+// last results stay. With inclined bars they must carry at least half the
+// design shear (EN 1998-1 5.5.3.4.5(2) reading).
+TRisultatoTaglioMaschioAperture ProgettaTaglioMaschioAperture(const TDatiTaglioMaschioAperture& d,
+                                                              const std::array<TSezioneTaglioAperture, 2>& sez);
+
+// The first code of a shear result (0 passed).
+uint8_t CodiceTaglioAperture(const TRisultatoTaglioParete& r);
+
+// Vertical-bar ratios of a wall pier (both faces over t·L): least and
+// largest outside and inside the confined zones.
+struct TRapportiVerticaliAperture {
+    double MinEsterno = 0.002, MaxEsterno = 0.04, MinConfinato = 0.002, MaxConfinato = 0.04;
+};
+TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char classe, bool sismica,
+                                                     bool trascura = false);
+// The norm's largest vertical diameter: in a seismic zone the thickness in
+// cm made even (at least 6 mm), else 30 mm (26 for a thickness below 6 cm).
+uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
+
+// Uniform vertical rows over a pier of length L (a bar on each face per
+// row, the end rows at cover + half a bar from the ends) reaching the
+// least area rhoMin·L·t: the fewest rows of `fi`, the diameter raised by
+// 2 mm up to `fiMax` while the rows would be closer than max(fi/10 + 2,
+// 2 fi/10) and 10 cm; `passo` the rows' spacing. False when no diameter fits (the
+// largest stays, at its least spacing).
+double PassoMinimoVerticaliAperture(uint8_t fi);
+bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
+                             double& passo);
+
+// Ties between the two layers and the edge bars of a confined zone.
+struct TLegatureAperture {
+    uint8_t NumeroAlMq = 0, Diametro = 0;
+    uint8_t NumeroMinimoAlMq = 0;
+    double PassoZonaConfinata = 0;    // the edge bars' spacing (vertically)
+    double PassoZonaNonConfinata = 0; // the horizontal bars' spacing
+    int BarreNonLegate = 0;           // bars between two tied ones, outside the confined zones
+    double LunghezzaConfinata = 0;    // each end, 0 out of the critical zone
+    uint8_t CodNumero = 0, CodDiametro = 0;
+};
+// NTC 2018 §7.4.6.2.4 and the layout rules: 9 ties per m² in a seismic
+// zone, else 6 (at least 9 under the 2008 rules, 6 otherwise); diameter at
+// least 6 mm, in class A at least 0.4 φv √(fydV/fydH) made even; in a
+// confined zone the edge bars every min(b0/2, 17.5 cm, 8 φv) (class A:
+// min(b0/3, 12.5 cm, 6 φv)), at most 30 cm, b0 the thickness (2008
+// rules: min(8 φv, 10 cm)).
+TLegatureAperture LegatureMaschioAperture(uint8_t normativa, char classe, bool sismica, bool critica, double L,
+                                          double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
+                                          double passoH, double fydV, double fydH);
+
+// Confinement of a pier's confined edge zone in the critical zone by the
+// detailing rule (NTC 2018 §7.4.6.2.4 with (7.4.29), EN 1998-1
+// 5.4.3.4.2(4) (5.20)): α ωwd ≥ 30 μφ (νd + ων) εsyd bc/b0 − 0.035, μφ
+// the required curvature ductility (1.2 μφ(q0, TC, T1) MEd/MRd), νd over
+// the pier, ων = ρv fydV / fcd of its vertical bars, bc the thickness, b0
+// and h0 the core to the hoops' centreline, α = αn αs with all the rows
+// of the zone restrained, ωwd from the hoop and one cross-tie per inner
+// row. The ties grow (spacing down by 0.5 cm to 5 cm, then the diameter
+// by 2 mm up to 12 mm) until the rule holds.
+inline constexpr uint8_t CodDuttilita = 221;
+struct TDatiDuttilitaAperture {
+    double L = 0, t = 0, Copriferro = 3;
+    double LunghezzaConfinata = 0;       // lc of one end
+    uint8_t FiVerticali = 0;
+    double PassoVerticali = 0, AreaVerticali = 0;
+    double NEd = 0;                      // the larger compression
+    double MRd = 0, MEd = 0;             // at the pier's base
+    double q0 = 1, TC = 0, T1 = 0;
+    double fcd = 0, fydV = 0, fydW = 0, Es = 2.0e6;
+    uint8_t FiStaffeIniziale = 6;
+    double PassoIniziale = 10;           // the edge bars' spacing of the layout rules
+};
+struct TRisultatoDuttilitaAperture {
+    bool Verificata = false;
+    uint8_t Codice = 0, FiStaffe = 0;
+    double Passo = 0;
+    double Alfa = 0, OmegaWd = 0, MuPhi = 0, NuD = 0, OmegaV = 0, EpsSyd = 0, b0 = 0, h0 = 0;
+    double AlfaOmega = 0, Richiesto = 0;
+};
+// The rule for one spacing and tie diameter.
+TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttilitaAperture& d, uint8_t fiW,
+                                                              double passo);
+// The design: the first spacing and diameter that hold; code 221 when
+// none does (the last tried stays). Bad data: code 221, no NaN.
+TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilitaAperture& d);
+
+} // namespace checks

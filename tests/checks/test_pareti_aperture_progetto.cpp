@@ -1,0 +1,451 @@
+// Design of the piers of a reinforced-concrete wall with openings against
+// riferimenti/pareti_aperture.py: the capacity-design factor of the shear
+// (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1), the horizontal and inclined
+// shear bars (NTC 2018 §7.4.4.5.2), the least vertical bars and the ties and
+// edge bars of the confined zones (NTC 2018 §7.4.6.2.4), bad input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+
+#include "checks/UPareteApertureProgetto.h"
+#include "checks/UVerificaPareteAperture.h"
+
+using namespace checks;
+
+namespace {
+
+// An 80 × 20 pier beside a door 210 cm high, C25/30 and B450C, class B,
+// critical zone.
+TDatiTaglioMaschioAperture MaschioProgApT()
+{
+    TDatiTaglioMaschioAperture d;
+    auto& p = d.Parete;
+    p.L = 80;
+    p.t = 20;
+    p.Copriferro = 3;
+    p.fck = 250;
+    p.fcd = 0.85 * 250 / 1.5;
+    p.fyd = 4500 / 1.15;
+    p.Es = 2.1e6;
+    p.Classe = 'B';
+    p.Normativa = 6;
+    p.q = 3;
+    p.QuotaCritica = 300;
+    p.FiVerticali = 12;
+    p.FiOrizzontali = 8;
+    p.PassoOrizzontali = 25;
+    p.CotMin = 1;
+    p.CotMax = 2.5;
+    d.Da = 0;
+    d.A = 80;
+    d.ZBase = 0;
+    d.ZTesta = 210;
+    d.Eps = 1.5;
+    return d;
+}
+
+std::array<TSezioneTaglioAperture, 2> SezioniProgApT(double AsV, double x, double N, double M, double V)
+{
+    std::array<TSezioneTaglioAperture, 2> s;
+    for (auto& q : s) {
+        q.Soll.N1 = q.Soll.N2 = N;
+        q.Soll.M = M;
+        q.Soll.V = V;
+        q.AreaVerticali = AsV;
+        q.AsseNeutro = x;
+    }
+    s[1].Soll.z = 210;
+    return s;
+}
+
+// Forces of a wall handed over as fixed values (no solver).
+class TSollFisseProgApT : public ISollecitazioniMaschi {
+public:
+    double Valore = 0;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        m.assign(2 * pezzi.size(), std::vector<std::vector<double>>(3, std::vector<double>(7, Valore)));
+    }
+};
+
+float SingleProgApT(const uint8_t* b, std::size_t off)
+{
+    float f;
+    std::memcpy(&f, b + off, 4);
+    return f;
+}
+
+} // namespace
+
+// The factor ε over the rules' cases: slender and squat walls, the cap q,
+// a weak pier never below 1, class N, no design moment, the 2008 class B,
+// Eurocode 8 classes M and H.
+TEST(PareteApertureProgetto, FattoreAmplificazione)
+{
+    struct Caso {
+        uint8_t norma;
+        char classe;
+        bool snella;
+        double MRd, MEd, se, atteso;
+    };
+    const Caso casi[] = {
+        {6, 'B', true, 2.0e6, 1.0e6, 2.0, 3},        {6, 'B', false, 2.0e6, 1.0e6, 2.0, 2.4},
+        {6, 'B', false, 4.0e6, 1.0e6, 2.0, 3},       {6, 'B', false, 0.5e6, 1.0e6, 2.0, 1},
+        {6, 'N', true, 2.0e6, 1.0e6, 2.0, 1},        {6, 'A', true, 2.0e6, 0.0, 2.0, 3},
+        {5, 'B', true, 2.0e6, 1.0e6, 2.0, 2},        {3, 'M', true, 2.0e6, 1.0e6, 2.0, 2},
+        {3, 'H', true, 0.8e6, 1.0e6, 0.5, 1.5},
+    };
+    for (const auto& c : casi) {
+        TDatiAmplificazioneAperture d;
+        d.Normativa = c.norma;
+        d.Classe = c.classe;
+        d.Snella = c.snella;
+        d.q = 3;
+        d.MRd = c.MRd;
+        d.MEd = c.MEd;
+        d.RapportoSe = c.se;
+        EXPECT_NEAR(FattoreAmplificazioneTaglioAperture(d), c.atteso, 1e-9) << int(c.norma) << c.classe;
+    }
+    TDatiAmplificazioneAperture d;
+    d.q = 3;
+    d.MRd = std::numeric_limits<double>::quiet_NaN();
+    d.MEd = 1e6;
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 3.0);
+    d.ZonaSismica = false;
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(d), 1.0);
+    EXPECT_FALSE(PareteSnellaAperture(500, 250));
+    EXPECT_TRUE(PareteSnellaAperture(500.01, 250));
+}
+
+// The pier's shear design: sliding short (the inclined bars grow to 12 mm
+// at 72.66°), horizontal bars short (their spacing falls to 23 cm), the web
+// crushing (fails with its code; the horizontal bars grow to 12 mm at
+// 10 cm, where they stop falling short).
+TEST(PareteApertureProgetto, TaglioMaschio)
+{
+    EXPECT_NEAR(PosizioneBarraInclinata(20 - 6 - 1.6 - 2.4 - 1.2, 210 - 6 - 1.6, 80 - 6 - 1.6), 9.2187884, 1e-6);
+    EXPECT_NEAR(InclinazioneBarra(9.2187884, 202.4, 72.4), 72.6637174, 1e-6);
+    {
+        const auto r = ProgettaTaglioMaschioAperture(MaschioProgApT(), SezioniProgApT(8.0, 20.0, 3000, 4e5, 12000));
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.Passi, 2);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 25);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 2);
+        EXPECT_EQ(r.Inclinate.FiBarreFascio, 12);
+        EXPECT_NEAR(r.Inclinate.Angolo, 72.6637174, 1e-6);
+        const auto& s = r.Sezioni[0];
+        EXPECT_NEAR(s.VEd, 18000, 1e-6);
+        EXPECT_NEAR(s.VRdMax, 33410.5603, 0.01);
+        EXPECT_NEAR(s.VRds, 28323.5066, 0.01);
+        EXPECT_NEAR(s.Vdd, 7743.27197, 0.01);
+        EXPECT_NEAR(s.Vid, 10549.7775, 0.01);
+        EXPECT_NEAR(s.Vfd, 9145.65217, 0.01);
+        EXPECT_NEAR(s.VRd, 27438.7017, 0.01);
+    }
+    {
+        auto d = MaschioProgApT();
+        d.Parete.PassoOrizzontali = 30;
+        const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(40.0, 30.0, 20000, 2e6, 20000));
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.Passi, 7);
+        EXPECT_EQ(r.FiOrizzontali, 8);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 23);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
+        EXPECT_NEAR(r.Sezioni[0].VRds, 30786.4203, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRdMax, 35883.6207, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].Vfd, 22950, 0.01);
+    }
+    {
+        const auto r = ProgettaTaglioMaschioAperture(MaschioProgApT(), SezioniProgApT(40.0, 30.0, 20000, 2e6, 40000));
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.Codici[0], CodTaglioAnimaSchiacciata);
+        EXPECT_EQ(r.FiOrizzontali, 12);
+        EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 10);
+        EXPECT_EQ(r.Inclinate.NumBarreFascio, 0);
+        EXPECT_NEAR(r.Sezioni[0].VRdMax, 51753.75, 0.01);
+        EXPECT_NEAR(r.Sezioni[0].VRd, 51753.75, 0.01);
+        EXPECT_LT(r.Sezioni[0].CoeffSic, 1.0);
+    }
+}
+
+// A pier with no length, no strength or forces that are not numbers: a
+// code on both sections and no NaN anywhere.
+TEST(PareteApertureProgetto, TaglioDatiErrati)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double L, fcd, V;
+        uint8_t codice;
+    };
+    for (const Caso& c : {Caso{0, 141.67, 1000, CodPareteCAGeometriaNulla}, Caso{80, 0, 1000, CodPareteCAMaterialeNullo},
+                          Caso{80, 141.67, nan, CodMaschioApSollecitazioni}}) {
+        auto d = MaschioProgApT();
+        d.Parete.L = c.L;
+        d.A = c.L;
+        d.Parete.fcd = c.fcd;
+        const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(8, 20, 3000, 4e5, c.V));
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.Codici[0], c.codice);
+        EXPECT_EQ(r.Codici[1], c.codice);
+        EXPECT_FALSE(std::isnan(r.Sezioni[0].VRd));
+        EXPECT_FALSE(TestoCodicePareteAperture(c.codice).empty());
+    }
+    EXPECT_DOUBLE_EQ(PosizioneBarraInclinata(100, 100, 50), 0.0); // rise equal to the bar: no answer
+    EXPECT_DOUBLE_EQ(InclinazioneBarra(60, 100, 50), 90.0);
+}
+
+// The least vertical bars (1 % in the critical zone, 0.5 % outside it
+// under the current rules) and the ties and edge bars of a confined zone.
+TEST(PareteApertureProgetto, VerticaliELegature)
+{
+    const auto r6 = RapportiVerticaliAperture(6, 'B', true);
+    EXPECT_DOUBLE_EQ(r6.MinConfinato, 0.01);
+    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.005);
+    EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(6, 'N', true).MinEsterno, 0.002);
+    EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(5, 'B', true).MinEsterno, 0.002);
+    EXPECT_EQ(DiametroMassimoVerticaliAperture(true, 25), 24);
+    EXPECT_EQ(DiametroMassimoVerticaliAperture(false, 25), 30);
+    {
+        uint8_t fi = 10;
+        double passo = 0;
+        ASSERT_TRUE(ScegliVerticaliAperture(0.01, 80, 20, 3, 20, fi, passo));
+        EXPECT_EQ(fi, 12);
+        EXPECT_NEAR(passo, 10.4, 1e-9);
+    }
+    {
+        uint8_t fi = 10;
+        double passo = 0;
+        ASSERT_TRUE(ScegliVerticaliAperture(0.005, 250, 20, 3, 20, fi, passo));
+        EXPECT_EQ(fi, 10);
+        EXPECT_NEAR(passo, 16.2, 1e-9);
+    }
+    {
+        // 4 % cannot be laid at 10 cm with bars up to 12 mm.
+        uint8_t fi = 10;
+        double passo = 0;
+        EXPECT_FALSE(ScegliVerticaliAperture(0.04, 80, 20, 3, 12, fi, passo));
+        EXPECT_TRUE(std::isfinite(passo));
+    }
+    const double fyd = 4500 / 1.15;
+    const auto b = LegatureMaschioAperture(6, 'B', true, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(b.NumeroAlMq, 9);
+    EXPECT_EQ(b.Diametro, 6);
+    EXPECT_NEAR(b.PassoZonaConfinata, 9.6, 1e-9);
+    EXPECT_EQ(b.BarreNonLegate, 3);
+    EXPECT_NEAR(b.LunghezzaConfinata, 30, 1e-9);
+    EXPECT_EQ(b.CodNumero, 0);
+    const auto a = LegatureMaschioAperture(6, 'A', true, true, 80, 20, 3, 20, 10.4, 8, 25, fyd, fyd);
+    EXPECT_EQ(a.Diametro, 8);
+    EXPECT_NEAR(a.PassoZonaConfinata, 20.0 / 3, 1e-9);
+    // Outside a seismic zone: 6 ties, enough under the current rules, short
+    // of the 2008 rules' 9 (code 80, a warning).
+    EXPECT_EQ(LegatureMaschioAperture(6, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);
+    const auto v = LegatureMaschioAperture(5, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
+    EXPECT_EQ(v.CodNumero, CodLegatureNumero);
+    EXPECT_DOUBLE_EQ(v.LunghezzaConfinata, 0);
+    EXPECT_EQ(TestoCodicePareteAperture(CodLegatureNumero),
+              "Il numero di legature è inferiore ai minimi prescritti dalle Norme");
+}
+
+// A dissipative wall's lintel by capacity design: one set of bars for the
+// larger end moment (3Ø12, MRd 1 022 832.6), the shear at least γRd · 2 MRd
+// / l (25 002.6 in class B, 27 275.5 in class A), over fctd b d: a coupling
+// beam with six Ø12 a diagonal (VRd 31 457.6); without the capacity design
+// the analysis shear stays.
+TEST(PareteApertureProgetto, ArchitraveGerarchia)
+{
+    struct Caso {
+        char classe;
+        double gamma, M, V, vcap;
+    };
+    for (const Caso& c : {Caso{'B', 1.1, 4e5, 15000, 25002.5755}, Caso{'A', 1.2, 4e5, 5000, 27275.5369}}) {
+        TDatiTraveAperture d;
+        d.b = 20;
+        d.h = 90;
+        d.Luce = 90;
+        d.Copriferro = 3;
+        d.fck = 250;
+        d.fcd = 0.85 * 250 / 1.5;
+        d.fyd = 4500 / 1.15;
+        d.fyk = 4500;
+        d.Classe = c.classe;
+        d.MProgetto = 8e5;
+        d.GerarchiaResistenze = true;
+        d.GammaRd = c.gamma;
+        TSollTraveAperture s;
+        s.M = c.M;
+        s.V = c.V;
+        const auto r = VerificaTraveAperture(d, s);
+        EXPECT_TRUE(r.Verificata()) << c.classe;
+        EXPECT_EQ(r.NumLongitudinali, 3);
+        EXPECT_NEAR(r.MRd, 1022832.63, 0.01);
+        EXPECT_NEAR(r.CoeffFlessione, 2.55708158, 1e-6);
+        EXPECT_NEAR(r.VEdAnalisi, c.V, 1e-9);
+        EXPECT_NEAR(r.VEdGerarchia, c.vcap, 1e-3);
+        EXPECT_NEAR(r.VEd, c.vcap, 1e-3);
+        EXPECT_TRUE(r.Accoppiamento);
+        EXPECT_EQ(r.FiDiagonali, 12);
+        EXPECT_NEAR(r.VRd, 31457.6, 0.5);
+        d.GerarchiaResistenze = false;
+        EXPECT_NEAR(VerificaTraveAperture(d, s).VEd, c.V, 1e-9);
+    }
+}
+
+// The confined zone's ductility by the detailing rule: one spacing by hand
+// (Ø6 at 9.6 cm: α ωwd 0.0707 short of 0.1166), the design (Ø6 at 6.6 cm:
+// 0.1291), a pier too compressed for any tie (code 221 at Ø12 / 5.1), bad
+// data (code 221, no NaN).
+TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
+{
+    TDatiDuttilitaAperture d;
+    d.L = 80;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.LunghezzaConfinata = 30;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 10.4;
+    d.AreaVerticali = 18.0955737;
+    d.NEd = 20000;
+    d.MRd = 2.5e6;
+    d.MEd = 1.5e6;
+    d.q0 = 3;
+    d.TC = 0.5;
+    d.T1 = 0.4;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fydV = d.fydW = 4500 / 1.15;
+    d.Es = 2e6;
+    d.FiStaffeIniziale = 6;
+    d.PassoIniziale = 9.6;
+    const auto uno = VerificaDettagliDuttilitaAperture(d, 6, 9.6);
+    EXPECT_FALSE(uno.Verificata);
+    EXPECT_EQ(uno.Codice, CodDuttilita);
+    EXPECT_NEAR(uno.Alfa, 0.332256013, 1e-8);
+    EXPECT_NEAR(uno.OmegaWd, 0.212827594, 1e-8);
+    EXPECT_NEAR(uno.MuPhi, 4.32, 1e-5);
+    EXPECT_NEAR(uno.NuD, 0.0882352941, 1e-9);
+    EXPECT_NEAR(uno.OmegaV, 0.312391618, 1e-8);
+    EXPECT_NEAR(uno.AlfaOmega, 0.070713248, 1e-8);
+    EXPECT_NEAR(uno.Richiesto, 0.116619478, 1e-6);
+    const auto r = DettagliDuttilitaMaschioAperture(d);
+    EXPECT_TRUE(r.Verificata);
+    EXPECT_EQ(r.Codice, 0);
+    EXPECT_EQ(r.FiStaffe, 6);
+    EXPECT_NEAR(r.Passo, 6.6, 1e-9);
+    EXPECT_NEAR(r.Alfa, 0.416934194, 1e-8);
+    EXPECT_NEAR(r.OmegaWd, 0.30956741, 1e-8);
+    EXPECT_NEAR(r.AlfaOmega, 0.129069239, 1e-8);
+
+    auto f = d;
+    f.NEd = 80000;
+    f.MEd = 2.5e6;
+    f.q0 = 4;
+    f.T1 = 0.2;
+    const auto k = DettagliDuttilitaMaschioAperture(f);
+    EXPECT_FALSE(k.Verificata);
+    EXPECT_EQ(k.Codice, CodDuttilita);
+    EXPECT_EQ(k.FiStaffe, 12);
+    EXPECT_NEAR(k.Passo, 5.1, 1e-9);
+    EXPECT_NEAR(k.MuPhi, 19.2, 1e-5);
+    EXPECT_NEAR(k.AlfaOmega, 0.747460947, 1e-8);
+    EXPECT_NEAR(k.Richiesto, 1.13656427, 1e-6);
+    EXPECT_EQ(TestoCodicePareteAperture(CodDuttilita), "Verifica di duttilità non superata");
+
+    auto b = d;
+    b.LunghezzaConfinata = 0;
+    const auto e = DettagliDuttilitaMaschioAperture(b);
+    EXPECT_EQ(e.Codice, CodDuttilita);
+    EXPECT_FALSE(std::isnan(e.AlfaOmega));
+    b = d;
+    b.NEd = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(DettagliDuttilitaMaschioAperture(b).Codice, CodDuttilita);
+}
+
+// A 250 × 300 wall of class B with a door 90 × 210 at 80 cm, every force
+// 1000: the records keep each pier's design beside its sections (ε = q for
+// a squat wall whose piers resist ten times their moment, the vertical
+// bars at 1 % in the critical zone, 9 ties a m² of 6 mm) and the lintel's
+// capacity-design shear 1.1 · 2 MRd / 90; the wall keeps its ties; the
+// older kind of record keeps the same in its pieces.
+TEST(PareteApertureProgetto, RegistroParete)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollFisseProgApT soll;
+    soll.Valore = 1000;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.QuotaCritica = 300;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 1;
+    muro.Fori[1] = {80, 0, 90, 210};
+    for (bool nuova : {true, false}) {
+        SCOPED_TRACE(nuova ? "newer record" : "regular record");
+        auto p = std::make_unique<checkdata::TParete>();
+        p->NewVer = nuova;
+        p->Mater = checkdata::MatCA;
+        std::vector<std::string> msg;
+        TRisultatoPareteAperture ris;
+        const bool ok = VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(msg.empty()) << (msg.empty() ? "" : msg[0]);
+        ASSERT_EQ(ris.Progetto.size(), 2u);
+        ASSERT_EQ(ris.Travi.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& pr = ris.Progetto[i];
+            EXPECT_DOUBLE_EQ(pr.Eps, 3.0);
+            EXPECT_DOUBLE_EQ(pr.RapportoMinimo, 0.01);
+            EXPECT_GE(pr.Rapporto, 0.01);
+            EXPECT_NEAR(pr.Rapporto, ris.Maschi[2 * i].AreaVerticali / (80 * 20), 1e-12);
+            EXPECT_NEAR(ris.Maschi[2 * i].VEd, 3000, 1e-9);
+            EXPECT_EQ(pr.Legature.NumeroAlMq, 9);
+            EXPECT_EQ(pr.Legature.Diametro, 6);
+            EXPECT_NEAR(pr.Legature.LunghezzaConfinata, 30, 1e-12);
+            EXPECT_FALSE(pr.DuttilitaEseguita); // no building period
+        }
+        for (const auto& t : ris.Travi) {
+            EXPECT_NEAR(t.VEdAnalisi, 1000, 1e-9);
+            EXPECT_NEAR(t.VEdGerarchia, 1.1 * 2 * t.MRd / 90, 1e-9);
+            EXPECT_NEAR(t.VEd, t.VEdGerarchia, 1e-9);
+        }
+        namespace P = PezzoMaschioAperture;
+        const uint8_t* x = nuova ? p->New_Slu.DOP[0].data() + P::Base
+                                 : p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1) + P::BaseSezione0;
+        EXPECT_EQ(x[P::Marca], P::MarcaMaschio);
+        EXPECT_EQ(x[P::FiOrizz], ris.Progetto[0].Taglio.FiOrizzontali);
+        EXPECT_EQ(x[P::LegatureMq], 9);
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::Eps), 3.0f);
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::Rapporto), static_cast<float>(ris.Progetto[0].Rapporto));
+        EXPECT_FLOAT_EQ(SingleProgApT(x, P::LungConfinata), 30.0f);
+        if (nuova) {
+            const uint8_t* tr = p->New_Slu.DOP[4].data();
+            EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdGerarchia),
+                            static_cast<float>(ris.Travi[0].VEdGerarchia));
+            EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdAnalisi), 1000.0f);
+        }
+        EXPECT_EQ(p->Arm_Legature.NumLegature_X_mq, 9);
+        EXPECT_EQ(p->Arm_Legature.Diametro, 6);
+        EXPECT_GT(p->Arm_Legature.Interax_Vert_ZonaConf, 0.0f);
+    }
+}
