@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSezioneParete.h"
@@ -436,6 +437,68 @@ double RisParAreaBarra(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 2
 
 } // namespace
 
+namespace {
+
+// The section of a storey whose vertical bars lie in confined end bands and
+// a web. Only a layout whose laid spacings equal the record's is drawn: a
+// domain of other bars than those checked would mislead.
+TSezioneVerificataCA SezioneBandeRisPar(const nubrel::TInputMovra& m, const checkdata::TParete& p, double L, double t,
+                                        const checkdata::TDatiArm& av, const checkdata::TDatiArm& ao)
+{
+    TArmaturaVerticalePareteCA a;
+    a.Uniforme = false;
+    a.Fi = av.DiametroProgetto;
+    LunghezzeZoneParete(false, t, L, a.lc, a.lm);
+    if (a.lm < 0) {
+        a.lc = L / 2;
+        a.lm = 0;
+    }
+    const double cop = p.Cop > 0 ? p.Cop : 3.0;
+    const double sE = av.Interax, sC = av.Interax_BlocInt;
+    bool trovata = false;
+    // The end bars stand inside the horizontal bars: those of the design,
+    // or the provisional ones it laid the vertical bars with.
+    for (int fiO : {static_cast<int>(ao.DiametroProgetto), 8}) {
+        a.PassoBordo = sE * (1 + 1e-6);
+        a.PassoCentro = sC * (1 + 1e-6);
+        a.Bordo = cop + fiO / 10.0 + a.Fi / 20.0;
+        PosizioniArmaturaVerticale(L, a);
+        if (a.Fi > 0 && std::fabs(a.PassoEffBordo - sE) <= 1e-3 * std::max(1.0, sE) &&
+            std::fabs(a.PassoEffCentro - sC) <= 1e-3 * std::max(1.0, sC)) {
+            trovata = true;
+            break;
+        }
+    }
+    if (!trovata)
+        throw vantor::EMovra("Disposizione delle armature verticali della sezione non ricostruibile dal record: "
+                             "dominio non disponibile");
+    TSezioneVerificataCA out;
+    quarnet::TPoligonoSezione pl;
+    pl.Vertici = {{0, 0}, {0, static_cast<float>(L)}, {static_cast<float>(t), static_cast<float>(L)},
+                  {static_cast<float>(t), 0}};
+    out.Sezione.Poligoni.push_back(pl);
+    const double x = cop + a.Fi / 20.0;
+    for (double y : a.Posizioni)
+        for (double xx : {x, t - x}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(xx);
+            f.Y = static_cast<float>(y);
+            f.DiamNom = static_cast<uint8_t>(a.Fi);
+            f.Diam = static_cast<float>(a.Fi);
+            out.Sezione.Ferri.push_back(f);
+        }
+    // Centred on the outline: the checker's moments are about its centre.
+    for (auto& pp : out.Sezione.Poligoni)
+        for (auto& q : pp.Vertici)
+            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+    out.Materiali = RisParMateriali(m, p);
+    return out;
+}
+
+} // namespace
+
 TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
                                               int sezione)
 {
@@ -458,6 +521,14 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
         throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: dominio non disponibile");
     if (fi <= 0 || righe < 2 || !(passo > 0) || !(area > 0))
         throw vantor::EMovra("Armature della sezione non registrate: eseguire le verifiche");
+    // A storey in the critical zone has its bars in two confined end bands
+    // and a web: the record keeps their diameter and laid spacings, and the
+    // section is laid again by the design's own rule.
+    checkdata::TDatiArm av{}, ao{};
+    std::memcpy(&av, v + ElemPareteCA::ArmV, sizeof av);
+    std::memcpy(&ao, v + ElemPareteCA::ArmOr, sizeof ao);
+    if (av.DiamProg_BlocInt != 0)
+        return SezioneBandeRisPar(m, p, L, t, av, ao);
     // The checker lays the rows from c to L - c, `passo` apart.
     const double c = (L - passo * (righe - 1)) / 2;
     if (!(c > 0) || c > L / 2)

@@ -365,7 +365,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     auto& t = EsempioParetiRisPar();
     ASSERT_TRUE(t.E->Riuscito);
     const auto n = NormaRisultatiModello(t.E->Modello);
-    int semplici = 0, domini = 0;
+    int semplici = 0, domini = 0, bandeViste = 0;
     for (const auto& p : t.Pareti) {
         if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
             continue;
@@ -395,10 +395,9 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
             ControllaSezioneMaschioRisPar(r, sl + (s == 0 ? "/Sezione inferiore" : "/Sezione superiore"), v, c);
             // A storey in the critical zone has its vertical bars in end
             // bands and a web (the web diameter is stored beside the end
-            // one): the domain rebuilds uniform rows only, so it is left
-            // out here.
-            if (v[checks::ElemPareteCA::ArmV + 1] != 0)
-                continue;
+            // one): the section is laid again by the design's rule.
+            const bool bande = v[checks::ElemPareteCA::ArmV + 1] != 0;
+            bandeViste += bande;
             // The section as the checker laid it.
             const auto sez = SezionePareteCAVerificata(t.E->Modello, *p, 0, s);
             EXPECT_EQ(sez.Sezione.Ferri.size(), 2u * v[Z::Righe]);
@@ -409,7 +408,8 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
                 EXPECT_EQ(b.DiamNom, v[Z::Fi]);
             }
             EXPECT_NEAR(area, FRisPar(v, Z::Area), 1e-3 * FRisPar(v, Z::Area));
-            EXPECT_NEAR(yMax - yMin, FRisPar(v, Z::Passo) * (v[Z::Righe] - 1), 1e-3);
+            if (!bande)
+                EXPECT_NEAR(yMax - yMin, FRisPar(v, Z::Passo) * (v[Z::Righe] - 1), 1e-3);
             EXPECT_NEAR(yMax + yMin, 0.0, 1e-3); // centred on the pier
             // The domain's point: inside the N-Mx curve as MRd stands to MEd.
             const double med = FRisPar(v, Z::MEd), mrd = FRisPar(v, Z::MRd);
@@ -424,6 +424,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     }
     EXPECT_GT(semplici, 0);
     EXPECT_GT(domini, 0);
+    EXPECT_GT(bandeViste, 0);
 }
 
 // Under an assessment the data carry the element's kind and its capacity
