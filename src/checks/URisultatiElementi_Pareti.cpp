@@ -439,6 +439,17 @@ double RisParAreaBarra(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 2
 
 namespace {
 
+// Centred on the outline (t across, L along the pier): the checker's
+// moments are about its centre.
+void CentraSezioneRisPar(TSezioneVerificataCA& out, double t, double L)
+{
+    for (auto& pl : out.Sezione.Poligoni)
+        for (auto& q : pl.Vertici)
+            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
+    for (auto& f : out.Sezione.Ferri)
+        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+}
+
 // The section of a storey whose vertical bars lie in confined end bands and
 // a web. Only a layout whose laid spacings equal the record's is drawn: a
 // domain of other bars than those checked would mislead.
@@ -487,12 +498,7 @@ TSezioneVerificataCA SezioneBandeRisPar(const nubrel::TInputMovra& m, const chec
             f.Diam = static_cast<float>(a.Fi);
             out.Sezione.Ferri.push_back(f);
         }
-    // Centred on the outline: the checker's moments are about its centre.
-    for (auto& pp : out.Sezione.Poligoni)
-        for (auto& q : pp.Vertici)
-            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
-    for (auto& f : out.Sezione.Ferri)
-        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+    CentraSezioneRisPar(out, t, L);
     out.Materiali = RisParMateriali(m, p);
     return out;
 }
@@ -545,12 +551,7 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
     d.Barre1 = std::max(1, static_cast<int>(std::lround(area / (righe * RisParAreaBarra(fi)))));
     TSezioneVerificataCA out;
     out.Sezione = SezioneParete(in, d);
-    // Centred on the outline: the checker's moments are about its centre.
-    for (auto& pl : out.Sezione.Poligoni)
-        for (auto& q : pl.Vertici)
-            q.X -= static_cast<float>(t / 2), q.Y -= static_cast<float>(L / 2);
-    for (auto& f : out.Sezione.Ferri)
-        f.X -= static_cast<float>(t / 2), f.Y -= static_cast<float>(L / 2);
+    CentraSezioneRisPar(out, t, L);
     out.Materiali = RisParMateriali(m, p);
     return out;
 }

@@ -41,6 +41,22 @@ std::string CoeffPGA(float s)
     return FormatoRel("%1.2f", s + 0.0);
 }
 
+// The table of a writer: closed once, also when a record cannot be read
+// (the exception goes on to the report's driver), and the body size back.
+struct TTabellaPGA {
+    bool aperta = false, chiusa = false;
+    void Chiudi()
+    {
+        if (chiusa)
+            return;
+        chiusa = true;
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+    }
+    ~TTabellaPGA() { Chiudi(); }
+};
+
 float FloatBloccoPGA(const uint8_t* b, std::size_t off)
 {
     float v;
@@ -216,91 +232,82 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    bool intestazione = true;
-    try {
-        for (int64_t i = 0; i < n; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+    TTabellaPGA tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::Eseguita))
+            continue;
+        // A section with longitudinal strengthening and confinement
+        // belongs to the chapter of the strengthened columns.
+        const auto testa = c->Mat_CA.PreFle(0);
+        const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
+        const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
+        if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
+            continue;
+        if (!tabella.aperta) {
+            ImpostaCarattereTabelle();
+            const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
+            const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+            std::string g[15];
+            g[7] = "Azioni Sollecitanti";
+            g[10] = "Azioni Resistenti";
+            const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
+                                       "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
+                                       "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
+            ApriTabellaPGA(15, w, u, g, t);
+            tabella.aperta = true;
+        }
+        // Record entries: 0 the foot, 1 the governing intermediate
+        // section, 2 the head; printed from the head down.
+        const int ordine[3] = {2, 1, 0};
+        const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+        bool passato = true;
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && soloTestaPiede)
                 continue;
-            const auto pf = c->Mat_CA.PreFle(ls);
-            if (!pf.Bool(P::Eseguita))
-                continue;
-            // A section with longitudinal strengthening and confinement
-            // belongs to the chapter of the strengthened columns.
-            const auto testa = c->Mat_CA.PreFle(0);
-            const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
-            const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
-            if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
-                continue;
-            if (intestazione) {
-                ImpostaCarattereTabelle();
-                const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
-                const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
-                std::string g[15];
-                g[7] = "Azioni Sollecitanti";
-                g[10] = "Azioni Resistenti";
-                const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
-                                           "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
-                                           "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
-                ApriTabellaPGA(15, w, u, g, t);
-                intestazione = false;
-            }
-            // Record entries: 0 the foot, 1 the governing intermediate
-            // section, 2 the head; printed from the head down.
-            const int ordine[3] = {2, 1, 0};
-            const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
-            bool passato = true;
+            const std::size_t e = static_cast<std::size_t>(ordine[k]);
+            passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
+            if (retta)
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
+        }
+        if (FiltroEsitoElemento(passato)) {
+            std::string aste;
+            ElencoNumeriAste(c->Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = FormatoRel("%d", c->Filo);
+            TestiCelle[2] = aste;
+            TestiCelle[3] = NomePianoVer(m, c->Piano);
+            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+            auto riga = [&](std::size_t o) {
+                TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
+                TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
+                TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                const float so = pf.Get<float>(o + 24);
+                TestiCelle[13] = CoeffPGA(so);
+                TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCelle(0, 5);
+            };
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && soloTestaPiede)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
-                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
-                if (retta)
-                    passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
+                TestiCelle[5] = posizioni[k];
+                riga(P::ValResSezTrave + 140 * e);
+                if (c->Forma == u'R' && retta)
+                    riga(P::ValResSezTraveY + 140 * e);
             }
-            if (FiltroEsitoElemento(passato)) {
-                std::string aste;
-                ElencoNumeriAste(c->Aste, m, aste);
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-                TestiCelle[1] = FormatoRel("%d", c->Filo);
-                TestiCelle[2] = aste;
-                TestiCelle[3] = NomePianoVer(m, c->Piano);
-                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-                auto riga = [&](std::size_t o) {
-                    TestiCelle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
-                    TestiCelle[7] = InteroVer(pf.Get<float>(o + 0));
-                    TestiCelle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
-                    TestiCelle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
-                    TestiCelle[10] = InteroVer(pf.Get<float>(o + 12));
-                    TestiCelle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                    TestiCelle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
-                    const float so = pf.Get<float>(o + 24);
-                    TestiCelle[13] = CoeffPGA(so);
-                    TestiCelle[14] = CoeffSoddisfatto(so) ? "V" : "NV";
-                    vantor::Rtf_RigaTabella(TestiCelle, false);
-                    SvuotaCelle(0, 5);
-                };
-                for (int k = 0; k < 3; ++k) {
-                    if (k == 1 && soloTestaPiede)
-                        continue;
-                    const std::size_t e = static_cast<std::size_t>(ordine[k]);
-                    TestiCelle[5] = posizioni[k];
-                    riga(P::ValResSezTrave + 140 * e);
-                    if (c->Forma == u'R' && retta)
-                        riga(P::ValResSezTraveY + 140 * e);
-                }
-            }
-            SvuotaCelle(0, 14);
         }
-    } catch (...) {
-        if (!intestazione)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        SvuotaCelle(0, 14);
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
 }
 
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
@@ -328,81 +335,72 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    bool intestazione = true;
-    try {
-        for (int64_t i = 0; i < n; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
-                continue;
-            if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
-                continue;
-            const auto t = c->Mat_CA.Taglio(ls);
-            if (!t.Bool(T::Eseguita))
-                continue;
-            // FRP, jackets and straps have chapters of their own.
-            if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
-                continue;
-            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
-            if (!FiltroEsitoElemento(passato))
-                continue;
-            if (intestazione) {
-                vantor::StampaCharSize = 6;
-                const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
-                                   750, 850, 850, 500, 500, 500, 500, 500, 500};
-                const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
-                std::string g[19];
-                g[9] = "Tagli Sollecitanti";
-                g[11] = "Tagli Resistenti";
-                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
-                const std::string tt[19] = {"Pilastro",    "Asta",        "Imp.",         "Filo",
-                                            "Tipo Sez.",   "Blocco",      "AStaffe [cm²]", "cot " + q + "XY [°]",
-                                            "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
-                                            "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
-                                            "Sxy",         "Sxz",         "Esito"};
-                ApriTabellaPGA(19, w, u, g, tt);
-                intestazione = false;
-            }
-            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d", c->Filo);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            if (st.NumBlocchi > 3)
-                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
-            for (int k = 1; k <= st.NumBlocchi; ++k) {
-                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
-                namespace B = blocco;
-                TestiCelle[5] = FormatoRel("%d", k);
-                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
-                TestiCelle[8] = TestiCelle[7];
-                TestiCelle[9] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
-                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
-                TestiCelle[11] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
-                TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
-                TestiCelle[13] = "2";
-                TestiCelle[14] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
-                TestiCelle[15] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::LTratto) / 10.0);
-                TestiCelle[16] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
-                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
-                TestiCelle[18] = passato ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 4);
-            }
-            SvuotaCelle(0, 18);
+    TTabellaPGA tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
+            continue;
+        if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        if (!t.Bool(T::Eseguita))
+            continue;
+        // FRP, jackets and straps have chapters of their own.
+        if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
+            continue;
+        const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
+                               750, 850, 850, 500, 500, 500, 500, 500, 500};
+            const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0};
+            std::string g[19];
+            g[9] = "Tagli Sollecitanti";
+            g[11] = "Tagli Resistenti";
+            const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+            const std::string tt[19] = {"Pilastro",    "Asta",        "Imp.",         "Filo",
+                                        "Tipo Sez.",   "Blocco",      "AStaffe [cm²]", "cot " + q + "XY [°]",
+                                        "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
+                                        "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
+                                        "Sxy",         "Sxz",         "Esito"};
+            ApriTabellaPGA(19, w, u, g, tt);
+            tabella.aperta = true;
         }
-    } catch (...) {
-        if (!intestazione)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        if (st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+        for (int k = 1; k <= st.NumBlocchi; ++k) {
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+            namespace B = blocco;
+            TestiCelle[5] = FormatoRel("%d", k);
+            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+            TestiCelle[8] = TestiCelle[7];
+            TestiCelle[9] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+            TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[13] = "2";
+            TestiCelle[14] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+            TestiCelle[15] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::LTratto) / 10.0);
+            TestiCelle[16] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+            TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+            TestiCelle[18] = passato ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 18);
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     RigaVuota(2);
 }
 
@@ -469,91 +467,82 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    bool intestazione = true;
-    try {
-        for (int64_t i = 0; i < n; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
-                continue;
-            if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
-                continue;
-            const auto pf = c->Mat_CA.PreFle(ls);
-            if (!pf.Bool(P::Eseguita))
-                continue;
-            bool rinforzata = false, passato = true;
-            for (std::size_t r = 0; r < 3; ++r) {
-                const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
-                rinforzata = rinforzata || rl != 0.0f || std::isnan(rl);
-                passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
-            }
-            if (rinforzata || !FiltroEsitoElemento(passato))
-                continue;
-            if (intestazione) {
-                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
-                vantor::StampaCharSize = 6;
-                const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
-                const int u[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
-                std::string g[18];
-                g[10] = "Azioni Sollecitanti";
-                g[13] = "Azioni Resistenti";
-                const std::string t[18] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
-                                           "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
-                                           "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]",
-                                           "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]", "CC",
-                                           "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
-                                           "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
-                                           "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
-                                           "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-                ApriTabellaPGA(18, w, u, g, t);
-                intestazione = false;
-            }
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            for (std::size_t r = 0; r < 3; ++r) {
-                const std::size_t o = P::ValResSezTrave + 140 * r;
-                TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-                TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
-                TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
-                TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
-                TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
-                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
-                TestiCelle[10] = InteroVer(nsd);
-                TestiCelle[11] = InteroVer(msd);
-                if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
-                    const float so = pf.Get<float>(o + 24);
-                    TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
-                    TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
-                    TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                    TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
-                    TestiCelle[16] = CoeffPGA(so);
-                    TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
-                } else {
-                    // No action on the section: nothing to check.
-                    for (int k = 12; k <= 16; ++k)
-                        TestiCelle[static_cast<std::size_t>(k)] = "-";
-                    TestiCelle[17] = "V";
-                }
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 4);
-            }
-            SvuotaCelle(0, 17);
+    TTabellaPGA tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+            continue;
+        if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::Eseguita))
+            continue;
+        bool rinforzata = false, passato = true;
+        for (std::size_t r = 0; r < 3; ++r) {
+            const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
+            rinforzata = rinforzata || rl != 0.0f || std::isnan(rl);
+            passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
         }
-    } catch (...) {
-        if (!intestazione)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        if (rinforzata || !FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+            vantor::StampaCharSize = 6;
+            const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
+            const int u[18] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
+            std::string g[18];
+            g[10] = "Azioni Sollecitanti";
+            g[13] = "Azioni Resistenti";
+            const std::string t[18] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "X [cm]",
+                                       "A" + Rtf_P1 + "sup" + Rtf_P0 + " [cm²]",
+                                       "A" + Rtf_P1 + "inf" + Rtf_P0 + " [cm²]",
+                                       "A" + Rtf_P1 + "fl" + Rtf_P0 + " [cm²]", "CC",
+                                       "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
+                                       "M" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daNm]",
+                                       "M" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daNm]",
+                                       "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
+                                       "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
+                                       "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
+            ApriTabellaPGA(18, w, u, g, t);
+            tabella.aperta = true;
+        }
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (std::size_t r = 0; r < 3; ++r) {
+            const std::size_t o = P::ValResSezTrave + 140 * r;
+            TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+            TestiCelle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+            TestiCelle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+            TestiCelle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+            TestiCelle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+            const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+            TestiCelle[10] = InteroVer(nsd);
+            TestiCelle[11] = InteroVer(msd);
+            if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
+                const float so = pf.Get<float>(o + 24);
+                TestiCelle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                TestiCelle[13] = InteroVer(pf.Get<float>(o + 12));
+                TestiCelle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                TestiCelle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                TestiCelle[16] = CoeffPGA(so);
+                TestiCelle[17] = CoeffSoddisfatto(so) ? "V" : "NV";
+            } else {
+                // No action on the section: nothing to check.
+                for (int k = 12; k <= 16; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = "-";
+                TestiCelle[17] = "V";
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 17);
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     RigaVuota(2);
 }
 
@@ -593,87 +582,78 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    bool intestazione = true;
-    try {
-        for (int64_t i = 0; i < n; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
-                continue;
-            const auto t = c->Mat_CA.Taglio(ls);
-            if (!t.Bool(T::Eseguita))
-                continue;
-            if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
-                continue;
-            const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
-            if (!FiltroEsitoElemento(passato))
-                continue;
-            if (intestazione) {
-                vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
-                vantor::StampaCharSize = 6;
-                const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
-                                   650, 850, 650, 850, 500, 500, 700, 600, 600, 500};
-                const int u[20] = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0};
-                std::string g[20];
-                g[6] = "Aree ferro";
-                g[10] = "Tagli Sollecitanti";
-                g[12] = "Tagli Resistenti";
-                const std::string q = Rtf_Fs + "q" + Rtf_Ft;
-                const std::string tt[20] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Blocco",
-                                            "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
-                                            "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]", "cot " + q + "XY [°]",
-                                            "cot " + q + "XZ [°]", "V" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daN]",
-                                            "V" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daN]",
-                                            "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]",
-                                            "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]", "N" + Rtf_P1 + "br" + Rtf_P0,
-                                            "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
-                                            "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
-                                            "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-                ApriTabellaPGA(20, w, u, g, tt);
-                intestazione = false;
-            }
-            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            if (st.NumBlocchi > 3)
-                vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
-            const char* nomi[3] = {"Ini", "Med", "fin"};
-            for (int k = 1; k <= st.NumBlocchi; ++k) {
-                const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
-                namespace B = blocco;
-                TestiCelle[5] = nomi[k - 1];
-                TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-                TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::ASag) / 100.0);
-                TestiCelle[8] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
-                TestiCelle[9] = TestiCelle[8];
-                TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
-                TestiCelle[11] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
-                TestiCelle[12] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
-                TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
-                TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-                TestiCelle[15] = FormatoRel("%1.1f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
-                TestiCelle[16] = InteroVer(FloatBloccoPGA(b, B::LTratto) / 10.0);
-                TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
-                TestiCelle[18] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
-                TestiCelle[19] = passato ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 4);
-            }
-            SvuotaCelle(0, 19);
+    TTabellaPGA tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        if (!t.Bool(T::Eseguita))
+            continue;
+        if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
+            continue;
+        const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
+            vantor::StampaCharSize = 6;
+            const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
+                               650, 850, 650, 850, 500, 500, 700, 600, 600, 500};
+            const int u[20] = {1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 1, 0};
+            std::string g[20];
+            g[6] = "Aree ferro";
+            g[10] = "Tagli Sollecitanti";
+            g[12] = "Tagli Resistenti";
+            const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+            const std::string tt[20] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Blocco",
+                                        "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
+                                        "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]", "cot " + q + "XY [°]",
+                                        "cot " + q + "XZ [°]", "V" + Rtf_P1 + "sdxy" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "sdxz" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]",
+                                        "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]", "N" + Rtf_P1 + "br" + Rtf_P0,
+                                        "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
+                                        "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
+                                        "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
+            ApriTabellaPGA(20, w, u, g, tt);
+            tabella.aperta = true;
         }
-    } catch (...) {
-        if (!intestazione)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        if (st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+        const char* nomi[3] = {"Ini", "Med", "fin"};
+        for (int k = 1; k <= st.NumBlocchi; ++k) {
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+            namespace B = blocco;
+            TestiCelle[5] = nomi[k - 1];
+            TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::ASag) / 100.0);
+            TestiCelle[8] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+            TestiCelle[9] = TestiCelle[8];
+            TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
+            TestiCelle[11] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
+            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
+            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[15] = FormatoRel("%1.1f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
+            TestiCelle[16] = InteroVer(FloatBloccoPGA(b, B::LTratto) / 10.0);
+            TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
+            TestiCelle[18] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+            TestiCelle[19] = passato ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 19);
     }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     RigaVuota(2);
 }
 
@@ -839,63 +819,58 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
-    try {
-        checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-        const int64_t nr = checkdata::TColonna::FileSize();
-        for (int64_t i = 0; i < nr; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
-                c->TipoElementoPGA != checkdata::TEPGA_Duttile)
-                continue;
-            const auto pf = c->Mat_CA.PreFle(ls);
-            if (!pf.Bool(P::VerCapDefDs))
-                continue;
-            // Head first: the entries 2 and 3 hold the head's planes.
-            const int ordine[4] = {2, 3, 0, 1};
-            bool passato = true;
-            for (int k : ordine)
-                passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
-            if (!FiltroEsitoElemento(passato))
-                continue;
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d", c->Filo);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            for (int r = 0; r < 4; ++r) {
-                const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
-                TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
-                TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
-                TestiCelle[7] = FormatoRel("%d", v.sezione);
-                TestiCelle[8] = FormatoRel("%d", v.combinazione);
-                TestiCelle[9] = InteroVer(-v.N);
-                TestiCelle[10] = InteroVer(v.M / 100.0);
-                TestiCelle[11] = InteroVer(v.Lv);
-                // No ultimate curvature: the capacity came from the
-                // empirical formula, without the hinge quantities.
-                const bool curvature = !(v.phiU <= 1e-20f);
-                TestiCelle[12] = curvature ? InteroVer(v.Lpl) : "-";
-                TestiCelle[13] = curvature ? Rad5(v.phiY) : "-";
-                TestiCelle[14] = curvature ? Rad5(v.phiU) : "-";
-                TestiCelle[15] = curvature ? Rad5(v.thetaY) : "-";
-                TestiCelle[16] = Rad5(v.domanda);
-                TestiCelle[17] = Rad5(v.capacita);
-                TestiCelle[18] = CoeffPGA(v.coef);
-                TestiCelle[19] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 4);
-            }
-            SvuotaCelle(0, 19);
+    TTabellaPGA tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t nr = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::VerCapDefDs))
+            continue;
+        // Head first: the entries 2 and 3 hold the head's planes.
+        const int ordine[4] = {2, 3, 0, 1};
+        bool passato = true;
+        for (int k : ordine)
+            passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (int r = 0; r < 4; ++r) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
+            TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
+            TestiCelle[7] = FormatoRel("%d", v.sezione);
+            TestiCelle[8] = FormatoRel("%d", v.combinazione);
+            TestiCelle[9] = InteroVer(-v.N);
+            TestiCelle[10] = InteroVer(v.M / 100.0);
+            TestiCelle[11] = InteroVer(v.Lv);
+            // No ultimate curvature: the capacity came from the
+            // empirical formula, without the hinge quantities.
+            const bool curvature = !(v.phiU <= 1e-20f);
+            TestiCelle[12] = curvature ? InteroVer(v.Lpl) : "-";
+            TestiCelle[13] = curvature ? Rad5(v.phiY) : "-";
+            TestiCelle[14] = curvature ? Rad5(v.phiU) : "-";
+            TestiCelle[15] = curvature ? Rad5(v.thetaY) : "-";
+            TestiCelle[16] = Rad5(v.domanda);
+            TestiCelle[17] = Rad5(v.capacita);
+            TestiCelle[18] = CoeffPGA(v.coef);
+            TestiCelle[19] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
         }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        SvuotaCelle(0, 19);
     }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     RigaVuota(2);
 }
 
@@ -923,72 +898,63 @@ void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInput
     RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
     RigaVuota(2);
     const int ls = BloccoVerifichePGA(s);
-    bool aperta = false;
+    TTabellaPGA tabella;
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TCampata>();
-    try {
-        checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-        const int64_t nr = checkdata::TCampata::FileSize();
-        for (int64_t i = 0; i < nr; ++i) {
-            c->FileRead(i);
-            if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
-                c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
-                continue;
-            const auto pf = c->Mat_CA.PreFle(ls);
-            if (!pf.Bool(P::VerCapDefDs))
-                continue;
-            // Entries 0 and 2: the span's start and end in its bending plane.
-            const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
-            if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
-                continue;
-            if (!aperta) {
-                vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-                ImpostaCarattereTabelle();
-                const int w[13] = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
-                for (int k = 0; k < 13; ++k)
-                    Colonna(k, w[k], 1, k == 0);
-                vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                        "Times New Roman");
-                const std::string t[13] = {"Camp",      "Asta",          "Imp.",          "Fili",
-                                           "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
-                                           "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
-                                           "S",         "Esito"};
-                for (int k = 0; k < 13; ++k)
-                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-                SvuotaCelle(0, 12);
-                aperta = true;
-            }
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            for (const auto& v : e) {
-                TestiCelle[5] = FormatoRel("%d", v.sezione);
-                TestiCelle[6] = FormatoRel("%d", v.combinazione);
-                TestiCelle[7] = InteroVer(-v.N);
-                TestiCelle[8] = InteroVer(v.M / 100.0);
-                TestiCelle[9] = Rad5(v.domanda);
-                TestiCelle[10] = Rad5(v.capacita);
-                TestiCelle[11] = CoeffPGA(v.coef);
-                TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 4);
-            }
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!pf.Bool(P::VerCapDefDs))
+            continue;
+        // Entries 0 and 2: the span's start and end in its bending plane.
+        const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
+        if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaCarattereTabelle();
+            const int w[13] = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+            for (int k = 0; k < 13; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            const std::string t[13] = {"Camp",      "Asta",          "Imp.",          "Fili",
+                                       "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                       "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
+                                       "S",         "Esito"};
+            for (int k = 0; k < 13; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
             SvuotaCelle(0, 12);
+            tabella.aperta = true;
         }
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (const auto& v : e) {
+            TestiCelle[5] = FormatoRel("%d", v.sezione);
+            TestiCelle[6] = FormatoRel("%d", v.combinazione);
+            TestiCelle[7] = InteroVer(-v.N);
+            TestiCelle[8] = InteroVer(v.M / 100.0);
+            TestiCelle[9] = Rad5(v.domanda);
+            TestiCelle[10] = Rad5(v.capacita);
+            TestiCelle[11] = CoeffPGA(v.coef);
+            TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 12);
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     RigaVuota(2);
 }
 
@@ -1039,51 +1005,46 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
     bool nota = false;
     CartellaRecordRelazione();
     auto n = std::make_unique<checkdata::TNodoStru>();
-    try {
-        checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
-        const int64_t nr = checkdata::TNodoStru::FileSize();
-        for (int64_t i = 0; i < nr; ++i) {
-            n->FileRead(i);
-            if (!PianoStampato(n->Piano))
-                continue;
-            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
-            // Strengthened joints have chapters of their own.
-            if (b.Cam.Presente || b.Frp.Presente)
-                continue;
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = NomePianoVer(m, n->Piano);
-            TestiCelle[2] = FiloNodoPGA(m, *n, nota);
-            if (b.Eseguita) {
-                const bool staffe = b.Arm.Considerata;
-                TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
-                TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
-                TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
-                TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
-                TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
-                TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
-                TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
-                TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
-                TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
-                const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
-                                b.Cls.CodeSnc_Y != 0;
-                TestiCelle[12] = ko ? "NV" : "V";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-            } else if (b.Confinato) {
-                SvuotaCelle(3, 12);
-                for (int c = 0; c < 13; ++c)
-                    UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
-                TestiCelle[3] = "CONFINATO";
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
-            }
-            SvuotaCelle(0, 12);
+    TTabellaPGA tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+    const int64_t nr = checkdata::TNodoStru::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        n->FileRead(i);
+        if (!PianoStampato(n->Piano))
+            continue;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        // Strengthened joints have chapters of their own.
+        if (b.Cam.Presente || b.Frp.Presente)
+            continue;
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = NomePianoVer(m, n->Piano);
+        TestiCelle[2] = FiloNodoPGA(m, *n, nota);
+        if (b.Eseguita) {
+            const bool staffe = b.Arm.Considerata;
+            TestiCelle[3] = staffe ? "Staffe" : "Tens.Cls";
+            TestiCelle[4] = FormatoRel("%d", b.Arm.NumCombVerX);
+            TestiCelle[5] = FormatoRel("%1.2f", b.Arm.SigNt_X + 0.0);
+            TestiCelle[6] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_X + 0.0);
+            TestiCelle[7] = CoeffPGA(b.CoeffSic_X);
+            TestiCelle[8] = FormatoRel("%d", b.Arm.NumCombVerY);
+            TestiCelle[9] = FormatoRel("%1.2f", b.Arm.SigNt_Y + 0.0);
+            TestiCelle[10] = staffe ? "-" : FormatoRel("%1.2f", b.Cls.SigNc_Y + 0.0);
+            TestiCelle[11] = CoeffPGA(b.CoeffSic_Y);
+            const bool ko = b.Arm.CodeSnt_X != 0 || b.Cls.CodeSnc_X != 0 || b.Arm.CodeSnt_Y != 0 ||
+                            b.Cls.CodeSnc_Y != 0;
+            TestiCelle[12] = ko ? "NV" : "V";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+        } else if (b.Confinato) {
+            SvuotaCelle(3, 12);
+            for (int c = 0; c < 13; ++c)
+                UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < 12;
+            TestiCelle[3] = "CONFINATO";
+            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
         }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        SvuotaCelle(0, 12);
     }
-    vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tabella.Chiudi();
     if (nota)
         vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
     RigaVuota(2);
