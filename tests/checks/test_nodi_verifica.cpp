@@ -468,27 +468,82 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
 // The joints of an existing building under assessment are not judged by
 // the rules of new frames: they stay unchecked with their reason, and so
 // does a joint at the foot of a column with none below.
-TEST(NodiVerifica, EsistentiEPiediNonVerificati)
+TEST(NodiVerifica, PiediNonVerificati)
 {
-    auto m = std::make_unique<nubrel::TInputMovra>();
-    nubrel::CreaEdificioEsistente(*m);
     const auto reg = TRegistroVerificatori::Predefinito();
-    TRisorseVerifica r(*m, "", 0, TTipoFaseVerifica::FaseVerNodiStru);
     auto n = std::make_unique<checkdata::TNodoStru>();
-    n->GerRes.Mater = checkdata::MatCA;
-    n->NumPilInf = n->NumPilSup = 1;
-    auto esito = VerificaNodoStrutturale(*n, r, reg);
-    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
-    EXPECT_EQ(esito.Motivo, "verifica dei nodi degli edifici esistenti non ancora disponibile");
-    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
-
     auto nuovo = std::make_unique<nubrel::TInputMovra>();
     nubrel::CreaEdificioEsempio(*nuovo);
     TRisorseVerifica rn(*nuovo, "", 0, TTipoFaseVerifica::FaseGerResVer);
     n->GerRes.Mater = checkdata::MatMuratura;
     n->NumPilInf = 0;
-    esito = VerificaNodoStrutturale(*n, rn, reg);
+    auto esito = VerificaNodoStrutturale(*n, rn, reg);
     EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
     EXPECT_EQ(esito.Motivo, "verifica non prevista per i nodi senza pilastro inferiore");
     EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+}
+
+// The framed example assessed as an existing building: its joints are
+// checked by the rules of existing frames (principal stresses of the joint
+// panel, C8.7.2.3.5), every one with a column below gets its result, none
+// is left unchecked; the feet stay unchecked with their reason. The
+// storey-1 line-5 joint against riferimenti/nodi_esistenti_modello.py.
+TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
+{
+    auto e = esempio_test::CalcolaEsempio("nodi_valutazione");
+    ASSERT_TRUE(e->Riuscito);
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento =
+        nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    const auto& c = mv.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
+    const std::string giornale = g.Testo();
+    EXPECT_EQ(c.Elementi, 36);
+    EXPECT_EQ(c.NonVerificati, 9) << giornale;
+    EXPECT_EQ(giornale.find("edifici esistenti non ancora disponibile"), std::string::npos);
+    const auto nodi = LeggiNodiV(e->Base);
+    ASSERT_EQ(nodi.size(), 36u);
+    for (const auto& n : nodi) {
+        SCOPED_TRACE(n.Piano * 100 + n.Nodo);
+        if (n.Piano == 0) {
+            EXPECT_EQ(n.EsitoVerifica, checkdata::EV_None);
+            continue;
+        }
+        EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
+        EXPECT_NE(n.EsitoVerifica, checkdata::EV_None);
+        // No joint stirrups are designed for an existing joint.
+        EXPECT_EQ(n.Confinamento_Slu.Arm.fi, 0);
+    }
+    const auto& n = nodi[13];
+    ASSERT_EQ(n.Piano, 1);
+    ASSERT_EQ(n.Nodo, 5);
+    const auto& b = n.Confinamento_Slu;
+    EXPECT_NEAR(b.N_X, 35740.27, 0.5);
+    // Joint shear from the beams' resisting moments over 0.9 d (d 45 cm).
+    EXPECT_NEAR(b.Cls.Rx, 81307.82, 1.0);
+    EXPECT_NEAR(b.Cls.Ry, 80241.35, 1.0);
+    // Tension 0.3 √(fck/1.5) against σt: 0.47 and 0.48, fails (code 120);
+    // compression 0.5 fck/1.5 against σc: 2.06 and 2.08, passes.
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.47f);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_Y, 0.48f);
+    EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoTrazione);
+    EXPECT_EQ(b.Arm.CodeSnt_Y, ErroreNodoTrazione);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 2.06f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_Y, 2.08f);
+    EXPECT_EQ(b.Cls.CodeSnc_X, 0);
+    EXPECT_FLOAT_EQ(b.CoeffSic_X, 0.47f);
+    EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
+    // The log names the joint, the direction and the ratio.
+    EXPECT_NE(giornale.find("Nodo 14) Imp.1 Filo 5\n"
+                            "    Verifica a trazione diagonale non superata. Direzione X: resistenza/tensione "
+                            "principale = 0.47 (taglio nel nodo X = 81307.82 daN, Y = 80241.35 daN).\n"),
+              std::string::npos)
+        << giornale;
+    // The hierarchy of strengths is not asked of an existing building.
+    EXPECT_FALSE(n.GerRes.VerEseguita);
 }
