@@ -57,6 +57,8 @@ void PreferenzeTFR()
     t.Rara.FrecciaMax = 0.002f;
     t.Freq.AmpiezzaMax = 0.4f, t.Perm.AmpiezzaMax = 0.3f;
     checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+    // Torsion asked of every beam, so that its chapter is offered.
+    checkdata::PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTorsione = true;
 }
 
 std::vector<checkdata::TCampata> LeggiCampateTFR()
@@ -330,6 +332,25 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
     EXPECT_TRUE(saltato457);
     if (report::NodiAlberoParagrafi[259] > 0)
         EXPECT_NE(t.find("Verifiche a taglio-torsione delle travi di fondazione non eseguite"), std::string::npos);
+    // Torsion: the rows list foundation spans only, the moment of the first
+    // block equals its record.
+    {
+        const std::size_t tor = t.find(" Verifiche SLV - Torsione.", tag);
+        ASSERT_NE(tor, std::string::npos);
+        const auto righe = RigheDopoTFR(t.substr(tor), " Verifiche SLV - Torsione.");
+        ASSERT_GE(righe.size(), 3u) << t.substr(tor, 3000);
+        for (std::size_t k = 2; k < righe.size(); ++k)
+            if (!righe[k][0].empty())
+                EXPECT_TRUE(FondazioneTFR(campata(righe[k][0]))) << righe[k][0];
+        const auto& a = righe[2];
+        const auto& c = campata(a[0]);
+        const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TaglioTFR::Staffe);
+        ASSERT_GT(st.NumBlocchi, 0);
+        float mt;
+        std::memcpy(&mt, st.Sect[0].data() + 65, sizeof mt);
+        EXPECT_EQ(a[7], "Ini");
+        EXPECT_EQ(a[10], FTFR("%1.0f", mt / 10000.0f));
+    }
     // Service stresses: the first row equals its record's characteristic
     // entry.
     {
