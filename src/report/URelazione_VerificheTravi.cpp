@@ -497,9 +497,11 @@ void StampaFessurazioneTraviFondazione(const nubrel::TInputMovra& m, bool tabula
 void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m, bool tabulati)
 {
     using P = checkdata::TCampataPreFleSLU;
-    TitoloTR(5, " Verifiche SLD - Flessione Composta.");
-    const int n = ++NumeroTabella;
     const bool fondazione = famiglia == 1;
+    // The foundation chapters sit one level above the elevation ones: at
+    // level 5 this chapter would be numbered under the torsion chapter.
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLD - Flessione Composta.");
+    const int n = ++NumeroTabella;
     if (!tabulati) {
         StampaCoefficienteSicurezzaMinimo(
             StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev][SR_SLD].CoeffSMin);
