@@ -762,8 +762,12 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                 const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
                 TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
                 TestiCelle[8] = FormatoRel("%1.1f", c->Cop);
-                TestiCelle[9] = FormatoRel("%1.2f", pf.Get<float>(o + 44));
-                TestiCelle[10] = FormatoRel("%1.2f", pf.Get<float>(o + 40));
+                // A check that keeps only the section's total steel leaves
+                // the two faces at zero: "-", not a section without bars.
+                const bool facce = pf.Get<float>(o + 44) != 0.0f || pf.Get<float>(o + 40) != 0.0f ||
+                                   !(pf.Get<float>(o + 36) > 0.0f);
+                TestiCelle[9] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 44)) : "-";
+                TestiCelle[10] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 40)) : "-";
                 TestiCelle[11] = FormatoRel("%1.2f", pf.Get<float>(o + 36));
                 const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
                 TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);

@@ -268,8 +268,16 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
         const auto pf = c.Mat_CA.PreFle(0);
         const std::size_t o = PreFleTFR::ValResSezTrave;
         EXPECT_EQ(a[8], FTFR("%1.1f", c.Cop));
-        EXPECT_EQ(a[9], FTFR("%1.2f", pf.Get<float>(o + 44)));
-        EXPECT_EQ(a[10], FTFR("%1.2f", pf.Get<float>(o + 40)));
+        EXPECT_EQ(a[11], FTFR("%1.2f", pf.Get<float>(o + 36)));
+        // The span check keeps the section's total steel only: the faces
+        // print "-", never 0.00 beside a section with bars.
+        if (pf.Get<float>(o + 44) == 0.0f && pf.Get<float>(o + 40) == 0.0f && pf.Get<float>(o + 36) > 0.0f) {
+            EXPECT_EQ(a[9], "-");
+            EXPECT_EQ(a[10], "-");
+        } else {
+            EXPECT_EQ(a[9], FTFR("%1.2f", pf.Get<float>(o + 44)));
+            EXPECT_EQ(a[10], FTFR("%1.2f", pf.Get<float>(o + 40)));
+        }
         EXPECT_EQ(a[13], FTFR("%1.0f", pf.Get<float>(o + 4) / 100.0f));
         const float s = pf.Get<float>(o + 24);
         if (a[21] != "-") {
