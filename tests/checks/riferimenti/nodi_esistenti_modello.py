@@ -15,16 +15,19 @@ beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
 """
 import math
 
-MRx = (1256236.375, 2036730.5)   # quadrants 1 and 3: bottom, top in tension
-MRy = (1624887.375, 1624887.375)  # quadrants 2 and 4
+# The span records' end resisting moments (daN cm): bottom, top in tension,
+# quadrants 1-3 along X and 2-4 along Y. The first set is the span check's
+# own bars, the second the bars the beam lines lay (later span check).
+CASI = {
+    "span bars": ((1256236.375, 2036730.5), (1624887.375, 1624887.375)),
+    "beam-line bars": ((1268367.0, 2060052.0), (1648263.0, 1648263.0)),
+}
 d = 50 - (3 + 0.8 + 2.4 / 2)
 Ag = 50 * 50
 fck = 250.0                      # daN/cm2
 fc = fck / 1.5
 N = 35740.265625                 # daN, compression positive
 
-Vx = (MRx[0] + MRx[1]) / (0.9 * d)
-Vy = (MRy[0] + MRy[1]) / (0.9 * d)
 lim_t = 0.3 * math.sqrt(fc / 10) * 10
 lim_c = 0.5 * fc
 
@@ -36,8 +39,12 @@ def rapporti(V):
     return round(lim_t / st, 2), round(lim_c / sc, 2), st, sc
 
 
-for nome, V in (("X", Vx), ("Y", Vy)):
-    rt, rc, st, sc = rapporti(V)
-    print(f"{nome}: V = {V:.4f} daN  sigma_t = {st:.4f}  sigma_c = {sc:.4f} daN/cm2  "
-          f"tension ratio {rt:.2f}  compression ratio {rc:.2f}")
 print(f"limits: tension {lim_t:.5f}, compression {lim_c:.5f} daN/cm2")
+for caso, (MRx, MRy) in CASI.items():
+    print(caso)
+    Vx = (MRx[0] + MRx[1]) / (0.9 * d)
+    Vy = (MRy[0] + MRy[1]) / (0.9 * d)
+    for nome, V in (("X", Vx), ("Y", Vy)):
+        rt, rc, st, sc = rapporti(V)
+        print(f"  {nome}: V = {V:.4f} daN  sigma_t = {st:.4f}  sigma_c = {sc:.4f} daN/cm2  "
+              f"tension ratio {rt:.2f}  compression ratio {rc:.2f}")
