@@ -314,14 +314,10 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     return d;
 }
 
-// The joint checks are of new reinforced-concrete frames: a node of
-// another material, at the foot of a column with none below, or of an
-// existing building under assessment (whose joints the design rules of new
-// frames would judge wrongly) stays unchecked.
-void RichiediNodoCA(const checkdata::TNodoStru& n, const TRisorseVerifica& r)
+// The joint checks are of reinforced-concrete frames: a node of another
+// material or at the foot of a column with none below stays unchecked.
+void RichiediNodoCA(const checkdata::TNodoStru& n)
 {
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
-        throw ENonVerificabile("verifica dei nodi degli edifici esistenti non ancora disponibile");
     if (n.Mater() != checkdata::MatCA)
         throw ENonVerificabile(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
                                               : "verifica non ancora disponibile per i nodi non in cemento armato");
@@ -357,14 +353,78 @@ void DiametroDirezioneNodo(const TDatiNodoModello& d, const TDirezioneNodoNuovo&
     esito = l.Verificata;
 }
 
+// The partial factor of concrete in the brittle mechanisms of an existing
+// building (C8.7.2.2): the model's existing concrete holds its mean
+// strength over the confidence factor.
+constexpr double GammaCFragileNodoEs = 1.5;
+
+// A joint of an existing building (C8.7.2.3.5): the principal stresses of
+// the joint panel under the column's axial force and the joint shear the
+// beams' bars bring at their resisting moments (the larger of the two
+// sway senses per direction; the column shear, which would lessen it, is
+// left out), tension against 0.3 √fc and compression against 0.5 fc, fc
+// the concrete's strength over γc. The least compression of the seismic
+// combinations governs the tension, the greatest the compression.
+bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, const TDatiNodoModello& d)
+{
+    const auto& in = d.In;
+    const double vx = TaglioNodoVjbd(in.X, 1.0), vy = TaglioNodoVjbd(in.Y, 1.0);
+    TNodoEsistenteIn e;
+    e.Ag = in.Lx * in.Ly;
+    e.fc = in.fck / GammaCFragileNodoEs;
+    if (!(e.Ag > 0) || !(e.fc > 0))
+        throw vantor::EMovra("Dimensioni del pilastro o resistenza del calcestruzzo al nodo non disponibili: "
+                             "verifica del nodo non eseguita");
+    e.ForzeAggiuntive = {{0, vx}, {90, vy}};
+    e.N = in.NMinCompr;
+    const TNodoEsistenteOut t = VerificaTensioniPrincipaliNodo(e);
+    e.N = in.NMaxCompr;
+    const TNodoEsistenteOut c = VerificaTensioniPrincipaliNodo(e);
+    auto& b = n.Confinamento_Slu;
+    b = checkdata::TNodoConfinato{};
+    b.Confinato = n.Confinato;
+    b.Eseguita = true;
+    b.Arm.NumCombVerX = 1;
+    b.Arm.SigNt_X = static_cast<float>(t.X.RapportoT);
+    b.Arm.SigNt_Y = static_cast<float>(t.Y.RapportoT);
+    b.Arm.CodeSnt_X = t.X.FallitaT ? ErroreNodoTrazione : 0;
+    b.Arm.CodeSnt_Y = t.Y.FallitaT ? ErroreNodoTrazione : 0;
+    b.Cls.NumCombVerX = 1;
+    b.Cls.SigNc_X = static_cast<float>(c.X.RapportoC);
+    b.Cls.SigNc_Y = static_cast<float>(c.Y.RapportoC);
+    b.Cls.CodeSnc_X = c.X.FallitaC ? ErroreNodoCompressione : 0;
+    b.Cls.CodeSnc_Y = c.Y.FallitaC ? ErroreNodoCompressione : 0;
+    b.Cls.Rx = static_cast<float>(t.X.V);
+    b.Cls.Ry = static_cast<float>(t.Y.V);
+    b.Cls.scx = static_cast<float>(std::min(t.X.RapportoT, c.X.RapportoC));
+    b.Cls.scy = static_cast<float>(std::min(t.Y.RapportoT, c.Y.RapportoC));
+    b.CoeffSic_X = b.Cls.scx;
+    b.CoeffSic_Y = b.Cls.scy;
+    b.Vn_X = static_cast<float>(t.X.V);
+    b.Vn_Y = static_cast<float>(t.Y.V);
+    b.Ttravi_X = static_cast<float>(vx);
+    b.Ttravi_Y = static_cast<float>(vy);
+    // The greatest compression (the compressed strut) and the least (the
+    // tension).
+    b.N_X = static_cast<float>(in.NMaxCompr);
+    b.N_Y = static_cast<float>(in.NMinCompr);
+    const bool ok = n.EsitoVerifiche();
+    n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
+    return ok;
+}
+
 } // namespace
 
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
-    RichiediNodoCA(n, r);
+    RichiediNodoCA(n);
     RichiediStatiLimiteNodi(r);
     const auto a = ArchivioNodi();
     const auto d = DatiNodoModello(n, r, *a);
+    // An existing building under assessment: its joints by the rules of
+    // existing frames, not by the design rules of new ones.
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        return VerificaNodoEsistenteModello(n, d);
     auto& b = n.Confinamento_Slu;
     const int norma = d.In.Norma;
     if (norma != 3 && norma != 5 && norma != 6)
@@ -419,14 +479,17 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
 
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
-    RichiediNodoCA(n, r);
+    RichiediNodoCA(n);
     RichiediStatiLimiteNodi(r);
     auto& g = n.GerRes;
     const auto& cod = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
     const int classe = cod.ClasseDuttilita;
     // Only a dissipative frame with a column above and below the node asks
-    // for the hierarchy: the roof and a non-dissipative structure do not.
+    // for the hierarchy: the roof, a non-dissipative structure and an
+    // existing building under assessment (whose members are as built) do
+    // not.
     if (!checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica || (classe != 1 && classe != 2) ||
+        checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA ||
         n.NumPilInf <= 0 || n.NumPilSup <= 0 || n.NumTra() == 0) {
         g.VerEseguita = false;
         const bool ok = n.EsitoVerifiche();
@@ -476,9 +539,9 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     return ok;
 }
 
-bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r)
+bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica&)
 {
-    RichiediNodoCA(n, r);
+    RichiediNodoCA(n);
     const bool ok = n.EsitoVerifiche();
     n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
@@ -509,8 +572,28 @@ void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche&
 {
     const auto& b = n.Confinamento_Slu;
     if (b.Eseguita) {
+        // An existing joint (no joint stirrups designed): the principal
+        // stresses of each direction.
+        if (b.Arm.fi == 0 && b.Arm.Inter == 0) {
+            const struct {
+                uint8_t codice;
+                float rapporto;
+                const char* dir;
+            } es[4] = {{b.Arm.CodeSnt_X, b.Arm.SigNt_X, "X"}, {b.Arm.CodeSnt_Y, b.Arm.SigNt_Y, "Y"},
+                       {b.Cls.CodeSnc_X, b.Cls.SigNc_X, "X"}, {b.Cls.CodeSnc_Y, b.Cls.SigNc_Y, "Y"}};
+            for (const auto& x : es) {
+                if (x.codice == 0)
+                    continue;
+                std::string t;
+                DescrizioneErroreNodo(x.codice, t);
+                g.VisualizzaErrore(t + " Direzione " + x.dir + ": resistenza/tensione principale = " +
+                                       NumeroNodi(x.rapporto) + " (taglio nel nodo X = " + NumeroNodi(b.Cls.Rx) +
+                                       " daN, Y = " + NumeroNodi(b.Cls.Ry) + " daN).",
+                                   ColoreGiornaleErrore);
+            }
+        }
         for (uint8_t c : {b.Arm.CodeSnt_X, b.Cls.CodeSnc_X}) {
-            if (c == 0)
+            if (c == 0 || (b.Arm.fi == 0 && b.Arm.Inter == 0))
                 continue;
             std::string t;
             DescrizioneErroreNodo(c, t);

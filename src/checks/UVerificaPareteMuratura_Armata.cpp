@@ -14,6 +14,7 @@
 #include "checks/UVerificheMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "prefs/UCampiPiano.h"
 
 namespace checks {
 
@@ -21,10 +22,15 @@ namespace {
 
 using namespace murint;
 
-// The storey's wall-bar bytes: horizontal bars (least and largest diameter,
-// least and largest spacing, steel), then vertical; reinforced masonry takes
-// its bar diameters and its steel from them.
-constexpr std::size_t ArmOrizzMurArm = 831, ArmVertMurArm = 836;
+// The storey's reinforced-masonry bar bytes (not the concrete-wall block
+// that precedes them): horizontal least and largest diameter, vertical
+// least and largest diameter, and the vertical steel, which is the steel
+// of the wall's bars.
+constexpr std::size_t FiMinOrizzMurArm = prefs::piano::Par_MA_Oriz_Fi_Min,
+                      FiMaxOrizzMurArm = prefs::piano::Par_MA_Oriz_Fi_Max,
+                      FiMinVertMurArm = prefs::piano::Par_MA_Vert_Fi_Min,
+                      FiMaxVertMurArm = prefs::piano::Par_MA_Vert_Fi_Max,
+                      AcciaioVertMurArm = prefs::piano::Par_MA_Vert_Mat;
 
 // The masonry's shear strength has no upper limit in the material record.
 constexpr double FvkLimAssente = 1e30;
@@ -40,11 +46,11 @@ TPrefPianoMurArm PrefPianoMurArm(const checkdata::TPreferenzeVerifiche& p, int p
         vantor::LanciaRangeError(piano, 0, 51);
     const uint8_t* b = p.Piano[piano].b;
     TPrefPianoMurArm r;
-    r.FiMinOrizz = b[ArmOrizzMurArm];
-    r.FiMaxOrizz = b[ArmOrizzMurArm + 1];
-    r.FiMinVert = b[ArmVertMurArm];
-    r.FiMaxVert = b[ArmVertMurArm + 1];
-    r.Acciaio = b[ArmVertMurArm + 4];
+    r.FiMinOrizz = b[FiMinOrizzMurArm];
+    r.FiMaxOrizz = b[FiMaxOrizzMurArm];
+    r.FiMinVert = b[FiMinVertMurArm];
+    r.FiMaxVert = b[FiMaxVertMurArm];
+    r.Acciaio = b[AcciaioVertMurArm];
     return r;
 }
 

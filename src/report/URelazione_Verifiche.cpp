@@ -135,8 +135,9 @@ void NotaIncrementoVer(const nubrel::TInputMovra& m)
 // model as it is. Otherwise one line says why, the paragraph is listed
 // among the skipped ones, and no table is written.
 // Whether any record holds the check a table shows: 0 column bending,
-// 1 column shear, 2 span bending, 3 span shear and torsion.
-bool EsisteVerificaEseguitaVer(int genere)
+// 1 column shear, 2 span bending, 3 span shear and torsion; spans of the
+// foundation family (shape 'F') or of the elevation one.
+bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
 {
     CartellaRecordRelazione();
     if (genere <= 1) {
@@ -158,7 +159,7 @@ bool EsisteVerificaEseguitaVer(int genere)
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Forma == u'F' || c->ePremoTbs())
+        if (c->Mater != checkdata::MatCA || (c->Forma == u'F') != fondazione || c->ePremoTbs())
             continue;
         if (genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
                         : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
@@ -168,11 +169,11 @@ bool EsisteVerificaEseguitaVer(int genere)
 }
 
 bool RecordUtilizzabiliVer(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi,
-                           int id, int genere)
+                           int id, int genere, bool fondazione = false)
 {
     auto stato = StatoRecordVerifiche(m, suffisso);
     // Records where no element holds this check: nothing was checked.
-    if (stato == TStatoRecordVerifiche::Validi && !EsisteVerificaEseguitaVer(genere))
+    if (stato == TStatoRecordVerifiche::Validi && !EsisteVerificaEseguitaVer(genere, fondazione))
         stato = TStatoRecordVerifiche::Mancanti;
     if (stato == TStatoRecordVerifiche::Validi)
         return true;
@@ -519,6 +520,16 @@ void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
     vantor::StampaCr3("");
 }
 
+void StampaIntroVerificheTraviFondazione(const nubrel::TInputMovra& m)
+{
+    vantor::StampaAlign = 3;
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Verifiche Travi di Fondazione in C.A. .");
+    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
+                         "alle travi di fondazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+}
+
 void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Travi di Elevazione.");
@@ -687,10 +698,26 @@ void IntestazioneFlessioneTraviVer()
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    const int n = ++NumeroTabella;
+    ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
-    LegendaFlessioneTraviVer(n);
+    StampaTabellaFlessioneTraviCA(false, m);
+}
+
+void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
+        return;
+    StampaTabellaFlessioneTraviCA(true, m);
+}
+
+// One table for both families of beams: `fondazione` takes the spans of
+// shape 'F', otherwise every other shape.
+void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    LegendaFlessioneTraviVer(NumeroTabella);
     using P = checkdata::TCampataPreFleSLU;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     bool incrementati = false, intestazione = true;
@@ -702,7 +729,7 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
     try {
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs() || c->Forma == u'F')
+            if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs() || (c->Forma == u'F') != fondazione)
                 continue;
             const auto pf = c->Mat_CA.PreFle(0);
             if (!pf.Bool(P::Eseguita))
@@ -735,8 +762,12 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
                 const bool segn = (r == 0 && c->AmplSollSovrElevEi) || (r == 2 && c->AmplSollSovrElevEf);
                 TestiCelle[7] = InteroVer(pf.Get<float>(P::Xpos + 4 * r));
                 TestiCelle[8] = FormatoRel("%1.1f", c->Cop);
-                TestiCelle[9] = FormatoRel("%1.2f", pf.Get<float>(o + 44));
-                TestiCelle[10] = FormatoRel("%1.2f", pf.Get<float>(o + 40));
+                // A check that keeps only the section's total steel leaves
+                // the two faces at zero: "-", not a section without bars.
+                const bool facce = pf.Get<float>(o + 44) != 0.0f || pf.Get<float>(o + 40) != 0.0f ||
+                                   !(pf.Get<float>(o + 36) > 0.0f);
+                TestiCelle[9] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 44)) : "-";
+                TestiCelle[10] = facce ? FormatoRel("%1.2f", pf.Get<float>(o + 40)) : "-";
                 TestiCelle[11] = FormatoRel("%1.2f", pf.Get<float>(o + 36));
                 const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
                 TestiCelle[12] = ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati);
@@ -874,10 +905,35 @@ void IntestazioneTaglioTraviVer()
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio");
-    const int n = ++NumeroTabella;
+    ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 123, 3))
         return;
-    LegendaTaglioTraviVer(m, n);
+    StampaTabellaTaglioTraviCA(false, m);
+}
+
+void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo)
+{
+    // Kind 1 is the ultimate check; any other kind the damage limit state.
+    const bool ultimo = tipo == 1;
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5,
+                                  " Verifiche " + std::string(ultimo ? SiglaUltimoVer(m) : "SLD") + " - Taglio");
+    ++NumeroTabella;
+    if (!ultimo) {
+        // The check run stores no damage-limit shear of spans: say so
+        // rather than print an empty table.
+        if (RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 457, 3, true))
+            ParagrafoNonVerificato(457, "Verifiche SLD a taglio delle travi di fondazione non eseguite: le verifiche "
+                                        "non ne conservano i risultati.");
+        return;
+    }
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 138, 3, true))
+        return;
+    StampaTabellaTaglioTraviCA(true, m);
+}
+
+void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    LegendaTaglioTraviVer(m, NumeroTabella);
     using T = checkdata::TCampataTaglioSLU;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
@@ -888,7 +944,7 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m)
     try {
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || c->Forma == u'F')
+            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || (c->Forma == u'F') != fondazione)
                 continue;
             // Strengthened spans belong to the strengthening chapters.
             const auto v = c->Mat_CA.V();
@@ -1041,11 +1097,39 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     const int codice = CodiceNormaVer(m);
     StampaTitoloParagrafoNumerato(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
-    const int n = ++NumeroTabella;
+    ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124, 3))
         return;
+    StampaTabellaTorsioneTraviCA(false, m);
+}
+
+void StampaVerificheTorsioneTraviFondazione(const nubrel::TInputMovra& m)
+{
+    const int codice = CodiceNormaVer(m);
+    StampaTitoloParagrafoNumerato(4, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a torsione delle travi di fondazione", 139, 3, true))
+        return;
+    StampaTabellaTorsioneTraviCA(true, m);
+}
+
+void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m)
+{
+    const int codice = CodiceNormaVer(m);
+    StampaTitoloParagrafoNumerato(4, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") +
+                                         " - Taglio-Torsione.");
+    ++NumeroTabella;
+    // The shear-torsion interaction is not among what the span checks
+    // store: one line instead of a table.
+    if (RecordUtilizzabiliVer(m, ".Campate", "a taglio-torsione delle travi di fondazione", 259, 3, true))
+        ParagrafoNonVerificato(259, "Verifiche a taglio-torsione delle travi di fondazione non eseguite: le verifiche "
+                                    "non ne conservano i risultati.");
+}
+
+void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
     LegendaTorsioneTraviVer();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
     using T = checkdata::TCampataTaglioSLU;
     bool intestazione = true;
     CartellaRecordRelazione();
@@ -1055,7 +1139,8 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
     try {
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || !c->EseguiVerificaTorsione() || c->ePremoTbs() || c->Forma == u'F')
+            if (c->Mater != checkdata::MatCA || !c->EseguiVerificaTorsione() || c->ePremoTbs() ||
+                (c->Forma == u'F') != fondazione)
                 continue;
             const auto v = c->Mat_CA.V();
             if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
@@ -1179,6 +1264,20 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
         {127, "Travi C.A. - Verifica a Fessurazione....",
          [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+        {136, "Verifica Travi Fondazione C.A....", StampaIntroVerificheTraviFondazione},
+        {137, "Travi Fondazione C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviFondazione},
+        {138, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 1); }},
+        {139, "Travi Fondazione C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviFondazione},
+        {259, "Travi Fondazione C.A. - Verifica a Taglio - Torsione....", StampaVerificheTaglioTorsioneTraviFondazione},
+        {452, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(1, m, true); }},
+        {457, "Travi Fondazione C.A. - Verifica a Taglio....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 2); }},
+        {140, "Travi Fondazione C.A. - Verifica a Stato Tensionale....",
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviFondazione(m, true); }},
+        {141, "Travi Fondazione C.A. - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviFondazione(m, true); }},
         {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
         {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
         // Steel chapters sit under the steel heading.

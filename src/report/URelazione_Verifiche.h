@@ -72,4 +72,17 @@ void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
 // torsion (by the preference or by their own flag).
 void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
 
+// Foundation beams (spans of shape 'F'): the same tables as the elevation
+// beams, each writer told the family.
+void StampaIntroVerificheTraviFondazione(const nubrel::TInputMovra& m);
+void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m);
+// `tipo` 1: ultimate shear; any other value: damage limit state.
+void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo);
+void StampaVerificheTorsioneTraviFondazione(const nubrel::TInputMovra& m);
+void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m);
+// Table writers shared by both families (`fondazione`: spans of shape 'F').
+void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+
 } // namespace report

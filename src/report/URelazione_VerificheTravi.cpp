@@ -272,7 +272,7 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
         RigaVuota(2);
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, 126, "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 140 : 126, fondazione ? "delle tensioni di esercizio delle travi di fondazione" : "delle tensioni di esercizio delle travi", [&](const checkdata::TCampata& c) {
             return TensListataTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Tens_Eseguita, TensAttivaTR);
         }))
         return;
@@ -383,7 +383,7 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
         RigaVuota(2);
         return;
     }
-    if (!RecordTraviUtilizzabiliTR(m, 127, "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 141 : 127, fondazione ? "a fessurazione delle travi di fondazione" : "a fessurazione delle travi", [&](const checkdata::TCampata& c) {
             return FiltroSleTR(c, fondazione) && ConRisultatoSleTR(c, SleRfqTR::Fess_Eseguita, FessAttivaTR);
         }))
         return;
@@ -483,15 +483,25 @@ void StampaFessurazioneTraviElevazione(const nubrel::TInputMovra& m, bool tabula
 {
     StampaTabellaFessurazioneTraviCA(false, m, tabulati);
 }
+void StampaTensioniEsercizioTraviFondazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaTensioniEsercizioTraviCA(true, m, tabulati);
+}
+void StampaFessurazioneTraviFondazione(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTabellaFessurazioneTraviCA(true, m, tabulati);
+}
 
 // --- damage limit state: combined bending --------------------------------------
 
 void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m, bool tabulati)
 {
     using P = checkdata::TCampataPreFleSLU;
-    TitoloTR(5, " Verifiche SLD - Flessione Composta.");
-    const int n = ++NumeroTabella;
     const bool fondazione = famiglia == 1;
+    // The foundation chapters sit one level above the elevation ones: at
+    // level 5 this chapter would be numbered under the torsion chapter.
+    TitoloTR(fondazione ? 4 : 5, " Verifiche SLD - Flessione Composta.");
+    const int n = ++NumeroTabella;
     if (!tabulati) {
         StampaCoefficienteSicurezzaMinimo(
             StatiLimiteRel.Famiglie[fondazione ? FR_TraveCAfond : FR_TraveCAelev][SR_SLD].CoeffSMin);
@@ -503,7 +513,10 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
         return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
                c.Mat_CA.PreFle(0).Bool(P::EsitoVerificaSlu + 65);
     };
-    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 452 : 451, "SLD a flessione composta delle travi", listata))
+    if (!RecordTraviUtilizzabiliTR(m, fondazione ? 452 : 451,
+                                   fondazione ? "SLD a flessione composta delle travi di fondazione"
+                                              : "SLD a flessione composta delle travi",
+                                   listata))
         return;
     RigaPTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPTR("Asta\t\t: numerazione interna dell’asta;");

@@ -26,6 +26,8 @@ void StampaTabellaFessurazioneTraviCA(bool fondazione, const nubrel::TInputMovra
 void StampaVerificheDeformabilitaTraviElevazione(const nubrel::TInputMovra& m, bool tabulati);
 void StampaTensioniEsercizioTraviElevazione(const nubrel::TInputMovra& m, bool tabulati);
 void StampaFessurazioneTraviElevazione(const nubrel::TInputMovra& m, bool tabulati);
+void StampaTensioniEsercizioTraviFondazione(const nubrel::TInputMovra& m, bool tabulati);
+void StampaFessurazioneTraviFondazione(const nubrel::TInputMovra& m, bool tabulati);
 
 // Combined bending under the damage limit state: family 0 elevation, 1
 // foundation beams.

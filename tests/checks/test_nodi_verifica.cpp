@@ -4,12 +4,14 @@
 // through the check run, and 1 and 4 threads writing the same bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -476,27 +478,107 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
 // The joints of an existing building under assessment are not judged by
 // the rules of new frames: they stay unchecked with their reason, and so
 // does a joint at the foot of a column with none below.
-TEST(NodiVerifica, EsistentiEPiediNonVerificati)
+TEST(NodiVerifica, PiediNonVerificati)
 {
-    auto m = std::make_unique<nubrel::TInputMovra>();
-    nubrel::CreaEdificioEsistente(*m);
     const auto reg = TRegistroVerificatori::Predefinito();
-    TRisorseVerifica r(*m, "", 0, TTipoFaseVerifica::FaseVerNodiStru);
     auto n = std::make_unique<checkdata::TNodoStru>();
-    n->GerRes.Mater = checkdata::MatCA;
-    n->NumPilInf = n->NumPilSup = 1;
-    auto esito = VerificaNodoStrutturale(*n, r, reg);
-    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
-    EXPECT_EQ(esito.Motivo, "verifica dei nodi degli edifici esistenti non ancora disponibile");
-    EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
-
     auto nuovo = std::make_unique<nubrel::TInputMovra>();
     nubrel::CreaEdificioEsempio(*nuovo);
     TRisorseVerifica rn(*nuovo, "", 0, TTipoFaseVerifica::FaseGerResVer);
     n->GerRes.Mater = checkdata::MatMuratura;
     n->NumPilInf = 0;
-    esito = VerificaNodoStrutturale(*n, rn, reg);
+    auto esito = VerificaNodoStrutturale(*n, rn, reg);
     EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
     EXPECT_EQ(esito.Motivo, "verifica non prevista per i nodi senza pilastro inferiore");
     EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+}
+
+// The framed example assessed as an existing building: its joints are
+// checked by the rules of existing frames (principal stresses of the joint
+// panel, C8.7.2.3.5), every one with a column below gets its result, none
+// is left unchecked; the feet stay unchecked with their reason. The
+// storey-1 line-5 joint against riferimenti/nodi_esistenti_modello.py.
+TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
+{
+    auto e = esempio_test::CalcolaEsempio("nodi_valutazione");
+    ASSERT_TRUE(e->Riuscito);
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento =
+        nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    const auto& c = mv.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
+    const std::string giornale = g.Testo();
+    EXPECT_EQ(c.Elementi, 36);
+    EXPECT_EQ(c.NonVerificati, 9) << giornale;
+    EXPECT_EQ(giornale.find("edifici esistenti non ancora disponibile"), std::string::npos);
+    const auto nodi = LeggiNodiV(e->Base);
+    ASSERT_EQ(nodi.size(), 36u);
+    for (const auto& n : nodi) {
+        SCOPED_TRACE(n.Piano * 100 + n.Nodo);
+        if (n.Piano == 0) {
+            EXPECT_EQ(n.EsitoVerifica, checkdata::EV_None);
+            continue;
+        }
+        EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
+        EXPECT_NE(n.EsitoVerifica, checkdata::EV_None);
+        // No joint stirrups are designed for an existing joint.
+        EXPECT_EQ(n.Confinamento_Slu.Arm.fi, 0);
+    }
+    const auto& n = nodi[13];
+    ASSERT_EQ(n.Piano, 1);
+    ASSERT_EQ(n.Nodo, 5);
+    const auto& b = n.Confinamento_Slu;
+    EXPECT_NEAR(b.N_X, 35740.27, 0.5);
+    // The hand check from the span records' end resisting moments (they
+    // follow the beams' bars): joint shear Σ MR / (0.9 d), d = 45 cm, the
+    // larger sway sense; σ = N/(2 Ag) ∓ √((N/(2 Ag))² + (V/Ag)²) on the
+    // 50 x 50 column; tension against 0.3 √fc, compression against 0.5 fc,
+    // fc = fck/1.5 (C25/30). With MR 1.256236e6 / 2.036731e6 (X) and
+    // 1.624887e6 (Y) the script gives V 81307.82 / 80241.35 daN, tension
+    // 0.47 / 0.48 (fails, code 120), compression 2.06 / 2.08.
+    double mr[4][2];
+    int k = 0;
+    for (const auto* q : {&n.TraQuad1, &n.TraQuad2, &n.TraQuad3, &n.TraQuad4}) {
+        float cop = 0;
+        const auto m = MomentiTraveNodoV(e->Base, q->NumAstaGlob, n.Piano, n.Nodo, cop);
+        mr[k][0] = m.first, mr[k][1] = m.second;
+        ++k;
+    }
+    const double leva = 0.9 * 45.0;
+    const double vx = std::max(mr[0][1] + mr[2][0], mr[0][0] + mr[2][1]) / leva;
+    const double vy = std::max(mr[1][1] + mr[3][0], mr[1][0] + mr[3][1]) / leva;
+    const double fc = 250.0 / 1.5, ag = 2500.0, nn = b.N_Y;
+    auto rapporti = [&](double v, double nCompr) {
+        const double a = nCompr / (2 * ag), r = std::sqrt(a * a + (v / ag) * (v / ag));
+        return std::pair{std::round(0.3 * std::sqrt(fc / 10) * 10 / std::fabs(a - r) * 100) / 100,
+                         std::round(0.5 * fc / std::fabs(a + r) * 100) / 100};
+    };
+    EXPECT_NEAR(b.Cls.Rx, vx, 0.5);
+    EXPECT_NEAR(b.Cls.Ry, vy, 0.5);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(rapporti(vx, nn).first));
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_Y, static_cast<float>(rapporti(vy, nn).first));
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, static_cast<float>(rapporti(vx, b.N_X).second));
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_Y, static_cast<float>(rapporti(vy, b.N_X).second));
+    // The tension of the joint panel fails by far, the compression passes.
+    EXPECT_LT(b.Arm.SigNt_X, 0.6f);
+    EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoTrazione);
+    EXPECT_EQ(b.Arm.CodeSnt_Y, ErroreNodoTrazione);
+    EXPECT_GT(b.Cls.SigNc_X, 1.5f);
+    EXPECT_EQ(b.Cls.CodeSnc_X, 0);
+    EXPECT_FLOAT_EQ(b.CoeffSic_X, b.Arm.SigNt_X);
+    EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
+    // The log names the joint, the direction and the ratio.
+    char riga[200];
+    std::snprintf(riga, sizeof riga,
+                  "Nodo 14) Imp.1 Filo 5\n    Verifica a trazione diagonale non superata. Direzione X: "
+                  "resistenza/tensione principale = %.2f (taglio nel nodo X = %.2f daN",
+                  b.Arm.SigNt_X, b.Cls.Rx);
+    EXPECT_NE(giornale.find(riga), std::string::npos) << giornale;
+    // The hierarchy of strengths is not asked of an existing building.
+    EXPECT_FALSE(n.GerRes.VerEseguita);
 }

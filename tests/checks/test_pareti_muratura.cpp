@@ -440,11 +440,17 @@ TEST(PareteMuratura, MaschioMuraturaArmata)
     b.Pref->Slu.PareteMurArm.BloccoAlt = 19;
     b.Pref->Slu.PareteMurArm.TipoDispArm = 1;
     uint8_t* piano = b.Pref->Piano[1].b;
-    piano[831] = 6;  // horizontal bars phi 6 .. 8
-    piano[832] = 8;
-    piano[836] = 12; // vertical bars phi 12 .. 16, steel 1
-    piano[837] = 16;
-    piano[840] = 1;
+    piano[1245] = 6;  // reinforced masonry: horizontal bars phi 6 .. 8
+    piano[1246] = 8;
+    piano[1247] = 1;
+    piano[1248] = 12; // vertical bars phi 12 .. 16, steel 1
+    piano[1249] = 16;
+    piano[1251] = 1;
+    // The concrete-wall block of the same storey holds other bars and a
+    // steel the materials do not have: reading it would give other bars
+    // (phi 20 .. 24 vertical) or stop on the steel number.
+    piano[831] = 10, piano[832] = 12, piano[835] = 7;
+    piano[836] = 20, piano[837] = 24, piano[840] = 7;
     b.Soll.Inviluppo = {SezionePM({{20000, -40000, 60000, 5.0e6}, {-15000, -25000, -40000, -4.0e6}}),
                         SezionePM({{18000, -38000, 50000, 3.0e6}, {-14000, -23000, -30000, -2.5e6}})};
     std::vector<uint8_t> pezzo(MurArm::Pezzo, 0);
@@ -477,7 +483,7 @@ TEST(PareteMuratura, MaschioMuraturaArmata)
     EXPECT_NEAR(SinglePM(p, MurArm::Vres), 23567.170203528818, 0.5);
     EXPECT_NEAR(SinglePM(p, MurArm::Coeff), 1.1783585101764409, 2e-5);
     // The largest horizontal diameter below the least: code 14, no shear design.
-    piano[832] = 4;
+    piano[1246] = 4;
     std::vector<uint8_t> altro(MurArm::Pezzo, 0);
     EXPECT_FALSE(VerificaMaschioMuraturaArmata(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, altro.data(), 250));
     EXPECT_EQ(altro[MurArm::CodArmatura], 14);
@@ -513,11 +519,11 @@ TEST(PareteMuratura, IngressoParete)
     // The storey's bars of reinforced masonry (a steel number outside 1..10
     // would stop the check with a range error).
     uint8_t* piano = b.Pref->Piano[1].b;
-    piano[831] = 6;
-    piano[832] = 8;
-    piano[836] = 12;
-    piano[837] = 16;
-    piano[840] = 1;
+    piano[1245] = 6;
+    piano[1246] = 8;
+    piano[1248] = 12;
+    piano[1249] = 16;
+    piano[1251] = 1;
     b.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.AcciaioArm(1) = vantor2::AcciaioB450C(); });
     b.Pref->Slu.PareteMurArm.BloccoLung = 30;
     b.Pref->Slu.PareteMurArm.BloccoAlt = 19;

@@ -683,11 +683,11 @@ TEST(VerificheParetiTipiRelazione, MuraturaArmataDopoLaVerifica)
     pref.Slu.PareteMurArm.BloccoAlt = 19;
     pref.Slu.PareteMurArm.TipoDispArm = 1;
     for (auto& p : pref.Piano) {
-        p.b[831] = 6; // horizontal bars phi 6 .. 8
-        p.b[832] = 8;
-        p.b[836] = 12; // vertical bars phi 12 .. 16, steel 1
-        p.b[837] = 16;
-        p.b[840] = 1;
+        p.b[1245] = 6; // reinforced masonry: horizontal bars phi 6 .. 8
+        p.b[1246] = 8;
+        p.b[1248] = 12; // vertical bars phi 12 .. 16, steel 1
+        p.b[1249] = 16;
+        p.b[1251] = 1;
     }
     esempio_test::TEsempioCalcolato e;
     esempio_test::CalcolaModello(e, "report_pareti_armata",

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""The storey-1 line-5 joint of the framed example assessed as an existing
+building (NodiVerifica.EdificioValutatoNodiEsistenti).
+
+Circolare 2019 C8.7.2.3.5 (NTC 2018): principal stresses of the joint panel
+    sigma = N/(2 Ag) -/+ sqrt((N/(2 Ag))^2 + (Vn/Ag)^2)
+tension limited to 0.3 sqrt(fc), compression to 0.5 fc (fc in MPa);
+fc of a brittle mechanism = fck / gamma_c (C8.7.2.2, gamma_c = 1.5).
+Joint shear per direction from the beams' bars at their resisting moments,
+MR / (0.9 d), the larger of the two sway senses (top bars of one beam and
+bottom bars of the other); the column shear, which lessens it, left out.
+Inputs: the span records' end resisting moments (daN cm) and the joint
+record's column axial force, as the test prints them; 50 x 50 column,
+beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
+"""
+import math
+
+# The span records' end resisting moments (daN cm): bottom, top in tension,
+# quadrants 1-3 along X and 2-4 along Y. The first set is the span check's
+# own bars, the second the bars the beam lines lay (later span check).
+CASI = {
+    "span bars": ((1256236.375, 2036730.5), (1624887.375, 1624887.375)),
+    "beam-line bars": ((1268367.0, 2060052.0), (1648263.0, 1648263.0)),
+}
+d = 50 - (3 + 0.8 + 2.4 / 2)
+Ag = 50 * 50
+fck = 250.0                      # daN/cm2
+fc = fck / 1.5
+N = 35740.265625                 # daN, compression positive
+
+lim_t = 0.3 * math.sqrt(fc / 10) * 10
+lim_c = 0.5 * fc
+
+
+def rapporti(V):
+    a = N / (2 * Ag)
+    r = math.sqrt(a * a + (V / Ag) ** 2)
+    st, sc = abs(a - r), abs(a + r)
+    return round(lim_t / st, 2), round(lim_c / sc, 2), st, sc
+
+
+print(f"limits: tension {lim_t:.5f}, compression {lim_c:.5f} daN/cm2")
+for caso, (MRx, MRy) in CASI.items():
+    print(caso)
+    Vx = (MRx[0] + MRx[1]) / (0.9 * d)
+    Vy = (MRy[0] + MRy[1]) / (0.9 * d)
+    for nome, V in (("X", Vx), ("Y", Vy)):
+        rt, rc, st, sc = rapporti(V)
+        print(f"  {nome}: V = {V:.4f} daN  sigma_t = {st:.4f}  sigma_c = {sc:.4f} daN/cm2  "
+              f"tension ratio {rt:.2f}  compression ratio {rc:.2f}")
