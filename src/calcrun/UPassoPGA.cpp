@@ -413,6 +413,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
+        mv.PassoPGA = true;
         if (elaboraMessaggi)
             mv.Vista.ElaboraMessaggi = [&] {
                 elaboraMessaggi();

@@ -423,8 +423,16 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     const auto d = DatiNodoModello(n, r, *a);
     // An existing building under assessment: its joints by the rules of
     // existing frames, not by the design rules of new ones.
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA) {
+        // Its joint shear comes from the beams' bars at yield, whatever the
+        // action: at the steps of the PGA assessment it would fail the
+        // joint at the smallest action and give no capacity. The joint
+        // shear of the analysis at each step is not built yet.
+        if (r.PassoPGA)
+            throw ENonVerificabile("verifica dei nodi degli edifici esistenti non eseguita ai passi della PGA: "
+                                   "il taglio del nodo dalle sollecitazioni di ogni passo non è ancora disponibile");
         return VerificaNodoEsistenteModello(n, d);
+    }
     auto& b = n.Confinamento_Slu;
     const int norma = d.In.Norma;
     if (norma != 3 && norma != 5 && norma != 6)

@@ -624,6 +624,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     for (int w = 0; w < nThread; ++w) {
         risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
         risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
+        risorse.back()->PassoPGA = PassoPGA;
     }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).

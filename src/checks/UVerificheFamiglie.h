@@ -90,6 +90,9 @@ public:
     // step of the PGA assessment raises the site's action by it); set it
     // before the first envelope is read.
     double MoltiplicatoreSismico = 1.0;
+    // True at the steps of the PGA assessment: a check whose demand does not
+    // grow with the action cannot give a capacity there.
+    bool PassoPGA = false;
 
     // Work a checker leaves for the run to do when the element is written
     // back, in record order and on one thread: the appending of its results

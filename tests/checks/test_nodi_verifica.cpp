@@ -581,4 +581,19 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     EXPECT_NE(giornale.find(riga), std::string::npos) << giornale;
     // The hierarchy of strengths is not asked of an existing building.
     EXPECT_FALSE(n.GerRes.VerEseguita);
+
+    // At a step of the PGA assessment the joint shear of the beams at yield
+    // does not grow with the action: the joints are left unchecked there,
+    // with the reason, never failed at every step nor passed.
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche passo(e->Modello, e->Base, e->Base + ".calcolazione");
+    passo.NumThread = 1;
+    passo.PassoPGA = true;
+    passo.MoltiplicatoreSismico = 0.1;
+    TGiornaleVerifiche gp;
+    passo.Giornale = &gp;
+    passo.Esegui(false);
+    const auto& cp = passo.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
+    EXPECT_EQ(cp.NonVerificati, 36) << gp.Testo();
+    EXPECT_NE(gp.Testo().find("non eseguita ai passi della PGA"), std::string::npos);
 }
