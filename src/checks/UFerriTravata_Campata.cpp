@@ -351,7 +351,7 @@ void ftcGruppiEstremo(const TStratoCampata& s, bool inizio, int32_t g[4])
 
 } // namespace
 
-void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinate& FerriCampata, TFerroCampata& FerroCampata,
+void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinateFerri& FerriCampata, TFerroCampata& FerroCampata,
                         TMatI& NumFerriInfStazioni, TMatI& NumFerriSupStazioni)
 {
     // 1. Section height, cover, critical length.

@@ -18,7 +18,7 @@
 namespace checks {
 
 using TPunti = std::vector<checkdata::TPuntoFerro>;
-using TMatCoordinate = std::vector<TPunti>;
+using TMatCoordinateFerri = std::vector<TPunti>;
 using TMatI = std::vector<std::vector<int32_t>>;
 
 // One group of bars of a beam line, one element per span.
@@ -26,7 +26,7 @@ struct TFerriDiritti {
     int32_t nCampata = 0; // index of the last span written
     std::vector<int32_t> nFerriCampata;
     std::vector<uint8_t> fi;
-    TMatCoordinate Coordinate;
+    TMatCoordinateFerri Coordinate;
     std::vector<bool> Reggistaffe;
     // Element `indice` made to exist; elements of later spans dropped.
     void Dimensiona(int32_t indice);
@@ -123,7 +123,7 @@ void ValutaUnioneMonconiCampata(bool CampataPrefabbricata, const std::vector<int
 // `IndiceCampata`, written into its element of the sixteen groups; the
 // polylines laid are listed in `FerriCampata` (removed stubs keep an entry
 // at (0,0)); the station rows receive the bars laid at the nine stations.
-void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinate& FerriCampata, TFerroCampata& FerroCampata,
+void GeneraFerriCampata(const TDatiFerriCampata& d, TMatCoordinateFerri& FerriCampata, TFerroCampata& FerroCampata,
                         TMatI& NumFerriInfStazioni, TMatI& NumFerriSupStazioni);
 
 // ---------------------------------------------------------------------------

@@ -731,7 +731,7 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         c.InclAste.assign(incl[i].begin(), incl[i].begin() + M);
         c.NumFerriInfSezioni = d.NumFerriInfSezioni[i];
         c.NumFerriSupSezioni = d.NumFerriSupSezioni[i];
-        TMatCoordinate scarto;
+        TMatCoordinateFerri scarto;
         TMatI inf, sup;
         GeneraFerriCampata(c, scarto, FerroCampata, inf, sup);
         // 8. Over the members.

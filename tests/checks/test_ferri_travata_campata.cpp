@@ -41,7 +41,7 @@ TDatiFerriCampata CampataTipo(std::vector<int32_t> sup, std::vector<int32_t> inf
 }
 
 struct TEsitoCampata {
-    TMatCoordinate polilinee;
+    TMatCoordinateFerri polilinee;
     TFerroCampata F;
     TMatI inf, sup;
 };
