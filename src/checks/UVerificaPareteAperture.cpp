@@ -529,19 +529,7 @@ double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA
     in.K0_1 = in.KMax1 = 2;
     in.c = static_cast<float>(d.Copriferro + d.FiVerticali / 20.0);
     in.sMax = static_cast<float>(d.PassoVerticali);
-    in.A0 = 0;
-    in.Disposizione = 1;
-    in.fd = static_cast<float>(d.fcd);
-    in.fyd = static_cast<float>(d.fyd);
-    in.Es = static_cast<float>(d.Es);
-    in.EpsYd = static_cast<float>(d.fyd / d.Es);
-    in.EpsC2 = static_cast<float>(d.EpsC2);
-    in.EpsCu = static_cast<float>(d.EpsCu);
-    in.EpsUd = static_cast<float>(d.EpsUd);
-    in.kIncr = 1;
-    in.L = static_cast<float>(d.L);
-    in.t = static_cast<float>(d.t);
-    in.Normativa = d.Normativa;
+    SezioneMaterialiPareteCA(d, in);
     uint8_t blocco[124] = {};
     VerificaSezionePareteCA(in, blocco);
     auto single = [&](std::size_t o) {

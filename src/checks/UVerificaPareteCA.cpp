@@ -92,6 +92,23 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
 
 } // namespace
 
+void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in)
+{
+    in.A0 = 0;
+    in.Disposizione = 1;
+    in.fd = static_cast<float>(d.fcd);
+    in.fyd = static_cast<float>(d.fyd);
+    in.Es = static_cast<float>(d.Es);
+    in.EpsYd = static_cast<float>(d.fyd / d.Es);
+    in.EpsC2 = static_cast<float>(d.EpsC2);
+    in.EpsCu = static_cast<float>(d.EpsCu);
+    in.EpsUd = static_cast<float>(d.EpsUd);
+    in.kIncr = 1;
+    in.L = static_cast<float>(d.L);
+    in.t = static_cast<float>(d.t);
+    in.Normativa = d.Normativa;
+}
+
 quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano)
 {
     quarnet::TSezioneNew sez;
@@ -273,19 +290,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.KMax1 = 2;
     in.c = static_cast<float>(d.Copriferro + in.FiMin1 / 20.0);
     in.sMax = static_cast<float>(date ? d.PassoVerticali : 30.0);
-    in.A0 = 0;
-    in.Disposizione = 1;
-    in.fd = static_cast<float>(d.fcd);
-    in.fyd = static_cast<float>(d.fyd);
-    in.Es = static_cast<float>(d.Es);
-    in.EpsYd = static_cast<float>(d.fyd / d.Es);
-    in.EpsC2 = static_cast<float>(d.EpsC2);
-    in.EpsCu = static_cast<float>(d.EpsCu);
-    in.EpsUd = static_cast<float>(d.EpsUd);
-    in.kIncr = 1;
-    in.L = static_cast<float>(d.L);
-    in.t = static_cast<float>(d.t);
-    in.Normativa = d.Normativa;
+    SezioneMaterialiPareteCA(d, in);
     uint8_t blocco[124] = {};
     TDisposizioneSezioneParete disp;
     const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;

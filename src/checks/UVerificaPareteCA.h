@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/UVerificaSezioneParete.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checkdata {
@@ -111,6 +112,9 @@ double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd,
 // along the wall; across it (`fuoriPiano`) x along the wall and y across.
 // Two bars a row, at the cover plus half a bar from each face.
 quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano);
+// The materials, the outline and the code of the wall's data into the
+// section engine's input (the bars are the caller's).
+void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in);
 
 // One section of the piece. Never NaN: bad data give CodDati.
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
