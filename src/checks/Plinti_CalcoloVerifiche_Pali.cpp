@@ -188,6 +188,27 @@ TAzioniPaliFamiglia InviluppoAzioniPali(const TRisFamigliaPlinto& fam, int n)
 
 namespace {
 
+// The largest and least load of the piles in combination i and their
+// greatest head moments (daN·cm); Nmax below -1e299 when no pile holds one.
+struct TEstremiPaliComb {
+    double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
+};
+TEstremiPaliComb EstremiPaliCombinazione(const TRisFamigliaPlinto& fam, std::size_t i, int n)
+{
+    TEstremiPaliComb e;
+    for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
+        const double k = fam.caricoPali[i][static_cast<std::size_t>(j)];
+        e.Nmax = std::max(e.Nmax, k);
+        e.Nmin = std::min(e.Nmin, k);
+        if (i < fam.momentiPali.size() && j < static_cast<int>(fam.momentiPali[i].size())) {
+            e.Mx0 = std::max(e.Mx0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].y));
+            e.My0 = std::max(e.My0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].x));
+        }
+    }
+    return e;
+}
+
+
 // The loads that govern the axial capacity of a family: the capacity of a
 // pile depends on the sense of its load only, so the most loaded pile of all
 // combinations and, when one is pulled, the most pulled one.
@@ -296,16 +317,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             return;
         lista.resize(dd.z.size());
         for (std::size_t i = 1; i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
-            double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
-            for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
-                const double k = fam.caricoPali[i][static_cast<std::size_t>(j)];
-                Nmax = std::max(Nmax, k);
-                Nmin = std::min(Nmin, k);
-                if (i < fam.momentiPali.size() && j < static_cast<int>(fam.momentiPali[i].size())) {
-                    Mx0 = std::max(Mx0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].y));
-                    My0 = std::max(My0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].x));
-                }
-            }
+            const auto [Nmax, Nmin, Mx0, My0] = EstremiPaliCombinazione(fam, i, n);
             if (Nmax < -1e299)
                 continue;
             if (ultima && Nmax > 0 && x.Pk / (10 * Nmax) < x.csCritico) {
@@ -466,16 +478,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     for (const auto* f : {&f1, &f2}) {
         for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size() && i < f->base.size(); ++i) {
-            double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
-            for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j) {
-                const double N = f->caricoPali[i][static_cast<std::size_t>(j)];
-                Nmax = std::max(Nmax, N);
-                Nmin = std::min(Nmin, N);
-                if (i < f->momentiPali.size() && j < static_cast<int>(f->momentiPali[i].size())) {
-                    Mx0 = std::max(Mx0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].y));
-                    My0 = std::max(My0, 100 * std::fabs(f->momentiPali[i][static_cast<std::size_t>(j)].x));
-                }
-            }
+            const auto [Nmax, Nmin, Mx0, My0] = EstremiPaliCombinazione(*f, i, n);
             if (Nmax < -1e299)
                 continue;
             const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
@@ -596,16 +599,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         for (const int f : famiglie) {
             const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
             for (std::size_t i = 1; fam.eseguita && i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
-                double Nmax = -1e300, Nmin = 1e300, Mx0 = 0, My0 = 0;
-                for (int j = 1; j <= n && j < static_cast<int>(fam.caricoPali[i].size()); ++j) {
-                    const double k = fam.caricoPali[i][static_cast<std::size_t>(j)];
-                    Nmax = std::max(Nmax, k);
-                    Nmin = std::min(Nmin, k);
-                    if (i < fam.momentiPali.size() && j < static_cast<int>(fam.momentiPali[i].size())) {
-                        Mx0 = std::max(Mx0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].y));
-                        My0 = std::max(My0, 100 * std::fabs(fam.momentiPali[i][static_cast<std::size_t>(j)].x));
-                    }
-                }
+                const auto [Nmax, Nmin, Mx0, My0] = EstremiPaliCombinazione(fam, i, n);
                 if (Nmax < -1e299)
                     continue;
                 const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;

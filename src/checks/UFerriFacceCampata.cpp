@@ -55,6 +55,21 @@ TFerriFacceSezione FfcLeggi(const uint8_t* p)
     return f;
 }
 
+// One section's bars of the two faces into its record.
+void ScriviFerriFacceSezione(uint8_t* p, const TFerriFacceSezione& f)
+{
+    auto a = TArmInSezTrasv::Leggi(p);
+    a.NumFerriA2 = static_cast<uint8_t>(std::clamp(f.NumSup, 0, 255));
+    a.DiamA2 = f.DiamSup;
+    a.NumFerriA1 = static_cast<uint8_t>(std::clamp(f.NumInf, 0, 255));
+    a.DiamA1 = f.DiamInf;
+    a.Scrivi(p);
+    std::memcpy(p + FfcAreaSup, &f.AreaSup, 4);
+    std::memcpy(p + FfcAreaInf, &f.AreaInf, 4);
+    std::memcpy(p + FfcCopriferro, &f.Copriferro, 4);
+    p[FfcOrigine] = static_cast<uint8_t>(f.Origine);
+}
+
 } // namespace
 
 bool FerriFacceProgettate(const uint8_t* record) { return record[FfcOrigine] == 1 || record[FfcOrigine] == 2; }
@@ -97,16 +112,7 @@ void ScriviFerriFacceCampata(checkdata::TCampata& c, const std::vector<int>& sez
             if (s < n)
                 posto[k + static_cast<std::size_t>(s)] = {static_cast<uint8_t>(e + 1), static_cast<uint8_t>(s + 1)};
             uint8_t* p = FfcRecord(pf, e, static_cast<std::size_t>(s));
-            auto a = TArmInSezTrasv::Leggi(p);
-            a.NumFerriA2 = static_cast<uint8_t>(std::clamp(f.NumSup, 0, 255));
-            a.DiamA2 = f.DiamSup;
-            a.NumFerriA1 = static_cast<uint8_t>(std::clamp(f.NumInf, 0, 255));
-            a.DiamA1 = f.DiamInf;
-            a.Scrivi(p);
-            std::memcpy(p + FfcAreaSup, &f.AreaSup, 4);
-            std::memcpy(p + FfcAreaInf, &f.AreaInf, 4);
-            std::memcpy(p + FfcCopriferro, &f.Copriferro, 4);
-            p[FfcOrigine] = static_cast<uint8_t>(f.Origine);
+            ScriviFerriFacceSezione(p, f);
         }
         k += static_cast<std::size_t>(n);
     }
@@ -126,16 +132,7 @@ void AggiornaFerriFacceCampata(checkdata::TCampata& c, const std::vector<std::ve
         for (std::size_t s = 0; s < ns && s < tab[e].size(); ++s) {
             const auto& f = tab[e][s];
             uint8_t* p = FfcRecord(pf, e, s);
-            auto a = TArmInSezTrasv::Leggi(p);
-            a.NumFerriA2 = static_cast<uint8_t>(std::clamp(f.NumSup, 0, 255));
-            a.DiamA2 = f.DiamSup;
-            a.NumFerriA1 = static_cast<uint8_t>(std::clamp(f.NumInf, 0, 255));
-            a.DiamA1 = f.DiamInf;
-            a.Scrivi(p);
-            std::memcpy(p + FfcAreaSup, &f.AreaSup, 4);
-            std::memcpy(p + FfcAreaInf, &f.AreaInf, 4);
-            std::memcpy(p + FfcCopriferro, &f.Copriferro, 4);
-            p[FfcOrigine] = static_cast<uint8_t>(f.Origine);
+            ScriviFerriFacceSezione(p, f);
         }
 }
 

@@ -326,15 +326,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     // "&Visualizzazione baricentri": the floors' centres of mass and
     // stiffness of the current linear results.
     w.ImpostaGestore(QStringLiteral("ActVisBaricentriExecute"), [this](QAction*) {
-        corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
-        if (!principale_ || !archivi_ || !lin)
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
             return;
-        lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
-        if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
-            !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
-            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
-            return;
-        }
         try {
             checks::TFormVisualizzaBaricentri f(principale_);
             f.ShowModal(Modello(), *lin);
@@ -351,15 +345,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     });
     // "Stampa diagrammi": the member diagrams of the current linear results.
     w.ImpostaGestore(QStringLiteral("ActStampaDiagrammiExecute"), [this](QAction*) {
-        corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
-        if (!principale_ || !archivi_ || !lin)
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
             return;
-        lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
-        if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
-            !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
-            vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
-            return;
-        }
         try {
             checks::TFormStampaSchemiDiagrammi f(principale_, Modello(), *lin, archivi_->PathExe());
             f.exec();
@@ -452,6 +440,20 @@ movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const
         return s;
     }
     return app::StatoProgettoModello(Modello(), archivio, modifiche);
+}
+
+corlin::TDatiCalcoloSEF* TProgrammaMovra::CalcoloLineareCorrente()
+{
+    corlin::TDatiCalcoloSEF* lin = DatiCalcoloLinMesh();
+    if (!principale_ || !archivi_ || !lin)
+        return nullptr;
+    lin->setNomeFileCalcolo(archivi_->NomeFileTmp() + calcrun::SuffissoCalcolo);
+    if (Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 ||
+        !corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
+        vantor::dialoghi().Messaggio("Calcolo non eseguito", vantor::TTipoMessaggio::Avviso);
+        return nullptr;
+    }
+    return lin;
 }
 
 void TProgrammaMovra::GestionePulsanti()

@@ -79,6 +79,9 @@ private:
     void PrestaRiferimenti();
     void CreaOggettiCalcolo();
     void GestionePulsanti();
+    // The linear calculation bound to the open archive's results, or null
+    // (after saying "Calcolo non eseguito") when there are none current.
+    corlin::TDatiCalcoloSEF* CalcoloLineareCorrente();
     // Suspends the actions around an archive command and restores them also
     // after an error; then the enabling follows the new state.
     template <class F>
