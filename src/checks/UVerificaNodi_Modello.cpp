@@ -474,8 +474,14 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     if (checkdata::PreferenzeVerifiche().VerDiamTravi && b.Eseguita) {
         v = checkdata::TNodoVerDiamTravi{};
         v.Eseguita = true;
-        DiametroDirezioneNodo(d, d.In.X, d.FydTravi[0], d.FydTravi[2], d.In.Lx, v.fiX_Lim_Out, v.fiX_d, v.EsitoX);
-        DiametroDirezioneNodo(d, d.In.Y, d.FydTravi[1], d.FydTravi[3], d.In.Ly, v.fiY_Lim_Out, v.fiY_d, v.EsitoY);
+        // The record is packed: the results go through locals, never a
+        // reference bound to its fields.
+        int limX = 0, dX = 0, limY = 0, dY = 0;
+        checkdata::TBool esX, esY;
+        DiametroDirezioneNodo(d, d.In.X, d.FydTravi[0], d.FydTravi[2], d.In.Lx, limX, dX, esX);
+        DiametroDirezioneNodo(d, d.In.Y, d.FydTravi[1], d.FydTravi[3], d.In.Ly, limY, dY, esY);
+        v.fiX_Lim_Out = limX, v.fiX_d = dX, v.EsitoX = esX;
+        v.fiY_Lim_Out = limY, v.fiY_d = dY, v.EsitoY = esY;
         // The quadrants hold no inclined beam: no bar crosses diagonally.
         v.fiIncl_Lim_Out = 32;
         v.EsitoIncl = true;

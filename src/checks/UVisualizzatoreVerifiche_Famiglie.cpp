@@ -851,7 +851,9 @@ void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bo
         for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
             if (el.Tipo == 0) {
                 const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
-                auto& x = spost[el.Num1];
+                // The record is packed: its number is copied before the map
+                // binds a reference to it.
+                auto& x = spost[static_cast<int32_t>(el.Num1)];
                 x = std::max(x, d);
             }
     CaricaIndicizzatiVisVer<checkdata::TColonna>(

@@ -4,6 +4,8 @@
 // percentages, and the window's table.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QListWidget>
@@ -30,8 +32,10 @@ constexpr double kNonTrovataStat = 1e30;
 TPGALamda PgaStat(std::initializer_list<std::pair<int, double>> valori)
 {
     TPGALamda p;
-    for (double& v : p.VetPga)
-        v = kNonTrovataStat;
+    // The record is packed: its entries are assigned one by one, never
+    // bound to a reference.
+    for (std::size_t k = 0; k < std::size(p.VetPga); ++k)
+        p.VetPga[k] = kNonTrovataStat;
     for (auto [i, v] : valori)
         p.VetPga[i] = v;
     return p;
