@@ -50,8 +50,10 @@ public:
         double v = std::numeric_limits<double>::max();
         if (o_.Verifica == TVerificaStatPGA::Globale) {
             for (int i : {kIndiceTaglio, kIndicePFless, kIndiceCapDef, kIndiceNodo, kIndiceCapPort})
-                if (e.pga->VetPga[i] < TPGALamda::SogliaTrovata)
-                    v = std::min(v, e.pga->VetPga[i]);
+                // Copied first: the record is packed, std::min would bind
+                // a reference to a misaligned field.
+                if (const double x = e.pga->VetPga[i]; x < TPGALamda::SogliaTrovata)
+                    v = std::min(v, x);
         } else {
             const int i = Indice();
             if (e.pga->VetPga[i] < TPGALamda::SogliaTrovata)
