@@ -29,6 +29,9 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Risultati_Interno.h"
+#include "report/URelazione_RisultatiPGA.h"
+#include "report/URelazione_VerifichePGA.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +44,10 @@ namespace {
 namespace v = vantor;
 using nubrel::TInputMovra;
 using v::Format;
+
+} // namespace
+
+// Helpers shared with the assessment's result chapters (URelazione_Risultati_Interno.h).
 
 // ---------------------------------------------------------------------------
 // Small helpers of this unit
@@ -126,6 +133,8 @@ bool VincolatoRis(const corlin::TSefNodoMaster& n)
             return true;
     return false;
 }
+
+namespace {
 
 // The check kind holds results in the calculation.
 bool TipoCalcolatoRis(int tipo)
@@ -395,6 +404,8 @@ void StampaCinematismiNodaliCondizioneRis(const TInputMovra& m, const TCondizion
 // ---------------------------------------------------------------------------
 // Per condition: member stresses and reactions
 
+} // namespace
+
 float LunghezzaAstaRis(const corlin::TSefInput& s, const corlin::TSefAsta& a)
 {
     const auto& i = s.Nodi.at(static_cast<std::size_t>(a.NodoI));
@@ -407,7 +418,7 @@ float LunghezzaAstaRis(const corlin::TSefInput& s, const corlin::TSefAsta& a)
 // Storey and fixed lines of the model member a solver member comes from;
 // false for a member the model does not name (generated links).
 bool AstaModelloRis(const TInputMovra& m, const corlin::TSefAsta& e, int& piano, std::string& fili,
-                    nubrel::TAstaMovra& a, const char* separatore = ", ")
+                    nubrel::TAstaMovra& a, const char* separatore)
 {
     if (e.AstaModello <= 0)
         return false;
@@ -419,6 +430,8 @@ bool AstaModelloRis(const TInputMovra& m, const corlin::TSefAsta& e, int& piano,
         fili = std::to_string(a.Filo1);
     return true;
 }
+
+namespace {
 
 void StampaSollecitazioniAsteCondizioneRis(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
 {
@@ -1440,6 +1453,8 @@ std::vector<TInsiemeCombRis> InsiemiCombinazioniAttiviRis(const TInputMovra& m)
     return r;
 }
 
+} // namespace
+
 // "C.C. k" for a fixed combination, "C.C. U" + its count among the printed
 // user combinations of the member; a seismic combination gives two rows,
 // the seismic terms taken with either sign.
@@ -1449,6 +1464,8 @@ std::string EtichettaCombRis(int k, int fisse, int& utenti)
         return "C.C. " + std::to_string(k);
     return "C.C. U" + std::to_string(++utenti);
 }
+
+namespace {
 
 void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCombRis& ins, int k, bool tabelle)
 {
@@ -1697,6 +1714,22 @@ bool ProgettoLineareRis(const TInputMovra& m)
     return c.TipoAnalisi != 2 && c.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
 }
 
+// An existing building assessed by a linear analysis: its results are the
+// blocks of the limit states, by combination.
+bool ValutazioneLineareRis(const TInputMovra& m)
+{
+    const auto& c = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    return c.TipoAnalisi != 2 && c.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+bool IdValutazioneRis(int id)
+{
+    if (id == 78 || id == 1777)
+        return true;
+    const auto& ids = IdRisultatiPGA();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 // A ticked paragraph that can be written now: its status text is shown;
 // one that cannot is listed with the reason.
 bool ApriParagrafoRis(int id, const std::string& motivo, const std::string& stato)
@@ -1787,7 +1820,11 @@ std::string FormattaEsponenzialeBreve(double valore)
     return mantissa + cifre;
 }
 
-void AzzeraCacheRisultati() { CacheInviluppiAsteRis.clear(); }
+void AzzeraCacheRisultati()
+{
+    CacheInviluppiAsteRis.clear();
+    AzzeraDiagrammiPGA();
+}
 
 void EstremiComponentePiastra(int j, const std::vector<corlin::TInviluppoPiastra>& inv, int componente,
                               double& minimo, double& massimo)
@@ -1836,8 +1873,8 @@ const std::vector<int>& ParagrafiRisultati()
         for (const auto& c : CondizioniRis(nullptr, true))
             for (int id : {c.idTitolo, c.idCin, c.idSoll, c.idReaz, c.idPareti, c.idPiastre})
                 v.push_back(id);
-        for (int id : {78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
-                       315, 316, 194, 195, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
+        for (int id : {1777, 78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
+                       315, 316, 194, 195, 350, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
                        2006, 458, 2007, 2008, 150, 1778})
             v.push_back(id);
         return v;
@@ -1852,6 +1889,10 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m)
         return false;
     if (m && m->DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2 && IdNonLineareRis(id))
         return true;
+    if (m && ValutazioneLineareRis(*m))
+        return id == 36 || IdValutazioneRis(id);
+    if (id == 350 || id == 1777)
+        return false;
     if (m && IdSoloProgettoRis(id) && !ProgettoLineareRis(*m))
         return false;
     return true;
@@ -1883,6 +1924,22 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     }
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
         ScriviRisultatiNonLineariRis(m);
+        return;
+    }
+    if (ValutazioneLineareRis(m)) {
+        // The classification of the members, then the SLV block of the
+        // assessment: its heading and its results by combination; its checks
+        // follow the soil pressures.
+        if (ApriParagrafoRis(1777, motivo, "")) {
+            StampaClassificazioneElementiEsistenti(m, true);
+            ChiudiParagrafoRis(1777);
+        }
+        if (ApriParagrafoRis(78, motivo, "")) {
+            StampaTitoloStatiLimitePGA(0, m);
+            RigaVuota(2);
+            ChiudiParagrafoRis(78);
+        }
+        ScriviRisultatiBloccoPGA(0, m);
         return;
     }
     if (!ProgettoLineareRis(m))

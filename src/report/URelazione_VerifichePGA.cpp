@@ -1,4 +1,5 @@
 #include "report/URelazione_VerifichePGA.h"
+#include "report/URelazione_RisultatiPGA.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,23 +199,6 @@ void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
                     : s == 8               ? " Verifiche Aste SLC."
                     : s == 1               ? " Verifiche Aste SLD Res."
                                            : nullptr;
-    if (t)
-        StampaTitoloParagrafo(n + t);
-}
-
-// The heading of a limit state's block. Its list of diagrams belongs to the
-// result chapters of the block; the checks alone follow it here, so the
-// heading says only which limit state they belong to.
-void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
-{
-    vantor::IncrementaParagrafo(2);
-    const std::string n = vantor::GeneraIndiceParagrafo();
-    const int norma = CodiceNormaVer(m);
-    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
-                    : s == 0                 ? " Stati Limite SLV."
-                    : s == 8                 ? " Stati Limite SLC."
-                    : s == 1                 ? " Stati Limite SLD Res."
-                                             : nullptr;
     if (t)
         StampaTitoloParagrafo(n + t);
 }
@@ -1193,13 +1177,62 @@ void ScriviBloccoPGA(int s, const nubrel::TInputMovra& m)
 
 } // namespace
 
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m)
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string n = vantor::GeneraIndiceParagrafo();
+    const int norma = CodiceNormaVer(m);
+    const char* t = norma != 5 && norma != 6 ? " Stati Limite DS."
+                    : s == 0                 ? " Stati Limite SLV."
+                    : s == 8                 ? " Stati Limite SLC."
+                    : s == 1                 ? " Stati Limite SLD Res."
+                                             : nullptr;
+    if (t)
+        StampaTitoloParagrafo(n + t);
+    vantor::StampaBold = false;
+    vantor::StampaCr3("Di seguito saranno riportati i seguenti diagrammi:");
+    vantor::StampaCr3("");
+    for (const char* r : {"\t- Cinematismi nodali;", "\t- Sforzo Normale;", "\t- Momento Torcente;",
+                          "\t- Momento Flettente X-Z;", "\t- Taglio X-Z;", "\t- Momento Flettente X-Y;",
+                          "\t- Taglio X-Y;"})
+        vantor::StampaCr3(r);
+    // The member diagrams of the set are computed once here and shared by
+    // the six diagram chapters of the block.
+    if (s == 0 || s == 8 || s == 1) {
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(std::string("Calcolo Sollecitazioni Aste ") +
+                                 (CodiceNormaVer(m) == 3 ? "DS" : s == 0 ? "SLV" : s == 8 ? "SLC" : "SLD"));
+        PreparaDiagrammiAstePGA(s);
+    }
+}
+
+void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m)
+{
+    for (int idSLV : IdRisultatiPGA()) {
+        if (RelazioneInterrotta())
+            return;
+        const int id = GemelloRisultatoPGA(idSLV, s);
+        if (id == 0 || !ParagrafoSelezionato(id, true))
+            continue;
+        if (MostraStatoRelazione)
+            MostraStatoRelazione(StatoRisultatoPGA(idSLV, s));
+        ScrittoreRisultatoPGA(idSLV)(s, m, true);
+        StampaImmaginiParagrafo(id);
+    }
+}
+
 const std::vector<int>& ParagrafiVerifichePGA()
 {
     static const std::vector<int> v = [] {
         std::vector<int> ids = {1007, 2004};
-        for (int s : {0, 8, 1})
+        for (int s : {0, 8, 1}) {
+            if (s != 0)
+                for (int r : IdRisultatiPGA())
+                    if (GemelloRisultatoPGA(r, s) != 0)
+                        ids.push_back(GemelloRisultatoPGA(r, s));
             for (const auto& r : RighePGA())
                 ids.push_back(GemelloPGA(r.id, s));
+        }
         return ids;
     }();
     return v;
@@ -1225,6 +1258,7 @@ void ScriviCapitoliVerifichePGA(const nubrel::TInputMovra& m)
         StampaTitoloStatiLimitePGA(s, m);
         RigaVuota(2);
         StampaImmaginiParagrafo(radice);
+        ScriviRisultatiBloccoPGA(s, m);
         ScriviBloccoPGA(s, m);
     }
 }

@@ -17,6 +17,13 @@ class TInputMovra;
 
 namespace report {
 
+// The heading of a limit state's block (" Stati Limite SLV." and its
+// siblings, " Stati Limite DS." outside the Italian codes) with the list of
+// its diagrams; it computes the block's member diagrams for its chapters.
+void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m);
+// The ticked result chapters of the SLC (8) or SLD Res (1) block.
+void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m);
+
 // The record block of a set in the concrete check records: 0 SLV, 1 SLC,
 // 2 SLD.
 int BloccoVerifichePGA(int s);

@@ -187,8 +187,8 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
 
     // The hand-checked joint: storey 1, fixed line 5.
     const auto& n = r.nodi.at(13);
-    ASSERT_EQ(n.Piano, 1);
-    ASSERT_EQ(n.Nodo, 5);
+    ASSERT_EQ(static_cast<int>(n.Piano), 1);
+    ASSERT_EQ(static_cast<int>(n.Nodo), 5);
     const auto& b = n.Confinamento_Slu;
     const std::vector<std::string>* riga = nullptr;
     for (const auto& rr : righe)
@@ -229,7 +229,7 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
         EXPECT_EQ((*rr)[13], "V");
         const float sc = nn.Confinamento_Slu.Cls.scx;
         EXPECT_EQ((*rr)[8], sc == 10000.0f ? std::string("-") : FmtRel("%.2f", sc));
-        EXPECT_GE(std::min(nn.Confinamento_Slu.Cls.scx, nn.Confinamento_Slu.Cls.scy), 1.0f);
+        EXPECT_GE(std::min(static_cast<float>(nn.Confinamento_Slu.Cls.scx), static_cast<float>(nn.Confinamento_Slu.Cls.scy)), 1.0f);
         break;
     }
 }

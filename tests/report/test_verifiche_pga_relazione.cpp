@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <tuple>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +36,8 @@
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_RisultatiPGA.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 
 namespace fs = std::filesystem;
 
@@ -369,4 +375,272 @@ TEST(VerifichePGARelazione, NodiDalRecordDelloStatoLimite)
     checkdata::TNodoStru::FileChiudi();
     EXPECT_GT(eseguiti, 0);
     EXPECT_EQ(trovati, eseguiti) << cap;
+}
+
+// The results of the assessment's blocks, combination by combination: the
+// SLV block's heading lists its diagrams, then the nodal displacements, the
+// axial force and the X-Z bending of the members and the restraint
+// reactions of each combination; the SLD Res block repeats the member
+// forces and the reactions for its own set. A seismic combination has two
+// rows: its seismic terms taken with the sign that raises the value (+) or
+// lowers it (-), component by component. The test sums each combination
+// itself from the solver's per-condition results and the model's
+// combination coefficients: non-seismic terms c·v, seismic terms ±|c·v|.
+TEST(VerifichePGARelazione, RisultatiPerCombinazioneDeiBlocchi)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoValutazioneRel(*r.e, {1777, 78, 79, 82, 88, 350, 2004, 2083, 2013}, "valutazione_risultati.rtf", &esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto slv = t.find(" Stati Limite SLV.");
+    ASSERT_NE(slv, std::string::npos) << t;
+    EXPECT_NE(t.find("Di seguito saranno riportati i seguenti diagrammi:", slv), std::string::npos);
+    EXPECT_NE(t.find("- Taglio X-Y;", slv), std::string::npos);
+
+    auto& calc = r.e->Calcolo;
+    const corlin::TSefInput& sef = *calc.GetPSefInput();
+    auto defs = std::make_unique<corlin::TVetDatiInviluppo>();
+    r.e->Modello.DatiGenModello.getDatiInviluppi(*defs);
+    auto sismica = [&](int cond) {
+        const uint8_t tipo = sef.Azioni[static_cast<std::size_t>(cond)].Tipo;
+        return tipo >= 4 && tipo <= 8;
+    };
+    // The (+) and (-) values of combination k of set `tv` from the
+    // per-condition figure `valore(condition)`, element group `g`.
+    auto combinazione = [&](int tv, int g, int k, const std::function<double(int)>& valore) {
+        const auto& d = (*defs)[static_cast<std::size_t>(tv)];
+        double piu = 0, meno = 0;
+        for (std::size_t riga = 1; riga < d.PosAzioni.size(); ++riga) {
+            const int cond = d.PosAzioni[riga];
+            const double c = d.C(g, static_cast<int>(riga), k - 1); // stored from 0
+            if (cond < 1 || c == 0)
+                continue;
+            const double x = c * valore(cond);
+            piu += sismica(cond) ? std::abs(x) : x;
+            meno += sismica(cond) ? -std::abs(x) : x;
+        }
+        return std::pair{piu, meno};
+    };
+    // The first combination of a set without and with seismic terms.
+    auto primaCombinazione = [&](int tv, bool conSisma) {
+        const auto& d = (*defs)[static_cast<std::size_t>(tv)];
+        for (int k = 1; k <= d.NumComb; ++k) {
+            bool s = false;
+            for (std::size_t riga = 1; riga < d.PosAzioni.size(); ++riga)
+                s = s || (d.PosAzioni[riga] >= 1 && d.C(0, static_cast<int>(riga), k - 1) != 0 && sismica(d.PosAzioni[riga]));
+            if (s == conSisma)
+                return k;
+        }
+        return 0;
+    };
+    auto rigaDi = [](const std::vector<std::vector<std::string>>& righe, std::size_t col0, const std::string& v0,
+                     std::size_t colK, const std::string& k) {
+        bool dentro = false;
+        for (const auto& rr : righe) {
+            if (rr.size() <= std::max(col0, colK))
+                continue;
+            if (!rr[col0].empty())
+                dentro = rr[col0] == v0;
+            if (dentro && rr[colK] == k)
+                return rr;
+        }
+        return std::vector<std::string>{};
+    };
+    auto f4 = [](double v) { return std::abs(v) < 5e-5 ? std::string("0.0000") : FmtPga("%1.4f", v); };
+    const int ks = primaCombinazione(0, true);
+    const int kn = primaCombinazione(0, false);
+    ASSERT_GT(ks, 0);
+    ASSERT_GT(kn, 0);
+    const std::string cs = std::to_string(ks), cn = std::to_string(kn);
+
+    // Nodal displacements of the top node.
+    const int nodo = sef.NumNodi;
+    {
+        const std::string cap = CapitoloPga(t, " Cinematismi Nodali SLV.", " Sforzo Normale.");
+        ASSERT_FALSE(cap.empty()) << t;
+        const auto righe = RighePga(cap);
+        ASSERT_FALSE(righe.empty());
+        EXPECT_EQ(righe[0][0], "Nodo");
+        auto ux = [&](int k) { return combinazione(0, 0, k, [&](int c) { return calc.GetCinNodo(nodo, c, 0)[0]; }); };
+        const auto [rz, rzm] = combinazione(0, 0, ks, [&](int c) { return calc.GetCinNodo(nodo, c, 0)[5]; });
+        const auto piu = rigaDi(righe, 0, std::to_string(nodo), 1, "CC" + cs + " (+)");
+        const auto meno = rigaDi(righe, 0, std::to_string(nodo), 1, "CC" + cs + " (-)");
+        const auto statica = rigaDi(righe, 0, std::to_string(nodo), 1, "CC" + cn);
+        ASSERT_EQ(piu.size(), 8u) << "nodo " << nodo << " comb " << ks << " / " << kn;
+        ASSERT_EQ(meno.size(), 8u);
+        ASSERT_EQ(statica.size(), 8u);
+        EXPECT_EQ(piu[2], f4(ux(ks).first));
+        EXPECT_EQ(meno[2], f4(ux(ks).second));
+        EXPECT_EQ(statica[2], f4(ux(kn).first));
+        EXPECT_EQ(piu[7], report::FormatoEsponenzialeBreve(rz));
+        EXPECT_GT(ux(ks).first, 0.1);
+        (void)rzm;
+    }
+
+    // Axial force (daN, as stored) and X-Z bending (daN·m: the stored
+    // daN·cm over 100) of member 1 at its start, in the SLV and SLD Res
+    // blocks.
+    for (auto [tv, da, titolo, prossimo, comp, div] :
+         {std::tuple{0, slv, " Sforzo Normale.", " Momento Flettente X-Z.", 3, 1.0},
+          std::tuple{0, slv, " Momento Flettente X-Z.", " Reazioni Vincolari SLV.", 5, 100.0},
+          std::tuple{1, t.find(" Stati Limite SLD Res."), " Sforzo Normale.", " Reazioni Vincolari SLD.", 3, 1.0}}) {
+        ASSERT_NE(da, std::string::npos) << t;
+        const std::string cap = CapitoloPga(t, titolo, prossimo, da);
+        ASSERT_FALSE(cap.empty()) << titolo << t;
+        const auto righe = RighePga(cap);
+        const int k = primaCombinazione(tv, true);
+        ASSERT_GT(k, 0);
+        const auto [v, vm] = combinazione(tv, corlin::IE_FondazioneA1, k, [&](int c) {
+            return calc.GetDiagAsta(1, c, static_cast<corlin::TTipoVerifica>(tv), 0, nullptr, 1.0)[0][comp];
+        });
+        const auto piu = rigaDi(righe, 0, "1", 4, "C.C." + std::to_string(k) + " (+)");
+        const auto meno = rigaDi(righe, 0, "1", 4, "C.C." + std::to_string(k) + " (-)");
+        ASSERT_EQ(piu.size(), 14u) << cap;
+        ASSERT_EQ(meno.size(), 14u) << cap;
+        EXPECT_EQ(piu[5], FmtPga("%1.0f", v / div)) << titolo << tv;
+        EXPECT_EQ(meno[5], FmtPga("%1.0f", vm / div)) << titolo << tv;
+        // The abscissa row of the member comes first.
+        const auto asc = rigaDi(righe, 0, "1", 5, "(X=0)");
+        ASSERT_EQ(asc.size(), 14u);
+        EXPECT_EQ(asc[4], "");
+    }
+    EXPECT_NE(cs, "");
+
+    // Reactions of the first restrained node at SLV: forces as stored,
+    // moments with their sign reversed in daN·m.
+    int vincolato = 0;
+    for (int i = 1; i <= sef.NumNodi && vincolato == 0; ++i)
+        for (int k = 0; k < 6; ++k)
+            if (sef.Nodi[static_cast<std::size_t>(i)].Vincoli[static_cast<std::size_t>(k)] != 0) {
+                vincolato = i;
+                break;
+            }
+    ASSERT_GT(vincolato, 0);
+    const std::string cap = CapitoloPga(t, " Reazioni Vincolari SLV.", " Stati Limite SLD Res.");
+    ASSERT_FALSE(cap.empty()) << t;
+    auto reaz = [&](int q) {
+        return combinazione(0, corlin::IE_FondazioneA1, ks, [&](int c) {
+            return calc.GetReazNodi(c, 0)[static_cast<std::size_t>(vincolato)][static_cast<std::size_t>(q)];
+        });
+    };
+    const auto piu = rigaDi(RighePga(cap), 0, std::to_string(vincolato), 1, "C.C." + cs + " (+)");
+    ASSERT_EQ(piu.size(), 8u) << cap;
+    EXPECT_EQ(piu[4], FmtPga("%.2f", reaz(2).first));
+    // The moment's (+) row is the largest moment; printed with its sign reversed.
+    EXPECT_EQ(piu[5], FmtPga("%.2f", -reaz(3).first / 100.0));
+    EXPECT_NE(t.find(" Reazioni Vincolari SLD.", slv), std::string::npos);
+
+    // The classification: the column the fixture made ductile shows the
+    // ductile members' factor of the preferences (its own is not kept);
+    // a member of no classified record is "Non elaborato".
+    const std::string cl = CapitoloPga(t, " Classificazione elementi esistenti.", " Stati Limite SLV.");
+    ASSERT_FALSE(cl.empty()) << t;
+    EXPECT_NE(cl.find("Un elemento viene classificato come \"fragile\" se:"), std::string::npos);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    auto col = std::make_unique<checkdata::TColonna>();
+    col->FileRead(r.colonna);
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GE(col->Aste.Id.size(), 2u);
+    const int asta = col->Aste.Id[1].Glob;
+    const auto righeCl = RighePga(cl);
+    bool trovata = false;
+    for (const auto& rr : righeCl)
+        if (rr.size() == 9 && rr[0] == std::to_string(asta)) {
+            trovata = true;
+            EXPECT_EQ(rr[4], "Pilastro");
+            EXPECT_EQ(rr[7], "Duttile");
+            EXPECT_EQ(rr[8], "3.00");
+        }
+    EXPECT_TRUE(trovata) << cl;
+}
+
+// The short exponent form of the rotations.
+TEST(VerifichePGARelazione, FormatoEsponenzialeBreve)
+{
+    const std::pair<double, const char*> casi[] = {
+        {0.0012, "1.20E-3"}, {0.0, "0.00E+0"}, {-4.5e-10, "-4.50E-10"}, {1e100, "1.00E+100"}, {2.5e-20, "2.50E-20"}};
+    for (const auto& [v, atteso] : casi)
+        EXPECT_EQ(report::FormatoEsponenzialeBreve(v), atteso) << v;
+}
+
+// The walls of the example of core walls on a raft, assessed: per wall and
+// combination the largest and the smallest N1-1 and M1-1 over every vertex
+// of its elements, the combination summed by the test from the solver's
+// per-condition shell actions.
+TEST(VerifichePGARelazione, PareteEstremiPerCombinazione)
+{
+    auto e = esempio_test::CalcolaEsempio("report_valutazione_pareti", true);
+    ASSERT_TRUE(e && e->Riuscito);
+    // The walls' records, so that the report finds walls to offer.
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento =
+        nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    ScriviCorsaPGA(e->Base);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(*e, {78, 192}, "valutazione_pareti.rtf", &esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = CapitoloPga(t, " Pareti", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Parete\t\t: numerazione interna della parete"), std::string::npos);
+
+    auto& calc = e->Calcolo;
+    const corlin::TSefInput& sef = *calc.GetPSefInput();
+    int g = 0;
+    for (int i = 1; i <= sef.NumPiastre && g == 0; ++i)
+        if (sef.Piastre[static_cast<std::size_t>(i)].Tipo == 1)
+            g = i;
+    ASSERT_GT(g, 0);
+    auto defs = std::make_unique<corlin::TVetDatiInviluppo>();
+    e->Modello.DatiGenModello.getDatiInviluppi(*defs);
+    const auto& d = (*defs)[0];
+    const auto& sh = sef.Piastre[static_cast<std::size_t>(g)];
+    std::map<int, std::vector<corlin::TSollPiastra>> perCondizione;
+    auto valori = [&](int c) -> const std::vector<corlin::TSollPiastra>& {
+        auto it = perCondizione.find(c);
+        if (it == perCondizione.end())
+            it = perCondizione.emplace(c, calc.getDiagPiastre(g, c, 0)).first;
+        return it->second;
+    };
+    const auto righe = RighePga(cap);
+    ASSERT_GT(righe.size(), 2u);
+    EXPECT_EQ(righe[0][2], "Massimi N1-1 [daN]");
+    int verificate = 0;
+    for (int k = 1; k <= d.NumComb; ++k) {
+        // Per vertex the (+) and (-) sums of the combination; then the
+        // extremes over the vertices.
+        double maxN = -1e300, minN = 1e300, maxM = -1e300;
+        for (int el = 1; el <= sh.NumElementi; ++el)
+            for (int p = 0; p < sh.Elementi[static_cast<std::size_t>(el)].NumVertici(); ++p) {
+                double sN = 0, tN = 0, sM = 0, tM = 0;
+                for (std::size_t riga = 1; riga < d.PosAzioni.size(); ++riga) {
+                    const int cond = d.PosAzioni[riga];
+                    const double c = cond < 1 ? 0.0 : d.C(corlin::IE_StrutturaCA, static_cast<int>(riga), k - 1);
+                    if (c == 0)
+                        continue;
+                    const auto& v = valori(cond)[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
+                    const uint8_t tipo = sef.Azioni[static_cast<std::size_t>(cond)].Tipo;
+                    const bool sis = tipo >= 4 && tipo <= 8;
+                    (sis ? tN : sN) += sis ? std::abs(c * v[0]) : c * v[0];
+                    (sis ? tM : sM) += sis ? std::abs(c * v[3]) : c * v[3];
+                }
+                maxN = std::max(maxN, sN + tN);
+                minN = std::min(minN, sN - tN);
+                maxM = std::max(maxM, sM + tM);
+            }
+        for (const auto& rr : righe)
+            if (rr.size() == 18 && rr[1] == "C.C." + std::to_string(k)) {
+                EXPECT_EQ(rr[2], FmtPga("%.2f", maxN)) << k;
+                EXPECT_EQ(rr[3], FmtPga("%.2f", minN)) << k;
+                EXPECT_EQ(rr[8], FmtPga("%.2f", maxM)) << k;
+                ++verificate;
+                break; // the first wall's rows come first
+            }
+    }
+    EXPECT_EQ(verificate, d.NumComb);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Table and naming helpers of the results part, shared by its units (the
+// linear design's chapters and the assessment's per-combination chapters).
+#include <string>
+#include <vector>
+
+#include "platform/corlin/Sef_variabili.h"
+
+namespace nubrel {
+class TInputMovra;
+struct TAstaMovra;
+}
+
+namespace report {
+
+int CodiceNormaRis(const nubrel::TInputMovra& m);
+// The report window's status line.
+void StatoRis(const std::string& t);
+// Lists a paragraph among the skipped ones with its reason (once).
+void SaltatoRis(int id, const std::string& motivo);
+// The solver input of the calculation's result file.
+const corlin::TSefInput& SefRis();
+std::string NomePianoRis(const nubrel::TInputMovra& m, int piano);
+void PulisciCelleRis();
+// "Tabella n<suffisso>", or "Vedi tabella n<suffisso>" without tables.
+void EtichettaTabellaRis(bool tabelle, int n, const std::string& suffisso);
+std::string RomanoRis(int r);
+// Opens a table of `larghezze.size()` columns at the table size, the first
+// column flagged.
+void ApriTabellaRis(const std::vector<int>& larghezze);
+// A title row: cell 0 joined across `n` columns.
+void RigaTitoloRis(const std::string& titolo, int n);
+// The node has a restraint or a spring.
+bool VincolatoRis(const corlin::TSefNodo& n);
+bool VincolatoRis(const corlin::TSefNodoMaster& n);
+float LunghezzaAstaRis(const corlin::TSefInput& s, const corlin::TSefAsta& a);
+// Storey and fixed lines of the model member a solver member comes from;
+// false for a member the model does not name (generated links).
+bool AstaModelloRis(const nubrel::TInputMovra& m, const corlin::TSefAsta& e, int& piano, std::string& fili,
+                    nubrel::TAstaMovra& a, const char* separatore = ", ");
+// "C.C. k" for a fixed combination, "C.C. U" + the count of user ones.
+std::string EtichettaCombRis(int k, int fisse, int& utenti);
+
+} // namespace report
