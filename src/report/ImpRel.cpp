@@ -193,13 +193,14 @@ const std::vector<int>& OrdineParagrafi()
             // pressures.
             if (r.id == 35)
                 for (int id : risultati)
-                    if (id != 142 && id != 2005 && id != 458 && id != 2007 && id != 150 && id != 1778)
+                    if (id != 142 && id != 2005 && id != 268 && id != 458 && id != 1063 && id != 2007 && id != 1064 &&
+                        id != 150 && id != 1778)
                         v.push_back(id);
             // The member checks follow the soil pressures.
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 458, 2007, 150, 252, 253, 1081, 1778})
+                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 252, 253, 1081, 1778})
                     v.push_back(id);
             }
         }

@@ -1724,7 +1724,8 @@ bool ValutazioneLineareRis(const TInputMovra& m)
 
 bool IdValutazioneRis(int id)
 {
-    if (id == 78 || id == 1777)
+    if (id == 78 || id == 1777 || id == 142 || id == 2005 || id == 268 || id == 2006 || id == 1063 || id == 2007 ||
+        id == 1064 || id == 2008)
         return true;
     const auto& ids = IdRisultatiPGA();
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -1875,7 +1876,7 @@ const std::vector<int>& ParagrafiRisultati()
                 v.push_back(id);
         for (int id : {1777, 78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
                        315, 316, 194, 195, 350, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
-                       2006, 458, 2007, 2008, 150, 1778})
+                       2006, 268, 458, 1063, 2007, 1064, 2008, 150, 1778})
             v.push_back(id);
         return v;
     }();
@@ -1891,7 +1892,7 @@ bool ParagrafoRisultatiConScrittore(int id, const nubrel::TInputMovra* m)
         return true;
     if (m && ValutazioneLineareRis(*m))
         return id == 36 || IdValutazioneRis(id);
-    if (id == 350 || id == 1777)
+    if (id == 350 || id == 1777 || id == 268 || id == 1063 || id == 1064)
         return false;
     if (m && IdSoloProgettoRis(id) && !ProgettoLineareRis(*m))
         return false;
@@ -1906,8 +1907,8 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
         // skipped paragraphs, under its first ticked paragraph.
         int primo = 0;
         for (int id : ParagrafiRisultati()) {
-            if (id == 142 || id == 2005 || id == 2006 || id == 458 || id == 2007 || id == 2008 || id == 150 ||
-                id == 1778)
+            if (id == 142 || id == 2005 || id == 2006 || id == 268 || id == 458 || id == 1063 || id == 2007 ||
+                id == 1064 || id == 2008 || id == 150 || id == 1778)
                 continue;
             if (!ParagrafoRisultatiConScrittore(id, &m))
                 continue;
@@ -2102,8 +2103,85 @@ void ScriviCapitoliRisultati(const TInputMovra& m)
     }
 }
 
+namespace {
+
+// The risk indicator of a damage-side limit state of an assessment (k 1
+// SLD, 3 SLO): the capacity PGA over the site's PGA of the state.
+void StampaIndicatoreRischioRis(const TInputMovra& m, int k)
+{
+    const double pga = PGACapacitaRelazione(m, k), rif = PGARiferimentoRelazione(m, k);
+    const double alfa = rif > 0 ? pga / rif : 0.0;
+    const std::string sl = k == 1 ? "SLD" : "SLO";
+    ImpostaCarattereTesto();
+    RigaVuota();
+    StampaRigaFormattata("L’indicatore di rischio è dato dalla PGA (" + sl +
+                             ") della struttura diviso per la PGA di riferimento.",
+                         false, 3);
+    StampaRigaRtfTabulata("PGA" + v::Rtf_P1 + sl + v::Rtf_P0 + " = " + Format("%1.4f", {pga}));
+    StampaRigaRtfTabulata("PGA" + v::Rtf_P1 + "Rif," + sl + v::Rtf_P0 + " = " + Format("%1.4f", {rif}));
+    StampaRigaFormattata("Indicatore di rischio = " + Format("%1.4f", {alfa}), false, 3);
+    StampaRigaFormattata(alfa >= 1.0 ? "La verifica all’" + sl + " risulta soddisfatta."
+                                     : "La verifica all’" + sl + " risulta non soddisfatta.",
+                         false, 3);
+}
+
+// The damage (142) and operational (1063) chapters of an assessment: the
+// heading with the capacity PGA of the state, the nodal displacements of
+// each combination and the drift check with the risk indicator.
+void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
+{
+    const bool eurocodice = CodiceNormaRis(m) == 3;
+    const bool perPiani = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 0;
+    struct TBlocco {
+        int radice, cin, cin2, verifica, k, s;
+    };
+    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1}, TBlocco{1063, 2007, 1064, 2008, 3, 9}}) {
+        if (RelazioneInterrotta() || !ParagrafoSelezionato(b.radice, true))
+            continue;
+        const std::string sl = b.k == 3 ? "SLO" : eurocodice ? "DL" : "SLD";
+        StatoRis("Stato Limite " + sl + "....");
+        StampaIntestazione(2, " Verifica Stati Limite " + sl + " - PGA " + sl + " = " +
+                                  Format("%1.4f", {PGACapacitaRelazione(m, b.k)}) + " g.");
+        for (int id : {b.cin, b.cin2})
+            if (ApriParagrafoRis(id, "", "Cinematismi Nodali " + sl + "....")) {
+                StampaCinematismiNodaliPGA(b.s, m, true);
+                ChiudiParagrafoRis(id);
+                break;
+            }
+        if (ApriParagrafoRis(b.verifica, "", "")) {
+            StampaVerificaSpostamenti(m, b.k == 3, true);
+            // The risk indicator of the SLO belongs to a vulnerability
+            // assessment only.
+            const bool rischio =
+                b.k == 1 || m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento ==
+                                nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+            if (perPiani && rischio)
+                StampaIndicatoreRischioRis(m, b.k);
+            RigaVuota(2);
+            ChiudiParagrafoRis(b.verifica);
+        }
+        ChiudiParagrafoRis(b.radice);
+    }
+}
+
+} // namespace
+
 void ScriviVerificheSpostamenti(const TInputMovra& m)
 {
+    if (ValutazioneLineareRis(m) && m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                                         nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
+        const std::string motivo = MotivoRisultati();
+        if (motivo.empty()) {
+            ScriviVerificheSpostamentiValutazioneRis(m);
+            return;
+        }
+        for (int id : {142, 1063})
+            if (ParagrafoSelezionato(id, true)) {
+                SaltatoRis(id, motivo);
+                break;
+            }
+        return;
+    }
     if (!ProgettoLineareRis(m))
         return;
     const std::string motivo = MotivoRisultati();

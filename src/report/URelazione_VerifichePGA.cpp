@@ -149,9 +149,23 @@ std::string ValorePGA(const nubrel::TInputMovra& m, int k)
 
 int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
 
+double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k)
+{
+    if (k < 0 || k > 4)
+        return 0.0;
+    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    static const int righe[5] = {3, 2, 4, 1, 2};
+    const auto& p = sito.Pericolosita[righe[k]];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    return p.ag * Ss * St;
+}
+
 double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
 {
-    if (!DatiCalcoloPGARel || (k != 0 && k != 2 && k != 4))
+    if (!DatiCalcoloPGARel || k < 0 || k > 4)
         return 0.0;
     const corlin::TPGA_Risultati r = DatiCalcoloPGARel->Leggi();
     if (r.Lambda.empty())
@@ -159,14 +173,7 @@ double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k)
     // A limit state that held to the last step is given that step's
     // multiplier: the run shows no more than that.
     const double lambda = std::min(r.Capacita.L[static_cast<std::size_t>(k)], r.Lambda.back());
-    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
-    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
-    const int riga = k == 0 ? 3 : k == 2 ? 4 : 2;
-    const auto& p = sito.Pericolosita[riga];
-    double Ss = 1, Cc = 1;
-    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
-    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
-    return lambda * p.ag * Ss * St;
+    return lambda * PGARiferimentoRelazione(m, k);
 }
 
 std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio)

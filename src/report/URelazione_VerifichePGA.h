@@ -28,10 +28,13 @@ void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m);
 // 2 SLD.
 int BloccoVerifichePGA(int s);
 
-// The capacity PGA of the assessment for selector k (0 SLV or DS, 2 SLC,
-// 4 SLD Res), in g: the last multiplier of the seismic action at which every
-// check of that limit state held, times the PGA at the ground surface of the
-// limit state (ag·S·ST of the site). Without a finished PGA run: 0.
+// The PGA at the ground surface of the site's action for selector k (0 SLV
+// or DS, 1 SLD drift, 2 SLC, 3 SLO drift, 4 SLD Res): ag·S·ST, in g.
+double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k);
+// The capacity PGA of the assessment for selector k (as above), in g: the
+// last multiplier of the seismic action at which every check of that limit
+// state held, times the PGA at the ground surface of the limit state.
+// Without a finished PGA run: 0.
 double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k);
 // The suffix of a check heading: " - PGA SLV = 0.1234 g." for an assessment
 // by capacity PGA, " - SLV" for one at the limit states, the DS form under

@@ -33,6 +33,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
@@ -643,4 +644,44 @@ TEST(VerifichePGARelazione, PareteEstremiPerCombinazione)
             }
     }
     EXPECT_EQ(verificate, d.NumComb);
+}
+
+// The damage limit state of the assessment: the heading carries the
+// capacity PGA of the drift (λ 0.4 of the run), the nodal displacements of
+// each SLD combination, the storey drift check and the risk indicator, the
+// capacity PGA over the site's (0.4: not satisfied).
+TEST(VerifichePGARelazione, StatoLimiteDiDannoConIndicatoreDiRischio)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Sld.EseguiVerifica = true;
+    p.Sld.TipoVerifica = 0;
+    p.Sld.ValoreLimiteSL = 0;
+    {
+        corlin::TVetDatiInviluppo def;
+        r.e->Modello.DatiGenModello.getDatiInviluppi(def);
+        corlin::TPreparaDatiInviluppo inv;
+        inv.inizializza(def, &r.e->Calcolo);
+        checks::TVerificaSLD v;
+        v.VerificheSLD(r.e->Modello, r.e->Calcolo, inv, p, r.e->Base);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(*r.e, {142, 2005, 2006}, "valutazione_sld.rtf", &esito);
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto& sito = r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto& h = sito.Pericolosita[2];
+    const double rif = h.ag * SsSuoloC(h.ag, h.F0);
+    EXPECT_NE(t.find(" Verifica Stati Limite SLD - PGA SLD = " + FmtPga("%1.4f", 0.4 * rif) + " g."),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find(" Cinematismi Nodali SLD."), std::string::npos);
+    EXPECT_NE(t.find(" Verifica."), std::string::npos);
+    EXPECT_NE(t.find("Indicatore di rischio = 0.4000"), std::string::npos) << t;
+    EXPECT_NE(t.find("= " + FmtPga("%1.4f", rif)), std::string::npos);
+    EXPECT_NE(t.find("La verifica all’SLD risulta non soddisfatta."), std::string::npos);
 }
