@@ -555,3 +555,83 @@ TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
     EXPECT_EQ(spento.find("Capacità della sezione"), std::string::npos);
     EXPECT_NE(spento.find(" Verifiche SLV - Taglio-Punzonamento"), std::string::npos);
 }
+
+// The punching resistance each zone row prints is the concrete's own
+// (no links on the raft) by EN 1992-1-1 §6.4.4, from the zone's bars:
+// d the mean of the two layers' depths, ρl the geometric mean of their
+// ratios (at most 0.02), k = 1 + √(200/d) ≤ 2, vRd,c = max(0.18/γc·k·
+// (100·ρl·fck)^⅓, 0.035·k^1.5·fck^½). riferimenti/piastre_punzonamento.py
+// gives the first zone's figures.
+TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_punzonamento.rtf", nullptr);
+    const auto pz = RighePiastreRel(t, " Verifiche SLV - Taglio-Punzonamento");
+    const auto r = LeggiRaftTest(e->Base);
+    const auto& o = r.Out;
+    ASSERT_EQ(pz.size(), o.DatiArmPia.Arm_Prog_BlocchiSec.size() + 1);
+    const double h = r.Rec->Get<float>(checkdata::TPLatea::Spess);
+    const double fck = 25.0; // MPa, C25/30 of the example
+    for (std::size_t j = 0; j + 1 < pz.size(); ++j) {
+        SCOPED_TRACE(j);
+        const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                     checkdata::T_Arm_Prog::OffArmBl_X);
+        const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                     checkdata::T_Arm_Prog::OffArmBl_YY);
+        auto strato = [h](const checkdata::T_Arm_Prog& b, double& d) {
+            d = h - b.Copr_Inf - b.FiTond / 20.0;
+            return M_PI * std::pow(b.FiTond / 20.0, 2) * 100.0 / b.Interax_AP / (100.0 * d);
+        };
+        double dx = 0, dy = 0;
+        const double rx = strato(bx, dx), ry = strato(by, dy);
+        const double d = (dx + dy) / 2;
+        const double k = std::min(2.0, 1 + std::sqrt(200 / (10 * d)));
+        const double rho = std::min(0.02, std::sqrt(rx * ry));
+        const double vrdc = 10 * std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+        EXPECT_NEAR(std::stod(pz[j + 1][8]), vrdc, 0.006) << bx.FiTond << "/" << bx.Interax_AP << " " << by.FiTond << "/"
+                                                          << by.Interax_AP << " d " << dx << " " << dy;
+        if (j == 0)
+            std::printf("zona 1: X Ø%d/%.1f copr %.2f, Y Ø%d/%.1f copr %.2f, vrd %s\n", bx.FiTond, bx.Interax_AP,
+                        bx.Copr_Inf, by.FiTond, by.Interax_AP, by.Copr_Inf, pz[1][8].c_str());
+    }
+}
+
+// The annexes the tree offers follow what the project holds: for the walls
+// on a raft only the seismic hazard of the site (no floor strips,
+// balconies, plinths, piles, generic members or infill checks); an infill
+// record whose check ran adds the infill annex, one that never ran does not.
+TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::vector<int> allegati = {150,  151,  152, 1121, 1521, 339, 340, 341,  342,  1120, 153,  154,  155,  343,
+                                       344,  345,  346, 1122, 1123, 156, 146, 147,  148,  198,  252,  253,  254,  277,
+                                       338,  1079, 1080, 1081, 1778, 1779, 1780, 1781, 1782, 1783, 1784};
+    auto offerti = [&] {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "piastre");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        std::vector<int> v;
+        for (int id : allegati)
+            if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+                v.push_back(id);
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        return v;
+    };
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+    const std::string tamp = e->Base + ".Tamponamenti";
+    auto scrivi = [&](uint8_t eseguita) {
+        std::vector<char> rec(1687, 0);
+        rec[1686] = static_cast<char>(eseguita);
+        std::ofstream(tamp, std::ios::binary).write(rec.data(), static_cast<std::streamsize>(rec.size()));
+    };
+    scrivi(0);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+    scrivi(1);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1081, 1778}));
+    fs::remove(tamp);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+}
