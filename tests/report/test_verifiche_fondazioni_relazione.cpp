@@ -435,11 +435,11 @@ TEST(VerificheFondazioniRelazione, TraviSuSuoloElasticoOfferteComeTraviDiFondazi
         report::ImpostazioniDefault(report::ImpostazioniRelazione);
         report::RipristinaAlberoParagrafi();
         EXPECT_TRUE(report::Presenze.PresTraviFondazione) << stato;
-        if (stato == 2)
+        if (stato == 2) {
             EXPECT_TRUE(report::Presenze.PresTensioniTerreno);
-        if (stato == 2)
             for (int id : {106, 136, 137, 138})
                 EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        }
         report::InputMovraRel = nullptr;
         report::SefInputRel.reset();
     }

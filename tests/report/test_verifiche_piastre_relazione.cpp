@@ -591,9 +591,12 @@ TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
         const double vrdc = 10 * std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
         EXPECT_NEAR(std::stod(pz[j + 1][8]), vrdc, 0.006) << bx.FiTond << "/" << bx.Interax_AP << " " << by.FiTond << "/"
                                                           << by.Interax_AP << " d " << dx << " " << dy;
-        if (j == 0)
-            std::printf("zona 1: X Ø%d/%.1f copr %.2f, Y Ø%d/%.1f copr %.2f, vrd %s\n", bx.FiTond, bx.Interax_AP,
-                        bx.Copr_Inf, by.FiTond, by.Interax_AP, by.Copr_Inf, pz[1][8].c_str());
+        // The first zone keeps the raft's bars: 4.47 daN/cm² by the script.
+        if (j == 0) {
+            EXPECT_EQ(bx.FiTond, 14);
+            EXPECT_EQ(by.FiTond, 18);
+            EXPECT_EQ(pz[1][8], "4.47");
+        }
     }
 }
 
