@@ -81,7 +81,7 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
     // Every plate paragraph the tree offers.
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 169, 330, 167, 168})
+    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 169, 329, 453, 454, 330, 167, 168})
         if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
             report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     const fs::path rtf = fs::path(base).parent_path() / nome;
@@ -637,4 +637,100 @@ TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
     EXPECT_EQ(offerti(), (std::vector<int>{150, 1081, 1778}));
     fs::remove(tamp);
     EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+}
+
+// The damage-limit resistance chapters: offered only once the raft's output
+// says those checks ran, then each row carries the output's own figures,
+// the secondary blocks' bending rows after the raft's; the outcome of the
+// shear row is the stored outcome byte.
+TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "piastre");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        for (int id : {329, 453, 454})
+            EXPECT_EQ(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+    }
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_sld";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf" && f.path().extension() != ".pdf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    fs::last_write_time(base + ".calcolazione", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto r = LeggiRaftTest(base);
+    auto& o = r.Out;
+    const std::size_t nb = o.DatiVerifiche.Vett_Ver_BlokSec.size();
+    ASSERT_EQ(nb, 6u);
+    // Bending: X holds (S 2), Y fails (S 0.9); the first zone's X row.
+    uint8_t* f = o.DatiVerifiche.RisVer_SLD.data();
+    ScriviSinglePiaTest(f, 0, 1.5e6f);
+    ScriviSinglePiaTest(f, 4, 3.0e6f);
+    ScriviSinglePiaTest(f, 16, 2.0f);
+    ScriviSinglePiaTest(f, 32 + 0, 2.0e6f);
+    ScriviSinglePiaTest(f, 32 + 4, 1.8e6f);
+    ScriviSinglePiaTest(f, 32 + 16, 0.9f);
+    uint8_t* b0 = o.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 480;
+    ScriviSinglePiaTest(b0, 0, 123456.0f);
+    ScriviSinglePiaTest(b0, 4, 654321.0f);
+    ScriviSinglePiaTest(b0, 16, 5.3f);
+    // Shear: 1 000 against 2 000 daN, yet the stored outcome fails.
+    ScriviSinglePiaTest(o.DatiVerifiche.Taglio_SLD.data(), 0, 1000.0f);
+    ScriviSinglePiaTest(o.DatiVerifiche.Taglio_SLD.data(), 20, 2000.0f);
+    o.RecordCodiciErrorPia.data()[24] = 1;
+    o.RecordCodiciErrorPia.data()[32] = 1;
+    o.RecordCodiciErrorPia.data()[33] = 1;
+    o.RecordCodiciError_BlSec.data()[32] = 1;
+    checkdata::ImpostaNomeFileTmp(base);
+    fs::remove(base + ".PlateeRis");
+    const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, o);
+    r.Rec->SetRisultati(checkdata::TPLatea::Slu, true, pos);
+    {
+        std::fstream file(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        file.write(reinterpret_cast<const char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "sld.rtf", &esito);
+    for (int id : {329, 453, 454})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto fl = RighePiastreRel(t, " Verifiche SLD - Resistenza a Flessione.");
+    ASSERT_EQ(fl.size(), 1 + 2 + 2 * nb) << t;
+    ASSERT_EQ(fl[0].size(), 13u);
+    EXPECT_EQ(fl[0][7], "Msd [daNm]");
+    EXPECT_EQ(fl[1][0], "1");
+    EXPECT_EQ(fl[1][4], "X");
+    EXPECT_EQ(fl[1][7], "15000");
+    EXPECT_EQ(fl[1][10], "30000");
+    EXPECT_EQ(fl[1][11], "2.00");
+    EXPECT_EQ(fl[1][12], "V");
+    EXPECT_EQ(fl[2][0], "");
+    EXPECT_EQ(fl[2][4], "Y");
+    EXPECT_EQ(fl[2][7], "20000");
+    EXPECT_EQ(fl[2][10], "18000");
+    EXPECT_EQ(fl[2][11], "0.90");
+    EXPECT_EQ(fl[2][12], "NV");
+    EXPECT_EQ(fl[3][3], "1");
+    EXPECT_EQ(fl[3][7], "1235");
+    EXPECT_EQ(fl[3][10], "6543");
+    EXPECT_EQ(fl[3][11], "5.30");
+    EXPECT_EQ(fl[3][12], "V");
+    const auto tg = RighePiastreRel(t, " Verifiche SLD - Resistenza a Taglio");
+    ASSERT_EQ(tg.size(), 3u) << t; // group row, captions, the raft (no block row)
+    EXPECT_EQ(tg[2][0], "1");
+    EXPECT_EQ(tg[2][9], "1000");
+    EXPECT_EQ(tg[2][10], "2000");
+    EXPECT_EQ(tg[2][11], "NV");
+    // The ultimate shear table still prints the ultimate record.
+    const auto slv = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
+    ASSERT_EQ(slv.size(), 3u);
+    EXPECT_EQ(slv[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
+    EXPECT_EQ(slv[2][11], "V");
 }
