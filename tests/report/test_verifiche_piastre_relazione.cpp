@@ -69,8 +69,11 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
     return e;
 }
 
+// Every plate paragraph the tree offers for a new design.
+const std::vector<int> ParagrafiPiastreRel = {143, 145, 802, 164, 328, 165, 166, 337, 169, 329, 453, 454, 330, 167, 168};
+
 std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::string& base, const std::string& nome,
-                            report::TEsitoRelazione* out)
+                            report::TEsitoRelazione* out, const std::vector<int>& paragrafi = ParagrafiPiastreRel)
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), base, "piastre");
     TSlePiastreAccese sle;
@@ -80,8 +83,7 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    // Every plate paragraph the tree offers.
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 169, 329, 453, 454, 330, 167, 168})
+    for (int id : paragrafi)
         if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
             report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     const fs::path rtf = fs::path(base).parent_path() / nome;
@@ -733,4 +735,52 @@ TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
     ASSERT_EQ(slv.size(), 3u);
     EXPECT_EQ(slv[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
     EXPECT_EQ(slv[2][11], "V");
+}
+
+// An existing building under assessment writes the plates in its SLV block
+// (one level up from a new design's paragraphs), from the records of the
+// ultimate run: the same rows as the design chapters.
+TEST(VerifichePiastreRelazione, ValutazioneBloccoSlv)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& cod = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    struct TRipristinaIntervento {
+        nubrel::TCodiciModello& c;
+        nubrel::TTipoCalcoloIndicatore prima;
+        ~TRipristinaIntervento() { c.TipoIntervento = prima; }
+    } ripristina{cod, cod.TipoIntervento};
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_valutazione.rtf", &esito, {78, 145, 164, 165, 166});
+    for (int id : {145, 164, 165, 166})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    // The design's own plate group is not offered to an assessment.
+    for (int id : {802, 328, 337})
+        EXPECT_EQ(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::size_t titolo = t.find(" Verifica Piastre.");
+    ASSERT_NE(titolo, std::string::npos) << t;
+    EXPECT_EQ(t.find(" Verifica Piastre in C.A.."), std::string::npos);
+    const std::size_t dati = t.find(" Dati Generali", titolo);
+    const std::size_t fless = t.find(" Verifiche SLV - Flessione.", dati);
+    const std::size_t tagl = t.find(" Verifiche SLV - Taglio", fless);
+    ASSERT_NE(dati, std::string::npos);
+    ASSERT_NE(fless, std::string::npos);
+    ASSERT_NE(tagl, std::string::npos);
+    const auto r = LeggiRaftTest(e->Base);
+    const auto& o = r.Out;
+    const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
+    ASSERT_EQ(fl.size(), 3u + 2 * o.DatiVerifiche.Vett_Ver_BlokSec.size()) << t;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
+        EXPECT_EQ(fl[k + 1][11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
+        EXPECT_EQ(fl[k + 1][14], Fmt("%1.0f", SinglePiaTest(f, 4) / 100));
+        EXPECT_EQ(fl[k + 1][15], Fmt("%.2f", SinglePiaTest(f, 16)));
+    }
+    const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
+    ASSERT_EQ(tg.size(), 3u) << t;
+    EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
+    EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
 }
