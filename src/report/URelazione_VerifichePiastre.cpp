@@ -235,6 +235,15 @@ void SvuotaCellePia(std::size_t da, std::size_t a)
 
 std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d / %1.1f", a.FiTond, a.Interax_AP); }
 
+// A strain of the bending record (‰). A section at its resistance is never
+// free of strain: a record that keeps none (the raft check sizes the strip
+// by the stress block and stores no strains) prints "-", not a measured 0.
+std::string DeformazionePia(const uint8_t* flex, std::size_t off)
+{
+    const float e = SinglePia(flex, off);
+    return e == 0.0f ? std::string("-") : FormatoRel("%.2f", e);
+}
+
 // The legend of the bending tables (ultimate and damage-limit resistance).
 void LegendaFlessionePia()
 {
@@ -445,8 +454,8 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                 TestiCelle[9] = FormatoRel("%1.1f", a.Copr_Inf);
                 TestiCelle[10] = BarrePia(a);
                 TestiCelle[11] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
-                TestiCelle[12] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsCls));
-                TestiCelle[13] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsAcc));
+                TestiCelle[12] = DeformazionePia(f, PiaFlexEpsCls);
+                TestiCelle[13] = DeformazionePia(f, PiaFlexEpsAcc);
                 TestiCelle[14] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
                 TestiCelle[15] = FormatoRel("%.2f", s);
                 TestiCelle[16] = SicurezzaPia(s) ? "V" : "NV";
@@ -529,8 +538,8 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
                 TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
                 // Whole daN·m in both directions, as the ultimate table.
                 TestiCelle[7] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
-                TestiCelle[8] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsCls));
-                TestiCelle[9] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsAcc));
+                TestiCelle[8] = DeformazionePia(f, PiaFlexEpsCls);
+                TestiCelle[9] = DeformazionePia(f, PiaFlexEpsAcc);
                 TestiCelle[10] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
                 TestiCelle[11] = FormatoRel("%.2f", s);
                 TestiCelle[12] = SicurezzaPia(s) ? "V" : "NV";

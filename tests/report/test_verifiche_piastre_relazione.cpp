@@ -229,6 +229,10 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         EXPECT_EQ(row[14], Fmt("%1.0f", mrd / 100));
         EXPECT_EQ(row[15], Fmt("%.2f", s));
         EXPECT_EQ(row[16], "V");
+        // The raft check keeps no strains: not printed as a measured zero.
+        EXPECT_EQ(SinglePiaTest(f, 24), 0.0f);
+        EXPECT_EQ(row[12], "-");
+        EXPECT_EQ(row[13], "-");
         // The row's bars are the ones its resistance was computed with:
         // MRd of a 100 cm strip with the rectangular stress block (0.8·x at
         // fcd) and the bars at fyd, d from the thickness, the layer's cover
@@ -676,6 +680,8 @@ TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
     ScriviSinglePiaTest(f, 0, 1.5e6f);
     ScriviSinglePiaTest(f, 4, 3.0e6f);
     ScriviSinglePiaTest(f, 16, 2.0f);
+    ScriviSinglePiaTest(f, 24, 1.234f);
+    ScriviSinglePiaTest(f, 28, 10.0f);
     ScriviSinglePiaTest(f, 32 + 0, 2.0e6f);
     ScriviSinglePiaTest(f, 32 + 4, 1.8e6f);
     ScriviSinglePiaTest(f, 32 + 16, 0.9f);
@@ -710,6 +716,9 @@ TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
     EXPECT_EQ(fl[1][0], "1");
     EXPECT_EQ(fl[1][4], "X");
     EXPECT_EQ(fl[1][7], "15000");
+    EXPECT_EQ(fl[1][8], "1.23");
+    EXPECT_EQ(fl[1][9], "10.00");
+    EXPECT_EQ(fl[2][8], "-");
     EXPECT_EQ(fl[1][10], "30000");
     EXPECT_EQ(fl[1][11], "2.00");
     EXPECT_EQ(fl[1][12], "V");
