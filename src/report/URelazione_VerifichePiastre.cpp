@@ -81,6 +81,14 @@ std::size_t BloccoPia(uint8_t statoLimite)
                               : checkdata::TPLatea::Slu;
 }
 
+// The paragraph of a bending (165) or shear (166) chapter in the block of
+// the limit state: its SLC or SLD Res twin names a skipped chapter.
+int ParagrafoPia(int slv, uint8_t statoLimite)
+{
+    const int d = slv - 165;
+    return statoLimite == 8 ? 1061 + d : statoLimite == 1 ? 2067 + d : slv;
+}
+
 // One reinforced-concrete plate of ".Platee" as the chapters print it.
 struct TPiastraRel {
     int Numero = 0; // file position + 1
@@ -393,7 +401,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
     StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Flessione.");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, 165, BloccoPia(statoLimite), piastre, true))
+    if (!RecordPiastreUtilizzabili(m, ParagrafoPia(165, statoLimite), BloccoPia(statoLimite), piastre, true))
         return;
     if (!conTabelle) {
         if (statoLimite == 0)
@@ -563,7 +571,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    TaglioPiastreRel(livello, " Verifiche " + sl + " - Taglio", 166, BloccoPia(statoLimite), false,
+    TaglioPiastreRel(livello, " Verifiche " + sl + " - Taglio", ParagrafoPia(166, statoLimite), BloccoPia(statoLimite), false,
                      statoLimite == 8 ? SR_SLC : statoLimite == 1 ? SR_SLD : SR_SLV, m, conTabelle);
 }
 

@@ -761,14 +761,26 @@ TEST(VerifichePiastreRelazione, ValutazioneBloccoSlv)
     } ripristina{cod, cod.TipoIntervento};
     cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
     report::TEsitoRelazione esito;
-    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_valutazione.rtf", &esito, {78, 145, 164, 165, 166});
-    for (int id : {145, 164, 165, 166})
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_valutazione.rtf", &esito,
+                                          {78, 145, 164, 165, 166, 2004, 2065, 2066, 2067, 2068});
+    for (int id : {145, 164, 165, 166, 2004, 2065, 2066, 2067, 2068})
         EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     // The design's own plate group is not offered to an assessment.
     for (int id : {802, 328, 337})
         EXPECT_EQ(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     ASSERT_TRUE(esito.scritto);
-    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    // The SLD Res block: the raft was checked for a new design, so its
+    // output holds no run of that state: one line per chapter, no table.
+    const std::size_t sldRes = t.find(" Verifiche SLD Res - Flessione.");
+    ASSERT_NE(sldRes, std::string::npos) << t;
+    const std::size_t sldResT = t.find(" Verifiche SLD Res - Taglio", sldRes);
+    ASSERT_NE(sldResT, std::string::npos) << t;
+    EXPECT_NE(t.find("Verifiche delle piastre non eseguite", sldRes), std::string::npos);
+    EXPECT_EQ(t.find('|', sldRes), std::string::npos);
+    std::vector<int> saltati;
+    for (const auto& x : esito.saltati)
+        saltati.push_back(x.id);
+    EXPECT_EQ(saltati, (std::vector<int>{2067, 2068})) << report::DescriviParagrafiSaltati(esito.saltati);
     const std::size_t titolo = t.find(" Verifica Piastre.");
     ASSERT_NE(titolo, std::string::npos) << t;
     EXPECT_EQ(t.find(" Verifica Piastre in C.A.."), std::string::npos);
