@@ -275,6 +275,10 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             p.PresTraviSER = true;
         if (!spuntato)
             continue;
+        // The check records name the foundation beams the run checked,
+        // whatever they rest on.
+        if (F)
+            p.PresTraviFondazione = true;
         const auto slu = ca.PreFle(0), slc = ca.PreFle(1);
         const auto tSlu = ca.Taglio(0), tSlc = ca.Taglio(1);
         // Our check run marks a performed bending check with the block's
@@ -375,9 +379,12 @@ bool PassoAsteSef(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         const vantor2::TSezione* sez = Sezione(m, a.Sezione);
         const bool F = sez && sez->Forma == 'F';
         const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
+        // A foundation beam on Winkler soil is a foundation beam all the
+        // same: its chapters are those of every other foundation beam; the
+        // soil only adds the soil pressures.
         if (F && as.Terreno > 0)
             fondazioneSuSuolo = true;
-        if (F && as.Terreno <= 0)
+        if (F)
             p.PresTraviFondazione = true;
         if (trave && (a.VerificaTorsione != 0 || torsionePref))
             (F ? p.PresTorsioneTraviFond : p.PresTorsioneTraviCA) = true;

@@ -1324,6 +1324,10 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
         {168, "Verifica Piastre - Tensioni di Esercizio",
          [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
+        {453, "Verifica Piastre - Resistenza a Flessione SLD",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePiastre(m, true); }},
+        {454, "Verifica Piastre - Resistenza a Taglio SLD",
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPiastre(m, true); }},
         {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, true); }},
     };
     return r;

@@ -18,6 +18,7 @@
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
+#include "report/URelazione_VerifichePiastre.h"
 
 namespace report {
 
@@ -1129,6 +1130,14 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 1, m); }},
         {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
+        // The plates of the block, one level up from a new design's.
+        {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
+        {164, 145, "Verifica Piastre - Dati Generali",
+         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
+        {165, 145, "Verifica Piastre - Flessione",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, true); }},
+        {166, 145, "Verifica Piastre - Taglio",
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, true); }},
     };
     return r;
 }
@@ -1141,7 +1150,8 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
                           {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
-                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059}};
+                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)
         if (x.slv == id)
             return s == 0 ? x.slv : s == 8 ? x.slc : x.sldr;

@@ -41,9 +41,14 @@ constexpr std::size_t PiaStaffeFi = 1, PiaStaffeTrasv = 24, PiaStaffeLong = 28, 
 // A secondary block's check record: bending, shear, punching stresses and
 // their safety factor.
 constexpr std::size_t PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecVsd = 596, PiaSecVrd = 600, PiaSecS = 604;
+// The same block's damage-limit resistance records: bending X and Y, shear.
+constexpr std::size_t PiaSecFlexSld = 480, PiaSecTaglioSld = 544;
 // Outcome bytes and run flags of the code records.
 constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTens = 27, PiaEffFess = 28, PiaEffTaglio = 29,
                       PiaEffPunz = 34;
+// Outcome byte of the damage-limit shear and run flags of the damage-limit
+// resistance checks (bending, shear).
+constexpr std::size_t PiaCodTaglioSld = 24, PiaEffFlexSld = 32, PiaEffTaglioSld = 33;
 // Service records: crack entries (32 bytes: Msd, MCr, limit width, -, width
 // as a double, safety factor) then stress entries (seven Singles: Msd,
 // σc,lim, σc, S, σs,lim, σs, S), each X characteristic, frequent,
@@ -74,6 +79,14 @@ std::size_t BloccoPia(uint8_t statoLimite)
     return statoLimite == 8 ? checkdata::TPLatea::Slc
            : statoLimite == 1 ? checkdata::TPLatea::Sld
                               : checkdata::TPLatea::Slu;
+}
+
+// The paragraph of a bending (165) or shear (166) chapter in the block of
+// the limit state: its SLC or SLD Res twin names a skipped chapter.
+int ParagrafoPia(int slv, uint8_t statoLimite)
+{
+    const int d = slv - 165;
+    return statoLimite == 8 ? 1061 + d : statoLimite == 1 ? 2067 + d : slv;
 }
 
 // One reinforced-concrete plate of ".Platee" as the chapters print it.
@@ -158,6 +171,22 @@ bool RecordPiastreUtilizzabili(const nubrel::TInputMovra& m, int id, std::size_t
     return false;
 }
 
+// The damage-limit resistance chapters print a plate only when its output
+// says that check ran (`flag` of the main block's code record); when no
+// plate holds one the chapter writes one line in place of its table.
+bool PiastreConVerificaSld(int id, std::size_t flag, std::vector<TPiastraRel>& piastre)
+{
+    bool una = false;
+    for (auto& p : piastre) {
+        p.Letta = p.Letta && p.Out.RecordCodiciErrorPia.Get<uint8_t>(flag) != 0;
+        una = una || p.Letta;
+    }
+    if (una)
+        return true;
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, "di resistenza SLD delle piastre"));
+    return false;
+}
+
 // The printed plates that have no stored output are named after the table.
 void StampaPiastreNonVerificate(const std::vector<int>& numeri)
 {
@@ -213,6 +242,39 @@ void SvuotaCellePia(std::size_t da, std::size_t a)
 }
 
 std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d / %1.1f", a.FiTond, a.Interax_AP); }
+
+// A strain of the bending record (‰). A section at its resistance is never
+// free of strain: a record that keeps none (the raft check sizes the strip
+// by the stress block and stores no strains) prints "-", not a measured 0.
+std::string DeformazionePia(const uint8_t* flex, std::size_t off)
+{
+    const float e = SinglePia(flex, off);
+    return e == 0.0f ? std::string("-") : FormatoRel("%.2f", e);
+}
+
+// The legend of the bending tables (ultimate and damage-limit resistance).
+void LegendaFlessionePia()
+{
+    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+    LegendaIdentificazionePia(true);
+    RigaPia("Dir.\t\t: direzione attorno alla quale sono valutate le caratteristiche flettenti;");
+    StampaRigaRtfTabulata(eps + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della massima "
+                                "tensione;");
+    StampaRigaRtfTabulata(eps + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
+    RigaPia("Msd\t: momento sollecitante;");
+    StampaRigaRtfTabulata(eps + "Cls\t\t: deformazione massima del calcestruzzo compresso");
+    StampaRigaRtfTabulata(eps + "acc\t\t: deformazione massima dell’armatura tesa");
+    RigaPia("MRd\t: momento resistente;");
+    RigaPia("S\t\t: Coefficiente di sicurezza;");
+    LegendaEsitoPia();
+    RigaVuota();
+}
+
+// The shear table of the plates: the ultimate or seismic runs (`blocco`,
+// the record `Taglio` and its outcome) or the damage-limit resistance of
+// the ultimate run (`resistenzaSld`: `Taglio_SLD` and its own outcome).
+void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_t blocco, bool resistenzaSld,
+                      TStatoLimiteRiepilogo riepilogo, const nubrel::TInputMovra& m, bool conTabelle);
 
 } // namespace
 
@@ -339,7 +401,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
     StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Flessione.");
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, 165, BloccoPia(statoLimite), piastre, true))
+    if (!RecordPiastreUtilizzabili(m, ParagrafoPia(165, statoLimite), BloccoPia(statoLimite), piastre, true))
         return;
     if (!conTabelle) {
         if (statoLimite == 0)
@@ -349,18 +411,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
         return;
     }
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
-    LegendaIdentificazionePia(true);
-    RigaPia("Dir.\t\t: direzione attorno alla quale sono valutate le caratteristiche flettenti;");
-    StampaRigaRtfTabulata(eps + "c2\t\t: deformazione di contrazione del calcestruzzo al raggiungimento della massima "
-                                "tensione;");
-    StampaRigaRtfTabulata(eps + "cu2\t\t: deformazione ultima di contrazione del calcestruzzo;");
-    RigaPia("Msd\t: momento sollecitante;");
-    StampaRigaRtfTabulata(eps + "Cls\t\t: deformazione massima del calcestruzzo compresso");
-    StampaRigaRtfTabulata(eps + "acc\t\t: deformazione massima dell’armatura tesa");
-    RigaPia("MRd\t: momento resistente;");
-    RigaPia("S\t\t: Coefficiente di sicurezza;");
-    LegendaEsitoPia();
-    RigaVuota();
+    LegendaFlessionePia();
     RigaPia("Tabella " + std::to_string(n) + ".I");
     bool aperta = false;
     std::vector<int> nonVerificate;
@@ -411,8 +462,8 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                 TestiCelle[9] = FormatoRel("%1.1f", a.Copr_Inf);
                 TestiCelle[10] = BarrePia(a);
                 TestiCelle[11] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
-                TestiCelle[12] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsCls));
-                TestiCelle[13] = FormatoRel("%.2f", SinglePia(f, PiaFlexEpsAcc));
+                TestiCelle[12] = DeformazionePia(f, PiaFlexEpsCls);
+                TestiCelle[13] = DeformazionePia(f, PiaFlexEpsAcc);
                 TestiCelle[14] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
                 TestiCelle[15] = FormatoRel("%.2f", s);
                 TestiCelle[16] = SicurezzaPia(s) ? "V" : "NV";
@@ -437,16 +488,113 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
     StampaPiastreNonVerificate(nonVerificate);
 }
 
+void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLD - Resistenza a Flessione.");
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    // The damage-limit resistance is part of the ultimate run's output.
+    if (!RecordPiastreUtilizzabili(m, 453, checkdata::TPLatea::Slu, piastre, true))
+        return;
+    if (!PiastreConVerificaSld(453, PiaEffFlexSld, piastre))
+        return;
+    if (!conTabelle) {
+        MinimoPia(SR_SLD);
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+    LegendaFlessionePia();
+    RigaPia("Tabella " + std::to_string(n) + ".I");
+    bool aperta = false;
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!aperta) {
+            ApriTabellaPia({{"Piastra", 700},
+                            {"Imp.", 700},
+                            {"Fili", 700},
+                            {"RCrit", 500},
+                            {"Dir.", 500},
+                            {eps + "c2 [‰]", 600},
+                            {eps + "cu2 [‰]", 600},
+                            {"Msd [daNm]", 700},
+                            {eps + "cls [‰]", 600},
+                            {eps + "acc [‰]", 600},
+                            {"Mrd [daNm]", 700},
+                            {"S", 800},
+                            {"Esito", 500}});
+            aperta = true;
+        }
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        bool primaRiga = true;
+        auto blocco = [&](const uint8_t* flex, int regione) {
+            for (bool x : {true, false}) {
+                const uint8_t* f = flex + (x ? 0 : PiaFlexDir);
+                const float s = SinglePia(f, PiaFlexS);
+                TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                TestiCelle[1] = primaRiga ? p.NomePiano : "";
+                TestiCelle[2] = primaRiga ? p.Fili : "";
+                TestiCelle[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                TestiCelle[4] = x ? "X" : "Y";
+                TestiCelle[5] = FormatoRel("%.2f", p.EpsC2);
+                TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
+                // Whole daN·m in both directions, as the ultimate table.
+                TestiCelle[7] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
+                TestiCelle[8] = DeformazionePia(f, PiaFlexEpsCls);
+                TestiCelle[9] = DeformazionePia(f, PiaFlexEpsAcc);
+                TestiCelle[10] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
+                TestiCelle[11] = FormatoRel("%.2f", s);
+                TestiCelle[12] = SicurezzaPia(s) ? "V" : "NV";
+                RigaTabellaBuffer(false);
+                primaRiga = false;
+            }
+        };
+        const auto& o = p.Out;
+        blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlexSld) != 0)
+            for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
+                blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Taglio");
+    TaglioPiastreRel(livello, " Verifiche " + sl + " - Taglio", ParagrafoPia(166, statoLimite), BloccoPia(statoLimite), false,
+                     statoLimite == 8 ? SR_SLC : statoLimite == 1 ? SR_SLD : SR_SLV, m, conTabelle);
+}
+
+void StampaVerificheSLDTaglioPiastre(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    TaglioPiastreRel(5, " Verifiche SLD - Resistenza a Taglio", 454, checkdata::TPLatea::Slu, true, SR_SLD, m,
+                     conTabelle);
+}
+
+namespace {
+
+void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_t bloccoRis, bool resistenzaSld,
+                      TStatoLimiteRiepilogo riepilogo, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaTitoloParagrafoNumerato(livello, titolo);
     const int n = ++NumeroTabella;
     std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, 166, BloccoPia(statoLimite), piastre, true))
+    if (!RecordPiastreUtilizzabili(m, id, bloccoRis, piastre, true))
+        return;
+    if (resistenzaSld && !PiastreConVerificaSld(id, PiaEffTaglioSld, piastre))
         return;
     if (!conTabelle) {
-        MinimoPia(statoLimite == 8 ? SR_SLC : statoLimite == 1 ? SR_SLD : SR_SLV);
+        MinimoPia(riepilogo);
         RigaPia("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota(2);
         return;
@@ -493,7 +641,7 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
             aperta = true;
         }
         const auto& o = p.Out;
-        const bool sld = statoLimite == 1;
+        const bool sld = resistenzaSld;
         const uint8_t* staffe = o.DatiArmPia.DatiArmTaglio.data();
         const int fi = staffe[PiaStaffeFi];
         const float area = SinglePia(staffe, PiaStaffeArea);
@@ -510,18 +658,18 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
             TestiCelle[11] = esito ? "V" : "NV";
             RigaTabellaBuffer(false);
         };
-        const std::size_t codice = sld ? checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD : PiaCodTaglio;
+        const std::size_t codice = sld ? PiaCodTaglioSld : PiaCodTaglio;
         TestiCelle[0] = FormatoRel("%d", p.Numero);
         TestiCelle[1] = p.NomePiano;
         TestiCelle[2] = p.Fili;
         TestiCelle[3] = "";
         riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
-        const std::size_t effSec = sld ? 33 : PiaEffTaglio;
+        const std::size_t effSec = sld ? PiaEffTaglioSld : PiaEffTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
             SvuotaCellePia(0, 3);
             TestiCelle[3] = "B";
-            riga(o.DatiVerifiche.Ver_BlokSec.data() + PiaSecTaglio + (sld ? 544 - 68 : 0),
+            riga(o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio),
                  o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
         }
     }
@@ -531,6 +679,8 @@ void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel
     RigaVuota(2);
     StampaPiastreNonVerificate(nonVerificate);
 }
+
+} // namespace
 
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle)
 {

@@ -30,6 +30,10 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
 void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle);
 // Shear of the main block, and of the secondary blocks when checked.
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle);
+// The damage-limit resistance of the ultimate run: bending and shear, each
+// printed only for the plates whose output says that check ran.
+void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaVerificheSLDTaglioPiastre(const nubrel::TInputMovra& m, bool conTabelle);
 // Punching of the secondary blocks (the columns standing on the plates).
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle);
 // Service checks of the combinations switched on in the preferences: crack

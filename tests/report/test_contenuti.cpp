@@ -228,14 +228,14 @@ TEST_F(Contenuti, FileDeiRisultatiDecidonoLeVerifiche)
     EXPECT_TRUE(P.PresPaliFondazione);
     EXPECT_TRUE(P.PresPlintiABicchiere);
     EXPECT_TRUE(P.PresVerificheTamponamenti);
-    // With results the element chapters follow the check files; the
-    // foundation-beam chapter follows the members of the solver input,
-    // which this project has not.
+    // With results the element chapters follow the check files: the
+    // foundation span's record offers the foundation-beam chapter even
+    // though this project has no solver input to name its members.
     const auto ids = Ids(SchemaParagrafi(false));
-    for (int id : {14, 106, 120, 121, 323, 122, 123, 156, 198, 1081})
+    for (int id : {14, 106, 120, 121, 323, 122, 123, 136, 137, 138, 156, 198, 1081})
         EXPECT_TRUE(Ha(ids, id)) << id;
-    for (int id : {146, 136})
-        EXPECT_FALSE(Ha(ids, id)) << id;
+    EXPECT_TRUE(P.PresTraviFondazione);
+    EXPECT_FALSE(Ha(ids, 146));
 
     // Without results the files do not count.
     modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoVerifiche = 0; });

@@ -6,6 +6,7 @@
 // line instead of printing an empty table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -98,12 +99,21 @@ void CreaEsempioFondazioniTFR(nubrel::TInputMovra& m)
             m.GestioneAste.MutElem(0, k).Asta.Sezione = tf;
 }
 
+// The same beams on Winkler soil (3 daN/cm³ under the footing): the
+// solver gives each of them a soil of its own.
+void CreaEsempioFondazioniSuSuoloTFR(nubrel::TInputMovra& m)
+{
+    CreaEsempioFondazioniTFR(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Materiali.WinklerTrasl = 3.0f; });
+}
+
 // The example checked (`verifica`) or only with its records generated.
-std::unique_ptr<TEsempioFondRel> PreparaTFR(const std::string& nome, bool verifica)
+std::unique_ptr<TEsempioFondRel> PreparaTFR(const std::string& nome, bool verifica,
+                                            void (*crea)(nubrel::TInputMovra&) = CreaEsempioFondazioniTFR)
 {
     auto r = std::make_unique<TEsempioFondRel>();
     r->e = std::make_unique<esempio_test::TEsempioCalcolato>();
-    esempio_test::CalcolaModello(*r->e, nome, CreaEsempioFondazioniTFR);
+    esempio_test::CalcolaModello(*r->e, nome, crea);
     if (!r->e->Riuscito)
         return r;
     PreferenzePrimaTFR = checkdata::PreferenzeVerifiche();
@@ -398,4 +408,45 @@ TEST(VerificheFondazioniRelazione, SenzaVerificheUnaRigaPerCapitolo)
             saltato = saltato || s.id == id;
         EXPECT_TRUE(saltato) << id;
     }
+}
+
+// Foundation beams on Winkler soil are foundation beams: the content scan
+// offers their chapters, from the solver input before the checks and from
+// the check records after them, and the soil adds the soil pressures.
+TEST(VerificheFondazioniRelazione, TraviSuSuoloElasticoOfferteComeTraviDiFondazione)
+{
+    auto r = PreparaTFR("report_fondazioni_winkler", false, CreaEsempioFondazioniSuSuoloTFR);
+    ASSERT_TRUE(r->e->Riuscito);
+    // The solver input puts every foundation beam on a soil.
+    const auto& sef = *r->e->Calcolo.GetPSefInput();
+    int suSuolo = 0;
+    for (std::size_t i = 1; i < sef.Aste.size(); ++i)
+        if (sef.Aste[i].Fondazione) {
+            EXPECT_GT(sef.Aste[i].Terreno, 0) << i;
+            ++suSuolo;
+        }
+    ASSERT_GT(suSuolo, 0);
+    ASSERT_TRUE(std::any_of(r->campate.begin(), r->campate.end(), FondazioneTFR));
+    auto& m = r->e->Modello;
+    for (const int stato : {0, 2}) {
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = stato;
+        report::ImpostaContestoRelazione(m, r->e->Calcolo.GetPSefInput(), r->e->Base, "esempio");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        EXPECT_TRUE(report::Presenze.PresTraviFondazione) << stato;
+        if (stato == 2) {
+            EXPECT_TRUE(report::Presenze.PresTensioniTerreno);
+            for (int id : {106, 136, 137, 138})
+                EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        }
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+    }
+    // Their chapters are written from the records: without a check run, the
+    // line that says so, not a table.
+    std::string t;
+    const auto esito = ScriviTFR(*r, "fondazioni_winkler.rtf", t);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find("Verifiche a flessione delle travi di fondazione non eseguite"), std::string::npos) << t;
 }

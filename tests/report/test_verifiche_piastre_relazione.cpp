@@ -69,8 +69,11 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
     return e;
 }
 
+// Every plate paragraph the tree offers for a new design.
+const std::vector<int> ParagrafiPiastreRel = {143, 145, 802, 164, 328, 165, 166, 337, 169, 329, 453, 454, 330, 167, 168};
+
 std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::string& base, const std::string& nome,
-                            report::TEsitoRelazione* out)
+                            report::TEsitoRelazione* out, const std::vector<int>& paragrafi = ParagrafiPiastreRel)
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), base, "piastre");
     TSlePiastreAccese sle;
@@ -80,8 +83,7 @@ std::string TestoPiastreRel(esempio_test::TEsempioCalcolato& e, const std::strin
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    // Every plate paragraph the tree offers.
-    for (int id : {143, 145, 802, 164, 328, 165, 166, 337, 169, 330, 167, 168})
+    for (int id : paragrafi)
         if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
             report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
     const fs::path rtf = fs::path(base).parent_path() / nome;
@@ -227,6 +229,10 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         EXPECT_EQ(row[14], Fmt("%1.0f", mrd / 100));
         EXPECT_EQ(row[15], Fmt("%.2f", s));
         EXPECT_EQ(row[16], "V");
+        // The raft check keeps no strains: not printed as a measured zero.
+        EXPECT_EQ(SinglePiaTest(f, 24), 0.0f);
+        EXPECT_EQ(row[12], "-");
+        EXPECT_EQ(row[13], "-");
         // The row's bars are the ones its resistance was computed with:
         // MRd of a 100 cm strip with the rectangular stress block (0.8·x at
         // fcd) and the bars at fyd, d from the thickness, the layer's cover
@@ -554,4 +560,248 @@ TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
     const std::string spento = TestoPiastreRel(*e, base, "capacita_spenta.rtf", nullptr);
     EXPECT_EQ(spento.find("Capacità della sezione"), std::string::npos);
     EXPECT_NE(spento.find(" Verifiche SLV - Taglio-Punzonamento"), std::string::npos);
+}
+
+// The punching resistance each zone row prints is the concrete's own
+// (no links on the raft) by EN 1992-1-1 §6.4.4, from the zone's bars:
+// d the mean of the two layers' depths, ρl the geometric mean of their
+// ratios (at most 0.02), k = 1 + √(200/d) ≤ 2, vRd,c = max(0.18/γc·k·
+// (100·ρl·fck)^⅓, 0.035·k^1.5·fck^½). riferimenti/piastre_punzonamento.py
+// gives the first zone's figures.
+TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_punzonamento.rtf", nullptr);
+    const auto pz = RighePiastreRel(t, " Verifiche SLV - Taglio-Punzonamento");
+    const auto r = LeggiRaftTest(e->Base);
+    const auto& o = r.Out;
+    ASSERT_EQ(pz.size(), o.DatiArmPia.Arm_Prog_BlocchiSec.size() + 1);
+    const double h = r.Rec->Get<float>(checkdata::TPLatea::Spess);
+    const double fck = 25.0; // MPa, C25/30 of the example
+    for (std::size_t j = 0; j + 1 < pz.size(); ++j) {
+        SCOPED_TRACE(j);
+        const auto bx = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                     checkdata::T_Arm_Prog::OffArmBl_X);
+        const auto by = checkdata::T_Arm_Prog::Leggi(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data() +
+                                                     checkdata::T_Arm_Prog::OffArmBl_YY);
+        auto strato = [h](const checkdata::T_Arm_Prog& b, double& d) {
+            d = h - b.Copr_Inf - b.FiTond / 20.0;
+            return M_PI * std::pow(b.FiTond / 20.0, 2) * 100.0 / b.Interax_AP / (100.0 * d);
+        };
+        double dx = 0, dy = 0;
+        const double rx = strato(bx, dx), ry = strato(by, dy);
+        const double d = (dx + dy) / 2;
+        const double k = std::min(2.0, 1 + std::sqrt(200 / (10 * d)));
+        const double rho = std::min(0.02, std::sqrt(rx * ry));
+        const double vrdc = 10 * std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
+        EXPECT_NEAR(std::stod(pz[j + 1][8]), vrdc, 0.006) << bx.FiTond << "/" << bx.Interax_AP << " " << by.FiTond << "/"
+                                                          << by.Interax_AP << " d " << dx << " " << dy;
+        // The first zone keeps the raft's bars: 4.47 daN/cm² by the script.
+        if (j == 0) {
+            EXPECT_EQ(bx.FiTond, 14);
+            EXPECT_EQ(by.FiTond, 18);
+            EXPECT_EQ(pz[1][8], "4.47");
+        }
+    }
+}
+
+// The annexes the tree offers follow what the project holds: for the walls
+// on a raft only the seismic hazard of the site (no floor strips,
+// balconies, plinths, piles, generic members or infill checks); an infill
+// record whose check ran adds the infill annex, one that never ran does not.
+TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::vector<int> allegati = {150,  151,  152, 1121, 1521, 339, 340, 341,  342,  1120, 153,  154,  155,  343,
+                                       344,  345,  346, 1122, 1123, 156, 146, 147,  148,  198,  252,  253,  254,  277,
+                                       338,  1079, 1080, 1081, 1778, 1779, 1780, 1781, 1782, 1783, 1784};
+    auto offerti = [&] {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "piastre");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        std::vector<int> v;
+        for (int id : allegati)
+            if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+                v.push_back(id);
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        return v;
+    };
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+    const std::string tamp = e->Base + ".Tamponamenti";
+    auto scrivi = [&](uint8_t eseguita) {
+        std::vector<char> rec(1687, 0);
+        rec[1686] = static_cast<char>(eseguita);
+        std::ofstream(tamp, std::ios::binary).write(rec.data(), static_cast<std::streamsize>(rec.size()));
+    };
+    scrivi(0);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+    scrivi(1);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1081, 1778}));
+    fs::remove(tamp);
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 1778}));
+}
+
+// The damage-limit resistance chapters: offered only once the raft's output
+// says those checks ran, then each row carries the output's own figures,
+// the secondary blocks' bending rows after the raft's; the outcome of the
+// shear row is the stored outcome byte.
+TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "piastre");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        for (int id : {329, 453, 454})
+            EXPECT_EQ(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+    }
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "report_piastre_sld";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(e->Base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf" && f.path().extension() != ".pdf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    fs::last_write_time(base + ".calcolazione", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    auto r = LeggiRaftTest(base);
+    auto& o = r.Out;
+    const std::size_t nb = o.DatiVerifiche.Vett_Ver_BlokSec.size();
+    ASSERT_EQ(nb, 6u);
+    // Bending: X holds (S 2), Y fails (S 0.9); the first zone's X row.
+    uint8_t* f = o.DatiVerifiche.RisVer_SLD.data();
+    ScriviSinglePiaTest(f, 0, 1.5e6f);
+    ScriviSinglePiaTest(f, 4, 3.0e6f);
+    ScriviSinglePiaTest(f, 16, 2.0f);
+    ScriviSinglePiaTest(f, 24, 1.234f);
+    ScriviSinglePiaTest(f, 28, 10.0f);
+    ScriviSinglePiaTest(f, 32 + 0, 2.0e6f);
+    ScriviSinglePiaTest(f, 32 + 4, 1.8e6f);
+    ScriviSinglePiaTest(f, 32 + 16, 0.9f);
+    uint8_t* b0 = o.DatiVerifiche.Vett_Ver_BlokSec[0].data() + 480;
+    ScriviSinglePiaTest(b0, 0, 123456.0f);
+    ScriviSinglePiaTest(b0, 4, 654321.0f);
+    ScriviSinglePiaTest(b0, 16, 5.3f);
+    // Shear: 1 000 against 2 000 daN, yet the stored outcome fails.
+    ScriviSinglePiaTest(o.DatiVerifiche.Taglio_SLD.data(), 0, 1000.0f);
+    ScriviSinglePiaTest(o.DatiVerifiche.Taglio_SLD.data(), 20, 2000.0f);
+    o.RecordCodiciErrorPia.data()[24] = 1;
+    o.RecordCodiciErrorPia.data()[32] = 1;
+    o.RecordCodiciErrorPia.data()[33] = 1;
+    o.RecordCodiciError_BlSec.data()[32] = 1;
+    checkdata::ImpostaNomeFileTmp(base);
+    fs::remove(base + ".PlateeRis");
+    const int64_t pos = checkdata::AccodaRisultatiPlatea(checkdata::MatCA, o);
+    r.Rec->SetRisultati(checkdata::TPLatea::Slu, true, pos);
+    {
+        std::fstream file(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        file.write(reinterpret_cast<const char*>(r.Rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, base, "sld.rtf", &esito);
+    for (int id : {329, 453, 454})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto fl = RighePiastreRel(t, " Verifiche SLD - Resistenza a Flessione.");
+    ASSERT_EQ(fl.size(), 1 + 2 + 2 * nb) << t;
+    ASSERT_EQ(fl[0].size(), 13u);
+    EXPECT_EQ(fl[0][7], "Msd [daNm]");
+    EXPECT_EQ(fl[1][0], "1");
+    EXPECT_EQ(fl[1][4], "X");
+    EXPECT_EQ(fl[1][7], "15000");
+    EXPECT_EQ(fl[1][8], "1.23");
+    EXPECT_EQ(fl[1][9], "10.00");
+    EXPECT_EQ(fl[2][8], "-");
+    EXPECT_EQ(fl[1][10], "30000");
+    EXPECT_EQ(fl[1][11], "2.00");
+    EXPECT_EQ(fl[1][12], "V");
+    EXPECT_EQ(fl[2][0], "");
+    EXPECT_EQ(fl[2][4], "Y");
+    EXPECT_EQ(fl[2][7], "20000");
+    EXPECT_EQ(fl[2][10], "18000");
+    EXPECT_EQ(fl[2][11], "0.90");
+    EXPECT_EQ(fl[2][12], "NV");
+    EXPECT_EQ(fl[3][3], "1");
+    EXPECT_EQ(fl[3][7], "1235");
+    EXPECT_EQ(fl[3][10], "6543");
+    EXPECT_EQ(fl[3][11], "5.30");
+    EXPECT_EQ(fl[3][12], "V");
+    const auto tg = RighePiastreRel(t, " Verifiche SLD - Resistenza a Taglio");
+    ASSERT_EQ(tg.size(), 3u) << t; // group row, captions, the raft (no block row)
+    EXPECT_EQ(tg[2][0], "1");
+    EXPECT_EQ(tg[2][9], "1000");
+    EXPECT_EQ(tg[2][10], "2000");
+    EXPECT_EQ(tg[2][11], "NV");
+    // The ultimate shear table still prints the ultimate record.
+    const auto slv = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
+    ASSERT_EQ(slv.size(), 3u);
+    EXPECT_EQ(slv[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
+    EXPECT_EQ(slv[2][11], "V");
+}
+
+// An existing building under assessment writes the plates in its SLV block
+// (one level up from a new design's paragraphs), from the records of the
+// ultimate run: the same rows as the design chapters.
+TEST(VerifichePiastreRelazione, ValutazioneBloccoSlv)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& cod = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    struct TRipristinaIntervento {
+        nubrel::TCodiciModello& c;
+        nubrel::TTipoCalcoloIndicatore prima;
+        ~TRipristinaIntervento() { c.TipoIntervento = prima; }
+    } ripristina{cod, cod.TipoIntervento};
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPiastreRel(*e, e->Base, "piastre_valutazione.rtf", &esito,
+                                          {78, 145, 164, 165, 166, 2004, 2065, 2066, 2067, 2068});
+    for (int id : {145, 164, 165, 166, 2004, 2065, 2066, 2067, 2068})
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    // The design's own plate group is not offered to an assessment.
+    for (int id : {802, 328, 337})
+        EXPECT_EQ(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+    ASSERT_TRUE(esito.scritto);
+    // The SLD Res block: the raft was checked for a new design, so its
+    // output holds no run of that state: one line per chapter, no table.
+    const std::size_t sldRes = t.find(" Verifiche SLD Res - Flessione.");
+    ASSERT_NE(sldRes, std::string::npos) << t;
+    const std::size_t sldResT = t.find(" Verifiche SLD Res - Taglio", sldRes);
+    ASSERT_NE(sldResT, std::string::npos) << t;
+    EXPECT_NE(t.find("Verifiche delle piastre non eseguite", sldRes), std::string::npos);
+    EXPECT_EQ(t.find('|', sldRes), std::string::npos);
+    std::vector<int> saltati;
+    for (const auto& x : esito.saltati)
+        saltati.push_back(x.id);
+    EXPECT_EQ(saltati, (std::vector<int>{2067, 2068})) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::size_t titolo = t.find(" Verifica Piastre.");
+    ASSERT_NE(titolo, std::string::npos) << t;
+    EXPECT_EQ(t.find(" Verifica Piastre in C.A.."), std::string::npos);
+    const std::size_t dati = t.find(" Dati Generali", titolo);
+    const std::size_t fless = t.find(" Verifiche SLV - Flessione.", dati);
+    const std::size_t tagl = t.find(" Verifiche SLV - Taglio", fless);
+    ASSERT_NE(dati, std::string::npos);
+    ASSERT_NE(fless, std::string::npos);
+    ASSERT_NE(tagl, std::string::npos);
+    const auto r = LeggiRaftTest(e->Base);
+    const auto& o = r.Out;
+    const auto fl = RighePiastreRel(t, " Verifiche SLV - Flessione.");
+    ASSERT_EQ(fl.size(), 3u + 2 * o.DatiVerifiche.Vett_Ver_BlokSec.size()) << t;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const uint8_t* f = o.DatiVerifiche.FlexSlu.data() + 32 * k;
+        EXPECT_EQ(fl[k + 1][11], Fmt("%1.0f", SinglePiaTest(f, 0) / 100));
+        EXPECT_EQ(fl[k + 1][14], Fmt("%1.0f", SinglePiaTest(f, 4) / 100));
+        EXPECT_EQ(fl[k + 1][15], Fmt("%.2f", SinglePiaTest(f, 16)));
+    }
+    const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
+    ASSERT_EQ(tg.size(), 3u) << t;
+    EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
+    EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
 }

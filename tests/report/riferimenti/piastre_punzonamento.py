@@ -1,0 +1,32 @@
+# Punching resistance without shear reinforcement of the raft of the
+# walls-on-raft example round its first column, by hand (EN 1992-1-1
+# §6.4.4 (1), eq. 6.47, with the recommended CRd,c = 0.18/γc, k1·σcp = 0;
+# NTC 2018 allows the Eurocode formula). Units: MPa inside, daN/cm² printed
+# (1 MPa = 10 daN/cm²).
+#   d   = (dx + dy)/2, each layer's d = h - cover - φ/2
+#   ρl  = √(ρx·ρy) ≤ 0.02, ρ = As/(b·d) per metre
+#   k   = 1 + √(200/d[mm]) ≤ 2
+#   vRd,c = max(0.18/γc·k·(100·ρl·fck)^(1/3), 0.035·k^1.5·fck^0.5)
+# Raft 50 cm, C25/30 (fck 25 MPa, γc 1.5); the first column's zone keeps
+# the raft's bars: x φ14/10 cm at the 4 cm cover, y φ18/10 cm one x bar
+# further in (5.4 cm).
+# The section capacity per metre (EC2 §6.1) is in piastre_flessione.py.
+import math
+
+h, fck, gc = 50.0, 25.0, 1.5
+strati = {"x": (14, 10.0, 4.0), "y": (18, 10.0, 5.4)}
+d, rho = {}, {}
+for k_, (phi, passo, cop) in strati.items():
+    As = math.pi * (phi / 20) ** 2 * 100 / passo
+    d[k_] = h - cop - phi / 20
+    rho[k_] = As / (100 * d[k_])
+    print(f"{k_}: As={As:.3f} cm2/m d={d[k_]:.2f} cm rho={rho[k_]:.5f}")
+dm = (d["x"] + d["y"]) / 2
+rl = min(0.02, math.sqrt(rho["x"] * rho["y"]))
+k = min(2.0, 1 + math.sqrt(200 / (10 * dm)))
+vc = 0.18 / gc * k * (100 * rl * fck) ** (1 / 3)
+vmin = 0.035 * k ** 1.5 * fck ** 0.5
+v = max(vc, vmin) * 10
+print(f"d={dm:.2f} cm rho_l={rl:.5f} k={k:.4f} vRd,c={vc:.4f} MPa vmin={vmin:.4f} MPa")
+print(f"vRd,c = {v:.2f} daN/cm2")
+# Printed by the report for the first zone: 4.47 daN/cm2.
