@@ -6,9 +6,10 @@ Circolare 2019 C8.7.2.3.5 (NTC 2018): principal stresses of the joint panel
     sigma = N/(2 Ag) -/+ sqrt((N/(2 Ag))^2 + (Vn/Ag)^2)
 tension limited to 0.3 sqrt(fc), compression to 0.5 fc (fc in MPa);
 fc of a brittle mechanism = fck / gamma_c (C8.7.2.2, gamma_c = 1.5).
-Joint shear per direction from the beams' bars at their resisting moments,
+First part: the joint shear of the beams' bars at their resisting moments,
 MR / (0.9 d), the larger of the two sway senses (top bars of one beam and
-bottom bars of the other); the column shear, which lessens it, left out.
+bottom bars of the other): the bound that the joint shear of the analysis
+(second part, below) cannot pass.
 Inputs: the span records' end resisting moments (daN cm) and the joint
 record's column axial force, as the test prints them; 50 x 50 column,
 beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
