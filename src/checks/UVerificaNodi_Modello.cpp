@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 #include "checkdata/UModelloVerifiche.h"
@@ -442,7 +443,7 @@ TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVe
         const int lontano = e.NodoI == n.IndSef ? e.NodoJ : e.NodoI;
         const auto& pl = sef.Nodi[static_cast<std::size_t>(lontano)];
         TTraveNodoAnalisi t;
-        t.Trave.Alfa = std::atan2(pl.Y - pn.Y, pl.X - pn.X) * 180.0 / 3.14159265358979323846;
+        t.Trave.Alfa = std::atan2(pl.Y - pn.Y, pl.X - pn.X) * 180.0 / std::numbers::pi;
         t.Trave.d = q.t->Altezza - q.t->Copriferro;
         if (!(t.Trave.d > 0))
             throw vantor::EMovra("Altezza utile della trave " + std::to_string(q.q->NumAstaGlob) +
