@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "platform/vantor/Matematica.h"
 
@@ -177,6 +178,53 @@ TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in)
             }
         }
         (dir == 0 ? o.X : o.Y).Capacita = T == 0 ? 0.0 : T;
+    }
+    return o;
+}
+
+TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
+{
+    TNodoAnalisiOut o;
+    auto piccolo = [](const TValoreCombNodo& v) { return std::min(std::abs(v.Min()), std::abs(v.Max())); };
+    auto tieni = [](TNodoAnalisiEstremo& e, double rapporto, bool fallita, int comb, const TNodoDirezione& d,
+                    double N, double sigma) {
+        if (e.Combinazione != 0 && !(rapporto < e.Rapporto))
+            return;
+        e.Rapporto = rapporto;
+        e.Fallita = fallita;
+        e.Combinazione = comb;
+        e.V = d.V;
+        e.Forza = d.Forza;
+        e.N = N;
+        e.Sigma = sigma;
+    };
+    for (const auto& c : in.Combinazioni) {
+        if (c.M.size() != in.Travi.size())
+            throw std::invalid_argument("momenti delle travi al nodo incompleti");
+        TNodoEsistenteIn e;
+        e.Ag = in.Ag;
+        e.fc = in.fc;
+        e.Vcx = piccolo(c.Vcx);
+        e.Vcy = piccolo(c.Vcy);
+        e.Travi.resize(in.Travi.size());
+        // Sway senses of X (bit 0) and Y (bit 1): in sense 0 side A takes
+        // its most hogging moment and side B its most sagging.
+        for (int sensi = 0; sensi < 4; ++sensi) {
+            for (std::size_t i = 0; i < in.Travi.size(); ++i) {
+                const auto& t = in.Travi[i];
+                const bool senso = ((sensi >> (t.Direzione == 0 ? 0 : 1)) & 1) != 0;
+                e.Travi[i] = t.Trave;
+                e.Travi[i].M = (t.LatoA != senso) ? c.M[i].Min() : c.M[i].Max();
+            }
+            e.N = c.N.Min();
+            const TNodoEsistenteOut tr = VerificaTensioniPrincipaliNodo(e);
+            e.N = c.N.Max();
+            const TNodoEsistenteOut co = VerificaTensioniPrincipaliNodo(e);
+            tieni(o.X.Trazione, tr.X.RapportoT, tr.X.FallitaT, c.Numero, tr.X, c.N.Min(), tr.X.SigmaT);
+            tieni(o.Y.Trazione, tr.Y.RapportoT, tr.Y.FallitaT, c.Numero, tr.Y, c.N.Min(), tr.Y.SigmaT);
+            tieni(o.X.Compressione, co.X.RapportoC, co.X.FallitaC, c.Numero, co.X, c.N.Max(), co.X.SigmaC);
+            tieni(o.Y.Compressione, co.Y.RapportoC, co.Y.FallitaC, c.Numero, co.Y, c.N.Max(), co.Y.SigmaC);
+        }
     }
     return o;
 }

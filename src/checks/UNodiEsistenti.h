@@ -9,6 +9,7 @@
 // Units: daN, cm, daN/cm²; bar diameters mm; directions in degrees from the
 // joint towards the beam's far end. Axial force of the column positive in
 // compression. Plain functions: no state, safe from any thread.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -77,6 +78,65 @@ struct TNodoEsistenteOut {
 // 0.3 √fc, compression up to 0.5 fc (fc in MPa). With the stirrup method
 // the stirrups' stress (1 − 0.8ν)|V|/(n Ash) is compared with fyw.
 TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in);
+
+// ---------------------------------------------------------------------------
+// The joint shear of the analysis (C8.7.2.3.5: the tension "presente" in the
+// beams' bars), one combination at a time.
+
+// A beam at the joint and the direction it takes part in: side A and side
+// B of one direction take opposite bending in a sway, so that their bars
+// push the joint the same way.
+struct TTraveNodoAnalisi {
+    TTraveNodo Trave;  // Alfa, d, AsNeg/AsPos/fy (the bars at yield), Altezza
+    int Direzione = 0; // 0 X, 1 Y
+    bool LatoA = true;
+};
+// One combination's demand at the joint, each value as its part without
+// the seismic action and the magnitude of the seismic part (the seismic
+// terms enter with either sign): the beams' end moments at the joint
+// (daN·cm, positive with the bottom bars in tension), the shears of the
+// column above along X and Y, its axial force (compression positive).
+struct TValoreCombNodo {
+    double Statico = 0, Sismico = 0;
+    double Min() const { return Statico - Sismico; }
+    double Max() const { return Statico + Sismico; }
+};
+struct TCombinazioneNodo {
+    int Numero = 0; // the combination's number (from 1)
+    std::vector<TValoreCombNodo> M; // one per beam, in the order of the beams
+    TValoreCombNodo Vcx, Vcy, N;
+};
+struct TNodoAnalisiIn {
+    std::vector<TTraveNodoAnalisi> Travi;
+    std::vector<TCombinazioneNodo> Combinazioni;
+    double Ag = 0, fc = 0;
+};
+// The governing result of one direction: the least tension ratio (under
+// the least compression of its combination) and the least compression
+// ratio (under the greatest), each with its combination, net joint shear,
+// raw bar-force sum and axial force.
+struct TNodoAnalisiEstremo {
+    double Rapporto = RapportoNodoSenzaDomanda;
+    bool Fallita = false;
+    int Combinazione = 0;
+    double V = 0, Forza = 0, N = 0, Sigma = 0;
+};
+struct TNodoAnalisiDirezione {
+    TNodoAnalisiEstremo Trazione, Compressione;
+    double Rapporto() const { return std::min(Trazione.Rapporto, Compressione.Rapporto); }
+    bool Fallita() const { return Trazione.Fallita || Compressione.Fallita; }
+};
+struct TNodoAnalisiOut {
+    TNodoAnalisiDirezione X, Y;
+    bool Fallita() const { return X.Fallita() || Y.Fallita(); }
+};
+// Every combination in both sway senses of each direction: the beams' bar
+// forces from their end moments, M/(0.9 d) capped by the bars at yield
+// (ForzeArmatureTraviDaMomenti), the shear of the column above taken with
+// its smaller magnitude of the two signs (it lessens the joint shear: the
+// smaller is the safe one), then the principal stresses of the panel
+// (VerificaTensioniPrincipaliNodo). No combination: nothing governs.
+TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in);
 
 // ---------------------------------------------------------------------------
 // Joint wrapped in FRP.

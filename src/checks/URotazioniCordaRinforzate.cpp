@@ -1,6 +1,8 @@
 #include "checks/URotazioniCordaRinforzate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "checks/UCampiDeformazione.h"
 
@@ -121,6 +123,102 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
     if (e.Domanda > 0)
         e.Rapporto = e.ThetaU / e.Domanda;
     return e;
+}
+
+namespace {
+
+// The kept entry of an end and plane: the combination with the smallest
+// capacity/demand ratio; any ratio below 1 fails the member.
+void VoceCordaRinforzata(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k,
+                         const TDomandaCorda& d, bool ultima, bool& verificata)
+{
+    if (e.Rapporto < 1)
+        verificata = false;
+    if (!(e.Rapporto < v.Rapporto))
+        return;
+    v.Sezione = sezione;
+    v.Combinazione = k + 1;
+    v.N = d.N;
+    v.M = d.M;
+    v.Domanda = e.Domanda;
+    v.Capacita = ultima ? e.ThetaU : e.ThetaY;
+    v.Rapporto = e.Rapporto;
+    v.Lv = d.Lv;
+    v.Lpl = e.Lpl;
+    v.PhiY = e.PhiY;
+    v.PhiU = e.PhiU;
+    v.ThetaY = e.ThetaY;
+    v.Momento = e.Momento;
+}
+
+TVerCapCorda PercorsoMembroCordaRinforzato(const TMembroCordaRinforzato& mr, bool pilastro, bool ultima)
+{
+    const TMembroCorda& m = mr.Membro;
+    // The ends without strips walk as a plain member.
+    TVerCapCorda r = pilastro ? (ultima ? VerificaRotazioneUltimaPilastro(m) : VerificaRotazioneSnervamentoPilastro(m))
+                              : (ultima ? VerificaRotazioneUltimaTrave(m) : VerificaRotazioneSnervamentoTrave(m));
+    // Its outcome is that of the plain ends alone: the strengthened ones
+    // are judged below.
+    r.Verificata = true;
+    const int piani = pilastro ? 2 : 1;
+    for (int e = 0; e < 2; ++e) {
+        const TEstremoCorda& est = m.Estremi[std::size_t(e)];
+        const TEstremoCordaRinforzato& er = mr.Estremi[std::size_t(e)];
+        for (int p = 0; p < piani; ++p) {
+            TVoceCapacitaCorda& v = r.Voci[std::size_t(e)][std::size_t(p)];
+            if (!er.Rinforzato) {
+                if (v.Rapporto < 1)
+                    r.Verificata = false;
+                continue;
+            }
+            v = TVoceCapacitaCorda{};
+            const quarnet::TSezioneNew sez = p == 0 ? est.Sezione : SezioneRuotataCorda(est.Sezione);
+            TRinforzoEstremoCorda rinf = er.Rinforzo;
+            if (p == 1)
+                rinf.Frp = RuotaRinforzo(er.Rinforzo.Frp, std::numbers::pi / 2);
+            const double b = p == 0 ? m.b : m.h, h = p == 0 ? m.h : m.b;
+            const bool alt = pilastro && m.Opzioni.Alternativa;
+            const double D = pilastro ? b : 0.0;
+            for (std::size_t k = 0; k < est.Combinazioni.size(); ++k) {
+                const TCombinazioneCorda& c = est.Combinazioni[k];
+                TDomandaCorda d;
+                d.N = c.N;
+                d.M = p == 0 ? c.M1 : c.M2;
+                d.Lv = p == 0 ? c.Lv1 : c.Lv2;
+                d.Delta = p == 0 ? c.Delta1 : c.Delta2;
+                const TEsitoRotazioneCorda esito =
+                    ultima ? VerificaRotazioneUltimaSezioneRinforzata(sez, rinf, er.Materiali, h, D, alt,
+                                                                      m.Opzioni.R2, mr.R5, d)
+                           : VerificaRotazioneSnervamentoSezioneRinforzata(sez, rinf, er.Materiali, h, D, alt, d);
+                VoceCordaRinforzata(v, esito, est.NumeroSezione, int(k), d, ultima, r.Verificata);
+            }
+        }
+    }
+    // A ratio without demand reads as 10000, except at collapse of beams.
+    if (pilastro || !ultima)
+        for (auto& estremo : r.Voci)
+            for (auto& v : estremo)
+                v.Rapporto = std::min(10000.0, v.Rapporto);
+    return r;
+}
+
+} // namespace
+
+TVerCapCorda VerificaRotazioneSnervamentoTraveRinforzata(const TMembroCordaRinforzato& m)
+{
+    return PercorsoMembroCordaRinforzato(m, false, false);
+}
+TVerCapCorda VerificaRotazioneUltimaTraveRinforzata(const TMembroCordaRinforzato& m)
+{
+    return PercorsoMembroCordaRinforzato(m, false, true);
+}
+TVerCapCorda VerificaRotazioneSnervamentoPilastroRinforzato(const TMembroCordaRinforzato& m)
+{
+    return PercorsoMembroCordaRinforzato(m, true, false);
+}
+TVerCapCorda VerificaRotazioneUltimaPilastroRinforzato(const TMembroCordaRinforzato& m)
+{
+    return PercorsoMembroCordaRinforzato(m, true, true);
 }
 
 } // namespace checks

@@ -10,6 +10,8 @@
 // Units: daN, cm, daN/cm², daN·cm; strains of the strain-field results in
 // per mille; axial force positive in compression; a positive moment
 // compresses the fibres of negative y (the strain-field convention).
+#include <array>
+
 #include "checks/URotazioniCorda.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -63,5 +65,32 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
                                                               const TMaterialiCordaRinforzo& m, double h, double D,
                                                               bool alternativa, bool R2, bool R5,
                                                               const TDomandaCorda& dom);
+
+// ---------------------------------------------------------------------------
+// Member walks of strengthened beams and columns: the walks of the plain
+// members (both ends, every combination, the worst kept per end and plane),
+// an end with strips checked by the routines above with its own strips,
+// moment and materials; an end without them by the plain routines. A
+// jacketed or widened member has its enlarged section and bars in `Membro`.
+
+struct TEstremoCordaRinforzato {
+    bool Rinforzato = false;           // the end carries strips
+    TRinforzoEstremoCorda Rinforzo;    // in the section's axes (plane 1)
+    TMaterialiCordaRinforzo Materiali; // the end's own concrete and steel
+};
+struct TMembroCordaRinforzato {
+    TMembroCorda Membro; // sections, combinations, plain materials, factors
+    std::array<TEstremoCordaRinforzato, 2> Estremi;
+    bool R5 = true;      // clear: θu × 0.75 at a strengthened end
+};
+// Beams: one plane; a strengthened end with D = 0 and no alternative
+// formula. The yield ratios are capped at 10000, the collapse ones not.
+TVerCapCorda VerificaRotazioneSnervamentoTraveRinforzata(const TMembroCordaRinforzato& m);
+TVerCapCorda VerificaRotazioneUltimaTraveRinforzata(const TMembroCordaRinforzato& m);
+// Columns: the second plane on the section and the strips turned a quarter
+// turn (b and h exchanged), the options' alternative formula, D = b; every
+// ratio capped at 10000.
+TVerCapCorda VerificaRotazioneSnervamentoPilastroRinforzato(const TMembroCordaRinforzato& m);
+TVerCapCorda VerificaRotazioneUltimaPilastroRinforzato(const TMembroCordaRinforzato& m);
 
 } // namespace checks

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <vector>
 
 #include "checkdata/UModelloVerifiche.h"
@@ -25,7 +26,9 @@
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
 
@@ -248,7 +251,10 @@ struct TDatiNodoModello {
     double PassoPil = 0;
 };
 
-TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica& r, const TArchivioNodi& a)
+// `assiale`: the column's axial force over the seismic envelope (the
+// existing joints read it combination by combination instead).
+TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica& r, const TArchivioNodi& a,
+                                 bool assiale = true)
 {
     const auto& m = r.Modello;
     const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
@@ -266,7 +272,8 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     in.fcd = mat.Slu.fcd;
     in.fywd = mat.fywd;
     d.fctm = 0.3 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0;
-    AssialeColonnaNodo(n, r, in.NMinCompr, in.NMaxCompr);
+    if (assiale)
+        AssialeColonnaNodo(n, r, in.NMinCompr, in.NMaxCompr);
 
     // The column stirrups with the larger diameter over spacing; the column
     // below on a tie.
@@ -358,57 +365,245 @@ void DiametroDirezioneNodo(const TDatiNodoModello& d, const TDirezioneNodoNuovo&
 // strength over the confidence factor.
 constexpr double GammaCFragileNodoEs = 1.5;
 
-// A joint of an existing building (C8.7.2.3.5): the principal stresses of
-// the joint panel under the column's axial force and the joint shear the
-// beams' bars bring at their resisting moments (the larger of the two
-// sway senses per direction; the column shear, which would lessen it, is
-// left out), tension against 0.3 √fc and compression against 0.5 fc, fc
-// the concrete's strength over γc. The least compression of the seismic
-// combinations governs the tension, the greatest the compression.
-bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, const TDatiNodoModello& d)
+// The solver element of model member `asta` that ends at solver node
+// `nodo`, and the diagram station of that end; 0 when there is none.
+int ElementoSefNodoEs(const corlin::TSefInput& sef, int asta, int nodo, int& staz)
+{
+    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(e)];
+        if (a.AstaModello != asta || (a.NodoI != nodo && a.NodoJ != nodo))
+            continue;
+        staz = a.NodoI == nodo ? 0 : std::min<int>(a.Suddivisioni, 19);
+        return e;
+    }
+    return 0;
+}
+
+// What the joint reads of one solver element at each load condition.
+struct TLetturaNodoEs {
+    int Elemento = 0, Stazione = 0;
+    int Componente = 5;   // 5 Mxz, 7 Mxy: the bending in the vertical plane
+    double Segno = 1;     // to positive with the bottom bars in tension
+    corlin::TSefMatRot R{};
+};
+
+// The joint shear of an existing building from the forces of the analysis
+// (C8.7.2.3.5: the tension "presente" in the beams' bars): per seismic
+// combination of the limit state (the seismic action scaled by the step's
+// multiplier at the steps of the PGA assessment) the beams' end moments at
+// the joint, their bar forces M/(0.9 d) capped by the bars at yield (the
+// span records' resisting moments over 0.9 d), less the shear of the
+// column above; then the principal stresses of the joint panel: tension
+// against 0.3 √fc and compression against 0.5 fc, fc the concrete's
+// strength over γc, the least compression of the combination governing the
+// tension and the greatest the compression.
+TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVerifica& r, const TDatiNodoModello& d,
+                                      corlin::TTipoVerifica tipo)
 {
     const auto& in = d.In;
-    const double vx = TaglioNodoVjbd(in.X, 1.0), vy = TaglioNodoVjbd(in.Y, 1.0);
-    TNodoEsistenteIn e;
-    e.Ag = in.Lx * in.Ly;
-    e.fc = in.fck / GammaCFragileNodoEs;
-    if (!(e.Ag > 0) || !(e.fc > 0))
+    const auto& sef = *r.Calcolo().GetPSefInput();
+    if (n.IndSef < 1 || n.IndSef >= static_cast<int>(sef.Nodi.size()))
+        throw vantor::EMovra("Nodo assente dal modello di calcolo: verifica del nodo non eseguita");
+    const auto& pn = sef.Nodi[static_cast<std::size_t>(n.IndSef)];
+    TNodoAnalisiIn a;
+    a.Ag = in.Lx * in.Ly;
+    a.fc = in.fck / GammaCFragileNodoEs;
+    if (!(a.Ag > 0) || !(a.fc > 0))
         throw vantor::EMovra("Dimensioni del pilastro o resistenza del calcestruzzo al nodo non disponibili: "
                              "verifica del nodo non eseguita");
-    e.ForzeAggiuntive = {{0, vx}, {90, vy}};
-    e.N = in.NMinCompr;
-    const TNodoEsistenteOut t = VerificaTensioniPrincipaliNodo(e);
-    e.N = in.NMaxCompr;
-    const TNodoEsistenteOut c = VerificaTensioniPrincipaliNodo(e);
-    auto& b = n.Confinamento_Slu;
+    std::vector<TLetturaNodoEs> letture;
+    const struct {
+        const checkdata::TNodoStruQuad* q;
+        const TTraveNodoNuovo* t;
+        int dir;
+        bool latoA;
+    } quad[4] = {{&n.TraQuad1, &in.X.A, 0, true}, {&n.TraQuad2, &in.Y.A, 1, true},
+                 {&n.TraQuad3, &in.X.B, 0, false}, {&n.TraQuad4, &in.Y.B, 1, false}};
+    for (const auto& q : quad) {
+        if (!q.t->Presente)
+            continue;
+        TLetturaNodoEs l;
+        l.Elemento = ElementoSefNodoEs(sef, q.q->NumAstaGlob, n.IndSef, l.Stazione);
+        if (l.Elemento == 0)
+            throw vantor::EMovra("Trave " + std::to_string(q.q->NumAstaGlob) +
+                                 " del nodo assente dal modello di calcolo: verifica del nodo non eseguita");
+        const auto& e = sef.Aste[static_cast<std::size_t>(l.Elemento)];
+        l.R = corlin::MatriceRotazioneSEF(sef, l.Elemento);
+        // The moment of the vertical plane: about the local axis that lies
+        // flattest, with the sign of the other local axis against the
+        // vertical (Mxz and Mxy are positive with tension on their −z, −y
+        // side).
+        if (std::fabs(l.R[2][2]) >= std::fabs(l.R[1][2])) {
+            l.Componente = 5;
+            l.Segno = l.R[2][2] >= 0 ? 1.0 : -1.0;
+        } else {
+            l.Componente = 7;
+            l.Segno = l.R[1][2] >= 0 ? 1.0 : -1.0;
+        }
+        const int lontano = e.NodoI == n.IndSef ? e.NodoJ : e.NodoI;
+        const auto& pl = sef.Nodi[static_cast<std::size_t>(lontano)];
+        TTraveNodoAnalisi t;
+        t.Trave.Alfa = std::atan2(pl.Y - pn.Y, pl.X - pn.X) * 180.0 / std::numbers::pi;
+        t.Trave.d = q.t->Altezza - q.t->Copriferro;
+        if (!(t.Trave.d > 0))
+            throw vantor::EMovra("Altezza utile della trave " + std::to_string(q.q->NumAstaGlob) +
+                                 " al nodo non valida: verifica del nodo non eseguita");
+        // The bars at yield cap the force: their yield forces are the
+        // resisting moments over the lever 0.9 d.
+        t.Trave.fy = 1.0;
+        t.Trave.AsNeg = q.t->TSup();
+        t.Trave.AsPos = q.t->TInf();
+        t.Trave.Altezza = q.t->Altezza;
+        t.Direzione = q.dir;
+        t.LatoA = q.latoA;
+        a.Travi.push_back(t);
+        letture.push_back(l);
+    }
+    // The column above: its shear along X and Y and its axial force.
+    TLetturaNodoEs colonna;
+    if (n.NumPilSup > 0) {
+        colonna.Elemento = ElementoSefNodoEs(sef, n.NumPilSup, n.IndSef, colonna.Stazione);
+        if (colonna.Elemento == 0)
+            throw vantor::EMovra("Pilastro superiore del nodo assente dal modello di calcolo");
+        colonna.R = corlin::MatriceRotazioneSEF(sef, colonna.Elemento);
+    }
+    const std::size_t nt = a.Travi.size();
+    auto& calc = r.Calcolo();
+    std::map<int, std::vector<double>> perCondizione;
+    auto valori = [&](int cond) -> const std::vector<double>& {
+        auto it = perCondizione.find(cond);
+        if (it != perCondizione.end())
+            return it->second;
+        std::vector<double> v(nt + 3, 0.0);
+        for (std::size_t i = 0; i < nt; ++i) {
+            const auto& l = letture[i];
+            const auto dg = calc.GetDiagAsta(l.Elemento, cond, tipo, 0, nullptr, 1.0);
+            v[i] = l.Segno * dg[static_cast<std::size_t>(l.Stazione)][static_cast<std::size_t>(l.Componente)];
+        }
+        if (colonna.Elemento > 0) {
+            const auto dg = calc.GetDiagAsta(colonna.Elemento, cond, tipo, 0, nullptr, 1.0);
+            const auto& s = dg[static_cast<std::size_t>(colonna.Stazione)];
+            // Local shears Txy (along y) and Txz (along z) to the global axes.
+            const double ty = s[8], tz = s[6];
+            v[nt] = ty * colonna.R[1][0] + tz * colonna.R[2][0];
+            v[nt + 1] = ty * colonna.R[1][1] + tz * colonna.R[2][1];
+            v[nt + 2] = -s[3]; // the solver's axial force is positive in tension
+        }
+        return perCondizione.emplace(cond, std::move(v)).first->second;
+    };
+
+    // The seismic combinations of the limit state, by their numbers.
+    auto& inv = r.Inviluppo();
+    std::vector<int> numeri;
+    for (int j = 1; j <= inv.getDatiInviluppi(tipo); ++j)
+        if (inv.CombSismica(tipo, j))
+            numeri.push_back(j);
+    if (numeri.empty())
+        throw ENonVerificabile("verifica dei nodi degli edifici esistenti senza combinazioni sismiche dello stato "
+                               "limite: il taglio del nodo è quello dell'azione sismica");
+    corlin::TDatiInviluppo def;
+    inv.getDatiInviluppoCombSismiche(tipo, corlin::IE_StrutturaCA, def);
+    for (int j = 0; j < def.NumComb && j < static_cast<int>(numeri.size()); ++j) {
+        TCombinazioneNodo c;
+        c.Numero = numeri[static_cast<std::size_t>(j)];
+        std::vector<TValoreCombNodo> somma(nt + 3);
+        for (std::size_t riga = 1; riga < def.PosAzioni.size() && riga < static_cast<std::size_t>(corlin::MaxAzioniSef);
+             ++riga) {
+            const int cond = def.PosAzioni[riga];
+            const double k = def.C(corlin::IE_StrutturaCA, static_cast<int>(riga), j);
+            if (cond < 1 || cond > sef.NumAzioni() || k == 0)
+                continue;
+            const uint8_t t = sef.Azioni[static_cast<std::size_t>(cond)].Tipo;
+            const bool sismica = t >= 4 && t <= 8;
+            const auto& v = valori(cond);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (sismica)
+                    somma[i].Sismico += std::fabs(k * v[i]);
+                else
+                    somma[i].Statico += k * v[i];
+            }
+        }
+        c.M.assign(somma.begin(), somma.begin() + static_cast<std::ptrdiff_t>(nt));
+        c.Vcx = somma[nt];
+        c.Vcy = somma[nt + 1];
+        c.N = somma[nt + 2];
+        a.Combinazioni.push_back(std::move(c));
+    }
+    return VerificaNodoEsistenteAnalisi(a);
+}
+
+// The block of the joint record of a limit state of the assessment.
+checkdata::TNodoConfinato& BloccoNodoEsistente(checkdata::TNodoStru& n, corlin::TTipoVerifica tipo)
+{
+    return tipo == corlin::TV_SLC ? n.Confinamento_Slc : tipo == corlin::TV_SLD ? n.Confinamento_Sld
+                                                                               : n.Confinamento_Slu;
+}
+
+// The capacity PGA of the limit state found by a joint that fails at a
+// step of the PGA assessment: the PGA of the step (λ ag S ST of the
+// limit state's hazard), kept at its least over the steps.
+void AbbassaPGANodoEsistente(checkdata::TNodoStru& n, const TRisorseVerifica& r, corlin::TTipoVerifica tipo)
+{
+    const auto& sito = r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    // Hazard rows: 1 SLO, 2 SLD, 3 SLV, 4 SLC.
+    const int riga = tipo == corlin::TV_SLC ? 4 : tipo == corlin::TV_SLD ? 2 : 3;
+    const auto& p = sito.Pericolosita[static_cast<std::size_t>(riga)];
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+    const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+    const double pga = r.MoltiplicatoreSismico * p.ag * Ss * St;
+    checkdata::TPGALamda& l = tipo == corlin::TV_SLC ? n.PGALamda_Slc
+                              : tipo == corlin::TV_SLD ? n.PGALamda_SldRes
+                                                       : n.PGALamda_slv;
+    checkdata::TPGALamda copia = l;
+    // Index 4: the joints.
+    checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(tipo), 1u << 4, pga, copia);
+    l = copia;
+}
+
+// A joint of an existing building at a limit state of the assessment (SLV,
+// SLC or SLD): its record block of that state; the outcome is that block's.
+bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, TRisorseVerifica& r, const TDatiNodoModello& d,
+                                  corlin::TTipoVerifica tipo)
+{
+    const TNodoAnalisiOut o = NodoEsistenteDaAnalisi(n, r, d, tipo);
+    auto& b = BloccoNodoEsistente(n, tipo);
     b = checkdata::TNodoConfinato{};
     b.Confinato = n.Confinato;
     b.Eseguita = true;
-    b.Arm.NumCombVerX = 1;
-    b.Arm.SigNt_X = static_cast<float>(t.X.RapportoT);
-    b.Arm.SigNt_Y = static_cast<float>(t.Y.RapportoT);
-    b.Arm.CodeSnt_X = t.X.FallitaT ? ErroreNodoTrazione : 0;
-    b.Arm.CodeSnt_Y = t.Y.FallitaT ? ErroreNodoTrazione : 0;
-    b.Cls.NumCombVerX = 1;
-    b.Cls.SigNc_X = static_cast<float>(c.X.RapportoC);
-    b.Cls.SigNc_Y = static_cast<float>(c.Y.RapportoC);
-    b.Cls.CodeSnc_X = c.X.FallitaC ? ErroreNodoCompressione : 0;
-    b.Cls.CodeSnc_Y = c.Y.FallitaC ? ErroreNodoCompressione : 0;
-    b.Cls.Rx = static_cast<float>(t.X.V);
-    b.Cls.Ry = static_cast<float>(t.Y.V);
-    b.Cls.scx = static_cast<float>(std::min(t.X.RapportoT, c.X.RapportoC));
-    b.Cls.scy = static_cast<float>(std::min(t.Y.RapportoT, c.Y.RapportoC));
+    b.Arm.NumCombVerX = o.X.Trazione.Rapporto <= o.X.Compressione.Rapporto ? o.X.Trazione.Combinazione
+                                                                            : o.X.Compressione.Combinazione;
+    b.Arm.NumCombVerY = o.Y.Trazione.Rapporto <= o.Y.Compressione.Rapporto ? o.Y.Trazione.Combinazione
+                                                                            : o.Y.Compressione.Combinazione;
+    b.Arm.SigNt_X = static_cast<float>(o.X.Trazione.Rapporto);
+    b.Arm.SigNt_Y = static_cast<float>(o.Y.Trazione.Rapporto);
+    b.Arm.CodeSnt_X = o.X.Trazione.Fallita ? ErroreNodoTrazione : 0;
+    b.Arm.CodeSnt_Y = o.Y.Trazione.Fallita ? ErroreNodoTrazione : 0;
+    b.Cls.NumCombVerX = o.X.Compressione.Combinazione;
+    b.Cls.NumCombVerY = o.Y.Compressione.Combinazione;
+    b.Cls.SigNc_X = static_cast<float>(o.X.Compressione.Rapporto);
+    b.Cls.SigNc_Y = static_cast<float>(o.Y.Compressione.Rapporto);
+    b.Cls.CodeSnc_X = o.X.Compressione.Fallita ? ErroreNodoCompressione : 0;
+    b.Cls.CodeSnc_Y = o.Y.Compressione.Fallita ? ErroreNodoCompressione : 0;
+    b.Cls.Rx = static_cast<float>(o.X.Trazione.V);
+    b.Cls.Ry = static_cast<float>(o.Y.Trazione.V);
+    b.Cls.scx = static_cast<float>(o.X.Rapporto());
+    b.Cls.scy = static_cast<float>(o.Y.Rapporto());
     b.CoeffSic_X = b.Cls.scx;
     b.CoeffSic_Y = b.Cls.scy;
-    b.Vn_X = static_cast<float>(t.X.V);
-    b.Vn_Y = static_cast<float>(t.Y.V);
-    b.Ttravi_X = static_cast<float>(vx);
-    b.Ttravi_Y = static_cast<float>(vy);
+    b.Vn_X = static_cast<float>(o.X.Trazione.V);
+    b.Vn_Y = static_cast<float>(o.Y.Trazione.V);
+    b.Ttravi_X = static_cast<float>(std::fabs(o.X.Trazione.Forza));
+    b.Ttravi_Y = static_cast<float>(std::fabs(o.Y.Trazione.Forza));
     // The greatest compression (the compressed strut) and the least (the
-    // tension).
-    b.N_X = static_cast<float>(in.NMaxCompr);
-    b.N_Y = static_cast<float>(in.NMinCompr);
-    const bool ok = n.EsitoVerifiche();
+    // tension) of the governing combinations.
+    b.N_X = static_cast<float>(std::max(o.X.Compressione.N, o.Y.Compressione.N));
+    b.N_Y = static_cast<float>(std::min(o.X.Trazione.N, o.Y.Trazione.N));
+    const bool ok = !o.Fallita();
+    if (!ok && r.PassoPGA)
+        AbbassaPGANodoEsistente(n, r, tipo);
+    // The outcome of this limit state alone: the blocks of the others are
+    // those of an earlier step.
     n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
 }
@@ -418,21 +613,21 @@ bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, const TDatiNodoModell
 bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
     RichiediNodoCA(n);
+    // An existing building under assessment: its joints by the rules of
+    // existing frames, not by the design rules of new ones, at the limit
+    // state the run checks (at every step of the PGA assessment, under the
+    // step's action).
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA) {
+        const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
+        if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
+            throw vantor::EMovra("Verifica dei nodi alle tensioni ammissibili non disponibile");
+        const auto a = ArchivioNodi();
+        const auto d = DatiNodoModello(n, r, *a, false);
+        return VerificaNodoEsistenteModello(n, r, d, tipo);
+    }
     RichiediStatiLimiteNodi(r);
     const auto a = ArchivioNodi();
     const auto d = DatiNodoModello(n, r, *a);
-    // An existing building under assessment: its joints by the rules of
-    // existing frames, not by the design rules of new ones.
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA) {
-        // Its joint shear comes from the beams' bars at yield, whatever the
-        // action: at the steps of the PGA assessment it would fail the
-        // joint at the smallest action and give no capacity. The joint
-        // shear of the analysis at each step is not built yet.
-        if (r.PassoPGA)
-            throw ENonVerificabile("verifica dei nodi degli edifici esistenti non eseguita ai passi della PGA: "
-                                   "il taglio del nodo dalle sollecitazioni di ogni passo non è ancora disponibile");
-        return VerificaNodoEsistenteModello(n, d);
-    }
     auto& b = n.Confinamento_Slu;
     const int norma = d.In.Norma;
     if (norma != 3 && norma != 5 && norma != 6)

@@ -5,6 +5,7 @@
 // program's own checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "report/URelazione_Calcolo.h"
 
 using namespace calcrun;
@@ -479,6 +481,12 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // produce.
 // And with the damage-limit check of the members' chord rotation beside
 // the drift.
+// The step (from 0) at which the first joint of the existing example fails
+// at SLV: λ 0.3 (PGA 0.1040 g), 4 joints; all 12 by λ 0.5. With the joints
+// checked the SLV capacity of the example is 0.20 (0.60 while they were
+// left unchecked at the steps).
+constexpr int PassoPrimoNodoFallitoEsistente = 2;
+
 enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD };
 class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 
@@ -538,6 +546,8 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     auto contesto = ContestoPassoPGA(m, lin, pga, base, motore, riepilogo, 2);
     // The failures each step counts at SLV.
     std::vector<int> fallimenti;
+    // The joints at SLV: failures and unchecked joints of each step.
+    std::vector<int> nodiFalliti, nodiNonVerificati;
     auto fase = contesto->Servizi.VerificaFase;
     contesto->Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p,
                                          bool u, TFallimentiPGA& x) {
@@ -545,6 +555,10 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             fallimenti.push_back(0);
         TFallimentiPGA y;
         fase(sl, f, l, p, u, y);
+        if (f == F::FaseVerNodiStru && sl == StatoLimitePGA_SLV) {
+            nodiFalliti.push_back(y.Err[4]);
+            nodiNonVerificati.push_back(y.NonVerificati);
+        }
         for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
             x.Eff[k] = x.Eff[k] || y.Eff[k];
             x.Err[k] += y.Err[k];
@@ -636,6 +650,73 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     EXPECT_GT(fallimenti.back(), 0);
     EXPECT_GT(r.Capacita.L[0], 0);
     EXPECT_LT(r.Capacita.L[0], 1.5);
+    // The joints are checked at every step with the joint shear of the
+    // step's forces: only the feet (no column below) stay unchecked; more
+    // action, no fewer failing joints; none fails at the first step.
+    ASSERT_EQ(nodiFalliti.size(), stati.size());
+    int primoNodo = -1;
+    for (std::size_t k = 0; k < nodiFalliti.size(); ++k) {
+        EXPECT_EQ(nodiNonVerificati[k], nodiNonVerificati.front()) << "passo " << k + 1;
+        if (k > 0)
+            EXPECT_GE(nodiFalliti[k], nodiFalliti[k - 1]) << "passo " << k + 1;
+        if (nodiFalliti[k] > 0 && primoNodo < 0)
+            primoNodo = static_cast<int>(k);
+    }
+    EXPECT_EQ(nodiFalliti.front(), 0);
+    EXPECT_EQ(primoNodo, PassoPrimoNodoFallitoEsistente);
+    {
+        // Each failing joint keeps the PGA of the step at which it first
+        // failed (λ ag S ST of SLV); the statistics count them per floor.
+        checkdata::ImpostaNomeFileTmp(base);
+        const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
+        const auto& p = sito.Pericolosita[3];
+        double Ss = 1, Cc = 1;
+        nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
+        const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
+        const double pgaPrimo = (primoNodo + 1) * corlin::TDatiCalcoloPGA::PassoLambda * p.ag * Ss * St;
+        checkdata::TNodoStru::FileApri(false);
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        int trovati = 0, verificati = 0;
+        double minimo = 1e9;
+        for (int64_t i = 0; i < checkdata::TNodoStru::FileSize(); ++i) {
+            n->FileRead(i);
+            if (n->EsitoVerifica == checkdata::EV_None)
+                continue;
+            ++verificati;
+            if (n->PGALamda_slv.Trovata(4)) {
+                ++trovati;
+                const double x = n->PGALamda_slv.VetPga[4];
+                minimo = std::min(minimo, x);
+                EXPECT_EQ(n->PGALamda_slv.Pga(), x);
+            }
+        }
+        checkdata::TNodoStru::FileChiudi();
+        EXPECT_EQ(trovati, nodiFalliti.back());
+        if (primoNodo >= 0)
+            EXPECT_NEAR(minimo, pgaPrimo, 1e-9);
+        checks::TOpzioniStatPGA on;
+        on.Famiglie = {false, false, false, false, false, true, false};
+        on.Verifica = checks::TVerificaStatPGA::Nodo;
+        const auto sn = checks::CalcolaStatistichePGA(on, m.DatiGenModello.StrutturaDatiGenerali.NumPiani);
+        int elementi = 0, trovatiStat = 0;
+        double minStat = 1e9;
+        for (const auto& pp : sn.Piani) {
+            elementi += pp.Elementi;
+            trovatiStat += pp.Trovati;
+            if (pp.Trovati > 0)
+                minStat = std::min(minStat, pp.PgaMin);
+        }
+        EXPECT_EQ(elementi, verificati);
+        EXPECT_EQ(trovatiStat, trovati);
+        if (trovati > 0)
+            EXPECT_NEAR(minStat, minimo, 1e-12);
+        std::string fn;
+        for (int x : nodiFalliti)
+            fn += std::to_string(x) + " ";
+        std::printf("joints failing per step: %s(unchecked feet %d), first at step %d, PGA %.4f g; "
+                    "statistics: %d joints, %d with a capacity PGA\n",
+                    fn.c_str(), nodiNonVerificati.front(), primoNodo + 1, minimo, elementi, trovatiStat);
+    }
     // The members were told ductile or brittle on the first step. By hand
     // (riferimenti/identifica_elementi_pga.py): the 30 x 50 beams with
     // 6φ14 and φ6/20 yield at 5.84e5 daN·cm, a shear of 2780 daN over

@@ -3,6 +3,7 @@
 // wrapped in FRP. Reference values: riferimenti/nodi_esistenti.py.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "checks/UNodiEsistenti.h"
@@ -227,6 +228,73 @@ TEST(NodiEsistenti, DiametroMassimoDelleBarreNelNodo)
     // No beam in the direction, and the bounds of the limit.
     EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 400, true, {}, 26).Limite, 32);
     EXPECT_EQ(LimiteDiametroBarreNodo(2, 0, 40, 40, fcd, 25.6, fyd, 200, false, rho, 12).Limite, 14);
+}
+
+} // namespace test_nodi_esistenti
+
+namespace test_nodi_esistenti {
+
+// The joint shear of the analysis, combination by combination, against
+// riferimenti/nodi_esistenti.py ("joint shear of the analysis").
+TEST(NodiEsistenti, TaglioDelNodoDalleSollecitazioni)
+{
+    TNodoAnalisiIn in;
+    in.Ag = 1600;
+    in.fc = 200;
+    for (double alfa : {0.0, 180.0}) {
+        TTraveNodoAnalisi t;
+        t.Trave.Alfa = alfa;
+        t.Trave.d = 45;
+        t.Trave.AsNeg = 10;
+        t.Trave.AsPos = 6;
+        t.Trave.fy = 4000;
+        t.Trave.Altezza = 50;
+        t.Direzione = 0;
+        t.LatoA = alfa == 0.0;
+        in.Travi.push_back(t);
+    }
+    auto comb = [](int numero, double mt, double nt) {
+        TCombinazioneNodo c;
+        c.Numero = numero;
+        c.M = {{-500000, mt}, {-500000, mt}};
+        c.N = {60000, nt};
+        c.Vcx = {0, 3000};
+        return c;
+    };
+    // Without seismic action the hogging beams pull the joint both ways:
+    // no joint shear, nothing to check.
+    in.Combinazioni = {comb(1, 0, 0)};
+    in.Combinazioni[0].Vcx = {};
+    auto o = VerificaNodoEsistenteAnalisi(in);
+    EXPECT_NEAR(o.X.Trazione.V, 0, 1e-9);
+    EXPECT_EQ(o.X.Trazione.Rapporto, RapportoNodoSenzaDomanda);
+    EXPECT_FALSE(o.Fallita());
+    // The moderate combination alone: the bars below their yield force.
+    in.Combinazioni = {comb(1, 1.0e6, 5000)};
+    o = VerificaNodoEsistenteAnalisi(in);
+    EXPECT_NEAR(o.X.Trazione.V, 46382.7160, 1e-3);
+    EXPECT_NEAR(o.X.Trazione.N, 55000, 1e-9);
+    EXPECT_DOUBLE_EQ(o.X.Trazione.Rapporto, 0.81);
+    EXPECT_DOUBLE_EQ(o.X.Compressione.Rapporto, 1.80);
+    EXPECT_NEAR(o.X.Compressione.N, 65000, 1e-9);
+    // With the strong one, its bars at yield cap the shear (40 000 + 24 000
+    // less the column's 3000) and it governs both checks.
+    in.Combinazioni.push_back(comb(2, 3.0e6, 15000));
+    o = VerificaNodoEsistenteAnalisi(in);
+    EXPECT_NEAR(o.X.Trazione.V, 61000, 1e-6);
+    EXPECT_EQ(o.X.Trazione.Combinazione, 2);
+    EXPECT_DOUBLE_EQ(o.X.Trazione.Rapporto, 0.50);
+    EXPECT_TRUE(o.X.Trazione.Fallita);
+    EXPECT_DOUBLE_EQ(o.X.Compressione.Rapporto, 1.47);
+    EXPECT_EQ(o.X.Compressione.Combinazione, 2);
+    EXPECT_FALSE(o.X.Compressione.Fallita);
+    EXPECT_TRUE(o.Fallita());
+    // No beam along Y: nothing there.
+    EXPECT_EQ(o.Y.Trazione.Rapporto, RapportoNodoSenzaDomanda);
+    EXPECT_FALSE(o.Y.Fallita());
+    // A combination whose moments do not match the beams is refused.
+    in.Combinazioni[0].M.pop_back();
+    EXPECT_THROW(VerificaNodoEsistenteAnalisi(in), std::invalid_argument);
 }
 
 } // namespace test_nodi_esistenti

@@ -23,6 +23,8 @@
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -493,6 +495,126 @@ TEST(NodiVerifica, PiediNonVerificati)
     EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
 }
 
+// The governing figures of an existing joint by hand from the solver's
+// diagrams (see NodiVerifica.EdificioValutatoNodiEsistenti).
+struct TManoNodoEsistente {
+    int CombX = 0;
+    double Vx = 0, Vy = 0, RapportoTX = 1e9, RapportoTY = 1e9, RapportoCX = 1e9, RapportoCY = 1e9;
+    double VxSnervamento = 0;
+};
+// From riferimenti/nodi_esistenti_modello.py: the site's action and 0.3
+// times it (joint shear X, tension ratio).
+constexpr double RifVxSito = 60608.54, RifRtXSito = 0.68, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
+
+TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda)
+{
+    TManoNodoEsistente h;
+    const auto& sef = *e.Calcolo.GetPSefInput();
+    auto elemento = [&](int asta, int& staz) {
+        for (int k = 1; k <= sef.NumAste; ++k) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+            if (a.AstaModello == asta && (a.NodoI == n.IndSef || a.NodoJ == n.IndSef)) {
+                staz = a.NodoI == n.IndSef ? 0 : std::min<int>(a.Suddivisioni, 19);
+                return k;
+            }
+        }
+        ADD_FAILURE() << "asta " << asta;
+        return 0;
+    };
+    corlin::TVetDatiInviluppo defs;
+    e.Modello.DatiGenModello.getDatiInviluppi(defs);
+    const auto& def = defs[corlin::TV_SLV];
+    // Per combination: gravity part and seismic magnitude of a value read
+    // at one station.
+    auto combina = [&](int el, int staz, int comp, int j, double& st, double& si) {
+        st = si = 0;
+        for (std::size_t r = 1; r < def.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+            const int c = def.PosAzioni[r];
+            const double k = def.C(corlin::IE_StrutturaCA, static_cast<int>(r), j);
+            if (c < 1 || k == 0)
+                continue;
+            const auto t = sef.Azioni[static_cast<std::size_t>(c)].Tipo;
+            const double v = e.Calcolo.GetDiagAsta(el, c, corlin::TV_SLV, 0, nullptr, 1.0)[static_cast<std::size_t>(staz)]
+                                                   [static_cast<std::size_t>(comp)];
+            if (t >= 4 && t <= 8)
+                si += std::fabs(lamda * k * v);
+            else
+                st += k * v;
+        }
+    };
+    const double d = 45.0, leva = 0.9 * d, ag = 2500.0, fc = 250.0 / 1.5;
+    const checkdata::TNodoStruQuad* quad[4] = {&n.TraQuad1, &n.TraQuad3, &n.TraQuad2, &n.TraQuad4};
+    int el[4], staz[4];
+    double cap[4][2]; // bottom, top
+    for (int q = 0; q < 4; ++q) {
+        el[q] = elemento(quad[q]->NumAstaGlob, staz[q]);
+        float cop = 0;
+        const auto mr = MomentiTraveNodoV(e.Base, quad[q]->NumAstaGlob, n.Piano, n.Nodo, cop);
+        cap[q][0] = mr.first / leva;
+        cap[q][1] = mr.second / leva;
+    }
+    h.VxSnervamento = std::max(cap[0][1] + cap[1][0], cap[0][0] + cap[1][1]);
+    int sc = 0;
+    const int ec = elemento(n.NumPilSup, sc);
+    // The framed example's columns stand square to the axes: the local
+    // shears are the global ones (which is which, by the rotation).
+    const auto R = corlin::MatriceRotazioneSEF(sef, ec);
+    const int compX = std::fabs(R[1][0]) > 0.5 ? 8 : 6, compY = compX == 8 ? 6 : 8;
+    for (int j = 0; j < def.NumComb; ++j) {
+        bool sismica = false;
+        for (std::size_t r = 1; r < def.PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+            const int c = def.PosAzioni[r];
+            if (c >= 1 && def.C(corlin::IE_StrutturaCA, static_cast<int>(r), j) != 0 &&
+                sef.Azioni[static_cast<std::size_t>(c)].Tipo >= 4 && sef.Azioni[static_cast<std::size_t>(c)].Tipo <= 8)
+                sismica = true;
+        }
+        if (!sismica)
+            continue;
+        double ms[4], mt[4];
+        for (int q = 0; q < 4; ++q)
+            combina(el[q], staz[q], 5, j, ms[q], mt[q]);
+        double ns, nt, vxs, vxt, vys, vyt;
+        combina(ec, sc, 3, j, ns, nt);
+        combina(ec, sc, compX, j, vxs, vxt);
+        combina(ec, sc, compY, j, vys, vyt);
+        const double nMin = -ns - nt, nMax = -ns + nt; // compression positive
+        auto forza = [&](int q, double m) {
+            const double f = m / leva;
+            return f < 0 ? -std::min(-f, cap[q][1]) : std::min(f, cap[q][0]);
+        };
+        // Side A (quadrants 1, 2) towards +X/+Y, side B the other way: the
+        // bars' pushes add when A hogs and B sags, or the reverse.
+        auto taglio = [&](int a, int bq, double vs, double vt) {
+            const double v1 = std::fabs(forza(a, ms[a] - mt[a]) - forza(bq, ms[bq] + mt[bq]));
+            const double v2 = std::fabs(forza(a, ms[a] + mt[a]) - forza(bq, ms[bq] - mt[bq]));
+            return std::max(v1, v2) - std::min(std::fabs(vs - vt), std::fabs(vs + vt));
+        };
+        const double vx = taglio(0, 1, vxs, vxt), vy = taglio(2, 3, vys, vyt);
+        auto rapporti = [&](double v, double nn, bool trazione) {
+            const double a = nn / (2 * ag), r = std::sqrt(a * a + (v / ag) * (v / ag));
+            return trazione ? std::round(0.3 * std::sqrt(fc / 10) * 10 / std::fabs(a - r) * 100) / 100
+                            : std::round(0.5 * fc / std::fabs(a + r) * 100) / 100;
+        };
+        const double tx = rapporti(vx, nMin, true), ty = rapporti(vy, nMin, true);
+        if (tx < h.RapportoTX) {
+            h.RapportoTX = tx;
+            h.Vx = vx;
+            h.CombX = j + 1;
+            std::printf("lambda %.2f comb %d: beams X Ms %.2f %.2f Mt %.2f %.2f caps bottom/top %.3f %.3f / "
+                        "%.3f %.3f N %.2f Vc %.2f +- %.2f -> V %.2f ratio %.2f\n",
+                        lamda, j + 1, ms[0], ms[1], mt[0], mt[1], cap[0][0], cap[0][1], cap[1][0], cap[1][1], nMin,
+                        vxs, vxt, vx, tx);
+        }
+        if (ty < h.RapportoTY) {
+            h.RapportoTY = ty;
+            h.Vy = vy;
+        }
+        h.RapportoCX = std::min(h.RapportoCX, rapporti(vx, nMax, false));
+        h.RapportoCY = std::min(h.RapportoCY, rapporti(vy, nMax, false));
+    }
+    return h;
+}
+
 // The framed example assessed as an existing building: its joints are
 // checked by the rules of existing frames (principal stresses of the joint
 // panel, C8.7.2.3.5), every one with a column below gets its result, none
@@ -533,67 +655,84 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     ASSERT_EQ(n.Piano, 1);
     ASSERT_EQ(n.Nodo, 5);
     const auto& b = n.Confinamento_Slu;
-    EXPECT_NEAR(b.N_X, 35740.27, 0.5);
-    // The hand check from the span records' end resisting moments (they
-    // follow the beams' bars): joint shear Σ MR / (0.9 d), d = 45 cm, the
-    // larger sway sense; σ = N/(2 Ag) ∓ √((N/(2 Ag))² + (V/Ag)²) on the
-    // 50 x 50 column; tension against 0.3 √fc, compression against 0.5 fc,
-    // fc = fck/1.5 (C25/30). With MR 1.256236e6 / 2.036731e6 (X) and
-    // 1.624887e6 (Y) the script gives V 81307.82 / 80241.35 daN, tension
-    // 0.47 / 0.48 (fails, code 120), compression 2.06 / 2.08.
-    double mr[4][2];
-    int k = 0;
-    for (const auto* q : {&n.TraQuad1, &n.TraQuad2, &n.TraQuad3, &n.TraQuad4}) {
-        float cop = 0;
-        const auto m = MomentiTraveNodoV(e->Base, q->NumAstaGlob, n.Piano, n.Nodo, cop);
-        mr[k][0] = m.first, mr[k][1] = m.second;
-        ++k;
+    // The hand check of the joint from the solver's own diagrams, read
+    // here member by member: per seismic combination of SLV the beams' end
+    // moments over the joint (Mxz, bottom bars in tension positive; the
+    // gravity part, the seismic part with either sign), the bar forces
+    // M/(0.9 d) capped by the span records' end resisting moments over
+    // 0.9 d, the two sway senses; less the shear of the column above (its
+    // smaller magnitude); σ = N/(2 Ag) ∓ √((N/(2 Ag))² + (V/Ag)²) on the
+    // 50 x 50 column with the least compression of the combination;
+    // tension against 0.3 √fc, compression against 0.5 fc, fc = fck/1.5.
+    const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0);
+    EXPECT_EQ(b.Arm.NumCombVerX, mano.CombX);
+    EXPECT_NEAR(b.Cls.Rx, mano.Vx, 0.5);
+    EXPECT_NEAR(b.Cls.Ry, mano.Vy, 0.5);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(mano.RapportoTX));
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_Y, static_cast<float>(mano.RapportoTY));
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, static_cast<float>(mano.RapportoCX));
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_Y, static_cast<float>(mano.RapportoCY));
+    // riferimenti/nodi_esistenti_modello.py from the governing combination's
+    // moments, caps, axial force and column shear that ManoNodoEsistente
+    // prints.
+    EXPECT_NEAR(b.Cls.Rx, RifVxSito, 1.0);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(RifRtXSito));
+    // The analysis' joint shear stays below the beams at yield (the cap).
+    EXPECT_LT(b.Cls.Rx, mano.VxSnervamento);
+    EXPECT_EQ(b.Arm.CodeSnt_X != 0, b.Arm.SigNt_X < 1.0f);
+    EXPECT_EQ(b.Cls.CodeSnc_X != 0, b.Cls.SigNc_X < 1.0f);
+    EXPECT_FLOAT_EQ(b.CoeffSic_X, std::min(b.Arm.SigNt_X, b.Cls.SigNc_X));
+    EXPECT_EQ(n.EsitoVerifica, b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
+                                   ? checkdata::EV_KO
+                                   : checkdata::EV_OK);
+    // The log names a failing joint, the direction and the ratio.
+    if (b.Arm.CodeSnt_X != 0) {
+        char riga[200];
+        std::snprintf(riga, sizeof riga,
+                      "Nodo 14) Imp.1 Filo 5\n    Verifica a trazione diagonale non superata. Direzione X: "
+                      "resistenza/tensione principale = %.2f (taglio nel nodo X = %.2f daN",
+                      b.Arm.SigNt_X, b.Cls.Rx);
+        EXPECT_NE(giornale.find(riga), std::string::npos) << giornale;
     }
-    const double leva = 0.9 * 45.0;
-    const double vx = std::max(mr[0][1] + mr[2][0], mr[0][0] + mr[2][1]) / leva;
-    const double vy = std::max(mr[1][1] + mr[3][0], mr[1][0] + mr[3][1]) / leva;
-    const double fc = 250.0 / 1.5, ag = 2500.0, nn = b.N_Y;
-    auto rapporti = [&](double v, double nCompr) {
-        const double a = nCompr / (2 * ag), r = std::sqrt(a * a + (v / ag) * (v / ag));
-        return std::pair{std::round(0.3 * std::sqrt(fc / 10) * 10 / std::fabs(a - r) * 100) / 100,
-                         std::round(0.5 * fc / std::fabs(a + r) * 100) / 100};
-    };
-    EXPECT_NEAR(b.Cls.Rx, vx, 0.5);
-    EXPECT_NEAR(b.Cls.Ry, vy, 0.5);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(rapporti(vx, nn).first));
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_Y, static_cast<float>(rapporti(vy, nn).first));
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, static_cast<float>(rapporti(vx, b.N_X).second));
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_Y, static_cast<float>(rapporti(vy, b.N_X).second));
-    // The tension of the joint panel fails by far, the compression passes.
-    EXPECT_LT(b.Arm.SigNt_X, 0.6f);
-    EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoTrazione);
-    EXPECT_EQ(b.Arm.CodeSnt_Y, ErroreNodoTrazione);
-    EXPECT_GT(b.Cls.SigNc_X, 1.5f);
-    EXPECT_EQ(b.Cls.CodeSnc_X, 0);
-    EXPECT_FLOAT_EQ(b.CoeffSic_X, b.Arm.SigNt_X);
-    EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
-    // The log names the joint, the direction and the ratio.
-    char riga[200];
-    std::snprintf(riga, sizeof riga,
-                  "Nodo 14) Imp.1 Filo 5\n    Verifica a trazione diagonale non superata. Direzione X: "
-                  "resistenza/tensione principale = %.2f (taglio nel nodo X = %.2f daN",
-                  b.Arm.SigNt_X, b.Cls.Rx);
-    EXPECT_NE(giornale.find(riga), std::string::npos) << giornale;
     // The hierarchy of strengths is not asked of an existing building.
     EXPECT_FALSE(n.GerRes.VerEseguita);
 
-    // At a step of the PGA assessment the joint shear of the beams at yield
-    // does not grow with the action: the joints are left unchecked there,
-    // with the reason, never failed at every step nor passed.
+    // At a step of the PGA assessment the joint shear follows the step's
+    // action: every joint with a column below is checked, with a smaller
+    // shear than under the site's action, and the hand check holds at the
+    // step's multiplier.
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     TMotoreVerifiche passo(e->Modello, e->Base, e->Base + ".calcolazione");
     passo.NumThread = 1;
     passo.PassoPGA = true;
-    passo.MoltiplicatoreSismico = 0.1;
+    passo.MoltiplicatoreSismico = 0.3;
     TGiornaleVerifiche gp;
     passo.Giornale = &gp;
     passo.Esegui(false);
     const auto& cp = passo.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
-    EXPECT_EQ(cp.NonVerificati, 36) << gp.Testo();
-    EXPECT_NE(gp.Testo().find("non eseguita ai passi della PGA"), std::string::npos);
+    EXPECT_EQ(cp.NonVerificati, 9) << gp.Testo();
+    EXPECT_EQ(gp.Testo().find("non eseguita ai passi della PGA"), std::string::npos);
+    const auto passoNodi = LeggiNodiV(e->Base);
+    const auto& bp = passoNodi[13].Confinamento_Slu;
+    ASSERT_TRUE(bp.Eseguita);
+    EXPECT_LT(bp.Cls.Rx, b.Cls.Rx);
+    EXPECT_GT(bp.Arm.SigNt_X, b.Arm.SigNt_X);
+    const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3);
+    EXPECT_NEAR(bp.Cls.Rx, manoPasso.Vx, 0.5);
+    EXPECT_FLOAT_EQ(bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
+    EXPECT_FLOAT_EQ(bp.Cls.SigNc_X, static_cast<float>(manoPasso.RapportoCX));
+    EXPECT_NEAR(bp.Cls.Rx, RifVxPasso, 1.0);
+    EXPECT_FLOAT_EQ(bp.Arm.SigNt_X, static_cast<float>(RifRtXPasso));
+    // A joint failing at the step keeps the step's PGA as its capacity
+    // (λ ag S ST of SLV), one that holds finds none.
+    int fallitiPasso = 0;
+    for (const auto& x : passoNodi) {
+        if (x.Piano == 0)
+            continue;
+        const bool ko = x.EsitoVerifica == checkdata::EV_KO;
+        fallitiPasso += ko ? 1 : 0;
+        EXPECT_EQ(x.PGALamda_slv.Trovata(4), ko);
+    }
+    EXPECT_EQ(cp.Falliti, fallitiPasso);
+    std::printf("joints failing at 0.3 x the site's action: %d of 27\n", fallitiPasso);
 }

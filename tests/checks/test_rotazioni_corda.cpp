@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -15,6 +16,10 @@
 namespace test_rotazioni_corda {
 
 using namespace checks;
+
+// riferimenti/rotazioni_corda_rinforzate.py: θy and θu of the FRP-strengthened
+// end of a 40 x 40 column.
+constexpr double RifThetaYRinforzato = 1.013834328e-02, RifThetaURinforzato = 9.367932752e-03;
 
 // Bars as (y, diameter mm) pairs, x = 0: only y matters to a straight bend.
 quarnet::TSezioneNew SezioneCorda(std::initializer_list<std::pair<double, int>> barre)
@@ -389,6 +394,115 @@ TEST(RotazioniCorda, CurvatureDaiRisultatiEBarreRuotate)
     EXPECT_NEAR(p.Y, -3 * 0.6 + 4 * 0.8, 1e-6);
     EXPECT_DOUBLE_EQ(RotazioneSnervamentoTravePilastro(false, 14, 200, 4400, 50, 300, 5e-5, 0),
                      RotazioneSnervamento(true, false, 14, 200, 4400, 50, 300, 5e-5, 0));
+}
+
+} // namespace test_rotazioni_corda
+
+namespace test_rotazioni_corda {
+
+// A 40 x 40 column, 8φ20, with CFRP strips on its four faces at its first
+// end and none at its second: the first end is checked on the strengthened
+// section (its own materials, the strips turned with the section for the
+// second plane), the second as a plain column. θy and θu of the first end
+// by hand from its curvatures (riferimenti/rotazioni_corda_rinforzate.py).
+TEST(RotazioniCorda, PilastroRinforzatoConFRPAUnEstremo)
+{
+    TMembroCordaRinforzato mr;
+    TMembroCorda& pil = mr.Membro;
+    pil.b = pil.h = 40;
+    pil.Opzioni.R2 = false;
+    quarnet::TSezioneNew s =
+        SezioneCorda({{-16, 20}, {-16, 20}, {-16, 20}, {0, 20}, {0, 20}, {16, 20}, {16, 20}, {16, 20}});
+    const double xs[] = {-16, 0, 16, -16, 16, -16, 0, 16};
+    for (std::size_t i = 0; i < 8; ++i)
+        s.Ferri[i].X = float(xs[i]);
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    s.Poligoni.push_back(p);
+    TMaterialiCorda mat;
+    mat.fc = 200;
+    mat.Ec = 3.0e5;
+    mat.fy = 4400;
+    pil.Estremi[0].Sezione = s;
+    pil.Estremi[0].Materiali = mat;
+    // Three combinations: a moderate one, one with twice the deflection
+    // (it governs), one without demand.
+    pil.Estremi[0].Combinazioni = {{60000, -1.0e6, -1.0e6, 150, 0.3, 150, 0.3},
+                                   {60000, -1.0e6, -1.0e6, 150, 0.6, 150, 0.6},
+                                   {60000, -1.0e6, -1.0e6, 150, 0.0, 150, 0.0}};
+    pil.Estremi[1] = pil.Estremi[0];
+    pil.Estremi[1].NumeroSezione = 2;
+    auto& e0 = mr.Estremi[0];
+    e0.Rinforzato = true;
+    e0.Rinforzo.Frp = {{0.0f, -20.0f, 1.2f}, {0.0f, 20.0f, 1.2f}, {-20.0f, 0.0f, 1.2f}, {20.0f, 0.0f, 1.2f}};
+    e0.Rinforzo.ffd = 15000;
+    e0.Rinforzo.EpsFd = 0.006;
+    e0.Materiali.fc = 200;
+    e0.Materiali.Ec = 3.0e5;
+    e0.Materiali.fy = 4400;
+
+    const TVerCapCorda y = VerificaRotazioneSnervamentoPilastroRinforzato(mr);
+    const TVerCapCorda u = VerificaRotazioneUltimaPilastroRinforzato(mr);
+    // The plain end is the plain column's.
+    const TVerCapCorda py = VerificaRotazioneSnervamentoPilastro(pil);
+    const TVerCapCorda pu = VerificaRotazioneUltimaPilastro(pil);
+    for (int q = 0; q < 2; ++q) {
+        EXPECT_DOUBLE_EQ(y.Voci[1][q].Capacita, py.Voci[1][q].Capacita);
+        EXPECT_DOUBLE_EQ(u.Voci[1][q].Capacita, pu.Voci[1][q].Capacita);
+        EXPECT_EQ(u.Voci[1][q].Sezione, 2);
+    }
+    // The strengthened end: the governing combination is the second, and
+    // its entry is the strengthened section's check with D = b.
+    TDomandaCorda d;
+    d.N = 60000;
+    d.M = -1.0e6;
+    d.Lv = 150;
+    d.Delta = 0.6;
+    const auto sy = VerificaRotazioneSnervamentoSezioneRinforzata(s, e0.Rinforzo, e0.Materiali, 40, 40, false, d);
+    const auto su =
+        VerificaRotazioneUltimaSezioneRinforzata(s, e0.Rinforzo, e0.Materiali, 40, 40, false, false, true, d);
+    ASSERT_TRUE(sy.Convergenza);
+    ASSERT_TRUE(su.Convergenza);
+    EXPECT_EQ(y.Voci[0][0].Combinazione, 2);
+    EXPECT_EQ(u.Voci[0][0].Combinazione, 2);
+    EXPECT_DOUBLE_EQ(y.Voci[0][0].Capacita, sy.ThetaY);
+    EXPECT_DOUBLE_EQ(u.Voci[0][0].Capacita, su.ThetaU);
+    EXPECT_DOUBLE_EQ(u.Voci[0][0].PhiU, su.PhiU);
+    // Square section, bars and strips alike on all faces: the second plane,
+    // section and strips turned together, gives what the first gives.
+    EXPECT_NEAR(y.Voci[0][1].Capacita, y.Voci[0][0].Capacita, 1e-9);
+    EXPECT_NEAR(u.Voci[0][1].Capacita, u.Voci[0][0].Capacita, 1e-9);
+    // C8.7.2.3.2 by hand from the curvatures (m, MPa): θy = φy Lv/3 +
+    // 0.0013 (1 + 1.5 h/Lv) + 0.13 φy db fy/√fc; Lpl = 0.1 Lv + 0.17 h +
+    // 0.24 db fy/√fc; θu = 0.85 [θy + (φu − φy) Lpl (1 − 0.5 Lpl/Lv)]/1.5.
+    const double phy = 100 * y.Voci[0][0].PhiY, phu = 100 * u.Voci[0][0].PhiU, Lv = 1.5, H = 0.4;
+    const double ty = phy * Lv / 3 + 0.0013 * (1 + 1.5 * H / Lv) + 0.13 * phy * 0.020 * 440 / std::sqrt(20.0);
+    const double lpl = 0.1 * Lv + 0.17 * H + 0.24 * 0.020 * 440 / std::sqrt(20.0);
+    const double tu = 0.85 / 1.5 * (ty + (phu - phy) * lpl * (1 - 0.5 * lpl / Lv));
+    EXPECT_NEAR(y.Voci[0][0].Capacita, ty, 1e-12);
+    EXPECT_NEAR(u.Voci[0][0].Lpl, 100 * lpl, 1e-9);
+    EXPECT_NEAR(u.Voci[0][0].Capacita, tu, 1e-12);
+    EXPECT_NEAR(y.Voci[0][0].Capacita, RifThetaYRinforzato, 1e-7);
+    EXPECT_NEAR(u.Voci[0][0].Capacita, RifThetaURinforzato, 1e-7);
+    std::printf("strengthened end: phi_y %.9e phi_u %.9e (1/cm) theta_y %.9e theta_u %.9e\n", y.Voci[0][0].PhiY,
+                u.Voci[0][0].PhiU, y.Voci[0][0].Capacita, u.Voci[0][0].Capacita);
+    EXPECT_NEAR(u.Voci[0][0].Rapporto, tu / (0.6 / 150), 1e-9);
+    EXPECT_EQ(u.Verificata, u.Voci[0][0].Rapporto >= 1 && u.Voci[0][1].Rapporto >= 1 &&
+                                u.Voci[1][0].Rapporto >= 1 && u.Voci[1][1].Rapporto >= 1);
+    // Without R5 the strengthened end's θu is cut by a quarter.
+    mr.R5 = false;
+    EXPECT_NEAR(VerificaRotazioneUltimaPilastroRinforzato(mr).Voci[0][0].Capacita, 0.75 * tu, 1e-12);
+    mr.R5 = true;
+    // Only the demand-free combination: no ratio, read as 10000; a deflection
+    // far beyond θu fails the member.
+    for (auto& e : pil.Estremi)
+        e.Combinazioni = {{60000, -1.0e6, -1.0e6, 150, 0.0, 150, 0.0}};
+    EXPECT_DOUBLE_EQ(VerificaRotazioneUltimaPilastroRinforzato(mr).Voci[0][0].Rapporto, 10000.0);
+    EXPECT_TRUE(VerificaRotazioneUltimaPilastroRinforzato(mr).Verificata);
+    pil.Estremi[0].Combinazioni = {{60000, -1.0e6, -1.0e6, 150, 15.0, 150, 0.0}};
+    const auto ko = VerificaRotazioneUltimaPilastroRinforzato(mr);
+    EXPECT_FALSE(ko.Verificata);
+    EXPECT_LT(ko.Voci[0][0].Rapporto, 1.0);
 }
 
 } // namespace test_rotazioni_corda

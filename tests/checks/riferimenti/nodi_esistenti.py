@@ -105,3 +105,43 @@ for nome, base, segno in (("x", Tx, -1), ("y", Ty, 1)):
     while round(abs(R / (base + segno * T)), 2) >= 1:
         T += 100
     print(f"frp forte, anchorage 300: capacity {nome} T={T}")
+
+
+# ---------------------------------------------------------------------------
+# The joint shear of the analysis, combination by combination
+# (NodiEsistenti.TaglioDelNodoDalleSollecitazioni). Two beams along X (towards
+# +X and -X), d = 45 cm, bars at yield 10 cm2 on top and 6 cm2 at the bottom
+# at fy 4000 daN/cm2: caps 40 000 (top) and 24 000 daN (bottom). Each value is
+# its part without the seismic action and the seismic magnitude, the seismic
+# term taken with either sign, both beams' moments in the same combination:
+#   sense 1: beam A hogs (s - t), beam B sags (s + t); sense 2 the reverse;
+#   F = M/(0.9 d) capped; X = F_A cos 0 + F_B cos 180; V = |X| - min|Vc s -/+ t|
+# with the least compression of the combination for the tension check and
+# the greatest for the compression. Ag 1600 cm2, fc 200 daN/cm2.
+print("joint shear of the analysis")
+CAP_SUP, CAP_INF = 10 * 4000.0, 6 * 4000.0
+LEVA = 0.9 * 45
+
+
+def f_trave(m):
+    f = m / LEVA
+    return -min(-f, CAP_SUP) if f < 0 else min(f, CAP_INF)
+
+
+COMB = {
+    # number: (Ms, Mt (both beams), N s, N t, Vc s, Vc t)
+    1: (-500000.0, 1000000.0, 60000.0, 5000.0, 0.0, 3000.0),
+    2: (-500000.0, 3000000.0, 60000.0, 15000.0, 0.0, 3000.0),
+}
+for k, (ms, mt, ns, nt, vs, vt) in COMB.items():
+    s1 = abs(f_trave(ms - mt) - f_trave(ms + mt))
+    s2 = abs(f_trave(ms + mt) - f_trave(ms - mt))
+    V = max(s1, s2) - min(abs(vs - vt), abs(vs + vt))
+    for nome, nn in (("tension", ns - nt), ("compression", ns + nt)):
+        a = nn / (2 * Ag)
+        r = math.sqrt(a * a + (V / Ag) ** 2)
+        if nome == "tension":
+            rap = round(0.3 * math.sqrt(fc / 10) * 10 / abs(a - r), 2)
+        else:
+            rap = round(0.5 * fc / abs(a + r), 2)
+        print(f"  comb {k}: V = {V:.4f} daN, N = {nn:.1f}, {nome} ratio {rap:.2f}")

@@ -6,9 +6,10 @@ Circolare 2019 C8.7.2.3.5 (NTC 2018): principal stresses of the joint panel
     sigma = N/(2 Ag) -/+ sqrt((N/(2 Ag))^2 + (Vn/Ag)^2)
 tension limited to 0.3 sqrt(fc), compression to 0.5 fc (fc in MPa);
 fc of a brittle mechanism = fck / gamma_c (C8.7.2.2, gamma_c = 1.5).
-Joint shear per direction from the beams' bars at their resisting moments,
+First part: the joint shear of the beams' bars at their resisting moments,
 MR / (0.9 d), the larger of the two sway senses (top bars of one beam and
-bottom bars of the other); the column shear, which lessens it, left out.
+bottom bars of the other): the bound that the joint shear of the analysis
+(second part, below) cannot pass.
 Inputs: the span records' end resisting moments (daN cm) and the joint
 record's column axial force, as the test prints them; 50 x 50 column,
 beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
@@ -48,3 +49,42 @@ for caso, (MRx, MRy) in CASI.items():
         rt, rc, st, sc = rapporti(V)
         print(f"  {nome}: V = {V:.4f} daN  sigma_t = {st:.4f}  sigma_c = {sc:.4f} daN/cm2  "
               f"tension ratio {rt:.2f}  compression ratio {rc:.2f}")
+
+
+# ---------------------------------------------------------------------------
+# The same joint with the joint shear of the analysis (C8.7.2.3.5: the tension
+# "presente" in the beam bars), under the site's action (lambda 1) and at a
+# step of the PGA assessment (lambda 0.3). Inputs as the test prints them for
+# the governing seismic combination of SLV along X (its seismic rows already
+# scaled by lambda): the gravity part Ms and the seismic magnitude Mt of the
+# two X beams' end moments over the joint (daN cm, bottom bars in tension
+# positive), the bar-force caps MR/(0.9 d) of each beam (bottom, top), the
+# least compression N of the column above and its X shear (gravity part,
+# seismic magnitude).
+#   sense 1: beam A hogs (Ms - Mt), beam B sags (Ms + Mt); sense 2 the reverse
+#   F = M/(0.9 d), capped by the bars at yield; V = |F_A - F_B| (A towards +X,
+#   B towards -X), the larger sense, less the smaller magnitude of the column
+#   shear |Vs -/+ Vt| (it lessens the joint shear: the smaller is safe).
+CASI_ANALISI = {
+    # lambda: (Ms_A, Ms_B, Mt_A, Mt_B, capA(bot, top), capB(bot, top), N, Vs, Vt)
+    1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (31317.713, 50865.478), (31317.713, 50865.478),
+          35740.27, 0.0, 11029.60),
+    0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (19310.099, 25425.972), (19310.099, 25425.972),
+          35740.27, 0.0, 3308.88),
+}
+
+
+def forza(m, cap):
+    f = m / (0.9 * d)
+    return -min(-f, cap[1]) if f < 0 else min(f, cap[0])
+
+
+for lam, (msa, msb, mta, mtb, ca, cb, n_min, vs, vt) in CASI_ANALISI.items():
+    v1 = abs(forza(msa - mta, ca) - forza(msb + mtb, cb))
+    v2 = abs(forza(msa + mta, ca) - forza(msb - mtb, cb))
+    V = max(v1, v2) - min(abs(vs - vt), abs(vs + vt))
+    a = n_min / (2 * Ag)
+    r = math.sqrt(a * a + (V / Ag) ** 2)
+    st = abs(a - r)
+    print(f"lambda {lam}: V = {V:.4f} daN (senses {v1:.4f} / {v2:.4f}), sigma_t = {st:.4f} daN/cm2, "
+          f"tension ratio {round(lim_t / st, 2):.2f}")
