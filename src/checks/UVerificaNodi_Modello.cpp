@@ -22,6 +22,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificaNodi.h"
+#include "platform/corlin/Pga_calcolo.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -540,8 +541,10 @@ checkdata::TNodoConfinato& BloccoNodoEsistente(checkdata::TNodoStru& n, corlin::
 }
 
 // The capacity PGA of the limit state found by a joint that fails at a
-// step of the PGA assessment: the PGA of the step (λ ag S ST of the
-// limit state's hazard), kept at its least over the steps.
+// step of the PGA assessment: the PGA of the last step at which it held
+// ((λ − Δλ) ag S ST of the limit state's hazard; 0 when it fails at the
+// first step), kept at its least over the steps. The failing step's own
+// PGA would credit the joint with an action it did not withstand.
 void AbbassaPGANodoEsistente(checkdata::TNodoStru& n, const TRisorseVerifica& r, corlin::TTipoVerifica tipo)
 {
     const auto& sito = r.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
@@ -551,7 +554,8 @@ void AbbassaPGANodoEsistente(checkdata::TNodoStru& n, const TRisorseVerifica& r,
     double Ss = 1, Cc = 1;
     nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
     const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
-    const double pga = r.MoltiplicatoreSismico * p.ag * Ss * St;
+    const double tenuto = std::max(0.0, r.MoltiplicatoreSismico - corlin::TDatiCalcoloPGA::PassoLambda);
+    const double pga = tenuto * p.ag * Ss * St;
     checkdata::TPGALamda& l = tipo == corlin::TV_SLC ? n.PGALamda_Slc
                               : tipo == corlin::TV_SLD ? n.PGALamda_SldRes
                                                        : n.PGALamda_slv;

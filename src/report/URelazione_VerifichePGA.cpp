@@ -987,9 +987,11 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
     TestiCelle[4] = "Direzione X";
     TestiCelle[8] = "Direzione Y";
     vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    // The joint records keep, for each principal stress, the ratio of the
+    // resistance to the stress (a pure number), not the stress itself.
     const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
-    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]",
-                               "S",    "CC",   sg + "Nt [daN/cm²]", sg + "Nc [daN/cm²]", "S", "Esito"};
+    const std::string t[13] = {"Nodo", "Imp.", "Filo", "Tipo Ver.", "CC", "R" + sg + "Nt", "R" + sg + "Nc",
+                               "S",    "CC",   "R" + sg + "Nt", "R" + sg + "Nc", "S", "Esito"};
     for (int c = 0; c < 13; ++c)
         TestiCelle[static_cast<std::size_t>(c)] = t[c];
     vantor::Rtf_RigaTabellaGen(TestiCelle, true);
@@ -1073,8 +1075,10 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
     RigaPVer("Tipo Ver.\t: tipo di verifica effettuata:");
     RigaPVer("\t\t\tStaffe : effettuata considerando la sola armatura presente;");
     RigaPVer("\t\t\tTens.Cls : effettuata in base alla circolare esplicativa;");
-    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nt\t\t: tensione di trazione.");
-    RigaRVer(Rtf_Fs + "s" + Rtf_Ft + "Nc\t\t: tensione di compressione.");
+    RigaRVer("R" + Rtf_Fs + "s" + Rtf_Ft + "Nt\t\t: resistenza a trazione del nodo diviso la tensione principale di "
+             "trazione (Staffe: armatura fornita diviso richiesta).");
+    RigaRVer("R" + Rtf_Fs + "s" + Rtf_Ft + "Nc\t\t: resistenza a compressione del nodo diviso la tensione principale "
+             "di compressione.");
     vantor::StampaCr3("S\t\t: valore del coefficiente di sicurezza.");
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");

@@ -665,15 +665,16 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     EXPECT_EQ(nodiFalliti.front(), 0);
     EXPECT_EQ(primoNodo, PassoPrimoNodoFallitoEsistente);
     {
-        // Each failing joint keeps the PGA of the step at which it first
-        // failed (λ ag S ST of SLV); the statistics count them per floor.
+        // Each failing joint keeps the PGA of the last step at which it
+        // held ((λ − Δλ) ag S ST of SLV); the statistics count them per
+        // floor.
         checkdata::ImpostaNomeFileTmp(base);
         const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
         const auto& p = sito.Pericolosita[3];
         double Ss = 1, Cc = 1;
         nubrel::CoefficientiSuolo(sito.CategoriaSuolo, p.ag, p.F0, p.TcStar, Ss, Cc);
         const double St = sito.St > 0 ? sito.St : nubrel::CoefficienteTopografico(sito.CategoriaTopografica);
-        const double pgaPrimo = (primoNodo + 1) * corlin::TDatiCalcoloPGA::PassoLambda * p.ag * Ss * St;
+        const double pgaPrimo = primoNodo * corlin::TDatiCalcoloPGA::PassoLambda * p.ag * Ss * St;
         checkdata::TNodoStru::FileApri(false);
         auto n = std::make_unique<checkdata::TNodoStru>();
         int trovati = 0, verificati = 0;
