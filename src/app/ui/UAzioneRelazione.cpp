@@ -1,5 +1,7 @@
 #include "app/ui/UAzioneRelazione.h"
 
+#include <QAction>
+
 #include "app/ui/UAzioneCalcolo.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
@@ -41,6 +43,13 @@ void actRelazioneExecute(TProgrammaMovra& p, QAction*)
     par.ImmaginiDaRisultati = [&p](const std::filesystem::path& cartella) {
         TCartellaViste viste(cartella);
         plot3dShowModal_SalvaBmp(p, false, {{std::string(), corlin::TOpzioniPlot{}}});
+    };
+    // "Aggiungi immagini da Verifiche": the check-results viewer, whose
+    // exported views go into the paragraph's folder.
+    par.ImmaginiDaVerifiche = [w](const std::filesystem::path& cartella) {
+        TCartellaViste viste(cartella);
+        if (QAction* a = w->Voce(QStringLiteral("ActRisVerifiche")); a && a->isEnabled())
+            a->trigger();
     };
     TFImpRel f(w);
     f.ShowModal(par);
