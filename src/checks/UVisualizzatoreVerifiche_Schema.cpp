@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <utility>
 
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -80,6 +82,56 @@ double DistanzaSegmentoSchema(double x, double y, const TPuntoSchemaVisVer& a, c
     return std::hypot(x - (a[0] + t * dx), y - (a[1] + t * dy));
 }
 
+// A node of the model in plan: nodes 1 to the fixed-line count sit on the
+// lines.
+bool PuntoNodoSchemaVisVer(const nubrel::TInputMovra& m, int piano, int nodo, TPuntoSchemaVisVer& p)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani || nodo < 1)
+        return false;
+    if (nodo <= m.GestioneNodi.numElementi(piano)) {
+        const auto n = m.GestioneNodi.getNodo(piano, nodo);
+        p = {n.X, n.Y};
+        return true;
+    }
+    if (nodo <= m.FiliFissi.numFili()) {
+        const auto f = m.FiliFissi.getFilo(nodo);
+        p = {f.X, f.Y};
+        return true;
+    }
+    return false;
+}
+
+// The plan of a member of the storey: a column as its section (b x h turned
+// by the section's and the member's angle) at its lower end, a beam as a
+// strip of the section's width along its axis. A section without sizes is
+// drawn 30 cm wide.
+std::vector<TPuntoSchemaVisVer> PiantaAstaSchemaVisVer(const nubrel::TInputMovra& m, const nubrel::TAstaMovra& a,
+                                                      const TPuntoSchemaVisVer& p1, const TPuntoSchemaVisVer& p2)
+{
+    double b = 30, h = 30, ang = a.Rotazione;
+    if (a.Sezione > 0 && a.Sezione <= m.EditorTipologie.numTipologie()) {
+        const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
+        if (t.D[1] > 0)
+            b = t.D[1];
+        h = t.D[2] > 0 ? t.D[2] : b;
+        if (t.Forma == 'C')   // round: its diameter both ways
+            h = b;
+        ang += t.Angolo;
+    }
+    if (!nubrel::AstaOrizzontale(a.TipoAsta)) {
+        const double c = std::cos(ang * std::numbers::pi / 180), s = std::sin(ang * std::numbers::pi / 180);
+        std::vector<TPuntoSchemaVisVer> r;
+        for (const auto& [u, v] : {std::pair{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}})
+            r.push_back({p1[0] + u * c - v * s, p1[1] + u * s + v * c});
+        return r;
+    }
+    const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], l = std::hypot(dx, dy);
+    if (!(l > 0))
+        return {};
+    const double nx = -dy / l * b / 2, ny = dx / l * b / 2;
+    return {{p1[0] + nx, p1[1] + ny}, {p2[0] + nx, p2[1] + ny}, {p2[0] - nx, p2[1] - ny}, {p1[0] - nx, p1[1] - ny}};
+}
+
 } // namespace
 
 TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const std::string& base, int piano,
@@ -126,17 +178,51 @@ TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const s
         for (const auto& q : scena.Scena.Poligoni[k].p)
             punti[id].push_back({q[0], q[1]});
     }
+    // Members, drawn by the 3D view as lines: their plan from the model.
+    const auto& aste = m.GestioneAste;
+    if (piano >= 0 && piano <= aste.numPiani())
+        for (int n = 1; n <= aste.numElementi(piano); ++n) {
+            const auto& a = aste.Elem(piano, n).Asta;
+            if (a.Nascosta != 0 || a.IndiceVerifica <= 0)
+                continue;
+            TPuntoSchemaVisVer p1, p2;
+            if (!PuntoNodoSchemaVisVer(m, a.Piano1, a.Filo1, p1) || !PuntoNodoSchemaVisVer(m, a.Piano2, a.Filo2, p2))
+                continue;
+            const bool colonna = !nubrel::AstaOrizzontale(a.TipoAsta);
+            const auto f = colonna ? TVisVerSelElem::SelElem_Pilastri : TVisVerSelElem::SelElem_Travi;
+            // The lower end carries a column.
+            if (colonna && m.DatiGenModello.getQuotaPiano(a.Piano2) < m.DatiGenModello.getQuotaPiano(a.Piano1))
+                std::swap(p1, p2);
+            TCellaSchemaVisVer c;
+            c.Id = IdElementoVisVer(f, a.IndiceVerifica);
+            c.Contorno = PiantaAstaSchemaVisVer(m, a, p1, p2);
+            if (c.Contorno.size() < 3)
+                continue;
+            c.Area = AreaContornoSchema(c.Contorno);
+            c.Colore = ColoreElementoVisVer(f, a.IndiceVerifica, v, dati, sc, o);
+            punti.erase(c.Id);
+            s.Celle.push_back(std::move(c));
+        }
     for (auto& [id, p] : punti) {
         TCellaSchemaVisVer c;
         c.Id = id;
         c.Contorno = InviluppoConvessoSchema(std::move(p));
         if (c.Contorno.size() < 3)
             continue;
-        c.Area = AreaContornoSchema(c.Contorno);
         TVisVerSelElem f;
         int32_t n;
         DecodificaNumElem(id, f, n);
         c.Colore = ColoreElementoVisVer(f, n, v, dati, sc, o);
+        if (f == TVisVerSelElem::SelElem_NodiStru) {
+            // A joint's mark would cover its column exactly: half its size,
+            // so that the column shows as a ring around it.
+            double cx = 0, cy = 0;
+            for (const auto& q : c.Contorno)
+                cx += q[0] / static_cast<double>(c.Contorno.size()), cy += q[1] / static_cast<double>(c.Contorno.size());
+            for (auto& q : c.Contorno)
+                q = {cx + (q[0] - cx) / 2, cy + (q[1] - cy) / 2};
+        }
+        c.Area = AreaContornoSchema(c.Contorno);
         s.Celle.push_back(std::move(c));
     }
     std::stable_sort(s.Celle.begin(), s.Celle.end(),

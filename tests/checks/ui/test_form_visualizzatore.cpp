@@ -285,7 +285,9 @@ TEST(FormVisualizzatore, SchemaPianta)
     }
     // The picture shows the cells' colours: the pixel at a column's centre.
     const int w = sch->Disegno->width(), h = sch->Disegno->height();
-    const QImage img = sch->Immagine(w, h);
+    // A large picture of the plan, a few pixels a centimetre.
+    const int W = 2400, H = 2400;
+    const QImage img = sch->Immagine(W, H);
     int controllate = 0;
     for (const auto& c : s.Celle) {
         if (c.Id < 100000 || c.Id >= 200000 || c.Colore == 0)
@@ -293,9 +295,11 @@ TEST(FormVisualizzatore, SchemaPianta)
         double cx = 0, cy = 0;
         for (const auto& q : c.Contorno)
             cx += q[0] / static_cast<double>(c.Contorno.size()), cy += q[1] / static_cast<double>(c.Contorno.size());
-        const QPointF px = sch->Disegno->PixelDaPianta(cx, cy, w, h);
-        if (CellaSchemaVisVer(s, cx, cy) != c.Id)
-            continue;   // under its joint
+        // Between the joint's mark and the column's edge.
+        cx += 0.6 * (c.Contorno[0][0] - cx);
+        cy += 0.6 * (c.Contorno[0][1] - cy);
+        const QPointF px = sch->Disegno->PixelDaPianta(cx, cy, W, H);
+        EXPECT_EQ(CellaSchemaVisVer(s, cx, cy), c.Id);
         const QColor q = img.pixelColor(static_cast<int>(px.x()), static_cast<int>(px.y()));
         EXPECT_EQ(q, QColor(c.Colore & 0xFF, (c.Colore >> 8) & 0xFF, (c.Colore >> 16) & 0xFF)) << c.Id;
         ++controllate;
@@ -334,7 +338,7 @@ TEST(FormVisualizzatore, SchemaPianta)
     }
     f.SpeedButton1->click();
     EXPECT_FALSE(sch->isVisible());
-    EXPECT_GE(controllate, 0);
+    EXPECT_GT(controllate, 0);
 }
 
 // The picture of the view: written with the asked size, as PNG or BMP by the
@@ -366,9 +370,9 @@ TEST(FormVisualizzatore, EsportaVistaDimensioni)
     const unsigned compr = h[30] | (h[31] << 8) | (h[32] << 16) | (h[33] << 24);
     EXPECT_TRUE(bpp == 24 || bpp == 32) << bpp;
     EXPECT_TRUE(compr == 0 || (compr == 3 && bpp == 32)) << compr;
-    // The legend is in the picture: the band column at the left edge is not
-    // the background.
-    EXPECT_NE(b.pixelColor(20, 60), b.pixelColor(600, 20));
+    // The legend is in the picture: under the overall outcome its first
+    // band, "Verificato", green at the top left.
+    EXPECT_EQ(b.pixelColor(20, 12), QColor(0, 220, 0));
     // A folder that does not exist.
     const fs::path errato = dir / "manca" / "vista.png";
     EXPECT_FALSE(f.SalvaImmagine(errato.string(), 100, 100));
