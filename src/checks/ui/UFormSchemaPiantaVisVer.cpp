@@ -75,27 +75,36 @@ void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
         }
     }
     // The storey's elements, the largest first.
+    // Floors, plates, balconies and vaults are see-through, so that the
+    // frames and the members under them show.
     p.setPen(QPen(QColor(20, 20, 20), 1));
     for (const auto& c : s.Celle) {
         QPolygonF poly;
         for (const auto& q : c.Contorno)
             poly << px(q[0], q[1]);
-        p.setBrush(QColoreSchemaVisVer(c.Colore));
+        TVisVerSelElem f;
+        int32_t n;
+        DecodificaNumElem(c.Id, f, n);
+        QColor colore = QColoreSchemaVisVer(c.Colore);
+        if (f == TVisVerSelElem::SelElem_Solai || f == TVisVerSelElem::SelElem_Platee ||
+            f == TVisVerSelElem::SelElem_Balconi || f == TVisVerSelElem::SelElem_Volte)
+            colore.setAlpha(90);
+        p.setBrush(colore);
         p.drawPolygon(poly);
     }
-    // Fixed lines: an outline square of 40 cm (never less than 4 pixels)
-    // and the number.
+    // Fixed lines: a small silver dot and the number beside it (red means a
+    // failed check here, and a square would hide the column's colour).
     const double k = ScalaSchemaVisVer(s, w, h).k;
-    const double lato = std::max(40 * k, 4.0);
     QFont f = p.font();
-    f.setPixelSize(std::clamp(static_cast<int>(lato), 8, 12));
+    f.setPixelSize(std::clamp(static_cast<int>(40 * k), 8, 12));
     p.setFont(f);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::red, 1));
+    p.setPen(QPen(QColor(192, 192, 192), 1));
+    p.setBrush(QColor(192, 192, 192));
     for (const auto& fl : s.Fili) {
         const QPointF q = px(fl.X, fl.Y);
-        p.drawRect(QRectF(q.x() - lato / 2, q.y() - lato / 2, lato, lato));
-        p.drawText(QPointF(q.x() + lato / 2 + 2, q.y() - lato / 2 - 2), QString::number(fl.Num));
+        p.drawEllipse(q, 1.5, 1.5);
+        const double d = std::max(25 * k, 3.0);
+        p.drawText(QPointF(q.x() + d + 2, q.y() - d - 2), QString::number(fl.Num));
     }
 }
 
