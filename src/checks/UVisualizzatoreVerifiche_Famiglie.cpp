@@ -709,6 +709,10 @@ bool ArmaturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEle
             a /= pezzi;
         }
     }
+    // Sections that carry no bars (the storey design did not run for the
+    // wall) say nothing of its reinforcement: absent, not 0.
+    if (!(a > 0))
+        return true;
     if (v == Vis_Densita_Ferri) {
         if (!(p.Spess > 0))
             return true;

@@ -720,11 +720,14 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
             a += AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmOr)) +
                  AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmV));
         a /= static_cast<double>(p.New_Slu.DOP.size());
-        ASSERT_TRUE(area[i].Pre && dens[i].Pre) << k;
-        EXPECT_NEAR(area[i].Val, a / 100, 1e-4) << k;
-        EXPECT_NEAR(dens[i].Val, a / (100 * p.Spess), 1e-5) << k;
-        if (a > 0)
+        // Sections without bars: absent (grey), not 0.
+        ASSERT_EQ(area[i].Pre, a > 0) << k;
+        ASSERT_EQ(dens[i].Pre, a > 0) << k;
+        if (a > 0) {
+            EXPECT_NEAR(area[i].Val, a / 100, 1e-4) << k;
+            EXPECT_NEAR(dens[i].Val, a / (100 * p.Spess), 1e-5) << k;
             ++conArmatura;
+        }
         // Service results: the flags and blocks the storey design wrote.
         bool t = false, f = false, ok = true;
         float rt = std::numeric_limits<float>::max(), rf = rt, sc = 0, ss = 0, w = 0;

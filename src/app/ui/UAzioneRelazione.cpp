@@ -10,6 +10,7 @@
 #include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "report/ui/ImpRel.h"
 
@@ -46,10 +47,15 @@ void actRelazioneExecute(TProgrammaMovra& p, QAction*)
     };
     // "Aggiungi immagini da Verifiche": the check-results viewer, whose
     // exported views go into the paragraph's folder.
-    par.ImmaginiDaVerifiche = [w](const std::filesystem::path& cartella) {
+    par.ImmaginiDaVerifiche = [&p, w](const std::filesystem::path& cartella) {
+        const QAction* a = w->Azione(QStringLiteral("ActRisVerifiche"));
+        if (a && !a->isEnabled()) {
+            vantor::dialoghi().Messaggio("Verifiche non eseguite: nessun risultato da visualizzare",
+                                         vantor::TTipoMessaggio::Informazione);
+            return;
+        }
         TCartellaViste viste(cartella);
-        if (QAction* a = w->Voce(QStringLiteral("ActRisVerifiche")); a && a->isEnabled())
-            a->trigger();
+        p.MostraRisultatiVerificheProgetto();
     };
     TFImpRel f(w);
     f.ShowModal(par);
