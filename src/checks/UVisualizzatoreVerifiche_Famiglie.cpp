@@ -23,6 +23,7 @@
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/vantor/Errori.h"
@@ -776,6 +777,61 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
     return true;
 }
 
+// Ratios and shear of an ordinary masonry wall checked by the current rules
+// (its piers' limit-state blocks: life safety, collapse, damage-limit
+// resistance): the smallest compression-bending ratio of the two end
+// sections of its piers, the smallest shear ratio, the largest shear;
+// under the damage-limit stiffness result the compression-bending ratios
+// the life-safety block keeps for the damage-limit state. A ratio the check
+// did not compute (kept as the largest single) is left out; a wall none of
+// whose piers holds the result is absent.
+bool MuraturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    if (p.Mater != checkdata::MatMuratura || p.TipoMuratura != checkdata::TMuratura_Norm ||
+        (p.Normativa != 5 && p.Normativa != 6))
+        return false;
+    std::size_t blocco = 0;
+    int tipo = -1;   // 0 compression-bending, 1 shear ratio, 2 shear
+    bool sld = false;
+    switch (v) {
+    case Vis_SLU_Pre_Fle_Coef_Sic: tipo = 0; break;
+    case Vis_SLU_Taglio_Coef_Sic: tipo = 1; break;
+    case Vis_SLU_Taglio_Val: tipo = 2; break;
+    case Vis_SLD_Pre_Fle_Coef_Sic: tipo = 0, sld = true; break;
+    case Vis_SLC_Pre_Fle_Coef_Sic: tipo = 0, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Coef_Sic: tipo = 1, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Val: tipo = 2, blocco = MurNtc::Blocco; break;
+    case Vis_SLDres_Pre_Fle_Coef_Sic: tipo = 0, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Coef_Sic: tipo = 1, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Val: tipo = 2, blocco = 2 * MurNtc::Blocco; break;
+    default: return false;
+    }
+    constexpr std::size_t RapportoPF = 17, TaglioTS = 9, RapportoTS = 21;
+    bool presente = false;
+    float val = tipo == 2 ? 0.0f : std::numeric_limits<float>::max();
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 20); ++k) {
+        const uint8_t* b = p.VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(k - 1) + blocco;
+        if (b[MurNtc::Eseguito] == 0 || (sld && b[MurNtc::FlagSLD] == 0))
+            continue;
+        std::array<std::size_t, 2> sezioni{};
+        if (tipo == 0)
+            sezioni = sld ? std::array<std::size_t, 2>{MurNtc::PF0Sld + RapportoPF, MurNtc::PF1Sld + RapportoPF}
+                          : std::array<std::size_t, 2>{MurNtc::PF0 + RapportoPF, MurNtc::PF1 + RapportoPF};
+        else
+            sezioni = {MurNtc::TS0 + (tipo == 1 ? RapportoTS : TaglioTS), MurNtc::TS1 + (tipo == 1 ? RapportoTS : TaglioTS)};
+        for (const std::size_t o : sezioni) {
+            const float x = F32VisVer(b, o);
+            if (!std::isfinite(x) || std::fabs(x) >= 1e30f)
+                continue;
+            presente = true;
+            val = tipo == 2 ? std::max(val, std::fabs(x)) : std::min(val, x);
+        }
+    }
+    if (presente)
+        e = {val, true};
+    return true;
+}
+
 // Bending and shear of a concrete wall's sections, as its check wrote them:
 // the smallest ratios (bending in the wall's plane and, where computed,
 // across it; a lintel's own bending and shear) and the largest shear.
@@ -837,7 +893,7 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         return;
     default: break;
     }
-    if (ArmaturaParetiVisVer(p, v, e) || EsercizioParetiVisVer(p, v, e))
+    if (ArmaturaParetiVisVer(p, v, e) || EsercizioParetiVisVer(p, v, e) || MuraturaParetiVisVer(p, v, e))
         return;
     if (RapportiParetiVisVer(p, v, e))
         return;
