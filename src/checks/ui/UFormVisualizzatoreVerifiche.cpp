@@ -387,6 +387,15 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
             if (!faseGeneraInterfaccia_)
                 Ridisegna();
         });
+    // A storey shown alone in 3D is the schema's storey too.
+    connect(CB_Piani, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i > 0 && FormSchemaPiantaMod3D && FormSchemaPiantaMod3D->CB_Piano->currentIndex() != i - 1) {
+            const QSignalBlocker blocco(FormSchemaPiantaMod3D->CB_Piano);
+            FormSchemaPiantaMod3D->CB_Piano->setCurrentIndex(i - 1);
+            if (FormSchemaPiantaMod3D->isVisible())
+                AggiornaSchema();
+        }
+    });
 
     faseGeneraInterfaccia_ = true;
     CreaElencoVerifiche();

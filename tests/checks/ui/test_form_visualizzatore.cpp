@@ -336,6 +336,9 @@ TEST(FormVisualizzatore, SchemaPianta)
                 EXPECT_EQ(t.Visibile, t.Num == 1);
         }
     }
+    // A storey chosen alone in 3D becomes the schema's storey.
+    f.CB_Piani->setCurrentIndex(3);   // "Piano 2"
+    EXPECT_EQ(sch->Piano(), 2);
     f.SpeedButton1->click();
     EXPECT_FALSE(sch->isVisible());
     EXPECT_GT(controllate, 0);
