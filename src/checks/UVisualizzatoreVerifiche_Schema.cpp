@@ -213,20 +213,17 @@ TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const s
         int32_t n;
         DecodificaNumElem(id, f, n);
         c.Colore = ColoreElementoVisVer(f, n, v, dati, sc, o);
-        if (f == TVisVerSelElem::SelElem_NodiStru) {
-            // A joint's mark would cover its column exactly: half its size,
-            // so that the column shows as a ring around it.
-            double cx = 0, cy = 0;
-            for (const auto& q : c.Contorno)
-                cx += q[0] / static_cast<double>(c.Contorno.size()), cy += q[1] / static_cast<double>(c.Contorno.size());
-            for (auto& q : c.Contorno)
-                q = {cx + (q[0] - cx) / 2, cy + (q[1] - cy) / 2};
-        }
         c.Area = AreaContornoSchema(c.Contorno);
         s.Celle.push_back(std::move(c));
     }
-    std::stable_sort(s.Celle.begin(), s.Celle.end(),
-                     [](const TCellaSchemaVisVer& a, const TCellaSchemaVisVer& b) { return a.Area > b.Area; });
+    // The largest first; joints last, as the outlines of their marks around
+    // the columns (a filled mark would hide the column's colour).
+    auto nodo = [](const TCellaSchemaVisVer& c) { return c.Id >= 800000 && c.Id < 900000; };
+    std::stable_sort(s.Celle.begin(), s.Celle.end(), [&](const TCellaSchemaVisVer& a, const TCellaSchemaVisVer& b) {
+        if (nodo(a) != nodo(b))
+            return !nodo(a);
+        return a.Area > b.Area;
+    });
     return s;
 }
 
@@ -258,11 +255,19 @@ void IdentificaSchemaVisVer(const TSchemaPiantaVisVer& s, double x, double y, in
 
 int32_t CellaSchemaVisVer(const TSchemaPiantaVisVer& s, double x, double y)
 {
-    // Drawn largest first, so the smallest cell holding the point is on top.
+    // Drawn largest first, so the smallest cell holding the point is on top;
+    // a joint (an outline) only where no member or wall is.
+    int32_t nodo = 0;
     for (auto it = s.Celle.rbegin(); it != s.Celle.rend(); ++it)
-        if (DentroContornoSchema(it->Contorno, x, y))
+        if (DentroContornoSchema(it->Contorno, x, y)) {
+            if (it->Id >= 800000 && it->Id < 900000) {
+                if (nodo == 0)
+                    nodo = it->Id;
+                continue;
+            }
             return it->Id;
-    return 0;
+        }
+    return nodo;
 }
 
 } // namespace checks

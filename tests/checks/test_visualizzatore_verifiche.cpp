@@ -911,14 +911,20 @@ TEST(VisualizzatoreVerifiche, SchemaPiantaColorato)
         TVisVerSelElem fc;
         int32_t nc;
         DecodificaNumElem(CellaSchemaVisVer(s, cx, cy), fc, nc);
-        EXPECT_TRUE(fc == TVisVerSelElem::SelElem_Pilastri || fc == TVisVerSelElem::SelElem_NodiStru) << c.Id;
+        // Inside the column its own cell, not its joint's mark.
+        EXPECT_EQ(fc, TVisVerSelElem::SelElem_Pilastri) << c.Id;
         ++colonne;
     }
     EXPECT_GT(colonne, 0);
     EXPECT_GT(colorate, 0);
-    // Largest first, so the smaller cells are drawn over the larger.
-    for (std::size_t k = 1; k < s.Celle.size(); ++k)
-        EXPECT_GE(s.Celle[k - 1].Area, s.Celle[k].Area);
+    // Largest first, so the smaller cells are drawn over the larger; the
+    // joints' outlines last.
+    auto nodo = [](const TCellaSchemaVisVer& c) { return c.Id >= 800000 && c.Id < 900000; };
+    for (std::size_t k = 1; k < s.Celle.size(); ++k) {
+        EXPECT_LE(nodo(s.Celle[k - 1]), nodo(s.Celle[k]));
+        if (nodo(s.Celle[k - 1]) == nodo(s.Celle[k]))
+            EXPECT_GE(s.Celle[k - 1].Area, s.Celle[k].Area);
+    }
     // Frames: all visible with every frame shown, one only when one is shown.
     if (!s.Telai.empty()) {
         const auto s1 = CreaSchemaPiantaVisVer(m, t.E->Base, 1, 1, Vis_Esito_Verifiche, dati, sc, o);

@@ -89,6 +89,14 @@ void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
         if (f == TVisVerSelElem::SelElem_Solai || f == TVisVerSelElem::SelElem_Platee ||
             f == TVisVerSelElem::SelElem_Balconi || f == TVisVerSelElem::SelElem_Volte)
             colore.setAlpha(90);
+        if (f == TVisVerSelElem::SelElem_NodiStru) {
+            // A joint: the outline of its mark around its column.
+            p.setPen(QPen(colore, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(poly);
+            p.setPen(QPen(QColor(20, 20, 20), 1));
+            continue;
+        }
         p.setBrush(colore);
         p.drawPolygon(poly);
     }
