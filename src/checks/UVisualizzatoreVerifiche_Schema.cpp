@@ -207,6 +207,15 @@ TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const s
         TCellaSchemaVisVer c;
         c.Id = id;
         c.Contorno = InviluppoConvessoSchema(std::move(p));
+        if (c.Contorno.size() == 2) {
+            // A wall drawn as its middle surface: a strip 20 cm wide along it.
+            const auto a = c.Contorno[0], b = c.Contorno[1];
+            const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+            if (!(l > 0))
+                continue;
+            const double nx = -(b[1] - a[1]) / l * 10, ny = (b[0] - a[0]) / l * 10;
+            c.Contorno = {{a[0] + nx, a[1] + ny}, {b[0] + nx, b[1] + ny}, {b[0] - nx, b[1] - ny}, {a[0] - nx, a[1] - ny}};
+        }
         if (c.Contorno.size() < 3)
             continue;
         TVisVerSelElem f;
