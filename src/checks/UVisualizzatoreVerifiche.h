@@ -427,7 +427,8 @@ struct TSchemaPiantaVisVer {
     std::vector<TFiloSchemaVisVer> Fili;
     std::vector<TTelaioSchemaVisVer> Telai;
     std::vector<TCellaSchemaVisVer> Celle;   // the largest first: drawn in this order
-    // The fixed lines' extent widened by 150 (0..1000 without lines).
+    // The fixed lines' extent widened by 150 (0..1000 without lines), and
+    // the cells' with 20 to spare.
     double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 inline constexpr vantor::TColor ColoreTelaioVisibileSchema = 0x808000;   // teal

@@ -225,6 +225,13 @@ TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const s
         c.Area = AreaContornoSchema(c.Contorno);
         s.Celle.push_back(std::move(c));
     }
+    // Whatever stands beyond the fixed lines' margin (a large footing, a
+    // balcony) stays in the picture.
+    for (const auto& c : s.Celle)
+        for (const auto& q : c.Contorno) {
+            s.MinX = std::min(s.MinX, q[0] - 20), s.MaxX = std::max(s.MaxX, q[0] + 20);
+            s.MinY = std::min(s.MinY, q[1] - 20), s.MaxY = std::max(s.MaxY, q[1] + 20);
+        }
     // The largest first; joints last, as the outlines of their marks around
     // the columns (a filled mark would hide the column's colour).
     auto nodo = [](const TCellaSchemaVisVer& c) { return c.Id >= 800000 && c.Id < 900000; };
