@@ -9,12 +9,14 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <set>
 
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/UVerificaSLD.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 
@@ -463,6 +465,26 @@ std::array<float, 11> ClassiLineariVisVer(float mn, float mx)
     return r;
 }
 
+// Class limits of a typed range [mn, mx] for a result whose values below
+// `limite` fail: class 0 holds exactly the failing values; the passing
+// values are spread from the limit (or from mn when it lies above the
+// limit) to mx over the other ten classes, those below mn in class 1.
+std::array<float, 11> ClassiConLimiteVisVer(double mn, double mx, double limite)
+{
+    std::array<float, 11> r{};
+    r[0] = static_cast<float>(std::min(mn, limite));
+    const double hi = std::max(mx, limite);
+    if (mn <= limite) {
+        for (int k = 1; k < 11; ++k)
+            r[static_cast<std::size_t>(k)] = static_cast<float>(limite + (hi - limite) * (k - 1) / 10.0);
+    } else {
+        r[1] = static_cast<float>(limite);
+        for (int k = 2; k < 11; ++k)
+            r[static_cast<std::size_t>(k)] = static_cast<float>(mn + (hi - mn) * (k - 2) / 9.0);
+    }
+    return r;
+}
+
 // Class limits that spread the values: the distinct values themselves when
 // they are eleven or fewer, else eleven of them at equal steps of rank.
 std::array<float, 11> ClassiDaValoriVisVer(std::vector<double> valori)
@@ -572,7 +594,19 @@ TScalaColoriVisVer AggiornaScalaColori(TVisVerifiche v, TDatiVer& dati, const TO
                 sc.RangColori[k] = std::max(sc.RangColori[k], sc.RangColori[k - 1]);
         }
     };
-    if (valori.empty() || o.Manuale)
+    if (o.Manuale && !o.Range01 && (coef || gerarchia || v == Vis_Pga_Q)) {
+        // Typed limits keep the pass limit as the top of the first class: a
+        // failing element stays red and a passing one never takes the red
+        // step, whatever range the user types.
+        const double limite = coef ? 1.0 : gerarchia ? s.LimiteGerarchia : s.SogliaQ + 0.01;
+        sc.RangColori = ClassiConLimiteVisVer(mn, mx, limite);
+    } else if (coef && o.Range01 && !o.Manuale) {
+        // "Range colore 0~1": the failing values graded over ten classes of
+        // 0.1, every passing value (1 or more) in the last one, so that no
+        // failing element takes the colour of the passing ones.
+        for (int k = 0; k < 11; ++k)
+            sc.RangColori[static_cast<std::size_t>(k)] = static_cast<float>(k / 10.0);
+    } else if (valori.empty() || o.Manuale)
         sc.RangColori = ClassiLineariVisVer(mn, mx);
     else if (coef)
         conLimite(1.0, 0.0);
@@ -658,7 +692,8 @@ TLegendaVisVer LegendaVisVer(TVisVerifiche v, int materiale, const TScalaColoriV
     return l;
 }
 
-std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const TDatiVer& dati)
+std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const TDatiVer& dati,
+                                             const TMartellamentoVisVer* martellamento)
 {
     std::vector<std::string> r;
     TVisVerSelElem f;
@@ -679,7 +714,31 @@ std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const 
     } else {
         const bool maggiore = x == 10.0f && DescrVisVerifiche[v].Coef;
         r.push_back(std::string("Val ") + (maggiore ? ">=" : "") + FormattaValoreVisVer(DescrVisVerifiche[v].Formato, x));
+        // Pounding toward one side: the building's own displacement and the
+        // adjacent building's beside the joint.
+        if (martellamento && v >= Vis_MartXp && v <= Vis_MartYm) {
+            const auto& m = (*martellamento)[static_cast<std::size_t>(v - Vis_MartXp)];
+            r.push_back("SSt " + FormattaValoreVisVer(DescrVisVerifiche[v].Formato, m.SSt));
+            r.push_back("SEd Es " + FormattaValoreVisVer(DescrVisVerifiche[v].Formato, m.SEdEs));
+        }
     }
+    return r;
+}
+
+TMartellamentoVisVer LeggiMartellamentoVisVer(const std::string& base)
+{
+    TMartellamentoVisVer r{};
+    auto v = std::make_unique<TVerificaSLD>();
+    try {
+        if (!v->Leggi(base))
+            return r;
+    } catch (const std::exception&) {
+        return r;   // the hover text then shows zeros, the drawing is unharmed
+    }
+    // The pounding checks are kept in the life-safety slot of the file.
+    const auto& m = v->Slot[2].Martellamento;
+    for (std::size_t k = 0; k < 4; ++k)
+        r[k] = {m[k].SSt, m[k].SEdEs};
     return r;
 }
 

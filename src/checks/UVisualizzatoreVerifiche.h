@@ -317,9 +317,21 @@ struct TLegendaVisVer {
 };
 TLegendaVisVer LegendaVisVer(TVisVerifiche v, int materiale, const TScalaColoriVisVer& sc);
 
+// The pounding check toward each side (X+, X-, Y+, Y-): the building's own
+// displacement and the adjacent building's at the joint (cm).
+struct TLatoMartellamentoVisVer {
+    float SSt = 0, SEdEs = 0;
+};
+using TMartellamentoVisVer = std::array<TLatoMartellamentoVisVer, 4>;
+
 // The lines beside the mouse for element `id`: its name and number, then
-// its value ("Verifiche OK", "Val    1.23", ...) when it holds one.
-std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const TDatiVer& dati);
+// its value ("Verifiche OK", "Val    1.23", ...) when it holds one; under
+// a pounding result, with `martellamento`, the side's "SSt" and "SEd Es".
+std::vector<std::string> TestiElementoVisVer(int32_t id, TVisVerifiche v, const TDatiVer& dati,
+                                             const TMartellamentoVisVer* martellamento = nullptr);
+// The pounding values of the drift check's file (`base` + ".VerificaSLD");
+// zeros when it is missing or unreadable.
+TMartellamentoVisVer LeggiMartellamentoVisVer(const std::string& base);
 
 // ---------------------------------------------------------------------------
 // The scene: every element of the model that a family draws, with its pick
@@ -390,6 +402,46 @@ void IngombroModelloVisVer(const nubrel::TInputMovra& m, TIngombroVisVer& ing);
 // before faces; among faces the nearest to the viewer.
 int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlot& cam, int w, int h, double x,
                                  double y);
+
+// ---------------------------------------------------------------------------
+// The floor-plan schema: the model's fixed lines and frames in plan, and the
+// elements of one storey as cells coloured by the result shown.
+struct TFiloSchemaVisVer {
+    int Num = 0;
+    double X = 0, Y = 0;
+};
+struct TTelaioSchemaVisVer {
+    int Num = 0;
+    std::vector<int> Fili;        // fixed lines, in order
+    bool Visibile = true;         // shown in the 3D view (teal), else silver
+};
+// One element of the storey: the outline of its plan (the convex hull of
+// what the 3D scene draws of it) in the colour of its value.
+struct TCellaSchemaVisVer {
+    int32_t Id = 0;
+    std::vector<std::array<double, 2>> Contorno;
+    vantor::TColor Colore = 0;
+    double Area = 0;
+};
+struct TSchemaPiantaVisVer {
+    std::vector<TFiloSchemaVisVer> Fili;
+    std::vector<TTelaioSchemaVisVer> Telai;
+    std::vector<TCellaSchemaVisVer> Celle;   // the largest first: drawn in this order
+    // The fixed lines' extent widened by 150 (0..1000 without lines), and
+    // the cells' with 20 to spare.
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+};
+inline constexpr vantor::TColor ColoreTelaioVisibileSchema = 0x808000;   // teal
+inline constexpr vantor::TColor ColoreTelaioNascostoSchema = 0xC0C0C0;   // silver
+// The schema of storey `piano` with the result `v` as the viewer shows it;
+// `telaio` the frame shown alone in the 3D view (0 every frame).
+TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const std::string& base, int piano,
+                                           int telaio, TVisVerifiche v, const TDatiVer& dati,
+                                           const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o);
+// The fixed line and the frame within 40 cm of a plan point (0 none).
+void IdentificaSchemaVisVer(const TSchemaPiantaVisVer& s, double x, double y, int& filo, int& telaio);
+// The element whose cell holds a plan point, the smallest first; 0 none.
+int32_t CellaSchemaVisVer(const TSchemaPiantaVisVer& s, double x, double y);
 
 // ---------------------------------------------------------------------------
 // The families ticked in "PrefVisRisVer.dat": pairs of lines (name, "-1" or

@@ -5,6 +5,7 @@
 // record (1 or 2 satisfied, 3 failed), so that an element whose check threw
 // shows failed, as the run counted it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URecordPlinto.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/vantor/Errori.h"
@@ -645,6 +648,190 @@ std::vector<const uint8_t*> SezioniParetiVisVer(const checkdata::TParete& p, int
     return r;
 }
 
+// The area (mm2) of the bars of one layer in a metre of wall: round(100 /
+// spacing) bars of the diameter; none without a diameter or a spacing.
+float AreaPassoParetiVisVer(uint8_t fi, float passo)
+{
+    if (fi == 0 || !(passo > 0))
+        return 0.0f;
+    return AreaBarre(static_cast<int>(std::nearbyint(100.0 / passo)), fi);
+}
+
+checkdata::TDatiArm ArmaturaDaElementoVisVer(const uint8_t* x, std::size_t off)
+{
+    checkdata::TDatiArm a{};
+    std::memcpy(&a, x + off, sizeof a);
+    return a;
+}
+
+// Reinforcement of a concrete wall per metre: one layer of its horizontal
+// and one of its vertical bars (mm2/m); for a wall of the newer kind the
+// mean over its check sections of the bars the storey design gave them,
+// for a regular wall the bars given in its record, or, when none are
+// given, the mean of the bars its pieces were designed with. "Area Ferri"
+// in cm2 per metre, "Densità Ferri" over the wall's gross area of a metre.
+bool ArmaturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    if (v != Vis_Area_Ferri && v != Vis_Densita_Ferri)
+        return false;
+    if (p.Mater != checkdata::MatCA || p.FormaGenerica)
+        return true;
+    double a = 0;
+    if (p.NewVer) {
+        const auto& n = p.New_Slu;
+        // No section: nothing to average (absent rather than a division by 0).
+        if (!n.Eseguita || n.DOP.empty())
+            return true;
+        for (const auto& el : n.DOP) {
+            const auto ao = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmOr);
+            const auto av = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmV);
+            a += AreaPassoParetiVisVer(ao.DiametroProgetto, ao.Interax) +
+                 AreaPassoParetiVisVer(av.DiametroProgetto, av.Interax);
+        }
+        a /= static_cast<double>(n.DOP.size());
+    } else {
+        a = AreaPassoParetiVisVer(p.Arm_Orizz.DiametroProgetto, p.Arm_Orizz.Interax) +
+            AreaPassoParetiVisVer(p.Arm_Vert.DiametroProgetto, p.Arm_Vert.Interax);
+        if (a == 0) {
+            const auto& r = p.Re_Slu;
+            if (r.Get<uint8_t>(0) == 0)
+                return true;
+            int pezzi = 0;
+            for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+                const uint8_t* x = r.data() + checkdata::TPareteReg::OffSez(k);
+                const auto ao = ArmaturaDaElementoVisVer(x, PezzoPareteCA::ArmOrizz);
+                const uint8_t* s0 = x + PezzoPareteCA::Sezione0;
+                a += AreaPassoParetiVisVer(ao.DiametroProgetto, ao.Interax) +
+                     AreaPassoParetiVisVer(s0[PezzoPareteCA::Fi], F32VisVer(s0, PezzoPareteCA::Passo));
+                ++pezzi;
+            }
+            if (pezzi == 0)
+                return true;
+            a /= pezzi;
+        }
+    }
+    // Sections that carry no bars (the storey design did not run for the
+    // wall) say nothing of its reinforcement: absent, not 0.
+    if (!(a > 0))
+        return true;
+    if (v == Vis_Densita_Ferri) {
+        if (!(p.Spess > 0))
+            return true;
+        e = {static_cast<float>(a / (100.0 * p.Spess)), true};
+    } else
+        e = {static_cast<float>(a / 100.0), true};
+    return true;
+}
+
+// Service checks of a concrete wall of the newer kind, as the storey design
+// wrote them into its sections (the rare, frequent and quasi-permanent
+// combinations; stresses: σs at 20, σc at 24, ratio at 28, passed byte at
+// 36; cracks: wk at 16, ratio at 20). A wall whose sections ran none of the
+// result's checks is absent. The outcome fails when any check that ran
+// failed, on any section.
+bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    const bool esito = v == Vis_SLE_Esito_Verifiche;
+    const bool tens = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Tensioni_CLS || v == Vis_SLE_Tensioni_Acciaio;
+    const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
+    if (!esito && !tens && !fess)
+        return false;
+    if (p.Mater != checkdata::MatCA || !p.NewVer || p.FormaGenerica || !p.New_Slu.Eseguita)
+        return true;
+    using namespace ElemPareteCA;
+    const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
+    const bool rapporto = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Fessurazione_Coef_Sic;
+    float val = rapporto ? std::numeric_limits<float>::max() : esito ? 1.0f : 0.0f;
+    bool presente = false;
+    for (const auto& el : p.New_Slu.DOP) {
+        const uint8_t* x = el.data();
+        const uint8_t* eff = x + Effettuate;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const bool t = eff[EffTens + c] != 0, f = eff[EffFess + c] != 0;
+            if ((esito || tens) && t) {
+                presente = true;
+                const uint8_t* b = x + te[c];
+                if (esito && b[36] == 0)
+                    val = 0;
+                else if (v == Vis_SLE_Tensioni_Coef_Sic)
+                    val = std::min(val, F32VisVer(b, 28));
+                else if (v == Vis_SLE_Tensioni_CLS)
+                    val = std::max(val, F32VisVer(b, 24));
+                else if (v == Vis_SLE_Tensioni_Acciaio)
+                    val = static_cast<float>(vantor::Matematica::MaxAbsSgn(val, F32VisVer(b, 20)));
+            }
+            if ((esito || fess) && f) {
+                presente = true;
+                const uint8_t* b = x + fe[c];
+                if (esito && F32VisVer(b, 20) < 1)
+                    val = 0;
+                else if (v == Vis_SLE_Fessurazione_Coef_Sic)
+                    val = std::min(val, F32VisVer(b, 20));
+                else if (v == Vis_SLE_Fessurazione_Wk)
+                    val = std::max(val, F32VisVer(b, 16));
+            }
+        }
+    }
+    if (presente)
+        e = {val, true};
+    return true;
+}
+
+// Ratios and shear of an ordinary masonry wall checked by the current rules
+// (its piers' limit-state blocks: life safety, collapse, damage-limit
+// resistance): the smallest compression-bending ratio of the two end
+// sections of its piers, the smallest shear ratio, the largest shear;
+// under the damage-limit stiffness result the compression-bending ratios
+// the life-safety block keeps for the damage-limit state. A ratio the check
+// did not compute (kept as the largest single) is left out; a wall none of
+// whose piers holds the result is absent.
+bool MuraturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
+{
+    if (p.Mater != checkdata::MatMuratura || p.TipoMuratura != checkdata::TMuratura_Norm ||
+        (p.Normativa != 5 && p.Normativa != 6))
+        return false;
+    std::size_t blocco = 0;
+    int tipo = -1;   // 0 compression-bending, 1 shear ratio, 2 shear
+    bool sld = false;
+    switch (v) {
+    case Vis_SLU_Pre_Fle_Coef_Sic: tipo = 0; break;
+    case Vis_SLU_Taglio_Coef_Sic: tipo = 1; break;
+    case Vis_SLU_Taglio_Val: tipo = 2; break;
+    case Vis_SLD_Pre_Fle_Coef_Sic: tipo = 0, sld = true; break;
+    case Vis_SLC_Pre_Fle_Coef_Sic: tipo = 0, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Coef_Sic: tipo = 1, blocco = MurNtc::Blocco; break;
+    case Vis_SLC_Taglio_Val: tipo = 2, blocco = MurNtc::Blocco; break;
+    case Vis_SLDres_Pre_Fle_Coef_Sic: tipo = 0, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Coef_Sic: tipo = 1, blocco = 2 * MurNtc::Blocco; break;
+    case Vis_SLDres_Taglio_Val: tipo = 2, blocco = 2 * MurNtc::Blocco; break;
+    default: return false;
+    }
+    constexpr std::size_t RapportoPF = 17, TaglioTS = 9, RapportoTS = 21;
+    bool presente = false;
+    float val = tipo == 2 ? 0.0f : std::numeric_limits<float>::max();
+    for (int k = 1; k <= std::min<int>(p.NumPezzi, 20); ++k) {
+        const uint8_t* b = p.VerMurDM08.data() + MurNtc::Pezzo * static_cast<std::size_t>(k - 1) + blocco;
+        if (b[MurNtc::Eseguito] == 0 || (sld && b[MurNtc::FlagSLD] == 0))
+            continue;
+        std::array<std::size_t, 2> sezioni{};
+        if (tipo == 0)
+            sezioni = sld ? std::array<std::size_t, 2>{MurNtc::PF0Sld + RapportoPF, MurNtc::PF1Sld + RapportoPF}
+                          : std::array<std::size_t, 2>{MurNtc::PF0 + RapportoPF, MurNtc::PF1 + RapportoPF};
+        else
+            sezioni = {MurNtc::TS0 + (tipo == 1 ? RapportoTS : TaglioTS), MurNtc::TS1 + (tipo == 1 ? RapportoTS : TaglioTS)};
+        for (const std::size_t o : sezioni) {
+            const float x = F32VisVer(b, o);
+            if (!std::isfinite(x) || std::fabs(x) >= 1e30f)
+                continue;
+            presente = true;
+            val = tipo == 2 ? std::max(val, std::fabs(x)) : std::min(val, x);
+        }
+    }
+    if (presente)
+        e = {val, true};
+    return true;
+}
+
 // Bending and shear of a concrete wall's sections, as its check wrote them:
 // the smallest ratios (bending in the wall's plane and, where computed,
 // across it; a lintel's own bending and shear) and the largest shear.
@@ -706,6 +893,8 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
         return;
     default: break;
     }
+    if (ArmaturaParetiVisVer(p, v, e) || EsercizioParetiVisVer(p, v, e) || MuraturaParetiVisVer(p, v, e))
+        return;
     if (RapportiParetiVisVer(p, v, e))
         return;
     const bool esito = v == Vis_SLU_Esito_Verifiche || v == Vis_SLC_Esito_Verifiche || v == Vis_SLDres_Esito_Verifiche;
@@ -871,7 +1060,49 @@ void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bo
 
 void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer);
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer);
+        return;
+    }
+    // Drifts: the largest relative displacement (cm, without sign) of the
+    // wall's model walls in the element drift file, which names a model wall
+    // by its storey and its two fixed lines; 0 for a wall none of whose
+    // model walls is there. The damage and operational drifts only when the
+    // drift check is made element by element.
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    using TChiaveMuroVisVer = std::array<int32_t, 3>;
+    auto chiave = [](int32_t piano, int32_t a, int32_t b) {
+        return TChiaveMuroVisVer{piano, std::min(a, b), std::max(a, b)};
+    };
+    std::map<TChiaveMuroVisVer, float> spost;
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == 1) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                auto& x = spost[chiave(el.Piano, el.Num1, el.Num2)];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<checkdata::TParete>(
+        base, ".Pareti", c, false, out,
+        [&](const checkdata::TParete& par, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+            if (!perElemento)
+                return;
+            e = {0.0f, true};
+            const auto& l = par.Elem;
+            for (int32_t m = 1; m <= l.Conta(); ++m) {
+                const auto i = static_cast<std::size_t>(m);
+                if (i + 1 >= l.Nodi.size())
+                    break;
+                const auto it = spost.find(chiave(l.Id[i].LocPia, l.Nodi[i], l.Nodi[i + 1]));
+                if (it != spost.end())
+                    e.Val = std::max(e.Val, it->second);
+            }
+        });
 }
 
 void CaricaRisultatiNodiStru(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSLD.h"
@@ -529,18 +532,29 @@ TEST(VisualizzatoreVerifiche, SpostamentiPilastriDalFileDegliElementi)
 // record, and the ultimate outcome of the walls checked by elements (every
 // element of the mesh satisfied, and the stability check) read back from the
 // record's own blocks.
-TEST(VisualizzatoreVerifiche, CaricatorePareti)
+namespace {
+// The example of walls on a raft calculated, generated and checked once.
+esempio_test::TEsempioCalcolato* EsempioParetiVisVer()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
         e = esempio_test::CalcolaEsempio("visver_pareti", true);
-        ASSERT_TRUE(e->Riuscito);
+        if (!e->Riuscito)
+            return e.get();
         checkdata::ImpostaNomeFileTmp(e->Base);
         GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
         mv.NumThread = 2;
         mv.Esegui(false);
     }
+    return e.get();
+}
+} // namespace
+
+TEST(VisualizzatoreVerifiche, CaricatorePareti)
+{
+    auto* e = EsempioParetiVisVer();
+    ASSERT_TRUE(e->Riuscito);
     const auto pareti = RecordVisVer<checkdata::TParete>(e->Base);
     ASSERT_FALSE(pareti.empty());
     TDatiVerFamiglia esito, slu;
@@ -648,4 +662,279 @@ TEST(VisualizzatoreVerifiche, CaricatorePareti)
     ASSERT_TRUE(fragili[1].Pre);
     EXPECT_EQ(fragili[1].Val, 1.0f);
     EXPECT_FALSE(slv.size() > 2 && slv[2].Pre);
+}
+
+namespace {
+
+checkdata::TDatiArm ArmaturaElementoTestVisVer(const checkdata::TDatiOut_Elem& el, std::size_t off)
+{
+    checkdata::TDatiArm a{};
+    std::memcpy(&a, el.data() + off, sizeof a);
+    return a;
+}
+
+double AreaPassoTestVisVer(const checkdata::TDatiArm& a)
+{
+    // round(100 / spacing) bars of one layer in a metre of wall.
+    if (a.DiametroProgetto == 0 || !(a.Interax > 0))
+        return 0;
+    return std::nearbyint(100.0 / a.Interax) * std::numbers::pi * a.DiametroProgetto * a.DiametroProgetto / 4.0;
+}
+
+void ScriviSingleTestVisVer(uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); }
+
+} // namespace
+
+// The rest of the wall loader on the walls example: the reinforcement per
+// metre and its ratio, the service stresses and cracks of the storey
+// design, each equal to what the wall's record holds; a hand case (12 mm
+// at 20 cm and 10 mm at 25 cm on 20 cm: 8.80 cm2 and 0.44 %, see
+// riferimenti/visualizzatore_armatura_pareti.py), service values written
+// into a copy of a record, and the drifts of the element drift file.
+TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
+{
+    auto* e = EsempioParetiVisVer();
+    ASSERT_TRUE(e->Riuscito);
+    const auto pareti = RecordVisVer<checkdata::TParete>(e->Base);
+    ASSERT_FALSE(pareti.empty());
+    TDatiVerFamiglia area, dens, tcoef, tcls, tacc, fcoef, wk, sle;
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Area_Ferri, 0), false, area);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_Densita_Ferri, 0), false, dens);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Tensioni_Coef_Sic, 3), false, tcoef);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Tensioni_CLS, 3), false, tcls);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Tensioni_Acciaio, 3), false, tacc);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Fessurazione_Coef_Sic, 3), false, fcoef);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Fessurazione_Wk, 3), false, wk);
+    CaricaRisultatiPareti(e->Base, SceltaVisVer(Vis_SLE_Esito_Verifiche, 3), false, sle);
+    int conArmatura = 0, conEsercizio = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        const std::size_t i = k + 1;
+        if (p.EsitoVerifica == checkdata::EV_None || p.Mater != checkdata::MatCA || !p.NewVer ||
+            !p.New_Slu.Eseguita || p.New_Slu.DOP.empty()) {
+            EXPECT_FALSE(area[i].Pre && p.Mater != checkdata::MatCA) << k;
+            continue;
+        }
+        double a = 0;
+        for (const auto& el : p.New_Slu.DOP)
+            a += AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmOr)) +
+                 AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmV));
+        a /= static_cast<double>(p.New_Slu.DOP.size());
+        // Sections without bars: absent (grey), not 0.
+        ASSERT_EQ(area[i].Pre, a > 0) << k;
+        ASSERT_EQ(dens[i].Pre, a > 0) << k;
+        if (a > 0) {
+            EXPECT_NEAR(area[i].Val, a / 100, 1e-4) << k;
+            EXPECT_NEAR(dens[i].Val, a / (100 * p.Spess), 1e-5) << k;
+            ++conArmatura;
+        }
+        // Service results: the flags and blocks the storey design wrote.
+        bool t = false, f = false, ok = true;
+        float rt = std::numeric_limits<float>::max(), rf = rt, sc = 0, ss = 0, w = 0;
+        for (const auto& el : p.New_Slu.DOP) {
+            const uint8_t* x = el.data();
+            const std::size_t te[3] = {ElemPareteCA::TE_R, ElemPareteCA::TE_F, ElemPareteCA::TE_QP};
+            const std::size_t fe[3] = {ElemPareteCA::Fess_R, ElemPareteCA::Fess_F, ElemPareteCA::Fess_QP};
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (x[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + c]) {
+                    t = true;
+                    rt = std::min(rt, el.Get<float>(te[c] + 28));
+                    sc = std::max(sc, el.Get<float>(te[c] + 24));
+                    if (std::fabs(el.Get<float>(te[c] + 20)) > std::fabs(ss))
+                        ss = el.Get<float>(te[c] + 20);
+                    ok = ok && x[te[c] + 36] != 0;
+                }
+                if (x[ElemPareteCA::Effettuate + ElemPareteCA::EffFess + c]) {
+                    f = true;
+                    rf = std::min(rf, el.Get<float>(fe[c] + 20));
+                    w = std::max(w, el.Get<float>(fe[c] + 16));
+                    ok = ok && el.Get<float>(fe[c] + 20) >= 1;
+                }
+            }
+        }
+        EXPECT_EQ(tcoef[i].Pre, t) << k;
+        EXPECT_EQ(fcoef[i].Pre, f) << k;
+        EXPECT_EQ(sle[i].Pre, t || f) << k;
+        if (t) {
+            EXPECT_FLOAT_EQ(tcoef[i].Val, rt) << k;
+            EXPECT_FLOAT_EQ(tcls[i].Val, sc) << k;
+            EXPECT_FLOAT_EQ(tacc[i].Val, ss) << k;
+        }
+        if (f) {
+            EXPECT_FLOAT_EQ(fcoef[i].Val, rf) << k;
+            EXPECT_FLOAT_EQ(wk[i].Val, w) << k;
+        }
+        if (t || f) {
+            EXPECT_EQ(sle[i].Val, ok ? 1.0f : 0.0f) << k;
+            ++conEsercizio;
+        }
+    }
+    EXPECT_GT(conArmatura, 0);
+    // The example runs no service checks of its walls: the written copy
+    // below carries them.
+    (void)conEsercizio;
+
+    // A copy of the first checked wall of the newer kind with known bars and
+    // service values.
+    std::size_t scelta = pareti.size();
+    for (std::size_t k = 0; k < pareti.size() && scelta == pareti.size(); ++k)
+        if (pareti[k]->EsitoVerifica != checkdata::EV_None && pareti[k]->Mater == checkdata::MatCA &&
+            pareti[k]->NewVer && pareti[k]->New_Slu.Eseguita && pareti[k]->New_Slu.DOP.size() >= 2)
+            scelta = k;
+    ASSERT_LT(scelta, pareti.size());
+    const fs::path copia = fs::path(e->Base).parent_path() / "visver_pareti_mano";
+    fs::create_directories(copia);
+    const std::string baseCopia = (copia / "Archivio").string();
+    for (const char* suf : {".Pareti", ".Pareti_RisVer"})
+        fs::copy_file(e->Base + suf, baseCopia + suf, fs::copy_options::overwrite_existing);
+    checkdata::ImpostaNomeFileTmp(baseCopia);
+    {
+        auto p = std::make_unique<checkdata::TParete>();
+        checkdata::TParete::FileApri(false);
+        p->FileRead(static_cast<int64_t>(scelta));
+        p->Spess = 20;
+        for (auto& el : p->New_Slu.DOP) {
+            checkdata::TDatiArm ao{}, av{};
+            ao.DiametroProgetto = 12, ao.Interax = 20;
+            av.DiametroProgetto = 10, av.Interax = 25;
+            std::memcpy(el.data() + ElemPareteCA::ArmOr, &ao, sizeof ao);
+            std::memcpy(el.data() + ElemPareteCA::ArmV, &av, sizeof av);
+            for (std::size_t c = 0; c < 6; ++c)
+                el.data()[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + c] = 0;
+        }
+        // Section 0: rare stresses passed (S 1.4, σc 80, σs -1500) and
+        // frequent cracks (wk 0.25 mm, S 1.2); section 1: quasi-permanent
+        // stresses failed (S 0.9, σc 95, σs 1700).
+        uint8_t* x0 = p->New_Slu.DOP[0].data();
+        uint8_t* x1 = p->New_Slu.DOP[1].data();
+        x0[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + 0] = 1;
+        ScriviSingleTestVisVer(x0, ElemPareteCA::TE_R + 20, -1500);
+        ScriviSingleTestVisVer(x0, ElemPareteCA::TE_R + 24, 80);
+        ScriviSingleTestVisVer(x0, ElemPareteCA::TE_R + 28, 1.4f);
+        x0[ElemPareteCA::TE_R + 36] = 1;
+        x0[ElemPareteCA::Effettuate + ElemPareteCA::EffFess + 1] = 1;
+        ScriviSingleTestVisVer(x0, ElemPareteCA::Fess_F + 16, 0.25f);
+        ScriviSingleTestVisVer(x0, ElemPareteCA::Fess_F + 20, 1.2f);
+        x1[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + 2] = 1;
+        ScriviSingleTestVisVer(x1, ElemPareteCA::TE_QP + 20, 1700);
+        ScriviSingleTestVisVer(x1, ElemPareteCA::TE_QP + 24, 95);
+        ScriviSingleTestVisVer(x1, ElemPareteCA::TE_QP + 28, 0.9f);
+        x1[ElemPareteCA::TE_QP + 36] = 0;
+        p->FileWrite(static_cast<int64_t>(scelta));
+        checkdata::TParete::FileChiudi();
+    }
+    const std::size_t i = scelta + 1;
+    auto carica = [&](TVisVerifiche v, uint8_t g) {
+        TDatiVerFamiglia d;
+        CaricaRisultatiPareti(baseCopia, SceltaVisVer(v, g), false, d);
+        EXPECT_TRUE(i < d.size() && d[i].Pre) << DescrVisVerifiche[v].Descr;
+        return i < d.size() ? d[i].Val : -1.0f;
+    };
+    EXPECT_NEAR(carica(Vis_Area_Ferri, 0), 8.796459f, 1e-5);
+    EXPECT_NEAR(carica(Vis_Densita_Ferri, 0), 0.439823f, 1e-6);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Tensioni_Coef_Sic, 3), 0.9f);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Tensioni_CLS, 3), 95.0f);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Tensioni_Acciaio, 3), 1700.0f);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Fessurazione_Coef_Sic, 3), 1.2f);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Fessurazione_Wk, 3), 0.25f);
+    EXPECT_FLOAT_EQ(carica(Vis_SLE_Esito_Verifiche, 3), 0.0f);
+
+    // Drifts: the element drift file names a model wall by its storey and
+    // its two fixed lines (either order). The chosen wall's first model
+    // wall drifts -0.8 cm in X; a record of another storey on the same lines
+    // is not its own; a wall with no record shows 0.
+    const auto& l = pareti[scelta]->Elem;
+    ASSERT_GE(l.Conta(), 1);
+    std::vector<TVerificaSLD_Elemento> el(2);
+    el[0].Tipo = 1;
+    el[0].Piano = l.Id[1].LocPia;
+    el[0].Num1 = l.Nodi[2];
+    el[0].Num2 = l.Nodi[1];
+    el[0].VxRel = -0.8f;
+    el[0].VyRel = 0.3f;
+    el[1] = el[0];
+    el[1].Piano = l.Id[1].LocPia + 7;
+    el[1].VxRel = 5;
+    TVerificaSLD::ScriviElementi(baseCopia + SuffissoElementiSLD(3), el);
+    TDatiVerFamiglia sx, sy;
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLErx, 1), false, sx);
+    CaricaRisultatiPareti(baseCopia, SceltaVisVer(Vis_SLEry, 1), false, sy);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    ASSERT_TRUE(sx[i].Pre && sy[i].Pre);
+    EXPECT_FLOAT_EQ(sx[i].Val, 0.8f);
+    EXPECT_FLOAT_EQ(sy[i].Val, 0.3f);
+    for (std::size_t k = 1; k < sx.size(); ++k)
+        if (k != i && pareti[k - 1]->EsitoVerifica != checkdata::EV_None) {
+            EXPECT_TRUE(sx[k].Pre) << k;
+            if (pareti[k - 1]->Elem.Id[1].LocPia != l.Id[1].LocPia)
+                EXPECT_EQ(sx[k].Val, 0.0f) << k;
+        }
+}
+
+// The floor-plan schema on the framed example: every cell takes the colour
+// of its element's value (the outcome of its record), the columns of the
+// storey are squares of their 50 x 50 section centred on a fixed line, the
+// fixed line and the frame are found under a point, and the cell under a
+// column's line is the column's (or its joint's).
+TEST(VisualizzatoreVerifiche, SchemaPiantaColorato)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& m = t.E->Modello;
+    TDatiVer dati;
+    CaricaRisultati(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
+    const auto o = TutteSpuntateVisVer();
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    const TSchemaPiantaVisVer s = CreaSchemaPiantaVisVer(m, t.E->Base, 1, 0, Vis_Esito_Verifiche, dati, sc, o);
+    ASSERT_EQ(static_cast<int>(s.Fili.size()), m.FiliFissi.numFili());
+    ASSERT_EQ(static_cast<int>(s.Telai.size()), m.Telai.numElems());
+    ASSERT_FALSE(s.Celle.empty());
+    int colonne = 0, colorate = 0;
+    for (const auto& c : s.Celle) {
+        TVisVerSelElem f;
+        int32_t n;
+        DecodificaNumElem(c.Id, f, n);
+        EXPECT_EQ(c.Colore, ColoreElementoVisVer(f, n, Vis_Esito_Verifiche, dati, sc, o)) << c.Id;
+        if (c.Colore == ColoreEsitoOk || c.Colore == ColoreEsitoKo)
+            ++colorate;
+        if (f != TVisVerSelElem::SelElem_Pilastri)
+            continue;
+        double cx = 0, cy = 0;
+        for (const auto& q : c.Contorno)
+            cx += q[0] / static_cast<double>(c.Contorno.size()), cy += q[1] / static_cast<double>(c.Contorno.size());
+        EXPECT_NEAR(c.Area, 2500.0, 1.0) << c.Id;
+        int filo = 0, telaio = 0;
+        IdentificaSchemaVisVer(s, cx, cy, filo, telaio);
+        ASSERT_GT(filo, 0) << c.Id;
+        EXPECT_NEAR(s.Fili[static_cast<std::size_t>(filo - 1)].X, cx, 30.0);
+        EXPECT_NEAR(s.Fili[static_cast<std::size_t>(filo - 1)].Y, cy, 30.0);
+        TVisVerSelElem fc;
+        int32_t nc;
+        DecodificaNumElem(CellaSchemaVisVer(s, cx, cy), fc, nc);
+        // Inside the column its own cell, not its joint's mark.
+        EXPECT_EQ(fc, TVisVerSelElem::SelElem_Pilastri) << c.Id;
+        ++colonne;
+    }
+    EXPECT_GT(colonne, 0);
+    EXPECT_GT(colorate, 0);
+    // Largest first, so the smaller cells are drawn over the larger; the
+    // joints' outlines last.
+    auto nodo = [](const TCellaSchemaVisVer& c) { return c.Id >= 800000 && c.Id < 900000; };
+    for (std::size_t k = 1; k < s.Celle.size(); ++k) {
+        EXPECT_LE(nodo(s.Celle[k - 1]), nodo(s.Celle[k]));
+        if (nodo(s.Celle[k - 1]) == nodo(s.Celle[k]))
+            EXPECT_GE(s.Celle[k - 1].Area, s.Celle[k].Area);
+    }
+    // Frames: all visible with every frame shown, one only when one is shown.
+    if (!s.Telai.empty()) {
+        const auto s1 = CreaSchemaPiantaVisVer(m, t.E->Base, 1, 1, Vis_Esito_Verifiche, dati, sc, o);
+        for (const auto& tl : s1.Telai)
+            EXPECT_EQ(tl.Visibile, tl.Num == 1);
+    }
+    // Far from everything: no fixed line, no frame, no cell.
+    int filo = -1, telaio = -1;
+    IdentificaSchemaVisVer(s, s.MaxX + 1000, s.MaxY + 1000, filo, telaio);
+    EXPECT_EQ(filo, 0);
+    EXPECT_EQ(telaio, 0);
+    EXPECT_EQ(CellaSchemaVisVer(s, s.MaxX + 1000, s.MaxY + 1000), 0);
 }

@@ -1,5 +1,7 @@
 #include "app/ui/UAzioneRelazione.h"
 
+#include <QAction>
+
 #include "app/ui/UAzioneCalcolo.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
@@ -8,6 +10,7 @@
 #include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "report/ui/ImpRel.h"
 
@@ -41,6 +44,18 @@ void actRelazioneExecute(TProgrammaMovra& p, QAction*)
     par.ImmaginiDaRisultati = [&p](const std::filesystem::path& cartella) {
         TCartellaViste viste(cartella);
         plot3dShowModal_SalvaBmp(p, false, {{std::string(), corlin::TOpzioniPlot{}}});
+    };
+    // "Aggiungi immagini da Verifiche": the check-results viewer, whose
+    // exported views go into the paragraph's folder.
+    par.ImmaginiDaVerifiche = [&p, w](const std::filesystem::path& cartella) {
+        const QAction* a = w->Azione(QStringLiteral("ActRisVerifiche"));
+        if (a && !a->isEnabled()) {
+            vantor::dialoghi().Messaggio("Verifiche non eseguite: nessun risultato da visualizzare",
+                                         vantor::TTipoMessaggio::Informazione);
+            return;
+        }
+        TCartellaViste viste(cartella);
+        p.MostraRisultatiVerificheProgetto();
     };
     TFImpRel f(w);
     f.ShowModal(par);

@@ -379,54 +379,60 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     });
     // "Risultati verifiche": the structure coloured by the check results of
     // the working files (enabled only once the checks have run).
-    w.ImpostaGestore(QStringLiteral("ActRisVerificheExecute"), [this](QAction*) {
-        if (!principale_ || !inputGrafico_ || !archivi_)
-            return;
-        // A click on an element opens its result window where its family
-        // has one, else the viewer's own summary of the element.
-        const std::string base = archivi_->NomeFileTmp();
-        checks::ApriRisultatiElemento = [this, base](checks::TVisVerSelElem f, int32_t numero, const std::string&) {
-            using S = checks::TVisVerSelElem;
-            using F = checks::TFamigliaVerifica;
-            const F famiglia = f == S::SelElem_Travi      ? F::Campate
-                               : f == S::SelElem_Pilastri ? F::Colonne
-                               : f == S::SelElem_Pareti   ? F::Pareti
-                               : f == S::SelElem_Platee   ? F::Platee
-                               : f == S::SelElem_Solai    ? F::Solai
-                               : f == S::SelElem_NodiStru ? F::NodiStru
-                               // A pile group is checked with its cap: the plinth's window.
-                               : f == S::SelElem_Plinti || f == S::SelElem_Pali ? F::Plinti
-                                                          : F::Nessuna;
-            if (famiglia != F::Nessuna) {
-                // Over the viewer, which runs modal, the window must be
-                // modal itself to take the user's input.
-                if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
-                    w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
-                    w->hide();
-                    w->setWindowModality(Qt::ApplicationModal);
-                    w->show();
-                }
-            } else if (auto* v = checks::TFormVisualizzaRisultatiVerifiche::Aperto()) {
-                v->MostraElementoSemplice(f, numero);
-            }
-        };
-        checks::MostraRisultatiVerifiche(principale_, Modello(), base);
-        // The result windows opened from the viewer go with it.
-        for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
-                         checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
-                         checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru,
-                         checks::TFamigliaVerifica::Plinti})
-            if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
-                w->hide();
-                w->setWindowModality(Qt::NonModal);
-            }
-        checks::ApriRisultatiElemento = nullptr;
-    });
+    w.ImpostaGestore(QStringLiteral("ActRisVerificheExecute"), [this](QAction*) { MostraRisultatiVerificheProgetto(); });
     w.ImpostaGestore(QStringLiteral("ActCaricoNeveExecute"), [this](QAction*) { MostraCaricoNeve(principale_); });
     w.ImpostaGestore(QStringLiteral("ActTipologieDANExecute"), [this](QAction*) {
         if (inputGrafico_)
             Modello().visualizzaEditorTipologieDAN();
     });
+}
+
+// "Risultati verifiche": the structure coloured by the check results of the
+// working files (the action is enabled only once the checks have run; the
+// report settings open it too, to take pictures of it).
+void TProgrammaMovra::MostraRisultatiVerificheProgetto()
+{
+    if (!principale_ || !inputGrafico_ || !archivi_)
+        return;
+    // A click on an element opens its result window where its family
+    // has one, else the viewer's own summary of the element.
+    const std::string base = archivi_->NomeFileTmp();
+    checks::ApriRisultatiElemento = [this, base](checks::TVisVerSelElem f, int32_t numero, const std::string&) {
+        using S = checks::TVisVerSelElem;
+        using F = checks::TFamigliaVerifica;
+        const F famiglia = f == S::SelElem_Travi      ? F::Campate
+                           : f == S::SelElem_Pilastri ? F::Colonne
+                           : f == S::SelElem_Pareti   ? F::Pareti
+                           : f == S::SelElem_Platee   ? F::Platee
+                           : f == S::SelElem_Solai    ? F::Solai
+                           : f == S::SelElem_NodiStru ? F::NodiStru
+                           // A pile group is checked with its cap: the plinth's window.
+                           : f == S::SelElem_Plinti || f == S::SelElem_Pali ? F::Plinti
+                                                      : F::Nessuna;
+        if (famiglia != F::Nessuna) {
+            // Over the viewer, which runs modal, the window must be
+            // modal itself to take the user's input.
+            if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
+                w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
+                w->hide();
+                w->setWindowModality(Qt::ApplicationModal);
+                w->show();
+            }
+        } else if (auto* v = checks::TFormVisualizzaRisultatiVerifiche::Aperto()) {
+            v->MostraElementoSemplice(f, numero);
+        }
+    };
+    checks::MostraRisultatiVerifiche(principale_, Modello(), base);
+    // The result windows opened from the viewer go with it.
+    for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
+                     checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
+                     checks::TFamigliaVerifica::Solai, checks::TFamigliaVerifica::NodiStru,
+                     checks::TFamigliaVerifica::Plinti})
+        if (auto* w = ::FinestraRisultati(fam); w && !w->parentWidget()) {
+            w->hide();
+            w->setWindowModality(Qt::NonModal);
+        }
+    checks::ApriRisultatiElemento = nullptr;
 }
 
 movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const

@@ -60,6 +60,9 @@ public:
     // show).
     corlin::TDatiCalcoloSEF* DatiCalcoloLinMesh() const { return datiCalcoloLinMesh_.get(); }
 
+    // The check-results viewer on the project's working files.
+    void MostraRisultatiVerificheProgetto();
+
     // The state of the open project for the action enabling.
     movra::TStatoProgetto StatoProgetto() const;
 

@@ -1,5 +1,8 @@
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 
+#include <QScreen>
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -28,6 +32,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheGiornale.h"
+#include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -262,9 +267,35 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     BtRicarica = new QPushButton(QStringLiteral("Ricarica risultati"), destra);
     SpeedButton3 = new QPushButton(QStringLiteral("Esporta vista"), destra);
     SpeedButton3->setToolTip(QStringLiteral("Esporta viste"));
+    SpeedButton1 = new QPushButton(QStringLiteral("Schema pianta"), destra);
+    SpeedButton1->setToolTip(QStringLiteral("Visualizza schema pianta"));
+    SpeedButton1->setCheckable(true);
     comandi->addWidget(BtRicarica);
     comandi->addWidget(SpeedButton3);
     v->addLayout(comandi);
+    v->addWidget(SpeedButton1);
+
+    // The floor-plan schema: a tool window over the viewer, a 4.2th of the
+    // screen each way, hidden until asked for.
+    FormSchemaPiantaMod3D = new TFormSchemaPiantaVisVer(this);
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) {
+        const QSize d = sc->size();
+        FormSchemaPiantaMod3D->resize(std::max(290, static_cast<int>(std::nearbyint(d.width() / 4.2))),
+                                      std::max(233, static_cast<int>(std::nearbyint(d.height() / 4.2))));
+    }
+    {
+        std::vector<std::string> piani = ElencoPianiVisVer(modello_);
+        piani.erase(piani.begin());   // one storey at a time
+        FormSchemaPiantaMod3D->ImpostaPiani(piani, piani.size() > 1 ? 1 : 0);
+    }
+    FormSchemaPiantaMod3D->PianoCambiato = [this](int) { AggiornaSchema(); };
+    FormSchemaPiantaMod3D->ElementoSelezionato = [this](int32_t id) { Panel3D1Selezione(id); };
+    // A frame picked in the schema is shown alone in 3D (none: every frame).
+    FormSchemaPiantaMod3D->TelaioSelezionato = [this](int t) {
+        if (t >= 0 && t < CB_Telai->count())
+            CB_Telai->setCurrentIndex(t);
+    };
+    FormSchemaPiantaMod3D->hide();
     h->addWidget(destra);
 
     Panel3D1->Sovrapposizione = [this](QPainter& p, int w, int hh) { DisegnaSovrapposizione(p, w, hh); };
@@ -326,6 +357,7 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
             vantor::dialoghi().Messaggio("Impossibile scrivere l'immagine \"" + f->string() + "\"",
                                          vantor::TTipoMessaggio::Errore);
     });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
     connect(CB_Vista, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(NomiVisteAssiVisVer().size())) {
@@ -355,6 +387,15 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
             if (!faseGeneraInterfaccia_)
                 Ridisegna();
         });
+    // A storey shown alone in 3D is the schema's storey too.
+    connect(CB_Piani, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i > 0 && FormSchemaPiantaMod3D && FormSchemaPiantaMod3D->CB_Piano->currentIndex() != i - 1) {
+            const QSignalBlocker blocco(FormSchemaPiantaMod3D->CB_Piano);
+            FormSchemaPiantaMod3D->CB_Piano->setCurrentIndex(i - 1);
+            if (FormSchemaPiantaMod3D->isVisible())
+                AggiornaSchema();
+        }
+    });
 
     faseGeneraInterfaccia_ = true;
     CreaElencoVerifiche();
@@ -494,6 +535,7 @@ void TFormVisualizzaRisultatiVerifiche::Aggiorna(bool manuale)
         opzioni_.MaxManuale = EditExMaxVal->text().replace(',', '.').toFloat();
     }
     scala_ = AggiornaScalaColori(VerificaScelta(), dati_, opzioni_, stato_);
+    martellamento_ = LeggiMartellamentoVisVer(base_);
     if (!manuale) {
         EditExMinVal->setText(QString::number(scala_.Min, 'f', scala_.Decimali));
         EditExMaxVal->setText(QString::number(scala_.Max, 'f', scala_.Decimali));
@@ -539,12 +581,47 @@ void TFormVisualizzaRisultatiVerifiche::Ridisegna()
     Panel3D1->ImpostaScena(sc);
     if (primo)
         VistaDaAssiVisVer(Panel3D1->Camera, TVistaAssiVisVer::Assonometrica);
+    if (FormSchemaPiantaMod3D && FormSchemaPiantaMod3D->isVisible())
+        AggiornaSchema();
+}
+
+void TFormVisualizzaRisultatiVerifiche::AggiornaSchema()
+{
+    if (!FormSchemaPiantaMod3D)
+        return;
+    try {
+        FormSchemaPiantaMod3D->ImpostaSchema(CreaSchemaPiantaVisVer(
+            modello_, base_, FormSchemaPiantaMod3D->Piano(), std::max(CB_Telai->currentIndex(), 0),
+            HaVerificaScelta() ? VerificaScelta() : Vis_Esito_Verifiche, dati_, scala_, opzioni_));
+    } catch (const std::exception& e) {
+        FormSchemaPiantaMod3D->ImpostaSchema({});
+        vantor::dialoghi().Messaggio(std::string("Disegno dello schema pianta non riuscito:\n") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+    }
+}
+
+void TFormVisualizzaRisultatiVerifiche::SpeedButton1Click()
+{
+    auto* f = FormSchemaPiantaMod3D;
+    if (f->isVisible()) {
+        f->hide();
+        SpeedButton1->setChecked(false);
+        return;
+    }
+    AggiornaSchema();
+    // Its top-left corner at the panel's point (panel width - schema width, 0).
+    const QPoint q = Panel3D1->mapToGlobal(QPoint(Panel3D1->width() - f->width(), 0));
+    f->move(q);
+    f->show();
+    SpeedButton1->setChecked(true);
 }
 
 void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int, int)
 {
     const bool risultato = HaVerificaScelta();
     const TVisVerifiche v = VerificaScelta();
+    // The panel's texts are black on its light background, and black in a
+    // saved picture.
     const QColor testo = Qt::black;
     QFont f = p.font();
     f.setPointSizeF(8.5);
@@ -552,19 +629,21 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
     p.setRenderHint(QPainter::Antialiasing, false);
     const int W = 30, H = 16, x0 = 5;
     int y = 5;
-    // Title: the group and the result shown.
-    const QString titolo = CB_TipoVerifica->currentText() +
-                           (risultato ? QStringLiteral(" - ") + RG_Verifica->currentItem()->text() : QString());
     p.setPen(testo);
-    p.drawText(132, 16, titolo);
-    // Second line: the storey and the frame shown alone, if any.
-    QString filtro;
-    if (CB_Piani->currentIndex() > 0)
-        filtro = CB_Piani->currentText();
-    if (CB_Telai->currentIndex() > 0)
-        filtro += (filtro.isEmpty() ? QString() : QStringLiteral(" - ")) + CB_Telai->currentText();
-    if (!filtro.isEmpty())
-        p.drawText(132, 28, filtro);
+    if (perImmagine_) {
+        // A saved picture names what it shows: the group and the result,
+        // then the storey and the frame shown alone, if any.
+        const QString titolo = CB_TipoVerifica->currentText() +
+                               (risultato ? QStringLiteral(" - ") + RG_Verifica->currentItem()->text() : QString());
+        p.drawText(132, 14, titolo);
+        QString filtro;
+        if (CB_Piani->currentIndex() > 0)
+            filtro = CB_Piani->currentText();
+        if (CB_Telai->currentIndex() > 0)
+            filtro += (filtro.isEmpty() ? QString() : QStringLiteral(" - ")) + CB_Telai->currentText();
+        if (!filtro.isEmpty())
+            p.drawText(132, 26, filtro);
+    }
     if (risultato) {
         const TLegendaVisVer l = LegendaVisVer(v, Materiale(), scala_);
         if (VerificaEsito(v)) {
@@ -605,7 +684,7 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
     // The element under the mouse.
     const int32_t id = Panel3D1->IdSottoMouse;
     if (id > 0) {
-        const auto righe = TestiElementoVisVer(id, v, dati_);
+        const auto righe = TestiElementoVisVer(id, v, dati_, &martellamento_);
         const std::vector<std::string> mostrate = risultato ? righe : std::vector<std::string>{righe.front()};
         StaticText1->setText(mostrate.size() >= 2 ? QString::fromUtf8(mostrate[1]) : QString());
         const QPoint m = Panel3D1->PosMouse + QPoint(12, 12);
@@ -707,12 +786,38 @@ void TFormVisualizzaRisultatiVerifiche::RisultatiModificati()
 
 bool TFormVisualizzaRisultatiVerifiche::SalvaImmagine(const std::string& file, int w, int h)
 {
+    if (w <= 0 || h <= 0 || w > 30000 || h > 30000)
+        return false;
     QImage img(w, h, QImage::Format_RGB32);
     QPainter p(&img);
     Panel3D1->Disegna(p, w, h);
+    // The element under the mouse is not part of a saved view.
+    const int32_t sotto = Panel3D1->IdSottoMouse;
+    Panel3D1->IdSottoMouse = 0;
+    perImmagine_ = true;
     DisegnaSovrapposizione(p, w, h);
+    perImmagine_ = false;
+    Panel3D1->IdSottoMouse = sotto;
     p.end();
-    return img.save(QString::fromStdString(file));
+    // Written beside and moved into place: a failed write leaves no
+    // half-written picture under the name (the report would refuse it).
+    const std::filesystem::path dest(file);
+    std::filesystem::path tmp = dest;
+    tmp += ".tmp";
+    const std::string est = dest.extension().string();
+    const char* formato = est == ".bmp" || est == ".BMP" ? "BMP" : est == ".png" || est == ".PNG" ? "PNG" : nullptr;
+    if (!img.save(QString::fromStdString(tmp.string()), formato)) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, dest, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
 }
 
 void TFormVisualizzaRisultatiVerifiche::ScriviPreferenze()
@@ -732,6 +837,8 @@ void TFormVisualizzaRisultatiVerifiche::done(int r)
 {
     // However the window closes ("Chiudi", Esc, its close box).
     ScriviPreferenze();
+    if (FormSchemaPiantaMod3D)
+        FormSchemaPiantaMod3D->hide();
     QDialog::done(r);
 }
 

@@ -28,6 +28,8 @@ class TInputMovra;
 
 namespace checks {
 
+class TFormSchemaPiantaVisVer;
+
 // Opens the detailed results of element `numero` (from 1: record numero - 1
 // of the family's result file) of family `famiglia`, from the check results
 // in the working folder `cartellaRun`. Filled by the result windows'
@@ -133,6 +135,12 @@ public:
     QComboBox* CB_Telai = nullptr;         // "Tutti i telai", "Telaio 1", ...
     QPushButton* BtRicarica = nullptr;
     QPushButton* SpeedButton3 = nullptr;   // "Esporta vista": the picture with its legend
+    QPushButton* SpeedButton1 = nullptr;   // "Schema pianta": shows or hides the schema
+    TFormSchemaPiantaVisVer* FormSchemaPiantaMod3D = nullptr;
+    // Shows or hides the floor-plan schema at the view's top-right corner.
+    void SpeedButton1Click();
+    // The schema of its storey with the result shown now.
+    void AggiornaSchema();
     QPushButton* Button1 = nullptr;        // "Chiudi"
     QLabel* StaticText1 = nullptr;
 
@@ -157,7 +165,9 @@ private:
     TDatiVer dati_;
     TScalaColoriVisVer scala_;
     TOpzioniScalaVisVer opzioni_;
+    TMartellamentoVisVer martellamento_{};
     bool faseGeneraInterfaccia_ = false;
+    bool perImmagine_ = false;   // painting a saved picture: its title lines, black texts
 };
 
 // The viewer opened from the main window on the project's working files.

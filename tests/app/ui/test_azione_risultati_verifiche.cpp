@@ -2,7 +2,8 @@
 // the example is calculated and checked, the action opens the check-results
 // viewer on the project's working files, with the families that hold check
 // records listed and their elements coloured, and "Chiudi" brings the main
-// window back.
+// window back. From the report settings, "Esporta vista" puts the pictures
+// into the paragraph's folder as bitmaps the report reads.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -30,6 +31,8 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/ui/ImpRel.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +133,64 @@ TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
     EXPECT_TRUE(visto);
     EXPECT_GE(famiglie, 1);
     EXPECT_GT(colorati, 0);
+    for (const auto& d : dialoghi->mostrati)
+        ADD_FAILURE() << d.testo;
+}
+
+TEST_P(AzioneRisultatiVerifiche, VisteNellaCartellaDellaRelazione)
+{
+    if (std::string(GetParam()) != "esempio.mvq")
+        GTEST_SKIP() << "one example is enough for the pictures";
+    const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
+    nubrel::TInputMovra& m = programma->Modello();
+    corlin::TDatiCalcoloSEF& lin = *programma->DatiCalcoloLinMesh();
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    const fs::path cartella = radice / "paragrafo";
+    fs::create_directories(cartella);
+    // Two views: the names the user types are kept, as bitmaps.
+    dialoghi->file.push_back("Telaio.png");
+    dialoghi->file.push_back("Telaio dall'alto");
+    bool visto = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<checks::TFormVisualizzaRisultatiVerifiche*>(QApplication::activeModalWidget());
+        if (!f || visto)
+            return;
+        visto = true;
+        f->SpeedButton3->click();
+        f->SpeedButton3->click();
+        f->Button1->click();
+    });
+    t.start();
+    {
+        TCartellaViste viste(cartella);
+        programma->MostraRisultatiVerificheProgetto();
+    }
+    t.stop();
+    EXPECT_TRUE(visto);
+    for (const char* n : {"Telaio.bmp", "Telaio dall'alto.bmp"}) {
+        ASSERT_TRUE(fs::exists(cartella / n)) << n;
+        const vantor::TBitmap b = report::CaricaBmp(cartella / n);
+        EXPECT_EQ(b.Width(), 1400) << n;
+        EXPECT_EQ(b.Height(), 1000) << n;
+    }
     for (const auto& d : dialoghi->mostrati)
         ADD_FAILURE() << d.testo;
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <fstream>
+#include <QLineEdit>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -18,6 +21,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -248,4 +252,180 @@ TEST(FormVisualizzatore, StrumentiDiVistaEFiltri)
     EXPECT_LT(uno, tutti);
     f.CB_Piani->setCurrentIndex(0);
     EXPECT_EQ(f.Panel3D1->ScenaVisVer.Elementi, tutti);
+}
+
+// "Schema pianta" shows the floor-plan schema at the view's top-right
+// corner and hides it again; its cells are the storey's elements in the
+// colours of the 3D view; a click on a cell opens that element, a double
+// click on a frame shows it alone in 3D.
+TEST(FormVisualizzatore, SchemaPianta)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    auto* sch = f.FormSchemaPiantaMod3D;
+    ASSERT_NE(sch, nullptr);
+    EXPECT_FALSE(sch->isVisible());
+    EXPECT_EQ(sch->windowTitle(), QStringLiteral("Schema pianta"));
+    f.SpeedButton1->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(sch->isVisible());
+    const QPoint angolo = f.Panel3D1->mapToGlobal(QPoint(f.Panel3D1->width() - sch->width(), 0));
+    EXPECT_EQ(sch->pos(), angolo);
+    const auto& s = sch->Schema();
+    ASSERT_FALSE(s.Celle.empty());
+    for (const auto& c : s.Celle) {
+        TVisVerSelElem fam;
+        int32_t n;
+        DecodificaNumElem(c.Id, fam, n);
+        EXPECT_EQ(c.Colore, ColoreElementoVisVer(fam, n, f.VerificaScelta(), f.DatiVer(), f.Scala(), f.OpzioniScala()));
+    }
+    // The picture shows the cells' colours: the pixel at a column's centre.
+    const int w = sch->Disegno->width(), h = sch->Disegno->height();
+    // A large picture of the plan, a few pixels a centimetre.
+    const int W = 2400, H = 2400;
+    const QImage img = sch->Immagine(W, H);
+    int controllate = 0;
+    for (const auto& c : s.Celle) {
+        if (c.Id < 100000 || c.Id >= 200000 || c.Colore == 0)
+            continue;
+        double cx = 0, cy = 0;
+        for (const auto& q : c.Contorno)
+            cx += q[0] / static_cast<double>(c.Contorno.size()), cy += q[1] / static_cast<double>(c.Contorno.size());
+        // Between the joint's mark and the column's edge.
+        cx += 0.6 * (c.Contorno[0][0] - cx);
+        cy += 0.6 * (c.Contorno[0][1] - cy);
+        const QPointF px = sch->Disegno->PixelDaPianta(cx, cy, W, H);
+        EXPECT_EQ(CellaSchemaVisVer(s, cx, cy), c.Id);
+        const QColor q = img.pixelColor(static_cast<int>(px.x()), static_cast<int>(px.y()));
+        EXPECT_EQ(q, QColor(c.Colore & 0xFF, (c.Colore >> 8) & 0xFF, (c.Colore >> 16) & 0xFF)) << c.Id;
+        ++controllate;
+    }
+    // A click on a cell: the element's results.
+    const auto& cella = s.Celle.back();
+    double cx = 0, cy = 0;
+    for (const auto& q : cella.Contorno)
+        cx += q[0] / static_cast<double>(cella.Contorno.size()), cy += q[1] / static_cast<double>(cella.Contorno.size());
+    TVisVerSelElem fam{};
+    int32_t num = -1;
+    ApriRisultatiElemento = [&](TVisVerSelElem a, int32_t n, const std::string&) { fam = a, num = n; };
+    const QPointF px = sch->Disegno->PixelDaPianta(cx, cy, w, h);
+    QTest::mouseClick(sch->Disegno, Qt::LeftButton, {}, px.toPoint());
+    ApriRisultatiElemento = nullptr;
+    const int32_t atteso = CellaSchemaVisVer(s, sch->Disegno->PuntoPianta(px, w, h).x(), sch->Disegno->PuntoPianta(px, w, h).y());
+    ASSERT_GT(atteso, 0);
+    TVisVerSelElem fa;
+    int32_t na;
+    DecodificaNumElem(atteso, fa, na);
+    EXPECT_EQ(fam, fa);
+    EXPECT_EQ(num, na);
+    EXPECT_EQ(f.IdElemCorr, atteso);
+    // A double click on frame 1: only it in 3D, drawn teal in the schema.
+    if (e.Modello.Telai.numElems() > 0) {
+        const auto fili = e.Modello.Telai.getFili(1);
+        if (fili.size() >= 2) {
+            const auto a = e.Modello.FiliFissi.getFilo(fili[0]), b = e.Modello.FiliFissi.getFilo(fili[1]);
+            const QPointF m = sch->Disegno->PixelDaPianta((a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, w, h);
+            QTest::mouseDClick(sch->Disegno, Qt::LeftButton, {}, m.toPoint());
+            EXPECT_EQ(f.CB_Telai->currentIndex(), 1);
+            ASSERT_FALSE(sch->Schema().Telai.empty());
+            for (const auto& t : sch->Schema().Telai)
+                EXPECT_EQ(t.Visibile, t.Num == 1);
+        }
+    }
+    // A storey chosen alone in 3D becomes the schema's storey.
+    f.CB_Piani->setCurrentIndex(3);   // "Piano 2"
+    EXPECT_EQ(sch->Piano(), 2);
+    f.SpeedButton1->click();
+    EXPECT_FALSE(sch->isVisible());
+    EXPECT_GT(controllate, 0);
+}
+
+// The picture of the view: written with the asked size, as PNG or BMP by the
+// name (an uncompressed 24- or 32-bit bitmap, what the report includes); a
+// name that cannot be written leaves nothing behind and says so.
+TEST(FormVisualizzatore, EsportaVistaDimensioni)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1200, 800);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_visver_esporta";
+    fs::create_directories(dir);
+    const fs::path png = dir / "vista.png", bmp = dir / "Vista 1.bmp";
+    fs::remove(png);
+    fs::remove(bmp);
+    ASSERT_TRUE(f.SalvaImmagine(png.string(), 640, 480));
+    QImage a(QString::fromStdString(png.string()));
+    EXPECT_EQ(a.size(), QSize(640, 480));
+    ASSERT_TRUE(f.SalvaImmagine(bmp.string(), 800, 600));
+    QImage b(QString::fromStdString(bmp.string()));
+    EXPECT_EQ(b.size(), QSize(800, 600));
+    std::ifstream in(bmp, std::ios::binary);
+    std::vector<unsigned char> h(54);
+    ASSERT_TRUE(in.read(reinterpret_cast<char*>(h.data()), 54));
+    EXPECT_EQ(h[0], 'B');
+    EXPECT_EQ(h[1], 'M');
+    const int bpp = h[28] | (h[29] << 8);
+    const unsigned compr = h[30] | (h[31] << 8) | (h[32] << 16) | (h[33] << 24);
+    EXPECT_TRUE(bpp == 24 || bpp == 32) << bpp;
+    EXPECT_TRUE(compr == 0 || (compr == 3 && bpp == 32)) << compr;
+    // The legend is in the picture: under the overall outcome its first
+    // band, "Verificato", green at the top left.
+    EXPECT_EQ(b.pixelColor(20, 12), QColor(0, 220, 0));
+    // A folder that does not exist.
+    const fs::path errato = dir / "manca" / "vista.png";
+    EXPECT_FALSE(f.SalvaImmagine(errato.string(), 100, 100));
+    EXPECT_FALSE(fs::exists(errato));
+    EXPECT_FALSE(fs::exists(fs::path(errato.string() + ".tmp")));
+    EXPECT_FALSE(f.SalvaImmagine(png.string(), 0, 100));
+}
+
+// A click on a column: the viewer's summary of it holds the record's own
+// outcome and the value the loader read for it.
+TEST(FormVisualizzatore, DettaglioDellElementoComeIlRecord)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1200, 800);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    std::vector<uint8_t> esiti;
+    for (int64_t k = 0; k < n; ++k) {
+        auto r = std::make_unique<checkdata::TColonna>();
+        r->FileRead(k);
+        esiti.push_back(r->EsitoVerifica);
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GT(n, 0);
+    auto prima = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    auto& d = static_cast<vantor::TDialoghiScriptati&>(vantor::dialoghi());
+    int viste = 0;
+    for (int64_t k = 0; k < n && viste < 6; ++k) {
+        if (esiti[static_cast<std::size_t>(k)] == checkdata::EV_None)
+            continue;
+        const int32_t num = static_cast<int32_t>(k + 1);
+        d.mostrati.clear();
+        f.Panel3D1Selezione(IdElementoVisVer(TVisVerSelElem::SelElem_Pilastri, num));
+        ASSERT_EQ(d.mostrati.size(), 1u);
+        const std::string& t = d.mostrati[0].testo;
+        EXPECT_EQ(t.rfind("Pilastro " + std::to_string(num) + "\n", 0), 0u) << t;
+        const bool ko = esiti[static_cast<std::size_t>(k)] == checkdata::EV_KO;
+        EXPECT_NE(t.find(ko ? "Esito: Verifiche NON soddisfatte" : "Esito: Verifiche soddisfatte"), std::string::npos)
+            << t;
+        // The value line: what the viewer shows for it under the outcome.
+        const auto righe = TestiElementoVisVer(IdElementoVisVer(TVisVerSelElem::SelElem_Pilastri, num), f.VerificaScelta(),
+                                               f.DatiVer());
+        ASSERT_GE(righe.size(), 2u);
+        EXPECT_EQ(righe[1], ko ? "Verifiche KO" : "Verifiche OK");
+        EXPECT_NE(t.find(righe[1]), std::string::npos) << t;
+        ++viste;
+    }
+    EXPECT_GT(viste, 0);
+    vantor::InstallaDialoghi(std::move(prima));
 }

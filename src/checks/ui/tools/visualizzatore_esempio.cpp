@@ -6,7 +6,8 @@
 //                                  [immagine FILE]
 //
 // "piano N" shows storey N alone; "vista N" the N-th view of the list
-// (0 3D, 1 from above, 3 from X+, ...).
+// (0 3D, 1 from above, 3 from X+, ...); "schema" opens the floor-plan
+// schema beside the view.
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QListWidget>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -133,12 +135,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
-    bool tutti = false;
+    bool tutti = false, schema = false;
     int risultato = -1, gruppo = -1, piano = -1, vista = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura" || a == "plinti")
             esempio = a;
+        else if (a == "schema")
+            schema = true;
         else if (a == "tutti")
             tutti = true, immagine = (fs::temp_directory_path() / "movra-visver-tutti.png").string();
         else if (a == "gruppo" && i + 1 < argc)
@@ -238,8 +242,11 @@ int main(int argc, char** argv)
         }
         if (!immagine.empty())
             r = f.SalvaImmagine(immagine) ? 0 : 1;
-        else
+        else {
+            if (schema)
+                QTimer::singleShot(700, &f, [&f] { f.SpeedButton1Click(); });
             r = f.showModal(true) >= 0 ? 0 : 1;
+        }
     }
     if (!immagine.empty())
         for (const auto& m : messaggi->mostrati)

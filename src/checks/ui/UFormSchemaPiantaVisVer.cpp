@@ -1,0 +1,226 @@
+#include "checks/ui/UFormSchemaPiantaVisVer.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace checks {
+
+namespace {
+
+QColor QColoreSchemaVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+struct TScalaSchemaVisVer {
+    double k = 1, ox = 0, oy = 0;
+};
+
+// The plan fitted to the picture with a margin, the same scale both ways.
+TScalaSchemaVisVer ScalaSchemaVisVer(const TSchemaPiantaVisVer& s, int w, int h)
+{
+    TScalaSchemaVisVer r;
+    const double dx = std::max(s.MaxX - s.MinX, 1.0), dy = std::max(s.MaxY - s.MinY, 1.0);
+    r.k = std::min((w - 8) / dx, (h - 8) / dy);
+    if (!(r.k > 0))
+        r.k = 1;
+    r.ox = (w - dx * r.k) / 2 - s.MinX * r.k;
+    r.oy = (h - dy * r.k) / 2 + s.MaxY * r.k;
+    return r;
+}
+
+} // namespace
+
+TDisegnoSchemaPiantaVisVer::TDisegnoSchemaPiantaVisVer(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setMinimumSize(160, 120);
+}
+
+QPointF TDisegnoSchemaPiantaVisVer::PuntoPianta(QPointF px, int w, int h) const
+{
+    const auto s = ScalaSchemaVisVer(Schema, w, h);
+    return {(px.x() - s.ox) / s.k, (s.oy - px.y()) / s.k};
+}
+
+QPointF TDisegnoSchemaPiantaVisVer::PixelDaPianta(double x, double y, int w, int h) const
+{
+    const auto s = ScalaSchemaVisVer(Schema, w, h);
+    return {s.ox + x * s.k, s.oy - y * s.k};
+}
+
+void TDisegnoSchemaPiantaVisVer::Disegna(QPainter& p, int w, int h) const
+{
+    p.fillRect(0, 0, w, h, Qt::black);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto& s = Schema;
+    auto px = [&](double x, double y) { return PixelDaPianta(x, y, w, h); };
+    auto filo = [&](int n, QPointF& q) {
+        if (n < 1 || n > static_cast<int>(s.Fili.size()))
+            return false;
+        const auto& f = s.Fili[static_cast<std::size_t>(n - 1)];
+        q = px(f.X, f.Y);
+        return true;
+    };
+    // Frames under everything, as lines between their fixed lines.
+    for (const auto& t : s.Telai) {
+        p.setPen(QPen(QColoreSchemaVisVer(t.Visibile ? ColoreTelaioVisibileSchema : ColoreTelaioNascostoSchema), 2));
+        for (std::size_t k = 0; k + 1 < t.Fili.size(); ++k) {
+            QPointF a, b;
+            if (filo(t.Fili[k], a) && filo(t.Fili[k + 1], b))
+                p.drawLine(a, b);
+        }
+    }
+    // The storey's elements, the largest first.
+    // Floors, plates, balconies and vaults are see-through, so that the
+    // frames and the members under them show.
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    for (const auto& c : s.Celle) {
+        QPolygonF poly;
+        for (const auto& q : c.Contorno)
+            poly << px(q[0], q[1]);
+        TVisVerSelElem f;
+        int32_t n;
+        DecodificaNumElem(c.Id, f, n);
+        QColor colore = QColoreSchemaVisVer(c.Colore);
+        if (f == TVisVerSelElem::SelElem_Solai || f == TVisVerSelElem::SelElem_Platee ||
+            f == TVisVerSelElem::SelElem_Balconi || f == TVisVerSelElem::SelElem_Volte)
+            colore.setAlpha(90);
+        if (f == TVisVerSelElem::SelElem_NodiStru) {
+            // A joint: the outline of its mark around its column.
+            p.setPen(QPen(colore, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(poly);
+            p.setPen(QPen(QColor(20, 20, 20), 1));
+            continue;
+        }
+        p.setBrush(colore);
+        p.drawPolygon(poly);
+    }
+    // Fixed lines: a small silver dot and the number beside it (red means a
+    // failed check here, and a square would hide the column's colour).
+    const double k = ScalaSchemaVisVer(s, w, h).k;
+    QFont f = p.font();
+    f.setPixelSize(std::clamp(static_cast<int>(40 * k), 8, 12));
+    p.setFont(f);
+    p.setPen(QPen(QColor(192, 192, 192), 1));
+    p.setBrush(QColor(192, 192, 192));
+    for (const auto& fl : s.Fili) {
+        const QPointF q = px(fl.X, fl.Y);
+        p.drawEllipse(q, 1.5, 1.5);
+        const double d = std::max(25 * k, 3.0);
+        p.drawText(QPointF(q.x() + d + 2, q.y() - d - 2), QString::number(fl.Num));
+    }
+}
+
+void TDisegnoSchemaPiantaVisVer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    Disegna(p, width(), height());
+}
+
+void TDisegnoSchemaPiantaVisVer::mouseMoveEvent(QMouseEvent* e)
+{
+    if (Movimento) {
+        const QPointF q = PuntoPianta(e->position(), width(), height());
+        Movimento(q.x(), q.y());
+    }
+}
+
+void TDisegnoSchemaPiantaVisVer::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && Click) {
+        const QPointF q = PuntoPianta(e->position(), width(), height());
+        Click(q.x(), q.y());
+    }
+}
+
+void TDisegnoSchemaPiantaVisVer::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && DoppioClick) {
+        const QPointF q = PuntoPianta(e->position(), width(), height());
+        DoppioClick(q.x(), q.y());
+    }
+}
+
+TFormSchemaPiantaVisVer::TFormSchemaPiantaVisVer(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("FormSchemaPiantaMod3D"));
+    setWindowTitle(QStringLiteral("Schema pianta"));
+    resize(290, 233);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    CB_Piano = new QComboBox(this);
+    CB_Piano->setToolTip(QStringLiteral("Piano dello schema"));
+    Disegno = new TDisegnoSchemaPiantaVisVer(this);
+    StatusBar1 = new QLabel(this);
+    v->addWidget(CB_Piano);
+    v->addWidget(Disegno, 1);
+    v->addWidget(StatusBar1);
+    connect(CB_Piano, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0 && PianoCambiato)
+            PianoCambiato(i);
+    });
+    Disegno->Movimento = [this](double x, double y) {
+        int f = 0, t = 0;
+        IdentificaSchemaVisVer(Disegno->Schema, x, y, f, t);
+        QString testo;
+        if (f > 0)
+            testo += QStringLiteral("FF N.") + QString::number(f) + QStringLiteral("  ");
+        if (t > 0)
+            testo += QStringLiteral("Tel N.") + QString::number(t) + QStringLiteral("  ");
+        const int32_t id = CellaSchemaVisVer(Disegno->Schema, x, y);
+        if (id > 0) {
+            TVisVerSelElem fam;
+            int32_t n;
+            DecodificaNumElem(id, fam, n);
+            testo += QString::fromUtf8(NomiFamiglieSing[static_cast<std::size_t>(fam)]) + QStringLiteral(" ") +
+                     QString::number(n);
+        }
+        StatusBar1->setText(testo);
+    };
+    Disegno->Click = [this](double x, double y) {
+        const int32_t id = CellaSchemaVisVer(Disegno->Schema, x, y);
+        if (id > 0 && ElementoSelezionato)
+            ElementoSelezionato(id);
+    };
+    Disegno->DoppioClick = [this](double x, double y) {
+        int f = 0, t = 0;
+        IdentificaSchemaVisVer(Disegno->Schema, x, y, f, t);
+        if (TelaioSelezionato)
+            TelaioSelezionato(t);
+    };
+}
+
+void TFormSchemaPiantaVisVer::ImpostaPiani(const std::vector<std::string>& piani, int piano)
+{
+    const QSignalBlocker blocco(CB_Piano);
+    CB_Piano->clear();
+    for (const auto& t : piani)
+        CB_Piano->addItem(QString::fromStdString(t));
+    CB_Piano->setCurrentIndex(std::clamp(piano, 0, std::max(CB_Piano->count() - 1, 0)));
+}
+
+int TFormSchemaPiantaVisVer::Piano() const { return std::max(CB_Piano->currentIndex(), 0); }
+
+void TFormSchemaPiantaVisVer::ImpostaSchema(TSchemaPiantaVisVer s)
+{
+    Disegno->Schema = std::move(s);
+    Disegno->update();
+}
+
+const TSchemaPiantaVisVer& TFormSchemaPiantaVisVer::Schema() const { return Disegno->Schema; }
+
+QImage TFormSchemaPiantaVisVer::Immagine(int w, int h) const
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    Disegno->Disegna(p, w, h);
+    return img;
+}
+
+} // namespace checks
