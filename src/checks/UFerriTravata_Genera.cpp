@@ -222,12 +222,13 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
     const std::size_t n = std::min(posizioni.size(), diametri.size());
     if (n == 0)
         return r;
-    float yMin = posizioni[0].y, yMax = posizioni[0].y, dMax = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        yMin = std::min(yMin, posizioni[i].y);
-        yMax = std::max(yMax, posizioni[i].y);
-        dMax = std::max(dMax, diametri[i]);
-    }
+    const std::vector<checkdata::TPuntoFerro> pos(posizioni.begin(), posizioni.begin() + static_cast<std::ptrdiff_t>(n));
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    CoordMinMaxFerri(pos, xMin, xMax, yMin, yMax);
+    std::vector<float> diversi;
+    float dMin = 0, dMax = 0;
+    DeterminaDiametriDiversi(std::vector<float>(diametri.begin(), diametri.begin() + static_cast<std::ptrdiff_t>(n)),
+                             diversi, dMin, dMax);
     const float tol = dMax / 20.0f; // the largest radius, cm
     auto uguali = [](float a, float b) { return std::fabs(a - b) <= 0.1f; };
     // Face 0 the top row, face 1 the bottom row, 2 between them.
@@ -965,21 +966,31 @@ void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
                     unita = true;
                 }
     }
+    // An end still on a support axis runs through the column to its far
+    // face, less the cover.
+    TDatiFusioneFerri assi;
+    for (std::size_t v = 0; v < nc; ++v)
+        assi.CoordAssePil.push_back(linea.Campate[v].Xi);
+    assi.CoordAssePil.push_back(linea.Campate[nc - 1].Xf);
+    assi.EstradossoTrave.assign(nc + 1, 0.0f);
+    TFerriOtt righe;
+    for (const auto& f : file)
+        righe.Aggiungi(2, f.Fi, {{f.X0, f.Y}, {f.X1, f.Y}}, checkdata::TF_FerroDiPareteAnima_Inf);
+    TagliaFerriDiParetePilastri(static_cast<int32_t>(nc), assi, TVettS(linea.Appoggi.begin(), linea.Appoggi.end()),
+                                righe, linea.Copriferro);
     const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
-    for (const auto& f : file) {
-        // An end still on a support axis runs through the column to its far face.
-        bool interno = false;
+    for (std::size_t r = 0; r < file.size(); ++r) {
+        const auto& f = file[r];
         TBarra b;
         b.Y = f.Y;
-        const int k0 = ftAppoggioAsse(linea, f.X0, interno);
-        b.X0 = k0 >= 0 ? f.X0 - linea.Appoggi[static_cast<std::size_t>(k0)] / 2 : f.X0;
-        const int k1 = ftAppoggioAsse(linea, f.X1, interno);
-        b.X1 = k1 >= 0 ? f.X1 + linea.Appoggi[static_cast<std::size_t>(k1)] / 2 : f.X1;
+        b.X0 = righe.Coordinate[r].front().x;
+        b.X1 = righe.Coordinate[r].back().x;
         const std::size_t primo = lavoro.Conta();
         ftPosaBarra(lavoro, linea, vietate, b, f.Fi, checkdata::TF_FerroDiPareteAnima_Inf, f.Anc);
         for (std::size_t k = primo; k < lavoro.Conta(); ++k) {
             lavoro.nFerriPos[k] = 2;
             lavoro.AncoraggioIniziale[k] = lavoro.AncoraggioFinale[k] = 0;
+            lavoro.AncoraggioAggiuntoIniziale[k] = lavoro.AncoraggioAggiuntoFinale[k] = 0;
         }
     }
 }

@@ -385,11 +385,15 @@ void ftlAncoraAlleGinocchia(const TLineeTravata& linee, int32_t M, float la, TFe
     }
 }
 
-void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, int32_t rot,
-                         const std::vector<float>& dim, const TVettS& incl, const TVettS& lung, float wi, float wf,
-                         int32_t q, float lcr, TPuntoFerro origine, TFerroCampata& FerroCampata, float& LungCampata,
-                         TMatI& NumInf, TMatI& NumSup, TFerriOtt& FerriInclinati)
+} // namespace
+
+void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, int32_t rot,
+                                 const std::vector<float>& dim, const TVettS& incl, const TVettS& lung, float wi,
+                                 float wf, int32_t q, float lcr, TPuntoFerro OrigineCampata,
+                                 TFerroCampata& FerroCampata, float& LungCampata, TMatI& NumInf, TMatI& NumSup,
+                                 TFerriOtt& FerriInclinati)
 {
+    const TPuntoFerro origine = OrigineCampata;
     const std::size_t s = static_cast<std::size_t>(i);
     const int32_t M = static_cast<int32_t>(lung.size());
     const float fyk = ftlAt(d.FykCampate, s, 0.0f), fck = ftlAt(d.FckCampate, s, 0.0f);
@@ -527,10 +531,12 @@ void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, 
     FondiFerriDirittiConsecutivi(M, d.NumDiamAncoraggio, d.AncoraggioDaMateriali, d.LunghezzaMassima, d.Uncino,
                                  d.RegoleEurocodice ? 1 : 0, vfyk, vfck, vfctk, vgc, vgs, vlcr, lavoro);
     CompattaFerriOtt(lavoro);
-    // 11. Anchorages of the bars that stop at a kink.
     float rid = 0;
     const float la = CalcolaLunghezzaAncoraggio(d.AncoraggioDaMateriali, d.Uncino, 0, d.RegoleEurocodice ? 1 : 0, 0,
                                                 d.NumDiamAncoraggio, fyk, fck, fctk, gc, gs, fi, 0, lcr, rid);
+    // 10. Stubs meeting at a kink joined where the face lets them follow it.
+    UnisciMonconiGinocchiaInclinata(M, d.LunghezzaMassima, la, linee.Asse, lavoro);
+    // 11. Anchorages of the bars that stop at a kink.
     ftlAncoraAlleGinocchia(linee, M, la, lavoro);
     // 12. Appended to the line's inclined bars.
     for (std::size_t e = 0; e < lavoro.nFerriPos.size(); ++e) {
@@ -542,8 +548,6 @@ void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, 
         FerriInclinati.AncoraggioAggiuntoFinale.back() = lavoro.AncoraggioAggiuntoFinale[e];
     }
 }
-
-} // namespace
 
 bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDatiFusioneFerri& D,
                         TFerriOtt& FerriInclinati, TMatI& NumFerriInfAste, TMatI& NumFerriSupAste,
@@ -697,7 +701,7 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         const float wi = larg[i], wf = larg[i + 1];
         if (inclinata) {
             D.InclCampate[i] = true;
-            ftlCampataInclinata(d, static_cast<int32_t>(i), d.Sezioni.Forme[i], d.AngoliSezione[i],
+            GeneraFerriCampataInclinata(d, static_cast<int32_t>(i), d.Sezioni.Forme[i], d.AngoliSezione[i],
                                 d.Sezioni.Dimensioni[i], incl[i], TVettS(d.LungAste[i].begin(), d.LungAste[i].begin() + M),
                                 wi, wf, q, lcr[i], origini[i], FerroCampata, D.LungCampata[i], NumFerriInfAste,
                                 NumFerriSupAste, FerriInclinati);

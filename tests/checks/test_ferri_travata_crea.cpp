@@ -674,7 +674,8 @@ TEST(CreaFerriTravata, LaVerificaPrendeIFerriPosatiComeDati)
 
 // Web side bars: a 5 m rectangular span 600 mm deep between 400 mm columns
 // asking for 4 side bars has two rows of two bars at 200 and 400 mm, run
-// through both columns to their far faces (-200 to 5200), with no
+// through both columns to their far faces less the 30 mm cover (-170 to
+// 5170: a bar reaching the face would have no cover there), with no
 // anchorage values; 3 bars give one row (the odd bar left out), 1 none;
 // rows of equal spans are one bar over the support; a line longer than a
 // stock bar is lapped outside the supports and their critical zones.
@@ -706,8 +707,8 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
         EXPECT_EQ(f.fi[k], 12);
         EXPECT_EQ(f.TipoFerro[k], checkdata::TF_FerroDiPareteAnima_Inf);
         ASSERT_EQ(f.Coordinate[k].size(), 2u);
-        EXPECT_FLOAT_EQ(f.Coordinate[k][0].x, -200.0f);
-        EXPECT_FLOAT_EQ(f.Coordinate[k][1].x, 5200.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][0].x, -170.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][1].x, 5170.0f);
         EXPECT_FLOAT_EQ(f.Coordinate[k][0].y, k == 0 ? -200.0f : -400.0f);
         EXPECT_EQ(f.AncoraggioIniziale[k], 0.0f);
         EXPECT_EQ(f.AncoraggioFinale[k], 0.0f);
@@ -723,8 +724,8 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
     TFerriOtt d;
     GeneraFerriDiPareteTravata(linea({4000, 4500}, 2), d);
     ASSERT_EQ(d.Conta(), 1u);
-    EXPECT_FLOAT_EQ(d.Coordinate[0].front().x, -200.0f);
-    EXPECT_FLOAT_EQ(d.Coordinate[0].back().x, 8700.0f);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].front().x, -170.0f);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].back().x, 8670.0f);
     // Three spans of 5 m: 15.4 m of bar in pieces of at most 11.4 m, the lap
     // (1.5 anchorage lengths) out of the supports and critical zones.
     TFerriOtt t;

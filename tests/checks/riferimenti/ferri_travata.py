@@ -267,3 +267,14 @@ print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: on
 print("== weight per metre of a bar (schedules): area x 7850 kg/m3 ==")
 for fi in (8, 10, 12, 14, 16, 18, 20, 22, 24):
     print(f"  phi {fi}: {math.pi * fi ** 2 / 4 * 1e-6 * 7850:.6f} kg/m")
+
+print("== stubs at the kink of a span 3000 flat then 30 degrees, anchorage 640 ==")
+t30 = math.tan(math.pi / 6)
+l_dx, l_sx = 1000.0, math.hypot(800, 800 * t30)
+print(f"bottom stubs 1000 and {l_sx:.3f}: stock limit 2 x 640 + both = {2 * 640 + l_dx + l_sx:.3f}")
+print(f"joined bar: (1360,-460) (3000,-460) (4440,{-460 + 1440 * t30:.3f})")
+print(f"anchorage along the rising end: 640 / cos 30 = {640 / math.cos(math.pi / 6):.3f} (recorded {round(640 / math.cos(math.pi / 6))})")
+
+print("== web side bars through the columns: supports 400, cover 30 ==")
+print(f"axis 5000 -> {5000 - 200 + 30}, axis 10000 -> {10000 + 200 - 30}")
+print(f"sloping bar (5000,0)-(10000,500): y at {5000 - 170} = {0 - 170 * 500 / 5000:.1f}, at {10170} = {500 + 170 * 500 / 5000:.1f}")

@@ -1,0 +1,174 @@
+// Small steps of the beam-line bar layout: polylines cleaned of aligned
+// points, web side bars carried through the columns, the extremes and
+// diameters of a section's bars, and the stubs of an inclined span joined
+// over its kinks. Figures by hand (tests/checks/riferimenti/ferri_travata.py
+// prints the inclined ones).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "checks/UFerriTravata_Campata.h"
+
+using namespace checks;
+using checkdata::TPuntoFerro;
+
+namespace {
+
+TFerriOtt VociPassi(const std::vector<std::tuple<int32_t, uint8_t, TPunti>>& voci, uint8_t fi = 16)
+{
+    TFerriOtt f;
+    for (const auto& [n, tipo, punti] : voci)
+        f.Aggiungi(n, fi, punti, tipo);
+    return f;
+}
+
+void PuntiUguali(const TPunti& a, const TPunti& b, float tol = 0.01f)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_NEAR(a[k].x, b[k].x, tol) << "point " << k;
+        EXPECT_NEAR(a[k].y, b[k].y, tol) << "point " << k;
+    }
+}
+
+} // namespace
+
+// One point per bend: collinear interior points go, a straight bar keeps
+// its first, second and last point, short bars are left alone, a segment
+// doubling back on its line counts as the same direction.
+TEST(EliminaPuntiAllineatiFerri, UnPuntoPerPiega)
+{
+    struct Caso {
+        TPunti dentro, fuori;
+    };
+    const Caso casi[] = {
+        {{{0, 0}, {1000, 0}, {2000, 0}, {3000, 0}, {4000, 0}}, {{0, 0}, {1000, 0}, {4000, 0}}},
+        {{{0, 0}, {1000, 0}, {2000, 0}}, {{0, 0}, {1000, 0}, {2000, 0}}},
+        {{{0, 0}, {100, 0}, {200, 0}, {200, -50}, {200, -100}, {300, -100}, {400, -100}},
+         {{0, 0}, {200, 0}, {200, -100}, {400, -100}}},
+        {{{0, 0}, {100, 0}, {50, 0}, {50, 100}}, {{0, 0}, {50, 0}, {50, 100}}},
+        // x within 1 mm counts as vertical, even a zero-length segment.
+        {{{0, 0}, {0, 0}, {0.5f, -300}, {400, -300}}, {{0, 0}, {0.5f, -300}, {400, -300}}},
+    };
+    for (const auto& c : casi) {
+        TFerriOtt f = VociPassi({{2, checkdata::TF_DirittoSup, c.dentro}});
+        f.AncoraggioIniziale[0] = 123;
+        EliminaPuntiAllineatiFerri(f);
+        PuntiUguali(f.Coordinate[0], c.fuori);
+        EXPECT_EQ(f.nFerriPos[0], 2);
+        EXPECT_EQ(f.AncoraggioIniziale[0], 123.0f);
+    }
+}
+
+// Web side bars of the middle span of a three-span line (columns 400 wide,
+// cover 30) reach 170 past each support axis, along their own slope; an
+// end on an axis that runs away from the span, and bars of other kinds,
+// stay where they are.
+TEST(TagliaFerriDiParetePilastri, AttraversoIlPilastroMenoIlCopriferro)
+{
+    TDatiFusioneFerri D;
+    D.CoordAssePil = {0, 5000, 10000, 15000};
+    D.EstradossoTrave = {0, 0, 0, 0};
+    using namespace checkdata;
+    TFerriOtt f = VociPassi({{2, TF_FerroDiPareteAnima_Inf, {{5000, -200}, {10000, -200}}},
+                             {2, TF_FerroDiPareteAnima_Sup, {{5000, 0}, {7500, 250}, {10000, 500}}},
+                             {2, TF_FerroDiPareteAnima_Inf, {{5000, -300}, {2000, -300}}},
+                             {2, TF_DirittoSup, {{5000, -40}, {10000, -40}}}});
+    TagliaFerriDiParetePilastri(3, D, {400, 400, 400, 400}, f, 30);
+    PuntiUguali(f.Coordinate[0], {{4830, -200}, {10170, -200}});
+    PuntiUguali(f.Coordinate[1], {{4830, -17}, {7500, 250}, {10000 + 170, 517}});
+    PuntiUguali(f.Coordinate[2], {{5000, -300}, {2000, -300}});
+    PuntiUguali(f.Coordinate[3], {{5000, -40}, {10000, -40}});
+    EXPECT_EQ(f.AncoraggioIniziale[0], 0.0f);
+}
+
+TEST(ClassificaFerriSezione, EstremiEDiametriDistinti)
+{
+    float x0 = 1, x1 = 1, y0 = 1, y1 = 1;
+    CoordMinMaxFerri({{3, 47}, {27, 47}, {3, 3}, {15, 3}, {27, 25}}, x0, x1, y0, y1);
+    EXPECT_EQ(x0, 3.0f);
+    EXPECT_EQ(x1, 27.0f);
+    EXPECT_EQ(y0, 3.0f);
+    EXPECT_EQ(y1, 47.0f);
+    CoordMinMaxFerri({}, x0, x1, y0, y1);
+    EXPECT_EQ(x0 + x1 + y0 + y1, 0.0f);
+    std::vector<float> diversi;
+    float dmin = 0, dmax = 0;
+    DeterminaDiametriDiversi({16, 20, 16.05f, 12, 20}, diversi, dmin, dmax);
+    EXPECT_EQ(diversi, (std::vector<float>{12, 16, 20}));
+    EXPECT_EQ(dmin, 12.0f);
+    EXPECT_EQ(dmax, 20.0f);
+    DeterminaDiametriDiversi({}, diversi, dmin, dmax);
+    EXPECT_TRUE(diversi.empty());
+    EXPECT_EQ(dmax, 0.0f);
+}
+
+// Stubs at the kink of a span that runs flat for 3 m and then at 30
+// degrees (valley) or -30 degrees (ridge); anchorage 640 mm.
+// Bottom stubs at the valley become one bar carried on by 640 at each end
+// (along its slope at the end: 739 mm of bar) where the bar with two
+// anchorages is shorter than the stock length; a stock length equal to it
+// joins nothing, nor do stubs of different counts.
+TEST(UnisciMonconiGinocchiaInclinata, MonconiAlGinocchioDiventanoUnaBarra)
+{
+    using namespace checkdata;
+    const float la = 640;
+    const double t30 = std::tan(std::numbers::pi / 6);
+    const TPunti asse = {{0, 0}, {3000, 0}, {4732.051f, 1000}};
+    const float ySx = static_cast<float>(-460 + 800 * t30);
+    auto valle = [&](int32_t nDx, int32_t nSx) {
+        return VociPassi({{nDx, TF_MonconeInfDx, {{3000, -460}, {2000, -460}}},
+                          {nSx, TF_MonconeInfSx, {{3000, -460}, {3800, ySx}}}});
+    };
+    TFerriOtt f = valle(2, 2);
+    float l1 = 0, l2 = 0;
+    LunghezzaPolilinea(f.Coordinate[0], l1);
+    LunghezzaPolilinea(f.Coordinate[1], l2);
+    const float limite = 2 * la + l1 + l2; // 3203.76
+    EXPECT_NEAR(limite, 3203.760f, 0.01f);
+    UnisciMonconiGinocchiaInclinata(2, limite, la, asse, f);
+    EXPECT_EQ(f.Conta(), 2u);
+    f = valle(2, 3);
+    UnisciMonconiGinocchiaInclinata(2, limite + 1, la, asse, f);
+    EXPECT_EQ(f.Conta(), 2u);
+    f = valle(2, 2);
+    UnisciMonconiGinocchiaInclinata(2, limite + 1, la, asse, f);
+    ASSERT_EQ(f.Conta(), 1u);
+    EXPECT_EQ(f.TipoFerro[0], TF_MonconeInfDx);
+    EXPECT_EQ(f.nFerriPos[0], 2);
+    PuntiUguali(f.Coordinate[0], {{1360, -460}, {3000, -460}, {4440, static_cast<float>(-460 + 1440 * t30)}});
+    EXPECT_FLOAT_EQ(f.AncoraggioIniziale[0], 640.0f);
+    EXPECT_FLOAT_EQ(f.AncoraggioFinale[0], 739.0f);
+
+    // Top stubs starting at one point: joined over the ridge, not in the valley.
+    auto cresta = [&](double segno) {
+        return VociPassi({{2, TF_MonconeSupDx, {{3000, -40}, {2000, -40}}},
+                          {2, TF_MonconeSupSx, {{3000, -40}, {3800, static_cast<float>(-40 + segno * 800 * t30)}}}});
+    };
+    f = cresta(-1);
+    UnisciMonconiGinocchiaInclinata(2, 12000, la, asse, f);
+    ASSERT_EQ(f.Conta(), 1u);
+    EXPECT_EQ(f.Coordinate[0].size(), 3u);
+    EXPECT_NEAR(f.Coordinate[0].front().x, 1360.0f, 0.01f);
+    f = cresta(+1);
+    UnisciMonconiGinocchiaInclinata(2, 12000, la, asse, f);
+    EXPECT_EQ(f.Conta(), 2u);
+
+    // A top end stub of 3 bars listed right before a start stub of 2 with
+    // its second point on the other's first: 2 bars run over the ridge, the
+    // third stays a stub (no bar lost on either side).
+    f = VociPassi({{3, TF_MonconeSupDx, {{2000, -40}, {3000, -40}}},
+                   {2, TF_MonconeSupSx, {{3000, -40}, {3800, static_cast<float>(-40 - 800 * t30)}}}});
+    UnisciMonconiGinocchiaInclinata(2, 12000, la, asse, f);
+    ASSERT_EQ(f.Conta(), 2u);
+    EXPECT_EQ(f.nFerriPos[0], 2);
+    EXPECT_EQ(f.Coordinate[0].size(), 3u);
+    EXPECT_EQ(f.TipoFerro[1], TF_MonconeSupDx);
+    EXPECT_EQ(f.nFerriPos[1], 1);
+    PuntiUguali(f.Coordinate[1], {{2000, -40}, {3000, -40}});
+    // One member: nothing to join.
+    f = valle(2, 2);
+    UnisciMonconiGinocchiaInclinata(1, 12000, la, asse, f);
+    EXPECT_EQ(f.Conta(), 2u);
+}
