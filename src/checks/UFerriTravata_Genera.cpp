@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checkdata/UDatiSezioniAsta.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -646,6 +647,25 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             if (cl.Altezza <= 0)
                 throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
             cl.ZonaCritica = fattoreZona * cl.Altezza;
+            // The flanges of a tee or a double tee, where the web lies
+            // between them (the web side bars stay in the web).
+            {
+                char16_t forma = 0;
+                std::vector<float> dim;
+                float h = 0, angolo = sez.Angolo;
+                if (checkdata::FormaEDimensioniSezione(sez, 0, forma, dim, h, angolo) && dim.size() >= 5) {
+                    const float giro = std::fmod(std::fmod(angolo, 360.0f) + 360.0f, 360.0f);
+                    const bool dritta = giro <= 0.001f || giro >= 359.999f, capovolta = std::fabs(giro - 180) <= 0.001f;
+                    if (forma == u'T' && (dritta || capovolta))
+                        (dritta ? cl.AlaSup : cl.AlaInf) = dim[3];
+                    else if (forma == u'F' && dritta)
+                        cl.AlaInf = dim[3];
+                    else if (forma == u'I' && (dritta || capovolta) && dim.size() >= 8) {
+                        cl.AlaSup = dritta ? dim[5] : dim[7];
+                        cl.AlaInf = dritta ? dim[7] : dim[5];
+                    }
+                }
+            }
             ang = cont = lat = agg = sag = cl;
             const auto pf = c->Mat_CA.PreFle(0);
             const int ne = pf.B(TCampataPreFleSLU::NumElemVer), ns = pf.B(TCampataPreFleSLU::NumSezPerElemVer);
@@ -949,9 +969,14 @@ void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
                                  " della travata chiede ferri di parete senza diametro");
         const float anc =
             linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * fi : LunghezzaAncoraggio(fi, c.Mat, true);
-        // Evenly over the web's height, strictly between its faces.
+        // Evenly over the web's height, strictly between its flanges.
+        const float anima = c.Altezza - std::max(0.0f, c.AlaSup) - std::max(0.0f, c.AlaInf);
+        if (!(anima > 0))
+            continue;
         for (int32_t k = 1; k <= righe; ++k)
-            file.push_back({c.Xi, c.Xf, -static_cast<float>(k) * c.Altezza / static_cast<float>(righe + 1), fi, anc});
+            file.push_back({c.Xi, c.Xf,
+                            -std::max(0.0f, c.AlaSup) - static_cast<float>(k) * anima / static_cast<float>(righe + 1),
+                            fi, anc});
     }
     // Rows that continue each other over a support made one.
     for (bool unita = true; unita;) {

@@ -172,3 +172,46 @@ TEST(UnisciMonconiGinocchiaInclinata, MonconiAlGinocchioDiventanoUnaBarra)
     UnisciMonconiGinocchiaInclinata(1, 12000, la, asse, f);
     EXPECT_EQ(f.Conta(), 2u);
 }
+
+// Web side bars of a tee line: the rows are spread over the web below the
+// flange (flange 200 of a 700 deep tee, 2 bars: one row at 200 + 500 / 2 =
+// 450), run on as one bar over the support between the two tee spans and
+// end at the far faces of the end columns less the cover; a double tee of
+// flanges 150 and 150, 900 deep, with 4 bars has rows at 150 + 200 and
+// 150 + 400; a span whose flanges leave no web gets none.
+TEST(GeneraFerriDiPareteTravata, FileNellAnimaTraLeAli)
+{
+    auto campata = [](float xi, float xf, float h, float alaSup, float alaInf, int n) {
+        TCampataLinea c;
+        c.Xi = xi, c.Xf = xf;
+        c.Altezza = h;
+        c.AlaSup = alaSup, c.AlaInf = alaInf;
+        c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+        c.DiamSup = c.DiamInf = 12;
+        c.ZonaCritica = h;
+        c.Sezioni = {{xi, n / 2, n - n / 2}, {xf, 0, 0}};
+        return c;
+    };
+    TLineaFerri l;
+    l.Campate = {campata(0, 4000, 700, 200, 0, 2), campata(4000, 9000, 700, 200, 0, 2)};
+    l.Appoggi = {400, 400, 400};
+    l.Copriferro = 30;
+    TFerriOtt f;
+    GeneraFerriDiPareteTravata(l, f);
+    ASSERT_EQ(f.Conta(), 1u);
+    PuntiUguali(f.Coordinate[0], {{-170, -450}, {9170, -450}});
+    EXPECT_EQ(f.nFerriPos[0], 2);
+
+    l.Campate = {campata(0, 5000, 900, 150, 150, 4)};
+    l.Appoggi = {400, 400};
+    TFerriOtt g;
+    GeneraFerriDiPareteTravata(l, g);
+    ASSERT_EQ(g.Conta(), 2u);
+    EXPECT_FLOAT_EQ(g.Coordinate[0][0].y, -350.0f);
+    EXPECT_FLOAT_EQ(g.Coordinate[1][0].y, -550.0f);
+
+    l.Campate = {campata(0, 5000, 300, 150, 150, 4)};
+    TFerriOtt v;
+    GeneraFerriDiPareteTravata(l, v);
+    EXPECT_EQ(v.Conta(), 0u);
+}

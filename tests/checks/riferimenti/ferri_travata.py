@@ -278,3 +278,8 @@ print(f"anchorage along the rising end: 640 / cos 30 = {640 / math.cos(math.pi /
 print("== web side bars through the columns: supports 400, cover 30 ==")
 print(f"axis 5000 -> {5000 - 200 + 30}, axis 10000 -> {10000 + 200 - 30}")
 print(f"sloping bar (5000,0)-(10000,500): y at {5000 - 170} = {0 - 170 * 500 / 5000:.1f}, at {10170} = {500 + 170 * 500 / 5000:.1f}")
+
+print("== web side rows in the web between the flanges: depth = top flange + k x web / (rows + 1) ==")
+print(f"tee 700, flange 200, 2 bars (1 row): {200 + 1 * (700 - 200) / 2}")
+print(f"double tee 900, flanges 150/150, 4 bars (2 rows): {150 + 1 * 600 / 3}, {150 + 2 * 600 / 3}")
+print(f"ends through 400 columns less 30 cover: {-200 + 30} and {9000 + 200 - 30}")
