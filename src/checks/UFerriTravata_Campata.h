@@ -491,4 +491,20 @@ void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t IndiceCampa
                                  TFerroCampata& FerroCampata, float& LungCampata, TMatI& NumFerriInfAste,
                                  TMatI& NumFerriSupAste, TFerriOtt& FerriInclinati);
 
+// Bars of a line cut at its inner supports (or of an inclined span at its
+// kinks: the segments taken as spans) carried across them by an anchorage
+// length, by the slopes of the top bar line on both sides: in line, the
+// straight bars overlap by an anchorage on each side and the stubs grow at
+// both ends; at a valley the top bars run straight on into the section (to
+// the other side's bottom bar line at most) and the bottom bars bend with
+// the bottom face; at a ridge the other way round. `LineaSup`, `LineaInf`:
+// the top and bottom bar lines, one point per support; `PuntiAppoggi` the
+// support points (their x the support axes). The lengthening of the stubs'
+// far ends is recorded as their anchorage; the caller records the rest.
+void CalcolaAncoraggiFerriTravata(int32_t nCampate, uint8_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                  uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk, const TVettS& fck,
+                                  const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                  const TVettS& LunghezzaBase, const TPunti& LineaSup, const TPunti& LineaInf,
+                                  const TPunti& PuntiAppoggi, TFerriOtt& Ferri);
+
 } // namespace checks

@@ -333,58 +333,6 @@ struct TStratoInclinato {
     TFerriDiritti S, B, SS, SD, BS, BD;
 };
 
-// Bar ends left at a kink are anchored along the bar line of the member
-// beyond it, so the anchorage follows the face instead of leaving the
-// concrete.
-void ftlAncoraAlleGinocchia(const TLineeTravata& linee, int32_t M, float la, TFerriOtt& Ferri)
-{
-    if (M < 2)
-        return;
-    TFerriOtt copia;
-    CopiaFerriOtt(Ferri, copia);
-    for (std::size_t e = 0; e < Ferri.nFerriPos.size(); ++e) {
-        TPunti& p = Ferri.Coordinate[e];
-        if (p.size() < 2 || Ferri.nFerriPos[e] <= 0)
-            continue;
-        const uint8_t t = Ferri.TipoFerro[e];
-        const bool sopra = t == checkdata::TF_DirittoSup || t == checkdata::TF_MonconeSupSx ||
-                           t == checkdata::TF_MonconeSupDx;
-        const TPunti& linea = sopra ? linee.LineaFerri1 : linee.LineaFerri2;
-        for (int32_t k = 1; k < M && static_cast<std::size_t>(k + 1) < linea.size(); ++k) {
-            const float xk = linee.Asse[k].x;
-            // The corner of the bar line at kink k and the unit vector of
-            // the bar line of member m, away from the corner.
-            const TPuntoFerro angolo = linea[k];
-            auto verso = [&](int32_t m, float& ux, float& uy) {
-                const TPuntoFerro a = linea[m], b = linea[m + 1];
-                const double l = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-                if (l <= 0)
-                    return false;
-                const double sgn = m == k ? 1.0 : -1.0;
-                ux = static_cast<float>(sgn * (b.x - a.x) / l);
-                uy = static_cast<float>(sgn * (b.y - a.y) / l);
-                return true;
-            };
-            float ux = 0, uy = 0;
-            if (std::fabs(p.back().x - xk) <= 1.0f && p.front().x < xk - 1.0f && verso(k, ux, uy)) {
-                p.back() = angolo;
-                p.push_back({angolo.x + ux * la, angolo.y + uy * la});
-            } else if (std::fabs(p.front().x - xk) <= 1.0f && p.back().x > xk + 1.0f && verso(k - 1, ux, uy)) {
-                p.front() = angolo;
-                p.insert(p.begin(), TPuntoFerro{angolo.x + ux * la, angolo.y + uy * la});
-            }
-        }
-        // The added run is the anchorage (its straight length).
-        if (p.size() != copia.Coordinate[e].size()) {
-            const TPunti& o = copia.Coordinate[e];
-            if (p.front().x != o.front().x || p.front().y != o.front().y)
-                Ferri.AncoraggioIniziale[e] = std::round(la);
-            if (p.back().x != o.back().x || p.back().y != o.back().y)
-                Ferri.AncoraggioFinale[e] = std::round(la);
-        }
-    }
-}
-
 } // namespace
 
 void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, int32_t rot,
@@ -536,8 +484,18 @@ void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t
                                                 d.NumDiamAncoraggio, fyk, fck, fctk, gc, gs, fi, 0, lcr, rid);
     // 10. Stubs meeting at a kink joined where the face lets them follow it.
     UnisciMonconiGinocchiaInclinata(M, d.LunghezzaMassima, la, linee.Asse, lavoro);
-    // 11. Anchorages of the bars that stop at a kink.
-    ftlAncoraAlleGinocchia(linee, M, la, lavoro);
+    // 11. Anchorages of the bars that stop at a kink: carried across it by
+    // an anchorage length, straight on into the section on the inner side
+    // of the bend (a tension bar following a re-entrant face would push
+    // its cover off), along the face on the outer side.
+    TFerriOtt prima;
+    CopiaFerriOtt(lavoro, prima);
+    RiempiVettoriCampata(M, fyk, fck, fctk, gc, gs, lcr, vfyk, vfck, vfctk, vgc, vgs, vlcr);
+    CalcolaAncoraggiFerriTravata(M, d.NumDiamAncoraggio, d.AncoraggioDaMateriali, d.Uncino, d.RegoleEurocodice ? 1 : 0,
+                                 vfyk, vfck, vfctk, vgc, vgs, vlcr, linee.LineaFerri1, linee.LineaFerri2, linee.Asse,
+                                 lavoro);
+    for (std::size_t e = 0; e < lavoro.Conta(); ++e)
+        RegistraAncoraggiAllungamento(0, static_cast<int32_t>(e), prima, lavoro);
     // 12. Appended to the line's inclined bars.
     for (std::size_t e = 0; e < lavoro.nFerriPos.size(); ++e) {
         FerriInclinati.Aggiungi(lavoro.nFerriPos[e], lavoro.fi[e], lavoro.Coordinate[e], lavoro.TipoFerro[e]);

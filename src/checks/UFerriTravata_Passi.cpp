@@ -293,4 +293,204 @@ void UnisciMonconiGinocchiaInclinata(int32_t M, float LunghezzaMassima, float la
     }
 }
 
+namespace {
+
+struct TSegFtp {
+    TPuntoFerro a, b;
+};
+
+// Crossing of the lines through two segments; the end of the first where
+// they are parallel.
+TPuntoFerro ftpIncrocio(const TSegFtp& p, const TSegFtp& q)
+{
+    const double x1 = p.a.x, y1 = p.a.y, x2 = p.b.x, y2 = p.b.y;
+    const double x3 = q.a.x, y3 = q.a.y, x4 = q.b.x, y4 = q.b.y;
+    const double den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4);
+    if (std::fabs(den) < 1e-12)
+        return p.b;
+    const double t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den;
+    return {static_cast<float>(x1 + t * (x2 - x1)), static_cast<float>(y1 + t * (y2 - y1))};
+}
+
+TSegFtp ftpVerticale(float x, float y = 0) { return {{x, y - 100000}, {x, y + 100000}}; }
+
+bool ftpSu(const TPuntoFerro& p, const TPuntoFerro& q) { return std::fabs(p.x - q.x) <= 1.0f && std::fabs(p.y - q.y) <= 1.0f; }
+
+double ftpGradi(const TSegFtp& s)
+{
+    const double dx = double(s.b.x) - s.a.x, dy = double(s.b.y) - s.a.y;
+    return (dx == 0 ? (dy >= 0 ? ftpPi / 2 : -ftpPi / 2) : std::atan(dy / dx)) * 180.0 / ftpPi;
+}
+
+} // namespace
+
+void CalcolaAncoraggiFerriTravata(int32_t nCampate, uint8_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                  uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk, const TVettS& fck,
+                                  const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                  const TVettS& LunghezzaBase, const TPunti& LineaSup, const TPunti& LineaInf,
+                                  const TPunti& PuntiAppoggi, TFerriOtt& Ferri)
+{
+    using namespace checkdata;
+    const std::size_t n = static_cast<std::size_t>(std::max(0, nCampate));
+    if (n < 2 || LineaSup.size() < n + 1 || LineaInf.size() < n + 1 || PuntiAppoggi.size() < n + 1)
+        return;
+    auto val = [](const TVettS& v, std::size_t i, float d) { return i < v.size() ? v[i] : d; };
+    auto ancoraggio = [&](std::size_t campata, float fi) {
+        float rid = 0;
+        return CalcolaLunghezzaAncoraggio(AncoraggioDaMateriali, Uncino, 0, ModoAncoraggio, 0, MultiploDiametro,
+                                          val(fyk, campata, 0), val(fck, campata, 0), val(fctk, campata, 0),
+                                          val(GammaC, campata, 1.5f), val(GammaS, campata, 1.15f), fi, 0,
+                                          val(LunghezzaBase, campata, 0), rid);
+    };
+    auto X = ftpIncrocio;
+    for (std::size_t i = 0; i < Ferri.Conta(); ++i) {
+        for (std::size_t s = 1; s < n; ++s) {
+            TPunti& p = Ferri.Coordinate[i];
+            if (p.size() < 2)
+                break;
+            const uint8_t tipo = Ferri.TipoFerro[i];
+            const TSegFtp TL{LineaSup[s - 1], LineaSup[s]}, TR{LineaSup[s], LineaSup[s + 1]};
+            const TSegFtp BL{LineaInf[s - 1], LineaInf[s]}, BR{LineaInf[s], LineaInf[s + 1]};
+            const float xs = PuntiAppoggi[s].x, ys = PuntiAppoggi[s].y;
+            // The support's own lines take the span before; a far end in
+            // the span after takes that span.
+            const float Lb = ancoraggio(s - 1, Ferri.fi[i]), La = ancoraggio(s, Ferri.fi[i]);
+            const TSegFtp A = ftpVerticale(xs, ys), Ap = ftpVerticale(xs + Lb, ys), Am = ftpVerticale(xs - Lb, ys);
+            auto F = [&]() -> TPuntoFerro& { return p.front(); };
+            auto E = [&]() -> TPuntoFerro& { return p.back(); };
+            auto aggiungi = [&](TPuntoFerro q) { p.push_back(q); };
+            auto anteponi = [&](TPuntoFerro q) { p.insert(p.begin(), q); };
+            auto dentro = [](float x, const TPunti& l, std::size_t s2) { return x > l[s2].x && x < l[s2 + 1].x; };
+            const double aL = ftpGradi(TL), aR = ftpGradi(TR);
+            if (std::fabs(aL - aR) <= 1.0) {
+                // Same slope: straight bars overlap across the support by an
+                // anchorage on each side; stubs grow at both ends.
+                const bool sopra = tipo == TF_DirittoSup || tipo == TF_MonconeSupDx || tipo == TF_MonconeSupSx;
+                const TSegFtp& R = sopra ? TR : BR;
+                const TPuntoFerro Q = X(R, A);
+                if (tipo == TF_DirittoSup || tipo == TF_DirittoInf || tipo == TF_DirittoAlaSup) {
+                    if (ftpSu(E(), Q) && F().x < Q.x)
+                        E() = X(R, Ap);
+                    if (ftpSu(F(), Q) && Q.x < E().x)
+                        F() = X(R, Am);
+                } else if (tipo == TF_MonconeSupDx || tipo == TF_MonconeInfDx || tipo == TF_MonconeSupSx ||
+                           tipo == TF_MonconeInfSx) {
+                    const bool dx = tipo == TF_MonconeSupDx || tipo == TF_MonconeInfDx;
+                    if (ftpSu(F(), Q) && (dx ? E().x < Q.x : Q.x < E().x)) {
+                        F() = X(R, dx ? Ap : Am);
+                        TFerriOtt prima;
+                        CopiaFerriOtt(Ferri, prima);
+                        const std::size_t m = p.size();
+                        const float xv = dx ? E().x - Lb : E().x + La;
+                        PortaEstremoSuRetta(p[m - 2].x, p[m - 2].y, p[m - 1].x, xv, -100000, xv, 100000, p[m - 1].y);
+                        RegistraAncoraggiAllungamento(0, static_cast<int32_t>(i), prima, Ferri);
+                    }
+                }
+                continue;
+            }
+            if (aL < aR) {
+                // Valley: the top bars run straight on into the section (up
+                // to the other span's bottom bar line), the bottom bars bend
+                // with the bottom face.
+                TPuntoFerro Q = X(TL, A), Q1 = X(TL, Ap), Q2 = X(TL, BR);
+                if (ftpSu(E(), Q) && F().x < Q.x) {
+                    if (Q2.x < Q1.x) {
+                        aggiungi(Q2);
+                        aggiungi(X(Ap, BR));
+                    } else
+                        aggiungi(Q1);
+                }
+                if (ftpSu(F(), Q) && E().x < Q.x) {
+                    if (Q2.x < Q1.x) {
+                        anteponi(Q2);
+                        anteponi(X(Ap, BR));
+                    } else
+                        anteponi(Q1);
+                    E() = X(ftpVerticale(E().x - Lb), TL);
+                }
+                Q = X(TR, A);
+                if (ftpSu(F(), Q) && Q.x < E().x) {
+                    Q1 = X(TR, Am);
+                    Q2 = X(BL, TR);
+                    if (Q2.x > Q1.x) {
+                        anteponi(Q2);
+                        anteponi(X(Am, BL));
+                    } else
+                        anteponi(Q1);
+                    if (tipo == TF_MonconeSupSx && dentro(E().x, LineaSup, s))
+                        E() = X(ftpVerticale(E().x + La), TR);
+                }
+                Q = X(BL, A);
+                if (ftpSu(E(), Q) && F().x < Q.x) {
+                    E() = X(BL, BR);
+                    aggiungi(X(Ap, BR));
+                }
+                if (ftpSu(F(), Q) && E().x < Q.x) {
+                    F() = X(BL, BR);
+                    anteponi(X(Ap, BR));
+                    E() = X(ftpVerticale(E().x - Lb), BL);
+                }
+                Q = X(BR, A);
+                if (ftpSu(F(), Q) && Q.x < E().x) {
+                    F() = X(BR, BL);
+                    anteponi(X(Am, BL));
+                    if (dentro(E().x, LineaInf, s) && tipo == TF_MonconeInfSx)
+                        E() = X(ftpVerticale(E().x + La), BR);
+                }
+                continue;
+            }
+            // Ridge: the top bars bend with the top face, the bottom bars run
+            // straight on into the section (up to the other span's top bar
+            // line).
+            TPuntoFerro Q = X(TL, A);
+            if (ftpSu(E(), Q) && F().x < Q.x) {
+                E() = X(TL, TR);
+                aggiungi(X(Ap, TR));
+            }
+            if (ftpSu(F(), Q) && E().x < Q.x) {
+                F() = X(TL, TR);
+                anteponi(X(Ap, TR));
+                E() = X(ftpVerticale(E().x - Lb), TL);
+            }
+            Q = X(BL, A);
+            TPuntoFerro Q1 = X(BL, Ap), Q2 = X(BL, TR);
+            if (ftpSu(E(), Q) && F().x < Q.x) {
+                if (Q2.x < Q1.x) {
+                    aggiungi(Q2);
+                    aggiungi(X(Ap, TR));
+                } else
+                    aggiungi(Q1);
+            }
+            if (ftpSu(F(), Q) && E().x < Q.x) {
+                if (Q2.x < Q1.x) {
+                    anteponi(Q2);
+                    anteponi(X(Ap, TR));
+                } else
+                    anteponi(Q1);
+                E() = X(ftpVerticale(E().x - Lb), BL);
+            }
+            Q = X(TR, A);
+            if (ftpSu(F(), Q) && Q.x < E().x) {
+                F() = X(TR, TL);
+                anteponi(X(Am, TL));
+                if (dentro(E().x, LineaSup, s))
+                    E() = X(ftpVerticale(E().x + La), TR);
+            }
+            Q = X(BR, A);
+            if (ftpSu(F(), Q) && Q.x < E().x) {
+                F() = X(BR, BL);
+                Q1 = X(BR, Am);
+                Q2 = X(BR, TL);
+                if (Q2.x > Q1.x) {
+                    anteponi(Q2);
+                    anteponi(X(Am, TL));
+                } else
+                    anteponi(Q1);
+                if (dentro(E().x, LineaInf, s))
+                    E() = X(ftpVerticale(E().x + La), BR);
+            }
+        }
+    }
+}
+
 } // namespace checks

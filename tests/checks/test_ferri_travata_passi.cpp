@@ -215,3 +215,34 @@ TEST(GeneraFerriDiPareteTravata, FileNellAnimaTraLeAli)
     GeneraFerriDiPareteTravata(l, v);
     EXPECT_EQ(v.Conta(), 0u);
 }
+
+// Two spans in line (top bar line at -40, support at x = 5000), anchorage
+// 40 x 16 = 640: the straight bars cut at the support overlap across it by
+// 640 on each side; the stubs start 640 beyond the axis and their far ends
+// grow by 640, recorded as their anchorages; a bent-up bar is not touched.
+TEST(CalcolaAncoraggiFerriTravata, InLineaSovrappostiDiUnAncoraggio)
+{
+    using namespace checkdata;
+    const TPunti sup{{0, -40}, {5000, -40}, {10000, -40}}, inf{{0, -460}, {5000, -460}, {10000, -460}};
+    const TPunti assi{{0, 0}, {5000, 0}, {10000, 0}};
+    TFerriOtt f = VociPassi({{2, TF_DirittoSup, {{0, -40}, {5000, -40}}},
+                             {2, TF_DirittoSup, {{5000, -40}, {10000, -40}}},
+                             {3, TF_MonconeSupDx, {{5000, -40}, {4000, -40}}},
+                             {3, TF_MonconeSupSx, {{5000, -40}, {6000, -40}}},
+                             {2, TF_DirittoInf, {{0, -460}, {5000, -460}}},
+                             {1, TF_Sagomato, {{5000, -40}, {6000, -460}}}});
+    const TVettS v{0, 0};
+    CalcolaAncoraggiFerriTravata(2, 40, 0, 0, 0, v, v, v, {1.5f, 1.5f}, {1.15f, 1.15f}, v, sup, inf, assi, f);
+    PuntiUguali(f.Coordinate[0], {{0, -40}, {5640, -40}});
+    PuntiUguali(f.Coordinate[1], {{4360, -40}, {10000, -40}});
+    PuntiUguali(f.Coordinate[2], {{5640, -40}, {3360, -40}});
+    EXPECT_FLOAT_EQ(f.AncoraggioFinale[2], 640.0f);
+    PuntiUguali(f.Coordinate[3], {{4360, -40}, {6640, -40}});
+    EXPECT_FLOAT_EQ(f.AncoraggioFinale[3], 640.0f);
+    PuntiUguali(f.Coordinate[4], {{0, -460}, {5640, -460}});
+    PuntiUguali(f.Coordinate[5], {{5000, -40}, {6000, -460}});
+    // One span: no inner support.
+    TFerriOtt g = VociPassi({{2, TF_DirittoSup, {{0, -40}, {5000, -40}}}});
+    CalcolaAncoraggiFerriTravata(1, 40, 0, 0, 0, v, v, v, v, v, v, sup, inf, assi, g);
+    PuntiUguali(g.Coordinate[0], {{0, -40}, {5000, -40}});
+}

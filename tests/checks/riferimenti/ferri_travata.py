@@ -283,3 +283,40 @@ print("== web side rows in the web between the flanges: depth = top flange + k x
 print(f"tee 700, flange 200, 2 bars (1 row): {200 + 1 * (700 - 200) / 2}")
 print(f"double tee 900, flanges 150/150, 4 bars (2 rows): {150 + 1 * 600 / 3}, {150 + 2 * 600 / 3}")
 print(f"ends through 400 columns less 30 cover: {-200 + 30} and {9000 + 200 - 30}")
+
+print("== anchorage across a kink (EN 1992-1-1 8.4; a tension bar on the inner side of a bend runs straight on) ==")
+# Span of a 500 x 300 section, cover 40: 3000 flat, then 2000 at +30 (valley) or -30 (ridge); la = 40 x 16 = 640.
+def corner(y_flat, off, ang):
+    # the flat bar line y = y_flat meets the inclined line through (3000,0) offset `off` below its top face
+    nx, ny = math.sin(ang), -math.cos(ang)
+    px, py = 3000 + off * nx, off * ny
+    t = (y_flat - py) / math.sin(ang)
+    return px + t * math.cos(ang), y_flat
+def on_line(c, ang, x):
+    return c[1] + (x - c[0]) * math.tan(ang)
+la = 640.0
+for nome, ang in (("valley", math.pi / 6), ("ridge", -math.pi / 6)):
+    ct, cb = corner(-40, 40, ang), corner(-460, 460, ang)
+    print(f"{nome}: top bar line corner ({ct[0]:.3f},{ct[1]:.3f}), bottom ({cb[0]:.3f},{cb[1]:.3f})")
+    y_top_in = on_line(ct, ang, 3000)      # start of the inclined member's top bar
+    y_bot_in = on_line(cb, ang, 3000)
+    xa_m = 3000 - la
+    if ang > 0:
+        # top bar of the flat member: straight on to 3000 + la unless it meets the bottom bar line of the rising member first
+        x_meet = cb[0] + (-40 - cb[1]) / math.tan(ang)
+        print(f"  flat top bar ends at ({min(3000 + la, x_meet):.3f},-40) (meets the bottom line at {x_meet:.3f})")
+        # top bar of the rising member: straight back along its line to 3000 - la unless it meets the flat bottom line first
+        y_back = on_line(ct, ang, xa_m)
+        x_meet2 = ct[0] + (-460 - ct[1]) / math.tan(ang)
+        print(f"  rising top bar starts at ({xa_m:.3f},{y_back:.3f}) (meets the flat bottom line at {x_meet2:.3f}); anchorage {math.hypot(3000 - xa_m, y_top_in - y_back):.3f}")
+    else:
+        # bottom bar of the flat member: straight on unless it meets the top bar line of the falling member first
+        x_meet = ct[0] + (-460 - ct[1]) / math.tan(ang)
+        xe = min(3000 + la, x_meet)
+        print(f"  flat bottom bar ends at ({xe:.3f},-460) (meets the top line at {x_meet:.3f}), anchorage {xe - 3000:.3f}")
+        y_back = on_line(cb, ang, xa_m)
+        x_meet2 = cb[0] + (-40 - cb[1]) / math.tan(ang)
+        if x_meet2 > xa_m:
+            print(f"  falling bottom bar: back along its line to the flat top line at ({x_meet2:.3f},-40), then along it to ({xa_m},-40); start moved {math.hypot(3000 - xa_m, y_bot_in + 40):.3f}")
+        else:
+            print(f"  falling bottom bar starts at ({xa_m:.3f},{y_back:.3f}); anchorage {math.hypot(3000 - xa_m, y_bot_in - y_back):.3f}")
