@@ -898,19 +898,28 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
         b.X1 = z.X1;
         b.Y = z.Y;
         bool interno = false;
+        // With the double bend asked for the face, an end leg too short for
+        // what is left of the anchorage turns again along the other face.
+        const bool doppia = sup ? linea.DoppiaPiegaSup : linea.DoppiaPiegaInf;
         const int k0 = ftAppoggioAsse(linea, z.X0, interno);
         if (k0 >= 0 && interno)
             b.X0 = std::max(xs, z.X0 - anc0);
         else if (k0 >= 0) {
             b.X0 = xs;
-            b.Piega0 = std::min(std::max(0.0f, anc0 - (z.X0 - xs)), legMax);
+            const float resto = std::max(0.0f, anc0 - (z.X0 - xs));
+            b.Piega0 = std::min(resto, legMax);
+            if (doppia && b.Piega0 > 0)
+                b.Ritorno0 = resto - b.Piega0;
         }
         const int k1 = ftAppoggioAsse(linea, z.X1, interno);
         if (k1 >= 0 && interno)
             b.X1 = std::min(xe, z.X1 + anc1);
         else if (k1 >= 0) {
             b.X1 = xe;
-            b.Piega1 = std::min(std::max(0.0f, anc1 - (xe - z.X1)), legMax);
+            const float resto = std::max(0.0f, anc1 - (xe - z.X1));
+            b.Piega1 = std::min(resto, legMax);
+            if (doppia && b.Piega1 > 0)
+                b.Ritorno1 = resto - b.Piega1;
         }
         // A stub serves the sections within an eighth of the span from its
         // support: its end in the span lies an anchorage length beyond them.

@@ -846,3 +846,84 @@ TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
     EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
     checkdata::ImpostaNomeFileTmp(t.E->Base);
 }
+
+// The "double bend" anchorage preference in the bar list of every beam
+// line: with 60 diameters asked (960 mm for a 16 mm bar) the bars ending at
+// the first column run to its outer face less the cover, bend along it as
+// far as the section allows and, with the double bend, turn again along
+// the other face for the rest: their developed length from the support
+// axis is the whole anchorage. Without it the leg stops at the section's
+// depth and the anchorage stays short of 60 diameters.
+TEST(CreaFerriTravata, DoppiaPiegaCompletaLAncoraggioAllaTestata)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    TAcciaioTravi acciaio;
+    auto& m = t.E->Modello;
+    auto& ac = m.EditorMateriali.AcciaioArm(1);
+    const auto acPrima = ac;
+    ac.fyk = 4500;
+    ac.GammaS = 1.15f;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TTravata due;
+    bool trovata = false;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize() && !trovata; ++i) {
+        due.FileRead(i);
+        trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto varie = v;
+    v.PersAncor_Attiva = true;
+    v.PersAncor_CalcDaMateriali = false;
+    v.PersAncor_NumDiam = 60;
+    v.PersAncor_TipoNormativa = 0;
+    checkdata::TCampata::FileApri(false);
+    const auto fam = LeggiFamiglieTravata(m, due, false);
+    checkdata::TCampata::FileChiudi();
+    const auto& l = fam.Angolo;
+    ASSERT_FALSE(l.Campate.empty());
+    const float asse = l.Campate.front().Xi, xs = asse - l.Appoggi.front() / 2 + l.Copriferro;
+    // Developed length of a bar from its first vertex to the support axis:
+    // its legs, then its level run back to the axis.
+    auto sviluppo = [&](const checkdata::TFerroTravata& f) {
+        float s = 0;
+        for (int k = 1; k < f.Nv; ++k) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+            if (std::fabs(a.y - b.y) < 0.5f && std::fabs(b.x - a.x) > 1000)
+                return s + (asse - a.x);
+            s += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return s;
+    };
+    float cortoSenza = 1e9f;
+    for (bool doppia : {false, true}) {
+        v.PersAncor_FerSupDoppiaPiega = v.PersAncor_FerInfDoppiaPiega = doppia;
+        TArrayFerroTravata ferri;
+        CreaFerriTravata(m, true, due, ferri, false);
+        ASSERT_EQ(due.EsitoVerifica, checkdata::EV_OK) << (doppia ? "double bend" : "single bend");
+        int testate = 0;
+        for (const auto& f : ferri) {
+            if (!FerroSuperiore(f.TipoFerro) && !FerroInferiore(f.TipoFerro))
+                continue;
+            float x0 = 1e9f;
+            for (int k = 1; k <= f.Nv; ++k)
+                x0 = std::min(x0, f.Vertici[static_cast<std::size_t>(k)].x);
+            if (std::fabs(x0 - xs) > 0.5f)
+                continue;
+            ++testate;
+            const float a = sviluppo(f), richiesto = 60.0f * f.fi;
+            if (doppia)
+                EXPECT_GE(a, richiesto - 1.0f) << "bar of " << int(f.fi) << " mm, " << f.Nv << " vertices";
+            else
+                cortoSenza = std::min(cortoSenza, a - richiesto);
+        }
+        EXPECT_GT(testate, 0);
+    }
+    EXPECT_LT(cortoSenza, -1.0f);
+    v = varie;
+    ac = acPrima;
+}
