@@ -200,6 +200,16 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
             if (std::fabs(ta.Y - tb.Y) > 5.0f || !(ta.X0 + 1 < tb.X0 && tb.X0 + 1 < ta.X1 && ta.X1 + 1 < tb.X1))
                 continue;
             ++sovrapposizioni;
+            // Lap length 1.5 lbd (EC2 8.7.3, alpha6 = 1.5 with every bar of
+            // the run lapped at one place; NTC 2018 4.1.2.3.10), lbd in poor
+            // bond for the top bars of a beam deeper than 250 mm.
+            const float xm = (tb.X0 + ta.X1) / 2;
+            std::size_t vl = 0;
+            while (vl + 1 < nc && xm > l.Campate[vl].Xf)
+                ++vl;
+            const auto& cl = l.Campate[vl];
+            const float lbd = LunghezzaAncoraggio(a.fi, cl.Mat, !FerroSuperiore(a.TipoFerro) || cl.Altezza <= 250);
+            EXPECT_GE(ta.X1 - tb.X0, 1.5f * lbd - 1.0f) << "lap " << tb.X0 << "-" << ta.X1 << " mm";
             for (const auto& [za, zb] : vietate)
                 EXPECT_FALSE(tb.X0 < zb && ta.X1 > za)
                     << "lap " << tb.X0 << "-" << ta.X1 << " mm within " << za << "-" << zb << " mm";
