@@ -96,7 +96,8 @@ struct TLineaFerri {
     float LunghezzaMax = 11400;   // commercial bar length, mm
     int NumDiametri = 0;          // > 0: anchorage of that many diameters instead of the bond rule
     // Bars of the top (bottom) face asked in two adjacent spans run on
-    // through the support between them as one bar.
+    // through the support between them as one bar, and a bar longer than a
+    // stock bar is lapped at the middle of a span.
     bool FondiSup = false, FondiInf = false;
     // An end leg too short for the anchorage turns again along the other
     // face for the rest of it.

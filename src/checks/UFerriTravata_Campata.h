@@ -451,6 +451,13 @@ void CoordMinMaxFerri(const std::vector<checkdata::TPuntoFerro>& Posizioni, floa
 // the greatest (0 for none).
 void DeterminaDiametriDiversi(const std::vector<float>& Diametri, std::vector<float>& Diversi, float& DiamMin,
                               float& DiamMax);
+// The outline of one span of `nSegmenti` segments in its own frame (top
+// edge from (0, 0), soffit, the two bar lines, the end verticals and each
+// segment's bar-line pieces), as CalcolaLineeTravata draws a line of spans:
+// the support widths change none of it.
+void CalcolaPoligonaliCampata(char16_t Forma, int32_t nSegmenti, int32_t Rotazione, float LargAppoggioIniz,
+                              float LargAppoggioFin, const TVettS& Inclinazioni, const TVettS& Lunghezze,
+                              const std::vector<float>& Dimensioni, TLineeTravata& Linee);
 // One span's values spread over its `N` segments.
 void RiempiVettoriSegmenti(int N, TVettS& A1, TVettS& A2, TVettS& A3, TVettS& A4, TVettS& A5, TVettS& A6, float V1,
                            float V2, float V3, float V4, float V5, float V6);

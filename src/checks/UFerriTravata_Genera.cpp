@@ -94,9 +94,12 @@ TIntervalli ftZoneSenzaSovrapposizioni(const TLineaFerri& linea)
 }
 
 // One bar from a to b with its legs, cut into lapped pieces none longer
-// than the commercial length, no lap within `vietate`.
+// than the commercial length, no lap within `vietate`. `mezzeria`: each lap
+// is centred on the middle of the farthest span the piece reaches (where the
+// user asks the joints of that face at mid-span), else as far as the piece
+// goes.
 void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, const TIntervalli& vietate, TBarra barra,
-                 uint8_t diam, uint8_t tipo, float anc)
+                 uint8_t diam, uint8_t tipo, float anc, bool mezzeria = false)
 {
     const float a = barra.X0, b = barra.X1;
     const float lmax = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
@@ -122,6 +125,16 @@ void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, const TIntervalli&
                                  " mm");
         // Never past the bar's end: the last piece then carries the leg.
         float fine = std::min(s + disp, b - 1.0f);
+        if (mezzeria) {
+            float migliore = -1;
+            for (const auto& c : linea.Campate) {
+                const float m = (c.Xi + c.Xf) / 2, f = m + lap / 2;
+                if (f <= fine && f - lap > s + 1.0f)
+                    migliore = std::max(migliore, f);
+            }
+            if (migliore > 0)
+                fine = migliore;
+        }
         // The lap moved back until it clears the supports and their critical zones.
         for (std::size_t giro = 0; giro <= vietate.size(); ++giro) {
             bool mosso = false;
@@ -404,7 +417,7 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                     barra.Y = y;
                     barra.Piega0 = piega0;
                     barra.Piega1 = piega1;
-                    ftPosaBarra(lavoro, linea, vietate, barra, diam, tipo, anc);
+                    ftPosaBarra(lavoro, linea, vietate, barra, diam, tipo, anc, fondi);
                 }
             }
         }
@@ -937,7 +950,8 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
             b.Piega1 = -b.Piega1;
         }
         const std::size_t primo = lavoro.Conta();
-        ftPosaBarra(lavoro, linea, vietate, b, z.Fi, z.Tipo, std::max(anc0, anc1));
+        ftPosaBarra(lavoro, linea, vietate, b, z.Fi, z.Tipo, std::max(anc0, anc1),
+                    sup ? linea.FondiSup : linea.FondiInf);
         for (std::size_t k = primo; k < lavoro.Conta(); ++k)
             lavoro.nFerriPos[k] = z.N;
     }

@@ -67,6 +67,13 @@ void DeterminaDiametriDiversi(const std::vector<float>& Diametri, std::vector<fl
     }
 }
 
+void CalcolaPoligonaliCampata(char16_t Forma, int32_t nSegmenti, int32_t Rotazione, float /*LargAppoggioIniz*/,
+                              float /*LargAppoggioFin*/, const TVettS& Inclinazioni, const TVettS& Lunghezze,
+                              const std::vector<float>& Dimensioni, TLineeTravata& Linee)
+{
+    CalcolaLineeTravata(Forma, nSegmenti, Rotazione, Inclinazioni, Lunghezze, Dimensioni, Linee);
+}
+
 void RiempiVettoriSegmenti(int N, TVettS& A1, TVettS& A2, TVettS& A3, TVettS& A4, TVettS& A5, TVettS& A6, float V1,
                            float V2, float V3, float V4, float V5, float V6)
 {

@@ -246,3 +246,50 @@ TEST(CalcolaAncoraggiFerriTravata, InLineaSovrappostiDiUnAncoraggio)
     CalcolaAncoraggiFerriTravata(1, 40, 0, 0, 0, v, v, v, v, v, v, sup, inf, assi, g);
     PuntiUguali(g.Coordinate[0], {{0, -40}, {5000, -40}});
 }
+
+// Joints at mid-span: three 5 m spans asking for 2 top bars everywhere
+// give a bar longer than a stock bar of 11.4 m; with the joints of the top
+// face asked at mid-span the lap (1.5 anchorage lengths) is centred on the
+// middle of the second span, the farthest the first piece reaches;
+// otherwise it ends as far as the first piece goes, moved back out of the
+// third support and its critical zones (at 9300).
+TEST(GeneraFamigliaFerriTravata, GiunzioniInMezzeria)
+{
+    auto linea = [](bool mezzeria) {
+        TLineaFerri l;
+        for (int v = 0; v < 3; ++v) {
+            TCampataLinea c;
+            c.Xi = 5000.0f * v, c.Xf = c.Xi + 5000;
+            c.Altezza = 500;
+            c.Mat = {4500, 1.15f, 17.9f, 1.5f};
+            c.DiamSup = c.DiamInf = 16;
+            c.ZonaCritica = 500;
+            for (int j = 0; j <= 8; ++j)
+                c.Sezioni.push_back({c.Xi + 625.0f * j, 2, 0});
+            l.Campate.push_back(c);
+        }
+        l.Appoggi = {400, 400, 400, 400};
+        l.Copriferro = 30;
+        l.LunghezzaMax = 11400;
+        l.FondiSup = mezzeria;
+        return l;
+    };
+    for (bool mezzeria : {true, false}) {
+        const TLineaFerri l = linea(mezzeria);
+        TFerriOtt f;
+        GeneraFamigliaFerriTravata(l, TModoFamiglia::Continua, checkdata::TF_DirittoSup, checkdata::TF_DirittoInf,
+                                   false, f);
+        // One bar a count level, each in two pieces.
+        ASSERT_EQ(f.Conta(), 4u) << (mezzeria ? "mid-span" : "as far as it goes");
+        float fine = -1e9f, inizio = 1e9f;
+        for (const auto& q : f.Coordinate[0])
+            fine = std::max(fine, q.x);
+        for (const auto& q : f.Coordinate[1])
+            inizio = std::min(inizio, q.x);
+        EXPECT_NEAR(fine - inizio, 1249.176f, 0.5f); // 1.5 lbd, poor bond (riferimenti/ferri_travata.py)
+        if (mezzeria)
+            EXPECT_NEAR((fine + inizio) / 2, 7500.0f, 0.5f);
+        else // 11400 from -170 reaches 11230, moved back out of 10000 - 200 - 500
+            EXPECT_NEAR(fine, 9300.0f, 0.5f);
+    }
+}

@@ -320,3 +320,11 @@ for nome, ang in (("valley", math.pi / 6), ("ridge", -math.pi / 6)):
             print(f"  falling bottom bar: back along its line to the flat top line at ({x_meet2:.3f},-40), then along it to ({xa_m},-40); start moved {math.hypot(3000 - xa_m, y_bot_in + 40):.3f}")
         else:
             print(f"  falling bottom bar starts at ({xa_m:.3f},{y_back:.3f}); anchorage {math.hypot(3000 - xa_m, y_bot_in - y_back):.3f}")
+
+print("== lap of top bars at mid-span (EC2 8.4.3, 8.7.3: l0 = 1.5 lbd; poor bond above 250 mm) ==")
+fyd = 450 / 1.15
+fbd_poor = 2.25 * 0.7 * 1.0 * 1.79 / 1.5
+lbd = 16 / 4 * fyd / fbd_poor
+print(f"phi 16, B450C, fctk 1.79 MPa: fbd {fbd_poor:.4f} MPa, lbd {lbd:.3f} mm, lap {1.5 * lbd:.3f} mm")
+print(f"three 5 m spans, stock 11400 from x = {-200 + 30}: lap centred on 7500 ({7500 - 1.5 * lbd / 2:.1f} to {7500 + 1.5 * lbd / 2:.1f})")
+print(f"without: the first piece reaches {-170 + 11400}, inside support 10000's zone ({10000 - 200 - 500} to {10000 + 200 + 500}): ends at {10000 - 200 - 500}")
