@@ -293,3 +293,49 @@ TEST(GeneraFamigliaFerriTravata, GiunzioniInMezzeria)
             EXPECT_NEAR(fine, 9300.0f, 0.5f);
     }
 }
+
+// Upper flange bars of an inclined tee span (3000 flat, then 2000 rising at
+// 30 degrees; flange 150, cover 40, 12 mm bars, anchorage 40 x 12 = 480):
+// one piece a segment, 110 below the top; at the kink each piece bends with
+// the flange's underside line (the outer side of the bend) and runs on by
+// the anchorage (riferimenti/ferri_travata.py).
+TEST(GeneraFerriAlaTravata, AlaDiCampataInclinataPerSegmenti)
+{
+    const double t30 = std::tan(std::numbers::pi / 6);
+    TDatiFerriAla a;
+    a.nCampate = 1;
+    a.Copriferro = 40;
+    a.Diametri = {12};
+    a.NumSup = {4};
+    a.NumInf = {0};
+    a.RotazioniSezioni = {0};
+    a.InclSegmenti = {{0.0f, static_cast<float>(std::numbers::pi / 6)}};
+    a.LungSegmenti = {{3000.0f, 2000.0f}};
+    TDatiAllineati d;
+    d.nCampate = 1;
+    d.MultiploDiametro = 40;
+    d.LunghezzaMassima = 12000;
+    d.fyk = {4500}, d.fck = {250}, d.fctk = {17.95f}, d.GammaC = {1.5f}, d.GammaS = {1.15f}, d.LunghezzaBase = {0};
+    d.Sezioni.Forme = {u'T'};
+    d.Sezioni.Dimensioni = {{300, 300, 300, 150, 450, 40}};
+    d.Sezioni.Materiali = {u'C'};
+    d.Assi = {{{0, 0}, {4732.051f, 1000}}};
+    d.DatiFusione.CoordAssePil = {0, 4732.051f};
+    d.DatiFusione.EstradossoTrave = {0, 1000};
+    d.DatiFusione.AltezzaSez = {600};
+    d.DatiFusione.Ala = {150};
+    TFerriOtt f;
+    std::string errore;
+    ASSERT_TRUE(GeneraFerriAlaTravata(a, d, f, errore)) << errore;
+    ASSERT_EQ(f.Conta(), 2u);
+    const float xk = static_cast<float>(3000 + 110 * std::tan(std::numbers::pi / 12)); // 3029.474
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(f.TipoFerro[k], checkdata::TF_DirittoAlaSup);
+        EXPECT_EQ(f.nFerriPos[k], 4);
+        EXPECT_EQ(f.fi[k], 12);
+    }
+    PuntiUguali(f.Coordinate[0], {{0, -110}, {xk, -110}, {3480, static_cast<float>(-110 / std::cos(std::numbers::pi / 6) + 480 * t30)}});
+    EXPECT_FLOAT_EQ(f.AncoraggioFinale[0], 546.0f);
+    PuntiUguali(f.Coordinate[1], {{2520, -110}, {xk, -110}, {4732.051f, 872.983f}});
+    EXPECT_FLOAT_EQ(f.AncoraggioIniziale[1], 480.0f);
+}

@@ -328,3 +328,11 @@ lbd = 16 / 4 * fyd / fbd_poor
 print(f"phi 16, B450C, fctk 1.79 MPa: fbd {fbd_poor:.4f} MPa, lbd {lbd:.3f} mm, lap {1.5 * lbd:.3f} mm")
 print(f"three 5 m spans, stock 11400 from x = {-200 + 30}: lap centred on 7500 ({7500 - 1.5 * lbd / 2:.1f} to {7500 + 1.5 * lbd / 2:.1f})")
 print(f"without: the first piece reaches {-170 + 11400}, inside support 10000's zone ({10000 - 200 - 500} to {10000 + 200 + 500}): ends at {10000 - 200 - 500}")
+
+print("== upper flange bars of an inclined tee span (flange 150, cover 40, phi 12, la 480) ==")
+off = 150 - 40
+y_in = -off / math.cos(math.pi / 6)
+xk = 3000 + off * math.tan(math.pi / 12)
+print(f"pieces 110 below the top: flat at -110, rising from (3000,{y_in:.3f}) to (4732.051,{1000 + y_in:.3f})")
+print(f"corner of the two lines at x {xk:.3f}; flat piece runs on to (3480,{y_in + 480 * math.tan(math.pi / 6):.3f})")
+print(f"anchorages: end {math.hypot(480, 480 * math.tan(math.pi / 6) + y_in + 110):.3f}, start {math.hypot(480, y_in + 110):.3f}")
