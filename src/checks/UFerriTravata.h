@@ -83,6 +83,9 @@ struct TCampataLinea {
     // Length of the critical zone from each column face into the span, mm
     // (0: none): no bar is lapped there nor within the support.
     float ZonaCritica = 0;
+    // Depths of the top and of the bottom flange (mm, 0 none): the web side
+    // bars are spread over the web between them.
+    float AlaSup = 0, AlaInf = 0;
     std::vector<TSezioneLinea> Sezioni;
 };
 
@@ -93,7 +96,8 @@ struct TLineaFerri {
     float LunghezzaMax = 11400;   // commercial bar length, mm
     int NumDiametri = 0;          // > 0: anchorage of that many diameters instead of the bond rule
     // Bars of the top (bottom) face asked in two adjacent spans run on
-    // through the support between them as one bar.
+    // through the support between them as one bar, and a bar longer than a
+    // stock bar is lapped at the middle of a span.
     bool FondiSup = false, FondiInf = false;
     // An end leg too short for the anchorage turns again along the other
     // face for the rest of it.
@@ -123,14 +127,15 @@ enum class TModoFamiglia : uint8_t { Continua, FermaAgliAppoggi };
 void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, uint8_t tipoSup, uint8_t tipoInf,
                                 bool parete, TFerriOtt& lavoro);
 
-// Web side bars of a line of rectangular spans: a span asking for n side
-// bars over both faces (the counts of its first section, top and bottom
-// halves together) gets n/2 rows of two bars (one on each face), evenly
-// over its height, strictly between the top and the bottom faces. Rows that
-// continue each other over a support are one bar; an end still on a support
-// axis runs through the column to its far face; a row longer than a stock
-// bar is cut, the lap kept out of the supports and their critical zones.
-// The side bars keep no anchorage values.
+// Web side bars of a line: a span asking for n side bars over both faces
+// (the counts of its first section, top and bottom halves together) gets
+// n/2 rows of two bars (one on each face), evenly over the height of its
+// web, strictly between the flanges (`AlaSup`, `AlaInf`; the top and bottom
+// faces of a rectangle); a span without a web between its flanges gets
+// none. Rows that continue each other over a support are one bar; an end
+// still on a support axis runs through the column to its far face less the
+// cover; a row longer than a stock bar is cut, the lap kept out of the
+// supports and their critical zones. The side bars keep no anchorage values.
 void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro);
 
 // Stubs (the four stub kinds, points running from their support into the

@@ -234,6 +234,64 @@ void UnisciFerriAllineati(uint8_t MultiploDiametro, uint8_t Abilita, uint8_t Anc
 
 namespace checks {
 
+namespace {
+
+// Upper flange bars of an inclined span: one piece a segment at `prof`
+// below its top, pieces in line joined, then anchored across the kinks as
+// the bars of a beam as deep as the flange (`rett`: width, flange
+// thickness, cover), appended to `nuovi` as upper flange bars.
+void ftaAlaInclinata(const TDatiAllineati& A, std::size_t s, int32_t rot, const TVettS& incl, const TVettS& lung,
+                     const std::vector<float>& rett, float x0, float y0, float prof, int32_t num, uint8_t fi,
+                     TFerriOtt& nuovi)
+{
+    const int32_t n = static_cast<int32_t>(incl.size());
+    TLineeTravata g;
+    CalcolaPoligonaliCampata(u'R', n, rot, 0, 0, incl, lung, rett, g);
+    for (TPunti* l : {&g.Asse, &g.LineaFerri1, &g.LineaFerri2})
+        for (auto& q : *l) {
+            q.x += x0;
+            q.y += y0;
+        }
+    if (g.Asse.size() < static_cast<std::size_t>(n) + 1)
+        return;
+    TFerriOtt pezzi;
+    for (int32_t k = 0; k < n; ++k) {
+        const TPuntoFerro a = g.Asse[static_cast<std::size_t>(k)], b = g.Asse[static_cast<std::size_t>(k + 1)];
+        const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, l = std::hypot(dx, dy);
+        if (l <= 0 || std::fabs(dx) < 1e-6)
+            continue;
+        // The parallel `prof` below the segment, cut by the verticals of its ends.
+        const double nx = dy / l * (dx > 0 ? 1 : -1), ny = -dx / l * (dx > 0 ? 1 : -1);
+        const double px = a.x + prof * nx, py = a.y + prof * ny, m = dy / dx;
+        const TPunti p{{a.x, static_cast<float>(py + (a.x - px) * m)}, {b.x, static_cast<float>(py + (b.x - px) * m)}};
+        pezzi.Aggiungi(num, fi, p, checkdata::TF_FerroDiPareteAnima_Inf);
+    }
+    auto v = [&](const TVettS& x, float dflt) { return s < x.size() ? x[s] : dflt; };
+    UnisciFerriAllineati(A.MultiploDiametro, 1, A.AncoraggioDaMateriali, A.LunghezzaMassima, v(A.fyk, 0), v(A.fck, 0),
+                         v(A.fctk, 0), v(A.GammaC, 1.5f), v(A.GammaS, 1.15f), v(A.LunghezzaBase, 0), A.Uncino,
+                         A.ModoAncoraggio, pezzi);
+    CompattaFerriOtt(pezzi);
+    for (auto& t : pezzi.TipoFerro)
+        t = checkdata::TF_DirittoInf;
+    TFerriOtt prima;
+    CopiaFerriOtt(pezzi, prima);
+    TVettS vfyk, vfck, vfctk, vgc, vgs, vlcr;
+    RiempiVettoriSegmenti(n, vfyk, vfck, vfctk, vgc, vgs, vlcr, v(A.fyk, 0), v(A.fck, 0), v(A.fctk, 0),
+                          v(A.GammaC, 1.5f), v(A.GammaS, 1.15f), v(A.LunghezzaBase, 0));
+    CalcolaAncoraggiFerriTravata(n, A.MultiploDiametro, A.AncoraggioDaMateriali, A.Uncino, A.ModoAncoraggio, vfyk,
+                                 vfck, vfctk, vgc, vgs, vlcr, g.LineaFerri1, g.LineaFerri2, g.Asse, pezzi);
+    for (std::size_t e = 0; e < pezzi.Conta(); ++e) {
+        RegistraAncoraggiAllungamento(0, static_cast<int32_t>(e), prima, pezzi);
+        nuovi.Aggiungi(pezzi.nFerriPos[e], pezzi.fi[e], pezzi.Coordinate[e], checkdata::TF_DirittoAlaSup);
+        nuovi.AncoraggioIniziale.back() = pezzi.AncoraggioIniziale[e];
+        nuovi.AncoraggioFinale.back() = pezzi.AncoraggioFinale[e];
+        nuovi.AncoraggioAggiuntoIniziale.back() = pezzi.AncoraggioAggiuntoIniziale[e];
+        nuovi.AncoraggioAggiuntoFinale.back() = pezzi.AncoraggioAggiuntoFinale[e];
+    }
+}
+
+} // namespace
+
 bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFerriOtt& Ferri, std::string& Errore)
 {
     Errore.clear();
@@ -286,6 +344,31 @@ bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFer
         if (linee.empty())
             continue;
         const TVettS incl = s < d.InclSegmenti.size() ? d.InclSegmenti[s] : TVettS{0.0f};
+        // A span whose top changes slope: the upper flange's bars are laid
+        // segment by segment and anchored across the kinks like the bars of
+        // a beam as deep as the flange.
+        bool inclinata = false;
+        for (float a : incl) {
+            const double g = std::fmod(std::fmod(double(a) * 180.0 / 3.14159265358979323846, 360.0) + 360.0, 360.0);
+            if (incl.size() > 1 && std::fabs(g) > 0.001 && std::fabs(g - 180) > 0.001 && std::fabs(g - 360) > 0.001)
+                inclinata = true;
+        }
+        if (inclinata && (f == u'T' || f == u'I') && Ns > 0) {
+            const TVettS lungI = s < d.LungSegmenti.size() ? d.LungSegmenti[s] : TVettS{};
+            if (lungI.size() == incl.size()) {
+                const float x0 = val(D.CoordAssePil, s, 0.0f), y0 = val(D.EstradossoTrave, s, 0.0f);
+                const uint8_t fi = static_cast<uint8_t>(std::lrint(val(d.Diametri, s, 0.0f)));
+                const float prof = f == u'T' ? ala - c : dm(5) - c;
+                ftaAlaInclinata(A, s, r, incl, lungI, {dm(0), f == u'T' ? dm(3) : dm(5), c}, x0, y0, prof, Ns, fi,
+                                nuovi);
+                // The lower flange of a double tee keeps the straight layout below.
+                linee.erase(std::remove_if(linee.begin(), linee.end(),
+                                           [](const TLinea& l) { return l.tipo == checkdata::TF_DirittoAlaSup; }),
+                            linee.end());
+                if (linee.empty())
+                    continue;
+            }
+        }
         TVettS lung = s < d.LungSegmenti.size() ? d.LungSegmenti[s] : TVettS{};
         if (lung.empty())
             lung = {val(D.CoordAssePil, s + 1, 0.0f) - val(D.CoordAssePil, s, 0.0f)};
@@ -313,6 +396,10 @@ bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& A, TFer
     }
     for (std::size_t e = 0; e < nuovi.Conta(); ++e) {
         Ferri.Aggiungi(nuovi.nFerriPos[e], nuovi.fi[e], nuovi.Coordinate[e], nuovi.TipoFerro[e]);
+        Ferri.AncoraggioIniziale.back() = nuovi.AncoraggioIniziale[e];
+        Ferri.AncoraggioFinale.back() = nuovi.AncoraggioFinale[e];
+        Ferri.AncoraggioAggiuntoIniziale.back() = nuovi.AncoraggioAggiuntoIniziale[e];
+        Ferri.AncoraggioAggiuntoFinale.back() = nuovi.AncoraggioAggiuntoFinale[e];
     }
     UnisciFerriAlaAppoggi(A, Ferri);
     CompattaFerriOtt(Ferri);

@@ -349,6 +349,20 @@ void UnisciFerriSuperioriColmo(const TDatiGiunzioni& g, TFerriOtt& Ferri);
 // Straight bars of two spans that run on in line over a support.
 void FondiFerriDirittiAppoggi(const TDatiGiunzioni& g, double Tolleranza, TFerriOtt& Ferri);
 void EseguiGiunzioniPerTipo(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+// One pair of kinds joined over the internal supports (the bar of kind
+// `TipoPrimo` ending on a support with the one of kind `TipoSecondo`
+// starting there).
+void FondiFerriCoppiaTipi(const TDatiGiunzioni& g, double Tolleranza, uint8_t TipoPrimo, uint8_t TipoSecondo,
+                          TFerriOtt& Ferri);
+// The eight pairs (straight-straight, straight-stub, stub-straight,
+// stub-stub of each face; the bottom stubs only with
+// `UnisciFerriInferiori`), each pass followed by a compaction. The two
+// names run the same passes: the driver runs the second, then the first.
+void FondiFerriCoppieTipi(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+void FondiFerriCoppieTipiBis(const TDatiGiunzioni& g, TFerriOtt& Ferri);
+// The continuity join of straight bars over the supports (the driver's name
+// of FondiFerriDirittiAppoggi).
+void UnisciFerriDirittiAppoggi(const TDatiGiunzioni& g, double Tolleranza, TFerriOtt& Ferri);
 // Entries describing the same bars folded into one. False, leaving the set
 // as it was, when a folded count would exceed 255 bars.
 bool FondiFerriCoincidenti(TFerriOtt& Ferri);
@@ -424,5 +438,80 @@ struct TDatiFerriAla {
 // an Italian message, for a diameter or a count beyond 255.
 bool GeneraFerriAlaTravata(const TDatiFerriAla& d, const TDatiAllineati& Allineati, TFerriOtt& Ferri,
                            std::string& Errore);
+
+} // namespace checks
+
+namespace checks {
+
+// The least and greatest x and y of a section's bar positions (all 0 for
+// none).
+void CoordMinMaxFerri(const std::vector<checkdata::TPuntoFerro>& Posizioni, float& XMin, float& XMax, float& YMin,
+                      float& YMax);
+// The distinct diameters (equal within 0.1), ascending, with the least and
+// the greatest (0 for none).
+void DeterminaDiametriDiversi(const std::vector<float>& Diametri, std::vector<float>& Diversi, float& DiamMin,
+                              float& DiamMax);
+// The outline of one span of `nSegmenti` segments in its own frame (top
+// edge from (0, 0), soffit, the two bar lines, the end verticals and each
+// segment's bar-line pieces), as CalcolaLineeTravata draws a line of spans:
+// the support widths change none of it.
+void CalcolaPoligonaliCampata(char16_t Forma, int32_t nSegmenti, int32_t Rotazione, float LargAppoggioIniz,
+                              float LargAppoggioFin, const TVettS& Inclinazioni, const TVettS& Lunghezze,
+                              const std::vector<float>& Dimensioni, TLineeTravata& Linee);
+// One span's values spread over its `N` segments.
+void RiempiVettoriSegmenti(int N, TVettS& A1, TVettS& A2, TVettS& A3, TVettS& A4, TVettS& A5, TVettS& A6, float V1,
+                           float V2, float V3, float V4, float V5, float V6);
+// Interior points where a bar goes on in its direction (taken modulo half a
+// turn, within 0.001 degrees) removed; a bar of more than three points on
+// one line keeps its first, second and last point. Bars of three points or
+// fewer are left alone.
+void EliminaPuntiAllineatiFerri(TFerriOtt& Ferri);
+// Web side bars with an end on a support axis carried along their end
+// segment through the column to its far face less `Copriferro` (supports 0
+// to `nCampate`, widths `Larghezze`).
+void TagliaFerriDiParetePilastri(int32_t nCampate, const TDatiFusioneFerri& D, const TVettS& Larghezze,
+                                 TFerriOtt& Ferri, float Copriferro);
+
+// Stubs of the members of an inclined span (`M` members, top face `Asse`)
+// that meet at a kink joined into one bar: a top end stub with the next
+// member's top start stub listed right after it where the top face turns
+// down or runs on (the rest of the larger group stays a stub); two bottom
+// stubs starting at one point where the face turns up or runs on, and two
+// top stubs likewise where it turns down, each pair of equal count and
+// diameter, carried on by `la` at both ends. Every join keeps the bar with
+// two anchorages `la` shorter than `LunghezzaMassima`. Each pass runs
+// M - 1 times, each followed by a compaction.
+void UnisciMonconiGinocchiaInclinata(int32_t M, float LunghezzaMassima, float la, const TPunti& Asse,
+                                     TFerriOtt& Ferri);
+// The bars of one inclined span (members of any slope), laid member by
+// member from `OrigineCampata` (the start of the span in line
+// coordinates): stubs at the kinks made straight bars, the straight counts
+// evened out, consecutive bars joined over the kinks, stubs at a kink
+// joined, the ends at a kink anchored along the next member; appended to
+// `FerriInclinati`, while every group of `FerroCampata` gets an empty
+// element for the span. The station rows receive each member's nine laid
+// counts.
+void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t IndiceCampata, char16_t FormaSezione,
+                                 int32_t AngoloSezione, const std::vector<float>& DimSezione, const TVettS& InclAste,
+                                 const TVettS& LungAste, float LargAppoggioIniz, float LargAppoggioFin,
+                                 int32_t UltimaSezione, float LunghezzaBase, checkdata::TPuntoFerro OrigineCampata,
+                                 TFerroCampata& FerroCampata, float& LungCampata, TMatI& NumFerriInfAste,
+                                 TMatI& NumFerriSupAste, TFerriOtt& FerriInclinati);
+
+// Bars of a line cut at its inner supports (or of an inclined span at its
+// kinks: the segments taken as spans) carried across them by an anchorage
+// length, by the slopes of the top bar line on both sides: in line, the
+// straight bars overlap by an anchorage on each side and the stubs grow at
+// both ends; at a valley the top bars run straight on into the section (to
+// the other side's bottom bar line at most) and the bottom bars bend with
+// the bottom face; at a ridge the other way round. `LineaSup`, `LineaInf`:
+// the top and bottom bar lines, one point per support; `PuntiAppoggi` the
+// support points (their x the support axes). The lengthening of the stubs'
+// far ends is recorded as their anchorage; the caller records the rest.
+void CalcolaAncoraggiFerriTravata(int32_t nCampate, uint8_t MultiploDiametro, uint8_t AncoraggioDaMateriali,
+                                  uint8_t Uncino, uint8_t ModoAncoraggio, const TVettS& fyk, const TVettS& fck,
+                                  const TVettS& fctk, const TVettS& GammaC, const TVettS& GammaS,
+                                  const TVettS& LunghezzaBase, const TPunti& LineaSup, const TPunti& LineaInf,
+                                  const TPunti& PuntiAppoggi, TFerriOtt& Ferri);
 
 } // namespace checks

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "checkdata/UDatiSezioniAsta.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -93,9 +94,12 @@ TIntervalli ftZoneSenzaSovrapposizioni(const TLineaFerri& linea)
 }
 
 // One bar from a to b with its legs, cut into lapped pieces none longer
-// than the commercial length, no lap within `vietate`.
+// than the commercial length, no lap within `vietate`. `mezzeria`: each lap
+// is centred on the middle of the farthest span the piece reaches (where the
+// user asks the joints of that face at mid-span), else as far as the piece
+// goes.
 void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, const TIntervalli& vietate, TBarra barra,
-                 uint8_t diam, uint8_t tipo, float anc)
+                 uint8_t diam, uint8_t tipo, float anc, bool mezzeria = false)
 {
     const float a = barra.X0, b = barra.X1;
     const float lmax = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
@@ -121,6 +125,16 @@ void ftPosaBarra(TFerriOtt& lavoro, const TLineaFerri& linea, const TIntervalli&
                                  " mm");
         // Never past the bar's end: the last piece then carries the leg.
         float fine = std::min(s + disp, b - 1.0f);
+        if (mezzeria) {
+            float migliore = -1;
+            for (const auto& c : linea.Campate) {
+                const float m = (c.Xi + c.Xf) / 2, f = m + lap / 2;
+                if (f <= fine && f - lap > s + 1.0f)
+                    migliore = std::max(migliore, f);
+            }
+            if (migliore > 0)
+                fine = migliore;
+        }
         // The lap moved back until it clears the supports and their critical zones.
         for (std::size_t giro = 0; giro <= vietate.size(); ++giro) {
             bool mosso = false;
@@ -222,12 +236,13 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
     const std::size_t n = std::min(posizioni.size(), diametri.size());
     if (n == 0)
         return r;
-    float yMin = posizioni[0].y, yMax = posizioni[0].y, dMax = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        yMin = std::min(yMin, posizioni[i].y);
-        yMax = std::max(yMax, posizioni[i].y);
-        dMax = std::max(dMax, diametri[i]);
-    }
+    const std::vector<checkdata::TPuntoFerro> pos(posizioni.begin(), posizioni.begin() + static_cast<std::ptrdiff_t>(n));
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    CoordMinMaxFerri(pos, xMin, xMax, yMin, yMax);
+    std::vector<float> diversi;
+    float dMin = 0, dMax = 0;
+    DeterminaDiametriDiversi(std::vector<float>(diametri.begin(), diametri.begin() + static_cast<std::ptrdiff_t>(n)),
+                             diversi, dMin, dMax);
     const float tol = dMax / 20.0f; // the largest radius, cm
     auto uguali = [](float a, float b) { return std::fabs(a - b) <= 0.1f; };
     // Face 0 the top row, face 1 the bottom row, 2 between them.
@@ -402,7 +417,7 @@ void GeneraFamigliaFerriTravata(const TLineaFerri& linea, TModoFamiglia modo, ui
                     barra.Y = y;
                     barra.Piega0 = piega0;
                     barra.Piega1 = piega1;
-                    ftPosaBarra(lavoro, linea, vietate, barra, diam, tipo, anc);
+                    ftPosaBarra(lavoro, linea, vietate, barra, diam, tipo, anc, fondi);
                 }
             }
         }
@@ -645,6 +660,25 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
             if (cl.Altezza <= 0)
                 throw vantor::EMovra("La sezione della campata " + std::to_string(tc.Campata) + " non ha altezza");
             cl.ZonaCritica = fattoreZona * cl.Altezza;
+            // The flanges of a tee or a double tee, where the web lies
+            // between them (the web side bars stay in the web).
+            {
+                char16_t forma = 0;
+                std::vector<float> dim;
+                float h = 0, angolo = sez.Angolo;
+                if (checkdata::FormaEDimensioniSezione(sez, 0, forma, dim, h, angolo) && dim.size() >= 5) {
+                    const float giro = std::fmod(std::fmod(angolo, 360.0f) + 360.0f, 360.0f);
+                    const bool dritta = giro <= 0.001f || giro >= 359.999f, capovolta = std::fabs(giro - 180) <= 0.001f;
+                    if (forma == u'T' && (dritta || capovolta))
+                        (dritta ? cl.AlaSup : cl.AlaInf) = dim[3];
+                    else if (forma == u'F' && dritta)
+                        cl.AlaInf = dim[3];
+                    else if (forma == u'I' && (dritta || capovolta) && dim.size() >= 8) {
+                        cl.AlaSup = dritta ? dim[5] : dim[7];
+                        cl.AlaInf = dritta ? dim[7] : dim[5];
+                    }
+                }
+            }
             ang = cont = lat = agg = sag = cl;
             const auto pf = c->Mat_CA.PreFle(0);
             const int ne = pf.B(TCampataPreFleSLU::NumElemVer), ns = pf.B(TCampataPreFleSLU::NumSezPerElemVer);
@@ -877,19 +911,28 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
         b.X1 = z.X1;
         b.Y = z.Y;
         bool interno = false;
+        // With the double bend asked for the face, an end leg too short for
+        // what is left of the anchorage turns again along the other face.
+        const bool doppia = sup ? linea.DoppiaPiegaSup : linea.DoppiaPiegaInf;
         const int k0 = ftAppoggioAsse(linea, z.X0, interno);
         if (k0 >= 0 && interno)
             b.X0 = std::max(xs, z.X0 - anc0);
         else if (k0 >= 0) {
             b.X0 = xs;
-            b.Piega0 = std::min(std::max(0.0f, anc0 - (z.X0 - xs)), legMax);
+            const float resto = std::max(0.0f, anc0 - (z.X0 - xs));
+            b.Piega0 = std::min(resto, legMax);
+            if (doppia && b.Piega0 > 0)
+                b.Ritorno0 = resto - b.Piega0;
         }
         const int k1 = ftAppoggioAsse(linea, z.X1, interno);
         if (k1 >= 0 && interno)
             b.X1 = std::min(xe, z.X1 + anc1);
         else if (k1 >= 0) {
             b.X1 = xe;
-            b.Piega1 = std::min(std::max(0.0f, anc1 - (xe - z.X1)), legMax);
+            const float resto = std::max(0.0f, anc1 - (xe - z.X1));
+            b.Piega1 = std::min(resto, legMax);
+            if (doppia && b.Piega1 > 0)
+                b.Ritorno1 = resto - b.Piega1;
         }
         // A stub serves the sections within an eighth of the span from its
         // support: its end in the span lies an anchorage length beyond them.
@@ -907,7 +950,8 @@ void ftPosaFacciaPerStazioni(const TLineaFerri& fam, bool sup, uint8_t tipoDirit
             b.Piega1 = -b.Piega1;
         }
         const std::size_t primo = lavoro.Conta();
-        ftPosaBarra(lavoro, linea, vietate, b, z.Fi, z.Tipo, std::max(anc0, anc1));
+        ftPosaBarra(lavoro, linea, vietate, b, z.Fi, z.Tipo, std::max(anc0, anc1),
+                    sup ? linea.FondiSup : linea.FondiInf);
         for (std::size_t k = primo; k < lavoro.Conta(); ++k)
             lavoro.nFerriPos[k] = z.N;
     }
@@ -948,9 +992,14 @@ void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
                                  " della travata chiede ferri di parete senza diametro");
         const float anc =
             linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * fi : LunghezzaAncoraggio(fi, c.Mat, true);
-        // Evenly over the web's height, strictly between its faces.
+        // Evenly over the web's height, strictly between its flanges.
+        const float anima = c.Altezza - std::max(0.0f, c.AlaSup) - std::max(0.0f, c.AlaInf);
+        if (!(anima > 0))
+            continue;
         for (int32_t k = 1; k <= righe; ++k)
-            file.push_back({c.Xi, c.Xf, -static_cast<float>(k) * c.Altezza / static_cast<float>(righe + 1), fi, anc});
+            file.push_back({c.Xi, c.Xf,
+                            -std::max(0.0f, c.AlaSup) - static_cast<float>(k) * anima / static_cast<float>(righe + 1),
+                            fi, anc});
     }
     // Rows that continue each other over a support made one.
     for (bool unita = true; unita;) {
@@ -965,21 +1014,31 @@ void GeneraFerriDiPareteTravata(const TLineaFerri& linea, TFerriOtt& lavoro)
                     unita = true;
                 }
     }
+    // An end still on a support axis runs through the column to its far
+    // face, less the cover.
+    TDatiFusioneFerri assi;
+    for (std::size_t v = 0; v < nc; ++v)
+        assi.CoordAssePil.push_back(linea.Campate[v].Xi);
+    assi.CoordAssePil.push_back(linea.Campate[nc - 1].Xf);
+    assi.EstradossoTrave.assign(nc + 1, 0.0f);
+    TFerriOtt righe;
+    for (const auto& f : file)
+        righe.Aggiungi(2, f.Fi, {{f.X0, f.Y}, {f.X1, f.Y}}, checkdata::TF_FerroDiPareteAnima_Inf);
+    TagliaFerriDiParetePilastri(static_cast<int32_t>(nc), assi, TVettS(linea.Appoggi.begin(), linea.Appoggi.end()),
+                                righe, linea.Copriferro);
     const TIntervalli vietate = ftZoneSenzaSovrapposizioni(linea);
-    for (const auto& f : file) {
-        // An end still on a support axis runs through the column to its far face.
-        bool interno = false;
+    for (std::size_t r = 0; r < file.size(); ++r) {
+        const auto& f = file[r];
         TBarra b;
         b.Y = f.Y;
-        const int k0 = ftAppoggioAsse(linea, f.X0, interno);
-        b.X0 = k0 >= 0 ? f.X0 - linea.Appoggi[static_cast<std::size_t>(k0)] / 2 : f.X0;
-        const int k1 = ftAppoggioAsse(linea, f.X1, interno);
-        b.X1 = k1 >= 0 ? f.X1 + linea.Appoggi[static_cast<std::size_t>(k1)] / 2 : f.X1;
+        b.X0 = righe.Coordinate[r].front().x;
+        b.X1 = righe.Coordinate[r].back().x;
         const std::size_t primo = lavoro.Conta();
         ftPosaBarra(lavoro, linea, vietate, b, f.Fi, checkdata::TF_FerroDiPareteAnima_Inf, f.Anc);
         for (std::size_t k = primo; k < lavoro.Conta(); ++k) {
             lavoro.nFerriPos[k] = 2;
             lavoro.AncoraggioIniziale[k] = lavoro.AncoraggioFinale[k] = 0;
+            lavoro.AncoraggioAggiuntoIniziale[k] = lavoro.AncoraggioAggiuntoFinale[k] = 0;
         }
     }
 }

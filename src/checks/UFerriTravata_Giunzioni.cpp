@@ -354,21 +354,7 @@ void FondiFerriDirittiAppoggi(const TDatiGiunzioni& g, double Tolleranza, TFerri
     }
 }
 
-void EseguiGiunzioniPerTipo(const TDatiGiunzioni& g, TFerriOtt& F)
-{
-    using namespace checkdata;
-    const std::pair<uint8_t, uint8_t> coppie[] = {
-        {TF_DirittoSup, TF_DirittoSup},     {TF_DirittoInf, TF_DirittoInf},   {TF_DirittoSup, TF_MonconeSupSx},
-        {TF_DirittoInf, TF_MonconeInfSx},   {TF_MonconeSupDx, TF_DirittoSup}, {TF_MonconeInfDx, TF_DirittoInf},
-        {TF_MonconeSupDx, TF_MonconeSupSx}, {TF_MonconeInfDx, TF_MonconeInfSx}};
-    for (const auto& [a, b] : coppie) {
-        const bool inferiore = (a == TF_DirittoInf && b == TF_MonconeInfSx) || a == TF_MonconeInfDx;
-        if (inferiore && !g.UnisciFerriInferiori)
-            continue;
-        UnisciFerriPerTipoAppoggi(g, 0.001, a, b, F);
-        CompattaFerriOtt(F);
-    }
-}
+void EseguiGiunzioniPerTipo(const TDatiGiunzioni& g, TFerriOtt& F) { FondiFerriCoppieTipi(g, F); }
 
 bool FondiFerriCoincidenti(TFerriOtt& F)
 {
@@ -434,11 +420,11 @@ bool EseguiPassiGenerazioneFerri(const TDatiGiunzioni& g, const TFerriOtt& Secon
         Errore = "Troppe barre uguali sovrapposte nella travata (oltre 255 in un gruppo): armature non unite.";
         return false;
     }
-    EseguiGiunzioniPerTipo(g, lavoro);
+    FondiFerriCoppieTipiBis(g, lavoro);
     CompattaFerriOtt(lavoro);
-    EseguiGiunzioniPerTipo(g, lavoro);
+    FondiFerriCoppieTipi(g, lavoro);
     CompattaFerriOtt(lavoro);
-    FondiFerriDirittiAppoggi(g, 0.001, lavoro);
+    UnisciFerriDirittiAppoggi(g, 0.001, lavoro);
     CompattaFerriOtt(lavoro);
     UnisciDirittiMonconiSx(g, lavoro);
     CompattaFerriOtt(lavoro);

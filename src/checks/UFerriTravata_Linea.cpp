@@ -333,63 +333,15 @@ struct TStratoInclinato {
     TFerriDiritti S, B, SS, SD, BS, BD;
 };
 
-// Bar ends left at a kink are anchored along the bar line of the member
-// beyond it, so the anchorage follows the face instead of leaving the
-// concrete.
-void ftlAncoraAlleGinocchia(const TLineeTravata& linee, int32_t M, float la, TFerriOtt& Ferri)
-{
-    if (M < 2)
-        return;
-    TFerriOtt copia;
-    CopiaFerriOtt(Ferri, copia);
-    for (std::size_t e = 0; e < Ferri.nFerriPos.size(); ++e) {
-        TPunti& p = Ferri.Coordinate[e];
-        if (p.size() < 2 || Ferri.nFerriPos[e] <= 0)
-            continue;
-        const uint8_t t = Ferri.TipoFerro[e];
-        const bool sopra = t == checkdata::TF_DirittoSup || t == checkdata::TF_MonconeSupSx ||
-                           t == checkdata::TF_MonconeSupDx;
-        const TPunti& linea = sopra ? linee.LineaFerri1 : linee.LineaFerri2;
-        for (int32_t k = 1; k < M && static_cast<std::size_t>(k + 1) < linea.size(); ++k) {
-            const float xk = linee.Asse[k].x;
-            // The corner of the bar line at kink k and the unit vector of
-            // the bar line of member m, away from the corner.
-            const TPuntoFerro angolo = linea[k];
-            auto verso = [&](int32_t m, float& ux, float& uy) {
-                const TPuntoFerro a = linea[m], b = linea[m + 1];
-                const double l = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-                if (l <= 0)
-                    return false;
-                const double sgn = m == k ? 1.0 : -1.0;
-                ux = static_cast<float>(sgn * (b.x - a.x) / l);
-                uy = static_cast<float>(sgn * (b.y - a.y) / l);
-                return true;
-            };
-            float ux = 0, uy = 0;
-            if (std::fabs(p.back().x - xk) <= 1.0f && p.front().x < xk - 1.0f && verso(k, ux, uy)) {
-                p.back() = angolo;
-                p.push_back({angolo.x + ux * la, angolo.y + uy * la});
-            } else if (std::fabs(p.front().x - xk) <= 1.0f && p.back().x > xk + 1.0f && verso(k - 1, ux, uy)) {
-                p.front() = angolo;
-                p.insert(p.begin(), TPuntoFerro{angolo.x + ux * la, angolo.y + uy * la});
-            }
-        }
-        // The added run is the anchorage (its straight length).
-        if (p.size() != copia.Coordinate[e].size()) {
-            const TPunti& o = copia.Coordinate[e];
-            if (p.front().x != o.front().x || p.front().y != o.front().y)
-                Ferri.AncoraggioIniziale[e] = std::round(la);
-            if (p.back().x != o.back().x || p.back().y != o.back().y)
-                Ferri.AncoraggioFinale[e] = std::round(la);
-        }
-    }
-}
+} // namespace
 
-void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, int32_t rot,
-                         const std::vector<float>& dim, const TVettS& incl, const TVettS& lung, float wi, float wf,
-                         int32_t q, float lcr, TPuntoFerro origine, TFerroCampata& FerroCampata, float& LungCampata,
-                         TMatI& NumInf, TMatI& NumSup, TFerriOtt& FerriInclinati)
+void GeneraFerriCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, int32_t rot,
+                                 const std::vector<float>& dim, const TVettS& incl, const TVettS& lung, float wi,
+                                 float wf, int32_t q, float lcr, TPuntoFerro OrigineCampata,
+                                 TFerroCampata& FerroCampata, float& LungCampata, TMatI& NumInf, TMatI& NumSup,
+                                 TFerriOtt& FerriInclinati)
 {
+    const TPuntoFerro origine = OrigineCampata;
     const std::size_t s = static_cast<std::size_t>(i);
     const int32_t M = static_cast<int32_t>(lung.size());
     const float fyk = ftlAt(d.FykCampate, s, 0.0f), fck = ftlAt(d.FckCampate, s, 0.0f);
@@ -527,11 +479,23 @@ void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, 
     FondiFerriDirittiConsecutivi(M, d.NumDiamAncoraggio, d.AncoraggioDaMateriali, d.LunghezzaMassima, d.Uncino,
                                  d.RegoleEurocodice ? 1 : 0, vfyk, vfck, vfctk, vgc, vgs, vlcr, lavoro);
     CompattaFerriOtt(lavoro);
-    // 11. Anchorages of the bars that stop at a kink.
     float rid = 0;
     const float la = CalcolaLunghezzaAncoraggio(d.AncoraggioDaMateriali, d.Uncino, 0, d.RegoleEurocodice ? 1 : 0, 0,
                                                 d.NumDiamAncoraggio, fyk, fck, fctk, gc, gs, fi, 0, lcr, rid);
-    ftlAncoraAlleGinocchia(linee, M, la, lavoro);
+    // 10. Stubs meeting at a kink joined where the face lets them follow it.
+    UnisciMonconiGinocchiaInclinata(M, d.LunghezzaMassima, la, linee.Asse, lavoro);
+    // 11. Anchorages of the bars that stop at a kink: carried across it by
+    // an anchorage length, straight on into the section on the inner side
+    // of the bend (a tension bar following a re-entrant face would push
+    // its cover off), along the face on the outer side.
+    TFerriOtt prima;
+    CopiaFerriOtt(lavoro, prima);
+    RiempiVettoriCampata(M, fyk, fck, fctk, gc, gs, lcr, vfyk, vfck, vfctk, vgc, vgs, vlcr);
+    CalcolaAncoraggiFerriTravata(M, d.NumDiamAncoraggio, d.AncoraggioDaMateriali, d.Uncino, d.RegoleEurocodice ? 1 : 0,
+                                 vfyk, vfck, vfctk, vgc, vgs, vlcr, linee.LineaFerri1, linee.LineaFerri2, linee.Asse,
+                                 lavoro);
+    for (std::size_t e = 0; e < lavoro.Conta(); ++e)
+        RegistraAncoraggiAllungamento(0, static_cast<int32_t>(e), prima, lavoro);
     // 12. Appended to the line's inclined bars.
     for (std::size_t e = 0; e < lavoro.nFerriPos.size(); ++e) {
         FerriInclinati.Aggiungi(lavoro.nFerriPos[e], lavoro.fi[e], lavoro.Coordinate[e], lavoro.TipoFerro[e]);
@@ -542,8 +506,6 @@ void ftlCampataInclinata(const TDatiFerriTravata& d, int32_t i, char16_t forma, 
         FerriInclinati.AncoraggioAggiuntoFinale.back() = lavoro.AncoraggioAggiuntoFinale[e];
     }
 }
-
-} // namespace
 
 bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDatiFusioneFerri& D,
                         TFerriOtt& FerriInclinati, TMatI& NumFerriInfAste, TMatI& NumFerriSupAste,
@@ -697,7 +659,7 @@ bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDati
         const float wi = larg[i], wf = larg[i + 1];
         if (inclinata) {
             D.InclCampate[i] = true;
-            ftlCampataInclinata(d, static_cast<int32_t>(i), d.Sezioni.Forme[i], d.AngoliSezione[i],
+            GeneraFerriCampataInclinata(d, static_cast<int32_t>(i), d.Sezioni.Forme[i], d.AngoliSezione[i],
                                 d.Sezioni.Dimensioni[i], incl[i], TVettS(d.LungAste[i].begin(), d.LungAste[i].begin() + M),
                                 wi, wf, q, lcr[i], origini[i], FerroCampata, D.LungCampata[i], NumFerriInfAste,
                                 NumFerriSupAste, FerriInclinati);

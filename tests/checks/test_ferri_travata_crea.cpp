@@ -200,6 +200,16 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
             if (std::fabs(ta.Y - tb.Y) > 5.0f || !(ta.X0 + 1 < tb.X0 && tb.X0 + 1 < ta.X1 && ta.X1 + 1 < tb.X1))
                 continue;
             ++sovrapposizioni;
+            // Lap length 1.5 lbd (EC2 8.7.3, alpha6 = 1.5 with every bar of
+            // the run lapped at one place; NTC 2018 4.1.2.3.10), lbd in poor
+            // bond for the top bars of a beam deeper than 250 mm.
+            const float xm = (tb.X0 + ta.X1) / 2;
+            std::size_t vl = 0;
+            while (vl + 1 < nc && xm > l.Campate[vl].Xf)
+                ++vl;
+            const auto& cl = l.Campate[vl];
+            const float lbd = LunghezzaAncoraggio(a.fi, cl.Mat, !FerroSuperiore(a.TipoFerro) || cl.Altezza <= 250);
+            EXPECT_GE(ta.X1 - tb.X0, 1.5f * lbd - 1.0f) << "lap " << tb.X0 << "-" << ta.X1 << " mm";
             for (const auto& [za, zb] : vietate)
                 EXPECT_FALSE(tb.X0 < zb && ta.X1 > za)
                     << "lap " << tb.X0 << "-" << ta.X1 << " mm within " << za << "-" << zb << " mm";
@@ -674,7 +684,8 @@ TEST(CreaFerriTravata, LaVerificaPrendeIFerriPosatiComeDati)
 
 // Web side bars: a 5 m rectangular span 600 mm deep between 400 mm columns
 // asking for 4 side bars has two rows of two bars at 200 and 400 mm, run
-// through both columns to their far faces (-200 to 5200), with no
+// through both columns to their far faces less the 30 mm cover (-170 to
+// 5170: a bar reaching the face would have no cover there), with no
 // anchorage values; 3 bars give one row (the odd bar left out), 1 none;
 // rows of equal spans are one bar over the support; a line longer than a
 // stock bar is lapped outside the supports and their critical zones.
@@ -706,8 +717,8 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
         EXPECT_EQ(f.fi[k], 12);
         EXPECT_EQ(f.TipoFerro[k], checkdata::TF_FerroDiPareteAnima_Inf);
         ASSERT_EQ(f.Coordinate[k].size(), 2u);
-        EXPECT_FLOAT_EQ(f.Coordinate[k][0].x, -200.0f);
-        EXPECT_FLOAT_EQ(f.Coordinate[k][1].x, 5200.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][0].x, -170.0f);
+        EXPECT_FLOAT_EQ(f.Coordinate[k][1].x, 5170.0f);
         EXPECT_FLOAT_EQ(f.Coordinate[k][0].y, k == 0 ? -200.0f : -400.0f);
         EXPECT_EQ(f.AncoraggioIniziale[k], 0.0f);
         EXPECT_EQ(f.AncoraggioFinale[k], 0.0f);
@@ -723,8 +734,8 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
     TFerriOtt d;
     GeneraFerriDiPareteTravata(linea({4000, 4500}, 2), d);
     ASSERT_EQ(d.Conta(), 1u);
-    EXPECT_FLOAT_EQ(d.Coordinate[0].front().x, -200.0f);
-    EXPECT_FLOAT_EQ(d.Coordinate[0].back().x, 8700.0f);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].front().x, -170.0f);
+    EXPECT_FLOAT_EQ(d.Coordinate[0].back().x, 8670.0f);
     // Three spans of 5 m: 15.4 m of bar in pieces of at most 11.4 m, the lap
     // (1.5 anchorage lengths) out of the supports and critical zones.
     TFerriOtt t;
@@ -844,4 +855,85 @@ TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
     EXPECT_GE(AreaFerriFaccia(f.NumSup, f.DiamSup), richiesta - 1e-3f);
     EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
     checkdata::ImpostaNomeFileTmp(t.E->Base);
+}
+
+// The "double bend" anchorage preference in the bar list of every beam
+// line: with 60 diameters asked (960 mm for a 16 mm bar) the bars ending at
+// the first column run to its outer face less the cover, bend along it as
+// far as the section allows and, with the double bend, turn again along
+// the other face for the rest: their developed length from the support
+// axis is the whole anchorage. Without it the leg stops at the section's
+// depth and the anchorage stays short of 60 diameters.
+TEST(CreaFerriTravata, DoppiaPiegaCompletaLAncoraggioAllaTestata)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    TAcciaioTravi acciaio;
+    auto& m = t.E->Modello;
+    auto& ac = m.EditorMateriali.AcciaioArm(1);
+    const auto acPrima = ac;
+    ac.fyk = 4500;
+    ac.GammaS = 1.15f;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TTravata due;
+    bool trovata = false;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize() && !trovata; ++i) {
+        due.FileRead(i);
+        trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto varie = v;
+    v.PersAncor_Attiva = true;
+    v.PersAncor_CalcDaMateriali = false;
+    v.PersAncor_NumDiam = 60;
+    v.PersAncor_TipoNormativa = 0;
+    checkdata::TCampata::FileApri(false);
+    const auto fam = LeggiFamiglieTravata(m, due, false);
+    checkdata::TCampata::FileChiudi();
+    const auto& l = fam.Angolo;
+    ASSERT_FALSE(l.Campate.empty());
+    const float asse = l.Campate.front().Xi, xs = asse - l.Appoggi.front() / 2 + l.Copriferro;
+    // Developed length of a bar from its first vertex to the support axis:
+    // its legs, then its level run back to the axis.
+    auto sviluppo = [&](const checkdata::TFerroTravata& f) {
+        float s = 0;
+        for (int k = 1; k < f.Nv; ++k) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+            if (std::fabs(a.y - b.y) < 0.5f && std::fabs(b.x - a.x) > 1000)
+                return s + (asse - a.x);
+            s += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return s;
+    };
+    float cortoSenza = 1e9f;
+    for (bool doppia : {false, true}) {
+        v.PersAncor_FerSupDoppiaPiega = v.PersAncor_FerInfDoppiaPiega = doppia;
+        TArrayFerroTravata ferri;
+        CreaFerriTravata(m, true, due, ferri, false);
+        ASSERT_EQ(due.EsitoVerifica, checkdata::EV_OK) << (doppia ? "double bend" : "single bend");
+        int testate = 0;
+        for (const auto& f : ferri) {
+            if (!FerroSuperiore(f.TipoFerro) && !FerroInferiore(f.TipoFerro))
+                continue;
+            float x0 = 1e9f;
+            for (int k = 1; k <= f.Nv; ++k)
+                x0 = std::min(x0, f.Vertici[static_cast<std::size_t>(k)].x);
+            if (std::fabs(x0 - xs) > 0.5f)
+                continue;
+            ++testate;
+            const float a = sviluppo(f), richiesto = 60.0f * f.fi;
+            if (doppia)
+                EXPECT_GE(a, richiesto - 1.0f) << "bar of " << int(f.fi) << " mm, " << f.Nv << " vertices";
+            else
+                cortoSenza = std::min(cortoSenza, a - richiesto);
+        }
+        EXPECT_GT(testate, 0);
+    }
+    EXPECT_LT(cortoSenza, -1.0f);
+    v = varie;
+    ac = acPrima;
 }

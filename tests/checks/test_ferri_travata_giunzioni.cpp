@@ -278,3 +278,44 @@ TEST(FerriTravataGiunzioni, TreCampateDopoOgniPasso)
             EXPECT_GE(b, inf[i][j]) << "span " << i << " station " << j;
         }
 }
+
+// The kind-pair passes: over the support of two 5 m spans a top right stub
+// and a top left stub become one bar, and so do the bottom stubs unless the
+// line keeps its bottom stubs apart (a precast bottom); the two names of
+// the passes do the same.
+TEST(FerriTravataGiunzioni, CoppieDiTipiEMonconiInferiori)
+{
+    using namespace checkdata;
+    for (bool inferiori : {true, false})
+        for (int bis = 0; bis < 2; ++bis) {
+            TDatiGiunzioni g = Giunzioni({5000, 5000});
+            g.UnisciFerriInferiori = inferiori;
+            TFerriOtt f;
+            f.Aggiungi(2, 16, {{5000, -40}, {4000, -40}}, TF_MonconeSupDx);
+            f.Aggiungi(2, 16, {{5000, -40}, {6000, -40}}, TF_MonconeSupSx);
+            f.Aggiungi(2, 16, {{5000, -460}, {4200, -460}}, TF_MonconeInfDx);
+            f.Aggiungi(2, 16, {{5000, -460}, {5800, -460}}, TF_MonconeInfSx);
+            if (bis)
+                FondiFerriCoppieTipiBis(g, f);
+            else
+                FondiFerriCoppieTipi(g, f);
+            ASSERT_EQ(f.Conta(), inferiori ? 2u : 3u) << (inferiori ? "bottom stubs joined" : "kept apart");
+            int sopra = 0, sotto = 0;
+            for (std::size_t k = 0; k < f.Conta(); ++k) {
+                float xmin = 1e9f, xmax = -1e9f;
+                for (const auto& p : f.Coordinate[k]) {
+                    xmin = std::min(xmin, p.x);
+                    xmax = std::max(xmax, p.x);
+                }
+                if (f.Coordinate[k][0].y > -100) {
+                    ++sopra;
+                    EXPECT_LE(xmin, 4000.0f);
+                    EXPECT_GE(xmax, 6000.0f);
+                } else
+                    ++sotto;
+                EXPECT_EQ(f.nFerriPos[k], 2);
+            }
+            EXPECT_EQ(sopra, 1);
+            EXPECT_EQ(sotto, inferiori ? 1 : 2);
+        }
+}

@@ -161,8 +161,10 @@ TEST(FerriTravataLinea, CampataPiegataUnisceOAncoraAlGinocchio)
     EXPECT_EQ(e.F.FerriDirittiSuperiori.nFerriCampata[0], 0);
     EXPECT_EQ(e.F.FerriDirittiSuperiori.fi[0], 16);
 
-    // Top bars stop at the valley and are anchored along the other member;
-    // the bottom bars run on round it as one bar.
+    // Top bars stop at the valley (the inner side of the bend) and run
+    // straight on into the section by an anchorage length (640 = 40 x 16;
+    // along the rising bar line 640 / cos 30 = 739); the bottom bars run on
+    // round it as one bar (riferimenti/ferri_travata.py).
     const TFerriOtt& f = e.inclinati;
     ASSERT_EQ(f.Conta(), 3u);
     EXPECT_EQ(f.TipoFerro[2], checkdata::TF_DirittoInf);
@@ -174,30 +176,37 @@ TEST(FerriTravataLinea, CampataPiegataUnisceOAncoraAlGinocchio)
     EXPECT_EQ(f.nFerriPos[2], 2);
 
     ASSERT_EQ(f.Coordinate[0].size(), 3u);
-    EXPECT_NEAR(f.Coordinate[0][1].x, 3010.718f, 0.01f);
-    EXPECT_NEAR(f.Coordinate[0][2].x, 3564.974f, 0.01f);
-    EXPECT_NEAR(f.Coordinate[0][2].y, 280.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[0][1].x, 3000.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[0][2].x, 3640.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[0][2].y, -40.0f, 0.01f);
     EXPECT_FLOAT_EQ(f.AncoraggioFinale[0], 640.0f);
     EXPECT_FLOAT_EQ(f.AncoraggioIniziale[0], 0.0f);
     ASSERT_EQ(f.Coordinate[1].size(), 3u);
-    EXPECT_NEAR(f.Coordinate[1][0].x, 2370.718f, 0.01f);
-    EXPECT_NEAR(f.Coordinate[1][0].y, -40.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[1][0].x, 2360.0f, 0.01f);
+    EXPECT_NEAR(f.Coordinate[1][0].y, -415.692f, 0.01f);
     EXPECT_NEAR(f.Coordinate[1][2].y, 953.812f, 0.01f);
-    EXPECT_FLOAT_EQ(f.AncoraggioIniziale[1], 640.0f);
+    EXPECT_FLOAT_EQ(f.AncoraggioIniziale[1], 739.0f);
 
     // Rows of the two members.
     ASSERT_EQ(e.sup.size(), 2u);
     EXPECT_EQ(e.sup[1], std::vector<int32_t>(9, 2));
 
     // The same span falling instead of rising: the top bars run over the
-    // ridge as one bar, the bottom bars stop and are anchored.
+    // ridge as one bar, the bottom bars (now on the inner side) stop and run
+    // straight on into the section.
     d.InclAste = {{0.0f, static_cast<float>(-std::numbers::pi / 6)}};
     const auto g = Genera(d);
     ASSERT_TRUE(g.ok);
-    ASSERT_EQ(g.inclinati.Conta(), 3u);
-    EXPECT_EQ(g.inclinati.TipoFerro[0], checkdata::TF_DirittoSup);
-    EXPECT_EQ(g.inclinati.Coordinate[0].size(), 3u);
-    EXPECT_FLOAT_EQ(g.inclinati.AncoraggioFinale[1], 640.0f);
+    const TFerriOtt& r = g.inclinati;
+    ASSERT_EQ(r.Conta(), 3u);
+    EXPECT_EQ(r.TipoFerro[0], checkdata::TF_DirittoSup);
+    EXPECT_EQ(r.Coordinate[0].size(), 3u);
+    EXPECT_NEAR(r.Coordinate[1].back().x, 3640.0f, 0.01f);
+    EXPECT_NEAR(r.Coordinate[1].back().y, -460.0f, 0.01f);
+    EXPECT_FLOAT_EQ(r.AncoraggioFinale[1], 640.0f);
+    EXPECT_NEAR(r.Coordinate[2].front().x, 2360.0f, 0.01f);
+    EXPECT_NEAR(r.Coordinate[2].front().y, -161.658f, 0.01f);
+    EXPECT_FLOAT_EQ(r.AncoraggioIniziale[2], 739.0f);
 }
 
 TEST(FerriTravataLinea, FerriSagomatiESezioniDiFondazione)

@@ -267,3 +267,72 @@ print(f"two T spans 4000 + 5000 + 2 x 50 x 12 = {4000 + 5000 + 1200} < 12000: on
 print("== weight per metre of a bar (schedules): area x 7850 kg/m3 ==")
 for fi in (8, 10, 12, 14, 16, 18, 20, 22, 24):
     print(f"  phi {fi}: {math.pi * fi ** 2 / 4 * 1e-6 * 7850:.6f} kg/m")
+
+print("== stubs at the kink of a span 3000 flat then 30 degrees, anchorage 640 ==")
+t30 = math.tan(math.pi / 6)
+l_dx, l_sx = 1000.0, math.hypot(800, 800 * t30)
+print(f"bottom stubs 1000 and {l_sx:.3f}: stock limit 2 x 640 + both = {2 * 640 + l_dx + l_sx:.3f}")
+print(f"joined bar: (1360,-460) (3000,-460) (4440,{-460 + 1440 * t30:.3f})")
+print(f"anchorage along the rising end: 640 / cos 30 = {640 / math.cos(math.pi / 6):.3f} (recorded {round(640 / math.cos(math.pi / 6))})")
+
+print("== web side bars through the columns: supports 400, cover 30 ==")
+print(f"axis 5000 -> {5000 - 200 + 30}, axis 10000 -> {10000 + 200 - 30}")
+print(f"sloping bar (5000,0)-(10000,500): y at {5000 - 170} = {0 - 170 * 500 / 5000:.1f}, at {10170} = {500 + 170 * 500 / 5000:.1f}")
+
+print("== web side rows in the web between the flanges: depth = top flange + k x web / (rows + 1) ==")
+print(f"tee 700, flange 200, 2 bars (1 row): {200 + 1 * (700 - 200) / 2}")
+print(f"double tee 900, flanges 150/150, 4 bars (2 rows): {150 + 1 * 600 / 3}, {150 + 2 * 600 / 3}")
+print(f"ends through 400 columns less 30 cover: {-200 + 30} and {9000 + 200 - 30}")
+
+print("== anchorage across a kink (EN 1992-1-1 8.4; a tension bar on the inner side of a bend runs straight on) ==")
+# Span of a 500 x 300 section, cover 40: 3000 flat, then 2000 at +30 (valley) or -30 (ridge); la = 40 x 16 = 640.
+def corner(y_flat, off, ang):
+    # the flat bar line y = y_flat meets the inclined line through (3000,0) offset `off` below its top face
+    nx, ny = math.sin(ang), -math.cos(ang)
+    px, py = 3000 + off * nx, off * ny
+    t = (y_flat - py) / math.sin(ang)
+    return px + t * math.cos(ang), y_flat
+def on_line(c, ang, x):
+    return c[1] + (x - c[0]) * math.tan(ang)
+la = 640.0
+for nome, ang in (("valley", math.pi / 6), ("ridge", -math.pi / 6)):
+    ct, cb = corner(-40, 40, ang), corner(-460, 460, ang)
+    print(f"{nome}: top bar line corner ({ct[0]:.3f},{ct[1]:.3f}), bottom ({cb[0]:.3f},{cb[1]:.3f})")
+    y_top_in = on_line(ct, ang, 3000)      # start of the inclined member's top bar
+    y_bot_in = on_line(cb, ang, 3000)
+    xa_m = 3000 - la
+    if ang > 0:
+        # top bar of the flat member: straight on to 3000 + la unless it meets the bottom bar line of the rising member first
+        x_meet = cb[0] + (-40 - cb[1]) / math.tan(ang)
+        print(f"  flat top bar ends at ({min(3000 + la, x_meet):.3f},-40) (meets the bottom line at {x_meet:.3f})")
+        # top bar of the rising member: straight back along its line to 3000 - la unless it meets the flat bottom line first
+        y_back = on_line(ct, ang, xa_m)
+        x_meet2 = ct[0] + (-460 - ct[1]) / math.tan(ang)
+        print(f"  rising top bar starts at ({xa_m:.3f},{y_back:.3f}) (meets the flat bottom line at {x_meet2:.3f}); anchorage {math.hypot(3000 - xa_m, y_top_in - y_back):.3f}")
+    else:
+        # bottom bar of the flat member: straight on unless it meets the top bar line of the falling member first
+        x_meet = ct[0] + (-460 - ct[1]) / math.tan(ang)
+        xe = min(3000 + la, x_meet)
+        print(f"  flat bottom bar ends at ({xe:.3f},-460) (meets the top line at {x_meet:.3f}), anchorage {xe - 3000:.3f}")
+        y_back = on_line(cb, ang, xa_m)
+        x_meet2 = cb[0] + (-40 - cb[1]) / math.tan(ang)
+        if x_meet2 > xa_m:
+            print(f"  falling bottom bar: back along its line to the flat top line at ({x_meet2:.3f},-40), then along it to ({xa_m},-40); start moved {math.hypot(3000 - xa_m, y_bot_in + 40):.3f}")
+        else:
+            print(f"  falling bottom bar starts at ({xa_m:.3f},{y_back:.3f}); anchorage {math.hypot(3000 - xa_m, y_bot_in - y_back):.3f}")
+
+print("== lap of top bars at mid-span (EC2 8.4.3, 8.7.3: l0 = 1.5 lbd; poor bond above 250 mm) ==")
+fyd = 450 / 1.15
+fbd_poor = 2.25 * 0.7 * 1.0 * 1.79 / 1.5
+lbd = 16 / 4 * fyd / fbd_poor
+print(f"phi 16, B450C, fctk 1.79 MPa: fbd {fbd_poor:.4f} MPa, lbd {lbd:.3f} mm, lap {1.5 * lbd:.3f} mm")
+print(f"three 5 m spans, stock 11400 from x = {-200 + 30}: lap centred on 7500 ({7500 - 1.5 * lbd / 2:.1f} to {7500 + 1.5 * lbd / 2:.1f})")
+print(f"without: the first piece reaches {-170 + 11400}, inside support 10000's zone ({10000 - 200 - 500} to {10000 + 200 + 500}): ends at {10000 - 200 - 500}")
+
+print("== upper flange bars of an inclined tee span (flange 150, cover 40, phi 12, la 480) ==")
+off = 150 - 40
+y_in = -off / math.cos(math.pi / 6)
+xk = 3000 + off * math.tan(math.pi / 12)
+print(f"pieces 110 below the top: flat at -110, rising from (3000,{y_in:.3f}) to (4732.051,{1000 + y_in:.3f})")
+print(f"corner of the two lines at x {xk:.3f}; flat piece runs on to (3480,{y_in + 480 * math.tan(math.pi / 6):.3f})")
+print(f"anchorages: end {math.hypot(480, 480 * math.tan(math.pi / 6) + y_in + 110):.3f}, start {math.hypot(480, y_in + 110):.3f}")
