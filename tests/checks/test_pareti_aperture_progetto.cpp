@@ -332,19 +332,19 @@ TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
     EXPECT_EQ(uno.Codice, CodDuttilita);
     EXPECT_NEAR(uno.Alfa, 0.332256013, 1e-8);
     EXPECT_NEAR(uno.OmegaWd, 0.212827594, 1e-8);
-    EXPECT_NEAR(uno.MuPhi, 4.32, 1e-5);
+    EXPECT_NEAR(uno.MuPhi, 3.6, 1e-5);
     EXPECT_NEAR(uno.NuD, 0.0882352941, 1e-9);
     EXPECT_NEAR(uno.OmegaV, 0.312391618, 1e-8);
     EXPECT_NEAR(uno.AlfaOmega, 0.070713248, 1e-8);
-    EXPECT_NEAR(uno.Richiesto, 0.116619478, 1e-6);
+    EXPECT_NEAR(uno.Richiesto, 0.0913495646, 1e-6);
     const auto r = DettagliDuttilitaMaschioAperture(d);
     EXPECT_TRUE(r.Verificata);
     EXPECT_EQ(r.Codice, 0);
     EXPECT_EQ(r.FiStaffe, 6);
-    EXPECT_NEAR(r.Passo, 6.6, 1e-9);
-    EXPECT_NEAR(r.Alfa, 0.416934194, 1e-8);
-    EXPECT_NEAR(r.OmegaWd, 0.30956741, 1e-8);
-    EXPECT_NEAR(r.AlfaOmega, 0.129069239, 1e-8);
+    EXPECT_NEAR(r.Passo, 8.1, 1e-9);
+    EXPECT_NEAR(r.Alfa, 0.373602781, 1e-8);
+    EXPECT_NEAR(r.OmegaWd, 0.252240112, 1e-8);
+    EXPECT_NEAR(r.AlfaOmega, 0.0942376074, 1e-8);
 
     auto f = d;
     f.NEd = 80000;
