@@ -225,8 +225,8 @@ inline constexpr std::size_t CapDef = 880, DuttConf = 932, DuttDett = 956;
 inline constexpr std::size_t EffCapDef = 13, EffDuttConf = 14, EffDuttDett = 15;
 inline constexpr std::size_t CodCapDef = 32, CodDuttConf = 33, CodDuttDett = 34;
 } // namespace ElemPareteCA
-// Singles of the deformation-capacity block: N (compression negative, as
-// the solver gives it), M at the bottom end, the rotation demand, the
+// Singles of the deformation-capacity block: N (compression positive), M
+// at the bottom end, the rotation demand, the
 // capacity θu, the factor; then θy, φy, φu, Lv, Lpl and the limit state
 // the capacity is of (byte: 0 SLV, 1 SLD, 8 SLC).
 namespace BloccoCapDefParete {

@@ -168,7 +168,7 @@ void ScriviDuttilitaElementoPareteCA(const TDuttilitaCurvaturaParete* curv, cons
     if (cap && cap->Eseguita) {
         namespace B = BloccoCapDefParete;
         uint8_t* b = e + CapDef;
-        SingleDuttPar(b, B::Nsd, datiCap ? -datiCap->N : 0.0);
+        SingleDuttPar(b, B::Nsd, datiCap ? datiCap->N : 0.0);
         SingleDuttPar(b, B::Msd, datiCap ? std::fabs(datiCap->M) : 0.0);
         SingleDuttPar(b, B::Domanda, cap->Domanda);
         SingleDuttPar(b, B::ThetaU, cap->Capacita);
