@@ -17,7 +17,10 @@
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
@@ -350,4 +353,65 @@ TEST(PareteForze, PareteRifiutata)
             EXPECT_FLOAT_EQ(M, 2e5f);
         }
     }
+}
+
+// The walls-on-raft example through the check run: the plain walls of the
+// ground storey (their base in the critical zone of dissipative walls)
+// carry the detailing and curvature-ductility blocks (the three core walls:
+// μφ about 19 to 21 against μEd 1.2, as MEd/MRd brings q0' to 1); the factors and
+// codes agree, a failed check fails the section and the wall; no other
+// section carries them.
+TEST(PareteDuttilitaEsempio, BlocchiDopoLeVerifiche)
+{
+    auto e = esempio_test::CalcolaEsempio("pareti_duttilita_esempio", true);
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPareti, false);
+    checkdata::TParete::FileApri(false);
+    namespace E = ElemPareteCA;
+    int conDuttilita = 0;
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA || !p->NewVer || p->New_Slu.DOP.empty())
+            continue;
+        SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
+        const auto& id = p->Elem.Id[1];
+        const bool aperture = m.Muri.getMuro(id.LocNum, id.LocPia).NumFori > 0;
+        for (std::size_t k = 0; k < p->New_Slu.DOP.size(); ++k) {
+            const uint8_t* v = p->New_Slu.DOP[k].data();
+            const bool dutt = v[E::Effettuate + E::EffDuttConf] != 0;
+            EXPECT_EQ(v[E::Effettuate + E::EffCapDef], 0);
+            if (aperture)
+                continue;
+            // The storey design of the example's walls: the base of the
+            // ground storey only.
+            EXPECT_EQ(dutt, k == 0 && p->Piano == 1 && p->Sismica);
+            if (!dutt)
+                continue;
+            ++conDuttilita;
+            EXPECT_NE(v[E::Effettuate + E::EffDuttDett], 0);
+            const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const uint8_t* b = v + E::DuttConf;
+            const float S = SingleDuttT(b, BloccoDuttConfParete::Coeff);
+            const float mu = SingleDuttT(b, BloccoDuttConfParete::MuPhi);
+            const float muEd = SingleDuttT(b, BloccoDuttConfParete::MuEd);
+            EXPECT_TRUE(std::isfinite(S) && S > 0);
+            EXPECT_NEAR(S, mu / muEd, 1e-5 * S);
+            EXPECT_EQ(cod[E::CodDuttConf] == 0, S >= 1.0f);
+            const uint8_t* g = v + E::DuttDett;
+            EXPECT_EQ(cod[E::CodDuttDett] == 0, g[BloccoDuttDettParete::Esito] != 0);
+            EXPECT_FLOAT_EQ(SingleDuttT(g, BloccoDuttDettParete::MuEd), muEd);
+            if (cod[E::CodDuttConf] != 0 || cod[E::CodDuttDett] != 0) {
+                EXPECT_FALSE(p->New_Slu.DOP[k].Verificato());
+                EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+            }
+        }
+    }
+    checkdata::TParete::FileChiudi();
+    EXPECT_GT(conDuttilita, 0);
 }
