@@ -229,10 +229,16 @@ TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char cla
         else
             r = {0.002, 0.04, 0.01, 0.04};
     } else {
+        // Outside the confined zones the web keeps 0.2 %, as under the
+        // 2008 rules (NTC 2018 §7.4.6.2.4: "un'armatura minima orizzontale
+        // e verticale pari allo 0,2%"; EN 1998-1 5.4.3.4.2(11) with
+        // EN 1992-1-1 9.6.2): 0.5 % is the Eurocode's least ratio of the
+        // boundary elements (EN 1998-1 5.4.3.4.2(8)), below the 1 % the
+        // confined zones take here.
         if (trascura || !sismica || classe == 'N')
             r = {minimo, 0.5, minimo, 0.5};
         else
-            r = {0.005, 0.04, 0.01, 0.04};
+            r = {0.002, 0.04, 0.01, 0.04};
     }
     return r;
 }

@@ -14,6 +14,7 @@
 #include "platform/nubrel/Inputmovra.h"
 
 #include "checks/UPareteApertureProgetto.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 
 using namespace checks;
@@ -204,13 +205,18 @@ TEST(PareteApertureProgetto, TaglioDatiErrati)
     EXPECT_DOUBLE_EQ(InclinazioneBarra(60, 100, 50), 90.0);
 }
 
-// The least vertical bars (1 % in the critical zone, 0.5 % outside it
-// under the current rules) and the ties and edge bars of a confined zone.
+// The least vertical bars (1 % in the critical zone, 0.2 % in the web, NTC
+// 2018 §7.4.6.2.4, the same for walls with and without openings) and the
+// ties and edge bars of a confined zone.
 TEST(PareteApertureProgetto, VerticaliELegature)
 {
     const auto r6 = RapportiVerticaliAperture(6, 'B', true);
     EXPECT_DOUBLE_EQ(r6.MinConfinato, 0.01);
-    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.005);
+    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.002);
+    for (uint8_t norma : {3, 5, 6}) {
+        const auto piena = PercentualiArmaturaVerticaleParete(false, norma, true, false, 'B');
+        EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(norma, 'B', true).MinEsterno, piena.MinNonConf) << int(norma);
+    }
     EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(6, 'N', true).MinEsterno, 0.002);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(5, 'B', true).MinEsterno, 0.002);
