@@ -483,6 +483,16 @@ void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePar
     ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
 }
 
+// A model wall of the wall's elements excluded from the checks makes the
+// wall brittle under assessment.
+bool EsclusaPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    for (int k = 1; k <= p.Elem.Conta(); ++k)
+        if (m.Muri.escludiVerifiche(p.Elem.Id[k].LocNum, p.Elem.Id[k].LocPia))
+            return true;
+    return false;
+}
+
 std::string NomeParetePareteCA(const checkdata::TParete& p)
 {
     return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
@@ -605,8 +615,19 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     }
 
     // A wall with openings: its piers and lintels.
-    if (muro.NumFori > 0)
-        return VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi);
+    if (muro.NumFori > 0) {
+        TRisultatoPareteAperture ra;
+        const bool ok = VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi, &ra);
+        // Under assessment the class of the wall from its piers' sections.
+        if (valutazione && parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato && !ra.Maschi.empty()) {
+            double N = 0;
+            for (const auto& r : ra.Maschi)
+                N = std::max(N, r.NEd);
+            parete.TipoElementoPGA = ClassePGAPareteCA(c.PreferenzePGA, EsclusaPareteCA(m, parete), ra.Maschi, N,
+                                                       d.L * d.t, d.fcd);
+        }
+        return ok;
+    }
 
     // Forces of the two end sections, amplified by the storey's factor.
     if (!c.Sollecitazioni)
@@ -822,14 +843,12 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     parete.ZonaConf = ris[0].ZonaCritica;
     parete.Cop = static_cast<float>(d.Copriferro);
     if (valutazione && parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato) {
-        bool escluso = false;
-        for (int k = 1; k <= parete.Elem.Conta() && !escluso; ++k)
-            escluso = m.Muri.escludiVerifiche(parete.Elem.Id[k].LocNum, parete.Elem.Id[k].LocPia);
         std::vector<TRisultatoSezionePareteCA> v(ris, ris + 2);
         double N = 0;
         for (const auto& s : slu)
             N = std::max({N, s.N1, s.N2});
-        parete.TipoElementoPGA = ClassePGAPareteCA(c.PreferenzePGA, escluso, v, N, d.L * d.t, d.fcd);
+        parete.TipoElementoPGA =
+            ClassePGAPareteCA(c.PreferenzePGA, EsclusaPareteCA(m, parete), v, N, d.L * d.t, d.fcd);
     }
     parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
     return parete.EsitoVerifica == checkdata::EV_OK;

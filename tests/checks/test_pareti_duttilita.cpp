@@ -284,10 +284,10 @@ namespace {
 // the second row's moment `Momento2`.
 class TSollecitazioniFisseDuttT : public ISollecitazioniMaschi {
 public:
-    double Momento2 = 1e5;
+    double Momento1 = 2e5, Momento2 = 1e5, Taglio = 2000;
     void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override
     {
-        const std::vector<double> r1 = {0, 2000, 0, -30000, 100, 2e5, 0};
+        const std::vector<double> r1 = {0, Taglio, 0, -30000, 100, Momento1, 0};
         std::vector<double> r2 = r1;
         r2[5] = Momento2;
         m.assign(2, {std::vector<double>(7, 0.0), r1, r2});
@@ -351,7 +351,29 @@ TEST(PareteForze, PareteRifiutata)
             float M;
             std::memcpy(&M, e + PezzoPareteCA::Sezione0 + PezzoPareteCA::MEd, 4);
             EXPECT_FLOAT_EQ(M, 2e5f);
+            EXPECT_EQ(p->TipoElementoPGA, checkdata::TEPGA_Non_Elaborato);
         }
+    }
+    // Under assessment the checker classes the wall once: ductile here
+    // (bending governs, the shear ratio far above the bending factor, ν far
+    // below 0.4), brittle when the preferences impose it; a class already
+    // set is kept.
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    c.PreferenzePGA.VerificaPareteCA = 1;
+    soll.Momento1 = soll.Momento2 = 2e7;
+    soll.Taglio = 500;
+    for (const auto& [imposta, attesa] : {std::pair<uint8_t, uint8_t>{0, checkdata::TEPGA_Duttile},
+                                          std::pair<uint8_t, uint8_t>{1, checkdata::TEPGA_Fragile}}) {
+        c.PreferenzePGA.ClassificazioneImpostaPareti = imposta;
+        c.PreferenzePGA.ClasseImpostaPareti = 0;
+        auto p = nuova();
+        VerificaPareteCA(c, *p, corlin::TV_SLV);
+        EXPECT_EQ(p->TipoElementoPGA, attesa) << int(imposta);
+        c.PreferenzePGA.ClassificazioneImpostaPareti = 1 - imposta;
+        VerificaPareteCA(c, *p, corlin::TV_SLV);
+        EXPECT_EQ(p->TipoElementoPGA, attesa) << int(imposta);
     }
 }
 
