@@ -245,7 +245,7 @@ inline constexpr std::size_t Alfa = 4, OmegaWd = 8, MuEd = 12, NuD = 16, OmegaV 
 }
 inline constexpr uint8_t CodPareteCACapacitaDeformazione = 218;
 inline constexpr uint8_t CodPareteCADuttilitaCurvatura = 219;
-inline constexpr uint8_t CodPareteCADuttilitaDettagli = 221;
+inline constexpr uint8_t CodPareteCADuttilitaDettagli = CodDuttilita; // as the piers of walls with openings
 
 // Curvature-ductility demand of a wall's critical section (NTC 2018
 // (7.4.3)): 1.2 (2 q0' − 1) for T1 ≥ TC, else 1.2 (1 + 2 (q0' − 1) TC/T1),
