@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "checks/UDuttilitaSezioni.h"
+#include "checks/UProgettoPareti.h"
 
 namespace checks {
 
@@ -228,10 +229,16 @@ TRapportiVerticaliAperture RapportiVerticaliAperture(uint8_t normativa, char cla
         else
             r = {0.002, 0.04, 0.01, 0.04};
     } else {
+        // Outside the confined zones the web keeps 0.2 %, as under the
+        // 2008 rules (NTC 2018 §7.4.6.2.4: "un'armatura minima orizzontale
+        // e verticale pari allo 0,2%"; EN 1998-1 5.4.3.4.2(11) with
+        // EN 1992-1-1 9.6.2): 0.5 % is the Eurocode's least ratio of the
+        // boundary elements (EN 1998-1 5.4.3.4.2(8)), below the 1 % the
+        // confined zones take here.
         if (trascura || !sismica || classe == 'N')
             r = {minimo, 0.5, minimo, 0.5};
         else
-            r = {0.005, 0.04, 0.01, 0.04};
+            r = {0.002, 0.04, 0.01, 0.04};
     }
     return r;
 }
@@ -335,10 +342,9 @@ TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttili
     r.Alfa = std::max(0.0, alfaN) * std::max(0.0, alfaS);
     const double volStaffe = aw * (2 * r.b0 + 2 * r.h0 + std::max(0, nz - 2) * r.b0);
     r.OmegaWd = volStaffe / (r.b0 * r.h0 * passo) * d.fydW / d.fcd;
-    const double mrd = std::fabs(d.MRd) > 0 ? d.MRd : 1.0, med = std::fabs(d.MRd) > 0 ? d.MEd : 1.0;
-    r.MuPhi = CalcolaDuttilitaCurvaturaRichiesta(static_cast<float>(mrd), static_cast<float>(med),
-                                                 static_cast<float>(d.q0), static_cast<float>(d.TC),
-                                                 static_cast<float>(d.T1));
+    // The demand of the wall's critical section: q0 scaled by MEd/MRd
+    // (EN 1998-1 5.4.3.4.2(2)), the same the curvature check reads.
+    r.MuPhi = DomandaDuttilitaCurvaturaParete(d.q0, d.MEd, d.MRd, d.TC, d.T1);
     r.NuD = std::max(0.0, d.NEd) / (d.L * d.t * d.fcd);
     r.OmegaV = d.AreaVerticali / (d.L * d.t) * d.fydV / d.fcd;
     r.EpsSyd = d.fydW / d.Es;

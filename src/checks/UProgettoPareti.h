@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "checks/UPareteApertureProgetto.h"
 #include "checks/UVerificaPareteCA.h"
+#include "platform/corlin/Pga_preferenze.h"
 
 namespace checks {
 
@@ -210,5 +212,103 @@ inline constexpr std::size_t EffFlex = 0, EffSld = 1, EffTaglio = 2, EffTaglioSl
 // `e` (1,056 bytes) of section `k` (0 base, 1 top); the service results,
 // the storey's governing ones, with section 0 only.
 void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e);
+
+// --- Ductility and deformation capacity ----------------------------------
+
+//
+// Where the element result keeps them: the deformation-capacity block
+// (52 bytes), the curvature-ductility block (24 bytes) and the
+// detailing-ductility block (56 bytes); their run flags among the flags
+// at `Effettuate`; their codes among the codes (`ByteRisProgEtVer`).
+namespace ElemPareteCA {
+inline constexpr std::size_t CapDef = 880, DuttConf = 932, DuttDett = 956;
+inline constexpr std::size_t EffCapDef = 13, EffDuttConf = 14, EffDuttDett = 15;
+inline constexpr std::size_t CodCapDef = 32, CodDuttConf = 33, CodDuttDett = 34;
+} // namespace ElemPareteCA
+// Singles of the deformation-capacity block: N (compression positive), M
+// at the bottom end, the rotation demand, the
+// capacity θu, the factor; then θy, φy, φu, Lv, Lpl and the limit state
+// the capacity is of (byte: 0 SLV, 1 SLD, 8 SLC).
+namespace BloccoCapDefParete {
+inline constexpr std::size_t Nsd = 4, Msd = 8, Domanda = 12, ThetaU = 16, Coeff = 20, ThetaY = 24, PhiY = 28,
+                             PhiU = 32, Lv = 36, Lpl = 40, Stato = 44;
+}
+// Singles of the curvature-ductility block.
+namespace BloccoDuttConfParete {
+inline constexpr std::size_t Nsd = 0, PhiY = 4, PhiU = 8, MuPhi = 12, MuEd = 16, Coeff = 20;
+}
+// Singles of the detailing block (bc the gross width, b0 the confined
+// core's), then the ties' spacing, the outcome byte, the ties' diameter.
+namespace BloccoDuttDettParete {
+inline constexpr std::size_t Alfa = 4, OmegaWd = 8, MuEd = 12, NuD = 16, OmegaV = 20, EpsSyd = 24, Bc = 28, B0 = 32,
+                             AlfaOmega = 36, Richiesto = 40, Passo = 44, Esito = 48, FiStaffe = 49;
+}
+inline constexpr uint8_t CodPareteCACapacitaDeformazione = 218;
+inline constexpr uint8_t CodPareteCADuttilitaCurvatura = 219;
+inline constexpr uint8_t CodPareteCADuttilitaDettagli = CodDuttilita; // as the piers of walls with openings
+
+// Curvature-ductility demand of a wall's critical section (NTC 2018
+// (7.4.3)): 1.2 (2 q0' − 1) for T1 ≥ TC, else 1.2 (1 + 2 (q0' − 1) TC/T1),
+// with q0' = q0 MEd/MRd (EN 1998-1 5.4.3.4.2(2)), never below 1.
+double DomandaDuttilitaCurvaturaParete(double q0, double MEd, double MRd, double TC, double T1);
+
+// The available curvature ductility of the wall section bent in its plane
+// (the designed layout of `d`, rows of two bars): φy at first yield (the
+// most tensioned bar at fyd/Es or the edge at εc2), φy* = φy Mu/My, φu at
+// the ultimate plane with the confined edge strain
+// εcu2,c = εcu2 + 0.1 α ωwd (EN 1998-1 (5.21)); μφ = φu/φy*; factor
+// μφ/μEd. Bad data or an axial force beyond the section: not verified,
+// factor 0, never NaN.
+struct TDuttilitaCurvaturaParete {
+    bool Eseguita = false, Verificata = false;
+    double N = 0, PhiY = 0, PhiYEquiv = 0, PhiU = 0, MuPhi = 0, MuEd = 0, Coeff = 0;
+    double EpsCuConf = 0;
+};
+TDuttilitaCurvaturaParete DuttilitaCurvaturaParete(const TDatiPareteCA& d, double NEd, double MuEd,
+                                                   double alfaOmegaWd);
+
+// Chord rotation of a wall's storey (Circolare 2019 C8.7.2.3.2, EN 1998-3
+// A.3.2): θy = φy Lv/3 + 0.002 (1 − 0.125 Lv/h) + 0.13 φy db fy/√fc
+// (walls), θu by the plastic hinge (C8.7.2.5, γel 1.5) through the
+// routines of the existing members (URotazioniCorda.h); the capacity of
+// the limit state: θy at SLD, 3/4 θu at SLV, θu at SLC. Lv = M/V.
+struct TDatiCapacitaDeformazioneParete {
+    double N = 0, M = 0, V = 0; // compression positive; magnitudes
+    double Domanda = 0;          // chord-rotation demand (rad)
+    double fc = 0, fy = 0, Ec = 0; // mean strengths over the confidence factor (daN/cm²)
+    uint8_t Stato = 0;           // 0 SLV, 1 SLD, 8 SLC
+    bool DettagliSismici = true; // clear: θu × 0.85 (no seismic detailing)
+};
+struct TCapacitaDeformazioneParete {
+    bool Eseguita = false, Verificata = false;
+    double Lv = 0, Lpl = 0, PhiY = 0, PhiU = 0, ThetaY = 0, ThetaU = 0;
+    double Capacita = 0, Domanda = 0, Coeff = 0;
+};
+TCapacitaDeformazioneParete CapacitaDeformazioneParete(const TDatiPareteCA& d,
+                                                       const TDatiCapacitaDeformazioneParete& c);
+
+// The three blocks of an element result from these results (the blocks
+// of checks not made stay zero, their flags clear).
+void ScriviDuttilitaElementoPareteCA(const TDuttilitaCurvaturaParete* curv, const TRisultatoDuttilitaAperture* dett,
+                                     double bc, const TCapacitaDeformazioneParete* cap, const TDatiCapacitaDeformazioneParete* datiCap,
+                                     uint8_t* e);
+
+// The ductility of the base section of a dissipative wall's storey: the
+// detailing rule on the edge ties (designed from the storey's ties and
+// horizontal spacing), the curvature ductility with the concrete those
+// ties confine. `s` the base section's forces, `p` its storey design.
+struct TDuttilitaBasePareteCA {
+    TRisultatoDuttilitaAperture Dettagli;
+    TDuttilitaCurvaturaParete Curvatura;
+};
+TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProgettoPianoPareteCA& p,
+                                             const TSollSezionePareteCA& s, double TC, double T1);
+
+// The ductile or brittle class of a wall under PGA assessment: the class
+// the preferences impose, else ductile when the wall is not excluded, its
+// least shear ratio VRd/VEd is not at or below its least bending factor
+// (with the shear-before-bending criterion on) and N/(Ac fcd) ≤ 0.4.
+uint8_t ClassePGAPareteCA(const corlin::TPGA_PreferenzeCalcolo& pref, bool escluso,
+                          const std::vector<TRisultatoSezionePareteCA>& sezioni, double N, double Ac, double fcd);
 
 } // namespace checks

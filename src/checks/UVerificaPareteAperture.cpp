@@ -484,33 +484,6 @@ std::string NomePareteApert(const checkdata::TParete& p)
     return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
 }
 
-// The section forces of one cut: the envelope rows' axial forces
-// (compression positive), the largest magnitudes of the moments and shear.
-TSollSezionePareteCA SollecitazioniTaglioApert(const std::vector<std::vector<double>>& righe, double z)
-{
-    TSollSezionePareteCA s;
-    s.z = z;
-    bool primo = true;
-    for (std::size_t r = 1; r < righe.size(); ++r) {
-        const auto& v = righe[r];
-        if (v.size() < 6)
-            continue;
-        const double N = -v[3];
-        s.N1 = primo ? N : std::max(s.N1, N);
-        s.N2 = primo ? N : std::min(s.N2, N);
-        s.M = std::max(s.M, std::fabs(v[5]));
-        s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
-        s.V = std::max(s.V, std::fabs(v[1]));
-        primo = false;
-        // A value that is not a number must reach the check, not vanish
-        // in the maxima.
-        for (std::size_t j = 1; j <= 5; ++j)
-            if (!std::isfinite(v[j]))
-                s.M = std::numeric_limits<double>::quiet_NaN();
-    }
-    return s;
-}
-
 // The neutral axis of a pier section's in-plane bending check with the
 // given bars (the depth the sliding resistance needs): the section engine
 // with the same layout the wall-section check lays.
@@ -648,6 +621,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                                  static_cast<long long>(2 * pezzi.size()));
     if (parete.Piano <= nubrel::MaxPiani)
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    // Every cut read once, as the wall without openings reads its own; a
+    // force that is not a number refuses the wall.
+    std::vector<TSollSezionePareteCA> tagli(ms.size());
+    for (std::size_t k = 0; k < ms.size(); ++k)
+        if (!SollecitazioniSezionePareteCA(ms[k], 0.0, tagli[k]))
+            return rifiuta(CodMaschioApSollecitazioni, "");
 
     bool esito = true;
     auto messaggio = [&](const std::string& dove, uint8_t cod) {
@@ -683,7 +662,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         for (std::size_t k = 0; k < 2; ++k) {
-            soll[k] = SollecitazioniTaglioApert(ms[2 * i + k], k == 0 ? mm.ZBase : mm.ZTesta);
+            soll[k] = tagli[2 * i + k];
+            soll[k].z = k == 0 ? mm.ZBase : mm.ZTesta;
             rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
         }
         TRisultatoProgettoMaschioAperture prog;
@@ -831,19 +811,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
         std::array<TSollTraveAperture, 2> se;
         for (std::size_t k = 0; k < 2; ++k) {
-            TSollTraveAperture& s = se[k];
-            const auto& righe = ms[base + 2 * j + k];
-            for (std::size_t r = 1; r < righe.size(); ++r) {
-                const auto& v = righe[r];
-                if (v.size() < 6)
-                    continue;
-                s.V = std::max(s.V, std::fabs(v[1]));
-                s.N = std::max(s.N, std::fabs(v[3]));
-                s.M = std::max(s.M, std::fabs(v[5]));
-                for (std::size_t q = 1; q <= 5; ++q)
-                    if (!std::isfinite(v[q]))
-                        s.M = std::numeric_limits<double>::quiet_NaN();
-            }
+            const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
+            se[k].V = t.V;
+            se[k].N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+            se[k].M = t.M;
         }
         // One set of bars along the lintel, for the larger end moment.
         dt.MProgetto = std::isfinite(se[0].M) && std::isfinite(se[1].M)

@@ -9,6 +9,8 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UElementiDuttiliFragili.h"
+#include "checks/UPareteApertureProgetto.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UVerificaPareteAperture.h"
@@ -26,7 +28,6 @@ namespace checks {
 namespace {
 
 constexpr double GravitaPareteCA = 980.6;
-constexpr uint8_t CodPareteCASollecitazioni = 47;
 
 double AreaBarraPareteCA(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
 
@@ -200,7 +201,15 @@ std::string TestoCodicePareteCA(uint8_t codice)
         return "Parete con aperture: più di 10 tra maschi e architravi, oltre quanto il registro della parete "
                "conserva: parete non verificata.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
-    case CodPareteCASollecitazioni: return "Sollecitazioni della parete non valide: verifica non eseguibile.";
+    case CodPareteCASollecitazioni:
+        return "Sollecitazioni della parete non valide (valori non numerici nei risultati del calcolo): parete non "
+               "verificata.";
+    case CodPareteCACapacitaDeformazione:
+        return "La domanda di rotazione rispetto alla corda è superiore alla corrispondente capacità";
+    case CodPareteCADuttilitaCurvatura:
+        return "La domanda in duttilità in curvatura alla base della parete è superiore alla corrispondente "
+               "capacità";
+    case CodPareteCADuttilitaDettagli: return "Verifica di duttilità non superata";
     case CodPareteCATensioni: return "Verifica delle tensioni di esercizio non soddisfatta.";
     case CodPareteCAFessure: return "Verifica a fessurazione non soddisfatta.";
     case CodPareteCASld: return "Verifica a pressoflessione allo SLD non soddisfatta.";
@@ -223,6 +232,29 @@ std::string TestoCodicePareteCA(uint8_t codice)
     }
     const char* t = TestoCodiceTaglioParete(codice);
     return t && *t ? std::string(t) : "Verifica non soddisfatta (codice " + std::to_string(codice) + ").";
+}
+
+bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe, double z, TSollSezionePareteCA& s)
+{
+    s = {};
+    s.z = z;
+    bool primo = true;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        for (std::size_t j = 1; j <= 5; ++j)
+            if (!std::isfinite(v[j]))
+                return false;
+        const double N = -v[3];
+        s.N1 = primo ? N : std::max(s.N1, N);
+        s.N2 = primo ? N : std::min(s.N2, N);
+        s.M = std::max(s.M, std::fabs(v[5]));
+        s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
+        s.V = std::max(s.V, std::fabs(v[1]));
+        primo = false;
+    }
+    return true;
 }
 
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe)
@@ -451,6 +483,16 @@ void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePar
     ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
 }
 
+// A model wall of the wall's elements excluded from the checks makes the
+// wall brittle under assessment.
+bool EsclusaPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    for (int k = 1; k <= p.Elem.Conta(); ++k)
+        if (m.Muri.escludiVerifiche(p.Elem.Id[k].LocNum, p.Elem.Id[k].LocPia))
+            return true;
+    return false;
+}
+
 std::string NomeParetePareteCA(const checkdata::TParete& p)
 {
     return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
@@ -548,10 +590,12 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     // Se(Tc)/Se(T1) of the elastic spectrum; without the building's period
     // the amplification takes its cap q.
     d.RapportoSe = 1e3;
+    double periodoTC = 0;
     if (c.DatiSismici.T1 > 0) {
         std::array<nubrel::TSpettroSito, 4> sp;
         nubrel::TSpettroDM dm;
         m.DatiGenModello.getValoriSpettro(false, true, GravitaPareteCA, sp, dm);
+        periodoTC = sp[0].TCOrizz;
         const double s1 = sp[0].Sa(c.DatiSismici.T1);
         if (s1 > 0)
             d.RapportoSe = sp[0].Sa(sp[0].TCOrizz) / s1;
@@ -571,8 +615,19 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     }
 
     // A wall with openings: its piers and lintels.
-    if (muro.NumFori > 0)
-        return VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi);
+    if (muro.NumFori > 0) {
+        TRisultatoPareteAperture ra;
+        const bool ok = VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi, &ra);
+        // Under assessment the class of the wall from its piers' sections.
+        if (valutazione && parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato && !ra.Maschi.empty()) {
+            double N = 0;
+            for (const auto& r : ra.Maschi)
+                N = std::max(N, r.NEd);
+            parete.TipoElementoPGA = ClassePGAPareteCA(c.PreferenzePGA, EsclusaPareteCA(m, parete), ra.Maschi, N,
+                                                       d.L * d.t, d.fcd);
+        }
+        return ok;
+    }
 
     // Forces of the two end sections, amplified by the storey's factor.
     if (!c.Sollecitazioni)
@@ -585,30 +640,29 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
+    // The end sections of an envelope; a force that is not a number
+    // refuses the wall (`validi` false): its check would rest on the rows
+    // that are left.
+    bool validi = true;
     auto sezioniInviluppo = [&](const TMatriceSollMaschio& mm, bool ancheVuote) {
         std::vector<TSollSezionePareteCA> out;
         for (std::size_t k = 0; k < 2 && k < mm.size(); ++k) {
             TSollSezionePareteCA s;
-            s.z = k == 0 ? 0.0 : parete.H;
-            bool primo = true;
-            for (std::size_t r = 1; r < mm[k].size(); ++r) {
-                const auto& v = mm[k][r];
-                if (v.size() < 6)
-                    continue;
-                const double N = -v[3];
-                s.N1 = primo ? N : std::max(s.N1, N);
-                s.N2 = primo ? N : std::min(s.N2, N);
-                s.M = std::max(s.M, std::fabs(v[5]));
-                s.MFuoriPiano = std::max(s.MFuoriPiano, std::fabs(v[4]));
-                s.V = std::max(s.V, std::fabs(v[1]));
-                primo = false;
+            if (!SollecitazioniSezionePareteCA(mm[k], k == 0 ? 0.0 : parete.H, s)) {
+                validi = false;
+                continue;
             }
-            if (!primo || ancheVuote)
+            bool righe = false;
+            for (std::size_t r = 1; r < mm[k].size(); ++r)
+                righe = righe || mm[k][r].size() >= 6;
+            if (righe || ancheVuote)
                 out.push_back(s);
         }
         return out;
     };
     const auto slu = sezioniInviluppo(ms, true);
+    if (!validi)
+        return rifiuta(CodPareteCASollecitazioni);
     if (slu.size() < 2)
         vantor::LanciaRangeError(1, 0, static_cast<long long>(slu.size()) - 1);
     // A new wall without given bars: the storey design lays its bars and
@@ -667,6 +721,8 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                             pp.Sle[k].push_back({s.z, N, s.M, s.MFuoriPiano});
             }
         }
+        if (!validi)
+            return rifiuta(CodPareteCASollecitazioni);
         progetto = ProgettaVerificaPianoPareteCA(d, pp);
     }
     for (std::size_t k = 0; k < 2; ++k) {
@@ -709,6 +765,29 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
             }
             esito = esito && progetto->Verificata();
+            // The ductility of the critical section at the base of a
+            // dissipative wall (NTC 2018 §7.4.6.2.4): the edge ties by the
+            // detailing rule, then the curvature ductility with the
+            // concrete those ties confine.
+            if (parete.Sismica && d.Normativa == 6 && d.QuotaCritica > 0 && periodoTC > 0 &&
+                c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
+                !progetto->Vert.Posizioni.empty()) {
+                const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, c.DatiSismici.T1);
+                uint8_t* el = nuovo.DOP[0].data();
+                ScriviDuttilitaElementoPareteCA(&dutt.Curvatura, &dutt.Dettagli, d.t, nullptr, nullptr, el);
+                const bool ok = dutt.Curvatura.Verificata && dutt.Dettagli.Verificata;
+                if (!ok)
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+                esito = esito && ok;
+                if (messaggi) {
+                    if (!dutt.Dettagli.Verificata)
+                        messaggi->push_back(NomeParetePareteCA(parete) + ": " +
+                                            TestoCodicePareteCA(CodPareteCADuttilitaDettagli));
+                    if (!dutt.Curvatura.Verificata)
+                        messaggi->push_back(NomeParetePareteCA(parete) + ": " +
+                                            TestoCodicePareteCA(CodPareteCADuttilitaCurvatura));
+                }
+            }
             if (messaggi)
                 for (std::size_t b = 4; b <= ByteProgParete::TaglioSld; ++b)
                     if (progetto->Codici[b] != 0)
@@ -763,8 +842,70 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     parete.Arm_Orizz = ao;
     parete.ZonaConf = ris[0].ZonaCritica;
     parete.Cop = static_cast<float>(d.Copriferro);
+    if (valutazione && parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato) {
+        std::vector<TRisultatoSezionePareteCA> v(ris, ris + 2);
+        double N = 0;
+        for (const auto& s : slu)
+            N = std::max({N, s.N1, s.N2});
+        parete.TipoElementoPGA =
+            ClassePGAPareteCA(c.PreferenzePGA, EsclusaPareteCA(m, parete), v, N, d.L * d.t, d.fcd);
+    }
     parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
     return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
+uint8_t ClassePGAPareteCA(const corlin::TPGA_PreferenzeCalcolo& pref, bool escluso,
+                          const std::vector<TRisultatoSezionePareteCA>& sezioni, double N, double Ac, double fcd)
+{
+    if (pref.ClassificazioneImpostaPareti != 0)
+        return pref.ClasseImpostaPareti == 0 ? checkdata::TEPGA_Fragile : checkdata::TEPGA_Duttile;
+    // The least bending factor and the least shear ratio of the sections;
+    // with the shear-before-bending criterion off, no shear ratio counts.
+    double M = 32000, V = 32000;
+    for (const auto& r : sezioni) {
+        M = std::min(M, r.CoeffFlessione);
+        if (r.VEd != 0)
+            V = std::min(V, r.VRd / r.VEd);
+    }
+    if (pref.CriterioTaglioFlessionePareti == 0)
+        V = -3.40282347e38;
+    return VerificaRequisitiDuttilitaParete(escluso, V, M, N, Ac, fcd) ? checkdata::TEPGA_Duttile
+                                                                       : checkdata::TEPGA_Fragile;
+}
+
+TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProgettoPianoPareteCA& p,
+                                             const TSollSezionePareteCA& s, double TC, double T1)
+{
+    TDuttilitaBasePareteCA r;
+    const auto& rs = p.Slu.front();
+    TDatiDuttilitaAperture dd;
+    dd.L = d.L;
+    dd.t = d.t;
+    dd.Copriferro = d.Copriferro;
+    // The confined zone: the end band of the design, else 0.2 L and at
+    // least 1.5 t (NTC 2018 §7.4.6.2.4).
+    dd.LunghezzaConfinata = !p.Vert.Uniforme && p.Vert.lc > 0 ? p.Vert.lc : std::max(0.2 * d.L, 1.5 * d.t);
+    dd.FiVerticali = static_cast<uint8_t>(p.Vert.Fi);
+    dd.PassoVerticali = p.Vert.PassoEffBordo > 0 ? p.Vert.PassoEffBordo : p.Vert.PassoBordo;
+    dd.AreaVerticali = p.Vert.Area();
+    dd.NEd = std::max(s.N1, s.N2);
+    dd.MRd = rs.MRd;
+    dd.MEd = s.M;
+    dd.q0 = d.q;
+    dd.TC = TC;
+    dd.T1 = T1;
+    dd.fcd = d.fcd;
+    dd.fydV = dd.fydW = d.fyd;
+    dd.Es = d.Es;
+    dd.FiStaffeIniziale = static_cast<uint8_t>(std::clamp(p.FiLegature, 6, 12));
+    dd.PassoIniziale = p.PassoOrizz > 0 ? p.PassoOrizz : 10.0;
+    r.Dettagli = DettagliDuttilitaMaschioAperture(dd);
+    TDatiPareteCA dc = d;
+    dc.FiVerticali = static_cast<uint8_t>(p.Vert.Fi);
+    dc.PosizioniVerticali = p.Vert.Posizioni;
+    const double muEd = DomandaDuttilitaCurvaturaParete(d.q, s.M, rs.MRd, TC, T1);
+    r.Curvatura = DuttilitaCurvaturaParete(dc, dd.NEd, muEd, r.Dettagli.AlfaOmega);
+    return r;
 }
 
 bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)

@@ -63,6 +63,15 @@ struct TSollSezionePareteCA {
     double M = 0, MFuoriPiano = 0, V = 0;
 };
 
+// The forces of one section from the rows of its envelope (row 0 is the
+// header; per row [1] in-plane shear, [3] axial force with tension
+// positive, [4] moment across the wall, [5] in-plane moment): the largest
+// and the least compression, the largest magnitudes. False when a value of
+// a row is not a number: the section is not checked on the other rows, as
+// the largest of the others would hide it. Walls with and without
+// openings read their cuts through this one routine.
+bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe, double z, TSollSezionePareteCA& s);
+
 // Codes of the wall check (beside the shear codes of UTaglioPareteCA.h).
 inline constexpr uint8_t CodPareteCAFlessione = 5;
 inline constexpr uint8_t CodPareteCASforzoNormale = 41;
@@ -71,6 +80,7 @@ inline constexpr uint8_t CodPareteCAGeometriaNulla = 43;
 inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
 inline constexpr uint8_t CodPareteCAAperture = 45;
 inline constexpr uint8_t CodPareteCASenzaModello = 46;
+inline constexpr uint8_t CodPareteCASollecitazioni = 47;
 // Of the storey design (UProgettoPareti.h): service stresses, crack widths,
 // bending at the damage state; the detailing comparisons keep the codes of
 // the concrete checks' message table (70, 80, 111 to 130).

@@ -589,6 +589,151 @@ struct TPassoParetica {
         Tabella(titolo, true, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
     }
 
+    // Tables 5, 6 and 7: deformation capacity, detailing for ductility and
+    // curvature ductility, one row per wall from its first section, the
+    // one the checks of the critical zone write; no outcome filter.
+    void CapacitaDuttilita(int tabella) const
+    {
+        namespace E = checks::ElemPareteCA;
+        const std::size_t eff = tabella == 5 ? E::EffCapDef : tabella == 6 ? E::EffDuttDett : E::EffDuttConf;
+        const std::size_t cod = tabella == 5 ? E::CodCapDef : tabella == 6 ? E::CodDuttDett : E::CodDuttConf;
+        const std::string titolo = tabella == 5   ? "Verifica Capacità Deformazione."
+                                   : tabella == 6 ? "Dettagli costruttivi per la duttilità."
+                                                  : "Duttilità.";
+        auto legenda = [&] {
+            RigaParetica("Parete\t: numero della parete;");
+            RigaParetica("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
+            RigaParetica("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
+            if (tabella == 5) {
+                RigaParetica("Nsd\t: Sforzo Normale di calcolo;");
+                StampaRigaRtfTabulata("Msd\t: Momento all’estremo inferiore;");
+                RigaParetica("Domanda\t: domanda di rotazione;");
+                StampaRigaRtfTabulata(Rtf_Fs + "q" + Rtf_Ft + "u" + "\t\t\t" +
+                                      ": capacità di rotazione rispetto alla corda in condizioni di collasso;");
+                RigaParetica("S\t: Coefficiente di sicurezza;");
+                RigaParetica("Esito\t: Esito della verifica\t: V = VERIFICATA;");
+                RigaParetica("\t\t\t\t: NV = NON VERIFICATA;");
+                return;
+            }
+            if (tabella == 6) {
+                StampaRigaRtfTabulata(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t" + ": coefficiente di efficacia del confinamento");
+                StampaRigaRtfTabulata(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 + "\t\t" +
+                                      ": rapporto meccanico dell’armatura trasversale di confinamento all’interno "
+                                      "della zona dissipativa");
+                StampaRigaRtfTabulata(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0 + "\t\t" +
+                                      ": prodotto del rapporto geometrico e la resistenza di snervamento "
+                                      "dell'armatura verticale al di fuori degli elementi di bordo fratto "
+                                      "resistenza del calcestruzzo");
+                StampaRigaRtfTabulata(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t" +
+                                      ": domanda in duttilità di curvatura");
+                StampaRigaRtfTabulata(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 + "\t\t\t" +
+                                      ": forza assiale adimensionalizzata di progetto relativa alla combinazione "
+                                      "sismica SLV");
+                StampaRigaRtfTabulata(Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0 + "\t\t" +
+                                      ": deformazione di snervamento dell’acciaio");
+                StampaRigaRtfTabulata("b" + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t" +
+                                      ": larghezza minima della sezione trasversale lorda");
+                StampaRigaRtfTabulata("b" + Rtf_P1 + "0" + Rtf_P0 + "\t\t\t" +
+                                      ": larghezza del nucleo confinato corrispondente a bc");
+            } else {
+                StampaRigaRtfTabulata("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante");
+                StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t" +
+                                      ": Curvatura convensionale di prima plasticizzazione");
+                StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t" + ": Curvatura ultima");
+                StampaRigaRtfTabulata(Rtf_Fs + "m_" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft + "\t\t" +
+                                      ": Valore di progetto della duttilità di curvatura");
+                StampaRigaRtfTabulata(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t" +
+                                      ": Domanda in termini di duttilità di curvatura");
+            }
+            RigaParetica("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+            RigaParetica("\t\t\t\t     : NV = NON VERIFICATA;");
+        };
+        auto intestazione = [&] {
+            for (auto& u : UnioneCelle)
+                u = false;
+            std::vector<std::pair<std::string, int>> col = {{"Parete", 1000}, {"Imp.", 1000}, {"Fili", 1000}};
+            if (tabella == 5) {
+                for (const char* t : {"Nsd [daN]", "Msd [daNm]", "Domanda [rad]"})
+                    col.push_back({t, 1000});
+                col.push_back({Rtf_Fs + "q" + Rtf_Ft + "u [rad]", 1000});
+                col.push_back({"S", 1000});
+                col.push_back({"Esito", 1000});
+            } else if (tabella == 6) {
+                for (const std::string& t :
+                     {Rtf_Fs + "a" + Rtf_Ft, Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
+                      Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0, Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
+                      Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0, Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0,
+                      "b" + Rtf_P1 + "c" + Rtf_P0, "b" + Rtf_P1 + "0" + Rtf_P0})
+                    col.push_back({t, 800});
+                col.push_back({"Esito", 500});
+            } else {
+                col.push_back({"Nsd [daN]", 1000});
+                col.push_back({Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0, 1000});
+                col.push_back({Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0, 1000});
+                col.push_back({Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft, 1000});
+                col.push_back({Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, 1000});
+                col.push_back({"S", 1000});
+                col.push_back({"Esito", 1000});
+            }
+            int c = 0;
+            for (const auto& [t, w] : col) {
+                Colonna(c, w, 1, c == 0);
+                TestiCelle[static_cast<std::size_t>(c++)] = t;
+            }
+            ApriTabellaBuffer(c);
+            RigaTabellaBuffer(true, false, true);
+            return c;
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            const auto& dop = Blocco(p).DOP;
+            if (dop.empty() || dop[0].data()[E::Effettuate + eff] == 0)
+                return false;
+            if (!scrivi)
+                return true;
+            const uint8_t* e = dop[0].data();
+            const bool ok = e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + cod] == 0;
+            std::size_t c = 0;
+            TestiCelle[c++] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[c++] = M.DatiGenModello.getNomePiano(p.Piano);
+            TestiCelle[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
+            if (tabella == 5) {
+                namespace B = checks::BloccoCapDefParete;
+                const uint8_t* b = e + E::CapDef;
+                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Nsd));
+                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Msd) / 100);
+                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Domanda));
+                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::ThetaU));
+                const float s = SingleParetica(b, B::Coeff);
+                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%f", s);
+            } else if (tabella == 6) {
+                namespace B = checks::BloccoDuttDettParete;
+                const uint8_t* b = e + E::DuttDett;
+                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::Alfa));
+                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaWd));
+                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaV));
+                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::MuEd));
+                TestiCelle[c++] = FormatoRel("%9.3f", SingleParetica(b, B::NuD));
+                TestiCelle[c++] = FormatoRel("%9.4f", SingleParetica(b, B::EpsSyd));
+                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::Bc));
+                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::B0));
+            } else {
+                namespace B = checks::BloccoDuttConfParete;
+                const uint8_t* b = e + E::DuttConf;
+                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(b, B::Nsd));
+                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiY));
+                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiU));
+                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuPhi));
+                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuEd));
+                const float s = SingleParetica(b, B::Coeff);
+                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", s);
+            }
+            TestiCelle[c++] = ok ? "V" : "NV";
+            RigaTabellaBuffer(false, false, true);
+            return true;
+        };
+        Tabella(titolo, true, legenda, intestazione, 0, false, righe);
+    }
+
     // Tables 8 and 9: the service stresses (characteristic and
     // quasi-permanent rows) and the crack widths (frequent and
     // quasi-permanent rows) of every section the wall check ran them on.
@@ -820,6 +965,8 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             passo.SforzoNormale();
         passo.Flessione();
         passo.Taglio();
+        for (int t : {5, 6, 7})
+            passo.CapacitaDuttilita(t);
     }
     ImpostaCarattereTesto();
     RigaVuota();

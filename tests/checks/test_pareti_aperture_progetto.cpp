@@ -14,6 +14,7 @@
 #include "platform/nubrel/Inputmovra.h"
 
 #include "checks/UPareteApertureProgetto.h"
+#include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 
 using namespace checks;
@@ -204,13 +205,18 @@ TEST(PareteApertureProgetto, TaglioDatiErrati)
     EXPECT_DOUBLE_EQ(InclinazioneBarra(60, 100, 50), 90.0);
 }
 
-// The least vertical bars (1 % in the critical zone, 0.5 % outside it
-// under the current rules) and the ties and edge bars of a confined zone.
+// The least vertical bars (1 % in the critical zone, 0.2 % in the web, NTC
+// 2018 §7.4.6.2.4, the same for walls with and without openings) and the
+// ties and edge bars of a confined zone.
 TEST(PareteApertureProgetto, VerticaliELegature)
 {
     const auto r6 = RapportiVerticaliAperture(6, 'B', true);
     EXPECT_DOUBLE_EQ(r6.MinConfinato, 0.01);
-    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.005);
+    EXPECT_DOUBLE_EQ(r6.MinEsterno, 0.002);
+    for (uint8_t norma : {3, 5, 6}) {
+        const auto piena = PercentualiArmaturaVerticaleParete(false, norma, true, false, 'B');
+        EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(norma, 'B', true).MinEsterno, piena.MinNonConf) << int(norma);
+    }
     EXPECT_DOUBLE_EQ(r6.MaxConfinato, 0.04);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(6, 'N', true).MinEsterno, 0.002);
     EXPECT_DOUBLE_EQ(RapportiVerticaliAperture(5, 'B', true).MinEsterno, 0.002);
@@ -332,19 +338,19 @@ TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
     EXPECT_EQ(uno.Codice, CodDuttilita);
     EXPECT_NEAR(uno.Alfa, 0.332256013, 1e-8);
     EXPECT_NEAR(uno.OmegaWd, 0.212827594, 1e-8);
-    EXPECT_NEAR(uno.MuPhi, 4.32, 1e-5);
+    EXPECT_NEAR(uno.MuPhi, 3.6, 1e-5);
     EXPECT_NEAR(uno.NuD, 0.0882352941, 1e-9);
     EXPECT_NEAR(uno.OmegaV, 0.312391618, 1e-8);
     EXPECT_NEAR(uno.AlfaOmega, 0.070713248, 1e-8);
-    EXPECT_NEAR(uno.Richiesto, 0.116619478, 1e-6);
+    EXPECT_NEAR(uno.Richiesto, 0.0913495646, 1e-6);
     const auto r = DettagliDuttilitaMaschioAperture(d);
     EXPECT_TRUE(r.Verificata);
     EXPECT_EQ(r.Codice, 0);
     EXPECT_EQ(r.FiStaffe, 6);
-    EXPECT_NEAR(r.Passo, 6.6, 1e-9);
-    EXPECT_NEAR(r.Alfa, 0.416934194, 1e-8);
-    EXPECT_NEAR(r.OmegaWd, 0.30956741, 1e-8);
-    EXPECT_NEAR(r.AlfaOmega, 0.129069239, 1e-8);
+    EXPECT_NEAR(r.Passo, 8.1, 1e-9);
+    EXPECT_NEAR(r.Alfa, 0.373602781, 1e-8);
+    EXPECT_NEAR(r.OmegaWd, 0.252240112, 1e-8);
+    EXPECT_NEAR(r.AlfaOmega, 0.0942376074, 1e-8);
 
     auto f = d;
     f.NEd = 80000;

@@ -345,7 +345,10 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
     if (nvAltro == 0) {
         EXPECT_EQ(t.find("Verifica di Resistenza a Flessione Composta SLV."), std::string::npos);
         EXPECT_EQ(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
-        EXPECT_EQ(t.find("Tabella " + n0 + ".II"), std::string::npos);
+        // Without outcome filter the ductility tables follow the shear table.
+        const auto l2 = t.find("Tabella " + n0 + ".II");
+        if (l2 != std::string::npos)
+            EXPECT_GT(l2, t.find("Dettagli costruttivi per la duttilità."));
         tg = RigheParetiCARel(t, "Tabella " + n0 + ".I\n");
     } else {
         tg = RigheParetiCARel(t, "Verifica di Resistenza a Taglio SLV");
@@ -564,4 +567,94 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     EXPECT_EQ(jf, fess.size());
     ASSERT_FALSE(senza.empty());
     EXPECT_NE(t.find("Pareti senza verifiche di esercizio: " + senza + "."), std::string::npos) << senza;
+}
+
+// Tables 6 and 7 (detailing for ductility, curvature ductility) print, for
+// every wall whose critical base section was checked for ductility, the
+// figures and the outcome its record holds; a failed check read back from
+// a record prints NV. Table 5 (deformation capacity) has no row where no
+// wall carries that check.
+TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    namespace E = checks::ElemPareteCA;
+    auto pareti = LeggiPareteCARel(e->Base);
+    std::vector<std::size_t> con;
+    for (std::size_t w = 0; w < pareti.size(); ++w) {
+        const auto& p = *pareti[w];
+        if (p.Mater == checkdata::MatCA && p.NewVer && p.Sismica && !p.New_Slu.DOP.empty() &&
+            p.New_Slu.DOP[0].data()[E::Effettuate + E::EffDuttConf] != 0)
+            con.push_back(w);
+    }
+    // The ground storey's plain walls: the base in the critical zone.
+    ASSERT_FALSE(con.empty());
+    // One wall's curvature check read back as failed.
+    const uint8_t codPrima =
+        pareti[con.front()]->New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf];
+    {
+        auto& p = *pareti[con.front()];
+        p.New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] =
+            checks::CodPareteCADuttilitaCurvatura;
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checkdata::TParete::FileApri(false);
+        p.FileWrite(static_cast<int64_t>(con.front()));
+        checkdata::TParete::FileChiudi();
+    }
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_dutt.rtf", nullptr);
+    EXPECT_EQ(t.find("Verifica Capacità Deformazione."), std::string::npos);
+    const auto dett = RigheParetiCARel(t, "Dettagli costruttivi per la duttilità.");
+    const auto curv = RigheParetiCARel(t, "\nDuttilità.");
+    ASSERT_EQ(dett.size(), con.size());
+    ASSERT_EQ(curv.size(), con.size());
+    for (std::size_t k = 0; k < con.size(); ++k) {
+        const std::size_t w = con[k];
+        const auto& p = *pareti[w];
+        SCOPED_TRACE(testing::Message() << "parete " << w + 1);
+        const uint8_t* v = p.New_Slu.DOP[0].data();
+        const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        const std::string id = std::to_string(w + 1), fili = std::to_string(p.Ni) + ", " + std::to_string(p.Nf);
+        const auto& r = curv[k];
+        ASSERT_EQ(r.size(), 10u);
+        EXPECT_EQ(r[0], id);
+        EXPECT_EQ(r[1], e->Modello.DatiGenModello.getNomePiano(p.Piano));
+        EXPECT_EQ(r[2], fili);
+        namespace C = checks::BloccoDuttConfParete;
+        const uint8_t* b = v + E::DuttConf;
+        EXPECT_EQ(r[3], FmtParetiCA("%1.0f", SingleParetiCA(b, C::Nsd)));
+        EXPECT_EQ(r[4], FmtParetiCA("%1.2e", SingleParetiCA(b, C::PhiY)));
+        EXPECT_EQ(r[5], FmtParetiCA("%1.2e", SingleParetiCA(b, C::PhiU)));
+        EXPECT_EQ(r[6], FmtParetiCA("%1.2f", SingleParetiCA(b, C::MuPhi)));
+        EXPECT_EQ(r[7], FmtParetiCA("%1.2f", SingleParetiCA(b, C::MuEd)));
+        EXPECT_EQ(r[8], FmtParetiCA("%1.2f", SingleParetiCA(b, C::Coeff)));
+        EXPECT_EQ(r[9], k == 0 ? "NV" : (cod[E::CodDuttConf] == 0 ? "V" : "NV"));
+        // The capacity is the ratio of the printed curvatures' figures.
+        EXPECT_GT(SingleParetiCA(b, C::MuPhi), 1.0f);
+        const auto& d = dett[k];
+        ASSERT_EQ(d.size(), 12u);
+        EXPECT_EQ(d[0], id);
+        EXPECT_EQ(d[2], fili);
+        namespace D = checks::BloccoDuttDettParete;
+        const uint8_t* g = v + E::DuttDett;
+        EXPECT_EQ(d[3], FmtParetiCA("%9.2f", SingleParetiCA(g, D::Alfa)));
+        EXPECT_EQ(d[4], FmtParetiCA("%9.2f", SingleParetiCA(g, D::OmegaWd)));
+        EXPECT_EQ(d[5], FmtParetiCA("%9.2f", SingleParetiCA(g, D::OmegaV)));
+        EXPECT_EQ(d[6], FmtParetiCA("%9.2f", SingleParetiCA(g, D::MuEd)));
+        EXPECT_EQ(d[7], FmtParetiCA("%9.3f", SingleParetiCA(g, D::NuD)));
+        EXPECT_EQ(d[8], FmtParetiCA("%9.4f", SingleParetiCA(g, D::EpsSyd)));
+        EXPECT_EQ(d[9], FmtParetiCA("%9.1f", p.Spess));
+        EXPECT_EQ(d[10], FmtParetiCA("%9.1f", SingleParetiCA(g, D::B0)));
+        EXPECT_EQ(d[11], cod[E::CodDuttDett] == 0 ? "V" : "NV");
+        // Both tables read the same demand.
+        EXPECT_FLOAT_EQ(SingleParetiCA(g, D::MuEd), SingleParetiCA(b, C::MuEd));
+    }
+    // The record as the check run left it, for the other tests.
+    {
+        auto& p = *pareti[con.front()];
+        p.New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] = codPrima;
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checkdata::TParete::FileApri(false);
+        p.FileWrite(static_cast<int64_t>(con.front()));
+        checkdata::TParete::FileChiudi();
+    }
 }

@@ -313,8 +313,9 @@ for name, cls, g, M, Mother, V in [("B cap", 'B', 1.1, 4e5, 8e5, 15000), ("A cap
 # Ductility of a pier's confined edge zone by the detailing rule, NTC 2018
 # §7.4.6.2.4 with (7.4.29) / EN 1998-1 5.4.3.4.2(4) (5.20):
 # alpha omega_wd >= 30 mu_phi (nu_d + omega_v) eps_syd bc/b0 - 0.035;
-# mu_phi = 1.2 (1 + 2 (q0 - 1) TC/T1 for T1 < TC, else 2 q0 - 1) MEd/MRd
-# (EN 1998-1 5.4.3.4.2(2): q0 times MEd/MRd); alpha_n = 1 - sum bi^2 /
+# mu_phi = 1.2 (1 + 2 (q0' - 1) TC/T1) for T1 < TC, else 1.2 (2 q0' - 1)
+# (NTC 2018 (7.4.3)), q0' = q0 MEd/MRd and not below 1 (EN 1998-1
+# 5.4.3.4.2(2): q0 replaced by q0 times MEd/MRd); alpha_n = 1 - sum bi^2 /
 # (6 b0 h0), alpha_s = (1 - s/2b0)(1 - s/2h0) (EN 1998-1 (5.16a), (5.17a));
 # omega_wd = hoop volume / core volume * fyd/fcd with the hoop and one
 # cross-tie per inner row.
@@ -327,8 +328,8 @@ def ductility(L, t, c, lc, fiv, sv, AsV, N, MRd, MEd, q0, TC, T1, Es, fiw, s):
     sb2 = 2 * b0 * b0 + 2 * (nz - 1) * sv * sv
     alpha = max(0, 1 - sb2 / (6 * b0 * h0)) * max(0, (1 - s / (2 * b0)) * (1 - s / (2 * h0)))
     omega = aw * (2 * b0 + 2 * h0 + max(0, nz - 2) * b0) / (b0 * h0 * s) * fyd / fcd
-    mu0 = 2 * q0 - 1 if T1 >= TC else 1 + 2 * (q0 - 1) * TC / T1
-    mu = 1.2 * mu0 * abs(MEd / MRd)
+    qr = max(1.0, q0 * abs(MEd / MRd))
+    mu = 1.2 * (2 * qr - 1 if T1 >= TC else 1 + 2 * (qr - 1) * TC / T1)
     nud = N / (L * t * fcd)
     omv = AsV / (L * t) * fyd / fcd
     esy = fyd / Es
