@@ -365,7 +365,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     const float d = in.H - in.Copriferro;
     out.AsMin = ArmaturaMinimaTraveCA(in.B, d, in.fck, in.fyk);
     out.Sezioni.assign(nSez, {});
-    out.Progetto = !(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0);
+    const bool ferriDati = in.Inferiori.Numero > 0 && in.Superiori.Numero > 0;
+    out.Progetto = !ferriDati || in.FerriProgettati;
 
     // The input the engine cannot work on: no section, bars outside it.
     const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMin, out.AsMin));
@@ -376,7 +377,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         esitoDati = EsitoStaffeNonValide;
     if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
-    if (esitoDati == 0 && !out.Progetto &&
+    if (esitoDati == 0 && ferriDati &&
         (in.Inferiori.Diametro <= 0 || in.Superiori.Diametro <= 0 ||
          quarnet::ControllaSezione(SezioneTraveCA(in, in.Inferiori.Numero, in.Inferiori.Diametro, in.Superiori.Numero,
                                                   in.Superiori.Diametro)) != 0))
@@ -391,7 +392,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         return;
     }
 
-    if (out.Progetto) {
+    if (!ferriDati) {
         // Steel each section needs, face by face, the other face at its
         // minimum; a combination the current area already carries costs one
         // check only.
@@ -504,7 +505,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // that some combination puts in tension, whatever their resisting moment:
     // the least steel guards against a brittle break at first cracking,
     // which the ultimate moments do not show.
-    if (!out.Progetto && out.EsitoSezione == 0) {
+    if (ferriDati && out.EsitoSezione == 0) {
         bool tesoInf = false, tesoSup = false;
         for (const auto& lista : in.Carichi)
             for (const auto& cs : lista) {
