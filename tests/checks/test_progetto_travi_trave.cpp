@@ -7,6 +7,7 @@
 // with the bars a beam line laid, which raises a section left short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -532,4 +533,69 @@ TEST(ProgettoTraveIntera, CampataSenzaLuceNonProgettata)
     EXPECT_FALSE(ep.Avviso.empty());
     EXPECT_FALSE(in.FerriProgettati);
     EXPECT_TRUE(in.FerriSezioni.empty());
+}
+
+// Section helpers: the dimensions of a beam section by shape letter and
+// the test for a positive moment.
+TEST(ProgettoTraveIntera, DimensioniPerFormaEMomentoPositivo)
+{
+    TFormaCLS r;
+    r.Forma = 'R', r.B = 30, r.H = 50;
+    auto d = DimensioniSezioneTravePerForma(r, 8, 14, 3);
+    EXPECT_FLOAT_EQ(d.Anima, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 30);
+    EXPECT_FLOAT_EQ(d.Altezza, 50);
+    EXPECT_FLOAT_EQ(d.AltezzaUtile, 50 - 4.5f);
+    // A tee 30 wide, flanges of 40 + 40 on top, 20 + 40 high: the top face
+    // counts half the flange's extra width, (30 + 110) / 2 = 70.
+    TFormaCLS t;
+    t.Forma = 'T', t.B = 30, t.SbSupSx = t.SbSupDx = 40, t.HSup = 20, t.HMed = 40;
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 70);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 30);
+    EXPECT_FLOAT_EQ(d.Altezza, 60);
+    EXPECT_FLOAT_EQ(d.AltezzaUtile, 60 - 4.8f);
+    t.Forma = 'F';
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 70);
+    t.Forma = 'C';
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.Anima, 0);
+    EXPECT_FLOAT_EQ(d.Altezza, 0);
+
+    checkdata::TListaCarichiSezione l(1);
+    EXPECT_FALSE(EsisteMomentoPositivo(l));
+    l.push_back({0, -5, 0, 0, 0, 0, 2, 1});
+    EXPECT_FALSE(EsisteMomentoPositivo(l));
+    l.push_back({0, 5, 0, 0, 0, 0, 3, 2});
+    EXPECT_TRUE(EsisteMomentoPositivo(l));
+}
+
+// The bars a rebuild keeps along the span (NTC 2008, dissipative: a
+// quarter of the ends' top steel). All bars are φ14: with N main bars on
+// top at the ends besides the 2 corner bars, the bars kept are the fewest
+// k with 2 + k >= (2 + N) / 4 (the corners always run along the span).
+// With 2 + 10 bars a quarter is 3 bars: one main bar is kept.
+TEST(ProgettoTraveIntera, BarreContinueDellaRicostruzione)
+{
+    auto in = TtrCampata(1);
+    in.Norma = NormaArm::Ntc08;
+    TRisultatoTraveCA r;
+    ProgettaVerificaTraveCA(in, r);
+    ASSERT_FALSE(r.Sezioni.empty());
+    int K2 = -1, K3 = -1;
+    ProgettaBarreContinueTrave2(in, r, K2, K3);
+    const int N = std::max<int>(r.Sezioni.front().front().Conti.MainSup, r.Sezioni.back().back().Conti.MainSup);
+    EXPECT_GE(N, 4);
+    EXPECT_EQ(K2, std::max(0, int(std::ceil((2 + N) / 4.0 - 1e-9)) - 2));
+    EXPECT_EQ(K3, 0);
+    // By hand, the quarter rule with ten main bars at the ends.
+    int k2 = 0, k3 = 0;
+    CalcolaBarreContinueQuartoArmatura2(2, 14, 10, 14, 0, 14, k2, k3);
+    const double a = AreaBarreTrave(1, 14);
+    EXPECT_GE((2 + k2) * a, 0.25 * 12 * a - 1e-9);
+    EXPECT_LT((2 + k2 - 1) * a, 0.25 * 12 * a);
+    EXPECT_EQ(k2, 1);
 }
