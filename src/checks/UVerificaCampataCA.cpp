@@ -505,17 +505,19 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // that some combination puts in tension, whatever their resisting moment:
     // the least steel guards against a brittle break at first cracking,
     // which the ultimate moments do not show.
+    // Section by section: the bars a section holds on the face its loads
+    // put in tension there.
     if (ferriDati && out.EsitoSezione == 0) {
-        bool tesoInf = false, tesoSup = false;
-        for (const auto& lista : in.Carichi)
-            for (const auto& cs : lista) {
-                tesoInf = tesoInf || cs.M1 > 0;
-                tesoSup = tesoSup || cs.M1 < 0;
-            }
-        const double asInf = in.Inferiori.Numero * AreaBarraCampataCA(in.Inferiori.Diametro);
-        const double asSup = in.Superiori.Numero * AreaBarraCampataCA(in.Superiori.Diametro);
         const double tolleranza = 1e-4 * out.AsMin;
-        if ((tesoInf && asInf < out.AsMin - tolleranza) || (tesoSup && asSup < out.AsMin - tolleranza)) {
+        bool corta = false;
+        for (std::size_t k = 0; k < nSez && !corta; ++k) {
+            const double asInf = out.Sezioni[k].NInf * AreaBarraCampataCA(out.DiamInf);
+            const double asSup = out.Sezioni[k].NSup * AreaBarraCampataCA(out.DiamSup);
+            for (const auto& cs : in.Carichi[k])
+                corta = corta || (cs.M1 > 0 && asInf < out.AsMin - tolleranza) ||
+                        (cs.M1 < 0 && asSup < out.AsMin - tolleranza);
+        }
+        if (corta) {
             out.VerificataFlessione = false;
             char testo[160];
             std::snprintf(testo, sizeof testo,

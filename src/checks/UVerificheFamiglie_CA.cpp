@@ -992,9 +992,11 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         p.SezioniPerElemento = car.SezioniPerElemento;
         p.CarichiSld = car.Sld;
         p.Norma = static_cast<uint8_t>(in.Norma);
+        // The model's ductility letter: a non-dissipative structure ('N')
+        // keeps its beams within first yield; the seismic detailing rules
+        // are those of the spans whose shear follows capacity design.
         p.Dissipativa = in.Gerarchia;
-        const bool eurocodice = in.Norma == NormaArm::Eurocodici;
-        p.Classe = !p.Dissipativa ? 'N' : in.ClasseDuttilita == 1 ? (eurocodice ? 'H' : 'A') : (eurocodice ? 'M' : 'B');
+        p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
         p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);

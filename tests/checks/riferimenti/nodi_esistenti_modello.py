@@ -17,10 +17,14 @@ import math
 
 # The span records' end resisting moments (daN cm): bottom, top in tension,
 # quadrants 1-3 along X and 2-4 along Y. The first set is the span check's
-# own bars, the second the bars the beam lines lay (later span check).
+# own bars, the second the bars the beam lines lay (later span check), both
+# from the older one-diameter-per-face design; the last the bars of the
+# whole-beam design the run uses now (4 phi16 / 8 phi16 along X, 7 phi14 /
+# 7 phi14 along Y, as laid by the beam lines), the one the test checks.
 CASI = {
     "span bars": ((1256236.375, 2036730.5), (1624887.375, 1624887.375)),
     "beam-line bars": ((1268367.0, 2060052.0), (1648263.0, 1648263.0)),
+    "whole-beam design": ((1327595.1, 2589595.5), (1769917.0, 1769917.0)),
 }
 d = 50 - (3 + 0.8 + 2.4 / 2)
 Ag = 50 * 50
