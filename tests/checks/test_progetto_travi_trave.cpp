@@ -599,3 +599,37 @@ TEST(ProgettoTraveIntera, BarreContinueDellaRicostruzione)
     EXPECT_LT((2 + k2 - 1) * a, 0.25 * 12 * a);
     EXPECT_EQ(k2, 1);
 }
+
+// The least steel of NTC 2018 (4.1.45) is asked section by section of the
+// face each section's loads put in tension: a 40 x 80 beam (d = 74.5 cm,
+// As,min = 0.26 · 25.65/4500 · 40 · 74.5 = 4.4163 cm² > 0.0013 b d = 3.874)
+// with 3φ14 (4.618 cm²) on the tensioned face of every section and 2φ14
+// (3.079 cm²) on the other passes; 2φ14 on a tensioned face fails.
+TEST(ProgettoTraveIntera, MinimoTesoSezionePerSezione)
+{
+    for (const bool corta : {false, true}) {
+        SCOPED_TRACE(corta);
+        TDatiCampataCA in;
+        in.B = 40, in.H = 80, in.Copriferro = 5.5f;
+        in.Materiali = TtrCampata(0).Mat.Slu;
+        in.fck = 250, in.fyk = 4500;
+        in.Luce = 100;
+        in.Ascisse = {0, 50, 100};
+        in.Carichi.assign(3, checkdata::TListaCarichiSezione{});
+        in.Carichi[0].push_back({0, -2000, 0, 0, 100, 0, 1, 0});
+        in.Carichi[1].push_back({0, 1000, 0, 0, 100, 0, 1, 0});
+        in.Carichi[2].push_back({0, 1000, 0, 0, 100, 0, 1, 0});
+        in.Inferiori = {2, 14};
+        in.Superiori = {2, 14};
+        in.FerriSezioni = {{2, corta ? 2 : 3}, {3, 2}, {3, 2}};
+        in.FerriProgettati = true;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_NEAR(out.AsMin, 4.4163, 1e-3);
+        EXPECT_TRUE(out.Progetto);
+        EXPECT_EQ(out.VerificataFlessione, !corta);
+        if (corta)
+            EXPECT_NE(out.Messaggio.find("Armatura tesa inferiore al minimo"), std::string::npos) << out.Messaggio;
+    }
+}
