@@ -351,7 +351,7 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
         EXPECT_NEAR(CampoF(c, 0, 13), CampoF(uno.Record[n - 1 - k], 0, 13), 1e-5);
         if (CampoF(c, 0, 13) > sigmaMax)
             sigmaMax = CampoF(c, 0, 13), piuCaricata = static_cast<int>(k);
-        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK) << uno.Giornale;
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
     }
     // The peak under the load: 1.3 (own weight + Hetényi's peak), within the
     // shear deformation of the solver's members.
