@@ -12,6 +12,9 @@
 // their bar design, beam spans above the foundations); for these the check
 // elements are generated again before the run, outside the timing, so that
 // every column is designed and not re-checked with the bars of a former run.
+// 3: the span phase alone (the RC span checker above the foundations, with
+// its bar design and the second check with the bars the beam lines lay),
+// the check elements generated again the same way.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,6 +33,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie_CA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -99,7 +103,7 @@ void BM_Verifiche(benchmark::State& st)
     checks::TMotoreVerifiche::TTempi tempi;
     int visite = 0;
     for (auto _ : st) {
-        if (verificatori == 2) {
+        if (verificatori >= 2) {
             st.PauseTiming();
             checkdata::ImpostaNomeFileTmp(e.Base);
             checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
@@ -112,6 +116,8 @@ void BM_Verifiche(benchmark::State& st)
             SostitutiBench(mv.Verificatori);
         else if (verificatori == 2)
             mv.Verificatori = checks::TRegistroVerificatori::Predefinito();
+        else if (verificatori == 3)
+            mv.Verificatori.RegistraCampataElevazione(checkdata::MatCA, checks::VerificaCampataCAModello);
         checks::TGiornaleVerifiche g;
         mv.Giornale = &g;
         visite = 0;
@@ -144,6 +150,8 @@ BENCHMARK(BM_Verifiche)
     ->Args({2, 8, 2})
     ->Args({12, 1, 2})
     ->Args({12, 8, 2})
+    ->Args({2, 1, 3})
+    ->Args({12, 2, 3})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -234,6 +234,21 @@ void CalcolaBarreContinueQuartoArmatura(int N1, uint8_t phi1, int N2, uint8_t ph
 void CalcolaBarreContinueQuartoArmatura2(int N1, uint8_t phi1, int N2, uint8_t phi3, int N3, uint8_t phi2, int& K2,
                                          int& K3);
 
+// Positive bending moment (top in tension) in some entry of the list.
+bool EsisteMomentoPositivo(const checkdata::TListaCarichiSezione& carichi);
+
+// Widths and heights of a beam section by shape letter (cm): the web width,
+// the height, the effective height (height less a = stirrup/10 + cover +
+// bar/20), the width of the concrete at the bottom face and at the top
+// face ('T': the top face half the flange's extra; 'F' the tee turned: the
+// bottom face; 'I': each face its flange; 'R' and '+': the web). Other
+// letters leave every output 0.
+struct TDimensioniTrave {
+    float Anima = 0, Altezza = 0, AltezzaUtile = 0, LarghezzaInf = 0, LarghezzaSup = 0;
+};
+TDimensioniTrave DimensioniSezioneTravePerForma(const TFormaCLS& f, uint8_t diamStaffe, uint8_t diamBarre,
+                                                float copriferro);
+
 // ---------------------------------------------------------------------------
 // Detailing rules and critical zones.
 
@@ -332,6 +347,7 @@ struct TRisultatoTraveCA {
     int BarreLateraliTorsione = 0;
     uint8_t CodiceTorsione = 0;
     int PassateVerifica = 0;           // check-and-rebuild passes
+    int ContinueSecSup = 0;            // top second-register bars kept along the span (rebuild)
     float MinFacce = 0;                // the least steel of both faces the section design keeps
     bool SecondoRegistro = false;      // the design needed the second register
 };
@@ -371,6 +387,18 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
 // at a section must be anchored past it; the top face keeps at least the
 // continuous bars. Counts only grow.
 void UniformaFerriCampataCa(TRisultatoTraveCA& r);
+
+// True when the code asks for top bars along the whole span carrying a
+// quarter of the ends' top steel (the older codes, EN 1998-1 DCH, NTC 2008
+// dissipative beams).
+bool BarreContinueRichiesteTrave(const TDatiProgettoTraveCA& in);
+// The top bars a rebuild keeps along the span: both end sections designed
+// again from the bars they have now (critical zone, faces balanced at half,
+// moments below 90 daN·cm negligible), their most top main bars N2 and
+// second-register bars N3 counted by CalcolaBarreContinueQuartoArmatura2
+// (one corner bar per stirrup leg always kept). K2 main bars, K3
+// second-register bars.
+void ProgettaBarreContinueTrave2(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r, int& K2, int& K3);
 
 // Redesigns the sections that failed their check, each from the bars it
 // has now (counts only grow). True when some count was raised.

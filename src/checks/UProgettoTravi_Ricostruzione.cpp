@@ -185,8 +185,10 @@ void UniformaFerriCampataCa(TRisultatoTraveCA& r)
     estendi(&TContiFerriTrave::SecSup);
     estendi(&TContiFerriTrave::SecInf);
     const int continue_ = static_cast<int>(std::lround(r.ContinueSup));
-    for (auto* s : tutte)
+    for (auto* s : tutte) {
         s->Conti.MainSup = static_cast<uint8_t>(std::clamp(std::max<int>(s->Conti.MainSup, continue_), 0, 255));
+        s->Conti.SecSup = static_cast<uint8_t>(std::clamp(std::max<int>(s->Conti.SecSup, r.ContinueSecSup), 0, 255));
+    }
 }
 
 bool VerificaSezioniTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
@@ -215,6 +217,33 @@ bool VerificaSezioniTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r
     return ok;
 }
 
+void ProgettaBarreContinueTrave2(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r, int& K2, int& K3)
+{
+    ControllaFormaRicTrave(in, r);
+    K2 = K3 = 0;
+    const TDatiSezioneTrave base = DatiSezioneRicTrave(in, r);
+    const size_t ne = r.Sezioni.size(), ns = r.Sezioni.front().size();
+    int N2 = 0, N3 = 0;
+    for (int estremo = 0; estremo < 2; ++estremo) {
+        const size_t e = estremo == 0 ? 0 : ne - 1, s = estremo == 0 ? 0 : ns - 1;
+        const auto& sp = r.Sezioni[e][s];
+        TDatiSezioneTrave ds = base;
+        ds.Diametri = sp.Diametri;
+        ds.Estremo = estremo == 0 ? in.EstremoInizio : in.EstremoFine;
+        ds.FattoreBilancio = 0.5f;
+        ds.ZonaCritica = true;
+        ds.SogliaMomento = 90;
+        TContiFerriTrave conti = sp.Conti;
+        TSezioneNew sez;
+        TEsitoSezioneTrave es;
+        ProgettaArmaturaSezioneTrave(ds, in.Carichi[e][s], conti, sez, es);
+        N2 = std::max<int>(N2, conti.MainSup);
+        N3 = std::max<int>(N3, conti.SecSup);
+    }
+    const auto& d0 = r.Sezioni.front().front().Diametri;
+    CalcolaBarreContinueQuartoArmatura2(std::max<int>(r.Bracci, 2), d0.Spigoli, N2, d0.Spigoli, N3, d0.Main, K2, K3);
+}
+
 bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
 {
     ControllaFormaRicTrave(in, r);
@@ -222,6 +251,13 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
         return false;
     const TDatiSezioneTrave base = DatiSezioneRicTrave(in, r);
     const size_t ne = r.Sezioni.size(), ns = r.Sezioni.front().size();
+    // The bars kept along the span follow the ends' bars as they grow.
+    if (!in.SenzaDettagli && ns >= 2 && BarreContinueRichiesteTrave(in)) {
+        int K2 = 0, K3 = 0;
+        ProgettaBarreContinueTrave2(in, r, K2, K3);
+        r.ContinueSup = std::max(r.ContinueSup, static_cast<float>(K2));
+        r.ContinueSecSup = std::max(r.ContinueSecSup, K3);
+    }
     const float L = LuceRicTrave(in);
     const auto& f = in.Geo.Forma;
     bool cresciuta = false;
@@ -242,6 +278,7 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
             const TContiFerriTrave prima = sp.Conti;
             TContiFerriTrave conti = prima;
             conti.MainSup = static_cast<uint8_t>(std::max<int>(conti.MainSup, std::lround(r.ContinueSup)));
+            conti.SecSup = static_cast<uint8_t>(std::clamp<int>(std::max<int>(conti.SecSup, r.ContinueSecSup), 0, 255));
             TSezioneNew sez;
             TEsitoSezioneTrave es;
             ProgettaArmaturaSezioneTrave(ds, in.Carichi[e][s], conti, sez, es);

@@ -139,6 +139,60 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
     return ok;
 }
 
+bool BarreContinueRichiesteTrave(const TDatiProgettoTraveCA& in)
+{
+    const uint8_t norma = in.Norma;
+    return !in.Accoppiamento && ((norma == NormaArm::Opcm && in.StatiLimite && !in.SenzaDettagli) ||
+                                 (norma == NormaArm::Dm96 && !in.SenzaDettagli && in.Dissipativa) ||
+                                 (norma == NormaArm::Eurocodici && in.Classe == 'H') ||
+                                 (norma == NormaArm::Ntc08 && in.Dissipativa));
+}
+
+bool EsisteMomentoPositivo(const TListaCarichiSezione& carichi)
+{
+    for (const auto& q : carichi)
+        if (q.M1 > 0)
+            return true;
+    return false;
+}
+
+TDimensioniTrave DimensioniSezioneTravePerForma(const TFormaCLS& f, uint8_t diamStaffe, uint8_t diamBarre,
+                                                float copriferro)
+{
+    TDimensioniTrave d;
+    const float ali1 = f.SbSupSx + f.SbSupDx, ali2 = f.SbInfSx + f.SbInfDx;
+    switch (f.Forma) {
+    case 'R':
+        d.Altezza = f.H;
+        d.LarghezzaInf = d.LarghezzaSup = f.B;
+        break;
+    case 'T':
+        d.Altezza = f.HSup + f.HMed;
+        d.LarghezzaSup = (f.B + (f.B + ali1)) / 2;
+        d.LarghezzaInf = f.B;
+        break;
+    case 'F':
+        d.Altezza = f.HSup + f.HMed;
+        d.LarghezzaSup = f.B;
+        d.LarghezzaInf = (f.B + (f.B + ali1)) / 2;
+        break;
+    case 'I':
+        d.Altezza = f.HSup + f.HMed + f.HInf;
+        d.LarghezzaSup = (f.B + (f.B + ali1)) / 2;
+        d.LarghezzaInf = (f.B + (f.B + ali2)) / 2;
+        break;
+    case '+':
+        d.Altezza = f.HSup + f.HMed + f.HInf;
+        d.LarghezzaInf = d.LarghezzaSup = f.B;
+        break;
+    default:
+        return d;
+    }
+    d.Anima = f.B;
+    d.AltezzaUtile = d.Altezza - (diamStaffe / 10.0f + copriferro + diamBarre / 20.0f);
+    return d;
+}
+
 void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
 {
     r = {};
@@ -297,11 +351,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
 
         // Continuous top bars of the older codes and of EN 1998-1 DCH: a
         // quarter of the top steel of the ends along the whole span.
-        const bool continue_ = !in.Accoppiamento && ns >= 2 &&
-                               ((norma == NormaArm::Opcm && in.StatiLimite && !in.SenzaDettagli) ||
-                                (norma == NormaArm::Dm96 && !in.SenzaDettagli && in.Dissipativa) ||
-                                (norma == NormaArm::Eurocodici && in.Classe == 'H') ||
-                                (norma == NormaArm::Ntc08 && in.Dissipativa));
+        const bool continue_ = ns >= 2 && BarreContinueRichiesteTrave(in);
         if (continue_) {
             int N2 = 0, N3 = 0;
             for (int estremo = 0; estremo < 2; ++estremo) {

@@ -365,7 +365,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     const float d = in.H - in.Copriferro;
     out.AsMin = ArmaturaMinimaTraveCA(in.B, d, in.fck, in.fyk);
     out.Sezioni.assign(nSez, {});
-    out.Progetto = !(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0);
+    const bool ferriDati = in.Inferiori.Numero > 0 && in.Superiori.Numero > 0;
+    out.Progetto = !ferriDati || in.FerriProgettati;
 
     // The input the engine cannot work on: no section, bars outside it.
     const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMin, out.AsMin));
@@ -376,7 +377,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         esitoDati = EsitoStaffeNonValide;
     if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
-    if (esitoDati == 0 && !out.Progetto &&
+    if (esitoDati == 0 && ferriDati &&
         (in.Inferiori.Diametro <= 0 || in.Superiori.Diametro <= 0 ||
          quarnet::ControllaSezione(SezioneTraveCA(in, in.Inferiori.Numero, in.Inferiori.Diametro, in.Superiori.Numero,
                                                   in.Superiori.Diametro)) != 0))
@@ -391,7 +392,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         return;
     }
 
-    if (out.Progetto) {
+    if (!ferriDati) {
         // Steel each section needs, face by face, the other face at its
         // minimum; a combination the current area already carries costs one
         // check only.
@@ -504,17 +505,19 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // that some combination puts in tension, whatever their resisting moment:
     // the least steel guards against a brittle break at first cracking,
     // which the ultimate moments do not show.
-    if (!out.Progetto && out.EsitoSezione == 0) {
-        bool tesoInf = false, tesoSup = false;
-        for (const auto& lista : in.Carichi)
-            for (const auto& cs : lista) {
-                tesoInf = tesoInf || cs.M1 > 0;
-                tesoSup = tesoSup || cs.M1 < 0;
-            }
-        const double asInf = in.Inferiori.Numero * AreaBarraCampataCA(in.Inferiori.Diametro);
-        const double asSup = in.Superiori.Numero * AreaBarraCampataCA(in.Superiori.Diametro);
+    // Section by section: the bars a section holds on the face its loads
+    // put in tension there.
+    if (ferriDati && out.EsitoSezione == 0) {
         const double tolleranza = 1e-4 * out.AsMin;
-        if ((tesoInf && asInf < out.AsMin - tolleranza) || (tesoSup && asSup < out.AsMin - tolleranza)) {
+        bool corta = false;
+        for (std::size_t k = 0; k < nSez && !corta; ++k) {
+            const double asInf = out.Sezioni[k].NInf * AreaBarraCampataCA(out.DiamInf);
+            const double asSup = out.Sezioni[k].NSup * AreaBarraCampataCA(out.DiamSup);
+            for (const auto& cs : in.Carichi[k])
+                corta = corta || (cs.M1 > 0 && asInf < out.AsMin - tolleranza) ||
+                        (cs.M1 < 0 && asSup < out.AsMin - tolleranza);
+        }
+        if (corta) {
             out.VerificataFlessione = false;
             char testo[160];
             std::snprintf(testo, sizeof testo,

@@ -23,6 +23,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UProgettoTravi.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
@@ -51,6 +52,10 @@ struct TDatiCampataCA {
     // diameters, one per check section): the bars a beam line lays. Empty:
     // the faces' counts at every section.
     std::vector<std::array<int, 2>> FerriSezioni;
+    // The bars given section by section are the run's own design (the
+    // whole-beam design of ProgettaFerriCampataCA): checked as given, kept
+    // in the record as designed so that the next run designs them again.
+    bool FerriProgettati = false;
     // Stirrups: two legs of the given diameter; given spacings of the
     // start, middle and end zones (diameter 0: designed).
     TPrefStaffeCA Staffe;
@@ -141,6 +146,34 @@ struct TDatiAccoppiamentoCA {
 };
 bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const TDatiAccoppiamentoCA& acc,
                                                const TEsitoCampataCA& slu, checkdata::TCampata& c, float& VEd);
+
+// The run's design of a span's bars as a whole beam: the check sections of
+// `in` (grouped by finite element) are designed by ProgettaVerificaTraveCA
+// (feasibility of the fullest layout, least diameters, section by section
+// design with the ratio and detailing rules of the critical zones, evening
+// out along the span, check of every section, rebuild of the failed ones).
+// Each face's bars are then given to `in` as counts of the face's largest
+// designed diameter, rounded up so that no section holds less steel than
+// designed (`FerriSezioni`, `Inferiori`, `Superiori`, `FerriProgettati`,
+// and the cover to the bars' axis). False, with `in` untouched and the
+// reason in `e.Avviso`, when the design cannot run on this span.
+struct TProgettoCampataCA {
+    std::vector<int> SezioniPerElemento;   // check sections of each element (empty: one element)
+    checkdata::TCARICHIELEMENTO CarichiSld; // damage-limitation lists of the same sections, or empty
+    uint8_t Norma = NormaArm::Ntc18;
+    char Classe = 'N';                     // 'A'/'B' (NTC), 'H'/'M' (Eurocode), 'N' not dissipative
+    bool Dissipativa = false;
+    float CopriferroStaffe = 3;            // clear cover of the stirrups, cm
+    float PassoGambe = 0;                  // widest distance between stirrup legs (cm; 0 two legs)
+    bool EstremoInizio = true, EstremoFine = true;
+};
+struct TEsitoProgettoCampataCA {
+    bool Eseguito = false;
+    TRisultatoTraveCA Trave;               // the whole-beam design, stations of nine per element
+    std::vector<std::size_t> Stazione;     // check section of `in` -> station (element * 9 + section)
+    std::string Avviso;
+};
+bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEsitoProgettoCampataCA& e);
 
 // Minimum bottom or top steel of a beam (NTC 2018 (4.1.45)):
 // 0.26 fctm/fyk b d, not below 0.0013 b d (cm², with cm and daN/cm²).

@@ -983,6 +983,24 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         }
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
+    // Bars not given are designed by the whole-beam design; the check below
+    // takes them as given, section by section. A span the design cannot
+    // take (fewer than two sections, no length) keeps the check's own
+    // section-by-section design.
+    if (!(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0)) {
+        TProgettoCampataCA p;
+        p.SezioniPerElemento = car.SezioniPerElemento;
+        p.CarichiSld = car.Sld;
+        p.Norma = static_cast<uint8_t>(in.Norma);
+        // The model's ductility letter: a non-dissipative structure ('N')
+        // keeps its beams within first yield; the seismic detailing rules
+        // are those of the spans whose shear follows capacity design.
+        p.Dissipativa = in.Gerarchia;
+        p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
+        p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
+        TEsitoProgettoCampataCA ep;
+        ProgettaFerriCampataCA(in, p, ep);
+    }
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)

@@ -300,14 +300,15 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_FLOAT_EQ(n.xy_height, 50);
     // The figures the hand check starts from: the end resisting moments of
     // the bars the beam lines lay (the run's second check of the spans),
-    // within 0.05% of a strip integration of those bars (5Ø14 / 5Ø18 along
-    // X, 5Ø16 / 5Ø16 along Y: 1 268 391.0 / 2 059 103.7, 1 648 133.2).
+    // within 0.05% of a strip integration of those bars (4Ø16 / 6Ø16 along
+    // X, 6Ø14 / 7Ø14 along Y: 1 327 736.5 / 1 964 447.1, 1 523 529.5 /
+    // 1 768 987.5).
     const struct {
         const checkdata::TNodoStruQuad* q;
         float inf, sup;
-    } travi[] = {{&n.TraQuad1, 1.268367e6f, 2.060052e6f}, {&n.TraQuad2, 1.648263e6f, 1.648263e6f},
-                 {&n.TraQuad3, 1.268367e6f, 2.060052e6f}, {&n.TraQuad4, 1.648263e6f, 1.648263e6f}};
-    const double strisce[2][2] = {{1268391.0, 2059103.7}, {1648133.2, 1648133.2}};
+    } travi[] = {{&n.TraQuad1, 1.3277234e6f, 1.9651291e6f}, {&n.TraQuad2, 1.5235801e6f, 1.7692600e6f},
+                 {&n.TraQuad3, 1.3277234e6f, 1.9651291e6f}, {&n.TraQuad4, 1.5235801e6f, 1.7692600e6f}};
+    const double strisce[2][2] = {{1327736.5, 1964447.1}, {1523529.5, 1768987.5}};
     int quadrante = 0;
     for (const auto& tr : travi) {
         float cop = 0;
@@ -328,31 +329,32 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     const auto& b = n.Confinamento_Slu;
     EXPECT_NEAR(b.N_X, 35740.27, 0.5);
     EXPECT_TRUE(b.Eseguita);
-    // Vjbd X = 1.1 (2.060052e6 + 1.268367e6)/(0.9·45) = 90402 daN, Y 89535
-    // daN; η = 0.48 (1 - 25/250) = 0.432, νd = 0.1009, hjc = 41: VRd = 109833
-    // daN, ratios 1.21 and 1.23; the stirrups need 21.24 and 21.03 cm², 12/50
-    // gives 18.10 (ratio 0.85): code 100.
-    EXPECT_NEAR(b.Cls.Rx, 90401.504, 1.0);
-    EXPECT_NEAR(b.Cls.Ry, 89535.274, 1.0);
+    // Vjbd X = 1.1 (1.965129e6 + 1.327723e6)/(0.9·45) = 89435.50 daN, Y
+    // 1.1 (1.769260e6 + 1.523580e6)/(0.9·45) = 89435.16 daN; η = 0.48 (1 -
+    // 25/250) = 0.432, νd = 0.1009, hjc = 41: VRd = 109833 daN, ratios 1.23
+    // and 1.23; the stirrups need 21.01 and 21.01 cm², 12/50 gives 18.10
+    // (ratio 0.86): code 100.
+    EXPECT_NEAR(b.Cls.Rx, 89435.500, 1.0);
+    EXPECT_NEAR(b.Cls.Ry, 89435.163, 1.0);
     EXPECT_NEAR(b.Cls.eta, 0.432, 1e-6);
     EXPECT_NEAR(b.Cls.nid, 0.100914, 1e-5);
-    EXPECT_FLOAT_EQ(b.Cls.scx, 1.21f);
+    EXPECT_FLOAT_EQ(b.Cls.scx, 1.23f);
     EXPECT_FLOAT_EQ(b.Cls.scy, 1.23f);
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.21f);
+    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.23f);
     EXPECT_EQ(b.Cls.CodeSnc_X, 0);
     EXPECT_EQ(b.Arm.fi, 12);
     EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.85f);
+    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.86f);
     EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoStaffe);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
-    // Hierarchy: 6194768/(1.1 (2.060052e6 + 1.268367e6)) = 1.69 along X,
-    // /(1.1 · 2 · 1.648263e6) = 1.71 along Y.
+    // Hierarchy: 6194768/(1.1 (1.965129e6 + 1.327723e6)) = 1.71 along X,
+    // /(1.1 (1.769260e6 + 1.523580e6)) = 1.71 along Y.
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
     EXPECT_NEAR(g.SomSollPMinYloc, 6194768.0, 1.0);
-    EXPECT_FLOAT_EQ(g.ResMiny, 1.69f);
-    EXPECT_FLOAT_EQ(g.ResMaxy, 1.69f);
+    EXPECT_FLOAT_EQ(g.ResMiny, 1.71f);
+    EXPECT_FLOAT_EQ(g.ResMaxy, 1.71f);
     EXPECT_FLOAT_EQ(g.ResMinz, 1.71f);
     EXPECT_FLOAT_EQ(g.ResMaxz, 1.71f);
     EXPECT_TRUE(g.esito);
@@ -384,7 +386,7 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
     EXPECT_NE(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"
                                   "    Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo "
-                                  "Ø12/50 mm: fornite/richieste = 0.85.\n"
+                                  "Ø12/50 mm: fornite/richieste = 0.86.\n"
                                   "Nodo 15)"),
               std::string::npos)
         << t.Uno.Giornale;
@@ -422,9 +424,9 @@ TEST(NodiVerifica, UnoEQuattroThreadStessiFile)
     EXPECT_EQ(t.Uno.Giornale, t.Quattro.Giornale);
 }
 
-// Given bars of 16 mm in the beam of quadrant 1 of the interior joint on
-// storey 1: along X the limit is 14 mm (riferimenti/nodi_verifica.py), the
-// joint gets its warning; 14 mm bars pass; along Y no bar is known.
+// Given bars of 20 mm in the beam of quadrant 1 of the interior joint on
+// storey 1: along X the limit is 18 mm (riferimenti/nodi_verifica.py), the
+// joint gets its warning; 18 mm bars pass; along Y no bar is known.
 TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
 {
     auto& t = EsempioNodiV();
@@ -434,7 +436,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
     p.VerDiamTravi = true;
-    for (const auto [diam, esito] : {std::pair{22, false}, std::pair{20, true}}) {
+    for (const auto [diam, esito] : {std::pair{20, false}, std::pair{18, true}}) {
         SCOPED_TRACE(diam);
         const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_diam");
         checkdata::ImpostaNomeFileTmp(base);
@@ -462,7 +464,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         VerificaNodoStrutturaleModello(*n, r);
         const auto& v = n->VerDiamTravi;
         EXPECT_TRUE(v.Eseguita);
-        EXPECT_EQ(v.fiX_Lim_Out, 20);
+        EXPECT_EQ(v.fiX_Lim_Out, 18);
         EXPECT_EQ(v.fiX_d, diam);
         EXPECT_EQ(bool(v.EsitoX), esito);
         EXPECT_EQ(v.fiY_Lim_Out, 32);
@@ -471,7 +473,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         TGiornaleVerifiche g;
         VisualizzaSegnalazioniNodoStru(*n, g);
         const std::string atteso =
-            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø22) superiore al massimo ammesso (Ø20).";
+            "Diametro delle barre delle travi passanti nel nodo in direzione X (Ø20) superiore al massimo ammesso (Ø18).";
         EXPECT_EQ(g.Testo().find(atteso) != std::string::npos, !esito) << g.Testo();
     }
     p = prima;
@@ -504,7 +506,7 @@ struct TManoNodoEsistente {
 };
 // From riferimenti/nodi_esistenti_modello.py: the site's action and 0.3
 // times it (joint shear X, tension ratio).
-constexpr double RifVxSito = 60608.54, RifRtXSito = 0.68, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
+constexpr double RifVxSito = 61193.39, RifRtXSito = 0.67, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
 
 TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda)
 {

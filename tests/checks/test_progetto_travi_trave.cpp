@@ -7,7 +7,9 @@
 // with the bars a beam line laid, which raises a section left short.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -418,4 +420,216 @@ TEST(ProgettoTraveIntera, SecondaVerificaConLeBarrePosate)
     EXPECT_EQ(RiverificaTraveFerriPosatiCA(in, progetto, posati, r, avvisi), 0);
     EXPECT_TRUE(avvisi.empty());
     EXPECT_NEAR(r.Sezioni[1][8].AreaSup, 5 * 2.0106193f, 1e-4f);
+}
+
+// The run's road: each span handed to the span check as the run hands it
+// (M1 sagging positive, two elements of nine sections, the bars' axis from
+// the largest diameter allowed), its bars designed as a whole beam and
+// stored per section as counts of one diameter per face. The stored bars
+// are the script's evened-out design, every one carries every combination
+// by the script's strip integration, one bar fewer fails at the governing
+// section, and the stirrups keep the critical-zone limits.
+TEST(ProgettoTraveIntera, CampateDellaVerificaComeTraveIntera)
+{
+    // ref: MRd (daN·cm, N = 0) of (top, bottom) φ14 bars, top / bottom in tension.
+    struct TtrMrd {
+        int Sup, Inf;
+        double TopTeso, InfTeso;
+    };
+    const TtrMrd tabella[] = {{2, 4, 533880.6, -1029638.5},
+                              {4, 4, 1029710.9, -1029710.9},
+                              {5, 4, 1276438.5, -1029630.2},
+                              {6, 4, 1521782.0, -1029545.4}};
+    // ref: governing section and MEd (top in tension) of each span.
+    const int governa[3] = {17, 0, 0};
+    const double medGoverna[3] = {1436138.6, 1436138.6, 1309158.4};
+    for (int k = 0; k < 3; ++k) {
+        const auto t = TtrCampata(k);
+        const double L = TtrLuci[k];
+        TDatiCampataCA in;
+        in.B = 30, in.H = 50;
+        in.Materiali = t.Mat.Slu;
+        in.fck = 250, in.fyk = 4500;
+        in.Luce = float(L);
+        in.DiamMin = 14, in.DiamMax = 24;
+        in.Staffe.DiamMin = in.Staffe.DiamMax = 8;
+        in.Norma = 6;
+        in.ClasseDuttilita = 2;
+        in.Gerarchia = false;
+        in.Copriferro = 3 + 0.8f + 24 / 20.0f;
+        for (int e = 0; e < 2; ++e)
+            for (int s = 0; s < 9; ++s) {
+                in.Ascisse.push_back(float(L / 2 * e + L / 16 * s));
+                auto l = t.Carichi[std::size_t(e)][std::size_t(s)];
+                for (auto& q : l)
+                    q.M1 = -q.M1;
+                in.Carichi.push_back(l);
+            }
+        TProgettoCampataCA p;
+        p.SezioniPerElemento = {9, 9};
+        p.Norma = NormaArm::Ntc18;
+        p.Classe = 'B';
+        p.Dissipativa = true;
+        p.CopriferroStaffe = 3;
+        TEsitoProgettoCampataCA ep;
+        ASSERT_TRUE(ProgettaFerriCampataCA(in, p, ep)) << ep.Avviso;
+        EXPECT_TRUE(ep.Trave.Verificata) << k;
+        EXPECT_FLOAT_EQ(in.Copriferro, 4.5f);
+        auto cam = std::make_unique<checkdata::TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_TRUE(out.Progetto) << k;
+        EXPECT_TRUE(out.VerificataFlessione) << k;
+        EXPECT_FLOAT_EQ(out.DiamInf, 14);
+        EXPECT_FLOAT_EQ(out.DiamSup, 14);
+        ASSERT_EQ(out.Sezioni.size(), 18u);
+        for (std::size_t i = 0; i < 18; ++i) {
+            const auto& sz = out.Sezioni[i];
+            EXPECT_EQ(sz.NSup, 2 + TtrUniformi[k][i].first) << k << " " << i;
+            EXPECT_EQ(sz.NInf, 2 + TtrUniformi[k][i].second) << k << " " << i;
+            const TtrMrd* m = nullptr;
+            for (const auto& r : tabella)
+                if (r.Sup == sz.NSup && r.Inf == sz.NInf)
+                    m = &r;
+            ASSERT_NE(m, nullptr) << k << " " << i;
+            for (const auto& q : t.Carichi[i / 9][i % 9]) {
+                if (q.M1 > 0)
+                    EXPECT_GE(m->TopTeso, q.M1) << k << " " << i;
+                else
+                    EXPECT_LE(m->InfTeso, q.M1) << k << " " << i;
+            }
+        }
+        // One bar fewer on the top face where it governs: 5 φ14 fail.
+        const auto& g = out.Sezioni[std::size_t(governa[k])];
+        EXPECT_EQ(g.NSup, 6) << k;
+        EXPECT_LT(tabella[2].TopTeso, medGoverna[k]) << k;
+        EXPECT_NEAR(-g.MEd, medGoverna[k], 1.0) << k;
+        // Stirrups: NTC 2018 7.4.6.2.1 in the critical end zones (d/4,
+        // 225 mm, 8 φl = 112 mm, 24 φst), 4.1.6.1.1 in the middle.
+        for (std::size_t z = 0; z < 3; ++z) {
+            const float limite = z == 1 ? 0.8f * 455 : 112;
+            EXPECT_LE(out.Zone[z].Passo, limite) << k << " " << z;
+            EXPECT_GE(out.Zone[z].CoeffTaglio, 1.0f) << k << " " << z;
+        }
+        if (k == 1) {
+            // ref: the middle span's stirrups, 110 / 220 / 110 mm.
+            EXPECT_FLOAT_EQ(out.Zone[0].Passo, 110);
+            EXPECT_FLOAT_EQ(out.Zone[1].Passo, 220);
+            EXPECT_FLOAT_EQ(out.Zone[2].Passo, 110);
+        }
+    }
+}
+
+// A span the whole-beam design cannot take is left to the check's own
+// design, its input untouched, with the reason.
+TEST(ProgettoTraveIntera, CampataSenzaLuceNonProgettata)
+{
+    TDatiCampataCA in;
+    in.Luce = 0;
+    in.Ascisse = {0, 0};
+    in.Carichi.assign(2, checkdata::TListaCarichiSezione{});
+    TEsitoProgettoCampataCA ep;
+    EXPECT_FALSE(ProgettaFerriCampataCA(in, {}, ep));
+    EXPECT_FALSE(ep.Avviso.empty());
+    EXPECT_FALSE(in.FerriProgettati);
+    EXPECT_TRUE(in.FerriSezioni.empty());
+}
+
+// Section helpers: the dimensions of a beam section by shape letter and
+// the test for a positive moment.
+TEST(ProgettoTraveIntera, DimensioniPerFormaEMomentoPositivo)
+{
+    TFormaCLS r;
+    r.Forma = 'R', r.B = 30, r.H = 50;
+    auto d = DimensioniSezioneTravePerForma(r, 8, 14, 3);
+    EXPECT_FLOAT_EQ(d.Anima, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 30);
+    EXPECT_FLOAT_EQ(d.Altezza, 50);
+    EXPECT_FLOAT_EQ(d.AltezzaUtile, 50 - 4.5f);
+    // A tee 30 wide, flanges of 40 + 40 on top, 20 + 40 high: the top face
+    // counts half the flange's extra width, (30 + 110) / 2 = 70.
+    TFormaCLS t;
+    t.Forma = 'T', t.B = 30, t.SbSupSx = t.SbSupDx = 40, t.HSup = 20, t.HMed = 40;
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 70);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 30);
+    EXPECT_FLOAT_EQ(d.Altezza, 60);
+    EXPECT_FLOAT_EQ(d.AltezzaUtile, 60 - 4.8f);
+    t.Forma = 'F';
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.LarghezzaSup, 30);
+    EXPECT_FLOAT_EQ(d.LarghezzaInf, 70);
+    t.Forma = 'C';
+    d = DimensioniSezioneTravePerForma(t, 8, 20, 3);
+    EXPECT_FLOAT_EQ(d.Anima, 0);
+    EXPECT_FLOAT_EQ(d.Altezza, 0);
+
+    checkdata::TListaCarichiSezione l(1);
+    EXPECT_FALSE(EsisteMomentoPositivo(l));
+    l.push_back({0, -5, 0, 0, 0, 0, 2, 1});
+    EXPECT_FALSE(EsisteMomentoPositivo(l));
+    l.push_back({0, 5, 0, 0, 0, 0, 3, 2});
+    EXPECT_TRUE(EsisteMomentoPositivo(l));
+}
+
+// The bars a rebuild keeps along the span (NTC 2008, dissipative: a
+// quarter of the ends' top steel). All bars are φ14: with N main bars on
+// top at the ends besides the 2 corner bars, the bars kept are the fewest
+// k with 2 + k >= (2 + N) / 4 (the corners always run along the span).
+// With 2 + 10 bars a quarter is 3 bars: one main bar is kept.
+TEST(ProgettoTraveIntera, BarreContinueDellaRicostruzione)
+{
+    auto in = TtrCampata(1);
+    in.Norma = NormaArm::Ntc08;
+    TRisultatoTraveCA r;
+    ProgettaVerificaTraveCA(in, r);
+    ASSERT_FALSE(r.Sezioni.empty());
+    int K2 = -1, K3 = -1;
+    ProgettaBarreContinueTrave2(in, r, K2, K3);
+    const int N = std::max<int>(r.Sezioni.front().front().Conti.MainSup, r.Sezioni.back().back().Conti.MainSup);
+    EXPECT_GE(N, 4);
+    EXPECT_EQ(K2, std::max(0, int(std::ceil((2 + N) / 4.0 - 1e-9)) - 2));
+    EXPECT_EQ(K3, 0);
+    // By hand, the quarter rule with ten main bars at the ends.
+    int k2 = 0, k3 = 0;
+    CalcolaBarreContinueQuartoArmatura2(2, 14, 10, 14, 0, 14, k2, k3);
+    const double a = AreaBarreTrave(1, 14);
+    EXPECT_GE((2 + k2) * a, 0.25 * 12 * a - 1e-9);
+    EXPECT_LT((2 + k2 - 1) * a, 0.25 * 12 * a);
+    EXPECT_EQ(k2, 1);
+}
+
+// The least steel of NTC 2018 (4.1.45) is asked section by section of the
+// face each section's loads put in tension: a 40 x 80 beam (d = 74.5 cm,
+// As,min = 0.26 · 25.65/4500 · 40 · 74.5 = 4.4163 cm² > 0.0013 b d = 3.874)
+// with 3φ14 (4.618 cm²) on the tensioned face of every section and 2φ14
+// (3.079 cm²) on the other passes; 2φ14 on a tensioned face fails.
+TEST(ProgettoTraveIntera, MinimoTesoSezionePerSezione)
+{
+    for (const bool corta : {false, true}) {
+        SCOPED_TRACE(corta);
+        TDatiCampataCA in;
+        in.B = 40, in.H = 80, in.Copriferro = 5.5f;
+        in.Materiali = TtrCampata(0).Mat.Slu;
+        in.fck = 250, in.fyk = 4500;
+        in.Luce = 100;
+        in.Ascisse = {0, 50, 100};
+        in.Carichi.assign(3, checkdata::TListaCarichiSezione{});
+        in.Carichi[0].push_back({0, -2000, 0, 0, 100, 0, 1, 0});
+        in.Carichi[1].push_back({0, 1000, 0, 0, 100, 0, 1, 0});
+        in.Carichi[2].push_back({0, 1000, 0, 0, 100, 0, 1, 0});
+        in.Inferiori = {2, 14};
+        in.Superiori = {2, 14};
+        in.FerriSezioni = {{2, corta ? 2 : 3}, {3, 2}, {3, 2}};
+        in.FerriProgettati = true;
+        auto cam = std::make_unique<checkdata::TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_NEAR(out.AsMin, 4.4163, 1e-3);
+        EXPECT_TRUE(out.Progetto);
+        EXPECT_EQ(out.VerificataFlessione, !corta);
+        if (corta)
+            EXPECT_NE(out.Messaggio.find("Armatura tesa inferiore al minimo"), std::string::npos) << out.Messaggio;
+    }
 }

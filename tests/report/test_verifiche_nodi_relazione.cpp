@@ -205,15 +205,15 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
     EXPECT_EQ(c[6], "0.10");
     EXPECT_EQ(c[7], FmtRel("%1.2f", b.Cls.Rx));
     // riferimenti/nodi_verifica.py (tests/checks): the beams' laid bars.
-    EXPECT_NEAR(std::stod(c[7]), 90401.50, 0.05);
-    EXPECT_NEAR(std::stod(c[9]), 89535.27, 0.05);
+    EXPECT_NEAR(std::stod(c[7]), 89435.50, 0.05);
+    EXPECT_NEAR(std::stod(c[9]), 89435.16, 0.05);
     // Outcome and governing ratios as the record holds them.
     EXPECT_EQ(c[8], FmtRel("%.2f", b.Cls.scx));
-    EXPECT_EQ(c[8], "1.21");
+    EXPECT_EQ(c[8], "1.23");
     EXPECT_EQ(c[10], "1.23");
     EXPECT_EQ(c[11], "V");
     EXPECT_EQ(c[12], FmtRel("%.2f", b.Arm.SigNt_X));
-    EXPECT_EQ(c[12], "0.85");
+    EXPECT_EQ(c[12], "0.86");
     EXPECT_EQ(c[13], "NV");
 
     // A roof joint that passes prints V twice with its record's ratios.
@@ -264,10 +264,10 @@ TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
     EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
     EXPECT_EQ(v1[4], "6194768");
     EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
-    EXPECT_NEAR(std::stod(v1[5]), 2.060052e6 + 1.268367e6, 10.0);
+    EXPECT_NEAR(std::stod(v1[5]), 1.9651291e6 + 1.3277234e6, 10.0);
     // The coefficient is the record's, and the printed sums give it back.
     EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
-    EXPECT_EQ(v1[6], "1.69");
+    EXPECT_EQ(v1[6], "1.71");
     EXPECT_NEAR(std::stod(v1[4]) / (1.1 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
     EXPECT_EQ(v1[9], "1.71");
     EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));

@@ -18,10 +18,14 @@ import math
 
 # The span records' end resisting moments (daN cm): bottom, top in tension,
 # quadrants 1-3 along X and 2-4 along Y. The first set is the span check's
-# own bars, the second the bars the beam lines lay (later span check).
+# own bars, the second the bars the beam lines lay (later span check), both
+# from the older one-diameter-per-face design; the last the bars of the
+# whole-beam design the run uses now (4 phi16 / 8 phi16 along X, 7 phi14 /
+# 7 phi14 along Y, as laid by the beam lines), the one the test checks.
 CASI = {
     "span bars": ((1256236.375, 2036730.5), (1624887.375, 1624887.375)),
     "beam-line bars": ((1268367.0, 2060052.0), (1648263.0, 1648263.0)),
+    "whole-beam design": ((1327595.1, 2589595.5), (1769917.0, 1769917.0)),
 }
 d = 50 - (3 + 0.8 + 2.4 / 2)
 Ag = 50 * 50
@@ -67,7 +71,7 @@ for caso, (MRx, MRy) in CASI.items():
 #   shear |Vs -/+ Vt| (it lessens the joint shear: the smaller is safe).
 CASI_ANALISI = {
     # lambda: (Ms_A, Ms_B, Mt_A, Mt_B, capA(bot, top), capB(bot, top), N, Vs, Vt)
-    1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (31317.713, 50865.478), (31317.713, 50865.478),
+    1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (32780.127, 63940.630), (32780.127, 63940.630),
           35740.27, 0.0, 11029.60),
     0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (19310.099, 25425.972), (19310.099, 25425.972),
           35740.27, 0.0, 3308.88),

@@ -201,8 +201,8 @@ if __name__ == '__main__':
     # 3 + 0.8 + 0.7 = 4.5 cm inside the faces (hjc = 50 - 9); axial force of
     # the column above over the seismic combinations 35740.27 daN (no swing
     # at the middle of the plan).
-    mr_x = (1.268367e6, 2.060052e6)   # bottom, top in tension
-    mr_y = (1.648263e6, 1.648263e6)
+    mr_x = (1.3277234e6, 1.9651291e6)   # bottom, top in tension
+    mr_y = (1.5235801e6, 1.7692600e6)
     a = (30, 50, 5, mr_x[0], mr_x[1])
     b = (30, 50, 5, mr_y[0], mr_y[1])
     es = dict(BASE)
@@ -224,9 +224,10 @@ if __name__ == '__main__':
     li -= li % 2
     print(f'esempio diametro X: {lim:.4f} mm -> limite {min(max(li, 14), 32)}')
 
-    # The laid bars at the joint's end sections: along X 5 phi14 bottom and
-    # 5 phi18 top with their axes 4.7 cm from the faces (3 + 0.8 + 1.8/2), along
-    # Y 5 phi16 on each face 4.6 cm in; their resisting moments at N = 0 by a
+    # The laid bars at the joint's end sections (the beams designed as whole
+    # beams, each face's bars counted in its largest diameter): along X 4
+    # phi16 bottom and 6 phi16 top with their axes 4.6 cm from the faces
+    # (3 + 0.8 + 1.6/2), along Y 6 phi14 bottom and 7 phi14 top 4.5 cm in; their resisting moments at N = 0 by a
     # strip integration (parabola-rectangle concrete, fcd = 0.85 fck / 1.5,
     # eps_cu 3.5 per mille; bars elastic-perfectly plastic to 67.5 per mille).
     fcd_, fyd_, Es_, eud, ec2, ecu = 0.85 * 250 / 1.5, 4500 / 1.15, 2e6, 0.0675, 0.002, 0.0035
@@ -268,7 +269,7 @@ if __name__ == '__main__':
         return abs(ris(k, e)[1])
 
     ar = lambda n, d: n * math.pi * (d / 20) ** 2
-    for nome, (ni, di, ns, ds, c) in (('X', (5, 14, 5, 18, 4.7)), ('Y', (5, 16, 5, 16, 4.6))):
+    for nome, (ni, di, ns, ds, c) in (('X', (4, 16, 6, 16, 4.6)), ('Y', (6, 14, 7, 14, 4.5))):
         inf = [(-(25 - c), ar(ni, di)), (25 - c, ar(ns, ds))]
         print(f'esempio barre posate {nome}: MR intradosso teso {mr_strisce(inf):.1f}, '
               f'estradosso teso {mr_strisce([(-y, a_) for y, a_ in inf]):.1f}')

@@ -300,3 +300,33 @@ for (z0, z1, crit) in ((0, L / 4, True), (L / 4, 3 * L / 4, False), (3 * L / 4, 
     ratio = 1 / max(use_st(cc), use_str(cc))
     print(f"stirrups zone {z0:.0f}-{z1:.0f}: VEd {V / 10:.3f} daN TEd {T / 100:.1f} design cot {cot:.6f} "
           f"s {s:.0f} mm (needed {aLeg / req:.2f}, limit {smax:.2f}); checked at cot {cc:.6f}, ratio {ratio:.6f}")
+
+# The run's road (test CampateDellaVerificaComeTraveIntera): the span check
+# takes each span's sections as the run gives them and stores the bars of
+# the whole-beam design per section as counts of one diameter per face,
+# here 2 + the evened-out main bars of phi 14 at 4.5 cm from the faces
+# (cover 3, stirrup 0.8, half bar 0.7).  Every stored section must carry
+# every combination by this integration; the table gives MRd (N = 0,
+# positive with the top in tension) of the counts the beam uses, and at
+# the section of each span where MEd/MRd is greatest one bar fewer on its
+# tensioned face.
+print("run's road: MRd (daN cm) of (top, bottom) phi14 bars, top in tension / bottom in tension")
+used = sorted(set(c for k in range(3) for c in even_out(k, design(k))))
+for (ns, ni) in used:
+    print(f"  {2 + ns} top {2 + ni} bottom: {mrd_counts(ns, ni, d, False):.1f} / {mrd_counts(ns, ni, d, True):.1f}")
+for k in range(3):
+    ev = even_out(k, design(k))
+    worst = None
+    for i, ((x, combos), (ns, ni)) in enumerate(zip(span_loads(k), ev)):
+        for (m, v, t_) in combos:
+            if abs(m) < 1:
+                continue
+            r = m / mrd_counts(ns, ni, d, m < 0)
+            assert r <= 1.0 + 1e-9, (k, i, m)
+            if worst is None or r > worst[0]:
+                worst = (r, i, m, ns, ni)
+    r, i, m, ns, ni = worst
+    fewer = (ns - 1, ni) if m > 0 else (ns, ni - 1)
+    print(f"  span {k + 1}: governing section {i} MEd {m:.1f} usage {r:.6f}; one bar fewer on the tensioned "
+          f"face ({2 + fewer[0]} top {2 + fewer[1]} bottom) MRd "
+          f"{mrd_counts(fewer[0], fewer[1], d, m < 0):.1f}")
