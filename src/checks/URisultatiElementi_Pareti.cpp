@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
@@ -663,6 +664,39 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
     static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
     f.Titolo = std::string("sezione di ") + nomi[k];
     f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
+    RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
+    return f;
+}
+
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    TFetteDominioCA f;
+    f.Sezione = SezioneCampataCAVerificata(m, c, k);
+    f.Disegno = f.Sezione.Sezione;
+    // Upside down: the engine's positive moment compresses the bottom
+    // fibres, which are then the span's top ones. The outline is walked the
+    // other way round so that it keeps its sense.
+    for (auto& p : f.Sezione.Sezione.Poligoni) {
+        for (auto& v : p.Vertici)
+            v.Y = -v.Y;
+        std::reverse(p.Vertici.begin(), p.Vertici.end());
+    }
+    for (auto& b : f.Sezione.Sezione.Ferri)
+        b.Y = -b.Y;
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    f.NEd = pf.Get<float>(o + MomRes::N);
+    f.MxEd = pf.Get<float>(o + MomRes::Mx) / 100.0;
+    f.MyEd = 0;
+    f.ConMy = false;
+    f.CoeffSic = pf.Get<float>(o + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"inizio", "mezzeria", "fine"};
+    f.Titolo = std::string("sezione di ") + nomi[k];
+    f.NotaDomanda = "Punto: N e M della combinazione che governa la sezione (M positivo con il lembo inferiore "
+                    "teso, N positivo di compressione).";
     RisParResistenzaAssiale(f);
     CasoUnicoDominio(f);
     return f;
