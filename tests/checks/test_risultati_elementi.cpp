@@ -667,21 +667,18 @@ TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
     const int64_t n = checkdata::TCampata::FileSize();
     checkdata::TCampata::FileChiudi();
     ASSERT_GT(n, 0);
-    int sezioni = 0, casiVisti = 0, fuori = 0, dentro = 0, governantiFalliti = 0;
-    for (int64_t k = 0; k < n; ++k) {
-        const auto c = LeggiCampataRisultati(t.Base, k);
-        if (c->Mater != checkdata::MatCA)
-            continue;
+    int sezioni = 0, casiVisti = 0, fuori = 0, dentro = 0;
+    auto controlla = [&](const checkdata::TCampata& c, int64_t k) {
         for (int s : {0, 1, 2}) {
-            if (!FerriFacceEntrataCampata(*c, s))
+            if (!FerriFacceEntrataCampata(c, s))
                 continue;
             SCOPED_TRACE("campata " + std::to_string(k) + " sezione " + std::to_string(s));
-            auto f = FetteDominioCampataCA(t.E->Modello, *c, s);
+            auto f = FetteDominioCampataCA(t.E->Modello, c, s);
             ASSERT_EQ(f.Casi.size(), 1u);
             // The picture keeps the section as it stands: the top bars up.
             ASSERT_FALSE(f.Disegno.Ferri.empty());
             EXPECT_FLOAT_EQ(f.Disegno.Ferri.front().Y, -f.Sezione.Sezione.Ferri.front().Y);
-            CasiDominioCampataCA(f, t.E->Modello, *c, s, FileCalcoloRisultati(t.Base));
+            CasiDominioCampataCA(f, t.E->Modello, c, s, FileCalcoloRisultati(t.Base));
             EXPECT_EQ(f.NotaCasi, "");
             ASSERT_GT(f.Casi.size(), 1u);
             ++sezioni;
@@ -695,7 +692,6 @@ TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
             EXPECT_NEAR(cg.N, f.NEd, 0.01);
             EXPECT_NEAR(cg.Mx, f.MxEd, 1e-4);
             EXPECT_DOUBLE_EQ(cg.CoeffSic, f.CoeffSic);
-            governantiFalliti += f.CoeffSic < 1.0;
             for (std::size_t i = 0; i < f.Casi.size(); ++i) {
                 const auto& q = f.Casi[i];
                 EXPECT_EQ(q.My, 0.0);
@@ -704,9 +700,6 @@ TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
                 if (q.CoeffSic >= 9999 || std::fabs(q.Mx) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
                     continue;
                 ++casiVisti;
-                // The governing case and a few others through the slices keep the test short.
-                if (!q.Governa && (i + static_cast<std::size_t>(k)) % 7 != 0)
-                    continue;
                 const auto d = f.FettaCaso(i);
                 EXPECT_NEAR(d.N, q.N, 0.5);
                 EXPECT_EQ(d.Contiene(q.Mx, 0.0), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
@@ -723,12 +716,56 @@ TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
                 EXPECT_FALSE(nm.Contiene(cg.N, 1.02 * cg.CoeffSic * cg.Mx)) << "S=" << cg.CoeffSic;
             }
         }
-    }
-    EXPECT_GT(sezioni, 20);
-    EXPECT_GT(casiVisti, 100);
+    };
+    // A sample of the example's spans (each reads the calculation again).
+    for (int64_t k = 0; k < n; k += std::max<int64_t>(1, n / 8))
+        controlla(*LeggiCampataRisultati(t.Base, k), k);
+    EXPECT_GT(sezioni, 12);
+    EXPECT_GT(casiVisti, 24);
     EXPECT_GT(dentro, 0);
-    // The example's failing spans give points outside.
-    EXPECT_EQ(fuori > 0, governantiFalliti > 0);
+    EXPECT_EQ(fuori, 0);    // the example's spans pass their bending
+
+    // The most stressed span given two 8 mm bars a face and checked again:
+    // the cases beyond its resistance fall outside their slices.
+    {
+        int64_t scelta = 0;
+        float minimo = 1e30f;
+        for (int64_t k = 0; k < n; ++k) {
+            const auto c = LeggiCampataRisultati(t.Base, k);
+            const auto p = c->Mat_CA.PreFle(0);
+            for (std::size_t e = 0; e < 3; ++e) {
+                const float cs = p.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * e + MomRes::CoeffSic);
+                if (c->Mater == checkdata::MatCA && cs > 0 && cs < minimo)
+                    minimo = cs, scelta = k;
+            }
+        }
+        auto debole = *LeggiCampataRisultati(t.Base, scelta);
+        auto pf = debole.Mat_CA.PreFle(0);
+        auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+        a.NumFerriA1 = a.NumFerriA2 = 2;
+        a.DiamA1 = a.DiamA2 = 8;
+        std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, &a, 96);
+        auto tab = LeggiFerriFacceCampata(debole);
+        ASSERT_FALSE(tab.empty());
+        for (auto& el : tab)
+            for (auto& fc : el) {
+                fc.NumSup = fc.NumInf = 2;
+                fc.DiamSup = fc.DiamInf = 8;
+                fc.AreaSup = fc.AreaInf = AreaFerriFaccia(2, 8);
+                fc.Origine = TOrigineFerriFacce::Date;
+            }
+        AggiornaFerriFacceCampata(debole, tab);
+        const auto r = RiverificaCampata(t.E->Modello, debole, t.Base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        const auto f = FerriFacceEntrataCampata(*r.Record, 1);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->NumInf, 2);
+        EXPECT_EQ(f->DiamInf, 8);
+        const int primaFuori = fuori;
+        controlla(*r.Record, scelta);
+        EXPECT_GT(fuori, primaFuori);
+    }
 
     // No calculation, or a record the calculation no longer gives: the
     // record's demand alone, with the reason.
@@ -826,16 +863,23 @@ TEST(RisultatiElementi, RiverificaDiUnPilastroModificato)
         EXPECT_NE(std::string(e.what()).find("risultato non salvato"), std::string::npos) << e.what();
     }
 
-    // The same for a span: a re-check of the record as it stands gives the
-    // run's own figures again.
+    // The same for a span: the re-check gives the span checker's figures on
+    // the record as it stands. (The run's second pass keeps the bars it
+    // laid as its own, so a span is designed again, as the next run would.)
     const auto campata = LeggiCampataRisultati(t.Base, 0);
     const auto rc = RiverificaCampata(t.E->Modello, *campata, t.Base);
     ASSERT_NE(rc.Record, nullptr);
-    EXPECT_EQ(rc.Record->EsitoVerifica, campata->EsitoVerifica);
-    const auto a = campata->Mat_CA.PreFle(0), b = rc.Record->Mat_CA.PreFle(0);
+    auto attesa = *campata;
+    {
+        checkdata::ImpostaNomeFileTmp(t.Base);
+        TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampata(attesa, ris, TRegistroVerificatori::Predefinito());
+    }
+    EXPECT_EQ(rc.Record->EsitoVerifica, attesa.EsitoVerifica);
+    const auto a = attesa.Mat_CA.PreFle(0), b = rc.Record->Mat_CA.PreFle(0);
     for (int k = 0; k < 3; ++k) {
         const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
-        EXPECT_FLOAT_EQ(b.Get<float>(o + MomRes::CoeffSic), a.Get<float>(o + MomRes::CoeffSic)) << k;
-        EXPECT_FLOAT_EQ(b.Get<float>(o + MomRes::Mx), a.Get<float>(o + MomRes::Mx)) << k;
+        EXPECT_EQ(b.Get<float>(o + MomRes::CoeffSic), a.Get<float>(o + MomRes::CoeffSic)) << k;
+        EXPECT_EQ(b.Get<float>(o + MomRes::Mx), a.Get<float>(o + MomRes::Mx)) << k;
     }
 }

@@ -475,3 +475,77 @@ TEST(RisultatiPareti, PareteGenericaDaiCodici)
     EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
     EXPECT_EQ(r.Percorso("Slc"), -1);
 }
+
+// Each plain wall storey's cases as its checker forms them (the largest
+// in-plane moment with the greatest and the least axial force), the one the
+// record keeps marked: every case inside its slice exactly when its factor
+// is at least 1, 2 % short of or beyond the curve when scaled by it. A wall
+// with openings keeps its governing demand and says why.
+TEST(RisultatiPareti, CasiDellaParetePerFette)
+{
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    int sezioni = 0, casi = 0, aperture = 0, fuori = 0;
+    for (const auto& p : t.Pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
+            continue;
+        const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
+        SCOPED_TRACE(nome);
+        if (p->New_Slu.DOP.size() != 2) {
+            if (aperture++ == 0) {
+                auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
+                CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, FileCalcoloRisultati(t.E->Base));
+                ASSERT_EQ(f.Casi.size(), 1u);
+                EXPECT_NE(f.NotaCasi.find("Parete con aperture"), std::string::npos) << f.NotaCasi;
+            }
+            continue;
+        }
+        for (int s = 0; s < 2; ++s) {
+            const uint8_t* c = p->New_Slu.DOP[static_cast<std::size_t>(s)].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            if (c[PezzoPareteCA::CodDati])
+                continue;
+            auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, s);
+            CasiDominioPareteCA(f, t.E->Modello, *p, 0, s, FileCalcoloRisultati(t.E->Base));
+            EXPECT_EQ(f.NotaCasi, "");
+            ASSERT_GE(f.Casi.size(), 1u);
+            ++sezioni;
+            const int g = f.CasoGovernante();
+            ASSERT_GE(g, 0);
+            EXPECT_NEAR(f.Casi[static_cast<std::size_t>(g)].N, f.NEd, 0.01 + 1e-6 * std::fabs(f.NEd));
+            for (const auto& q : f.Casi) {
+                EXPECT_TRUE(q.Nome() == "N massimo" || q.Nome() == "N minimo") << q.Nome();
+                EXPECT_NEAR(q.Mx, f.MxEd, 1e-4 + 1e-6 * f.MxEd);
+                if (!q.Governa)
+                    // The record keeps the case of the least factor (its own
+                    // section routine against the section engine: 2 %).
+                    EXPECT_GE(q.CoeffSic, 0.98 * f.CoeffSic) << q.Nome();
+            }
+            if (f.Casi.size() == 2)
+                EXPECT_GT(f.Casi[0].N, f.Casi[1].N);
+            for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+                const auto& q = f.Casi[i];
+                if (q.CoeffSic >= 9999 || q.Mx < 1.0 || !(q.N > f.Nt && q.N < f.Nc) || std::fabs(q.CoeffSic - 1) < 0.02)
+                    continue;
+                ++casi;
+                const auto d = f.FettaCaso(i);
+                EXPECT_EQ(d.Contiene(q.Mx, 0.0), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.0)) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 0.0)) << q.Nome() << " S=" << q.CoeffSic;
+                fuori += q.CoeffSic < 1.0;
+            }
+        }
+    }
+    EXPECT_GT(sezioni, 4);
+    EXPECT_GT(casi, 4);
+    EXPECT_GT(aperture, 0);
+
+    // No calculation: the record's demand alone, with the reason.
+    for (const auto& p : t.Pareti)
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2) {
+            auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
+            CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, t.E->Base + ".nessuno");
+            ASSERT_EQ(f.Casi.size(), 1u);
+            EXPECT_NE(f.NotaCasi.find("Casi di carico non disponibili"), std::string::npos) << f.NotaCasi;
+            break;
+        }
+}
