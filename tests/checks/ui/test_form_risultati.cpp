@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "checkdata/USolaiVerifiche.h"
@@ -460,19 +461,31 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_TRUE(d.HaMostrato("danneggiato"));
 }
 
-TEST(FormRisultati, PlateaDellEsempioPareti)
+namespace {
+
+// The example of walls on a raft, calculated and checked once.
+esempio_test::TEsempioCalcolato& EsempioParetiFinestre()
 {
-    auto e = esempio_test::CalcolaEsempio("form_risultati_platea", true);
-    ASSERT_TRUE(e->Riuscito);
-    checkdata::ImpostaNomeFileTmp(e->Base);
-    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    {
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = esempio_test::CalcolaEsempio("form_risultati_pareti_esempio", true);
+        if (!e->Riuscito)
+            return *e;
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
-        checks::TRegistroVerificatori reg;
-        reg.RegistraRecord(F::Platee, checks::VerificatorePlateeCA);
-        mv.Verificatori = reg;
+        mv.NumThread = 2;
         mv.Esegui(false);
     }
+    return *e;
+}
+
+} // namespace
+
+TEST(FormRisultati, PlateaDellEsempioPareti)
+{
+    auto* e = &EsempioParetiFinestre();
+    ASSERT_TRUE(e->Riuscito);
     auto& dlg = DialoghiFinestre();
     auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Platee, 0, e->Base, e->Modello));
     ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
@@ -725,5 +738,66 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     EXPECT_FALSE(wn->Bt_Verifica->isVisibleTo(wn));
     w->hide();
     wn->hide();
+    checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+namespace {
+
+// Opens every record of every family of a checked example through the
+// dispatcher, as clicks on the elements do: each gives a window and no
+// message; a family stops at its first absent element (or has no file).
+// Returns the number of windows per family.
+std::map<F, int> ApriOgniFamiglia(const std::string& base, const nubrel::TInputMovra& m)
+{
+    std::map<F, int> aperte;
+    for (int fi = 0; fi < static_cast<int>(F::Nessuna); ++fi) {
+        const F f = static_cast<F>(fi);
+        for (int k = 0; k < 2000; ++k) {
+            auto& dlg = DialoghiFinestre();
+            QWidget* w = MostraRisultatiElemento(f, k, base, m);
+            if (!w) {
+                const std::string testo = dlg.mostrati.empty() ? std::string() : dlg.mostrati.back().testo;
+                const bool fine = testo.find("assente dai risultati") != std::string::npos ||
+                                  testo.find("non trovati") != std::string::npos;
+                EXPECT_TRUE(fine) << "famiglia " << fi << " elemento " << k + 1 << ": " << testo;
+                break;
+            }
+            EXPECT_TRUE(dlg.mostrati.empty()) << "famiglia " << fi << " elemento " << k + 1 << ": "
+                                              << dlg.mostrati.front().testo;
+            EXPECT_TRUE(w->isVisible());
+            if (auto* r = qobject_cast<TFormRisultatiElemento*>(w)) {
+                EXPECT_GT(r->NextInspector1->topLevelItemCount(), 0) << "famiglia " << fi << " elemento " << k + 1;
+            }
+            w->hide();
+            ++aperte[f];
+        }
+    }
+    return aperte;
+}
+
+} // namespace
+
+// The dispatcher opens a window for every element of every family the
+// framed example and the example of walls on a raft have.
+TEST(FormRisultati, OgniFamigliaDegliEsempiApreLaSuaFinestra)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto telaio = ApriOgniFamiglia(t.Base, t.E->Modello);
+    for (F f : {F::Campate, F::Colonne, F::NodiStru, F::Solai})
+        EXPECT_GT(telaio.count(f) ? telaio.at(f) : 0, 0) << static_cast<int>(f);
+
+    auto* e = &EsempioParetiFinestre();
+    ASSERT_TRUE(e->Riuscito);
+    const auto pareti = ApriOgniFamiglia(e->Base, e->Modello);
+    for (F f : {F::Pareti, F::Platee})
+        EXPECT_GT(pareti.count(f) ? pareti.at(f) : 0, 0) << static_cast<int>(f);
+    std::string elenco;
+    for (const auto& [f, n] : telaio)
+        elenco += " " + std::to_string(static_cast<int>(f)) + ":" + std::to_string(n);
+    elenco += " |";
+    for (const auto& [f, n] : pareti)
+        elenco += " " + std::to_string(static_cast<int>(f)) + ":" + std::to_string(n);
+    RecordProperty("finestre", elenco);
     checkdata::ImpostaNomeFileTmp(t.Base);
 }
