@@ -549,3 +549,92 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
             break;
         }
 }
+
+// What a designed storey keeps beside its sections: the in-plane factor
+// MRd / MEd of each section, the service stresses and cracks of the
+// combinations that ran (a stress beyond its limit failed, with its
+// message), the detailing findings told without failing the wall.
+TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
+{
+    namespace E = ElemPareteCA;
+    namespace Z = PezzoPareteCA;
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const checkdata::TParete* base = nullptr;
+    for (const auto& p : t.Pareti)
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2 &&
+            !p->New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati]) {
+            base = p.get();
+            break;
+        }
+    ASSERT_NE(base, nullptr);
+    auto p = std::make_unique<checkdata::TParete>(*base);
+    uint8_t* e = p->New_Slu.DOP[0].data();
+    auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    std::memset(e + E::Effettuate + E::EffTens, 0, 6);
+    e[E::Effettuate + E::EffTens + 0] = 1;      // characteristic stresses
+    e[E::Effettuate + E::EffFess + 2] = 1;      // quasi-permanent cracks
+    uint8_t* te = e + E::TE_R;
+    scrivi(te, 0, -25000.0f);                   // compression, the solver's sign
+    scrivi(te, 4, 1.5e6f);
+    scrivi(te, 8, 2.0e4f);
+    scrivi(te, 12, 3600.0f);
+    scrivi(te, 16, 150.0f);
+    scrivi(te, 20, 2100.0f);
+    scrivi(te, 24, 160.0f);
+    scrivi(te, 28, 150.0f / 160.0f);
+    te[36] = 0;
+    uint8_t* fq = e + E::Fess_QP;
+    scrivi(fq, 0, -18000.0f);
+    scrivi(fq, 4, 9.0e5f);
+    scrivi(fq, 8, 0.0f);
+    scrivi(fq, 12, 0.3f);
+    scrivi(fq, 16, 0.21f);
+    scrivi(fq, 20, 0.3f / 0.21f);
+    uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    cod[ByteProgParete::FiLegature] = 70;
+
+    const auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 0);
+    const std::string tn = "Sle/Stato limite di limitazione delle tensioni/Caratteristica/";
+    EXPECT_NEAR(ValRisPar(r, tn + "Nsd [daN]"), 25000, 0.5);
+    EXPECT_NEAR(ValRisPar(r, tn + "Msdxz [daNm]"), 15000, 0.005);
+    // Captions with a "/" of their own are found inside their group.
+    const int gc = r.Percorso(tn.substr(0, tn.size() - 1));
+    auto sigma = [&](const char* c) {
+        const int i = r.Cerca(gc, c);
+        EXPECT_GE(i, 0) << c;
+        return i < 0 ? std::nan("") : std::stod(r.Righe[static_cast<std::size_t>(i)].Valore);
+    };
+    EXPECT_NEAR(sigma("σ C [daN/cm²]"), 160, 0.005);
+    EXPECT_NEAR(sigma("σ Clim [daN/cm²]"), 150, 0.005);
+    EXPECT_NEAR(sigma("σ S [daN/cm²]"), 2100, 0.005);
+    EXPECT_NEAR(sigma("σ Slim [daN/cm²]"), 3600, 0.005);
+    EXPECT_NEAR(ValRisPar(r, tn + "S"), 0.94, 0.005);
+    EXPECT_EQ(RigaRisPar(r, tn + "S").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, tn + "S").Messaggio, TestoCodicePareteCA(CodPareteCATensioni));
+    EXPECT_EQ(RigaRisPar(r, "Sle").Esito, 1);
+    EXPECT_EQ(r.Percorso("Sle/Stato limite di limitazione delle tensioni/Frequente"), -1);
+    const std::string fs = "Sle/Fessurazione/Quasi permanente/";
+    EXPECT_NEAR(ValRisPar(r, fs + "Wk [mm]"), 0.21, 0.005);
+    EXPECT_NEAR(ValRisPar(r, fs + "Wk max [mm]"), 0.30, 0.005);
+    EXPECT_NEAR(ValRisPar(r, fs + "S"), 1.43, 0.005);
+    EXPECT_EQ(RigaRisPar(r, "Sle/Fessurazione").Esito, 0);
+    const int pr = r.Percorso("Prescrizioni di normativa");
+    ASSERT_GE(pr, 0);
+    const int riga = r.Cerca(pr, TestoCodiceProgettoParete(70));
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, -1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "Segnalazione");
+    // The in-plane factor of each section as MRd stands to MEd.
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+        const std::string dp = std::string("Slv/") + (s == 0 ? "Sezione inferiore" : "Sezione superiore") +
+                               "/Flessione Composta/Direzione piano medio/S";
+        EXPECT_NEAR(ValRisPar(r, dp), FRisPar(v, Z::MRd) / FRisPar(v, Z::MEd), 0.0051) << dp;
+        EXPECT_EQ(RigaRisPar(r, dp).Esito, FRisPar(v, Z::MRd) >= FRisPar(v, Z::MEd) ? 0 : 1);
+    }
+    // The record without them: no such groups.
+    const auto r0 = RisultatiPareteRegolareCA(*base, NormaRisPar(), 0);
+    EXPECT_EQ(r0.Percorso("Sle"), -1);
+    EXPECT_EQ(r0.Percorso("Prescrizioni di normativa"), -1);
+}
