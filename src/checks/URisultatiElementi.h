@@ -61,6 +61,13 @@ struct TRisultatiElemento {
     int SezioneRiga(int riga) const;
 };
 
+// The smallest safety factor under group row `riga`: of the rows below it
+// captioned "S" or "S ..." whose value is a number (the "no demand" "-"
+// left out), with the text it is printed with; -1 when there is none. A
+// group shows it beside its caption, so that a closed group tells how far
+// it is from failing.
+int CoeffMinimoFigli(const TRisultatiElemento& r, int riga);
+
 // True when `coef` stands to `limite` as `op` (">=", ">", "<", "<=") says,
 // compared as the format prints it: a factor shown as "1.00" passes ">= 1".
 bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite);

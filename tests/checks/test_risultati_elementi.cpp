@@ -883,3 +883,41 @@ TEST(RisultatiElementi, RiverificaDiUnPilastroModificato)
         EXPECT_EQ(b.Get<float>(o + MomRes::Mx), a.Get<float>(o + MomRes::Mx)) << k;
     }
 }
+
+// A group's smallest factor: the "S" rows below it at any depth, the
+// "no demand" dash and rows of other captions left out.
+TEST(RisultatiElementi, CoefficienteMinimoDiUnGruppo)
+{
+    TRisultatiElemento r;
+    const int slv = r.Aggiungi(-1, "Slv");
+    const int fl = r.Aggiungi(slv, "Flessione");
+    r.Aggiungi(fl, "Msd [daNm]", "0.50");
+    r.Aggiungi(fl, "S", "2.86", 0);
+    const int cm = r.Aggiungi(slv, "Composta");
+    r.Aggiungi(cm, "S compressione", "0.94", 1);
+    r.Aggiungi(cm, "S taglio", "-", 0);
+    r.Aggiungi(cm, "Sforzo [daN]", "0.10");
+    const int vuoto = r.Aggiungi(slv, "Dati");
+    r.Aggiungi(vuoto, "Luce [cm]", "500");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(CoeffMinimoFigli(r, slv))].Valore, "0.94");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(CoeffMinimoFigli(r, fl))].Valore, "2.86");
+    EXPECT_EQ(CoeffMinimoFigli(r, vuoto), -1);
+    // On a column of the example: the limit-state group's smallest factor
+    // is the least of its checks'.
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto rc = RisultatiColonnaCA(*LeggiColonnaRisultati(t.Base, 0), true);
+    const int g = rc.Cerca(-1, "Slv");
+    ASSERT_GE(g, 0);
+    const int m = CoeffMinimoFigli(rc, g);
+    ASSERT_GE(m, 0);
+    double atteso = 1e30;
+    for (std::size_t i = 0; i < rc.Righe.size(); ++i) {
+        int q = static_cast<int>(i);
+        while (q >= 0 && q != g)
+            q = rc.Righe[static_cast<std::size_t>(q)].Padre;
+        if (q == g && rc.Righe[i].Didascalia == "S" && rc.Righe[i].Valore != "-")
+            atteso = std::min(atteso, std::stod(rc.Righe[i].Valore));
+    }
+    EXPECT_DOUBLE_EQ(std::stod(rc.Righe[static_cast<std::size_t>(m)].Valore), atteso);
+}

@@ -222,6 +222,12 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
             NextInspector1->setItemWidget(voci_[i], 1, b);
         }
         voci_[i]->setExpanded(riga.Espansa);
+        // A group shows its smallest factor, read at a glance when closed.
+        if (riga.Dominio < 0 && riga.Valore.empty() && voci_[i]->childCount() > 0) {
+            const int m = checks::CoeffMinimoFigli(r, static_cast<int>(i));
+            if (m >= 0)
+                voci_[i]->setText(1, "S min " + QString::fromStdString(r.Righe[static_cast<std::size_t>(m)].Valore).trimmed());
+        }
     }
     TabSet1->blockSignals(true);
     while (TabSet1->count() > 0)

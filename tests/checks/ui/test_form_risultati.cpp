@@ -719,6 +719,13 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     ASSERT_GE(s2, 0);
     EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s2)].Esito, 1);
     EXPECT_EQ(ByteColonneFinestre(base), modificato);
+    // The closed groups tell their smallest factor.
+    const int slv = RigaFinestra(*w, "Slv");
+    ASSERT_GE(slv, 0);
+    const int m = checks::CoeffMinimoFigli(w->Righe(), slv);
+    ASSERT_GE(m, 0);
+    EXPECT_EQ(w->Voce(slv)->text(1).toStdString(), "S min " + w->Righe().Righe[static_cast<std::size_t>(m)].Valore);
+    EXPECT_LT(std::stod(w->Righe().Righe[static_cast<std::size_t>(m)].Valore), 1.0);
 
     // "Sì": the re-checked record in the file, the window's caption plain.
     dlg.mostrati.clear();
