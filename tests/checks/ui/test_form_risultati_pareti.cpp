@@ -208,3 +208,39 @@ TEST(FormRisultatiPareti, TelaioAgganciaAffiancateEChiudeConLaFinestra)
     EXPECT_EQ(qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(di_nuovo)->TC_Maschio->tabText(0), "Strato 1");
     di_nuovo->hide();
 }
+
+// A plain wall's section domain lists the cases its checker formed: the
+// largest in-plane moment with the greatest and with the least N, the one
+// the record keeps in bold and chosen, each marked by its factor.
+TEST(FormRisultatiPareti, DominioDellaPareteConISuoiDueCasi)
+{
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Semplice, 0);
+    DialoghiFinPar();
+    auto* w = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(
+        MostraRisultatiElemento(F::Pareti, t.Semplice, t.E->Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    const std::string sl = checks::DidascaliaStatoLimite(checks::NormaRisultatiModello(t.E->Modello));
+    std::vector<std::string> casi;
+    std::string governa, nota;
+    MostraDominioRisultati = [&](TFormDominio& d) {
+        auto* f = dynamic_cast<TFormDominioSezione*>(&d);
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < f->ListaCasi->topLevelItemCount(); ++i)
+            casi.push_back(f->ListaCasi->topLevelItem(i)->text(0).toStdString());
+        if (auto* g = f->ListaCasi->currentItem(); g && g->font(0).bold())
+            governa = g->text(0).toStdString();
+        nota = f->LabelNota->text().toStdString();
+    };
+    auto* bt = BottoneFinPar(*w, sl + "/Sezione inferiore/Dominio");
+    ASSERT_NE(bt, nullptr);
+    bt->click();
+    MostraDominioRisultati = nullptr;
+    ASSERT_EQ(casi.size(), 2u) << nota;
+    EXPECT_EQ(casi[0].rfind("N massimo", 0), 0u);
+    EXPECT_EQ(casi[1].rfind("N minimo", 0), 0u);
+    EXPECT_NE(governa.find("governa"), std::string::npos);
+    EXPECT_EQ(nota.find("non disponibili"), std::string::npos) << nota;
+    w->hide();
+}
