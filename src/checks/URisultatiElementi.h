@@ -126,11 +126,14 @@ TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m,
                                                     const std::string& base);
 TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                     const std::string& base);
+TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                                  const std::string& base);
 // Writes a re-checked record into slot `indice` of its family's file of
 // `base`; Italian error when the file is in use by a running check or the
 // slot is not there.
 void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TColonna& c);
 void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c);
+void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p);
 
 // ---------------------------------------------------------------------------
 // Rafts and plates, floor strips, beam-column joints.

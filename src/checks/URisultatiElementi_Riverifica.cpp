@@ -94,6 +94,15 @@ TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m,
                               });
 }
 
+TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                                  const std::string& base)
+{
+    return RiverificaElemento(m, p, base, TTipoFaseVerifica::FaseVerPareti,
+                              [](checkdata::TParete& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
+                                  return VerificaParete(r, ris, reg);
+                              });
+}
+
 void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TColonna& c)
 {
     SalvaElementoRisultati(checkdata::FileColonne(), base, indice, c, "colonne");
@@ -102,6 +111,15 @@ void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, ch
 void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c)
 {
     SalvaElementoRisultati(checkdata::FileCampate(), base, indice, c, "travi");
+}
+
+} // namespace checks
+
+namespace checks {
+
+void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p)
+{
+    SalvaElementoRisultati(checkdata::FilePareti(), base, indice, p, "pareti");
 }
 
 } // namespace checks

@@ -263,6 +263,30 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
     w.MostraIn(ospite);
 }
 
+void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
+                    const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                    bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    w.OnDominioPezzo = [pw = &w, m, p, base](int pezzo, int k) {
+        ApriDominioSezioneRisultati(pw, [&] {
+            // The checker's cases of the section beside the governing one.
+            auto f = checks::FetteDominioPareteCA(*m, *p, pezzo, k);
+            checks::CasiDominioPareteCA(f, *m, *p, pezzo, k, checks::FileCalcoloRisultati(base));
+            return f;
+        });
+    };
+    w.OnVerifica = [&w, m, p, base, indice, ospite] {
+        RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,
+                             [&](std::shared_ptr<checkdata::TParete> r, bool nonSalvata) {
+                                 MostraPareteCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                             });
+    };
+    w.VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m,
+                          " - parete " + QString::number(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""));
+    w.MostraIn(ospite);
+}
+
 } // namespace
 
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
@@ -355,17 +379,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                    p->Re_Slu.Get<uint8_t>(0) == 0);
             if (p->Mater == checkdata::MatCA && !generica) {
                 auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
-                const nubrel::TInputMovra* m = &modello;
-                w->OnDominioPezzo = [w, m, p, base](int pezzo, int k) {
-                    ApriDominioSezioneRisultati(w, [&] {
-                        // The checker's cases of the section beside the governing one.
-                        auto f = checks::FetteDominioPareteCA(*m, *p, pezzo, k);
-                        checks::CasiDominioPareteCA(f, *m, *p, pezzo, k, checks::FileCalcoloRisultati(base));
-                        return f;
-                    });
-                };
-                w->VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m, didascalia);
-                w->MostraIn(ospite);
+                MostraPareteCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
+                               false);
                 return w;
             }
             if (p->Mater == checkdata::MatCA)
@@ -381,6 +396,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.SenzaSchede();
             w.SezioneDi = nullptr;
             w.OnDominio = nullptr;
+            w.OnVerifica = nullptr;
             w.Mostra(righe);
             w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
             w.MostraIn(ospite);

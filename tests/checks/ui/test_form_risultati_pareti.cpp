@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -243,4 +245,63 @@ TEST(FormRisultatiPareti, DominioDellaPareteConISuoiDueCasi)
     EXPECT_NE(governa.find("governa"), std::string::npos);
     EXPECT_EQ(nota.find("non disponibili"), std::string::npos) << nota;
     w->hide();
+}
+
+// "Verifica" on a plain wall: checked again by the wall checker, the same
+// figures as the run's (nothing changed), the file written only on "Sì".
+TEST(FormRisultatiPareti, VerificaDiNuovoUnaParete)
+{
+    namespace fs = std::filesystem;
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Semplice, 0);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_pareti_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    auto leggi = [&] {
+        checkdata::ImpostaNomeFileTmp(base);
+        std::ifstream in(checkdata::NomeFileLavoro(checkdata::FilePareti().Suffisso()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string prima = leggi();
+    DialoghiFinPar();
+    auto* scriptati = dynamic_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
+    ASSERT_NE(scriptati, nullptr);
+    auto& dlg = *scriptati;
+    dlg.mostrati.clear();
+    auto* w = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(
+        MostraRisultatiElemento(F::Pareti, t.Semplice, base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+    std::vector<std::string> righe;
+    for (const auto& r : w->Righe().Righe)
+        righe.push_back(r.Didascalia + "=" + r.Valore);
+    dlg.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_NE(dlg.mostrati[0].testo.find("Parete " + std::to_string(t.Semplice + 1) + " verificato di nuovo"),
+              std::string::npos)
+        << dlg.mostrati[0].testo;
+    EXPECT_TRUE(w->windowTitle().endsWith("(nuova verifica non salvata)")) << w->windowTitle().toStdString();
+    std::vector<std::string> dopo;
+    for (const auto& r : w->Righe().Righe)
+        dopo.push_back(r.Didascalia + "=" + r.Valore);
+    EXPECT_EQ(dopo, righe);
+    EXPECT_EQ(leggi(), prima);
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    EXPECT_FALSE(w->windowTitle().endsWith("(nuova verifica non salvata)"));
+    const auto p = checks::LeggiPareteRisultati(base, t.Semplice);
+    const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(t.E->Modello), 0);
+    std::vector<std::string> letto;
+    for (const auto& q : r.Righe)
+        letto.push_back(q.Didascalia + "=" + q.Valore);
+    EXPECT_EQ(letto, righe);
+    w->hide();
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
 }
