@@ -273,6 +273,30 @@ std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesyst
 
 // ---------------------------------------------------------------------------
 
+int CoeffMinimoFigli(const TRisultatiElemento& r, int riga)
+{
+    int migliore = -1;
+    double minimo = 0;
+    for (int f : r.Figli(riga)) {
+        const auto& c = r.Righe[static_cast<std::size_t>(f)];
+        int candidato = -1;
+        if (c.Didascalia == "S" || c.Didascalia.rfind("S ", 0) == 0)
+            candidato = f;
+        else if (!r.Figli(f).empty())
+            candidato = CoeffMinimoFigli(r, f);
+        if (candidato < 0)
+            continue;
+        const std::string& v = r.Righe[static_cast<std::size_t>(candidato)].Valore;
+        char* fine = nullptr;
+        const double x = std::strtod(v.c_str(), &fine);
+        if (fine == v.c_str() || !std::isfinite(x))
+            continue;
+        if (migliore < 0 || x < minimo)
+            migliore = candidato, minimo = x;
+    }
+    return migliore;
+}
+
 int TRisultatiElemento::Aggiungi(int padre, std::string didascalia, std::string valore, int8_t esito,
                                  std::string messaggio)
 {

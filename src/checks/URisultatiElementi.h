@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/UVerificheFamiglie.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Flussi.h"
 
@@ -60,6 +61,13 @@ struct TRisultatiElemento {
     int SezioneRiga(int riga) const;
 };
 
+// The smallest safety factor under group row `riga`: of the rows below it
+// captioned "S" or "S ..." whose value is a number (the "no demand" "-"
+// left out), with the text it is printed with; -1 when there is none. A
+// group shows it beside its caption, so that a closed group tells how far
+// it is from failing.
+int CoeffMinimoFigli(const TRisultatiElemento& r, int riga);
+
 // True when `coef` stands to `limite` as `op` (">=", ">", "<", "<=") says,
 // compared as the format prints it: a factor shown as "1.00" passes ">= 1".
 bool EsitoCoefSic(const char* formato, double coef, const char* op, double limite);
@@ -101,6 +109,31 @@ std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem
 std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice);
 std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice);
 std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice);
+
+// The re-check of one element from its result window ("Verifica"): the
+// check run's checker of its family and material runs on a copy of the
+// record given (bars edited in the window included), with the calculation
+// and the envelope of the working base name `base`, as the run would check
+// it. Nothing is written: the window shows `Record`, and the Salva...
+// routines write it into the element's slot only when the user confirms.
+template <class R>
+struct TRiverifica {
+    std::shared_ptr<R> Record;
+    TEsitoElemento Esito = TEsitoElemento::NonVerificato;
+    std::string Messaggio;      // why it failed by an error, or why it was not checked
+};
+TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
+                                                    const std::string& base);
+TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                    const std::string& base);
+TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                                  const std::string& base);
+// Writes a re-checked record into slot `indice` of its family's file of
+// `base`; Italian error when the file is in use by a running check or the
+// slot is not there.
+void SalvaColonnaRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TColonna& c);
+void SalvaCampataRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TCampata& c);
+void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p);
 
 // ---------------------------------------------------------------------------
 // Rafts and plates, floor strips, beam-column joints.

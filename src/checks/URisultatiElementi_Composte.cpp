@@ -110,9 +110,18 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         r.Aggiungi(ga, "Vpl,Rd,y [daN]", FormatoNumeroRisultato("%11.0f", v(12)));
         const std::string msg = TestoComposta(cod ? cod : int32_t{CC_Compressione});
         RigaSComposta(r, ga, "S compressione", v(13), msg);
-        RigaSComposta(r, ga, "S flessione x", v(14), msg);
-        RigaSComposta(r, ga, "S flessione y", v(15), msg);
-        RigaSComposta(r, ga, "S flessione deviata", v(16), msg);
+        if (v(0) > 0 && v(7) <= 0 && v(8) <= 0) {
+            // The compression leaves the section no bending resistance
+            // (μ = 0): the bending factors the record keeps (0) are no
+            // check that was made, and say so.
+            r.Aggiungi(ga, "Flessione", "Non valutata", -1,
+                       "Compressione non verificata: con μ = 0 non resta resistenza a flessione (EN 1994-1-1 "
+                       "§6.7.3.6), la flessione non è valutata.");
+        } else {
+            RigaSComposta(r, ga, "S flessione x", v(14), msg);
+            RigaSComposta(r, ga, "S flessione y", v(15), msg);
+            RigaSComposta(r, ga, "S flessione deviata", v(16), msg);
+        }
         RigaSComposta(r, ga, "S taglio x", v(17), msg);
         RigaSComposta(r, ga, "S taglio y", v(18), msg);
         const bool ok = cod == 0 && EsitoCoefSic("%9.2f", v(19), ">=", 1.0);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
@@ -70,6 +71,11 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
     r.Aggiungi(dp, "Nrd [daN]", RisParFmt("%11.0f", RisParF(v, Z::NRd)));
     r.Aggiungi(dp, "Msd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MEd) / 100.0));
     r.Aggiungi(dp, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRd) / 100.0));
+    // The in-plane factor at the section's N (no demand: no factor).
+    const double med = RisParF(v, Z::MEd), mrd = RisParF(v, Z::MRd);
+    const double sp = med > 0 ? mrd / med : 100000.0;
+    RisParS(r, dp, "%11.2f", sp, EsitoCoefSic("%11.2f", sp, ">=", 1.0) ? 0 : cf);
+    EsitoGruppoDaiFigli(r, dp);
     const int dq = r.Aggiungi(gf, "Direzione ortogonale piano medio");
     r.Aggiungi(dq, "Mrd [daNm]", RisParFmt("%11.2f", RisParF(v, Z::MRdFuoriPiano) / 100.0));
     // Across the wall the checker asks more than 1.001 of the factor.
@@ -151,6 +157,86 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
             RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s);
     }
     EsitoGruppoDaiFigli(r, g);
+}
+
+// The service checks of a designed storey, kept with its first section:
+// stresses and crack widths of the characteristic, frequent and
+// quasi-permanent combinations, each where it ran.
+void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa)
+{
+    namespace E = ElemPareteCA;
+    const uint8_t* eff = e + E::Effettuate;
+    static const char* const comb[3] = {"Caratteristica", "Frequente", "Quasi permanente"};
+    const std::size_t te[3] = {E::TE_R, E::TE_F, E::TE_QP}, fe[3] = {E::Fess_R, E::Fess_F, E::Fess_QP};
+    bool tens = false, fess = false;
+    for (int c = 0; c < 3; ++c)
+        tens = tens || eff[E::EffTens + c], fess = fess || eff[E::EffFess + c];
+    if (!tens && !fess)
+        return;
+    const int g = r.Aggiungi(-1, "Sle");
+    if (tens) {
+        const int gt = r.Aggiungi(g, normativa == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
+        for (int c = 0; c < 3; ++c) {
+            if (!eff[E::EffTens + c])
+                continue;
+            const uint8_t* t = e + te[c];
+            const int gc = r.Aggiungi(gt, comb[c]);
+            // The block keeps N with the solver's sign (compression negative).
+            r.Aggiungi(gc, "Nsd [daN]", RisParFmt("%9.0f", -RisParF(t, 0)));
+            r.Aggiungi(gc, "Msdxz [daNm]", RisParFmt("%9.2f", RisParF(t, 4) / 100.0));
+            r.Aggiungi(gc, "Msdxy [daNm]", RisParFmt("%9.2f", RisParF(t, 8) / 100.0));
+            r.Aggiungi(gc, "σ C [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 24)));
+            r.Aggiungi(gc, "σ S [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 20)));
+            r.Aggiungi(gc, "σ Clim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 16)));
+            r.Aggiungi(gc, "σ Slim [daN/cm²]", RisParFmt("%8.2f", RisParF(t, 12)));
+            const float sc = RisParF(t, 28);
+            const bool ok = t[36] == 1 && EsitoCoefSic("%7.2f", sc, ">=", 1.0);
+            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
+                       ok ? std::string() : TestoCodicePareteCA(CodPareteCATensioni));
+            EsitoGruppoDaiFigli(r, gc);
+        }
+        EsitoGruppoDaiFigli(r, gt);
+    }
+    if (fess) {
+        const int gf = r.Aggiungi(g, "Fessurazione");
+        for (int c = 0; c < 3; ++c) {
+            if (!eff[E::EffFess + c])
+                continue;
+            const uint8_t* f = e + fe[c];
+            const int gc = r.Aggiungi(gf, comb[c]);
+            r.Aggiungi(gc, "Nsd [daN]", RisParFmt("%9.0f", -RisParF(f, 0)));
+            r.Aggiungi(gc, "Msdxz [daNm]", RisParFmt("%9.2f", RisParF(f, 4) / 100.0));
+            r.Aggiungi(gc, "Msdxy [daNm]", RisParFmt("%9.2f", RisParF(f, 8) / 100.0));
+            r.Aggiungi(gc, "Wk max [mm]", RisParFmt("%8.2f", RisParF(f, 12)));
+            r.Aggiungi(gc, "Wk [mm]", RisParFmt("%8.2f", RisParF(f, 16)));
+            const float sc = RisParF(f, 20);
+            const bool ok = EsitoCoefSic("%7.2f", sc, ">=", 1.0);
+            r.Aggiungi(gc, "S", FormatoValore("%7.2f", sc), ok ? 0 : 1,
+                       ok ? std::string() : TestoCodicePareteCA(CodPareteCAFessure));
+            EsitoGruppoDaiFigli(r, gc);
+        }
+        EsitoGruppoDaiFigli(r, gf);
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+// The storey design's detailing findings (bars and ties against the
+// preferences' and the code's limits): told, not failed, as the design
+// keeps them.
+void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
+{
+    int g = -1;
+    for (std::size_t b : {ByteProgParete::FiVertUtente, ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente,
+                          ByteProgParete::PassoVertNorma, ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma,
+                          ByteProgParete::FiLegature, ByteProgParete::NumLegature}) {
+        const uint8_t c = cod[b];
+        if (c == 0)
+            continue;
+        if (g < 0)
+            g = r.Aggiungi(-1, "Prescrizioni di normativa");
+        const std::string t = TestoCodiceProgettoParete(c);
+        r.Aggiungi(g, t.empty() ? "Codice " + std::to_string(c) : t, "Segnalazione", -1, t);
+    }
 }
 
 std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
@@ -323,13 +409,21 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                 r.Aggiungi(g, "Esito", "-", 1, RisParMsg(c));
                 break;
             }
-    static const char* const nomiBlocco[3] = {nullptr, "Slc", "Sld res"};
+    // The damage block holds the storey design's damage-state check in a
+    // new building, the assessment's damage resistance in an existing one.
+    const char* const nomiBlocco[3] = {nullptr, "Slc", n.Esistente ? "Sld res" : "Sld"};
     for (int b = 0; b < 3; ++b) {
         if (!pz.Val[b][0] && !pz.Val[b][1])
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
         RisParBlocco(r, g, pz, b);
+    }
+    // A designed storey (a wall of the newer kind without openings) keeps
+    // its service checks and detailing findings with its first section.
+    if (p.NewVer && !pz.Trave && pz.Val[0][0]) {
+        RisParEsercizio(r, pz.Val[0][0], n.Normativa);
+        RisParPrescrizioni(r, pz.Cod[0][0]);
     }
     if (!pz.Val[0][0] && !pz.Val[0][1])
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
@@ -663,6 +757,39 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
     static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
     f.Titolo = std::string("sezione di ") + nomi[k];
     f.NotaDomanda = "Punto: sollecitazioni della combinazione che governa la sezione.";
+    RisParResistenzaAssiale(f);
+    CasoUnicoDominio(f);
+    return f;
+}
+
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    TFetteDominioCA f;
+    f.Sezione = SezioneCampataCAVerificata(m, c, k);
+    f.Disegno = f.Sezione.Sezione;
+    // Upside down: the engine's positive moment compresses the bottom
+    // fibres, which are then the span's top ones. The outline is walked the
+    // other way round so that it keeps its sense.
+    for (auto& p : f.Sezione.Sezione.Poligoni) {
+        for (auto& v : p.Vertici)
+            v.Y = -v.Y;
+        std::reverse(p.Vertici.begin(), p.Vertici.end());
+    }
+    for (auto& b : f.Sezione.Sezione.Ferri)
+        b.Y = -b.Y;
+    const auto pf = c.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+    f.NEd = pf.Get<float>(o + MomRes::N);
+    f.MxEd = pf.Get<float>(o + MomRes::Mx) / 100.0;
+    f.MyEd = 0;
+    f.ConMy = false;
+    f.CoeffSic = pf.Get<float>(o + MomRes::CoeffSic);
+    static const char* const nomi[3] = {"inizio", "mezzeria", "fine"};
+    f.Titolo = std::string("sezione di ") + nomi[k];
+    f.NotaDomanda = "Punto: N e M della combinazione che governa la sezione (M positivo con il lembo inferiore "
+                    "teso, N positivo di compressione).";
     RisParResistenzaAssiale(f);
     CasoUnicoDominio(f);
     return f;

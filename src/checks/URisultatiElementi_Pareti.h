@@ -26,6 +26,7 @@ class TInputMovra;
 namespace checkdata {
 struct TParete;
 struct TColonna;
+struct TCampata;
 }
 
 namespace checks {
@@ -77,7 +78,8 @@ struct TCasoDomandaCA {
     double N = 0, Mx = 0, My = 0;   // daN, daN·m; N compression positive
     double CoeffSic = 0;
     bool Governa = false;       // the case the record keeps as governing
-    std::string Nome() const;   // "Caso 3", or "Combinazione che governa"
+    std::string Etichetta;      // the case's own name where it is not a numbered case
+    std::string Nome() const;   // "Caso 3", the Etichetta, or "Combinazione che governa"
 };
 
 // A section with the demand of its governing combination, for the domain
@@ -90,6 +92,9 @@ struct TFetteDominioCA {
     double Nc = 0, Nt = 0;      // axial resistance in compression (> 0) and tension (< 0)
     std::string Titolo;         // the section's name in the window's caption: "sezione di piede"
     std::string NotaDomanda;    // what the point stands for, shown beside the plot
+    // The section as it stands, when `Sezione` is turned for the checker's
+    // signs (a span's); no outline: draw `Sezione`.
+    quarnet::TSezioneNew Disegno;
 
     // Every load case of the section, the governing one marked; when the
     // cases cannot be read again (no calculation, a calculation changed since
@@ -131,7 +136,29 @@ void CasiDominioColonnaCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
 // lies on the Mx axis) and the in-plane factor MRd / MEd.
 TFetteDominioCA FetteDominioPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
                                      int sezione);
+// The cases of pier section `sezione` of a wall without openings as its
+// checker forms them from the calculation: the envelope's largest in-plane
+// moment with the greatest and with the least axial force ("N massimo",
+// "N minimo"), each with the factor MRd / MEd at its N on the section the
+// checker laid; the one the record keeps marked. A wall with openings, or
+// a calculation that no longer gives the record's demand: the record's
+// demand alone and `NotaCasi` says why.
+void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TParete& p, int pezzo,
+                         int sezione, const std::string& fileCalcolo);
 // Column entry k (0 foot, 1 middle, 2 head) with its governing combination.
 TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
+
+// Span entry k (0 start, 1 middle, 2 end) of a concrete span with the bars
+// the check used there and its governing combination. The span's moments
+// are positive with the bottom in tension: `Sezione` is the section turned
+// upside down, so that the section engine reads them with their own sign
+// (the picture is `Disegno`). No moment about y.
+TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
+// The ultimate load cases of span entry k read again from the calculation
+// as the span's checker reads them, each with the factor of its bending
+// check at constant N, the record's governing case marked (as
+// CasiDominioColonnaCA, with the same fall-backs).
+void CasiDominioCampataCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k,
+                          const std::string& fileCalcolo);
 
 } // namespace checks

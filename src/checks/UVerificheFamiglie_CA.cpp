@@ -799,6 +799,13 @@ TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerific
     return {std::move(car.Ascisse), std::move(car.Carichi)};
 }
 
+TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteCA(r);
+    auto car = CarichiCampataCA(c, r);
+    return {std::move(car.Ascisse), std::move(car.Carichi)};
+}
+
 namespace {
 
 // Given bars of every check section, when the record holds them for every

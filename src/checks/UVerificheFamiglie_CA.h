@@ -48,6 +48,10 @@ struct TCasiUltimiColonnaCA {
     checkdata::TCARICHIELEMENTO Carichi;
 };
 TCasiUltimiColonnaCA CasiUltimiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r);
+// The same of a concrete span: its check sections from the start (cm from
+// the first), M1 positive with the bottom in tension, as its checker reads
+// them.
+TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

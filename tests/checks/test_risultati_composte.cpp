@@ -106,6 +106,25 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
     EXPECT_EQ(RigaRisComposte(r2, "Slv").Esito, 0);
     EXPECT_GE(r2.Percorso("Slv/Azione 1 (governa)"), 0);
 
+    // 5000 kN is beyond NplRd (4504 kN): no bending resistance is left
+    // (μ = 0), and the window says bending is not evaluated instead of
+    // printing bending factors of 0.00.
+    const auto schiacciata = VerificaColonnaComposta(SezioneRisComposte(), {{5000e3, 40e6, 10e6, 50e3, 10e3}});
+    SalvaRisultatiColonnaComposta(schiacciata, *c);
+    const auto r4 = RisultatiColonnaComposta(*c, n);
+    const std::string s4 = "Slv/Azione 1 (governa)";
+    EXPECT_NEAR(ValoreRisComposte(r4, s4 + "/S compressione"), 0.79, 0.006);
+    EXPECT_EQ(RigaRisComposte(r4, s4 + "/S compressione").Esito, 1);
+    EXPECT_EQ(ValoreRisComposte(r4, s4 + "/μx"), 0.0);
+    EXPECT_EQ(RigaRisComposte(r4, s4 + "/Flessione").Valore, "Non valutata");
+    EXPECT_NE(RigaRisComposte(r4, s4 + "/Flessione").Messaggio.find("la flessione non è valutata"), std::string::npos);
+    EXPECT_LT(r4.Percorso(s4 + "/S flessione x"), 0);
+    EXPECT_LT(r4.Percorso(s4 + "/S flessione deviata"), 0);
+    EXPECT_EQ(RigaRisComposte(r4, s4 + "/S").Esito, 1);
+    EXPECT_EQ(RigaRisComposte(r4, s4 + "/S").Messaggio, TestoEsitoColonnaComposta(CC_Compressione));
+    // The first of them, where compression passes, keeps its bending factors.
+    EXPECT_GE(r2.Percorso("Slv/Azione 1 (governa)/S flessione x"), 0);
+
     // A count of actions beyond what the block holds: an Italian message.
     c->Mat_CA.V().Set<uint8_t>(checkdata::TColonna_Mat_CA::DatInp + quarnet::TGRUFO::OffNumSez, 40);
     const auto r3 = RisultatiColonnaComposta(*c, n);

@@ -22,6 +22,7 @@
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSezioneParete.h"
@@ -650,4 +651,273 @@ TEST(RisultatiElementi, ColonneDellEsempioOgniCasoSulSuoDominio)
     CasiDominioColonnaCA(f, t.E->Modello, cambiata, 0, FileCalcoloRisultati(t.Base));
     ASSERT_EQ(f.Casi.size(), 1u);
     EXPECT_NE(f.NotaCasi.find("non contengono più"), std::string::npos) << f.NotaCasi;
+}
+
+// Every load case of a span section on its domain: read again from the
+// calculation as the span's checker reads it, each case's point inside its
+// slice (and on the N-M curve, the span's own domain) exactly when its
+// factor is at least 1, and 2 % short of or beyond the curve when scaled by
+// the factor.
+TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    ASSERT_GT(n, 0);
+    int sezioni = 0, casiVisti = 0, fuori = 0, dentro = 0;
+    auto controlla = [&](const checkdata::TCampata& c, int64_t k) {
+        for (int s : {0, 1, 2}) {
+            if (!FerriFacceEntrataCampata(c, s))
+                continue;
+            SCOPED_TRACE("campata " + std::to_string(k) + " sezione " + std::to_string(s));
+            auto f = FetteDominioCampataCA(t.E->Modello, c, s);
+            ASSERT_EQ(f.Casi.size(), 1u);
+            // The picture keeps the section as it stands: the top bars up.
+            ASSERT_FALSE(f.Disegno.Ferri.empty());
+            EXPECT_FLOAT_EQ(f.Disegno.Ferri.front().Y, -f.Sezione.Sezione.Ferri.front().Y);
+            CasiDominioCampataCA(f, t.E->Modello, c, s, FileCalcoloRisultati(t.Base));
+            EXPECT_EQ(f.NotaCasi, "");
+            ASSERT_GT(f.Casi.size(), 1u);
+            ++sezioni;
+            const int g = f.CasoGovernante();
+            ASSERT_GE(g, 0);
+            int governanti = 0;
+            for (const auto& q : f.Casi)
+                governanti += q.Governa;
+            EXPECT_EQ(governanti, 1);
+            const auto& cg = f.Casi[static_cast<std::size_t>(g)];
+            EXPECT_NEAR(cg.N, f.NEd, 0.01);
+            EXPECT_NEAR(cg.Mx, f.MxEd, 1e-4);
+            EXPECT_DOUBLE_EQ(cg.CoeffSic, f.CoeffSic);
+            for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+                const auto& q = f.Casi[i];
+                EXPECT_EQ(q.My, 0.0);
+                // The record keeps the case with the least factor.
+                EXPECT_GE(q.CoeffSic, f.CoeffSic - 1e-4) << q.Nome();
+                if (q.CoeffSic >= 9999 || std::fabs(q.Mx) < 1.0 || !(q.N > f.Nt && q.N < f.Nc))
+                    continue;
+                ++casiVisti;
+                const auto d = f.FettaCaso(i);
+                EXPECT_NEAR(d.N, q.N, 0.5);
+                EXPECT_EQ(d.Contiene(q.Mx, 0.0), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.0)) << q.Nome();
+                EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 0.0)) << q.Nome();
+                (q.CoeffSic >= 1.0 ? dentro : fuori)++;
+            }
+            // On the N-M curve with the span's signs (positive: bottom in
+            // tension), every other case beside the governing one.
+            const auto nm = f.CurvaNM(160, g);
+            EXPECT_EQ(nm.Altri.size(), f.Casi.size() - 1);
+            if (cg.CoeffSic < 9999 && std::fabs(cg.Mx) >= 1.0) {
+                EXPECT_TRUE(nm.Contiene(cg.N, 0.98 * cg.CoeffSic * cg.Mx)) << "S=" << cg.CoeffSic;
+                EXPECT_FALSE(nm.Contiene(cg.N, 1.02 * cg.CoeffSic * cg.Mx)) << "S=" << cg.CoeffSic;
+            }
+        }
+    };
+    // A sample of the example's spans (each reads the calculation again).
+    for (int64_t k = 0; k < n; k += std::max<int64_t>(1, n / 8))
+        controlla(*LeggiCampataRisultati(t.Base, k), k);
+    EXPECT_GT(sezioni, 12);
+    EXPECT_GT(casiVisti, 24);
+    EXPECT_GT(dentro, 0);
+    EXPECT_EQ(fuori, 0);    // the example's spans pass their bending
+
+    // The most stressed span given two 8 mm bars a face and checked again:
+    // the cases beyond its resistance fall outside their slices.
+    {
+        int64_t scelta = 0;
+        float minimo = 1e30f;
+        for (int64_t k = 0; k < n; ++k) {
+            const auto c = LeggiCampataRisultati(t.Base, k);
+            const auto p = c->Mat_CA.PreFle(0);
+            for (std::size_t e = 0; e < 3; ++e) {
+                const float cs = p.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * e + MomRes::CoeffSic);
+                if (c->Mater == checkdata::MatCA && cs > 0 && cs < minimo)
+                    minimo = cs, scelta = k;
+            }
+        }
+        auto debole = *LeggiCampataRisultati(t.Base, scelta);
+        auto pf = debole.Mat_CA.PreFle(0);
+        auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx);
+        a.NumFerriA1 = a.NumFerriA2 = 2;
+        a.DiamA1 = a.DiamA2 = 8;
+        std::memcpy(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx, &a, 96);
+        auto tab = LeggiFerriFacceCampata(debole);
+        ASSERT_FALSE(tab.empty());
+        for (auto& el : tab)
+            for (auto& fc : el) {
+                fc.NumSup = fc.NumInf = 2;
+                fc.DiamSup = fc.DiamInf = 8;
+                fc.AreaSup = fc.AreaInf = AreaFerriFaccia(2, 8);
+                fc.Origine = TOrigineFerriFacce::Date;
+            }
+        AggiornaFerriFacceCampata(debole, tab);
+        const auto r = RiverificaCampata(t.E->Modello, debole, t.Base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        const auto f = FerriFacceEntrataCampata(*r.Record, 1);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->NumInf, 2);
+        EXPECT_EQ(f->DiamInf, 8);
+        const int primaFuori = fuori;
+        controlla(*r.Record, scelta);
+        EXPECT_GT(fuori, primaFuori);
+    }
+
+    // No calculation, or a record the calculation no longer gives: the
+    // record's demand alone, with the reason.
+    int64_t primo = 0;
+    while (primo < n && !FerriFacceEntrataCampata(*LeggiCampataRisultati(t.Base, primo), 0))
+        ++primo;
+    ASSERT_LT(primo, n);
+    const auto c = LeggiCampataRisultati(t.Base, primo);
+    auto f = FetteDominioCampataCA(t.E->Modello, *c, 0);
+    CasiDominioCampataCA(f, t.E->Modello, *c, 0, t.Base + ".nessuno");
+    ASSERT_EQ(f.Casi.size(), 1u);
+    EXPECT_TRUE(f.Casi[0].Governa);
+    EXPECT_NE(f.NotaCasi.find("Casi di carico non disponibili"), std::string::npos) << f.NotaCasi;
+    auto cambiata = *c;
+    auto pf = cambiata.Mat_CA.PreFle(0);
+    const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + MomRes::Mx;
+    pf.Set<float>(o, pf.Get<float>(o) + 50000.0f);
+    f = FetteDominioCampataCA(t.E->Modello, cambiata, 0);
+    CasiDominioCampataCA(f, t.E->Modello, cambiata, 0, FileCalcoloRisultati(t.Base));
+    ASSERT_EQ(f.Casi.size(), 1u);
+    EXPECT_NE(f.NotaCasi.find("non contengono più"), std::string::npos) << f.NotaCasi;
+}
+
+namespace {
+
+std::string ByteFileRisultati(const checkdata::TFileRisultati& f, const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    std::ifstream in(checkdata::NomeFileLavoro(f.Suffisso()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The three check-section entries of a column's ultimate bending block and
+// its outcome: what a re-check is compared on.
+std::string FigureColonnaRiverifica(const checkdata::TColonna& c)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    return std::string(reinterpret_cast<const char*>(pf.data() + checkdata::TColonnaPreFleSLU::ValResSezTrave),
+                       3 * 140) +
+           static_cast<char>(c.EsitoVerifica);
+}
+
+} // namespace
+
+// "Verifica" in a column's window after its bars were edited: the figures
+// are the checker's on the edited record, and the result file is written
+// only when the user confirms (here: the save routine called).
+TEST(RisultatiElementi, RiverificaDiUnPilastroModificato)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto originale = LeggiColonnaRisultati(t.Base, 0);
+    ASSERT_EQ(originale->Mater, checkdata::MatCA);
+    auto debole = *originale;
+    auto pf = debole.Mat_CA.PreFle(0);
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+        a.DiamA1 = 12;
+        a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+        std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+    }
+    const std::string prima = ByteFileRisultati(checkdata::FileColonne(), t.Base);
+    ASSERT_FALSE(prima.empty());
+
+    const auto r = RiverificaColonna(t.E->Modello, debole, t.Base);
+    ASSERT_NE(r.Record, nullptr);
+    EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+    EXPECT_EQ(r.Record->EsitoVerifica, checkdata::EV_KO);
+    // The checker's own figures on the same edited record.
+    auto atteso = debole;
+    {
+        checkdata::ImpostaNomeFileTmp(t.Base);
+        TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_FALSE(VerificaColonnaCAModello(atteso, ris));
+        atteso.EsitoVerifica = checkdata::EV_KO;
+    }
+    EXPECT_EQ(FigureColonnaRiverifica(*r.Record), FigureColonnaRiverifica(atteso));
+    EXPECT_NE(FigureColonnaRiverifica(*r.Record), FigureColonnaRiverifica(*originale));
+    // The least factor read from the re-checked record fails; the file is untouched.
+    const auto ro = RisultatiColonnaCA(*r.Record, true);
+    EXPECT_EQ(ro.Righe[static_cast<std::size_t>(ro.Cerca(-1, "Slv"))].Esito, 1);
+    EXPECT_EQ(ByteFileRisultati(checkdata::FileColonne(), t.Base), prima);
+
+    // Confirmed: the record in the file is the re-checked one; the original
+    // written back leaves the file reading as before.
+    SalvaColonnaRisultati(t.Base, 0, *r.Record);
+    EXPECT_EQ(FigureColonnaRiverifica(*LeggiColonnaRisultati(t.Base, 0)), FigureColonnaRiverifica(*r.Record));
+    SalvaColonnaRisultati(t.Base, 0, *originale);
+    EXPECT_EQ(FigureColonnaRiverifica(*LeggiColonnaRisultati(t.Base, 0)), FigureColonnaRiverifica(*originale));
+    // A slot beyond the file is refused in Italian.
+    try {
+        SalvaColonnaRisultati(t.Base, 1000000, *r.Record);
+        ADD_FAILURE() << "slot assente accettato";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("risultato non salvato"), std::string::npos) << e.what();
+    }
+
+    // The same for a span: the re-check gives the span checker's figures on
+    // the record as it stands. (The run's second pass keeps the bars it
+    // laid as its own, so a span is designed again, as the next run would.)
+    const auto campata = LeggiCampataRisultati(t.Base, 0);
+    const auto rc = RiverificaCampata(t.E->Modello, *campata, t.Base);
+    ASSERT_NE(rc.Record, nullptr);
+    auto attesa = *campata;
+    {
+        checkdata::ImpostaNomeFileTmp(t.Base);
+        TRisorseVerifica ris(t.E->Modello, t.Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampata(attesa, ris, TRegistroVerificatori::Predefinito());
+    }
+    EXPECT_EQ(rc.Record->EsitoVerifica, attesa.EsitoVerifica);
+    const auto a = attesa.Mat_CA.PreFle(0), b = rc.Record->Mat_CA.PreFle(0);
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
+        EXPECT_EQ(b.Get<float>(o + MomRes::CoeffSic), a.Get<float>(o + MomRes::CoeffSic)) << k;
+        EXPECT_EQ(b.Get<float>(o + MomRes::Mx), a.Get<float>(o + MomRes::Mx)) << k;
+    }
+}
+
+// A group's smallest factor: the "S" rows below it at any depth, the
+// "no demand" dash and rows of other captions left out.
+TEST(RisultatiElementi, CoefficienteMinimoDiUnGruppo)
+{
+    TRisultatiElemento r;
+    const int slv = r.Aggiungi(-1, "Slv");
+    const int fl = r.Aggiungi(slv, "Flessione");
+    r.Aggiungi(fl, "Msd [daNm]", "0.50");
+    r.Aggiungi(fl, "S", "2.86", 0);
+    const int cm = r.Aggiungi(slv, "Composta");
+    r.Aggiungi(cm, "S compressione", "0.94", 1);
+    r.Aggiungi(cm, "S taglio", "-", 0);
+    r.Aggiungi(cm, "Sforzo [daN]", "0.10");
+    const int vuoto = r.Aggiungi(slv, "Dati");
+    r.Aggiungi(vuoto, "Luce [cm]", "500");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(CoeffMinimoFigli(r, slv))].Valore, "0.94");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(CoeffMinimoFigli(r, fl))].Valore, "2.86");
+    EXPECT_EQ(CoeffMinimoFigli(r, vuoto), -1);
+    // On a column of the example: the limit-state group's smallest factor
+    // is the least of its checks'.
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto rc = RisultatiColonnaCA(*LeggiColonnaRisultati(t.Base, 0), true);
+    const int g = rc.Cerca(-1, "Slv");
+    ASSERT_GE(g, 0);
+    const int m = CoeffMinimoFigli(rc, g);
+    ASSERT_GE(m, 0);
+    double atteso = 1e30;
+    for (std::size_t i = 0; i < rc.Righe.size(); ++i) {
+        int q = static_cast<int>(i);
+        while (q >= 0 && q != g)
+            q = rc.Righe[static_cast<std::size_t>(q)].Padre;
+        if (q == g && rc.Righe[i].Didascalia == "S" && rc.Righe[i].Valore != "-")
+            atteso = std::min(atteso, std::stod(rc.Righe[i].Valore));
+    }
+    EXPECT_DOUBLE_EQ(std::stod(rc.Righe[static_cast<std::size_t>(m)].Valore), atteso);
 }

@@ -475,3 +475,166 @@ TEST(RisultatiPareti, PareteGenericaDaiCodici)
     EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
     EXPECT_EQ(r.Percorso("Slc"), -1);
 }
+
+// Each plain wall storey's cases as its checker forms them (the largest
+// in-plane moment with the greatest and the least axial force), the one the
+// record keeps marked: every case inside its slice exactly when its factor
+// is at least 1, 2 % short of or beyond the curve when scaled by it. A wall
+// with openings keeps its governing demand and says why.
+TEST(RisultatiPareti, CasiDellaParetePerFette)
+{
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    int sezioni = 0, casi = 0, aperture = 0, fuori = 0;
+    for (const auto& p : t.Pareti) {
+        if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
+            continue;
+        const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
+        SCOPED_TRACE(nome);
+        if (p->New_Slu.DOP.size() != 2) {
+            if (aperture++ == 0) {
+                auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
+                CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, FileCalcoloRisultati(t.E->Base));
+                ASSERT_EQ(f.Casi.size(), 1u);
+                EXPECT_NE(f.NotaCasi.find("Parete con aperture"), std::string::npos) << f.NotaCasi;
+            }
+            continue;
+        }
+        for (int s = 0; s < 2; ++s) {
+            const uint8_t* c = p->New_Slu.DOP[static_cast<std::size_t>(s)].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            if (c[PezzoPareteCA::CodDati])
+                continue;
+            auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, s);
+            CasiDominioPareteCA(f, t.E->Modello, *p, 0, s, FileCalcoloRisultati(t.E->Base));
+            EXPECT_EQ(f.NotaCasi, "");
+            ASSERT_GE(f.Casi.size(), 1u);
+            ++sezioni;
+            const int g = f.CasoGovernante();
+            ASSERT_GE(g, 0);
+            EXPECT_NEAR(f.Casi[static_cast<std::size_t>(g)].N, f.NEd, 0.01 + 1e-6 * std::fabs(f.NEd));
+            for (const auto& q : f.Casi) {
+                EXPECT_TRUE(q.Nome() == "N massimo" || q.Nome() == "N minimo") << q.Nome();
+                EXPECT_NEAR(q.Mx, f.MxEd, 1e-4 + 1e-6 * f.MxEd);
+                if (!q.Governa)
+                    // The record keeps the case of the least factor (its own
+                    // section routine against the section engine: 2 %).
+                    EXPECT_GE(q.CoeffSic, 0.98 * f.CoeffSic) << q.Nome();
+            }
+            if (f.Casi.size() == 2)
+                EXPECT_GT(f.Casi[0].N, f.Casi[1].N);
+            for (std::size_t i = 0; i < f.Casi.size(); ++i) {
+                const auto& q = f.Casi[i];
+                if (q.CoeffSic >= 9999 || q.Mx < 1.0 || !(q.N > f.Nt && q.N < f.Nc) || std::fabs(q.CoeffSic - 1) < 0.02)
+                    continue;
+                ++casi;
+                const auto d = f.FettaCaso(i);
+                EXPECT_EQ(d.Contiene(q.Mx, 0.0), q.CoeffSic >= 1.0) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_TRUE(d.Contiene(0.98 * q.CoeffSic * q.Mx, 0.0)) << q.Nome() << " S=" << q.CoeffSic;
+                EXPECT_FALSE(d.Contiene(1.02 * q.CoeffSic * q.Mx, 0.0)) << q.Nome() << " S=" << q.CoeffSic;
+                fuori += q.CoeffSic < 1.0;
+            }
+        }
+    }
+    EXPECT_GT(sezioni, 4);
+    EXPECT_GT(casi, 4);
+    EXPECT_GT(aperture, 0);
+
+    // No calculation: the record's demand alone, with the reason.
+    for (const auto& p : t.Pareti)
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2) {
+            auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
+            CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, t.E->Base + ".nessuno");
+            ASSERT_EQ(f.Casi.size(), 1u);
+            EXPECT_NE(f.NotaCasi.find("Casi di carico non disponibili"), std::string::npos) << f.NotaCasi;
+            break;
+        }
+}
+
+// What a designed storey keeps beside its sections: the in-plane factor
+// MRd / MEd of each section, the service stresses and cracks of the
+// combinations that ran (a stress beyond its limit failed, with its
+// message), the detailing findings told without failing the wall.
+TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
+{
+    namespace E = ElemPareteCA;
+    namespace Z = PezzoPareteCA;
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const checkdata::TParete* base = nullptr;
+    for (const auto& p : t.Pareti)
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2 &&
+            !p->New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati]) {
+            base = p.get();
+            break;
+        }
+    ASSERT_NE(base, nullptr);
+    auto p = std::make_unique<checkdata::TParete>(*base);
+    uint8_t* e = p->New_Slu.DOP[0].data();
+    auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    std::memset(e + E::Effettuate + E::EffTens, 0, 6);
+    e[E::Effettuate + E::EffTens + 0] = 1;      // characteristic stresses
+    e[E::Effettuate + E::EffFess + 2] = 1;      // quasi-permanent cracks
+    uint8_t* te = e + E::TE_R;
+    scrivi(te, 0, -25000.0f);                   // compression, the solver's sign
+    scrivi(te, 4, 1.5e6f);
+    scrivi(te, 8, 2.0e4f);
+    scrivi(te, 12, 3600.0f);
+    scrivi(te, 16, 150.0f);
+    scrivi(te, 20, 2100.0f);
+    scrivi(te, 24, 160.0f);
+    scrivi(te, 28, 150.0f / 160.0f);
+    te[36] = 0;
+    uint8_t* fq = e + E::Fess_QP;
+    scrivi(fq, 0, -18000.0f);
+    scrivi(fq, 4, 9.0e5f);
+    scrivi(fq, 8, 0.0f);
+    scrivi(fq, 12, 0.3f);
+    scrivi(fq, 16, 0.21f);
+    scrivi(fq, 20, 0.3f / 0.21f);
+    uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    cod[ByteProgParete::FiLegature] = 70;
+
+    const auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 0);
+    const std::string tn = "Sle/Stato limite di limitazione delle tensioni/Caratteristica/";
+    EXPECT_NEAR(ValRisPar(r, tn + "Nsd [daN]"), 25000, 0.5);
+    EXPECT_NEAR(ValRisPar(r, tn + "Msdxz [daNm]"), 15000, 0.005);
+    // Captions with a "/" of their own are found inside their group.
+    const int gc = r.Percorso(tn.substr(0, tn.size() - 1));
+    auto sigma = [&](const char* c) {
+        const int i = r.Cerca(gc, c);
+        EXPECT_GE(i, 0) << c;
+        return i < 0 ? std::nan("") : std::stod(r.Righe[static_cast<std::size_t>(i)].Valore);
+    };
+    EXPECT_NEAR(sigma("σ C [daN/cm²]"), 160, 0.005);
+    EXPECT_NEAR(sigma("σ Clim [daN/cm²]"), 150, 0.005);
+    EXPECT_NEAR(sigma("σ S [daN/cm²]"), 2100, 0.005);
+    EXPECT_NEAR(sigma("σ Slim [daN/cm²]"), 3600, 0.005);
+    EXPECT_NEAR(ValRisPar(r, tn + "S"), 0.94, 0.005);
+    EXPECT_EQ(RigaRisPar(r, tn + "S").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, tn + "S").Messaggio, TestoCodicePareteCA(CodPareteCATensioni));
+    EXPECT_EQ(RigaRisPar(r, "Sle").Esito, 1);
+    EXPECT_EQ(r.Percorso("Sle/Stato limite di limitazione delle tensioni/Frequente"), -1);
+    const std::string fs = "Sle/Fessurazione/Quasi permanente/";
+    EXPECT_NEAR(ValRisPar(r, fs + "Wk [mm]"), 0.21, 0.005);
+    EXPECT_NEAR(ValRisPar(r, fs + "Wk max [mm]"), 0.30, 0.005);
+    EXPECT_NEAR(ValRisPar(r, fs + "S"), 1.43, 0.005);
+    EXPECT_EQ(RigaRisPar(r, "Sle/Fessurazione").Esito, 0);
+    const int pr = r.Percorso("Prescrizioni di normativa");
+    ASSERT_GE(pr, 0);
+    const int riga = r.Cerca(pr, TestoCodiceProgettoParete(70));
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, -1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "Segnalazione");
+    // The in-plane factor of each section as MRd stands to MEd.
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+        const std::string dp = std::string("Slv/") + (s == 0 ? "Sezione inferiore" : "Sezione superiore") +
+                               "/Flessione Composta/Direzione piano medio/S";
+        EXPECT_NEAR(ValRisPar(r, dp), FRisPar(v, Z::MRd) / FRisPar(v, Z::MEd), 0.0051) << dp;
+        EXPECT_EQ(RigaRisPar(r, dp).Esito, FRisPar(v, Z::MRd) >= FRisPar(v, Z::MEd) ? 0 : 1);
+    }
+    // The record without them: no such groups.
+    const auto r0 = RisultatiPareteRegolareCA(*base, NormaRisPar(), 0);
+    EXPECT_EQ(r0.Percorso("Sle"), -1);
+    EXPECT_EQ(r0.Percorso("Prescrizioni di normativa"), -1);
+}

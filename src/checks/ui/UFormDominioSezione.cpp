@@ -124,14 +124,16 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
         ListaCasi->setCurrentItem(governa);
     ListaCasi->blockSignals(false);
 
-    // The section with its bars.
+    // The section with its bars, as it stands (a span's is turned for the
+    // engine).
+    const quarnet::TSezioneNew& vista = f.Disegno.Poligoni.empty() ? f.Sezione.Sezione : f.Disegno;
     std::map<int, int> per;
-    for (const auto& b : f.Sezione.Sezione.Ferri)
+    for (const auto& b : vista.Ferri)
         ++per[b.DiamNom];
     QString t;
     for (const auto& [d, c] : per)
         t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
-    DisegnoSezione->Imposta(f.Sezione.Sezione, t);
+    DisegnoSezione->Imposta(vista, t);
     QString nota = QString::fromStdString(f.NotaDomanda);
     if (!fette_.NotaCasi.empty())
         nota += "\n" + QString::fromStdString(fette_.NotaCasi);

@@ -159,7 +159,11 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     split->setStretchFactor(1, 1);
 
     BtNascondi = new QPushButton("Nascondi", this);
+    Bt_Verifica = new QPushButton("Verifica", this);
+    Bt_Verifica->setToolTip("Verifica di nuovo l'elemento; il risultato è salvato solo se confermato");
+    Bt_Verifica->hide();
     auto* basso = new QHBoxLayout;
+    basso->addWidget(Bt_Verifica);
     basso->addStretch(1);
     basso->addWidget(BtNascondi);
     auto* v = new QVBoxLayout(this);
@@ -168,6 +172,11 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     v->addLayout(basso);
 
     connect(BtNascondi, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Bt_Verifica, &QPushButton::clicked, this, [this] {
+        // A copy: the call refills this window and may set a new one.
+        if (auto f = OnVerifica)
+            f();
+    });
     connect(NextInspector1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
         const auto pos = std::find(voci_.begin(), voci_.end(), it);
         if (pos != voci_.end())
@@ -213,6 +222,12 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
             NextInspector1->setItemWidget(voci_[i], 1, b);
         }
         voci_[i]->setExpanded(riga.Espansa);
+        // A group shows its smallest factor, read at a glance when closed.
+        if (riga.Dominio < 0 && riga.Valore.empty() && voci_[i]->childCount() > 0) {
+            const int m = checks::CoeffMinimoFigli(r, static_cast<int>(i));
+            if (m >= 0)
+                voci_[i]->setText(1, "S min " + QString::fromStdString(r.Righe[static_cast<std::size_t>(m)].Valore).trimmed());
+        }
     }
     TabSet1->blockSignals(true);
     while (TabSet1->count() > 0)
@@ -223,6 +238,7 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
     TabSet1->blockSignals(false);
     TabSet1->setMinimumHeight(TabSet1->sizeHint().height());
     PanelErrore->hide();
+    Bt_Verifica->setVisible(static_cast<bool>(OnVerifica));
     AggiornaDisegno();
 }
 

@@ -63,6 +63,10 @@ public:
     std::function<void(int k)> OnDominio;
     // The section of entry k for the picture; empty: no picture.
     std::function<quarnet::TSezioneNew(int k)> SezioneDi;
+    // "Verifica": checks the element again and refreshes the window; set by
+    // the dispatcher for the families that can (the button is hidden
+    // otherwise).
+    std::function<void()> OnVerifica;
 
     QTreeWidget* NextInspector1 = nullptr;
     QFrame* PanelErrore = nullptr;
@@ -70,6 +74,7 @@ public:
     QTabBar* TabSet1 = nullptr;
     TDisegnoSezioneCA* Disegno = nullptr;
     QPushButton* BtNascondi = nullptr;
+    QPushButton* Bt_Verifica = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

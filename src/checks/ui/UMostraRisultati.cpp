@@ -160,10 +160,131 @@ QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe,
     auto& w = FinestraRisultatiPer(chiave);
     w.SezioneDi = std::move(sezione);
     w.OnDominio = nullptr;
+    w.OnVerifica = nullptr;
     w.Mostra(righe);
     w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
     w.MostraIn(ospite);
     return &w;
+}
+
+// What a re-check ("Verifica") of a span or a column does: the family's
+// checker on the record shown, the window refilled with the new figures,
+// then the question; the result file is written only on "Sì". The record
+// shown stays the re-checked one either way (its caption says when it is
+// not saved).
+template <class R, class FRiverifica, class FSalva, class FMostra>
+void RiverificaDaFinestra(const std::shared_ptr<R>& rec, const nubrel::TInputMovra& m, const std::string& base,
+                          int indice, const char* nome, FRiverifica riverifica, FSalva salva, FMostra mostra)
+{
+    checks::TRiverifica<R> r;
+    try {
+        r = riverifica(m, *rec, base);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(std::string("Verifica non eseguita: ") + e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    mostra(r.Record, true);
+    std::string esito;
+    switch (r.Esito) {
+    case checks::TEsitoElemento::Superato: esito = "VERIFICATO"; break;
+    case checks::TEsitoElemento::Fallito: esito = "NON VERIFICATO"; break;
+    default: esito = "non verificabile"; break;
+    }
+    if (!r.Messaggio.empty())
+        esito += " (" + r.Messaggio + ")";
+    const std::string domanda = std::string(nome) + " " + std::to_string(indice + 1) + " verificato di nuovo: " +
+                                esito + ".\nSalvare il nuovo risultato nel file delle verifiche?";
+    if (vantor::dialoghi().Domanda(domanda) != vantor::TRisposta::Si)
+        return;
+    try {
+        salva(base, indice, *r.Record);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    mostra(r.Record, false);
+}
+
+const char* const NonSalvatoRisultati = " (nuova verifica non salvata)";
+
+void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCampata> campata,
+                     const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                     bool nonSalvata)
+{
+    // The run keeps the bars of each face of the check sections: the
+    // domain of a section with its bars and every load case (an older
+    // record without them says so when the button is pressed).
+    const nubrel::TInputMovra* m = &modello;
+    w.SezioneDi = [m, campata](int k) { return checks::SezioneCampataCAVerificata(*m, *campata, k).Sezione; };
+    w.OnDominio = [&w, m, campata, base](int k) {
+        ApriDominioSezioneRisultati(&w, [&] {
+            auto f = checks::FetteDominioCampataCA(*m, *campata, k);
+            checks::CasiDominioCampataCA(f, *m, *campata, k, checks::FileCalcoloRisultati(base));
+            return f;
+        });
+    };
+    w.OnVerifica = [&w, m, campata, base, indice, ospite] {
+        RiverificaDaFinestra(campata, *m, base, indice, "Campata", checks::RiverificaCampata,
+                             checks::SalvaCampataRisultati,
+                             [&](std::shared_ptr<checkdata::TCampata> r, bool nonSalvata) {
+                                 MostraCampataCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                             });
+    };
+    w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello)));
+    w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
+                     (nonSalvata ? NonSalvatoRisultati : ""));
+    w.MostraIn(ospite);
+}
+
+void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColonna> c,
+                     const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                     bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
+    w.OnDominio = [&w, m, c, base](int k) {
+        ApriDominioSezioneRisultati(&w, [&] {
+            // Every load case of the section beside the governing one.
+            auto f = checks::FetteDominioColonnaCA(*m, *c, k);
+            checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
+            return f;
+        });
+    };
+    w.OnVerifica = [&w, m, c, base, indice, ospite] {
+        RiverificaDaFinestra(c, *m, base, indice, "Pilastro", checks::RiverificaColonna,
+                             checks::SalvaColonnaRisultati,
+                             [&](std::shared_ptr<checkdata::TColonna> r, bool nonSalvata) {
+                                 MostraColonnaCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                             });
+    };
+    w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
+    w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1) +
+                     (nonSalvata ? NonSalvatoRisultati : ""));
+    w.MostraIn(ospite);
+}
+
+void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
+                    const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                    bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    w.OnDominioPezzo = [pw = &w, m, p, base](int pezzo, int k) {
+        ApriDominioSezioneRisultati(pw, [&] {
+            // The checker's cases of the section beside the governing one.
+            auto f = checks::FetteDominioPareteCA(*m, *p, pezzo, k);
+            checks::CasiDominioPareteCA(f, *m, *p, pezzo, k, checks::FileCalcoloRisultati(base));
+            return f;
+        });
+    };
+    w.OnVerifica = [&w, m, p, base, indice, ospite] {
+        RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,
+                             [&](std::shared_ptr<checkdata::TParete> r, bool nonSalvata) {
+                                 MostraPareteCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
+                             });
+    };
+    w.VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m,
+                          " - parete " + QString::number(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""));
+    w.MostraIn(ospite);
 }
 
 } // namespace
@@ -208,20 +329,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa trave");
-            auto& w = FinestraRisultatiPer(famiglia);
-            // The run keeps the bars of each face of the check sections: the
-            // domain of a section with its bars (an older record without
-            // them says so when the button is pressed).
-            std::shared_ptr<checkdata::TCampata> campata(std::move(c));
-            const nubrel::TInputMovra* m = &modello;
-            w.SezioneDi = [m, campata](int k) { return checks::SezioneCampataCAVerificata(*m, *campata, k).Sezione; };
-            w.OnDominio = [&w, m, campata](int k) {
-                ApriDominioRisultati(&w, [&] { return checks::DominioCampataCA(*m, *campata, k); });
-            };
-            w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello)));
-            w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1));
-            w.MostraIn(ospite);
-            return &w;
+            MostraCampataCA(FinestraRisultatiPer(famiglia), std::shared_ptr<checkdata::TCampata>(std::move(c)),
+                            modello, base, indice, ospite, false);
+            return FinestraRisultati(famiglia);
         }
         case F::Colonne: {
             std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice));
@@ -257,21 +367,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                             " - pilastro " + std::to_string(indice + 1), ospite);
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questo pilastro");
-            auto& w = FinestraRisultatiPer(famiglia);
-            const nubrel::TInputMovra* m = &modello;
-            w.SezioneDi = [m, c](int k) { return checks::SezioneColonnaCAVerificata(*m, *c, k).Sezione; };
-            w.OnDominio = [&w, m, c, base](int k) {
-                ApriDominioSezioneRisultati(&w, [&] {
-                    // Every load case of the section beside the governing one.
-                    auto f = checks::FetteDominioColonnaCA(*m, *c, k);
-                    checks::CasiDominioColonnaCA(f, *m, *c, k, checks::FileCalcoloRisultati(base));
-                    return f;
-                });
-            };
-            w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
-            w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1));
-            w.MostraIn(ospite);
-            return &w;
+            MostraColonnaCA(FinestraRisultatiPer(famiglia), c, modello, base, indice, ospite, false);
+            return FinestraRisultati(famiglia);
         }
         case F::Pareti: {
             std::shared_ptr<const checkdata::TParete> p(checks::LeggiPareteRisultati(base, indice));
@@ -282,12 +379,8 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                                    p->Re_Slu.Get<uint8_t>(0) == 0);
             if (p->Mater == checkdata::MatCA && !generica) {
                 auto* w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(&FinestraRisultatiPer(famiglia));
-                const nubrel::TInputMovra* m = &modello;
-                w->OnDominioPezzo = [w, m, p](int pezzo, int k) {
-                    ApriDominioSezioneRisultati(w, [&] { return checks::FetteDominioPareteCA(*m, *p, pezzo, k); });
-                };
-                w->VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m, didascalia);
-                w->MostraIn(ospite);
+                MostraPareteCA(*w, std::const_pointer_cast<checkdata::TParete>(p), modello, base, indice, ospite,
+                               false);
                 return w;
             }
             if (p->Mater == checkdata::MatCA)
@@ -303,6 +396,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             w.SenzaSchede();
             w.SezioneDi = nullptr;
             w.OnDominio = nullptr;
+            w.OnVerifica = nullptr;
             w.Mostra(righe);
             w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
             w.MostraIn(ospite);

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "checkdata/USolaiVerifiche.h"
@@ -140,7 +141,8 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
         };
         bt->click();
         MostraDominioRisultati = nullptr;
-        EXPECT_EQ(titolo, "Dominio N-M, sezione di mezzeria");
+        // The slice at the governing case's N, every case of the section listed.
+        EXPECT_EQ(titolo, "Dominio Mx-My, sezione di mezzeria");
         const float s = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + 24);
         EXPECT_EQ(esito, s >= 1 ? "Punto interno al dominio" : "Punto esterno al dominio") << "S " << s;
     }
@@ -459,19 +461,31 @@ TEST(FormRisultati, StrisciaENodoDellEsempio)
     EXPECT_TRUE(d.HaMostrato("danneggiato"));
 }
 
-TEST(FormRisultati, PlateaDellEsempioPareti)
+namespace {
+
+// The example of walls on a raft, calculated and checked once.
+esempio_test::TEsempioCalcolato& EsempioParetiFinestre()
 {
-    auto e = esempio_test::CalcolaEsempio("form_risultati_platea", true);
-    ASSERT_TRUE(e->Riuscito);
-    checkdata::ImpostaNomeFileTmp(e->Base);
-    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    {
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = esempio_test::CalcolaEsempio("form_risultati_pareti_esempio", true);
+        if (!e->Riuscito)
+            return *e;
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
         checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
-        checks::TRegistroVerificatori reg;
-        reg.RegistraRecord(F::Platee, checks::VerificatorePlateeCA);
-        mv.Verificatori = reg;
+        mv.NumThread = 2;
         mv.Esegui(false);
     }
+    return *e;
+}
+
+} // namespace
+
+TEST(FormRisultati, PlateaDellEsempioPareti)
+{
+    auto* e = &EsempioParetiFinestre();
+    ASSERT_TRUE(e->Riuscito);
     auto& dlg = DialoghiFinestre();
     auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Platee, 0, e->Base, e->Modello));
     ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
@@ -643,4 +657,154 @@ TEST(FormRisultati, MembratureDiAcciaioELegno)
     EXPECT_EQ(wi->windowTitle(), "Isolatore sismico - pilastro 1");
     EXPECT_EQ(wi->Voce(wi->Righe().Percorso("Slc/Carico verticale/S"))->text(1), "1.76");
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+}
+
+namespace {
+
+std::string ByteColonneFinestre(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    std::ifstream in(checkdata::NomeFileLavoro(checkdata::FileColonne().Suffisso()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// A column whose bars were edited (12 mm corner bars, not checked yet):
+// "Verifica" checks it again and shows the failing figures at once; the
+// result file changes only when the user answers "Sì".
+TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    {
+        auto c = checks::LeggiColonnaRisultati(base, 0);
+        auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto a = checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+            a.DiamA1 = 12;
+            a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+            std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+        }
+        checkdata::ImpostaNomeFileTmp(base);
+        c->FileWrite(0);
+        checkdata::TColonna::FileChiudi();
+    }
+    const std::string modificato = ByteColonneFinestre(base);
+    auto& dlg = DialoghiFinestre();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+    EXPECT_EQ(w->Bt_Verifica->text(), "Verifica");
+    const int s = RigaFinestra(*w, "Slv/Flessione Composta Deviata/Piede/S");
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s)].Esito, 0);   // the stale figures still pass
+
+    // "No": the new figures shown, nothing written.
+    dlg.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(dlg.mostrati[0].tipo, vantor::TTipoMessaggio::Domanda);
+    EXPECT_NE(dlg.mostrati[0].testo.find("Pilastro 1 verificato di nuovo: NON VERIFICATO"), std::string::npos)
+        << dlg.mostrati[0].testo;
+    EXPECT_EQ(w->windowTitle(), "Pilastro CA - pilastro 1 (nuova verifica non salvata)");
+    const int s2 = RigaFinestra(*w, "Slv/Flessione Composta Deviata/Piede/S");
+    ASSERT_GE(s2, 0);
+    EXPECT_EQ(w->Righe().Righe[static_cast<std::size_t>(s2)].Esito, 1);
+    EXPECT_EQ(ByteColonneFinestre(base), modificato);
+    // The closed groups tell their smallest factor.
+    const int slv = RigaFinestra(*w, "Slv");
+    ASSERT_GE(slv, 0);
+    const int m = checks::CoeffMinimoFigli(w->Righe(), slv);
+    ASSERT_GE(m, 0);
+    EXPECT_EQ(w->Voce(slv)->text(1).toStdString(), "S min " + w->Righe().Righe[static_cast<std::size_t>(m)].Valore);
+    EXPECT_LT(std::stod(w->Righe().Righe[static_cast<std::size_t>(m)].Valore), 1.0);
+
+    // "Sì": the re-checked record in the file, the window's caption plain.
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(w->windowTitle(), "Pilastro CA - pilastro 1");
+    EXPECT_NE(ByteColonneFinestre(base), modificato);
+    const auto letto = checks::LeggiColonnaRisultati(base, 0);
+    EXPECT_EQ(letto->EsitoVerifica, checkdata::EV_KO);
+    const auto r = checks::RisultatiColonnaCA(*letto, true);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slv/Flessione Composta Deviata/Piede/S"))].Esito, 1);
+
+    // Families without a re-check show no button.
+    auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello));
+    ASSERT_NE(wn, nullptr);
+    EXPECT_FALSE(wn->Bt_Verifica->isVisibleTo(wn));
+    w->hide();
+    wn->hide();
+    checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+namespace {
+
+// Opens every record of every family of a checked example through the
+// dispatcher, as clicks on the elements do: each gives a window and no
+// message; a family stops at its first absent element (or has no file).
+// Returns the number of windows per family.
+std::map<F, int> ApriOgniFamiglia(const std::string& base, const nubrel::TInputMovra& m)
+{
+    std::map<F, int> aperte;
+    for (int fi = 0; fi < static_cast<int>(F::Nessuna); ++fi) {
+        const F f = static_cast<F>(fi);
+        for (int k = 0; k < 2000; ++k) {
+            auto& dlg = DialoghiFinestre();
+            QWidget* w = MostraRisultatiElemento(f, k, base, m);
+            if (!w) {
+                const std::string testo = dlg.mostrati.empty() ? std::string() : dlg.mostrati.back().testo;
+                const bool fine = testo.find("assente dai risultati") != std::string::npos ||
+                                  testo.find("non trovati") != std::string::npos;
+                EXPECT_TRUE(fine) << "famiglia " << fi << " elemento " << k + 1 << ": " << testo;
+                break;
+            }
+            EXPECT_TRUE(dlg.mostrati.empty()) << "famiglia " << fi << " elemento " << k + 1 << ": "
+                                              << dlg.mostrati.front().testo;
+            EXPECT_TRUE(w->isVisible());
+            if (auto* r = qobject_cast<TFormRisultatiElemento*>(w)) {
+                EXPECT_GT(r->NextInspector1->topLevelItemCount(), 0) << "famiglia " << fi << " elemento " << k + 1;
+            }
+            w->hide();
+            ++aperte[f];
+        }
+    }
+    return aperte;
+}
+
+} // namespace
+
+// The dispatcher opens a window for every element of every family the
+// framed example and the example of walls on a raft have.
+TEST(FormRisultati, OgniFamigliaDegliEsempiApreLaSuaFinestra)
+{
+    auto& t = EsempioFinestre();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto telaio = ApriOgniFamiglia(t.Base, t.E->Modello);
+    for (F f : {F::Campate, F::Colonne, F::NodiStru, F::Solai})
+        EXPECT_GT(telaio.count(f) ? telaio.at(f) : 0, 0) << static_cast<int>(f);
+
+    auto* e = &EsempioParetiFinestre();
+    ASSERT_TRUE(e->Riuscito);
+    const auto pareti = ApriOgniFamiglia(e->Base, e->Modello);
+    for (F f : {F::Pareti, F::Platee})
+        EXPECT_GT(pareti.count(f) ? pareti.at(f) : 0, 0) << static_cast<int>(f);
+    std::string elenco;
+    for (const auto& [f, n] : telaio)
+        elenco += " " + std::to_string(static_cast<int>(f)) + ":" + std::to_string(n);
+    elenco += " |";
+    for (const auto& [f, n] : pareti)
+        elenco += " " + std::to_string(static_cast<int>(f)) + ":" + std::to_string(n);
+    RecordProperty("finestre", elenco);
+    checkdata::ImpostaNomeFileTmp(t.Base);
 }

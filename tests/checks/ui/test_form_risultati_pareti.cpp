@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
+#include <fstream>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -207,4 +209,99 @@ TEST(FormRisultatiPareti, TelaioAgganciaAffiancateEChiudeConLaFinestra)
     EXPECT_EQ(di_nuovo->parentWidget(), nullptr);
     EXPECT_EQ(qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(di_nuovo)->TC_Maschio->tabText(0), "Strato 1");
     di_nuovo->hide();
+}
+
+// A plain wall's section domain lists the cases its checker formed: the
+// largest in-plane moment with the greatest and with the least N, the one
+// the record keeps in bold and chosen, each marked by its factor.
+TEST(FormRisultatiPareti, DominioDellaPareteConISuoiDueCasi)
+{
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Semplice, 0);
+    DialoghiFinPar();
+    auto* w = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(
+        MostraRisultatiElemento(F::Pareti, t.Semplice, t.E->Base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    const std::string sl = checks::DidascaliaStatoLimite(checks::NormaRisultatiModello(t.E->Modello));
+    std::vector<std::string> casi;
+    std::string governa, nota;
+    MostraDominioRisultati = [&](TFormDominio& d) {
+        auto* f = dynamic_cast<TFormDominioSezione*>(&d);
+        ASSERT_NE(f, nullptr);
+        for (int i = 0; i < f->ListaCasi->topLevelItemCount(); ++i)
+            casi.push_back(f->ListaCasi->topLevelItem(i)->text(0).toStdString());
+        if (auto* g = f->ListaCasi->currentItem(); g && g->font(0).bold())
+            governa = g->text(0).toStdString();
+        nota = f->LabelNota->text().toStdString();
+    };
+    auto* bt = BottoneFinPar(*w, sl + "/Sezione inferiore/Dominio");
+    ASSERT_NE(bt, nullptr);
+    bt->click();
+    MostraDominioRisultati = nullptr;
+    ASSERT_EQ(casi.size(), 2u) << nota;
+    EXPECT_EQ(casi[0].rfind("N massimo", 0), 0u);
+    EXPECT_EQ(casi[1].rfind("N minimo", 0), 0u);
+    EXPECT_NE(governa.find("governa"), std::string::npos);
+    EXPECT_EQ(nota.find("non disponibili"), std::string::npos) << nota;
+    w->hide();
+}
+
+// "Verifica" on a plain wall: checked again by the wall checker, the same
+// figures as the run's (nothing changed), the file written only on "Sì".
+TEST(FormRisultatiPareti, VerificaDiNuovoUnaParete)
+{
+    namespace fs = std::filesystem;
+    auto& t = EsempioFinPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Semplice, 0);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_pareti_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    auto leggi = [&] {
+        checkdata::ImpostaNomeFileTmp(base);
+        std::ifstream in(checkdata::NomeFileLavoro(checkdata::FilePareti().Suffisso()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string prima = leggi();
+    DialoghiFinPar();
+    auto* scriptati = dynamic_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
+    ASSERT_NE(scriptati, nullptr);
+    auto& dlg = *scriptati;
+    dlg.mostrati.clear();
+    auto* w = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(
+        MostraRisultatiElemento(F::Pareti, t.Semplice, base, t.E->Modello));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+    std::vector<std::string> righe;
+    for (const auto& r : w->Righe().Righe)
+        righe.push_back(r.Didascalia + "=" + r.Valore);
+    dlg.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_NE(dlg.mostrati[0].testo.find("Parete " + std::to_string(t.Semplice + 1) + " verificato di nuovo"),
+              std::string::npos)
+        << dlg.mostrati[0].testo;
+    EXPECT_TRUE(w->windowTitle().endsWith("(nuova verifica non salvata)")) << w->windowTitle().toStdString();
+    std::vector<std::string> dopo;
+    for (const auto& r : w->Righe().Righe)
+        dopo.push_back(r.Didascalia + "=" + r.Valore);
+    EXPECT_EQ(dopo, righe);
+    EXPECT_EQ(leggi(), prima);
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    EXPECT_FALSE(w->windowTitle().endsWith("(nuova verifica non salvata)"));
+    const auto p = checks::LeggiPareteRisultati(base, t.Semplice);
+    const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(t.E->Modello), 0);
+    std::vector<std::string> letto;
+    for (const auto& q : r.Righe)
+        letto.push_back(q.Didascalia + "=" + q.Valore);
+    EXPECT_EQ(letto, righe);
+    w->hide();
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
 }

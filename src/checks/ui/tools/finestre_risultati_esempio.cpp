@@ -2,12 +2,15 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|parete-ca|
+//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
 //                                       muratura-armata|muratura-ec] [numero]
 //
+// "riverifica" a column whose bars were edited to 12 mm corners, its
+// window showing the old figures, and "Verifica" pressed on it (the
+// question whether to save comes up over the new figures);
 // "dominio-trave" opens a span's window and the domain of its middle
 // section; "dominio" opens the interaction domain of the column's foot
 // section in slices (the combination's first) with the section drawn; "nm" the axial
@@ -35,6 +38,8 @@
 // checked again as reinforced masonry, and to the Eurocode.
 #include <QApplication>
 #include <QSplitter>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cmath>
 #include <cstdlib>
@@ -328,10 +333,12 @@ int main(int argc, char** argv)
         if (w)
             ApriTuttoRisultati(w);
         auto c = checks::LeggiCampataRisultati(base, numero - 1);
-        TFormDominio d;
+        TFormDominioSezione d;
         try {
-            d.Imposta(checks::DominioCampataCA(m, *c, 1));
-            d.move(760, 0);
+            auto f = checks::FetteDominioCampataCA(m, *c, 1);
+            checks::CasiDominioCampataCA(f, m, *c, 1, checks::FileCalcoloRisultati(base));
+            d.ImpostaFette(f);
+            d.move(200, 300);
             d.show();
         } catch (const std::exception& e) {
             std::cerr << e.what() << "\n";
@@ -340,7 +347,9 @@ int main(int argc, char** argv)
     } else if (tipo == "dominio-parete") {
         auto p = checks::LeggiPareteRisultati(base, elemento - 1);
         TFormDominioSezione w;
-        w.ImpostaFette(checks::FetteDominioPareteCA(m, *p, 0, 0));
+        auto f = checks::FetteDominioPareteCA(m, *p, 0, 0);
+        checks::CasiDominioPareteCA(f, m, *p, 0, 0, checks::FileCalcoloRisultati(base));
+        w.ImpostaFette(f);
         w.show();
         r = app.exec();
     } else if (tipo == "dock") {
@@ -376,9 +385,28 @@ int main(int argc, char** argv)
         MostraRisultatiElemento(F::Pareti, std::max(1, PrimaPareteCA(basep, true)) - 1, basep, mp, dock.PanelDock);
         dock.show();
         r = app.exec();
-    } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole") {
+    } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole" || tipo == "riverifica") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
-        if (tipo == "pilastro-debole") {
+        if (tipo == "riverifica") {
+            // Bars edited (12 mm corners) but not checked: the window shows
+            // the old figures, then "Verifica" is pressed as the user would.
+            auto pf = c->Mat_CA.PreFle(0);
+            for (std::size_t s = 0; s < 3; ++s) {
+                auto a = checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s);
+                a.DiamA1 = 12;
+                a.NumFerriContInf = a.NumFerriContSup = a.NumFerriCD = 0;
+                std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &a, 96);
+            }
+            checkdata::ImpostaNomeFileTmp(base);
+            c->FileWrite(numero - 1);
+            checkdata::TColonna::FileChiudi();
+            auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, numero - 1, base, m));
+            if (w) {
+                ApriTuttoRisultati(w);
+                QTimer::singleShot(800, w, [w] { w->Bt_Verifica->click(); });
+            }
+            r = app.exec();
+        } else if (tipo == "pilastro-debole") {
             // Corner bars of 12 mm only: the column fails.
             auto pf = c->Mat_CA.PreFle(0);
             for (std::size_t s = 0; s < 3; ++s) {
