@@ -293,11 +293,11 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     const auto nodi = LeggiNodiV(t.Uno.Base);
     ASSERT_GT(nodi.size(), 13u);
     const auto& n = nodi[13];
-    ASSERT_EQ(n.Piano, 1);
-    ASSERT_EQ(n.Nodo, 5);
+    ASSERT_EQ(+n.Piano, 1);
+    ASSERT_EQ(+n.Nodo, 5);
     EXPECT_FALSE(n.Confinato);
-    EXPECT_FLOAT_EQ(n.xy_width, 50);
-    EXPECT_FLOAT_EQ(n.xy_height, 50);
+    EXPECT_FLOAT_EQ(+n.xy_width, 50);
+    EXPECT_FLOAT_EQ(+n.xy_height, 50);
     // The figures the hand check starts from: the end resisting moments of
     // the bars the beam lines lay (the run's second check of the spans),
     // within 0.05% of a strip integration of those bars (4Ø16 / 6Ø16 along
@@ -327,27 +327,27 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_EQ(barre.first, 14);
     EXPECT_EQ(barre.second, 8);
     const auto& b = n.Confinamento_Slu;
-    EXPECT_NEAR(b.N_X, 35740.27, 0.5);
+    EXPECT_NEAR(+b.N_X, 35740.27, 0.5);
     EXPECT_TRUE(b.Eseguita);
     // Vjbd X = 1.1 (1.965129e6 + 1.327723e6)/(0.9·45) = 89435.50 daN, Y
     // 1.1 (1.769260e6 + 1.523580e6)/(0.9·45) = 89435.16 daN; η = 0.48 (1 -
     // 25/250) = 0.432, νd = 0.1009, hjc = 41: VRd = 109833 daN, ratios 1.23
     // and 1.23; the stirrups need 21.01 and 21.01 cm², 12/50 gives 18.10
     // (ratio 0.86): code 100.
-    EXPECT_NEAR(b.Cls.Rx, 89435.500, 1.0);
-    EXPECT_NEAR(b.Cls.Ry, 89435.163, 1.0);
-    EXPECT_NEAR(b.Cls.eta, 0.432, 1e-6);
-    EXPECT_NEAR(b.Cls.nid, 0.100914, 1e-5);
-    EXPECT_FLOAT_EQ(b.Cls.scx, 1.23f);
-    EXPECT_FLOAT_EQ(b.Cls.scy, 1.23f);
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, 1.23f);
-    EXPECT_EQ(b.Cls.CodeSnc_X, 0);
-    EXPECT_EQ(b.Arm.fi, 12);
-    EXPECT_FLOAT_EQ(b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, 0.86f);
-    EXPECT_EQ(b.Arm.CodeSnt_X, ErroreNodoStaffe);
+    EXPECT_NEAR(+b.Cls.Rx, 89435.500, 1.0);
+    EXPECT_NEAR(+b.Cls.Ry, 89435.163, 1.0);
+    EXPECT_NEAR(+b.Cls.eta, 0.432, 1e-6);
+    EXPECT_NEAR(+b.Cls.nid, 0.100914, 1e-5);
+    EXPECT_FLOAT_EQ(+b.Cls.scx, 1.23f);
+    EXPECT_FLOAT_EQ(+b.Cls.scy, 1.23f);
+    EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, 1.23f);
+    EXPECT_EQ(+b.Cls.CodeSnc_X, 0);
+    EXPECT_EQ(+b.Arm.fi, 12);
+    EXPECT_FLOAT_EQ(+b.Arm.Inter, 50);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 0.86f);
+    EXPECT_EQ(+b.Arm.CodeSnt_X, ErroreNodoStaffe);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
-    EXPECT_EQ(n.EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_KO);
     // Hierarchy: 6194768/(1.1 (1.965129e6 + 1.327723e6)) = 1.71 along X,
     // /(1.1 (1.769260e6 + 1.523580e6)) = 1.71 along Y.
     const auto& g = n.GerRes;
@@ -362,7 +362,7 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     // judged.
     EXPECT_TRUE(n.VerDiamTravi.Eseguita);
     EXPECT_TRUE(n.VerDiamTravi.EsitoX);
-    EXPECT_EQ(n.VerDiamTravi.fiX_Lim_Out, 32);
+    EXPECT_EQ(+n.VerDiamTravi.fiX_Lim_Out, 32);
 }
 
 // The example's 36 nodes through the run: the 9 at the foot of the columns
@@ -394,13 +394,13 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     for (const auto& n : LeggiNodiV(t.Uno.Base)) {
         SCOPED_TRACE(n.Piano * 100 + n.Nodo);
         if (n.Piano == 0) {
-            EXPECT_EQ(n.EsitoVerifica, checkdata::EV_None);
+            EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_None);
             continue;
         }
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
         const bool angolo = n.Nodo == 1 || n.Nodo == 3 || n.Nodo == 7 || n.Nodo == 9;
         const bool passa = n.Piano == 3 || angolo;
-        EXPECT_EQ(n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(+n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
         gerarchie += n.GerRes.VerEseguita ? 1 : 0;
         EXPECT_EQ(bool(n.GerRes.VerEseguita), n.Piano != 3);
     }
@@ -645,17 +645,17 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     for (const auto& n : nodi) {
         SCOPED_TRACE(n.Piano * 100 + n.Nodo);
         if (n.Piano == 0) {
-            EXPECT_EQ(n.EsitoVerifica, checkdata::EV_None);
+            EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_None);
             continue;
         }
         EXPECT_TRUE(n.Confinamento_Slu.Eseguita);
-        EXPECT_NE(n.EsitoVerifica, checkdata::EV_None);
+        EXPECT_NE(+n.EsitoVerifica, checkdata::EV_None);
         // No joint stirrups are designed for an existing joint.
-        EXPECT_EQ(n.Confinamento_Slu.Arm.fi, 0);
+        EXPECT_EQ(+n.Confinamento_Slu.Arm.fi, 0);
     }
     const auto& n = nodi[13];
-    ASSERT_EQ(n.Piano, 1);
-    ASSERT_EQ(n.Nodo, 5);
+    ASSERT_EQ(+n.Piano, 1);
+    ASSERT_EQ(+n.Nodo, 5);
     const auto& b = n.Confinamento_Slu;
     // The hand check of the joint from the solver's own diagrams, read
     // here member by member: per seismic combination of SLV the beams' end
@@ -667,24 +667,24 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     // 50 x 50 column with the least compression of the combination;
     // tension against 0.3 √fc, compression against 0.5 fc, fc = fck/1.5.
     const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0);
-    EXPECT_EQ(b.Arm.NumCombVerX, mano.CombX);
-    EXPECT_NEAR(b.Cls.Rx, mano.Vx, 0.5);
-    EXPECT_NEAR(b.Cls.Ry, mano.Vy, 0.5);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(mano.RapportoTX));
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_Y, static_cast<float>(mano.RapportoTY));
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_X, static_cast<float>(mano.RapportoCX));
-    EXPECT_FLOAT_EQ(b.Cls.SigNc_Y, static_cast<float>(mano.RapportoCY));
+    EXPECT_EQ(+b.Arm.NumCombVerX, mano.CombX);
+    EXPECT_NEAR(+b.Cls.Rx, mano.Vx, 0.5);
+    EXPECT_NEAR(+b.Cls.Ry, mano.Vy, 0.5);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, static_cast<float>(mano.RapportoTX));
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_Y, static_cast<float>(mano.RapportoTY));
+    EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, static_cast<float>(mano.RapportoCX));
+    EXPECT_FLOAT_EQ(+b.Cls.SigNc_Y, static_cast<float>(mano.RapportoCY));
     // riferimenti/nodi_esistenti_modello.py from the governing combination's
     // moments, caps, axial force and column shear that ManoNodoEsistente
     // prints.
-    EXPECT_NEAR(b.Cls.Rx, RifVxSito, 1.0);
-    EXPECT_FLOAT_EQ(b.Arm.SigNt_X, static_cast<float>(RifRtXSito));
+    EXPECT_NEAR(+b.Cls.Rx, RifVxSito, 1.0);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, static_cast<float>(RifRtXSito));
     // The analysis' joint shear stays below the beams at yield (the cap).
-    EXPECT_LT(b.Cls.Rx, mano.VxSnervamento);
-    EXPECT_EQ(b.Arm.CodeSnt_X != 0, b.Arm.SigNt_X < 1.0f);
-    EXPECT_EQ(b.Cls.CodeSnc_X != 0, b.Cls.SigNc_X < 1.0f);
-    EXPECT_FLOAT_EQ(b.CoeffSic_X, std::min(b.Arm.SigNt_X, b.Cls.SigNc_X));
-    EXPECT_EQ(n.EsitoVerifica, b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
+    EXPECT_LT(+b.Cls.Rx, mano.VxSnervamento);
+    EXPECT_EQ(+b.Arm.CodeSnt_X != 0, b.Arm.SigNt_X < 1.0f);
+    EXPECT_EQ(+b.Cls.CodeSnc_X != 0, b.Cls.SigNc_X < 1.0f);
+    EXPECT_FLOAT_EQ(+b.CoeffSic_X, std::min(+b.Arm.SigNt_X, +b.Cls.SigNc_X));
+    EXPECT_EQ(+n.EsitoVerifica, b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
                                    ? checkdata::EV_KO
                                    : checkdata::EV_OK);
     // The log names a failing joint, the direction and the ratio.
@@ -717,14 +717,14 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     const auto passoNodi = LeggiNodiV(e->Base);
     const auto& bp = passoNodi[13].Confinamento_Slu;
     ASSERT_TRUE(bp.Eseguita);
-    EXPECT_LT(bp.Cls.Rx, b.Cls.Rx);
-    EXPECT_GT(bp.Arm.SigNt_X, b.Arm.SigNt_X);
+    EXPECT_LT(+bp.Cls.Rx, b.Cls.Rx);
+    EXPECT_GT(+bp.Arm.SigNt_X, b.Arm.SigNt_X);
     const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3);
-    EXPECT_NEAR(bp.Cls.Rx, manoPasso.Vx, 0.5);
-    EXPECT_FLOAT_EQ(bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
-    EXPECT_FLOAT_EQ(bp.Cls.SigNc_X, static_cast<float>(manoPasso.RapportoCX));
-    EXPECT_NEAR(bp.Cls.Rx, RifVxPasso, 1.0);
-    EXPECT_FLOAT_EQ(bp.Arm.SigNt_X, static_cast<float>(RifRtXPasso));
+    EXPECT_NEAR(+bp.Cls.Rx, manoPasso.Vx, 0.5);
+    EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
+    EXPECT_FLOAT_EQ(+bp.Cls.SigNc_X, static_cast<float>(manoPasso.RapportoCX));
+    EXPECT_NEAR(+bp.Cls.Rx, RifVxPasso, 1.0);
+    EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(RifRtXPasso));
     // A joint failing at the step keeps the step's PGA as its capacity
     // (λ ag S ST of SLV), one that holds finds none.
     int fallitiPasso = 0;
