@@ -497,8 +497,8 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& 
     return e;
 }
 
-namespace {
-
+// The kept entry of an end and plane: the combination with the smallest
+// capacity/demand ratio; any ratio below 1 fails the member.
 void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k, double N, double M,
                        double Lv, bool ultima, bool& verificata)
 {
@@ -520,6 +520,8 @@ void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int
     v.ThetaY = e.ThetaY;
     v.Momento = e.Momento;
 }
+
+namespace {
 
 TVerCapCorda PercorsoMembroCorda(const TMembroCorda& m, bool pilastro, bool ultima)
 {

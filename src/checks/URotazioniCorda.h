@@ -271,4 +271,9 @@ TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m);
 TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m);
 TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m);
 
+// Keeps in `v` the combination k of an end and plane when its ratio is the
+// smallest so far; any ratio below 1 clears `verificata`.
+void AggiornaVoceCorda(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k, double N, double M,
+                       double Lv, bool ultima, bool& verificata);
+
 } // namespace checks

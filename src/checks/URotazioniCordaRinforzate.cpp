@@ -132,23 +132,7 @@ namespace {
 void VoceCordaRinforzata(TVoceCapacitaCorda& v, const TEsitoRotazioneCorda& e, int sezione, int k,
                          const TDomandaCorda& d, bool ultima, bool& verificata)
 {
-    if (e.Rapporto < 1)
-        verificata = false;
-    if (!(e.Rapporto < v.Rapporto))
-        return;
-    v.Sezione = sezione;
-    v.Combinazione = k + 1;
-    v.N = d.N;
-    v.M = d.M;
-    v.Domanda = e.Domanda;
-    v.Capacita = ultima ? e.ThetaU : e.ThetaY;
-    v.Rapporto = e.Rapporto;
-    v.Lv = d.Lv;
-    v.Lpl = e.Lpl;
-    v.PhiY = e.PhiY;
-    v.PhiU = e.PhiU;
-    v.ThetaY = e.ThetaY;
-    v.Momento = e.Momento;
+    AggiornaVoceCorda(v, e, sezione, k, d.N, d.M, d.Lv, ultima, verificata);
 }
 
 TVerCapCorda PercorsoMembroCordaRinforzato(const TMembroCordaRinforzato& mr, bool pilastro, bool ultima)

@@ -27,6 +27,20 @@ namespace report {
 
 namespace {
 
+// Sets the columns from (title, width) pairs after the first `c`, the very
+// first column marked, opens the table and writes its header row; returns
+// the column count.
+int ApriTabellaColonneParCA(const std::vector<std::pair<std::string, int>>& col, int c)
+{
+    for (const auto& [t, w] : col) {
+        Colonna(c, w, 1, c == 0);
+        TestiCelle[static_cast<std::size_t>(c++)] = t;
+    }
+    ApriTabellaBuffer(c);
+    RigaTabellaBuffer(true, false, true);
+    return c;
+}
+
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 using vantor::Rtf_P0;
@@ -675,14 +689,7 @@ struct TPassoParetica {
                 col.push_back({"S", 1000});
                 col.push_back({"Esito", 1000});
             }
-            int c = 0;
-            for (const auto& [t, w] : col) {
-                Colonna(c, w, 1, c == 0);
-                TestiCelle[static_cast<std::size_t>(c++)] = t;
-            }
-            ApriTabellaBuffer(c);
-            RigaTabellaBuffer(true, false, true);
-            return c;
+            return ApriTabellaColonneParCA(col, 0);
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             const auto& dop = Blocco(p).DOP;
@@ -818,13 +825,7 @@ struct TPassoParetica {
             }
             col.push_back({"S", 600});
             col.push_back({"Esito", 500});
-            for (const auto& [t, w] : col) {
-                Colonna(c, w, 1, c == 0);
-                TestiCelle[static_cast<std::size_t>(c++)] = t;
-            }
-            ApriTabellaBuffer(c);
-            RigaTabellaBuffer(true, false, true);
-            return c;
+            return ApriTabellaColonneParCA(col, c);
         };
         auto fatta = [&](const checkdata::TDatiOut_Elem& e, std::size_t comb) {
             return e.data()[E::Effettuate + (fessure ? E::EffFess : E::EffTens) + comb] != 0;
