@@ -468,6 +468,11 @@ struct TDatiCalcoloPlinto {
     // Plinths on piles: the piles are checked when asked.
     bool verificaPali = false;
     TDatiPaliPlinto pali;
+    // The socket of a precast column, when the plinth has one: its sizes,
+    // bars, strengths and limits; the driver fills its actions from the
+    // families (`AzioniBicchierePlinto`).
+    bool bicchiere = false;
+    TDatiBicchiere datiBicchiere;
 };
 
 struct TRisFamigliaPlinto {
@@ -524,8 +529,17 @@ struct TRisultatiPlinto {
     double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
     TArmaturaCapoPali armaturaCapo;
     TCapoUnPalo capoUnPalo;
+    bool bicchiereEseguito = false;
+    TDatiBicchiere datiBicchiere;                // the socket's data with the governing actions
+    TRisBicchiere bicchiere;
     bool completato = false;
 };
+
+// The governing actions at the socket (N, T daN, M daN·cm): over the
+// ultimate combinations of sets A1 and A2 the largest |N|, the largest of
+// |Tx|, |Ty| and the largest of |Mx|, |My| (each on its own); the same over
+// each service family (rare, frequent, quasi-permanent).
+void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b);
 
 // The body of a cap on two or more piles, as a cantilever that carries the
 // most loaded pile: Md = Ra·|N max| (sets A1 and A2) on a section 2·(R + Rp)
@@ -546,6 +560,16 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 // spring term and the layered settlement of an equivalent footing at the
 // tip loaded by the pile load less a third of the shaft capacity.
 void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+
+// The grout-soil bond of the layers of a strata column for micropiles, from
+// the top of the column down: a layer with an undrained cohesion cu is
+// clay, qs = α·cu with the adhesion factor of bored piles (0.9 up to
+// 0.25 daN/cm², 0.8 up to 0.5, 0.6 up to 0.75, 0.4 above); any other layer
+// is medium sand, qs = (1 − sin φ)·σ'v·tan(2φ/3) with σ'v at the layer's
+// middle (submerged unit weight below the water table). The pressure of the
+// injection is left out (it is in the expansion of the borehole): the safe
+// side of the Bustamante-Doix charts.
+std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colonna);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile
