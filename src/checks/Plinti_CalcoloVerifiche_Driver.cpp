@@ -172,7 +172,7 @@ void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
         N = T = M = 0;
         for (const int f : famiglie)
             for (const TAzioneColonna& a : d.famiglie[static_cast<std::size_t>(f)]) {
-                N = std::max(N, std::fabs(a.N));
+                N = std::max(N, std::fabs(a.N - a.PesoPlinto));
                 T = std::max({T, std::fabs(a.Tx), std::fabs(a.Ty)});
                 M = std::max({M, 100 * std::fabs(a.Mx), 100 * std::fabs(a.My)});
             }
@@ -235,6 +235,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
                                                                r.mensolaY.momento, codice);
         if (codice != 0)
             PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
+        // The bars laid on the two sides and their service checks.
+        ArmaturaEsercizioPlintoDiretto(d, r);
+        for (std::size_t k = 0; k < 3; ++k)
+            for (const uint8_t c : {r.CodeErrorSleTens[k], r.CodeErrorSleFess[k]})
+                if (c != 0 && r.messaggio.empty())
+                    r.messaggio = IdentificaErrorePlinto(c);
         auto taglio = [&](double b, const TMensolaPlinto& m, const TProgettoFlessione& fl) {
             TDatiTaglioPlinto t = d.taglio;
             t.normativa = d.normativa;

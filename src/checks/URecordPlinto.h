@@ -150,6 +150,16 @@ constexpr std::size_t S = 56359, CopBic = 56407, Bicchiere = 131555, Tipoparete 
                       JEsitoB = 132188, JesitoBTensioniR = 132217, JesitoBFessR = 132220;   // then F, Qp
 constexpr std::size_t CoeffSicStatoTens_sleRB = 132193, CoeffSicFess_sleRB = 132205;   // then F, Qp
 
+// The bars of a direct footing and their service checks (x: the section
+// of width Bx, y: By; rare, frequent, quasi-permanent every 4 bytes, the
+// crack widths every 8, the flags every byte).
+constexpr std::size_t FiDirY = 131479, NDirY = 131483, MmaxX_sleR = 131861, MmaxY_sleR = 131873,
+                      SigmaMaxCls_sleRX = 131897, SigmaMaxCls_sleRY = 131909, SigmaMaxAcciaio_sleRX = 131933,
+                      SigmaMaxAcciaio_sleRY = 131945, JEsitoStatoTens_Rare = 131957, JEsitoFess_Rare = 131960,
+                      wk_sleRX = 131996, wk_sleRY = 132020, JEsitoStatoTens_RareY = 132134,
+                      JEsitoFess_RareY = 132137, CoeffSicStatoTens_sleRY = 132152, CoeffSicFess_sleRX = 132164,
+                      CoeffSicFess_sleRY = 132176, wklim_sleF = 56287;
+
 // What a limit-state block holds of the checks added to the plinth record
 // later: each "performed" flag reads false in a record written before.
 struct TRisultatiPlintoAggiunti {

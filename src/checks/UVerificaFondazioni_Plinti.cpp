@@ -374,7 +374,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
                 continue;
             TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
-            if (k < 8 && (d.eccX != 0 || d.eccY != 0)) {
+            // The socket holds the column alone: its share is known too.
+            if (k < 8 && (d.eccX != 0 || d.eccY != 0 || tipo.Bicchiere)) {
                 if (!cercato)
                     w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
                 cercato = true;
@@ -404,9 +405,20 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.diamMinArm = dMin > 0 ? dMin : 12;
         d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
         const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             d.tensioniSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::TensioniEse) != 0;
+            d.fessureSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::Fessurazione) != 0;
+            const float wk = CampoPrefPlinti<float>(blocchi[k] + pp::AmpiezzaMax);
+            // A crack check asked without its limit takes the limit of
+            // ordinary exposure and little sensitive bars (NTC 2018 tab.
+            // 4.1.IV): 0.4 mm frequent, 0.3 mm quasi-permanent.
+            d.wkLim[k] = wk > 0 ? wk : (k == 2 ? 0.3 : 0.4);
+        }
+        const int passo = CampoPrefPlinti<uint8_t>(pp::DistStaffeVert);
+        d.passoMaxBarre = passo > 0 ? passo : 30;
     }
+    d.Ecm = cls.Ec;
+    d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
     d.taglio.fck = cls.fck;
     d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
     // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
@@ -703,6 +715,36 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             R[P::CodeErrorTaglio_SLD] = m.CodeErrorTaglioSld;
         }
     }
+    // The bars of a direct footing and their service checks.
+    for (const bool x : {true, false}) {
+        const TArmaturaPlintoDiretto& A = x ? ris.armaturaX : ris.armaturaY;
+        if (!A.eseguita)
+            continue;
+        in(x ? O::FiDirX : O::FiDirY, A.fi);
+        in(x ? O::NDirX : O::NDirY, A.n);
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl((x ? O::MmaxX_sleR : O::MmaxY_sleR) + 4 * k, A.M[k]);
+            if (A.tensEseguita[k]) {
+                fl((x ? O::SigmaMaxCls_sleRX : O::SigmaMaxCls_sleRY) + 4 * k, A.sigmaC[k]);
+                fl((x ? O::SigmaMaxAcciaio_sleRX : O::SigmaMaxAcciaio_sleRY) + 4 * k, A.sigmaS[k]);
+                fl((x ? O::CoeffSicStatoTens_sleRX : O::CoeffSicStatoTens_sleRY) + 4 * k,
+                   FattorePlintoAgg(A.csTens[k]));
+            }
+            if (A.fessEseguita[k]) {
+                ScriviCampoPlintoAgg<double>(R, (x ? O::wk_sleRX : O::wk_sleRY) + 8 * k, A.wk[k]);
+                fl((x ? O::CoeffSicFess_sleRX : O::CoeffSicFess_sleRY) + 4 * k, FattorePlintoAgg(A.csFess[k]));
+            }
+            R[(x ? O::JEsitoStatoTens_Rare : O::JEsitoStatoTens_RareY) + k] = A.esitoTens[k];
+            R[(x ? O::JEsitoFess_Rare : O::JEsitoFess_RareY) + k] = A.esitoFess[k];
+        }
+    }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            R[O::CodeErrorSleRStatoTens + 2 * k] = ris.CodeErrorSleTens[k];
+            R[O::CodeErrorSleRFess + 2 * k] = ris.CodeErrorSleFess[k];
+            if (d.fessureSle[k])
+                fl(O::wklim_sleR + 4 * k, d.wkLim[k]);
+        }
     // The socket.
     if (ris.bicchiereEseguito) {
         const auto& b = ris.datiBicchiere;
@@ -837,6 +879,11 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
             b[CodiciBicchiereSle[2 * j + 1]] = k.CodeErrorFess_B[j];
         }
     }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.CodeErrorSleTens[k];
+            b[checkdata::plinto::CodiciSleCapo[2 * k + 1]] = ris.CodeErrorSleFess[k];
+        }
     const auto& p = ris.pali;
     if (run.Dati.eseguiSld && p.eseguita) {
         b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
