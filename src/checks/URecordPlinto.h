@@ -112,8 +112,6 @@ constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
 // The damage-limit rows of the governing section: N, Mx, My (as the
 // ultimate ones, 16 bytes on), its depth, the codes.
 constexpr std::size_t Nsd_Sld = 52215, MsdX_Sld = 52235, MsdY_Sld = 52255, Sez_SLD = 52543;
-constexpr std::size_t CodeErrorPressoFlessione_SLD = 52359, CodeErrorTaglio_SLD = 52360,
-                      CodeErrorCaricoLimite_SLD = 52361;
 // The micropiles (the `Microp` area of the pile record): a performed flag
 // (0 in a record written before: "not performed"), the casing as given,
 // the axial capacity of the grout body, then the tube's ultimate and
@@ -153,12 +151,16 @@ constexpr std::size_t CoeffSicStatoTens_sleRB = 132193, CoeffSicFess_sleRB = 132
 // The bars of a direct footing and their service checks (x: the section
 // of width Bx, y: By; rare, frequent, quasi-permanent every 4 bytes, the
 // crack widths every 8, the flags every byte).
-constexpr std::size_t FiDirY = 131479, NDirY = 131483, MmaxX_sleR = 131861, MmaxY_sleR = 131873,
+constexpr std::size_t MmaxX_sleR = 131861, MmaxY_sleR = 131873,
                       SigmaMaxCls_sleRX = 131897, SigmaMaxCls_sleRY = 131909, SigmaMaxAcciaio_sleRX = 131933,
                       SigmaMaxAcciaio_sleRY = 131945, JEsitoStatoTens_Rare = 131957, JEsitoFess_Rare = 131960,
                       wk_sleRX = 131996, wk_sleRY = 132020, JEsitoStatoTens_RareY = 132134,
                       JEsitoFess_RareY = 132137, CoeffSicStatoTens_sleRY = 132152, CoeffSicFess_sleRX = 132164,
                       CoeffSicFess_sleRY = 132176, wklim_sleF = 56287;
+
+
+
+} // namespace ris_plinto
 
 // What a limit-state block holds of the checks added to the plinth record
 // later: each "performed" flag reads false in a record written before.
@@ -180,8 +182,6 @@ struct TRisultatiPlintoAggiunti {
     uint8_t CodeErrorSlu_B = 0, CodeErrorRes_B = 0;
 };
 TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco);
-
-} // namespace ris_plinto
 
 // The calculator's results of a direct footing into block `blocco` (the
 // block's first byte, its run flag, is left alone): geometry, bending and

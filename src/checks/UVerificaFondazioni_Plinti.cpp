@@ -868,9 +868,14 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
     const auto& ris = run.Ris;
     if (ris.bicchiereEseguito) {
         const auto& k = ris.bicchiere;
-        // A resistance factor below 1 with bars that fit: the walls are too
+        const auto& db = ris.datiBicchiere;
+        // A socket without height or walls (a model of an earlier format
+        // holds none) cannot be checked: "not performed", which fails. A
+        // resistance factor below 1 with bars that fit: the walls are too
         // thin for the bars they need.
-        b[CodiceBicchiereSlu] = k.CodeErrorSlu_B != 0   ? k.CodeErrorSlu_B
+        const bool senzaDati = !(db.Hb > 0) || !(db.S > 0);
+        b[CodiceBicchiereSlu] = senzaDati               ? uint8_t{112}
+                                : k.CodeErrorSlu_B != 0 ? k.CodeErrorSlu_B
                                 : k.CodeErrorRes_B != 0 ? k.CodeErrorRes_B
                                 : !k.JEsitoB            ? uint8_t{32}
                                                         : uint8_t{0};

@@ -863,4 +863,78 @@ TEST(PlintiPali, BicchiereNellaCorsa)
     EXPECT_EQ(bb[7], 4);
     EXPECT_EQ(basso.dopo[checkdata::plinto::Esito], checkdata::EV_KO);
     EXPECT_EQ(LeggiRisultatiPlintoAggiunti(bb).CodeErrorSlu_B, 4);
+
+    // A socket without sizes (a type of an earlier model file): not
+    // performed, which is not passed.
+    TCorsaPlintoProva vuoto;
+    CorsaPlintoProva(vuoto, "plinto_bicchiere_vuoto", 200000, 1500, bicchiere(0));
+    const uint8_t* bv = vuoto.dopo.data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(bv[7], 112);
+    EXPECT_EQ(IdentificaErrorePlinto(112), "Verifica  di resistenza per il bicchiere non eseguita.");
+    EXPECT_EQ(vuoto.dopo[checkdata::plinto::Esito], checkdata::EV_KO);
+}
+
+// The damage-limit results of a cap on bored piles and of a cap on
+// micropiles into the record and back: the factors of the calculation,
+// every flag of a run that did not ask for them "not performed".
+TEST(PlintiPali, RisultatiDiDannoNelRecord)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    ASSERT_TRUE(run.Ris.pali.sld.eseguita);
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    ASSERT_TRUE(a.sldCapo);
+    EXPECT_NEAR(a.CoeffSicSezSld, 0.209807, 1e-6);
+    EXPECT_EQ(a.CodeErrorFlessioneSld, 140);
+    ASSERT_TRUE(a.sldCaricoLimitePali);
+    EXPECT_NEAR(a.CoeffSicCaricoLimiteSld, 0.589532, 0.589532 * 1e-5);
+    EXPECT_EQ(a.CodeErrorCaricoLimiteSld, 171);
+    ASSERT_TRUE(a.sldCompressionePali);
+    EXPECT_NEAR(a.CoeffSicCompressioneSld, 180248 / 380625.0, 1e-6);
+    EXPECT_FALSE(a.micropali);
+    EXPECT_FALSE(a.bicchiere);
+    EXPECT_EQ(blocco[ris_plinto::Inizio + ris_plinto::palo::CodeErrorCaricoLimite_SLD], 171);
+
+    // Micropiles with their damage-limit pass.
+    auto m = CapoQuattroMicropali();
+    m.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
+    m.eseguiSld = true;
+    run.Dati = m;
+    run.Ris = CalcoloPlinto(m);
+    std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    ASSERT_TRUE(a.micropali);
+    EXPECT_NEAR(a.CoeffSicCapacitaMicropali, 1.743022, 1e-6);
+    EXPECT_FLOAT_EQ(a.SpessoreCamicia, 8);
+    EXPECT_TRUE(a.micropaliSld);
+    float msd = 0;
+    std::memcpy(&msd, blocco.data() + ris_plinto::Inizio + ris_plinto::palo::microp::RisultSLD +
+                          ris_plinto::palo::microp::R_Msd, 4);
+    EXPECT_NEAR(msd, 57799.157, 0.05);
+
+    // Without the damage-limit switch nothing of it is written; a block
+    // that did not run reads nothing at all.
+    m.eseguiSld = false;
+    run.Dati = m;
+    run.Ris = CalcoloPlinto(m);
+    std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    EXPECT_FALSE(a.sldCapo);
+    EXPECT_FALSE(a.sldCaricoLimitePali);
+    EXPECT_FALSE(a.micropaliSld);
+    blocco[0] = 0;
+    EXPECT_FALSE(LeggiRisultatiPlintoAggiunti(blocco.data()).micropali);
 }
