@@ -193,9 +193,6 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     controlla(m.SolaiMaglie.Dati().size()); controlla(m.SolaiPlatee.Dati().size()); controlla(m.Volte.Dati().size());
     controlla(m.Travi.Dati().size()); controlla(m.Pilastri.Dati().size()); controlla(m.Plinti.Dati().size());
     controlla(m.Carichi.Dati().size());
-    if (r.Formato < 5)
-        for (auto& t : m.EditorTipologiePlinti.Tipi())
-            t.LeggiFormatoSenzaMicropali();
     ValidaModello(m);
     return r;
 }

@@ -15,8 +15,7 @@ class TInputMovra;
 // Format 1: fixed lines without level and kind, site data without ΔTu.
 // Format 2: members without the solver indices of their plinths.
 // Format 3: analysis options without the rigid-floor switch.
-// Format 4: plinth types without micropile casing and socket sizes.
-constexpr int32_t FormatoModelloCorrente = 5;
+constexpr int32_t FormatoModelloCorrente = 4;
 // Model version this program writes (one above the earlier products' last).
 constexpr int32_t VersioneModelloCorrente = 42;
 

@@ -1,7 +1,9 @@
 // The plinth type's pile kind, micropile casing and socket sizes in the model
-// file: a new file gives them back, a file of the earlier format reads as
-// it always did (bored piles, no casing, no socket sizes).
+// file: a new file gives them back, a type written before them reads as it
+// always did (bored piles, no casing, no socket sizes).
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -58,8 +60,7 @@ TEST(TipologiePlinti, MicropaliEBicchiereRiletti)
     {
         vantor::TFlussoMemoria f(byte);
         TInputMovra l;
-        const auto r = LeggiModello(f, l);
-        EXPECT_EQ(r.Formato, FormatoModelloCorrente);
+        LeggiModello(f, l);
         ASSERT_EQ(l.EditorTipologiePlinti.numTipi(), n);
         EXPECT_EQ(l.EditorTipologiePlinti.getTipo(n), t);
         EXPECT_EQ(l.EditorTipologiePlinti.getTipo(n).CategoriaPalo, vantor2::TTipologiaPlinti::Micropalo);
@@ -69,17 +70,28 @@ TEST(TipologiePlinti, MicropaliEBicchiereRiletti)
         for (int i = 1; i < n; ++i)
             EXPECT_EQ(l.EditorTipologiePlinti.getTipo(i), m.EditorTipologiePlinti.getTipo(i));
     }
-    // The same bytes as a file of format 4: the pile kind of those files was
-    // never read (their piles were checked as bored piles), nor casing and
-    // socket sizes; the socket switch, the resin kind and the rest stay.
+    // The same type as the program wrote it before these fields existed:
+    // the bytes they now take were zero in its image. The pile kind of those
+    // files was never read (their piles were checked as bored piles), so a
+    // micropile kind reads as a bored pile; the socket switch, the resin
+    // kind and the rest stay.
     {
         auto vecchio = byte;
-        vecchio[13] = 4;
+        const std::string nome = t.Nome;
+        const auto it = std::search(vecchio.begin(), vecchio.end(), nome.begin(), nome.end());
+        ASSERT_NE(it, vecchio.end());
+        const std::size_t img = static_cast<std::size_t>(it - vecchio.begin()) - 3;
+        ASSERT_EQ(vecchio[img + 2], nome.size());
+        for (std::size_t o : {34, 35, 36, 37, 38, 48, 49})
+            vecchio[img + o] = 0;
+        for (std::size_t o = 62; o <= 75; ++o)
+            vecchio[img + o] = 0;
         vantor::TFlussoMemoria f(vecchio);
         TInputMovra l;
-        EXPECT_EQ(LeggiModello(f, l).Formato, 4);
+        LeggiModello(f, l);
         const auto& v = l.EditorTipologiePlinti.getTipo(n);
         EXPECT_EQ(v.CategoriaPalo, vantor2::TTipologiaPlinti::PaloTrivellato);
+        EXPECT_EQ(v.VersioneDati, vantor2::TTipologiaPlinti::VersioneDatiCorrente);
         EXPECT_EQ(v.DiametroCamicia, 0);
         EXPECT_EQ(v.SpessoreMinCamicia, 0);
         EXPECT_EQ(v.SpessoreMaxCamicia, 0);
@@ -90,10 +102,15 @@ TEST(TipologiePlinti, MicropaliEBicchiereRiletti)
         EXPECT_EQ(v.AltezzaBicchiere, 0);
         EXPECT_TRUE(v.Bicchiere);
         EXPECT_EQ(v.NumPali, 4);
+        EXPECT_FLOAT_EQ(v.DiametroPalo, 20);
         EXPECT_EQ(v.LunghezzaPalo, 900);
         EXPECT_EQ(v.ProveInSito, t.ProveInSito);
+        // The example's own types read as they were written.
+        for (int i = 1; i < n; ++i)
+            EXPECT_EQ(l.EditorTipologiePlinti.getTipo(i), m.EditorTipologiePlinti.getTipo(i));
 
         auto resina = t;
+        resina.VersioneDati = 0;
         resina.CategoriaPalo = vantor2::TTipologiaPlinti::PaloResina;
         resina.LeggiFormatoSenzaMicropali();
         EXPECT_EQ(resina.CategoriaPalo, vantor2::TTipologiaPlinti::PaloResina);
