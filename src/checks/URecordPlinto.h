@@ -156,7 +156,7 @@ constexpr std::size_t MmaxX_sleR = 131861, MmaxY_sleR = 131873,
                       SigmaMaxAcciaio_sleRY = 131945, JEsitoStatoTens_Rare = 131957, JEsitoFess_Rare = 131960,
                       wk_sleRX = 131996, wk_sleRY = 132020, JEsitoStatoTens_RareY = 132134,
                       JEsitoFess_RareY = 132137, CoeffSicStatoTens_sleRY = 132152, CoeffSicFess_sleRX = 132164,
-                      CoeffSicFess_sleRY = 132176, wklim_sleF = 56287;
+                      CoeffSicFess_sleRY = 132176;
 
 
 
