@@ -200,6 +200,20 @@ struct TVerificaTA {
 TVerificaTA VerificaPressoflessioneRettangolareTA(int s, int t, int n, double N, double M, int Rbk, double c,
                                                   double sigmaSAmm, double& As);
 
+// Crack width of a cracked rectangle b × h (cm) with As (cm²) of bars φ
+// (mm) whose axis is `a` from the tension face, under M (daN·cm), by
+// EN 1992-1-1 §7.3.4: the steel stress of the cracked section with the
+// modular ratio n, the effective tension area of depth
+// hc,ef = min(2.5·a, (h − x)/3, h/2), εsm − εcm = max((σs − kt·fct,eff/ρ·
+// (1 + αe·ρ))/Es, 0.6·σs/Es) with αe = Es/Ecm, and sr,max = 3.4·c +
+// 0.425·0.8·0.5·φ/ρ, c = a − φ/2 the cover of the bars. Es, Ecm and fct,eff
+// daN/cm²; wk in mm.
+struct TFessuraPlinto {
+    double x = 0, sigmaS = 0, sigmaC = 0, hcEff = 0, rhoEff = 0, epsilon = 0, srMax = 0, wk = 0;
+};
+TFessuraPlinto AperturaFessurePlinto(double b, double h, double a, double As, int fi, double M, double n, double Es,
+                                     double Ecm, double fctEff, double kt);
+
 struct TDatiTaglioPlinto {
     int normativa = 6, metodo = 0;
     char duttilita = 'B';
@@ -468,6 +482,19 @@ struct TDatiCalcoloPlinto {
     // Plinths on piles: the piles are checked when asked.
     bool verificaPali = false;
     TDatiPaliPlinto pali;
+    // Service of a direct footing's bars: the largest bar spacing (cm), the
+    // crack switches and limits (mm) of the rare, frequent and
+    // quasi-permanent families, the concrete's modulus and tensile strength
+    // (daN/cm²), the steel's modulus.
+    double passoMaxBarre = 30;
+    bool fessureSle[3] = {false, true, true};
+    double wkLim[3] = {0.4, 0.4, 0.3};
+    double Ecm = 0, Es = 2.0e6;
+    // The socket of a precast column, when the plinth has one: its sizes,
+    // bars, strengths and limits; the driver fills its actions from the
+    // families (`AzioniBicchierePlinto`).
+    bool bicchiere = false;
+    TDatiBicchiere datiBicchiere;
 };
 
 struct TRisFamigliaPlinto {
@@ -509,6 +536,24 @@ struct TCapoUnPalo {
     double NRd = 0, MRd = 0, cs = 1e10;
 };
 
+// The bottom bars of one side of a direct footing, laid for the ultimate
+// steel (sets A1 and A2, at least the minimum of a member in bending) and
+// raised 0.5 cm² at a time until the service stresses and the crack widths
+// of the families asked for pass, or the steel reaches 4 % of the section.
+struct TArmaturaPlintoDiretto {
+    bool eseguita = false;
+    double b = 0, h = 0;                       // section, cm
+    double AsSlu = 0, AsMin = 0, As = 0;       // ultimate, minimum, laid (cm²)
+    int n = 0, fi = 0;                         // bars laid
+    bool limite = false;                       // 4 % reached with a check still failing
+    // Rare, frequent, quasi-permanent: the family's largest moment (daN·cm)
+    // and its checks.
+    std::array<double, 3> M{}, sigmaC{}, sigmaS{}, wk{};
+    std::array<double, 3> csTens{100, 100, 100}, csFess{100, 100, 100};
+    std::array<bool, 3> esitoTens{true, true, true}, esitoFess{true, true, true};
+    std::array<bool, 3> tensEseguita{}, fessEseguita{};
+};
+
 // The outcome of one plinth.
 struct TRisultatiPlinto {
     uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
@@ -517,6 +562,10 @@ struct TRisultatiPlinto {
     std::array<TRisFamigliaPlinto, NumFamiglie> famiglie;
     TMensolaPlinto mensolaX, mensolaY;           // direct footings: sides of length Bx (x) and By (y)
     TProgettoFlessione flessioneX, flessioneY;
+    TArmaturaPlintoDiretto armaturaX, armaturaY; // direct footings: the bars laid and their service checks
+    // Service codes of a direct footing per family: stresses 22, 23, 24,
+    // cracks 25, 26, 27.
+    std::array<uint8_t, 3> CodeErrorSleTens{}, CodeErrorSleFess{};
     TRisTaglioPlinto taglioX, taglioY;
     TRisPunzonamentoPlinto punzonamento;         // direct footings: the governing ultimate combination
     TRisSlittPlintoDir SlittBt, SlittLt;
@@ -524,8 +573,26 @@ struct TRisultatiPlinto {
     double MdCapo = 0, VdCapo = 0;               // caps on piles: design moment (daN·cm) and shear (daN)
     TArmaturaCapoPali armaturaCapo;
     TCapoUnPalo capoUnPalo;
+    bool bicchiereEseguito = false;
+    TDatiBicchiere datiBicchiere;                // the socket's data with the governing actions
+    TRisBicchiere bicchiere;
     bool completato = false;
 };
+
+// The governing actions at the socket (N, T daN, M daN·cm): over the
+// ultimate combinations of sets A1 and A2 the largest |N| of the column
+// (the plinth's own body, where the actions hold it, is below the socket), the largest of
+// |Tx|, |Ty| and the largest of |Mx|, |My| (each on its own); the same over
+// each service family (rare, frequent, quasi-permanent).
+void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b);
+
+// The bars of the two sides of a direct footing (after the ultimate bending
+// design of the driver) and their service checks: stresses of the cracked
+// section with the modular ratio `omo` (NTC 2018 §4.1.2.2.5: 0.60·fck rare,
+// 0.45·fck quasi-permanent, 0.8·fyk rare) and crack widths
+// (`AperturaFessurePlinto`, kt 0.6 rare, 0.4 frequent and
+// quasi-permanent), each where `tensioniSle` and `fessureSle` ask.
+void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The body of a cap on two or more piles, as a cantilever that carries the
 // most loaded pile: Md = Ra·|N max| (sets A1 and A2) on a section 2·(R + Rp)
@@ -546,6 +613,16 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 // spring term and the layered settlement of an equivalent footing at the
 // tip loaded by the pile load less a third of the shaft capacity.
 void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+
+// The grout-soil bond of the layers of a strata column for micropiles, from
+// the top of the column down: a layer with an undrained cohesion cu is
+// clay, qs = α·cu with the adhesion factor of bored piles (0.9 up to
+// 0.25 daN/cm², 0.8 up to 0.5, 0.6 up to 0.75, 0.4 above); any other layer
+// is medium sand, qs = (1 − sin φ)·σ'v·tan(2φ/3) with σ'v at the layer's
+// middle (submerged unit weight below the water table). The pressure of the
+// injection is left out (it is in the expansion of the borehole): the safe
+// side of the Bustamante-Doix charts.
+std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colonna);
 
 // The pile phase of a plinth on piles: pile actions of the ultimate families,
 // soil layers, axial capacity of the most loaded and of the most pulled pile

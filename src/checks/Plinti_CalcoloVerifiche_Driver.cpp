@@ -165,6 +165,24 @@ bool PlintoFamiglia(const TDatiCalcoloPlinto& d, int f, TRisultatiPlinto& r)
 
 } // namespace
 
+void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
+{
+    // A value replaces the kept one only when strictly larger.
+    auto massimi = [&](std::initializer_list<int> famiglie, double& N, double& T, double& M) {
+        N = T = M = 0;
+        for (const int f : famiglie)
+            for (const TAzioneColonna& a : d.famiglie[static_cast<std::size_t>(f)]) {
+                N = std::max(N, std::fabs(a.N - a.PesoPlinto));
+                T = std::max({T, std::fabs(a.Tx), std::fabs(a.Ty)});
+                M = std::max({M, 100 * std::fabs(a.Mx), 100 * std::fabs(a.My)});
+            }
+    };
+    massimi({FamSluA1, FamSluA2}, b.N, b.T, b.M);
+    const int sle[3] = {FamSleR, FamSleF, FamSleQp};
+    for (std::size_t k = 0; k < 3; ++k)
+        massimi({sle[k]}, b.Nsle[k], b.Tsle[k], b.Msle[k]);
+}
+
 TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
 {
     TRisultatiPlinto r;
@@ -183,6 +201,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         }
     } else {
         PlintoFallito(r, CodicePlinto::AumentareDimensioni, "Tipologia di plinto non riconosciuta");
+        return r;
+    }
+    // The socket stands on the plinth: its outer sides within the footing's.
+    if (d.bicchiere && PlintoDiretto(tipo) &&
+        (d.datiBicchiere.Bx > d.geometria.Bx || d.datiBicchiere.By > d.geometria.By)) {
+        PlintoFallito(r, 38, IdentificaErrorePlinto(38));
         return r;
     }
     // 2. Footprint, then every family in its order.
@@ -211,6 +235,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
                                                                r.mensolaY.momento, codice);
         if (codice != 0)
             PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
+        // The bars laid on the two sides and their service checks.
+        ArmaturaEsercizioPlintoDiretto(d, r);
+        for (std::size_t k = 0; k < 3; ++k)
+            for (const uint8_t c : {r.CodeErrorSleTens[k], r.CodeErrorSleFess[k]})
+                if (c != 0 && r.messaggio.empty())
+                    r.messaggio = IdentificaErrorePlinto(c);
         auto taglio = [&](double b, const TMensolaPlinto& m, const TProgettoFlessione& fl) {
             TDatiTaglioPlinto t = d.taglio;
             t.normativa = d.normativa;
@@ -317,7 +347,14 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             prova(s);  // no combination: nothing slides
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
     }
-    // 5. Plinths on piles: the body of the cap, then the piles.
+    // 5. The socket of a precast column, before the piles.
+    if (d.bicchiere) {
+        r.datiBicchiere = d.datiBicchiere;
+        AzioniBicchierePlinto(d, r.datiBicchiere);
+        r.bicchiere = ProgettoVerificaBicchiere(r.datiBicchiere);
+        r.bicchiereEseguito = true;
+    }
+    // 6. Plinths on piles: the body of the cap, then the piles.
     if (!PlintoDiretto(tipo)) {
         VerificaCapoPali(d, r);
         if (d.verificaPali)

@@ -991,6 +991,44 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         CedimentiPaloPlinto(d, r);
 }
 
+std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colonna)
+{
+    std::vector<TStratoMicropalo> strati;
+    double z = 0, sigma = 0;  // top of the layer and σ'v there (daN/cm²)
+    for (int i = 1; i <= colonna.High(); ++i) {
+        const TColStra& c = colonna.Strato(i);
+        const double sp = std::max(0.0, static_cast<double>(c.Sp));
+        // Unit weight (daN/cm³) over a stretch from a to b below the top.
+        auto peso = [&](double a, double b) {
+            if (!(b > a))
+                return 0.0;
+            const double gs = c.Ps / 1.0e6, gw = c.Psfalda / 1.0e6;
+            if (!colonna.PresFalda)
+                return gs * (b - a);
+            const double zw = colonna.ProfFalda;
+            const double sopra = std::clamp(zw, a, b) - a;
+            return gs * sopra + gw * (b - a - sopra);
+        };
+        TStratoMicropalo m;
+        m.spessore = sp;
+        const double sigmaMedia = sigma + peso(z, z + sp / 2);
+        if (c.cndr > 0) {
+            const double cu = c.cndr;
+            const double alfa = cu <= 0.25 ? 0.9 : cu <= 0.5 ? 0.8 : cu <= 0.75 ? 0.6 : 0.4;
+            m.terreno = TTerrenoMicropalo::Argilla;
+            m.qs = alfa * cu;
+        } else {
+            const double fi = c.fi * std::numbers::pi / 180;
+            m.terreno = TTerrenoMicropalo::SabbiaMedia;
+            m.qs = std::max(0.0, (1 - std::sin(fi)) * sigmaMedia * std::tan(2 * fi / 3));
+        }
+        strati.push_back(m);
+        sigma += peso(z, z + sp);
+        z += sp;
+    }
+    return strati;
+}
+
 void CedimentiPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
     TRisPaliPlinto& p = r.pali;

@@ -359,3 +359,153 @@ TRisTaglioPlinto VerificaTaglioPlinto(const TDatiTaglioPlinto& d)
 }
 
 } // namespace checks
+
+namespace checks {
+
+TFessuraPlinto AperturaFessurePlinto(double b, double h, double a, double As, int fi, double M, double n, double Es,
+                                     double Ecm, double fctEff, double kt)
+{
+    TFessuraPlinto f;
+    const double d = h - a;
+    if (!(b > 0) || !(d > 0) || !(As > 0) || !(n > 0) || !(Es > 0) || !(fi > 0))
+        return f;
+    const double k = n * As / b;
+    f.x = k * (std::sqrt(1 + 2 * d / k) - 1);
+    TensioniSezioneRettangolareFessurata(b, d, As, n, M, f.sigmaC, f.sigmaS);
+    f.hcEff = std::min({2.5 * a, (h - f.x) / 3, h / 2});
+    if (!(f.hcEff > 0))
+        return f;
+    f.rhoEff = As / (b * f.hcEff);
+    const double alfaE = Ecm > 0 ? Es / Ecm : n;
+    f.epsilon = std::max((f.sigmaS - kt * fctEff / f.rhoEff * (1 + alfaE * f.rhoEff)) / Es, 0.6 * f.sigmaS / Es);
+    const double c = std::max(a - fi / 20.0, 0.0);
+    f.srMax = 3.4 * c + 0.425 * 0.8 * 0.5 * (fi / 10.0) / f.rhoEff;
+    f.wk = 10 * f.srMax * f.epsilon;
+    return f;
+}
+
+namespace {
+
+// The largest cantilever moments (daN·cm) of one family of a direct
+// footing: the first pair (sides of length Bx) and the second.
+bool MomentiFamigliaPlintoDiretto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, int f, double& M1,
+                                  double& M2)
+{
+    M1 = M2 = 0;
+    const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+    if (!fam.eseguita)
+        return false;
+    auto pressioni = fam.pressioni;
+    auto centro = fam.centro;
+    TMensolaPlinto m1, m2;
+    const int n = static_cast<int>(d.famiglie[static_cast<std::size_t>(f)].size());
+    MomentiMensolaPlintoDiretto(r.geometria.vertici, pressioni, d.eccY, d.eccX, n, 0, 0, d.geometria.By,
+                                d.geometria.Bx, centro, m1, m2);
+    M1 = std::fabs(m1.momento);
+    M2 = std::fabs(m2.momento);
+    return true;
+}
+
+void ArmaturaLatoPlintoDiretto(const TDatiCalcoloPlinto& d, double B, double AsSlu, const std::array<double, 3>& M,
+                               const std::array<bool, 3>& famiglia, TArmaturaPlintoDiretto& A)
+{
+    A = TArmaturaPlintoDiretto{};
+    const double H = d.geometria.H, a = d.cop, dU = H - a;
+    if (!(B > 0) || !(dU > 0))
+        return;
+    A.eseguita = true;
+    A.b = B;
+    A.h = H;
+    A.M = M;
+    A.AsSlu = AsSlu;
+    // Least steel of a member in bending (NTC 2018 §4.1.6.1.1, EN 1992-1-1
+    // 9.2.1.1): 0.26·fctm/fyk·b·d, not less than 0.0013·b·d.
+    const double rho = d.fctm > 0 && d.fyk > 0 ? std::max(0.26 * d.fctm / d.fyk, 0.0013) : 0.0013;
+    A.AsMin = rho * B * dU;
+    // One bar every 30 cm, never further apart than the largest spacing.
+    const int nVoluto = static_cast<int>(std::nearbyint(B / 30)) + 1;
+    const int nPasso = d.passoMaxBarre > 0 ? static_cast<int>(std::ceil(B / d.passoMaxBarre)) + 1 : 2;
+    const double fck = d.taglio.fck;
+    const std::array<double, 3> limC = {0.60 * fck, 0.60 * fck, 0.45 * fck};
+    const double limS = 0.8 * d.fyk;
+    const double Amax = 0.04 * B * H;
+    double Areq = std::max(AsSlu, A.AsMin);
+    for (;;) {
+        int n = std::max(nVoluto, nPasso);
+        double Ar = Areq;
+        const int fi = DimensionaBarrePerArea(n, Ar, d.diamMaxArm, d.diamMinArm);
+        A.n = n;
+        A.fi = fi;
+        A.As = AreaBarre(n, fi);
+        bool ok = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            A.esitoTens[k] = A.esitoFess[k] = true;
+            A.csTens[k] = A.csFess[k] = 100;
+            A.sigmaC[k] = A.sigmaS[k] = A.wk[k] = 0;
+            A.tensEseguita[k] = famiglia[k] && d.tensioniSle[k];
+            A.fessEseguita[k] = famiglia[k] && d.fessureSle[k];
+            if (!A.tensEseguita[k] && !A.fessEseguita[k])
+                continue;
+            const double kt = k == 0 ? 0.6 : 0.4;
+            const TFessuraPlinto f = AperturaFessurePlinto(B, H, a, A.As, fi, M[k], d.omo, d.Es, d.Ecm, d.fctm, kt);
+            A.sigmaC[k] = f.sigmaC;
+            A.sigmaS[k] = f.sigmaS;
+            if (A.tensEseguita[k]) {
+                const double rc = f.sigmaC > 0.01 ? limC[k] / f.sigmaC : 100;
+                const double rs = f.sigmaS > 0.01 ? limS / f.sigmaS : 100;
+                A.csTens[k] = std::min(rc, rs);
+                A.esitoTens[k] = f.sigmaC <= limC[k] && f.sigmaS <= limS;
+            }
+            if (A.fessEseguita[k]) {
+                A.wk[k] = f.wk;
+                A.csFess[k] = f.wk > 0.001 ? d.wkLim[k] / f.wk : 100;
+                A.esitoFess[k] = f.wk <= d.wkLim[k];
+            }
+            ok = ok && A.esitoTens[k] && A.esitoFess[k];
+        }
+        if (ok)
+            break;
+        if (Areq + 0.5 > Amax) {
+            A.limite = true;
+            break;
+        }
+        Areq += 0.5;
+    }
+}
+
+} // namespace
+
+void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    r.armaturaX = r.armaturaY = TArmaturaPlintoDiretto{};
+    r.CodeErrorSleTens = {};
+    r.CodeErrorSleFess = {};
+    if (d.metodo != 0)
+        return;
+    // The ultimate steel of the two sets.
+    double As1 = r.flessioneX.As, As2 = r.flessioneY.As;
+    double M1 = 0, M2 = 0;
+    if (MomentiFamigliaPlintoDiretto(d, r, FamSluA2, M1, M2)) {
+        uint8_t codice = 0;
+        const double H = d.geometria.H;
+        As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+                                                                   d.geometria.Bx, 1, M1, codice).As);
+        As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+                                                                   d.geometria.By, 1, M2, codice).As);
+    }
+    std::array<double, 3> Mx{}, My{};
+    std::array<bool, 3> famiglia{};
+    const int sle[3] = {FamSleR, FamSleF, FamSleQp};
+    for (std::size_t k = 0; k < 3; ++k)
+        famiglia[k] = MomentiFamigliaPlintoDiretto(d, r, sle[k], Mx[k], My[k]);
+    ArmaturaLatoPlintoDiretto(d, d.geometria.Bx, As1, Mx, famiglia, r.armaturaX);
+    ArmaturaLatoPlintoDiretto(d, d.geometria.By, As2, My, famiglia, r.armaturaY);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!r.armaturaX.esitoTens[k] || !r.armaturaY.esitoTens[k])
+            r.CodeErrorSleTens[k] = static_cast<uint8_t>(22 + k);
+        if (!r.armaturaX.esitoFess[k] || !r.armaturaY.esitoFess[k])
+            r.CodeErrorSleFess[k] = static_cast<uint8_t>(25 + k);
+    }
+}
+
+} // namespace checks

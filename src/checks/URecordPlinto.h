@@ -109,9 +109,79 @@ constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 524
 // concrete compression checks (TVerNAssPalo: area, N, NRd, factor, run,
 // passed, code).
 constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
+// The damage-limit rows of the governing section: N, Mx, My (as the
+// ultimate ones, 16 bytes on), its depth, the codes.
+constexpr std::size_t Nsd_Sld = 52215, MsdX_Sld = 52235, MsdY_Sld = 52255, Sez_SLD = 52543;
+// The micropiles (the `Microp` area of the pile record): a performed flag
+// (0 in a record written before: "not performed"), the casing as given,
+// the axial capacity of the grout body, then the tube's ultimate and
+// damage-limit summaries of `TRisultatiMicropalo` fields below.
+namespace microp {
+constexpr std::size_t Inizio = 52644;
+constexpr std::size_t Eseguita = Inizio, D_Cam = Inizio + 1, Spes_MinCam = Inizio + 5, Spes_MAxCam = Inizio + 9,
+                      Rcd = Inizio + 13, Rtd = Inizio + 17, Qs = Inizio + 21, Qb = Inizio + 25, Nc = Inizio + 29,
+                      Nt = Inizio + 33, CoeffSicCapacita = Inizio + 37;
+constexpr std::size_t RisultSLU = Inizio + 41, RisultSLD = RisultSLU + 64;
+// One summary: the run flag, then Singles.
+constexpr std::size_t R_Eseguita = 0, R_Spes_Cam = 1, R_Area = 5, R_Nsd = 9, R_Msd = 13, R_NRd = 17, R_MRd = 21,
+                      R_CoeffSicPreFle = 25, R_Vsd = 29, R_VRd = 33, R_CoeffSicTaglio = 37, R_Ncr = 41, R_NbRd = 45,
+                      R_CoeffSicInstabilita = 49, R_CoeffSicAssiale = 53, R_CodicePreFle = 57, R_CodiceTaglio = 58,
+                      R_CodiceInstabilita = 59, R_CodiceCamicia = 60;
+constexpr std::size_t Fine = RisultSLD + 64;
+static_assert(Fine <= 54544, "the micropile rows must stay inside the pile record's micropile area");
+} // namespace microp
 } // namespace palo
 
+// The body's damage-limit check (strengths, governing section, shear); the
+// strength Fcd_Sld is 0 in a record whose damage-limit check did not run
+// or that was written before it existed.
+constexpr std::size_t Fcd_Sld = 311142, Fyd_Sld = 311150, Nsoll_Sld = 311166, Momsoll_Sld = 311170,
+                      Coeff_sicSez_Sld = 311174, Mom_res_Sld = 311182, JesitoSLUX_SLD = 311186,
+                      KtMaxSld_A1 = 311188, KtMaxSld_A2 = 311192;
+// The socket: its flag (1 when designed), wall kind, outer sizes and
+// height, joint, actions, bars and the results of its checks.
+constexpr std::size_t S = 56359, CopBic = 56407, Bicchiere = 131555, Tipoparete = 131559,
+                      DistMaxVerBic = 131571, Ax_R_Aus = 131583, Ay_Rp_Aus = 131587, Ht_Hb_Aus = 131591,
+                      NOrizBicB = 131595, NBic = 131599, TBic = 131615, MBic = 131631,   // then rare, frequent, Qp
+                      DiamMinArmBic = 131680, DiamMaxArmBic = 131684, FiVerX = 131688, FiVerY = 131692,
+                      Ecc = 131700, FiOriB = 131704, DiamMaxArmBicVert = 131748, NverBic = 132084, GiuntoB = 132044,
+                      JEsitoB = 132188, JesitoBTensioniR = 132217, JesitoBFessR = 132220;   // then F, Qp
+constexpr std::size_t CoeffSicStatoTens_sleRB = 132193, CoeffSicFess_sleRB = 132205;   // then F, Qp
+
+// The bars of a direct footing and their service checks (x: the section
+// of width Bx, y: By; rare, frequent, quasi-permanent every 4 bytes, the
+// crack widths every 8, the flags every byte).
+constexpr std::size_t MmaxX_sleR = 131861, MmaxY_sleR = 131873,
+                      SigmaMaxCls_sleRX = 131897, SigmaMaxCls_sleRY = 131909, SigmaMaxAcciaio_sleRX = 131933,
+                      SigmaMaxAcciaio_sleRY = 131945, JEsitoStatoTens_Rare = 131957, JEsitoFess_Rare = 131960,
+                      wk_sleRX = 131996, wk_sleRY = 132020, JEsitoStatoTens_RareY = 132134,
+                      JEsitoFess_RareY = 132137, CoeffSicStatoTens_sleRY = 132152, CoeffSicFess_sleRX = 132164,
+                      CoeffSicFess_sleRY = 132176;
+
+
+
 } // namespace ris_plinto
+
+// What a limit-state block holds of the checks added to the plinth record
+// later: each "performed" flag reads false in a record written before.
+struct TRisultatiPlintoAggiunti {
+    bool sldCapo = false;               // the body under the damage-limit combinations
+    float CoeffSicSezSld = 0;
+    uint8_t CodeErrorFlessioneSld = 0;
+    bool sldCaricoLimitePali = false;   // the piles' axial capacity (damage limit)
+    float CoeffSicCaricoLimiteSld = 0;
+    uint8_t CodeErrorCaricoLimiteSld = 0;
+    bool sldCompressionePali = false;   // the compression of the pile section (damage limit)
+    float CoeffSicCompressioneSld = 0;
+    bool micropali = false;             // micropile rows
+    float CoeffSicCapacitaMicropali = 0, SpessoreCamicia = 0;
+    bool micropaliSld = false;
+    bool bicchiere = false;             // the socket designed and checked
+    float CoeffSicBicchiere = 0;
+    bool EsitoBicchiere = false;
+    uint8_t CodeErrorSlu_B = 0, CodeErrorRes_B = 0;
+};
+TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco);
 
 // The calculator's results of a direct footing into block `blocco` (the
 // block's first byte, its run flag, is left alone): geometry, bending and
@@ -121,5 +191,8 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
 // A cap on piles: its geometry, the piles' flag and codes, the most loaded
 // pile's axial capacity (long term), lateral capacity and compression check.
 void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run);
+// The damage-limit results of the body and of the piles, the micropile
+// rows and the socket, after the writers above.
+void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run);
 
 } // namespace checks

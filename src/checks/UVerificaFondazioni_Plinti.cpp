@@ -201,6 +201,85 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     dp.profili = 1;
 }
 
+// Micropiles of a cap of the model: the casing of the type (outer diameter,
+// least and largest wall, mm) in its structural steel, grouted with the
+// plinth's concrete, the grout-soil bond of the plinth's strata column.
+void DatiMicropaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipologiaPlinti& t,
+                                const vantor2::TColStrato& colonnaStrati, const vantor2::TMaterCls& cls,
+                                TDatiCalcoloPlinto& d)
+{
+    if (!(t.DiametroCamicia > 0) || !(t.SpessoreMinCamicia > 0) || !(t.SpessoreMinCamicia < t.DiametroCamicia / 2))
+        throw vantor::EMovra("Plinto \"" + t.Nome +
+                             "\" su micropali senza diametro o spessore della camicia validi: verifica non eseguita");
+    if (!(t.DiametroCamicia / 10 < t.DiametroPalo))
+        throw vantor::EMovra("Plinto \"" + t.Nome +
+                             "\": la camicia dei micropali è più larga della perforazione: verifica non eseguita");
+    const int nCarp = t.NumMatAccCarp >= 1 && t.NumMatAccCarp <= vantor2::NumMaterialiPerTipo ? t.NumMatAccCarp : 1;
+    const auto& carp = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nCarp);
+    if (!(carp.fk > 0))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": acciaio della camicia dei micropali senza resistenza");
+    auto& dp = d.pali;
+    dp.micropali = true;
+    auto& mp = dp.micropalo;
+    auto& tubo = mp.tubo;
+    tubo.De = t.DiametroCamicia;
+    tubo.t = t.SpessoreMinCamicia;
+    tubo.tMax = t.SpessoreMaxCamicia >= t.SpessoreMinCamicia ? t.SpessoreMaxCamicia : 0.0;
+    tubo.fyk = carp.fk;
+    tubo.ftk = carp.fk2 > carp.fk ? carp.fk2 : carp.fk;
+    tubo.Es = carp.E > 0 ? carp.E : 2100000;
+    if (carp.Gamma > 0)
+        tubo.gammaM0 = tubo.gammaM1 = carp.Gamma;
+    tubo.fck = cls.fck;
+    tubo.gammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    mp.iniezione = t.IniezioneMicropalo == 1 ? TIniezioneMicropalo::Ripetuta : TIniezioneMicropalo::Globale;
+    TarrayColStra colonna;
+    CostruisciColonnaStratiPlinto(colonnaStrati, colonna);
+    mp.strati = StratiMicropaloDaColonna(colonna);
+    mp.Lb = 0;
+    mp.kh = 0;
+}
+
+// The socket of a precast column: its outer sides are the column's with
+// the joint and the wall on each side, its bars and walls from the plinth
+// preferences, the steel limits of the service sets (NTC 2018
+// §4.1.2.2.5: 0.8·fyk) and the crack limits of the preferences.
+void DatiBicchierePlintoModello(const vantor2::TTipologiaPlinti& t, const vantor2::TMaterCls& cls,
+                                const vantor2::TMaterAcciaioArmature& acc, TDatiCalcoloPlinto& d)
+{
+    namespace pp = prefs::plinti;
+    d.bicchiere = true;
+    auto& b = d.datiBicchiere;
+    b.metodo = d.metodo;
+    const int parete = CampoPrefPlinti<uint8_t>(pp::TipoParete);
+    b.tipoParete = parete == 2 ? 2 : 1;
+    b.S = t.SpessoreBicchiere;
+    b.giunto = t.GiuntoBicchiere;
+    b.Hb = t.AltezzaBicchiere;
+    b.Bx = d.pilastroX + 2 * b.giunto + 2 * b.S;
+    b.By = d.pilastroY + 2 * b.giunto + 2 * b.S;
+    b.cop = d.cop;
+    b.copBic = d.cop;
+    const int dMin = CampoPrefPlinti<uint8_t>(pp::DiamMinArmBic), dMax = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBic),
+              dVer = CampoPrefPlinti<uint8_t>(pp::DiamMaxArmBicVert), passo = CampoPrefPlinti<uint8_t>(pp::DistMaxVerBic);
+    b.diamMin = dMin > 0 ? dMin : 8;
+    b.diamMax = dMax >= b.diamMin ? dMax : std::max(b.diamMin, 12);
+    b.diamMaxVert = dVer >= b.diamMin ? dVer : std::max(b.diamMin, 14);
+    b.distMaxVert = passo > 0 ? passo : 20;
+    b.fyd = d.fyd;
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    b.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
+    b.sigmaAmmFe = 0;
+    const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
+    for (std::size_t k = 0; k < 3; ++k) {
+        b.tensioni[k] = d.tensioniSle[k];
+        b.sigmaLimAcc[k] = 0.8 * acc.fyk;
+        b.fessure[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::Fessurazione) != 0;
+        const float wk = CampoPrefPlinti<float>(blocchi[k] + pp::AmpiezzaMax);
+        b.wkLim[k] = wk > 0 ? wk : 0.3;  // mm; 0.3 mm when not given
+    }
+}
+
 } // namespace
 
 void InclinazioneCaricoPlinto(double N, double Tx, double Ty, TDatiPortanzaPlinto& d)
@@ -295,7 +374,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             if (riga[0] == 0 && riga[1] == 0 && riga[2] == 0 && riga[3] == 0 && riga[4] == 0)
                 continue;
             TAzioneColonna a{riga[0], riga[1], riga[2], riga[3], riga[4]};
-            if (k < 8 && (d.eccX != 0 || d.eccY != 0)) {
+            // The socket holds the column alone: its share is known too.
+            if (k < 8 && (d.eccX != 0 || d.eccY != 0 || tipo.Bicchiere)) {
                 if (!cercato)
                     w = PesoPlintoNelBlocco(r.Inviluppo(), in, blocco, condizioneG, pesoCorpo);
                 cercato = true;
@@ -325,9 +405,20 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.diamMinArm = dMin > 0 ? dMin : 12;
         d.diamMaxArm = dMax >= d.diamMinArm ? dMax : std::max(d.diamMinArm, 26);
         const std::size_t blocchi[3] = {pp::Sle_Rara, pp::Sle_Freq, pp::Sle_Perm};
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             d.tensioniSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::TensioniEse) != 0;
+            d.fessureSle[k] = CampoPrefPlinti<uint8_t>(blocchi[k] + pp::Fessurazione) != 0;
+            const float wk = CampoPrefPlinti<float>(blocchi[k] + pp::AmpiezzaMax);
+            // A crack check asked without its limit takes the limit of
+            // ordinary exposure and little sensitive bars (NTC 2018 tab.
+            // 4.1.IV): 0.4 mm frequent, 0.3 mm quasi-permanent.
+            d.wkLim[k] = wk > 0 ? wk : (k == 2 ? 0.3 : 0.4);
+        }
+        const int passo = CampoPrefPlinti<uint8_t>(pp::DistStaffeVert);
+        d.passoMaxBarre = passo > 0 ? passo : 30;
     }
+    d.Ecm = cls.Ec;
+    d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
     d.taglio.fck = cls.fck;
     d.taglio.fctd = cls.fctk005 > 0 ? cls.fctk005 / gc : 0;
     // Members without shear reinforcement (NTC 2018 §4.1.2.3.5.1, EC2
@@ -352,8 +443,19 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         col = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
     if (col < 1 || col > strati.numColonne())
         throw vantor::EMovra("Plinto senza stratigrafia assegnata: verifica di capacità portante non effettuata");
+    // Damage-limit checks of the body and of the piles, when the preferences
+    // ask for them (their combinations exist under the 2008 and 2018 codes).
+    d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
+                  (d.normativa == 5 || d.normativa == 6);
+    if (tipo.Bicchiere)
+        DatiBicchierePlintoModello(tipo, cls, acc, d);
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo)
+            DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
+        else if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina)
+            throw vantor::EMovra("Plinto \"" + tipo.Nome +
+                                 "\" su pali in resina: verifica dei pali iniettati non ancora disponibile");
         const auto& v = checkdata::PreferenzeVerifiche().Varie;
         if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
             d.pali.cedimenti = true;
@@ -491,6 +593,317 @@ void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
 
 } // namespace
 
+namespace {
+
+template <class T>
+void ScriviCampoPlintoAgg(uint8_t* R, std::size_t off, T v)
+{
+    std::memcpy(R + off, &v, sizeof v);
+}
+template <class T>
+T LeggiCampoPlintoAgg(const uint8_t* R, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, R + off, sizeof v);
+    return v;
+}
+float FattorePlintoAgg(double cs) { return static_cast<float>(std::isfinite(cs) ? std::min(cs, 1.0e4) : 1.0e4); }
+
+void ScriviTuboMicropaloAgg(uint8_t* R, std::size_t off, const TVerificaTuboMicropalo& v)
+{
+    namespace M = ris_plinto::palo::microp;
+    auto fl = [&](std::size_t k, double x) { ScriviCampoPlintoAgg<float>(R, off + k, static_cast<float>(x)); };
+    R[off + M::R_Eseguita] = v.eseguita;
+    fl(M::R_Spes_Cam, v.t);
+    fl(M::R_Area, v.A);
+    fl(M::R_Nsd, v.Nsd);
+    fl(M::R_Msd, v.Msd);
+    fl(M::R_NRd, v.NRd);
+    fl(M::R_MRd, v.MRd);
+    fl(M::R_CoeffSicPreFle, FattorePlintoAgg(v.CoeffSicPreFle));
+    fl(M::R_Vsd, v.Vsd);
+    fl(M::R_VRd, v.VRd);
+    fl(M::R_CoeffSicTaglio, FattorePlintoAgg(v.CoeffSicTaglio));
+    fl(M::R_Ncr, v.instabilita.Ncr);
+    fl(M::R_NbRd, v.instabilita.NbRd);
+    fl(M::R_CoeffSicInstabilita, FattorePlintoAgg(v.CoeffSicInstabilita));
+    fl(M::R_CoeffSicAssiale, FattorePlintoAgg(v.CoeffSicAssiale));
+    R[off + M::R_CodicePreFle] = v.CodicePreFle;
+    R[off + M::R_CodiceTaglio] = v.CodiceTaglio;
+    R[off + M::R_CodiceInstabilita] = v.CodiceInstabilita;
+    R[off + M::R_CodiceCamicia] = v.CodiceCamicia;
+}
+
+} // namespace
+
+void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run)
+{
+    namespace O = ris_plinto;
+    namespace P = ris_plinto::palo;
+    namespace M = ris_plinto::palo::microp;
+    uint8_t* R = blocco + O::Inizio;
+    const auto& d = run.Dati;
+    const auto& ris = run.Ris;
+    auto fl = [&](std::size_t off, double v) { ScriviCampoPlintoAgg<float>(R, off, static_cast<float>(v)); };
+    auto in = [&](std::size_t off, double v) {
+        ScriviCampoPlintoAgg<int32_t>(R, off, static_cast<int32_t>(std::lround(v)));
+    };
+    const auto& p = ris.pali;
+    // The damage-limit combinations of the body and of the piles.
+    if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
+        const auto& s = p.sld;
+        const double fcdSld = d.pali.fcdSld > 0 ? d.pali.fcdSld : d.fcd;
+        const double fydSld = d.pali.fydSld > 0 ? d.pali.fydSld : d.fyd;
+        fl(O::Fcd_Sld, fcdSld);
+        fl(O::Fyd_Sld, fydSld);
+        fl(O::Momsoll_Sld, s.MdCapo);
+        fl(O::Mom_res_Sld, s.MRdCapo);
+        fl(O::Coeff_sicSez_Sld, FattorePlintoAgg(s.CoeffSicCapo));
+        R[O::JesitoSLUX_SLD] = s.CodeErrorFlessioneCapo == 0;
+        R[O::CodeErrorFlessione_Sld] = s.CodeErrorFlessioneCapo;
+        fl(O::KtMaxSld_A1, ris.famiglie[FamSldA1].caricoPaloMax);
+        fl(O::KtMaxSld_A2, ris.famiglie[FamSldA2].caricoPaloMax);
+        const auto& q = s.verticale.lungo;
+        if (q.Eseguita) {
+            fl(P::QlimVertSld, q.NmaxCalcolo);
+            fl(P::QlimVertSld + 4, q.CapacitaPortanteBase);
+            fl(P::QlimVertSld + 8, q.CapacitaPortanteLaterale);
+            fl(P::QlimVertSld + 12, q.CaricoLimitePalo);
+            fl(P::QlimVertSld + 16, FattorePlintoAgg(q.CoeffSicCaricoLimite));
+            R[P::QlimVertSld + 20] = 1;
+            R[P::QlimVertSld + 21] = s.CodError;
+        }
+        R[P::CodeErrorCaricoLimite_SLD] = s.CodError;
+        const auto& v = s.VerNsd;
+        if (v.eseguita) {
+            fl(P::VerNsdSld, v.AreaCls);
+            fl(P::VerNsdSld + 4, v.Nsd);
+            fl(P::VerNsdSld + 8, v.Nrd);
+            fl(P::VerNsdSld + 12, FattorePlintoAgg(v.CoeffSic));
+            R[P::VerNsdSld + 16] = 1;
+            R[P::VerNsdSld + 17] = v.esito;
+            R[P::VerNsdSld + 18] = s.CodeErrorCaricoAssiale;
+        }
+        if (s.CoeffSic < 1.0e4) {
+            fl(P::Sez_SLD, s.z);
+            fl(P::Nsd_Sld, s.N);
+            fl(P::MsdX_Sld, s.Mx);
+            fl(P::MsdY_Sld, s.My);
+            fl(P::MrdX_Sld, s.MRd);
+            fl(P::CoeffSic_Sld, FattorePlintoAgg(s.CoeffSic));
+        }
+        R[P::CodeErrorPressoFlessione_SLD] = s.CodeErrorPressoFlessione;
+    }
+    // Micropiles.
+    if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
+        const auto& m = p.micropalo;
+        R[M::Eseguita] = 1;
+        fl(M::D_Cam, d.pali.micropalo.tubo.De);
+        fl(M::Spes_MinCam, d.pali.micropalo.tubo.t);
+        fl(M::Spes_MAxCam, d.pali.micropalo.tubo.tMax);
+        fl(M::Rcd, m.capacita.Rcd);
+        fl(M::Rtd, m.capacita.Rtd);
+        fl(M::Qs, m.capacita.Qs);
+        fl(M::Qb, m.capacita.Qb);
+        fl(M::Nc, m.Nc);
+        fl(M::Nt, m.Nt);
+        fl(M::CoeffSicCapacita, FattorePlintoAgg(m.CoeffSicCapacita));
+        ScriviTuboMicropaloAgg(R, M::RisultSLU, m.slu);
+        if (m.sldEseguita) {
+            ScriviTuboMicropaloAgg(R, M::RisultSLD, m.sld);
+            R[P::CodeErrorPressoFlessione_SLD] = m.CodeErrorPressoFlessioneSld;
+            R[P::CodeErrorTaglio_SLD] = m.CodeErrorTaglioSld;
+        }
+    }
+    // The bars of a direct footing and their service checks.
+    for (const bool x : {true, false}) {
+        const TArmaturaPlintoDiretto& A = x ? ris.armaturaX : ris.armaturaY;
+        if (!A.eseguita)
+            continue;
+        in(x ? O::FiDirX : O::FiDirY, A.fi);
+        in(x ? O::NDirX : O::NDirY, A.n);
+        for (std::size_t k = 0; k < 3; ++k) {
+            fl((x ? O::MmaxX_sleR : O::MmaxY_sleR) + 4 * k, A.M[k]);
+            if (A.tensEseguita[k]) {
+                fl((x ? O::SigmaMaxCls_sleRX : O::SigmaMaxCls_sleRY) + 4 * k, A.sigmaC[k]);
+                fl((x ? O::SigmaMaxAcciaio_sleRX : O::SigmaMaxAcciaio_sleRY) + 4 * k, A.sigmaS[k]);
+                fl((x ? O::CoeffSicStatoTens_sleRX : O::CoeffSicStatoTens_sleRY) + 4 * k,
+                   FattorePlintoAgg(A.csTens[k]));
+            }
+            if (A.fessEseguita[k]) {
+                ScriviCampoPlintoAgg<double>(R, (x ? O::wk_sleRX : O::wk_sleRY) + 8 * k, A.wk[k]);
+                fl((x ? O::CoeffSicFess_sleRX : O::CoeffSicFess_sleRY) + 4 * k, FattorePlintoAgg(A.csFess[k]));
+            }
+            R[(x ? O::JEsitoStatoTens_Rare : O::JEsitoStatoTens_RareY) + k] = A.esitoTens[k];
+            R[(x ? O::JEsitoFess_Rare : O::JEsitoFess_RareY) + k] = A.esitoFess[k];
+        }
+    }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            R[O::CodeErrorSleRStatoTens + 2 * k] = ris.CodeErrorSleTens[k];
+            R[O::CodeErrorSleRFess + 2 * k] = ris.CodeErrorSleFess[k];
+            if (d.fessureSle[k])
+                fl(O::wklim_sleR + 4 * k, d.wkLim[k]);
+        }
+    // The socket.
+    if (ris.bicchiereEseguito) {
+        const auto& b = ris.datiBicchiere;
+        const auto& k = ris.bicchiere;
+        in(O::Bicchiere, 1);
+        in(O::Tipoparete, b.tipoParete);
+        in(O::S, b.S);
+        fl(O::GiuntoB, b.giunto);
+        fl(O::CopBic, b.copBic);
+        in(O::Ax_R_Aus, b.Bx);
+        in(O::Ay_Rp_Aus, b.By);
+        in(O::Ht_Hb_Aus, b.Hb);
+        in(O::DistMaxVerBic, b.distMaxVert);
+        in(O::DiamMinArmBic, b.diamMin);
+        in(O::DiamMaxArmBic, b.diamMax);
+        in(O::DiamMaxArmBicVert, b.diamMaxVert);
+        fl(O::NBic, b.N);
+        fl(O::TBic, b.T);
+        fl(O::MBic, b.M);
+        for (std::size_t j = 0; j < 3; ++j) {
+            fl(O::NBic + 4 * (j + 1), b.Nsle[j]);
+            fl(O::TBic + 4 * (j + 1), b.Tsle[j]);
+            fl(O::MBic + 4 * (j + 1), b.Msle[j]);
+        }
+        in(O::Ecc, k.Ecc);
+        in(O::FiOri, k.FiOri);
+        in(O::NOrizBic, k.NOrizBic);
+        in(O::FiOriB, k.FiOriB);
+        in(O::NOrizBicB, k.NOrizBicB);
+        fl(O::AfOri, k.AfOri);
+        fl(O::NsdOrB, k.NsdOrB);
+        fl(O::NrdOrB, k.NrdOrB);
+        fl(O::SigmaO_FeB, k.SigmaO_FeB);
+        in(O::FiVerX, k.FiVerX);
+        in(O::FiVerY, k.FiVerY);
+        in(O::NVerBicX, k.NVerBicX);
+        in(O::NVerBicY, k.NVerBicY);
+        in(O::NverBic, k.NverBic);
+        in(O::FiVerBicch, k.FiVerBicch);
+        fl(O::AfVerX, k.AfVerX);
+        fl(O::AfVerY, k.AfVerY);
+        fl(O::NsdVerXB, k.NsdVerXB);
+        fl(O::NsdVerYB, k.NsdVerYB);
+        fl(O::NrdVerXB, k.NrdVerXB);
+        fl(O::NrdVerYB, k.NrdVerYB);
+        fl(O::CoeffSicB, FattorePlintoAgg(k.CoeffSicB));
+        R[O::JEsitoB] = k.JEsitoB;
+        for (std::size_t j = 0; j < 3; ++j) {
+            fl(O::FHB + 4 * (j + 1), k.FHB[j]);
+            fl(O::FVB + 4 * (j + 1), k.FVB[j]);
+            fl(O::SigmasH + 4 * (j + 1), k.SigmasH[j]);
+            fl(O::SigmasV + 4 * (j + 1), k.SigmasV[j]);
+            fl(O::WH + 4 * (j + 1), k.WH[j]);
+            fl(O::WV + 4 * (j + 1), k.WV[j]);
+            R[O::JesitoBTensioniR + j] = k.JesitoTens[j];
+            R[O::JesitoBFessR + j] = k.JesitoFess[j];
+            fl(O::CoeffSicBTensR + 4 * j, FattorePlintoAgg(k.CoeffSicBTens[j]));
+            fl(O::CoeffSicBFessR + 4 * j, FattorePlintoAgg(k.CoeffSicBFess[j]));
+            fl(O::CoeffSicStatoTens_sleRB + 4 * j, FattorePlintoAgg(k.CoeffSicBTens[j]));
+            fl(O::CoeffSicFess_sleRB + 4 * j, FattorePlintoAgg(k.CoeffSicBFess[j]));
+            R[O::CodeErrorSleRStatoTens_B + 2 * j] = k.CodeErrorTens_B[j];
+            R[O::CodeErrorSleRStatoTens_B + 2 * j + 1] = k.CodeErrorFess_B[j];
+        }
+        R[O::CodeErrorSlu_B] = k.CodeErrorSlu_B;
+        R[O::CodeErrorRes_B] = k.CodeErrorRes_B;
+    }
+}
+
+TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
+{
+    namespace O = ris_plinto;
+    namespace P = ris_plinto::palo;
+    namespace M = ris_plinto::palo::microp;
+    TRisultatiPlintoAggiunti a;
+    if (blocco == nullptr || blocco[0] == 0)
+        return a;
+    const uint8_t* R = blocco + O::Inizio;
+    auto fl = [&](std::size_t off) { return LeggiCampoPlintoAgg<float>(R, off); };
+    // A flag or a strength that only the run writes: never garbage from a
+    // record written before.
+    const float fcd = fl(O::Fcd_Sld);
+    a.sldCapo = std::isfinite(fcd) && fcd > 0;
+    if (a.sldCapo) {
+        a.CoeffSicSezSld = fl(O::Coeff_sicSez_Sld);
+        a.CodeErrorFlessioneSld = R[O::CodeErrorFlessione_Sld];
+    }
+    a.sldCaricoLimitePali = R[P::QlimVertSld + 20] == 1;
+    if (a.sldCaricoLimitePali) {
+        a.CoeffSicCaricoLimiteSld = fl(P::QlimVertSld + 16);
+        a.CodeErrorCaricoLimiteSld = R[P::QlimVertSld + 21];
+    }
+    a.sldCompressionePali = R[P::VerNsdSld + 16] == 1;
+    if (a.sldCompressionePali)
+        a.CoeffSicCompressioneSld = fl(P::VerNsdSld + 12);
+    a.micropali = R[M::Eseguita] == 1;
+    if (a.micropali) {
+        a.CoeffSicCapacitaMicropali = fl(M::CoeffSicCapacita);
+        a.SpessoreCamicia = fl(M::RisultSLU + M::R_Spes_Cam);
+        a.micropaliSld = R[M::RisultSLD + M::R_Eseguita] == 1;
+    }
+    a.bicchiere = LeggiCampoPlintoAgg<int32_t>(R, O::Bicchiere) == 1;
+    if (a.bicchiere) {
+        a.CoeffSicBicchiere = fl(O::CoeffSicB);
+        a.EsitoBicchiere = R[O::JEsitoB] != 0;
+        a.CodeErrorSlu_B = R[O::CodeErrorSlu_B];
+        a.CodeErrorRes_B = R[O::CodeErrorRes_B];
+    }
+    return a;
+}
+
+// Codes of the block's run bytes for the checks added later: the socket
+// (ultimate 7, service 25-30), the body under the damage-limit
+// combinations (8), the piles under them (18).
+namespace {
+constexpr std::size_t CodiceBicchiereSlu = 7, CodiceCapoSld = 8;
+constexpr std::size_t CodicePaliSld = 18;
+constexpr std::size_t CodiciBicchiereSle[6] = {25, 26, 27, 28, 29, 30};
+
+void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
+{
+    const auto& ris = run.Ris;
+    if (ris.bicchiereEseguito) {
+        const auto& k = ris.bicchiere;
+        const auto& db = ris.datiBicchiere;
+        // A socket without height or walls (a model of an earlier format
+        // holds none) cannot be checked: "not performed", which fails. A
+        // resistance factor below 1 with bars that fit: the walls are too
+        // thin for the bars they need.
+        const bool senzaDati = !(db.Hb > 0) || !(db.S > 0);
+        b[CodiceBicchiereSlu] = senzaDati               ? uint8_t{112}
+                                : k.CodeErrorSlu_B != 0 ? k.CodeErrorSlu_B
+                                : k.CodeErrorRes_B != 0 ? k.CodeErrorRes_B
+                                : !k.JEsitoB            ? uint8_t{32}
+                                                        : uint8_t{0};
+        for (std::size_t j = 0; j < 3; ++j) {
+            b[CodiciBicchiereSle[2 * j]] = k.CodeErrorTens_B[j];
+            b[CodiciBicchiereSle[2 * j + 1]] = k.CodeErrorFess_B[j];
+        }
+    }
+    if (ris.armaturaX.eseguita || ris.armaturaY.eseguita)
+        for (std::size_t k = 0; k < 3; ++k) {
+            b[checkdata::plinto::CodiciSleCapo[2 * k]] = ris.CodeErrorSleTens[k];
+            b[checkdata::plinto::CodiciSleCapo[2 * k + 1]] = ris.CodeErrorSleFess[k];
+        }
+    const auto& p = ris.pali;
+    if (run.Dati.eseguiSld && p.eseguita) {
+        b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
+        uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;
+        if (c == 0)
+            c = p.sld.CodeErrorPressoFlessione;
+        if (c == 0 && run.Dati.pali.micropali)
+            c = p.micropalo.CodeErrorPressoFlessioneSld != 0 ? p.micropalo.CodeErrorPressoFlessioneSld
+                                                             : p.micropalo.CodeErrorTaglioSld;
+        b[CodicePaliSld] = c;
+    }
+}
+
+} // namespace
+
 bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
     const auto run = CalcolaPlintoModello(rec, r);
@@ -520,6 +933,8 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
             b[checkdata::plinto::CodiciSlePali[2 * k]] = p.CodeErrorSle[k];
         }
         ScriviRisultatiPlintoSuPali(b, run);
+        ScriviRisultatiPlintoAggiunti(b, run);
+        CodiciPlintoAggiunti(b, run);
         const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
         rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
         return ok;
@@ -534,6 +949,8 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
     ScriviRisultatiPlintoDiretto(b, run);
     ScriviPortanzaPlintoDiretto(b, run);
+    ScriviRisultatiPlintoAggiunti(b, run);
+    CodiciPlintoAggiunti(b, run);
     const bool ok = checkdata::EsitoVerifichePlinto(rec.data());
     rec[checkdata::plinto::Esito] = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;

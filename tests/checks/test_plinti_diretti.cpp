@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
 #include "platform/vantor/Flussi.h"
 #include "prefs/UCampiPiano.h"
@@ -389,4 +390,98 @@ TEST(PlintiDiretti, PunzonamentoComeAMano)
     const auto r = VerificaPunzonamentoPlinto(z);
     EXPECT_FALSE(r.eseguita);
     EXPECT_FALSE(r.messaggio.empty());
+}
+
+// The bottom bars of a footing 200 × 200 × 60 cm under centred loads: the
+// least steel of a member in bending governs the ultimate design, the
+// quasi-permanent crack width of 8Ø18 (0.315 mm) is above 0.3 mm, so the
+// bars grow to 8Ø20: σc, σs and wk of both service sets by hand, and the
+// record's rows. Reference: riferimenti/plinti_armatura_esercizio.py.
+TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
+{
+    TDatiCalcoloPlinto d;
+    d.normativa = 6;
+    d.geometria.tipo = 12;
+    d.geometria.Bx = d.geometria.By = 200;
+    d.geometria.Hc = d.geometria.H = 60;
+    d.geometria.pesoProprio = false;
+    d.pilastroX = d.pilastroY = 40;
+    d.famiglie[FamSluA1] = {{120000, 0, 0, 0, 0}};
+    d.famiglie[FamSleR] = {{90000, 0, 0, 0, 0}};
+    d.famiglie[FamSleQp] = {{85000, 0, 0, 0, 0}};
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.Ecm = 314758;
+    d.Es = 2.0e6;
+    d.cop = 5;
+    d.omo = 15;
+    d.taglio.fck = 250;
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    d.diamMinArm = 12;
+    d.diamMaxArm = 26;
+    d.passoMaxBarre = 30;
+    d.tensioniSle[0] = d.tensioniSle[2] = true;
+    d.tensioniSle[1] = false;
+    d.fessureSle[0] = false;
+    d.fessureSle[2] = true;
+    d.wkLim[2] = 0.3;
+    const TRisultatiPlinto r = CalcoloPlinto(d);
+    EXPECT_NEAR(r.flessioneX.As, 15.662240, 1e-5);
+    for (const TArmaturaPlintoDiretto* A : {&r.armaturaX, &r.armaturaY}) {
+        ASSERT_TRUE(A->eseguita);
+        EXPECT_NEAR(A->AsMin, 16.270222, 1e-5);
+        EXPECT_EQ(A->n, 8);
+        EXPECT_EQ(A->fi, 20);
+        EXPECT_NEAR(A->As, 25.132741, 1e-4);
+        EXPECT_NEAR(A->M[0], 2250000, 0.5);
+        EXPECT_NEAR(A->M[2], 2125000, 0.5);
+        EXPECT_NEAR(A->sigmaC[0], 35.056484, 1e-4);
+        EXPECT_NEAR(A->sigmaS[0], 1762.728699, 2e-3);
+        EXPECT_NEAR(A->sigmaC[2], 33.108902, 1e-4);
+        EXPECT_NEAR(A->sigmaS[2], 1664.799327, 2e-3);
+        EXPECT_NEAR(A->wk[2], 0.236836, 1e-5);
+        EXPECT_EQ(A->wk[0], 0);  // no crack check asked for the rare set
+        EXPECT_NEAR(A->csFess[2], 0.3 / 0.236836, 1e-4);
+        EXPECT_NEAR(A->csTens[0], 0.8 * 4500 / 1762.728699, 1e-5);
+        EXPECT_FALSE(A->limite);
+        EXPECT_TRUE(A->esitoFess[2]);
+    }
+    EXPECT_EQ(r.CodeErrorSleFess[2], 0);
+    // The crack width of the first bars, as the loop saw it.
+    const auto f = AperturaFessurePlinto(200, 60, 5, AreaBarre(8, 18), 18, 2125000, 15, 2.0e6, 314758, 25.6, 0.4);
+    EXPECT_NEAR(f.wk, 0.315350, 1e-5);
+    EXPECT_NEAR(f.hcEff, 12.5, 1e-9);
+
+    // A limit nothing can meet within 4 % of the section: code 27.
+    auto e = d;
+    e.wkLim[2] = 0.001;
+    const TRisultatiPlinto g = CalcoloPlinto(e);
+    EXPECT_TRUE(g.armaturaX.limite);
+    EXPECT_FALSE(g.armaturaX.esitoFess[2]);
+    EXPECT_EQ(g.CodeErrorSleFess[2], 27);
+    EXPECT_LE(g.armaturaX.As, 0.04 * 200 * 60 + AreaBarre(1, 26) + 0.5);
+
+    // The record: bars, stresses and the crack width of the x section.
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = r;
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    int32_t fi = 0, n = 0;
+    std::memcpy(&fi, R + ris_plinto::FiDirX, 4);
+    std::memcpy(&n, R + ris_plinto::NDirX, 4);
+    EXPECT_EQ(fi, 20);
+    EXPECT_EQ(n, 8);
+    double wk = 0;
+    std::memcpy(&wk, R + ris_plinto::wk_sleRX + 16, 8);
+    EXPECT_NEAR(wk, 0.236836, 1e-5);
+    float ss = 0;
+    std::memcpy(&ss, R + ris_plinto::SigmaMaxAcciaio_sleRX, 4);
+    EXPECT_NEAR(ss, 1762.728699, 2e-3);
+    EXPECT_EQ(R[ris_plinto::JEsitoFess_Rare + 2], 1);
 }

@@ -3,8 +3,10 @@
 // their codes. Expected values: tests/checks/riferimenti/plinti_pali.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -681,4 +683,258 @@ TEST(PlintiPali, PaliFuoriDalPlinto)
     EXPECT_EQ(r.CodeErrorSlu, 15);
     EXPECT_EQ(r.messaggio, "Aumentare le dimensioni del plinto: i pali si sovrappongono");
     EXPECT_FALSE(r.pali.micropalo.eseguita);
+}
+
+namespace {
+
+// The check run on one plinth of the fixture with its type changed by
+// `modifica`: the calculated plinth and its record after the run (one
+// thread).
+struct TCorsaPlintoProva {
+    esempio_test::TEsempioCalcolato e;
+    TCalcoloPlintoRun run;
+    std::vector<uint8_t> rec, dopo;
+};
+void CorsaPlintoProva(TCorsaPlintoProva& c, const std::string& nome, float carico, float Fx,
+                      const std::function<void(vantor2::TTipologiaPlinti&)>& modifica)
+{
+    esempio_test::CalcolaModello(c.e, nome, [&](nubrel::TInputMovra& m) {
+        CreaPlintoSuPaliProva(m);
+        m.GestioneNodi.setCarichi(1, 1, 1, Fx, 0, -carico);
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S355";
+            s.fk = 3550;
+            s.fk2 = 5100;
+            s.E = 2100000;
+            s.Gamma = 1.05f;
+        });
+        modifica(m.EditorTipologiePlinti.Tipi()[0]);
+    });
+    ASSERT_TRUE(c.e.Riuscito);
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(c.e.Base);
+    GeneraElementiVerifiche(c.e.Modello, *c.e.Calcolo.GetPSefInput(), c.e.Calcolo, nullptr, 0);
+    c.rec = PrimoPlintoPali(c.e.Base);
+    ASSERT_EQ(c.rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    c.run = CalcolaPlintoModello(c.rec, r);
+    TMotoreVerifiche mv(c.e.Modello, c.e.Base, c.e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    c.dopo = PrimoPlintoPali(c.e.Base);
+}
+
+} // namespace
+
+// A plinth of the model on micropiles goes through the run as micropiles:
+// the grout body's capacity on the plinth's strata (Bustamante-Doix with
+// the bond of the sands by hand, Rcd 18 918.9988 daN) against the most
+// loaded micropile of the rigid cap (15 065.625 daN), the tube designed,
+// and the rows of the record read back. Reference:
+// riferimenti/plinti_micropali_corsa.py.
+TEST(PlintiPali, PlintoSuMicropaliNellaCorsa)
+{
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_micropali", 20000, 0, [](vantor2::TTipologiaPlinti& t) {
+        t.Nome = "Plinto su 4 micropali";
+        t.DiametroPalo = 20;
+        t.LunghezzaPalo = 1400;
+        t.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+        t.DiametroCamicia = 88.9f;
+        t.SpessoreMinCamicia = 8;
+        t.SpessoreMaxCamicia = 12.5f;
+        t.IniezioneMicropalo = 1;
+        t.NumMatAccCarp = 1;
+    });
+    const auto& ris = c.run.Ris;
+    ASSERT_TRUE(c.run.Dati.pali.micropali);
+    EXPECT_DOUBLE_EQ(c.run.Dati.pali.micropalo.tubo.fyk, 3550);
+    ASSERT_EQ(c.run.Dati.pali.micropalo.strati.size(), 2u);
+    EXPECT_NEAR(c.run.Dati.pali.micropalo.strati[0].qs, 0.080654, 1e-6);
+    EXPECT_NEAR(c.run.Dati.pali.micropalo.strati[1].qs, 0.340571, 1e-6);
+    ASSERT_TRUE(ris.pali.eseguita) << ris.messaggio;
+    const auto& m = ris.pali.micropalo;
+    ASSERT_TRUE(m.eseguita) << ris.pali.messaggio;
+    EXPECT_NEAR(m.capacita.Qs, 32796.0379, 0.05);
+    EXPECT_NEAR(m.capacita.Rcd, 18918.9988, 0.05);
+    EXPECT_NEAR(m.capacita.Rtd, 15433.4296, 0.05);
+    EXPECT_NEAR(m.Nc, 15065.625, 0.5);
+    EXPECT_NEAR(m.CoeffSicCapacita, 1.255773, 5e-5);
+    EXPECT_EQ(ris.pali.CodeErrorCaricoLimite, 0) << ris.pali.messaggio;
+    ASSERT_TRUE(m.slu.eseguita);
+    EXPECT_GE(m.slu.t, 8);
+    // The bored piles' concrete section is not designed for micropiles.
+    EXPECT_FALSE(ris.pali.sezione.eseguita);
+
+    // The record: the micropile rows behind their flag, as computed.
+    const uint8_t* b = c.dopo.data() + checkdata::plinto::Blocchi[0];
+    ASSERT_EQ(b[0], 1);
+    const auto a = LeggiRisultatiPlintoAggiunti(b);
+    ASSERT_TRUE(a.micropali);
+    EXPECT_NEAR(a.CoeffSicCapacitaMicropali, 1.255773, 5e-5);
+    EXPECT_FLOAT_EQ(a.SpessoreCamicia, static_cast<float>(m.slu.t));
+    EXPECT_FALSE(a.bicchiere);
+    float rcd = 0;
+    std::memcpy(&rcd, b + ris_plinto::Inizio + ris_plinto::palo::microp::Rcd, 4);
+    EXPECT_NEAR(rcd, 18918.9988, 0.05);
+    EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[0]], 0);
+
+    // A record block written before these rows existed (zeros there) reads
+    // "not performed" for each of them, never a figure.
+    auto vecchio = c.dopo;
+    uint8_t* v = vecchio.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+    std::fill(v + ris_plinto::palo::microp::Inizio, v + ris_plinto::palo::microp::Fine, uint8_t{0});
+    const auto av = LeggiRisultatiPlintoAggiunti(vecchio.data() + checkdata::plinto::Blocchi[0]);
+    EXPECT_FALSE(av.micropali);
+    EXPECT_FALSE(av.sldCapo);
+    EXPECT_FALSE(av.sldCaricoLimitePali);
+    EXPECT_FALSE(av.bicchiere);
+    EXPECT_EQ(av.CoeffSicCapacitaMicropali, 0);
+
+    // A casing missing from the type: an Italian reason, nothing computed.
+    auto& t = c.e.Modello.EditorTipologiePlinti.Tipi()[0];
+    t.DiametroCamicia = 0;
+    TRisorseVerifica r(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    try {
+        CalcolaPlintoModello(c.rec, r);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_EQ(e.Messaggio(), "Plinto \"Plinto su 4 micropali\" su micropali senza diametro o spessore della "
+                                 "camicia validi: verifica non eseguita");
+    }
+}
+
+// The socket of a precast column on the cap, through the run: the column's
+// actions (the cap's body left out), the small-eccentricity model of the
+// walls by hand (HO 12 368.571 daN, HV 6219.828 daN), the bars laid at
+// least the areas needed, the record read back; a socket too shallow gives
+// code 4 and fails the plinth. Reference: riferimenti/plinti_micropali_corsa.py.
+TEST(PlintiPali, BicchiereNellaCorsa)
+{
+    TCorsaPlintoProva c;
+    auto bicchiere = [](int16_t altezza) {
+        return [altezza](vantor2::TTipologiaPlinti& t) {
+            t.Bicchiere = true;
+            t.GiuntoBicchiere = 5;
+            t.SpessoreBicchiere = 20;
+            t.AltezzaBicchiere = altezza;
+        };
+    };
+    CorsaPlintoProva(c, "plinto_bicchiere", 200000, 1500, bicchiere(70));
+    const auto& ris = c.run.Ris;
+    ASSERT_TRUE(ris.bicchiereEseguito) << ris.messaggio;
+    const auto& d = ris.datiBicchiere;
+    EXPECT_DOUBLE_EQ(d.Bx, 80);
+    EXPECT_DOUBLE_EQ(d.By, 80);
+    EXPECT_NEAR(d.N, 260877.5, 1.0);
+    EXPECT_NEAR(d.T, 1950, 0.01);
+    EXPECT_NEAR(d.M, 585000, 1.0);
+    EXPECT_NEAR(d.Msle[0], 450000, 1.0);
+    const auto& k = ris.bicchiere;
+    EXPECT_EQ(k.Ecc, 0);
+    EXPECT_EQ(k.CodeErrorSlu_B, 0);
+    EXPECT_EQ(k.CodeErrorRes_B, 0);
+    EXPECT_NEAR(k.NsdOrB, 6184.285714, 0.05);
+    EXPECT_NEAR(k.NsdVerXB, 6219.827586, 0.05);
+    EXPECT_NEAR(k.FHB[0], 9514.285714, 0.05);
+    EXPECT_GE(k.AfVerX, 1.986889 - 1e-6);
+    EXPECT_GE(AreaBarre(k.NOrizBic, k.FiOri), 2.256032 - 0.01);
+    EXPECT_TRUE(k.JEsitoB);
+    EXPECT_GE(k.CoeffSicB, 1);
+
+    const uint8_t* b = c.dopo.data() + checkdata::plinto::Blocchi[0];
+    const auto a = LeggiRisultatiPlintoAggiunti(b);
+    ASSERT_TRUE(a.bicchiere);
+    EXPECT_TRUE(a.EsitoBicchiere);
+    EXPECT_FLOAT_EQ(a.CoeffSicBicchiere, static_cast<float>(std::min(k.CoeffSicB, 1.0e4)));
+    int32_t hb = 0;
+    std::memcpy(&hb, b + ris_plinto::Inizio + ris_plinto::Ht_Hb_Aus, 4);
+    EXPECT_EQ(hb, 70);
+    EXPECT_EQ(b[7], 0);
+
+    // 30 cm of socket for a 30 cm column: at least 1.2 × 30 = 36 cm.
+    TCorsaPlintoProva basso;
+    CorsaPlintoProva(basso, "plinto_bicchiere_basso", 200000, 1500, bicchiere(30));
+    EXPECT_EQ(basso.run.Ris.bicchiere.CodeErrorSlu_B, 4);
+    const uint8_t* bb = basso.dopo.data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(bb[7], 4);
+    EXPECT_EQ(basso.dopo[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_EQ(LeggiRisultatiPlintoAggiunti(bb).CodeErrorSlu_B, 4);
+
+    // A socket without sizes (a type of an earlier model file): not
+    // performed, which is not passed.
+    TCorsaPlintoProva vuoto;
+    CorsaPlintoProva(vuoto, "plinto_bicchiere_vuoto", 200000, 1500, bicchiere(0));
+    const uint8_t* bv = vuoto.dopo.data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(bv[7], 112);
+    EXPECT_EQ(IdentificaErrorePlinto(112), "Verifica  di resistenza per il bicchiere non eseguita.");
+    EXPECT_EQ(vuoto.dopo[checkdata::plinto::Esito], checkdata::EV_KO);
+}
+
+// The damage-limit results of a cap on bored piles and of a cap on
+// micropiles into the record and back: the factors of the calculation,
+// every flag of a run that did not ask for them "not performed".
+TEST(PlintiPali, RisultatiDiDannoNelRecord)
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    d.eseguiSld = true;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    ASSERT_TRUE(run.Ris.pali.sld.eseguita);
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    ASSERT_TRUE(a.sldCapo);
+    EXPECT_NEAR(a.CoeffSicSezSld, 0.209807, 1e-6);
+    EXPECT_EQ(a.CodeErrorFlessioneSld, 140);
+    ASSERT_TRUE(a.sldCaricoLimitePali);
+    EXPECT_NEAR(a.CoeffSicCaricoLimiteSld, 0.589532, 0.589532 * 1e-5);
+    EXPECT_EQ(a.CodeErrorCaricoLimiteSld, 171);
+    ASSERT_TRUE(a.sldCompressionePali);
+    EXPECT_NEAR(a.CoeffSicCompressioneSld, 180248 / 380625.0, 1e-6);
+    EXPECT_FALSE(a.micropali);
+    EXPECT_FALSE(a.bicchiere);
+    EXPECT_EQ(blocco[ris_plinto::Inizio + ris_plinto::palo::CodeErrorCaricoLimite_SLD], 171);
+
+    // Micropiles with their damage-limit pass.
+    auto m = CapoQuattroMicropali();
+    m.famiglie[FamSldA1] = {{140000, 40000, 0, 0, 6000}};
+    m.eseguiSld = true;
+    run.Dati = m;
+    run.Ris = CalcoloPlinto(m);
+    std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    ASSERT_TRUE(a.micropali);
+    EXPECT_NEAR(a.CoeffSicCapacitaMicropali, 1.743022, 1e-6);
+    EXPECT_FLOAT_EQ(a.SpessoreCamicia, 8);
+    EXPECT_TRUE(a.micropaliSld);
+    float msd = 0;
+    std::memcpy(&msd, blocco.data() + ris_plinto::Inizio + ris_plinto::palo::microp::RisultSLD +
+                          ris_plinto::palo::microp::R_Msd, 4);
+    EXPECT_NEAR(msd, 57799.157, 0.05);
+
+    // Without the damage-limit switch nothing of it is written; a block
+    // that did not run reads nothing at all.
+    m.eseguiSld = false;
+    run.Dati = m;
+    run.Ris = CalcoloPlinto(m);
+    std::fill(blocco.begin() + 1, blocco.end(), uint8_t{0});
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    EXPECT_FALSE(a.sldCapo);
+    EXPECT_FALSE(a.sldCaricoLimitePali);
+    EXPECT_FALSE(a.micropaliSld);
+    blocco[0] = 0;
+    EXPECT_FALSE(LeggiRisultatiPlintoAggiunti(blocco.data()).micropali);
 }

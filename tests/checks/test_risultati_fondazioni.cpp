@@ -122,8 +122,8 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     EXPECT_EQ(RigaFond(r, "Dati/Trave collegamento dir. X").Valore, "Assente");
     // The column's foot node is fixed in the model.
     EXPECT_EQ(RigaFond(r, "Dati/Vincolo").Valore, "Incastro");
-    // The footing's steel is given as areas: no bar rows.
-    EXPECT_LT(r.Percorso("Armatura"), 0);
+    // The footing's bottom bars laid by the run: bar rows.
+    EXPECT_GE(r.Percorso("Armatura"), 0);
     EXPECT_NEAR(ValoreFond(r, "Dati/Pressione Terreno Slv [daN/cm²]"), 3.700667, 0.005);
 
     const auto& ris = t.Run.Ris;

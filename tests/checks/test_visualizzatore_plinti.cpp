@@ -230,8 +230,15 @@ TEST(VisualizzatorePlinti, CaricatoriComeIRecord)
     // Spread over the cap's height by the pile diameter of the model's type
     // (100 x 60 cm2).
     EXPECT_NEAR(dens[ec].Val, aCap / (100.0 * 60.0), 1e-5);
-    const double ax = RisPlVisVer(dir, P::Aftx) + RisPlVisVer(dir, P::Afcx);
-    const double ay = RisPlVisVer(dir, P::Afty) + RisPlVisVer(dir, P::Afcy);
+    // The footing's bottom bars as laid by the run (its service checks may
+    // have raised them above the designed areas).
+    const int fdx = RisPlIntVisVer(dir, P::FiDirX), fdy = RisPlIntVisVer(dir, P::FiDirY);
+    ASSERT_GT(fdx, 0);
+    ASSERT_GT(fdy, 0);
+    const double ax = barre(RisPlIntVisVer(dir, P::NDirX), fdx) / 100;
+    const double ay = barre(RisPlIntVisVer(dir, P::NDirY), fdy) / 100;
+    EXPECT_GE(ax, RisPlVisVer(dir, P::Aftx) - 1e-3);
+    EXPECT_GE(ay, RisPlVisVer(dir, P::Afty) - 1e-3);
     EXPECT_NEAR(area[ed].Val, std::max(ax, ay), 1e-3);
     // Height 60 by the width across the governing bars (150 along y for
     // bars in x, 200 for bars in y).

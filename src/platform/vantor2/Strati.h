@@ -107,19 +107,52 @@ struct TTipologiaPlinti {
     uint8_t NumMatAcc = 0;       // 1
     std::string Nome;            // 2, ShortString[30]
     uint8_t Tipo = 0;            // 33: 0 on ground, 1 on piles
+    // The socket of a precast column (cm): the joint between column and
+    // wall, the wall thickness, the socket height.
+    int16_t GiuntoBicchiere = 0;    // 34
+    int16_t SpessoreBicchiere = 0;  // 36
+    uint8_t NumMatAccCarp = 0;   // 38, structural steel of the micropile casing
     bool Bicchiere = false;      // 39, socket for precast columns
     float B = 0, L = 0;          // 40, 44
+    int16_t AltezzaBicchiere = 0;   // 48
     float H = 0;                 // 53
     uint8_t NumPali = 0;         // 57
     float DiametroPalo = 0;      // 58
+    // Micropiles: the casing's outer diameter and its least and largest
+    // wall (mm), the injection (0 single global, 1 repeated selective).
+    float DiametroCamicia = 0;      // 62
+    float SpessoreMinCamicia = 0;   // 66
+    float SpessoreMaxCamicia = 0;   // 70
+    uint8_t IniezioneMicropalo = 0; // 74
+    // Version of the type's data: 0 in the types of files written before the
+    // pile kind, the casing and the socket sizes were read (the image's
+    // unused bytes were zero there), 1 since.
+    uint8_t VersioneDati = VersioneDatiCorrente;  // 75
     int16_t LunghezzaPalo = 0;   // 1035 (cm)
+    // Pile kind: 0 bored or driven, 1 micropile, 2 injected resin pile.
     uint8_t CategoriaPalo = 0;   // 1037
     std::vector<TProvaInSito> ProveInSito;
+    static constexpr uint8_t PaloTrivellato = 0, Micropalo = 1, PaloResina = 2;
+    static constexpr uint8_t VersioneDatiCorrente = 1;
     template <class M>
     void Mappa(M& m)
     {
-        m(0, NumMatCls); m(1, NumMatAcc); m(2, Stringa(Nome, 30)); m(33, Tipo); m(39, Bicchiere); m(40, B); m(44, L);
-        m(53, H); m(57, NumPali); m(58, DiametroPalo); m(1035, LunghezzaPalo); m(1037, CategoriaPalo);
+        m(0, NumMatCls); m(1, NumMatAcc); m(2, Stringa(Nome, 30)); m(33, Tipo); m(34, GiuntoBicchiere);
+        m(36, SpessoreBicchiere); m(38, NumMatAccCarp); m(39, Bicchiere); m(40, B); m(44, L); m(48, AltezzaBicchiere);
+        m(53, H); m(57, NumPali); m(58, DiametroPalo); m(62, DiametroCamicia); m(66, SpessoreMinCamicia);
+        m(70, SpessoreMaxCamicia); m(74, IniezioneMicropalo); m(75, VersioneDati); m(1035, LunghezzaPalo);
+        m(1037, CategoriaPalo);
+    }
+    // What a type of version 0 held: no pile kind was read (every pile was
+    // checked as bored), no casing, no socket sizes.
+    void LeggiFormatoSenzaMicropali()
+    {
+        VersioneDati = VersioneDatiCorrente;
+        if (CategoriaPalo == Micropalo) CategoriaPalo = PaloTrivellato;
+        GiuntoBicchiere = SpessoreBicchiere = AltezzaBicchiere = 0;
+        NumMatAccCarp = 0;
+        DiametroCamicia = SpessoreMinCamicia = SpessoreMaxCamicia = 0;
+        IniezioneMicropalo = 0;
     }
     template <class A>
     void Visita(A& a)
@@ -128,6 +161,8 @@ struct TTipologiaPlinti {
             vantor::TImmagineByte<Dimensione> img;
             a(img);
             *this = DaImmagine<TTipologiaPlinti>(img);
+            if (VersioneDati == 0)
+                LeggiFormatoSenzaMicropali();
             a(ProveInSito);
         } else {
             a(ImmagineDi(*this));
