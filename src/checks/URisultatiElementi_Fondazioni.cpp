@@ -333,6 +333,35 @@ void RisPlCedimenti(TRisultatiElemento& r, int padre, const uint8_t* R)
     }
 }
 
+// The damage-limit checks of the cap and the piles and the micropiles,
+// which the run keeps beside the ultimate results of the first block.
+void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
+{
+    if (c.N.Esistente || !c.Eseguito(0))
+        return;
+    const TRisultatiPlintoAggiunti a = LeggiRisultatiPlintoAggiunti(c.Rec.data() + checkdata::plinto::Blocchi[0]);
+    if (a.sldCapo || a.sldCaricoLimitePali || a.sldCompressionePali) {
+        const int g = r.Aggiungi(-1, "Sld");
+        if (a.sldCapo)
+            RisPlRigaS(r, g, "Plinto - S flessione", a.CoeffSicSezSld, a.CodeErrorFlessioneSld != 0,
+                       RisPlMsg(a.CodeErrorFlessioneSld));
+        if (a.sldCaricoLimitePali)
+            RisPlRigaS(r, g, "Pali - S carico limite", a.CoeffSicCaricoLimiteSld, a.CodeErrorCaricoLimiteSld != 0,
+                       RisPlMsg(a.CodeErrorCaricoLimiteSld));
+        if (a.sldCompressionePali)
+            RisPlRigaS(r, g, "Pali - S compressione", a.CoeffSicCompressioneSld, RisPlKo(a.CoeffSicCompressioneSld),
+                       {});
+        EsitoGruppoDaiFigli(r, g);
+    }
+    if (a.micropali) {
+        const int g = r.Aggiungi(-1, "Micropali");
+        RisPlRigaS(r, g, "S capacità portante", a.CoeffSicCapacitaMicropali, RisPlKo(a.CoeffSicCapacitaMicropali),
+                   {});
+        r.Aggiungi(g, "Spessore camicia [mm]", RisPlNum(a.SpessoreCamicia, "%10.1f"));
+        EsitoGruppoDaiFigli(r, g);
+    }
+}
+
 void RisPlCorpo(TRisultatiElemento& r, const TRisPlContesto& c)
 {
     if (c.N.Esistente) {
@@ -896,6 +925,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
         RisPlBicchiere(r, c);
     }
     RisPlPali(r, c);
+    RisPlAggiunti(r, c);
     // A failed plinth says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)

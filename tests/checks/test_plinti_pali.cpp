@@ -794,6 +794,23 @@ TEST(PlintiPali, PlintoSuMicropaliNellaCorsa)
     EXPECT_FALSE(av.bicchiere);
     EXPECT_EQ(av.CoeffSicCapacitaMicropali, 0);
 
+    // The result window shows the micropile rows as the record holds them;
+    // the older block shows none.
+    {
+        TPlintoRisultati pr;
+        pr.Record = c.dopo;
+        const auto righe =
+            RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, c.dopo));
+        const int g = righe.Percorso("Micropali/S capacità portante");
+        ASSERT_GE(g, 0);
+        EXPECT_NE(righe.Righe[static_cast<std::size_t>(g)].Valore.find("1.26"), std::string::npos);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(g)].Esito, 0);
+        pr.Record = vecchio;
+        EXPECT_LT(RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, vecchio))
+                      .Percorso("Micropali"),
+                  0);
+    }
+
     // A casing missing from the type: an Italian reason, nothing computed.
     auto& t = c.e.Modello.EditorTipologiePlinti.Tipi()[0];
     t.DiametroCamicia = 0;
