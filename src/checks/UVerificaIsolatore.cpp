@@ -137,7 +137,7 @@ void VerificaIsolatori(const checkdata::TDatiIso& d, checkdata::TOutIso& o)
         Ar = ax > 0 && ay > 0 ? ax * ay : 0.0;
         g = static_cast<double>(d.Bx) * d.Bx * std::fabs(d.rfxdmaxSLU) +
             static_cast<double>(d.By) * d.By * std::fabs(d.rfydmaxSLU);
-        lato = std::min(d.Bx, d.By);
+        lato = std::min(static_cast<double>(d.Bx), static_cast<double>(d.By));
     }
     if (!(Ar > 0)) {
         // The bearing has no overlap left: every check that rests on it fails.
@@ -230,7 +230,8 @@ void EseguiVerificaIsolatore(checkdata::TColonna& c, const checkdata::TDatiIso& 
     if (!scivolatore) {
         d.SodxSLU = static_cast<float>(std::fabs(dem.SodxSLU));
         d.SodySLU = static_cast<float>(std::fabs(dem.SodySLU));
-        d.SodmaxSLU = std::max(d.SodxSLU, d.SodySLU);
+        // Copies: the record is packed, its fields may not be bound by reference.
+        d.SodmaxSLU = std::max(static_cast<float>(d.SodxSLU), static_cast<float>(d.SodySLU));
         d.SodmaxSLE = static_cast<float>(std::fabs(dem.SodmaxSLE));
         d.rfxdmaxSLU = static_cast<float>(std::fabs(dem.RotX));
         d.rfydmaxSLU = static_cast<float>(std::fabs(dem.RotY));
@@ -239,8 +240,13 @@ void EseguiVerificaIsolatore(checkdata::TColonna& c, const checkdata::TDatiIso& 
     }
     avanzate = avanzate && (d.Tipo == 1 || d.Tipo == 2);
     const bool elastomerico = (d.Tipo == 1 || d.Tipo == 2) && d.ti > 0;
-    if (elastomerico || avanzate)
-        FattoriFormaIsolatore(d, d.S1, d.S2x, d.S2y);
+    if (elastomerico || avanzate) {
+        float S1 = 0, S2x = 0, S2y = 0;
+        FattoriFormaIsolatore(d, S1, S2x, S2y);
+        d.S1 = S1;
+        d.S2x = S2x;
+        d.S2y = S2y;
+    }
     checkdata::TOutIso o{};
     VerificaTensioniIsolatori(d, o, opz);
     if (avanzate)
