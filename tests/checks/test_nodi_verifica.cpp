@@ -352,11 +352,11 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     // /(1.1 (1.769260e6 + 1.523580e6)) = 1.71 along Y.
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
-    EXPECT_NEAR(g.SomSollPMinYloc, 6194768.0, 1.0);
-    EXPECT_FLOAT_EQ(g.ResMiny, 1.71f);
-    EXPECT_FLOAT_EQ(g.ResMaxy, 1.71f);
-    EXPECT_FLOAT_EQ(g.ResMinz, 1.71f);
-    EXPECT_FLOAT_EQ(g.ResMaxz, 1.71f);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 6194768.0, 1.0);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.71f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.71f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.71f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.71f);
     EXPECT_TRUE(g.esito);
     // The designed beam bars are not known one by one: no diameter is
     // judged.
@@ -464,10 +464,10 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
         VerificaNodoStrutturaleModello(*n, r);
         const auto& v = n->VerDiamTravi;
         EXPECT_TRUE(v.Eseguita);
-        EXPECT_EQ(v.fiX_Lim_Out, 18);
-        EXPECT_EQ(v.fiX_d, diam);
+        EXPECT_EQ(+v.fiX_Lim_Out, 18);
+        EXPECT_EQ(+v.fiX_d, diam);
         EXPECT_EQ(bool(v.EsitoX), esito);
-        EXPECT_EQ(v.fiY_Lim_Out, 32);
+        EXPECT_EQ(+v.fiY_Lim_Out, 32);
         EXPECT_TRUE(v.EsitoY);
         EXPECT_EQ(n->EsistonoSegnalazioni(), !esito);
         TGiornaleVerifiche g;
