@@ -402,7 +402,7 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
         const bool passa = n.Piano == 3 || angolo;
         EXPECT_EQ(+n.EsitoVerifica, passa ? checkdata::EV_OK : checkdata::EV_KO);
         gerarchie += n.GerRes.VerEseguita ? 1 : 0;
-        EXPECT_EQ(bool(n.GerRes.VerEseguita), n.Piano != 3);
+        EXPECT_EQ(bool(n.GerRes.VerEseguita), +n.Piano != 3);
     }
     EXPECT_EQ(gerarchie, 18);
 }
@@ -681,10 +681,10 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, static_cast<float>(RifRtXSito));
     // The analysis' joint shear stays below the beams at yield (the cap).
     EXPECT_LT(+b.Cls.Rx, mano.VxSnervamento);
-    EXPECT_EQ(+b.Arm.CodeSnt_X != 0, b.Arm.SigNt_X < 1.0f);
-    EXPECT_EQ(+b.Cls.CodeSnc_X != 0, b.Cls.SigNc_X < 1.0f);
+    EXPECT_EQ(+b.Arm.CodeSnt_X != 0, +b.Arm.SigNt_X < 1.0f);
+    EXPECT_EQ(+b.Cls.CodeSnc_X != 0, +b.Cls.SigNc_X < 1.0f);
     EXPECT_FLOAT_EQ(+b.CoeffSic_X, std::min(+b.Arm.SigNt_X, +b.Cls.SigNc_X));
-    EXPECT_EQ(+n.EsitoVerifica, b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
+    EXPECT_EQ(+n.EsitoVerifica, +b.Arm.CodeSnt_X || b.Arm.CodeSnt_Y || b.Cls.CodeSnc_X || b.Cls.CodeSnc_Y
                                    ? checkdata::EV_KO
                                    : checkdata::EV_OK);
     // The log names a failing joint, the direction and the ratio.
@@ -717,8 +717,8 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     const auto passoNodi = LeggiNodiV(e->Base);
     const auto& bp = passoNodi[13].Confinamento_Slu;
     ASSERT_TRUE(bp.Eseguita);
-    EXPECT_LT(+bp.Cls.Rx, b.Cls.Rx);
-    EXPECT_GT(+bp.Arm.SigNt_X, b.Arm.SigNt_X);
+    EXPECT_LT(+bp.Cls.Rx, +b.Cls.Rx);
+    EXPECT_GT(+bp.Arm.SigNt_X, +b.Arm.SigNt_X);
     const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3);
     EXPECT_NEAR(+bp.Cls.Rx, manoPasso.Vx, 0.5);
     EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
