@@ -109,30 +109,30 @@ TEST(Isolatori, ElastomericoCircolareComeACalcoloAMano)
         const auto& in = c->Mat_ME.InIso;
         const auto& o = c->Mat_ME.OutIso;
         EXPECT_NEAR(in.S1, 18.75, 1e-4);
-        EXPECT_NEAR(o.gamC, k.gc, 1e-4);
-        EXPECT_NEAR(o.gamS, k.gs, 1e-4);
-        EXPECT_NEAR(o.gamA, k.ga, 1e-4);
-        EXPECT_NEAR(o.gamT, k.gt, 1e-4);
-        EXPECT_NEAR(o.CarVcrit, k.vcr, 0.5);
-        EXPECT_NEAR(o.sigS, k.sig, 0.01);
-        EXPECT_FLOAT_EQ(o.CoeffSicInst, k.sInst);
-        EXPECT_FLOAT_EQ(o.CoeffSicSigM, k.sIns);
-        EXPECT_FLOAT_EQ(o.CoeffSicSoSLU, k.sSpost);
-        EXPECT_EQ(o.CodeDefT1, k.t1);
-        EXPECT_EQ(o.CodeDefT2, k.t2);
-        EXPECT_EQ(o.CodeDefT3, k.t3);
-        EXPECT_EQ(o.CodeDefT4, 0);
-        EXPECT_EQ(o.CodeInst, k.inst);
-        EXPECT_EQ(o.CodeSoSLU, k.spost);
-        EXPECT_EQ(o.CodeSigM, 0);
+        EXPECT_NEAR(+o.gamC, k.gc, 1e-4);
+        EXPECT_NEAR(+o.gamS, k.gs, 1e-4);
+        EXPECT_NEAR(+o.gamA, k.ga, 1e-4);
+        EXPECT_NEAR(+o.gamT, k.gt, 1e-4);
+        EXPECT_NEAR(+o.CarVcrit, k.vcr, 0.5);
+        EXPECT_NEAR(+o.sigS, k.sig, 0.01);
+        EXPECT_FLOAT_EQ(+o.CoeffSicInst, k.sInst);
+        EXPECT_FLOAT_EQ(+o.CoeffSicSigM, k.sIns);
+        EXPECT_FLOAT_EQ(+o.CoeffSicSoSLU, k.sSpost);
+        EXPECT_EQ(+o.CodeDefT1, k.t1);
+        EXPECT_EQ(+o.CodeDefT2, k.t2);
+        EXPECT_EQ(+o.CodeDefT3, k.t3);
+        EXPECT_EQ(+o.CodeDefT4, 0);
+        EXPECT_EQ(+o.CodeInst, k.inst);
+        EXPECT_EQ(+o.CodeSoSLU, k.spost);
+        EXPECT_EQ(+o.CodeSigM, 0);
         // Vertical load at SLC and SLE, displacement at SLE.
-        EXPECT_FLOAT_EQ(o.CoeffSicCarVSLU, 2.0f);
-        EXPECT_FLOAT_EQ(o.CarVMaxSLU, 300000.0f);
-        EXPECT_EQ(o.CodeCarVSLU, 0);
-        EXPECT_FLOAT_EQ(o.CoeffSicCarVSLE, 2.0f);
-        EXPECT_FLOAT_EQ(o.CoeffSicSoSLE, 2.0f);
-        EXPECT_FLOAT_EQ(o.SoDmaxAmplSLU, static_cast<float>(1.2 * k.d));
-        EXPECT_EQ(c->EsitoVerifica, k.d < 30 ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_FLOAT_EQ(+o.CoeffSicCarVSLU, 2.0f);
+        EXPECT_FLOAT_EQ(+o.CarVMaxSLU, 300000.0f);
+        EXPECT_EQ(+o.CodeCarVSLU, 0);
+        EXPECT_FLOAT_EQ(+o.CoeffSicCarVSLE, 2.0f);
+        EXPECT_FLOAT_EQ(+o.CoeffSicSoSLE, 2.0f);
+        EXPECT_FLOAT_EQ(+o.SoDmaxAmplSLU, static_cast<float>(1.2 * k.d));
+        EXPECT_EQ(+c->EsitoVerifica, k.d < 30 ? checkdata::EV_OK : checkdata::EV_KO);
         (void)k.Ar;
     }
 }
@@ -145,8 +145,8 @@ TEST(Isolatori, TrazioneScivolatoreEAreaRidottaNulla)
         d.NdmaxSLU = static_cast<float>(n);
         checkdata::TOutIso o{};
         VerificaTensioniIsolatori(d, o, {});
-        EXPECT_NEAR(o.CarVMaxSLU, 22619.47, 0.01);
-        EXPECT_EQ(o.CodeCarVSLU, codice);
+        EXPECT_NEAR(+o.CarVMaxSLU, 22619.47, 0.01);
+        EXPECT_EQ(+o.CodeCarVSLU, codice);
     }
     // Any tension at the service state fails.
     {
@@ -154,7 +154,7 @@ TEST(Isolatori, TrazioneScivolatoreEAreaRidottaNulla)
         d.NdmaxSLE = 10;
         checkdata::TOutIso o{};
         VerificaTensioniIsolatori(d, o, {});
-        EXPECT_EQ(o.CodeCarVSLE, 1);
+        EXPECT_EQ(+o.CodeCarVSLE, 1);
     }
     // A slider: vertical load only, its displacement fields stay 0.
     {
@@ -165,12 +165,12 @@ TEST(Isolatori, TrazioneScivolatoreEAreaRidottaNulla)
         dem.NdmaxSLU = -100000;   // 1.5 N = 150000: not over the capacity
         EseguiVerificaIsolatore(*c, d, dem, {}, true);
         const auto& o = c->Mat_ME.OutIso;
-        EXPECT_FLOAT_EQ(o.CoeffSicCarVSLU, 1.5f);
-        EXPECT_EQ(o.CodeCarVSLU, 0);
-        EXPECT_EQ(c->Mat_ME.InIso.SodmaxSLU, 0.0f);
-        EXPECT_EQ(o.SoDmaxAmplSLU, 0.0f);
-        EXPECT_EQ(o.CarVcrit, 0.0f);
-        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+        EXPECT_FLOAT_EQ(+o.CoeffSicCarVSLU, 1.5f);
+        EXPECT_EQ(+o.CodeCarVSLU, 0);
+        EXPECT_EQ(+c->Mat_ME.InIso.SodmaxSLU, 0.0f);
+        EXPECT_EQ(+o.SoDmaxAmplSLU, 0.0f);
+        EXPECT_EQ(+o.CarVcrit, 0.0f);
+        EXPECT_EQ(+c->EsitoVerifica, checkdata::EV_OK);
     }
     // A circular bearing displaced beyond its diameter: no overlap left.
     {
@@ -178,8 +178,8 @@ TEST(Isolatori, TrazioneScivolatoreEAreaRidottaNulla)
         d.NdmaxSLU = -1000, d.SodmaxSLU = 61, d.S1 = 18.75f;
         checkdata::TOutIso o{};
         VerificaIsolatori(d, o);
-        EXPECT_EQ(o.CodeSigM, 6);
-        EXPECT_EQ(o.CodeInst, 14);
+        EXPECT_EQ(+o.CodeSigM, 6);
+        EXPECT_EQ(+o.CodeInst, 14);
     }
     EXPECT_EQ(TestoEsitoVerificaIsolatore(13), "Verifica di instabilità non superata (s<2).");
     EXPECT_EQ(TestoEsitoVerificaIsolatore(15), "");
@@ -210,7 +210,7 @@ TEST(Isolatori, DatiMancantiNonPassano)
     const auto out = VerificaColonna(*c, r, TRegistroVerificatori::Predefinito());
     EXPECT_EQ(out.Esito, TEsitoElemento::Fallito);
     EXPECT_NE(out.Messaggio.find("non è un isolatore"), std::string::npos) << out.Messaggio;
-    EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(+c->EsitoVerifica, checkdata::EV_KO);
 }
 
 // A building on friction pendulums (the ground-storey columns of a small
@@ -278,7 +278,7 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
         if (out.Esito == TEsitoElemento::NonVerificato) {
             // A model without collapse-state combinations: said, never passed.
             EXPECT_NE(out.Motivo.find("SLC"), std::string::npos) << out.Motivo;
-            EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+            EXPECT_EQ(+c->EsitoVerifica, checkdata::EV_None);
             continue;
         }
         const auto& in = c->Mat_ME.InIso;
@@ -295,10 +295,10 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
         // under the seismic combinations.
         EXPECT_LT(in.NdmaxSLU, 0.0f);
         EXPECT_GT(in.SodmaxSLU, 0.0f);
-        EXPECT_FLOAT_EQ(o.CoeffSicCarVSLU, static_cast<float>(std::fabs(std::round(30000.0 / in.NdmaxSLU * 100) / 100)));
-        EXPECT_EQ(o.CarVcrit, 0.0f); // no elastomeric checks for a pendulum
+        EXPECT_FLOAT_EQ(+o.CoeffSicCarVSLU, static_cast<float>(std::fabs(std::round(30000.0 / in.NdmaxSLU * 100) / 100)));
+        EXPECT_EQ(+o.CarVcrit, 0.0f); // no elastomeric checks for a pendulum
         const bool ok = o.CodeCarVSLU + o.CodeCarVSLE + o.CodeSoSLU + o.CodeSoSLE == 0;
-        EXPECT_EQ(c->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+        EXPECT_EQ(+c->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
         EXPECT_EQ(out.Esito, ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito);
     }
 }
