@@ -103,7 +103,8 @@ void StampaRisultatiBuckling()
     v::StampaGenCr3(PediceBucklingNL("L", "0z") + "\t: lunghezza libera di inflessione lungo z locale;");
     v::StampaCr3("");
 
-    int modo = std::max(1, checkdata::PreferenzeVerifiche().Varie.NumModoBuckling);
+    // A copy: the preferences are a packed record.
+    int modo = std::max(1, static_cast<int>(checkdata::PreferenzeVerifiche().Varie.NumModoBuckling));
     std::vector<corlin::TSefAstaBuckling> aste = DatiBucklingAsteModo(ris, modo);
     if (aste.empty() && modo != 1 && !ris.Moltiplicatori.empty()) {
         // A mode beyond those calculated: the first, which governs, said so.
