@@ -26,6 +26,19 @@ void TFerriOtt::Aggiungi(int32_t num, uint8_t diametro, std::vector<checkdata::T
     Reggistaffe.push_back(false);
 }
 
+std::size_t TFerriOtt::Separa(std::size_t e, int32_t num)
+{
+    Aggiungi(num, fi.at(e), Coordinate.at(e), TipoFerro.at(e));
+    const std::size_t z = Conta() - 1;
+    AncoraggioIniziale[z] = AncoraggioIniziale[e];
+    AncoraggioFinale[z] = AncoraggioFinale[e];
+    PiegaturaMonconeIniziale[z] = PiegaturaMonconeIniziale[e];
+    PiegaturaMonconeFinale[z] = PiegaturaMonconeFinale[e];
+    AncoraggioAggiuntoIniziale[z] = AncoraggioAggiuntoIniziale[e];
+    AncoraggioAggiuntoFinale[z] = AncoraggioAggiuntoFinale[e];
+    return z;
+}
+
 namespace {
 
 // Records of a bar list indexed by kind, diameter, vertex count and the

@@ -35,6 +35,10 @@ struct TFerriOtt {
     std::size_t Conta() const { return nFerriPos.size(); }
     // One group; the caller fills it.
     void Aggiungi(int32_t num, uint8_t diametro, std::vector<checkdata::TPuntoFerro> punti, uint8_t tipo);
+    // A new group of `num` bars like group `e` (diameter, points, kind,
+    // anchorages and stub bends; not the stirrup-holder mark); its index.
+    // The caller takes the bars off group `e`.
+    std::size_t Separa(std::size_t e, int32_t num);
 };
 
 using TArrayFerroTravata = std::vector<checkdata::TFerroTravata>;

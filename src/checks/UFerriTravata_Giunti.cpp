@@ -379,14 +379,7 @@ void FondiFerriSugliAppoggi(const TDatiFondiAppoggi& g, TFerriOtt& Ferri)
                 const std::size_t m = Ferri.nFerriPos[A] > Ferri.nFerriPos[B] ? A : B;
                 const int32_t resto = std::abs(Ferri.nFerriPos[A] - Ferri.nFerriPos[B]);
                 Ferri.nFerriPos[m] -= resto;
-                Ferri.Aggiungi(resto, Ferri.fi[m], Ferri.Coordinate[m], Ferri.TipoFerro[m]);
-                const std::size_t z = Ferri.Conta() - 1;
-                Ferri.AncoraggioIniziale[z] = Ferri.AncoraggioIniziale[m];
-                Ferri.AncoraggioFinale[z] = Ferri.AncoraggioFinale[m];
-                Ferri.PiegaturaMonconeIniziale[z] = Ferri.PiegaturaMonconeIniziale[m];
-                Ferri.PiegaturaMonconeFinale[z] = Ferri.PiegaturaMonconeFinale[m];
-                Ferri.AncoraggioAggiuntoIniziale[z] = Ferri.AncoraggioAggiuntoIniziale[m];
-                Ferri.AncoraggioAggiuntoFinale[z] = Ferri.AncoraggioAggiuntoFinale[m];
+                const std::size_t z = Ferri.Separa(m, resto);
                 Ferri.Reggistaffe[z] = m < Ferri.Reggistaffe.size() && Ferri.Reggistaffe[m];
             }
             if (!SpostaGiunzioneInCampata(g, k, A, B, Ferri))

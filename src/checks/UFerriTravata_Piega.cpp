@@ -463,14 +463,7 @@ TSpostaFerro SpostaFerriSovrappostiTravata(const TLineaFerri& linea, TFerriOtt& 
                         const int32_t resto = c.N - posti;
                         lavoro.nFerriPos[e] = posti;
                         c.N = posti;
-                        lavoro.Aggiungi(resto, lavoro.fi[e], lavoro.Coordinate[e], lavoro.TipoFerro[e]);
-                        const std::size_t nuovo = lavoro.Conta() - 1;
-                        lavoro.AncoraggioIniziale[nuovo] = lavoro.AncoraggioIniziale[e];
-                        lavoro.AncoraggioFinale[nuovo] = lavoro.AncoraggioFinale[e];
-                        lavoro.AncoraggioAggiuntoIniziale[nuovo] = lavoro.AncoraggioAggiuntoIniziale[e];
-                        lavoro.AncoraggioAggiuntoFinale[nuovo] = lavoro.AncoraggioAggiuntoFinale[e];
-                        lavoro.PiegaturaMonconeIniziale[nuovo] = lavoro.PiegaturaMonconeIniziale[e];
-                        lavoro.PiegaturaMonconeFinale[nuovo] = lavoro.PiegaturaMonconeFinale[e];
+                        const std::size_t nuovo = lavoro.Separa(e, resto);
                         TCorsa d = c;
                         d.E = nuovo;
                         d.N = resto;

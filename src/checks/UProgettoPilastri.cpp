@@ -922,8 +922,7 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const 
     if (norma == NormaArm::Ntc18)
         cotMin = std::max(cotMin, 1.0f);
     cotMax = std::max(cotMax, cotMin);
-    if (f.Forma == 'R') {
-        const auto t = ArmaturaTorsioneTraveCA(f.B, f.H, a, T, 0.0f, fcd, fyd, cotMin, cotMax);
+    const auto copia = [&r](const TTorsioneTraveCA& t) {
         r.CotTeta = t.CotTeta;
         r.AreaLongitudinale = t.AreaLongitudinale;
         r.A = t.A;
@@ -931,7 +930,9 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const 
         r.t = t.t;
         r.Bielle = t.Bielle;
         return r;
-    }
+    };
+    if (f.Forma == 'R')
+        return copia(ArmaturaTorsioneTraveCA(f.B, f.H, a, T, 0.0f, fcd, fyd, cotMin, cotMax));
     if (f.Forma != 'C' || !(f.Raggio > 0))
         throw vantor::EMovra("Torsione dei pilastri disponibile solo per sezioni rettangolari e circolari");
     // The circle's tube: Ac/u = R/2, the mid-line radius R - t/2.
@@ -943,24 +944,7 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const 
     const double A = std::numbers::pi * rm * rm, um = 2.0 * std::numbers::pi * rm;
     const double T0 = 2.0 * A * t * 0.5 * fcd;
     // TRcd = T0 c/(1 + c²) >= |T|: the flattest c within the bounds.
-    const double k = std::fabs(T) / T0;
-    double c = cotMax;
-    if (k > 0.5) {
-        r.Bielle = false;
-        c = cotMin;
-    } else {
-        c = std::min<double>(cotMax, (1.0 + std::sqrt(1.0 - 4.0 * k * k)) / (2.0 * k));
-        if (c < cotMin - 1e-9) {
-            r.Bielle = false;
-            c = cotMin;
-        }
-    }
-    r.CotTeta = static_cast<float>(c);
-    r.A = static_cast<float>(A);
-    r.um = static_cast<float>(um);
-    r.t = static_cast<float>(t);
-    r.AreaLongitudinale = static_cast<float>(std::fabs(T) * um * c / (2.0 * A * fyd));
-    return r;
+    return copia(TraliccioTorsioneCA(A, um, t, std::fabs(T) / T0, T, fyd, cotMin, cotMax));
 }
 
 void ProgettaArmaturaPilastroCircolareCA(const TInputProgettoPilastro& in, int b, int d, int e,

@@ -370,6 +370,13 @@ struct TTorsioneTraveCA {
 };
 TTorsioneTraveCA ArmaturaTorsioneTraveCA(float B, float H, float a, float T, float V, float fcd, float fyd,
                                          float cotMin, float cotMax);
+// The variable-inclination truss of a thin-walled tube of area A enclosed
+// by its mid-line, perimeter um and wall t under torsion T, with k the
+// strut's use (|V|/V0 + |T|/T0): the flattest cot θ within the bounds that
+// keeps the strut (NTC 2018 §4.1.2.3.6), and the longitudinal steel
+// |T| um cot θ / (2 A fyd).
+TTorsioneTraveCA TraliccioTorsioneCA(double A, double um, double t, double k, float T, float fyd, float cotMin,
+                                     float cotMax);
 
 // Check of one designed section against its lists: ultimate bending (and
 // damage limitation when given), support tension at the ends, detailing.

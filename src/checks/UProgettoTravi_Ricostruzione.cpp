@@ -115,6 +115,13 @@ TTorsioneTraveCA ArmaturaTorsioneTraveCA(float B, float H, float a, float T, flo
     const double d = H - a;
     const double V0 = 0.9 * d * B * 0.5 * fcd, T0 = 2.0 * A * t * 0.5 * fcd;
     const double k = std::fabs(V) / V0 + std::fabs(T) / T0;
+    return TraliccioTorsioneCA(A, um, t, k, T, fyd, cotMin, cotMax);
+}
+
+TTorsioneTraveCA TraliccioTorsioneCA(double A, double um, double t, double k, float T, float fyd, float cotMin,
+                                     float cotMax)
+{
+    TTorsioneTraveCA r;
     double c = cotMax;
     if (k > 0) {
         if (k > 0.5) {

@@ -1015,17 +1015,10 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
     if (tipo.Forma != 'R')
         throw vantor::EMovra("Dominio disponibile solo per colonne a sezione rettangolare");
-    const auto pf = c.Mat_CA.PreFle(0);
-    // The checker checks every section with the bars of the middle one.
-    const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
-    if (!(a.NumFerriA1 > 0 && a.DiamA1 > 0))
-        throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
-    TArmaturaPilastro arm;
-    arm.DiamSpigoli = a.DiamA1;
-    arm.NumLato1 = a.NumFerriContInf;
-    arm.DiamLato1 = a.DiamCont;
-    arm.NumLato2 = a.NumFerriCD / 2;
-    arm.DiamLato2 = a.DiamLaterali;
+    // The checker checks every section with the bars of the middle one;
+    // the domain takes its longitudinal bars, not its ties.
+    TArmaturaPilastro arm = ArmaturaColonnaCA(c);
+    arm.BracciIntermedi1 = arm.BracciIntermedi2 = 0;
     auto& pref = checkdata::PreferenzeVerifiche();
     if (c.Piano < 0 || c.Piano >= static_cast<int>(std::size(pref.Piano)))
         vantor::LanciaRangeError(c.Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);

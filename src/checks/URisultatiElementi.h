@@ -213,6 +213,13 @@ struct TPlintoRisultati {
     std::vector<uint8_t> Record;
 };
 TPlintoRisultati LeggiPlintoRisultati(const std::filesystem::path& base, int64_t indice);
+// The re-check of a plinth from its window: the run's plinth checker on a
+// copy of the record shown (nothing written), and the confirmed result
+// written into slot `indice` of ".Plinti" of `base` (Italian error, file
+// untouched, when the slot is not there or the record is not a plinth's).
+TRiverifica<TPlintoRisultati> RiverificaPlinto(const nubrel::TInputMovra& m, const TPlintoRisultati& p,
+                                               const std::string& base);
+void SalvaPlintoRisultati(const std::filesystem::path& base, int64_t indice, const TPlintoRisultati& p);
 
 // What the plinth rows need of the model and of the preferences.
 struct TOpzioniPlintoRisultati {

@@ -13,6 +13,7 @@
 #include "checks/URisultatiElementi_Pareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 namespace checks {
 
@@ -239,6 +240,38 @@ namespace checks {
 void SalvaPareteRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TParete& p)
 {
     SalvaElementoRisultati(checkdata::FilePareti(), base, indice, p, "pareti");
+}
+
+} // namespace checks
+
+namespace checks {
+
+TRiverifica<TPlintoRisultati> RiverificaPlinto(const nubrel::TInputMovra& m, const TPlintoRisultati& p,
+                                               const std::string& base)
+{
+    if (p.Record.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di lunghezza errata: verifica non eseguita.");
+    return RiverificaElemento(m, p, base, TTipoFaseVerifica::FaseVerPlinti,
+                              [](TPlintoRisultati& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
+                                  return VerificaRecord(TFamigliaVerifica::Plinti, r.Record, checkdata::plinto::Esito,
+                                                        ris, reg);
+                              });
+}
+
+void SalvaPlintoRisultati(const std::filesystem::path& base, int64_t indice, const TPlintoRisultati& p)
+{
+    const std::filesystem::path file(base.string() + ".Plinti");
+    const auto dim = static_cast<int64_t>(checkdata::plinto::Dimensione);
+    if (p.Record.size() != checkdata::plinto::Dimensione)
+        throw vantor::EMovra("Record del plinto di lunghezza errata: risultato non salvato.");
+    std::error_code ec;
+    const auto lung = std::filesystem::file_size(file, ec);
+    if (ec || indice < 0 || (indice + 1) * dim > static_cast<int64_t>(lung))
+        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) +
+                             " assente dai risultati dei plinti: risultato non salvato.");
+    vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::LeggiScrivi);
+    f.Posiziona(indice * dim);
+    f.ScriviBytes(p.Record.data(), p.Record.size());
 }
 
 } // namespace checks

@@ -113,6 +113,15 @@ int ControllaCarichiElementoCA(const checkdata::TCARICHIELEMENTO& carichi)
     return 0;
 }
 
+TAnimaCircolareCA AnimaTaglioCircolareCA(float D, float rs)
+{
+    TAnimaCircolareCA a;
+    a.d = static_cast<float>(D / 2.0 + 2.0 * rs / std::numbers::pi);
+    a.bw = 0.9f * D;
+    a.GambeEfficaci = static_cast<float>(std::numbers::pi / 2.0);
+    return a;
+}
+
 TResistenzaTaglioCA ResistenzaTaglioCA(float d, float bw, float Ac, float Asw, float passo, float fcd, float fywd,
                                        float N, float cotMin, float cotMax)
 {
@@ -145,6 +154,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     pd.Materiali = in.Materiali;
     pd.Ascisse = ascisse;
     pd.MomentiEstremi = true;
+    const bool circolare = in.Diametro > 0;
+    pd.Circolare = circolare;
     TOutPilastroDeviata flex;
     int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
     if (esitoCarichi == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
@@ -195,14 +206,27 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         xfMin = std::min<double>(xfMin, f.X), xfMax = std::max<double>(xfMax, f.X);
         diamMin = std::min<double>(diamMin, f.Diam), diamMax = std::max<double>(diamMax, f.Diam);
     }
-    const float d1 = static_cast<float>(std::min(g.yMax - yfMin, yfMax - g.yMin));
-    const float d2 = static_cast<float>(std::min(g.xMax - xfMin, xfMax - g.xMin));
-    const float bw1 = static_cast<float>(g.xMax - g.xMin), bw2 = static_cast<float>(g.yMax - g.yMin);
+    float d1 = static_cast<float>(std::min(g.yMax - yfMin, yfMax - g.yMin));
+    float d2 = static_cast<float>(std::min(g.xMax - xfMin, xfMax - g.xMin));
+    const float lato1 = static_cast<float>(g.xMax - g.xMin), lato2 = static_cast<float>(g.yMax - g.yMin);
+    float bw1 = lato1, bw2 = lato2;
+    // Tie legs that carry the shear of each direction (mm² per leg times).
+    float gambe1 = static_cast<float>(in.BracciV1), gambe2 = static_cast<float>(in.BracciV2);
+    if (circolare) {
+        // A circle has no weak direction: one web for both, a hoop or spiral.
+        double rs = 0;
+        for (const auto& f : in.Sezione.Ferri)
+            rs = std::max(rs, std::hypot(double(f.X), double(f.Y)));
+        const auto a = detail::AnimaTaglioCircolareCA(in.Diametro, static_cast<float>(rs));
+        d1 = d2 = a.d;
+        bw1 = bw2 = a.bw;
+        gambe1 = gambe2 = a.GambeEfficaci;
+    }
     const double aFerri = std::min({yfMin - g.yMin, g.yMax - yfMax, xfMin - g.xMin, g.xMax - xfMax});
     // The ties wrap the outer bars: their axes lie half a bar and half a tie
     // inside the bars' axes (mm, the tie's diameter added where it is known).
     auto nucleoMin = [&](double diamStaffa) {
-        return 10.0 * (std::min(bw1, bw2) - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
+        return 10.0 * (std::min(lato1, lato2) - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
     };
     const float fcd = static_cast<float>(in.Materiali.fcd);
     const float fywd = static_cast<float>(in.fywd > 0 ? in.fywd : in.Materiali.fyd);
@@ -214,7 +238,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         TaglioGerarchiaPilastro(out.Momenti, in.Luce, in.Norma, in.ClasseDuttilita, out.Gerarchia);
 
     // Blocks from the head: the head and foot critical lengths and the middle.
-    out.LunghezzaCritica = LunghezzaCriticaColonnaCA(std::max(bw1, bw2), in.Luce);
+    out.LunghezzaCritica = LunghezzaCriticaColonnaCA(std::max(lato1, lato2), in.Luce);
     const float lcr = out.LunghezzaCritica;
     if (in.Luce > 2.0f * lcr) {
         out.NumBlocchi = 3;
@@ -247,8 +271,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
                 continue;
             for (const auto& c : in.Carichi[k]) {
-                bl.VEd1 = std::max(bl.VEd1, std::fabs(c.V1));
-                bl.VEd2 = std::max(bl.VEd2, std::fabs(c.V2));
+                if (circolare) {
+                    // The resultant shear on the circle's one web.
+                    bl.VEd1 = bl.VEd2 = std::max(bl.VEd1, std::hypot(c.V1, c.V2));
+                } else {
+                    bl.VEd1 = std::max(bl.VEd1, std::fabs(c.V1));
+                    bl.VEd2 = std::max(bl.VEd2, std::fabs(c.V2));
+                }
                 nMin = std::min(nMin, c.N);
                 qualcuno = true;
             }
@@ -258,12 +287,15 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         if (gerarchia) {
             bl.VEd1 = std::max(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY));
             bl.VEd2 = std::max(bl.VEd2, static_cast<float>(out.Gerarchia.VEdX));
+            // The sway of a circle goes one way at a time: the larger one.
+            if (circolare)
+                bl.VEd1 = bl.VEd2 = std::max(bl.VEd1, bl.VEd2);
         }
         auto valuta = [&](float diam, float passo) {
             const float aLeg = static_cast<float>(std::numbers::pi * diam * diam / 4.0);
-            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), in.BracciV1 * aLeg, passo,
+            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), gambe1 * aLeg, passo,
                                                        fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
-            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), in.BracciV2 * aLeg, passo,
+            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), gambe2 * aLeg, passo,
                                                        fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
             bl.Diam = diam, bl.Passo = passo;
             bl.VRd1 = r1.VRd, bl.VRd2 = r2.VRd;
@@ -326,18 +358,22 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                 if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
                     continue;
                 for (const auto& c : in.CarichiSld[k]) {
-                    bl.VEd1Sld = std::max(bl.VEd1Sld, std::fabs(c.V1));
-                    bl.VEd2Sld = std::max(bl.VEd2Sld, std::fabs(c.V2));
+                    if (circolare) {
+                        bl.VEd1Sld = bl.VEd2Sld = std::max(bl.VEd1Sld, std::hypot(c.V1, c.V2));
+                    } else {
+                        bl.VEd1Sld = std::max(bl.VEd1Sld, std::fabs(c.V1));
+                        bl.VEd2Sld = std::max(bl.VEd2Sld, std::fabs(c.V2));
+                    }
                     nMinSld = std::min(nMinSld, c.N);
                     qualcunoSld = true;
                 }
             }
             const float aLegSld = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
             const float nSld = qualcunoSld ? nMinSld : 0.0f;
-            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), in.BracciV1 * aLegSld,
+            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), gambe1 * aLegSld,
                                                        bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
                                                        in.Staffe.CotTetaMax);
-            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), in.BracciV2 * aLegSld,
+            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), gambe2 * aLegSld,
                                                        bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
                                                        in.Staffe.CotTetaMax);
             bl.VRd1Sld = r1.VRd, bl.VRd2Sld = r2.VRd;

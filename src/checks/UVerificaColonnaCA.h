@@ -55,6 +55,9 @@ struct TPrefStaffeCA {
 struct TDatiColonnaCA {
     int StatoLimite = 0;                 // 0 SLU/SLV, 8 SLC, any other SLD
     quarnet::TSezioneNew Sezione;        // about the centroid, with its bars
+    // Diameter of a circular section (cm), 0 for the other shapes: bending
+    // then takes the resultant moment and shear the circle's web.
+    float Diametro = 0;
     quarnet::TMaterialiSLU Materiali;    // fcd, fyd of the bars (daN/cm²) and strains
     float fywd = 0;                      // tie steel, daN/cm² (0: the bars' fyd)
     std::vector<float> Ascisse;          // check sections from the foot up (cm); empty: evenly over Luce
@@ -127,6 +130,20 @@ std::vector<float> AscisseSezioniCA(const std::vector<float>& date, std::size_t 
 struct TResistenzaTaglioCA {
     float VRd = 0, VRsd = 0, VRcd = 0, CotTeta = 1;
 };
+// Shear web of a circular section of diameter D with its bars on a circle
+// of radius rs (cm): the effective depth d = D/2 + 2 rs/π, the centroid of
+// the tensioned half ring of bars from the compressed edge (Priestley,
+// Seible, Calvi, "Seismic design and retrofit of bridges", 1996, 5.3), the
+// web width bw = 0.9 D for the width shrinking away from the neutral axis,
+// and the truss of NTC 2018 4.1.2.3.5.2 / EN 1992-1-1 6.2.3 with z = 0.9 d.
+// A circular hoop or spiral of bar area Asp is crossed twice by the crack
+// but at a slant to the shear: its two legs carry π/4 of 2 Asp, that is
+// (π/2) Asp (Priestley et al. Vs = (π/2) Asp fyh D'/s cot θ). The factor
+// returned multiplies the area of one leg.
+struct TAnimaCircolareCA {
+    float d = 0, bw = 0, GambeEfficaci = 0;
+};
+TAnimaCircolareCA AnimaTaglioCircolareCA(float D, float rs);
 TResistenzaTaglioCA ResistenzaTaglioCA(float d, float bw, float Ac, float Asw, float passo, float fcd, float fywd,
                                        float N, float cotMin, float cotMax);
 } // namespace detail

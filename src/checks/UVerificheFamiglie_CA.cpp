@@ -330,9 +330,16 @@ void PareggiaTabelleColonnaCA(std::vector<checkdata::TCARICHIELEMENTO*> tabelle)
     }
 }
 
-TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s)
+// A circle keeps its bar count and diameter in the corner fields of the
+// record (one group of equal bars on the circle).
+TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
 {
     TArmaturaPilastro a;
+    if (forma == 'C') {
+        a.NumCirc = s.NumFerriA1;
+        a.DiamCirc = s.DiamA1;
+        return a;
+    }
     a.DiamSpigoli = s.DiamA1;
     a.NumLato1 = s.NumFerriContInf;
     a.DiamLato1 = s.DiamCont;
@@ -341,9 +348,14 @@ TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s)
     return a;
 }
 
-TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a)
+TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma)
 {
     TArmInSezTrasv s;
+    if (forma == 'C') {
+        s.NumFerriA1 = static_cast<uint8_t>(std::clamp(a.NumCirc, 0, 255));
+        s.DiamA1 = a.DiamCirc;
+        return s;
+    }
     s.NumFerriA1 = a.DiamSpigoli > 0 ? 4 : 0;
     s.DiamA1 = a.DiamSpigoli;
     s.NumFerriContInf = s.NumFerriContSup = a.NumLato1;
@@ -631,17 +643,25 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
-    if (sez.Forma != 'R')
-        throw vantor::EMovra("Verifica delle colonne in cemento armato disponibile solo per sezioni rettangolari");
+    const char forma = sez.Forma;
+    if (forma != 'R' && forma != 'C')
+        throw vantor::EMovra("Verifica delle colonne in cemento armato disponibile solo per sezioni rettangolari e "
+                             "circolari");
+    if (forma == 'C' && !(sez.D[1] > 0))
+        throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true);
     const auto car = CarichiColonnaCA(c, r);
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto& pp = PrefPianoCA(pref, c.Piano);
 
     TInputProgettoPilastro ip;
-    ip.Forma.Forma = 'R';
-    ip.Forma.B = sez.D[1];
-    ip.Forma.H = sez.D[2];
+    ip.Forma.Forma = forma;
+    if (forma == 'C') {
+        ip.Forma.Raggio = sez.D[1] / 2;
+    } else {
+        ip.Forma.B = sez.D[1];
+        ip.Forma.H = sez.D[2];
+    }
     ip.Tratti = {car.Luce > 0 ? car.Luce : c.Luce};
     ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
     ip.DiamMin = DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Min], 14);
@@ -724,7 +744,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // every rule of the design, the code's least and greatest steel
         // included, so that a second run reaches the first one's outcome.
         for (std::size_t s = 0; s < 3; ++s)
-            rp.Armature[s] = ArmaturaDaRecordCA(dati[s]);
+            rp.Armature[s] = ArmaturaDaRecordCA(dati[s], forma);
         RicalcolaVerifichePilastroCA(ip, rp);
         rp.Progettato = true;
     } else {
@@ -736,6 +756,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 
     TDatiColonnaCA in;
     in.Sezione = sezione;
+    in.Diametro = forma == 'C' ? sez.D[1] : 0.0f;
     // The checker takes the section about its centroid: the middle of the
     // rectangle's outline.
     float xMin = 1e30f, xMax = -1e30f, yMin = 1e30f, yMax = -1e30f;
@@ -770,7 +791,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The bars and the codes of the design go into the record.
     pf = c.Mat_CA.PreFle(0);
     for (std::size_t s = 0; s < 3; ++s) {
-        auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s]);
+        auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s], forma);
         d.AreaTorsione = rp.AreaTorsione; // the torsion steel the bars hold first
         std::memcpy(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * s, &d, 96);
     }

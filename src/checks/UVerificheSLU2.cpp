@@ -108,8 +108,17 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
                 // resistance: a squashed column must not read as unloaded.
                 const bool momentiNulli =
                     std::fabs(c.M1) <= MomentoNulloPilastro && std::fabs(c.M2) <= MomentoNulloPilastro;
-                quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, momentiNulli ? 0.0 : c.M1, momentiNulli ? 0.0 : c.M2,
-                                                        in.Materiali, in.Sezione, r);
+                if (in.Circolare && !momentiNulli) {
+                    // The resultant about x, then back along the acting moment.
+                    const double M = std::hypot(double(c.M1), double(c.M2));
+                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, M, 0.0, in.Materiali, in.Sezione, r);
+                    const double MR = std::hypot(r.MRx, r.MRy);
+                    r.MRx = MR * c.M1 / M;
+                    r.MRy = MR * c.M2 / M;
+                } else {
+                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, momentiNulli ? 0.0 : c.M1,
+                                                            momentiNulli ? 0.0 : c.M2, in.Materiali, in.Sezione, r);
+                }
                 if (r.Esito != quarnet::EsitoSezioneOk) {
                     out.EsitoSezione = r.Esito;
                     out.Messaggio = quarnet::TestoEsitoSezione(r.Esito);

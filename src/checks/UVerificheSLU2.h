@@ -37,6 +37,10 @@ struct TInputPilastroDeviata {
     quarnet::TMaterialiSLU Materiali;
     std::vector<float> Ascisse;          // abscissa of each check section (cm), may be empty
     bool MomentiEstremi = false;         // compute the resisting moments at the two ends
+    // A circular section has no weak axis: each combination is checked with
+    // its resultant moment |M| = sqrt(Mx² + My²) against MRd(N), and the
+    // resisting moment is given back along the acting one.
+    bool Circolare = false;
 };
 
 // Resisting moments at the column ends (daN·cm) over the least and the

@@ -34,7 +34,7 @@ const std::array<int32_t, NumFamiglieVisVer> BaseIdFamiglie = {0,      100000, 2
 const std::array<uint8_t, NumFamiglieVisVer> TipoElemVisualizza = {1, 0, 6, 7, 3, 5, 4, 4, 11, 10, 8};
 const std::array<const char*, NumFamiglieVisVer> SuffissiFamiglie = {
     ".Campate", ".Colonne", ".Pareti", ".Platee", ".SolaiTC", ".Balconi", ".Plinti", ".Plinti", ".NodiStru",
-    ".Tamponamenti", ".Volte"};
+    ".Tamponamenti", ".volte"};
 
 int32_t IdElementoVisVer(TVisVerSelElem f, int32_t num) { return BaseIdFamiglie[static_cast<std::size_t>(f)] + num; }
 

@@ -2048,7 +2048,7 @@ void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c
 void CaricaRisultatiVolte(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
     // 33-byte records: storey, vault, walls and their lines, outcome last.
-    CaricaRecordVisVer(base, ".Volte", 33, 32, c, soloConteggio, out);
+    CaricaRecordVisVer(base, ".volte", 33, 32, c, soloConteggio, out);
 }
 
 void CaricaRisultati(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVer& dati)

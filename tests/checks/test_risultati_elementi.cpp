@@ -921,3 +921,51 @@ TEST(RisultatiElementi, CoefficienteMinimoDiUnGruppo)
     }
     EXPECT_DOUBLE_EQ(std::stod(rc.Righe[static_cast<std::size_t>(m)].Valore), atteso);
 }
+
+// "Verifica" in a masonry wall's window, on the record shown as never
+// checked: the piers' figures and marks are those of the run's masonry
+// checker on the same record (and those the run wrote), ".Pareti" is
+// untouched until the user confirms, and the confirmed record is the one
+// read back.
+TEST(RisultatiElementi, RiverificaDiUnaPareteInMuratura)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_muratura_riverifica", true, e);
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_FALSE(pareti.empty());
+    auto testo = [](const checkdata::TParete& p) {
+        std::string s;
+        for (const auto& g : RisultatiPareteMuratura(p).Righe)
+            s += g.Didascalia + "=" + g.Valore + "#" + std::to_string(g.Esito) + "\n";
+        return s;
+    };
+    const auto& salvata = *pareti[0];
+    ASSERT_EQ(salvata.Mater, checkdata::MatMuratura);
+    auto mostrata = salvata;
+    mostrata.EsitoVerifica = checkdata::EV_None;
+    const std::string prima = ByteFileRisultati(checkdata::FilePareti(), e->Base);
+    ASSERT_FALSE(prima.empty());
+
+    const auto r = RiverificaParete(e->Modello, mostrata, e->Base);
+    ASSERT_NE(r.Record, nullptr);
+    EXPECT_EQ(r.Esito == TEsitoElemento::Fallito, salvata.EsitoVerifica == checkdata::EV_KO) << r.Messaggio;
+    auto attesa = mostrata;
+    {
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerPareti);
+        VerificaParete(attesa, ris, TRegistroVerificatori::Predefinito());
+    }
+    EXPECT_EQ(r.Record->EsitoVerifica, attesa.EsitoVerifica);
+    EXPECT_EQ(std::memcmp(r.Record->VerMurDM08.data(), attesa.VerMurDM08.data(),
+                          MurNtc::Pezzo * static_cast<std::size_t>(salvata.NumPezzi)),
+              0);
+    EXPECT_EQ(testo(*r.Record), testo(attesa));
+    EXPECT_EQ(testo(*r.Record), testo(salvata));
+    EXPECT_NE(testo(*r.Record), testo(mostrata));
+    EXPECT_EQ(ByteFileRisultati(checkdata::FilePareti(), e->Base), prima);
+
+    SalvaPareteRisultati(e->Base, 0, mostrata);
+    EXPECT_EQ(testo(*LeggiPareteRisultati(e->Base, 0)), testo(mostrata));
+    SalvaPareteRisultati(e->Base, 0, *r.Record);
+    EXPECT_EQ(testo(*LeggiPareteRisultati(e->Base, 0)), testo(salvata));
+}

@@ -17,6 +17,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URecordPlinto.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerifiche.h"
@@ -519,4 +520,74 @@ TEST(RisultatiFondazioni, CedimentiPlintoDirettoNellaCorsa)
     const auto righe = RisultatiPlinto(p, NormaRisultatiModello(t.E.Modello), OpzioniPlintoModello(t.E.Modello, rec));
     EXPECT_NEAR(ValoreFond(righe, "Plinto/Cedimenti/Rara/Totale [cm]"), run.Cedimenti.Totale[0], 0.0006);
     EXPECT_NEAR(ValoreFond(righe, "Plinto/Cedimenti/Quasi permanente/Strati [cm]"), run.Cedimenti.Strati[2], 0.0006);
+}
+
+namespace {
+
+std::string TestoFond(const TRisultatiElemento& r)
+{
+    std::string s;
+    for (const auto& g : r.Righe)
+        s += g.Didascalia + "=" + g.Valore + "#" + std::to_string(g.Esito) + "\n";
+    return s;
+}
+
+} // namespace
+
+// "Verifica" in the plinth's window, on the record shown as never checked:
+// the record is the one the run's plinth checker makes of it, byte for
+// byte, its rows those the run wrote; ".Plinti" is untouched until the user
+// confirms; a slot that is not there or a record of another length gives an
+// Italian message and writes nothing.
+TEST(RisultatiFondazioni, RiverificaDelPlinto)
+{
+    auto& t = PlintoCalcolato();
+    ASSERT_TRUE(t.E.Riuscito);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_plinto_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(t.E.Base).parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / "Archivio").string();
+    const auto salvato = LeggiPlintoRisultati(base, 0);
+    ASSERT_EQ(salvato.Record[checkdata::plinto::Esito], checkdata::EV_OK);
+    auto mostrato = salvato;
+    mostrato.Record[checkdata::plinto::Esito] = checkdata::EV_None;
+    const auto prima = vantor::CaricaFile(base + ".Plinti");
+
+    const auto r = RiverificaPlinto(t.E.Modello, mostrato, base);
+    ASSERT_NE(r.Record, nullptr);
+    EXPECT_EQ(r.Esito, TEsitoElemento::Superato) << r.Messaggio;
+    auto atteso = mostrato.Record;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        TRisorseVerifica ris(t.E.Modello, FileCalcoloRisultati(base), 0, TTipoFaseVerifica::FaseVerPlinti);
+        VerificaRecord(TFamigliaVerifica::Plinti, atteso, checkdata::plinto::Esito, ris,
+                       TRegistroVerificatori::Predefinito());
+    }
+    EXPECT_TRUE(r.Record->Record == atteso);
+    const auto n = NormaRisultatiModello(t.E.Modello);
+    const auto o = OpzioniPlintoModello(t.E.Modello, salvato.Record);
+    EXPECT_EQ(TestoFond(RisultatiPlinto(*r.Record, n, o)), TestoFond(RisultatiPlinto(salvato, n, o)));
+    EXPECT_NE(TestoFond(RisultatiPlinto(*r.Record, n, o)), TestoFond(RisultatiPlinto(mostrato, n, o)));
+    EXPECT_TRUE(vantor::CaricaFile(base + ".Plinti") == prima);
+
+    // Confirmed: the record saved is the one read back.
+    SalvaPlintoRisultati(base, 0, mostrato);
+    EXPECT_EQ(LeggiPlintoRisultati(base, 0).Record[checkdata::plinto::Esito], checkdata::EV_None);
+    SalvaPlintoRisultati(base, 0, *r.Record);
+    EXPECT_TRUE(LeggiPlintoRisultati(base, 0).Record == r.Record->Record);
+    EXPECT_EQ(fs::file_size(base + ".Plinti"), prima.size());
+
+    const auto ora = vantor::CaricaFile(base + ".Plinti");
+    EXPECT_NE(MessaggioFond([&] { SalvaPlintoRisultati(base, 1, *r.Record); }).find("assente dai risultati dei plinti"),
+              std::string::npos);
+    TPlintoRisultati corto;
+    corto.Record.assign(100, 0);
+    EXPECT_NE(MessaggioFond([&] { SalvaPlintoRisultati(base, 0, corto); }).find("lunghezza errata"), std::string::npos);
+    EXPECT_NE(MessaggioFond([&] { RiverificaPlinto(t.E.Modello, corto, base); }).find("lunghezza errata"),
+              std::string::npos);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".Plinti") == ora);
+    checkdata::ImpostaNomeFileTmp(t.E.Base);
 }

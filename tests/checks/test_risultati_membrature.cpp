@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 
 #include "checkdata/UDatiBalcone.h"
@@ -17,6 +19,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UVerificaIsolatore.h"
 #include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UVerifiche.h"
@@ -345,4 +348,131 @@ TEST(RisultatiMembrature, IsolatoreDalRecord)
     r = RisultatiIsolatore(*c, n, false, 0, false);
     EXPECT_GE(r.Percorso("Slu/Carico verticale"), 0);
     EXPECT_LT(r.Percorso("Slu/Tensione inserti acciaio"), 0);
+}
+
+namespace {
+
+std::string ByteFileMb(const checkdata::TFileRisultati& f, const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    std::ifstream in(checkdata::NomeFileLavoro(f.Suffisso()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What a window shows of its rows: captions, values and marks.
+std::string TestoMb(const TRisultatiElemento& r)
+{
+    std::string s;
+    for (const auto& g : r.Righe)
+        s += g.Didascalia + "=" + g.Valore + "#" + std::to_string(g.Esito) + "\n";
+    return s;
+}
+
+// The example's folder copied, so that saving leaves the other tests' records alone.
+std::string CopiaCartellaMb(const std::string& base, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(base).parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / "Archivio").string();
+}
+
+} // namespace
+
+// "Verifica" in a steel or timber member's window, on the record shown as
+// never checked: the figures are those of the run's member checker on the
+// same record (and the run's own, the record being the run's), the result
+// files are untouched until the user confirms, and the confirmed record is
+// the one read back.
+TEST(RisultatiMembrature, RiverificaDiAcciaioELegno)
+{
+    auto& e = EsempioMembrature();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaCartellaMb(e.Base, "risultati_membrature_riverifica");
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    using O = quarnet::TQORVA_OffsetOutput;
+    int viste = 0;
+    const auto colonne = RecordMb<checkdata::TColonna>(base);
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        const auto& c = *colonne[k];
+        if (c.Mater != checkdata::MatAcciaio && c.Mater != checkdata::MatLegno)
+            continue;
+        SCOPED_TRACE("pilastro " + std::to_string(k + 1));
+        const bool acciaio = c.Mater == checkdata::MatAcciaio;
+        auto righe = [&](const checkdata::TColonna& x) {
+            return TestoMb(acciaio ? RisultatiColonnaAcciaio(x, n) : RisultatiColonnaLegno(x, n));
+        };
+        auto mostrato = c;
+        mostrato.EsitoVerifica = checkdata::EV_None;
+        const std::string prima = ByteFileMb(checkdata::FileColonne(), base);
+        const auto r = RiverificaColonna(e.Modello, mostrato, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito == TEsitoElemento::Fallito, c.EsitoVerifica == checkdata::EV_KO) << r.Messaggio;
+        auto atteso = mostrato;
+        {
+            checkdata::ImpostaNomeFileTmp(base);
+            TRisorseVerifica ris(e.Modello, FileCalcoloRisultati(base), 0, TTipoFaseVerifica::FaseVerColonne);
+            VerificaColonna(atteso, ris, reg);
+        }
+        EXPECT_EQ(r.Record->EsitoVerifica, atteso.EsitoVerifica);
+        if (acciaio)
+            EXPECT_EQ(r.Record->Mat_ME.Blocchi.Slu.Output.RapportoResistenza(),
+                      atteso.Mat_ME.Blocchi.Slu.Output.RapportoResistenza());
+        else
+            EXPECT_EQ(r.Record->Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione),
+                      atteso.Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione));
+        EXPECT_EQ(righe(*r.Record), righe(atteso));
+        EXPECT_EQ(righe(*r.Record), righe(c));
+        EXPECT_NE(righe(*r.Record), righe(mostrato));
+        EXPECT_EQ(ByteFileMb(checkdata::FileColonne(), base), prima);
+        // Confirmed: what is saved is what is read back.
+        SalvaColonnaRisultati(base, static_cast<int64_t>(k), mostrato);
+        EXPECT_EQ(righe(*LeggiColonnaRisultati(base, static_cast<int64_t>(k))), righe(mostrato));
+        SalvaColonnaRisultati(base, static_cast<int64_t>(k), *r.Record);
+        EXPECT_EQ(righe(*LeggiColonnaRisultati(base, static_cast<int64_t>(k))), righe(c));
+        ++viste;
+    }
+    const auto campate = RecordMb<checkdata::TCampata>(base);
+    for (std::size_t k = 0; k < campate.size(); ++k) {
+        const auto& c = *campate[k];
+        if (c.Mater != checkdata::MatAcciaio && c.Mater != checkdata::MatLegno)
+            continue;
+        SCOPED_TRACE("campata " + std::to_string(k + 1));
+        const bool acciaio = c.Mater == checkdata::MatAcciaio;
+        auto righe = [&](const checkdata::TCampata& x) {
+            return TestoMb(acciaio ? RisultatiCampataAcciaio(x, n) : RisultatiCampataLegno(x, n));
+        };
+        auto mostrato = c;
+        mostrato.EsitoVerifica = checkdata::EV_None;
+        const std::string prima = ByteFileMb(checkdata::FileCampate(), base);
+        const auto r = RiverificaCampata(e.Modello, mostrato, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito == TEsitoElemento::Fallito, c.EsitoVerifica == checkdata::EV_KO) << r.Messaggio;
+        auto atteso = mostrato;
+        {
+            checkdata::ImpostaNomeFileTmp(base);
+            TRisorseVerifica ris(e.Modello, FileCalcoloRisultati(base), 0, TTipoFaseVerifica::FaseVerCampateElev);
+            VerificaCampata(atteso, ris, reg);
+        }
+        EXPECT_EQ(r.Record->EsitoVerifica, atteso.EsitoVerifica);
+        if (acciaio)
+            EXPECT_EQ(r.Record->Mat_ME.Slu.Output.RapportoResistenza(), atteso.Mat_ME.Slu.Output.RapportoResistenza());
+        else
+            EXPECT_EQ(r.Record->Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione),
+                      atteso.Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione));
+        EXPECT_EQ(righe(*r.Record), righe(atteso));
+        EXPECT_EQ(righe(*r.Record), righe(c));
+        EXPECT_EQ(ByteFileMb(checkdata::FileCampate(), base), prima);
+        SalvaCampataRisultati(base, static_cast<int64_t>(k), mostrato);
+        EXPECT_EQ(righe(*LeggiCampataRisultati(base, static_cast<int64_t>(k))), righe(mostrato));
+        SalvaCampataRisultati(base, static_cast<int64_t>(k), *r.Record);
+        EXPECT_EQ(righe(*LeggiCampataRisultati(base, static_cast<int64_t>(k))), righe(c));
+        ++viste;
+    }
+    EXPECT_EQ(viste, 4);
+    checkdata::ImpostaNomeFileTmp(e.Base);
 }

@@ -1148,3 +1148,28 @@ TEST(VisualizzatoreVerifiche, CaricatorePlateeDallUscita)
     }
     EXPECT_GT(confrontate, 0);
 }
+
+// The vaults' records are read from the file the check-element generation
+// writes (".volte"): two vaults give two elements.
+TEST(VisualizzatoreVerifiche, VolteDalFileDellaGenerazione)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visver_volte";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    {
+        std::ofstream f(base + ".volte", std::ios::binary);
+        std::vector<char> rec(33, 0);
+        for (int k = 1; k <= 2; ++k) {
+            rec[0] = 1; // storey
+            rec[4] = static_cast<char>(k);
+            rec[32] = static_cast<char>(k == 1 ? checkdata::EV_KO : checkdata::EV_None);
+            f.write(rec.data(), static_cast<std::streamsize>(rec.size()));
+        }
+    }
+    TDatiVerFamiglia v;
+    CaricaRisultatiVolte(base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, v);
+    ASSERT_EQ(v.size(), 3u);
+    fs::remove_all(dir);
+}

@@ -364,8 +364,12 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     Bt_Verifica = new QPushButton("Verifica", this);
     Bt_Verifica->setToolTip("Verifica di nuovo l'elemento; il risultato è salvato solo se confermato");
     Bt_Verifica->hide();
+    BtSezioni = new QPushButton("Sezioni", this);
+    BtSezioni->setToolTip("Le sezioni di verifica dell'elemento, con ferri e sollecitazioni");
+    BtSezioni->hide();
     auto* basso = new QHBoxLayout;
     basso->addWidget(Bt_Verifica);
+    basso->addWidget(BtSezioni);
     basso->addStretch(1);
     basso->addWidget(BtNascondi);
     auto* v = new QVBoxLayout(this);
@@ -378,6 +382,10 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
         // A copy: the call refills this window and may set a new one.
         if (auto f = OnVerifica)
             f();
+    });
+    connect(BtSezioni, &QPushButton::clicked, this, [this] {
+        if (auto f = OnSezioniVerifica)
+            f(std::max(0, TabSet1->currentIndex()) + 1);
     });
     connect(NextInspector1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {
         const auto pos = std::find(voci_.begin(), voci_.end(), it);
@@ -502,6 +510,7 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
     PanelErrore->hide();
     Bt_Verifica->setVisible(static_cast<bool>(OnVerifica));
     Bt_Verifica->setEnabled(true);
+    BtSezioni->setVisible(static_cast<bool>(OnSezioniVerifica));
     // A window of another element does not keep the editor of a column.
     if (!OnFerriModificati)
         EditorFerri->hide();

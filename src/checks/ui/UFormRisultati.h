@@ -123,6 +123,10 @@ public:
     // the dispatcher for the families that can (the button is hidden
     // otherwise).
     std::function<void()> OnVerifica;
+    // "Sezioni": opens the check-section viewer on the section of the
+    // chosen tab (1..3); set by the dispatcher for the families that have
+    // it (the button is hidden otherwise).
+    std::function<void(int numSez)> OnSezioniVerifica;
     // Bar editing (columns): shows the editor with the bars of the record;
     // every edit calls OnFerriModificati, which returns "" when the bars
     // are taken (the picture is redrawn) or the Italian reason they are
@@ -146,6 +150,7 @@ public:
     TDisegnoSezioneCA* Disegno = nullptr;
     QPushButton* BtNascondi = nullptr;
     QPushButton* Bt_Verifica = nullptr;
+    QPushButton* BtSezioni = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

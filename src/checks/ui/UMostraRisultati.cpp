@@ -15,6 +15,7 @@
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
+#include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -156,12 +157,14 @@ std::function<quarnet::TSezioneNew(int)> SezioneAcciaio(bool acciaio, const nubr
 // A window filled from rows alone (no domains); `sezione` gives the picture.
 template <class K>
 QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe, const std::string& titolo,
-                              QWidget* ospite, std::function<quarnet::TSezioneNew(int)> sezione = nullptr)
+                              QWidget* ospite, std::function<quarnet::TSezioneNew(int)> sezione = nullptr,
+                              std::function<void()> verifica = nullptr)
 {
     auto& w = FinestraRisultatiPer(chiave);
     w.SezioneDi = std::move(sezione);
     w.OnDominio = nullptr;
-    w.OnVerifica = nullptr;
+    w.OnVerifica = std::move(verifica);
+    w.OnSezioniVerifica = nullptr;
     w.OnFerriModificati = nullptr;
     w.FerriCampataDi = nullptr;
     w.OnFerriCampataModificati = nullptr;
@@ -250,6 +253,9 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
             return f;
         });
     };
+    w.OnSezioniVerifica = [&w, m, bozza](int k) {
+        ApriSezioniDiVerifica(&w, checks::SezioniDiVerificaCampataCA(*m, *bozza), k);
+    };
     w.OnVerifica = [&w, m, bozza, base, indice, ospite] {
         RiverificaDaFinestra(bozza, *m, base, indice, "Campata", checks::RiverificaCampata,
                              checks::SalvaCampataRisultati,
@@ -302,6 +308,9 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
             return f;
         });
     };
+    w.OnSezioniVerifica = [&w, m, bozza](int k) {
+        ApriSezioniDiVerifica(&w, checks::SezioniDiVerificaColonnaCA(*m, *bozza), k);
+    };
     w.OnVerifica = [&w, m, bozza, base, indice, ospite] {
         RiverificaDaFinestra(bozza, *m, base, indice, "Pilastro", checks::RiverificaColonna,
                              checks::SalvaColonnaRisultati,
@@ -341,6 +350,110 @@ void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr
     w.MostraIn(ospite);
 }
 
+// Steel and timber columns and spans: their rows, and "Verifica" through
+// the run's member checker of their material.
+void MostraColonnaMembratura(std::shared_ptr<checkdata::TColonna> c, const nubrel::TInputMovra& modello,
+                             const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
+{
+    const bool acciaio = c->Mater == checkdata::MatAcciaio;
+    const auto n = checks::NormaRisultatiModello(modello);
+    const nubrel::TInputMovra* m = &modello;
+    auto verifica = [c, m, base, indice, ospite] {
+        RiverificaDaFinestra(c, *m, base, indice, "Pilastro", checks::RiverificaColonna,
+                             checks::SalvaColonnaRisultati,
+                             [&](std::shared_ptr<checkdata::TColonna> r, bool ns) {
+                                 MostraColonnaMembratura(std::move(r), *m, base, indice, ospite, ns);
+                             });
+    };
+    MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio : TFinestraMembratura::PilastroLegno,
+                         ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
+                                                : checks::RisultatiColonnaLegno(*c, n),
+                                        modello, c->Tipologia),
+                         " - pilastro " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),
+                         ospite, SezioneAcciaio(acciaio, modello, c->Tipologia), std::move(verifica));
+}
+
+void MostraCampataMembratura(std::shared_ptr<checkdata::TCampata> c, const nubrel::TInputMovra& modello,
+                             const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
+{
+    const bool acciaio = c->Mater == checkdata::MatAcciaio;
+    const auto n = checks::NormaRisultatiModello(modello);
+    const nubrel::TInputMovra* m = &modello;
+    auto verifica = [c, m, base, indice, ospite] {
+        RiverificaDaFinestra(c, *m, base, indice, "Campata", checks::RiverificaCampata,
+                             checks::SalvaCampataRisultati,
+                             [&](std::shared_ptr<checkdata::TCampata> r, bool ns) {
+                                 MostraCampataMembratura(std::move(r), *m, base, indice, ospite, ns);
+                             });
+    };
+    MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio : TFinestraMembratura::TraveLegno,
+                         ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
+                                                : checks::RisultatiCampataLegno(*c, n),
+                                        modello, c->Tipologia),
+                         " - campata " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),
+                         ospite, SezioneAcciaio(acciaio, modello, c->Tipologia), std::move(verifica));
+}
+
+// A plinth: body, socket and pile rows; "Verifica" through the run's
+// plinth checker.
+void MostraPlinto(std::shared_ptr<checks::TPlintoRisultati> p, const nubrel::TInputMovra& modello,
+                  const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    auto verifica = [p, m, base, indice, ospite] {
+        RiverificaDaFinestra(p, *m, base, indice, "Plinto", checks::RiverificaPlinto,
+                             checks::SalvaPlintoRisultati,
+                             [&](std::shared_ptr<checks::TPlintoRisultati> r, bool ns) {
+                                 MostraPlinto(std::move(r), *m, base, indice, ospite, ns);
+                             });
+    };
+    MostraRigheRisultati(checks::TFamigliaVerifica::Plinti,
+                         checks::RisultatiPlinto(*p, checks::NormaRisultatiModello(modello),
+                                                 checks::OpzioniPlintoModello(modello, p->Record)),
+                         " - plinto " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""), ospite,
+                         nullptr, std::move(verifica));
+}
+
+// A wall shown by rows alone (generic RC walls, masonry walls); masonry
+// walls re-check through the run's masonry checker.
+void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
+                       const checks::TRisultatiElemento& righe, bool riverificabile,
+                       const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                       bool nonSalvata);
+
+checks::TRisultatiElemento RighePareteMuratura(const checkdata::TParete& p, const nubrel::TInputMovra& modello)
+{
+    return checks::RisultatiPareteMuratura(
+        p, checks::OpzioniMuraturaPreferenze(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                                             nubrel::TTipoCalcoloIndicatore::Progetto));
+}
+
+void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
+                       const checks::TRisultatiElemento& righe, bool riverificabile,
+                       const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
+                       bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    w.SenzaSchede();
+    w.SezioneDi = nullptr;
+    w.OnDominio = nullptr;
+    if (riverificabile)
+        w.OnVerifica = [&w, p, m, base, indice, ospite] {
+            RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete,
+                                 checks::SalvaPareteRisultati,
+                                 [&](std::shared_ptr<checkdata::TParete> r, bool ns) {
+                                     const auto nuove = RighePareteMuratura(*r, *m);
+                                     MostraPareteRighe(w, std::move(r), nuove, true, *m, base, indice, ospite, ns);
+                                 });
+        };
+    else
+        w.OnVerifica = nullptr;
+    w.Mostra(righe);
+    w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1) +
+                     (nonSalvata ? NonSalvatoRisultati : ""));
+    w.MostraIn(ospite);
+}
+
 } // namespace
 
 TFormRisultatiElemento* FinestraRisultati(checks::TFamigliaVerifica famiglia)
@@ -371,15 +484,11 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         case F::Campate: {
             auto c = checks::LeggiCampataRisultati(base, indice);
             if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
-                const bool acciaio = c->Mater == checkdata::MatAcciaio;
-                const auto n = checks::NormaRisultatiModello(modello);
-                return MostraRigheRisultati(acciaio ? TFinestraMembratura::TraveAcciaio
-                                                    : TFinestraMembratura::TraveLegno,
-                                            ConNomeSezione(acciaio ? checks::RisultatiCampataAcciaio(*c, n)
-                                                                   : checks::RisultatiCampataLegno(*c, n),
-                                                           modello, c->Tipologia),
-                                            " - campata " + std::to_string(indice + 1), ospite,
-                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
+                const auto k = c->Mater == checkdata::MatAcciaio ? TFinestraMembratura::TraveAcciaio
+                                                                 : TFinestraMembratura::TraveLegno;
+                MostraCampataMembratura(std::shared_ptr<checkdata::TCampata>(std::move(c)), modello, base, indice,
+                                        ospite, false);
+                return FinestraRisultati(k);
             }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questa trave");
@@ -390,15 +499,10 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         case F::Colonne: {
             std::shared_ptr<checkdata::TColonna> c(checks::LeggiColonnaRisultati(base, indice));
             if ((c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore) || c->Mater == checkdata::MatLegno) {
-                const bool acciaio = c->Mater == checkdata::MatAcciaio;
-                const auto n = checks::NormaRisultatiModello(modello);
-                return MostraRigheRisultati(acciaio ? TFinestraMembratura::PilastroAcciaio
-                                                    : TFinestraMembratura::PilastroLegno,
-                                            ConNomeSezione(acciaio ? checks::RisultatiColonnaAcciaio(*c, n)
-                                                                   : checks::RisultatiColonnaLegno(*c, n),
-                                                           modello, c->Tipologia),
-                                            " - pilastro " + std::to_string(indice + 1), ospite,
-                                            SezioneAcciaio(acciaio, modello, c->Tipologia));
+                const auto k = c->Mater == checkdata::MatAcciaio ? TFinestraMembratura::PilastroAcciaio
+                                                                 : TFinestraMembratura::PilastroLegno;
+                MostraColonnaMembratura(c, modello, base, indice, ospite, false);
+                return FinestraRisultati(k);
             }
             if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore) {
                 bool pendolo = false;
@@ -440,20 +544,13 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             if (p->Mater == checkdata::MatCA)
                 righe = checks::RisultatiPareteGenericaCA(*p, checks::NormaRisultatiModello(modello));
             else if (p->Mater == checkdata::MatMuratura)
-                righe = checks::RisultatiPareteMuratura(
-                    *p, checks::OpzioniMuraturaPreferenze(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
-                                                          nubrel::TTipoCalcoloIndicatore::Progetto));
+                righe = RighePareteMuratura(*p, modello);
             else
                 return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
                                                                                : "di questa parete");
             auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
-            w.SenzaSchede();
-            w.SezioneDi = nullptr;
-            w.OnDominio = nullptr;
-            w.OnVerifica = nullptr;
-            w.Mostra(righe);
-            w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1));
-            w.MostraIn(ospite);
+            MostraPareteRighe(w, std::const_pointer_cast<checkdata::TParete>(p), righe,
+                              p->Mater == checkdata::MatMuratura, modello, base, indice, ospite, false);
             return &w;
         }
         case F::Platee: {
@@ -491,11 +588,9 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             return &w;
         }
         case F::Plinti: {
-            const auto p = checks::LeggiPlintoRisultati(base, indice);
-            return MostraRigheRisultati(famiglia,
-                                        checks::RisultatiPlinto(p, checks::NormaRisultatiModello(modello),
-                                                                checks::OpzioniPlintoModello(modello, p.Record)),
-                                        " - plinto " + std::to_string(indice + 1), ospite);
+            MostraPlinto(std::make_shared<checks::TPlintoRisultati>(checks::LeggiPlintoRisultati(base, indice)),
+                         modello, base, indice, ospite, false);
+            return FinestraRisultati(famiglia);
         }
         case F::Balconi: {
             const auto b = checks::LeggiBalconeRisultati(base, indice);

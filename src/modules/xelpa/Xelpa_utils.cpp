@@ -55,7 +55,9 @@ TRiepilogoVerifica TRiepilogoVerifica::DaRecord(const checkdata::TRiepilogoVerif
     o.coefficiente_globale = r.coefficiente_globale;
     o.id_nodo = r.id_nodo;
     o.id_comb = r.id_comb;
-    o.sfruttamento_length = std::clamp<int32_t>(r.sfruttamento_length, 0, 3);
+    // A copy first: the packed record's field may sit at an odd address.
+    const int32_t lunghezza = r.sfruttamento_length;
+    o.sfruttamento_length = std::clamp<int32_t>(lunghezza, 0, 3);
     for (std::size_t k = 0; k < 3; ++k) {
         const uint8_t* p = r.sfruttamento + 9 * k;
         std::memcpy(&o.sfruttamento[k].tensione, p, 4);

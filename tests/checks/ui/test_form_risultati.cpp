@@ -394,6 +394,18 @@ TEST(FormRisultati, PareteInMuraturaUnaSchedaPerMaschio)
     w->SelezionaRiga(riga);
     EXPECT_EQ(w->TabSet1->currentIndex(), p->NumPezzi - 1);
     EXPECT_TRUE(DialoghiFinestre().mostrati.empty());
+    // "Verifica" through the masonry checker; "No" leaves ".Pareti" as it was.
+    ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+    const auto prima = vantor::CaricaFile(e.Base + ".Pareti");
+    auto& dlg = DialoghiFinestre();
+    dlg.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_EQ(dlg.mostrati[0].tipo, vantor::TTipoMessaggio::Domanda);
+    EXPECT_NE(dlg.mostrati[0].testo.find("Parete 1 verificato di nuovo"), std::string::npos) << dlg.mostrati[0].testo;
+    EXPECT_EQ(w->windowTitle(), "Parete in muratura - parete 1 (nuova verifica non salvata)");
+    EXPECT_EQ(w->TabSet1->count(), p->NumPezzi);
+    EXPECT_TRUE(vantor::CaricaFile(e.Base + ".Pareti") == prima);
     w->hide();
 }
 
@@ -1089,4 +1101,109 @@ TEST(FormRisultati, FerriModificatiNellaFinestraDellaCampata)
             EXPECT_EQ(f.Origine, checks::TOrigineFerriFacce::Date);
     w->hide();
     checkdata::ImpostaNomeFileTmp(t.Base);
+}
+
+// "Verifica" in the windows of a steel column, a timber span and a plinth,
+// each shown as never checked: the figures of the run's checker come up at
+// once, "No" leaves the result file as it was, "Sì" writes them.
+TEST(FormRisultati, VerificaDiNuovoMembratureEPlinto)
+{
+    DialoghiFinestre();
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_risultati_membrature_riverifica", esempi_risultati::CreaAcciaioLegno);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
+    }
+    // A record shown as never checked, and the button pressed with `risposta`.
+    struct TCaso {
+        F famiglia;
+        int indice;
+        std::string suffisso, titolo;
+    };
+    std::vector<TCaso> casi;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t nc = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    for (int64_t k = 0; k < nc; ++k) {
+        auto c = checks::LeggiColonnaRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatAcciaio || c->Mat_ME.Isolatore)
+            continue;
+        c->EsitoVerifica = checkdata::EV_None;
+        checks::SalvaColonnaRisultati(e.Base, k, *c);
+        casi.push_back({F::Colonne, int(k), ".Colonne", "Pilastro Metallico - pilastro " + std::to_string(k + 1)});
+        break;
+    }
+    checkdata::TCampata::FileApri(false);
+    const int64_t ns = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    for (int64_t k = 0; k < ns; ++k) {
+        auto c = checks::LeggiCampataRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatLegno)
+            continue;
+        c->EsitoVerifica = checkdata::EV_None;
+        checks::SalvaCampataRisultati(e.Base, k, *c);
+        casi.push_back({F::Campate, int(k), ".Campate", "Trave Legno - campata " + std::to_string(k + 1)});
+        break;
+    }
+    ASSERT_EQ(casi.size(), 2u);
+
+    esempio_test::TEsempioCalcolato ep;
+    esempio_test::CalcolaModello(ep, "form_risultati_plinto_riverifica", esempi_risultati::CreaPlinto);
+    ASSERT_TRUE(ep.Riuscito);
+    checkdata::ImpostaNomeFileTmp(ep.Base);
+    checks::GeneraElementiVerifiche(ep.Modello, *ep.Calcolo.GetPSefInput(), ep.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(ep.Modello, ep.Base, ep.Base + ".calcolazione");
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPlinti, false);
+    }
+    auto pl = checks::LeggiPlintoRisultati(ep.Base, 0);
+    const uint8_t esitoPlinto = pl.Record[checkdata::plinto::Esito];
+    pl.Record[checkdata::plinto::Esito] = checkdata::EV_None;
+    checks::SalvaPlintoRisultati(ep.Base, 0, pl);
+
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    auto prova = [&](const TCaso& c, const std::string& base, const nubrel::TInputMovra& m) {
+        SCOPED_TRACE(c.titolo);
+        auto& dlg = DialoghiFinestre();
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(c.famiglia, c.indice, base, m, &ospite));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.titolo);
+        ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+        EXPECT_EQ(w->Righe().Righe.back().Didascalia, "Veriche non effettuate");
+        const auto prima = vantor::CaricaFile(base + c.suffisso);
+        dlg.risposte = {vantor::TRisposta::No};
+        w->Bt_Verifica->click();
+        ASSERT_EQ(dlg.mostrati.size(), 1u);
+        EXPECT_EQ(dlg.mostrati[0].tipo, vantor::TTipoMessaggio::Domanda);
+        EXPECT_NE(dlg.mostrati[0].testo.find(" verificato di nuovo: "), std::string::npos)
+            << dlg.mostrati[0].testo;
+        EXPECT_EQ(w->windowTitle().toStdString(), c.titolo + " (nuova verifica non salvata)");
+        EXPECT_NE(w->Righe().Righe.back().Didascalia, "Veriche non effettuate");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(vantor::CaricaFile(base + c.suffisso) == prima);
+        dlg.mostrati.clear();
+        dlg.risposte = {vantor::TRisposta::Si};
+        w->Bt_Verifica->click();
+        ASSERT_EQ(dlg.mostrati.size(), 1u);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.titolo);
+        EXPECT_FALSE(vantor::CaricaFile(base + c.suffisso) == prima);
+        w->hide();
+    };
+    for (const auto& c : casi)
+        prova(c, e.Base, e.Modello);
+    prova({F::Plinti, 0, ".Plinti", "Plinto - plinto 1"}, ep.Base, ep.Modello);
+    EXPECT_EQ(checks::LeggiPlintoRisultati(ep.Base, 0).Record[checkdata::plinto::Esito], esitoPlinto);
+    for (const auto& c : casi)
+        if (c.famiglia == F::Colonne)
+            EXPECT_NE(checks::LeggiColonnaRisultati(e.Base, c.indice)->EsitoVerifica, checkdata::EV_None);
+        else
+            EXPECT_NE(checks::LeggiCampataRisultati(e.Base, c.indice)->EsitoVerifica, checkdata::EV_None);
 }

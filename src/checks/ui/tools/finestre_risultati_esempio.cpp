@@ -6,7 +6,7 @@
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
-//                                       muratura-armata|muratura-ec] [numero]
+//                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro] [numero]
 //
 // "ferri" a column's bars edited in its window (the picture follows, the
 // figures wait for "Verifica"), "ferri-verifica" the same with "Verifica"
@@ -39,7 +39,11 @@
 // encased in 40 x 40 concrete checked by the composite checker under two
 // actions, one buckling (the examples have no composite column);
 // "muratura-armata" and "muratura-ec" the masonry example's first wall
-// checked again as reinforced masonry, and to the Eurocode.
+// checked again as reinforced masonry, and to the Eurocode;
+// "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
+// with its "Sezioni" pressed on the middle tab (the check-section viewer).
+// A third word "verifica" after the number presses "Verifica" on the window
+// opened.
 #include <QApplication>
 #include <QSplitter>
 #include <QPushButton>
@@ -331,7 +335,16 @@ int main(int argc, char** argv)
     }
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca"));
-    if (tipo == "dominio-trave") {
+    if (tipo == "sezioni-trave" || tipo == "sezioni-pilastro") {
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(
+            tipo == "sezioni-trave" ? F::Campate : F::Colonne, numero - 1, base, m));
+        if (w) {
+            ApriTuttoRisultati(w);
+            w->TabSet1->setCurrentIndex(1);
+            QTimer::singleShot(500, w, [w] { w->BtSezioni->click(); });
+        }
+        r = app.exec();
+    } else if (tipo == "dominio-trave") {
         // The span window beside the domain of its middle section, as its
         // button opens it.
         QWidget* w = MostraRisultatiElemento(F::Campate, numero - 1, base, m);
@@ -493,6 +506,14 @@ int main(int argc, char** argv)
         QWidget* w = MostraRisultatiElemento(f, elemento - 1, base, m);
         if (w) {
             ApriTuttoRisultati(w);
+            // A third word "verifica": the button pressed as the user would
+            // (the question whether to save comes up over the new figures).
+            auto* fr = qobject_cast<TFormRisultatiElemento*>(w);
+            if (fr && argc > 3 && std::string(argv[3]) == "verifica")
+                QTimer::singleShot(800, fr, [fr] {
+                    if (fr->Bt_Verifica->isVisible())
+                        fr->Bt_Verifica->click();
+                });
             r = app.exec();
         }
     }
