@@ -11,6 +11,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_AllegatoPREM.h"
 #include "report/URelazione_Allegati.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_AsteGeneriche.h"
@@ -202,7 +203,7 @@ const std::vector<int>& OrdineParagrafi()
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1779, 1780, 1781, 1782, 1783})
+                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1784, 1779, 1780, 1781, 1782, 1783})
                     v.push_back(id);
             }
         }
@@ -218,7 +219,7 @@ bool EsisteScrittoreParagrafo(int id)
         return true;
     if (ParagrafoVerificheConScrittore(id, InputMovraRel))
         return true;
-    if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 ||
+    if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784 ||
         (id >= 1779 && id <= 1783))
         return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
@@ -231,7 +232,7 @@ bool ParagrafoRichiedeCalcolo(int id)
         return r->richiedeCalcolo;
     // The annexes of the generic members' results and of the infill checks
     // read the calculation too.
-    if (id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081)
+    if (id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784)
         return true;
     return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
 }
@@ -358,6 +359,7 @@ void ScriviRelazione()
             });
             allegato(1081, " (Verifiche Tamponamenti)...", [] { StampaAllegatoTamponamenti(M()); });
             allegato(1778, " (Pericolosità sismica di base)...", [] { StampaAllegatoPericolositaSismica(M()); });
+            allegato(1784, " (Frecce Travi PREM)...", [] { StampaAllegatoFrecceTraviPrefabbricate(M()); });
             if (ParagrafoSelezionato(1779, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
