@@ -22,6 +22,7 @@
 #include "app/ui/UFormImporta.h"
 #include "app/ui/UFormSismaBonus.h"
 #include "app/UClasseRischioSismico.h"
+#include "app/UControlloGerarchia.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "calcrun/URisultatiCalcolo.h"
@@ -422,7 +423,11 @@ void TProgrammaMovra::MostraRisultatiVerificheProgetto(const std::string& pathVi
             v->MostraElementoSemplice(f, numero);
         }
     };
-    checks::MostraRisultatiVerifiche(principale_, Modello(), base, pathViste);
+    ControllaGerarchiaResistenze(false);
+    bool modificate = false;
+    checks::MostraRisultatiVerifiche(principale_, Modello(), base, pathViste, &modificate);
+    if (modificate)
+        ControllaGerarchiaResistenze(true);
     // The result windows opened from the viewer go with it.
     for (auto fam : {checks::TFamigliaVerifica::Campate, checks::TFamigliaVerifica::Colonne,
                      checks::TFamigliaVerifica::Pareti, checks::TFamigliaVerifica::Platee,
@@ -433,6 +438,19 @@ void TProgrammaMovra::MostraRisultatiVerificheProgetto(const std::string& pathVi
             w->setWindowModality(Qt::NonModal);
         }
     checks::ApriRisultatiElemento = nullptr;
+}
+
+void TProgrammaMovra::ControllaGerarchiaResistenze(bool flagEseguiVerifica)
+{
+    if (!inputGrafico_ || !archivi_)
+        return;
+    const std::string base = archivi_->NomeFileTmp();
+    try {
+        app::ControllaGerarchiaResistenze(Modello(), base, base + calcrun::SuffissoCalcolo, flagEseguiVerifica);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(std::string("Controllo della gerarchia delle resistenze non eseguito: ") + e.what(),
+                                     vantor::TTipoMessaggio::Errore);
+    }
 }
 
 movra::TStatoProgetto TProgrammaMovra::StatoProgetto() const
@@ -567,8 +585,10 @@ void TProgrammaMovra::actInputGrExecute()
         f->activateWindow();
         if (f->isVisible())
             ciclo.exec();
-        // Interactive changes would ask for the capacity-design pre-check,
-        // which needs the check engine.
+        // Bars changed from the result windows: the hierarchy of strengths
+        // and the joints judged again at once.
+        if (f->FlagModificheInterattive)
+            ControllaGerarchiaResistenze(true);
     } catch (...) {
         restituisci();
         throw;

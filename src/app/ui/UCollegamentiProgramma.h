@@ -64,6 +64,10 @@ public:
     // `pathViste`: the report paragraph's folder the views collected are
     // written into on close ("" from the main window: none is written).
     void MostraRisultatiVerificheProgetto(const std::string& pathViste = {});
+    // The capacity-design and joint pre-check on the current results: with
+    // false before a viewer opens, with true after the user changed bars
+    // interactively. A failure of its own is told, never thrown further.
+    void ControllaGerarchiaResistenze(bool flagEseguiVerifica);
 
     // The state of the open project for the action enabling.
     movra::TStatoProgetto StatoProgetto() const;

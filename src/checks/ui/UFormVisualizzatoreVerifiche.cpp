@@ -892,13 +892,16 @@ void TFormVisualizzaRisultatiVerifiche::done(int r)
 }
 
 std::vector<std::string> MostraRisultatiVerifiche(QWidget* parent, nubrel::TInputMovra& modello,
-                                                  const std::string& base, const std::string& pathViste)
+                                                  const std::string& base, const std::string& pathViste,
+                                                  bool* modificheInterattive)
 {
     const std::string pref =
         (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "PrefVisRisVer.dat").string();
     TFormVisualizzaRisultatiVerifiche f(modello, base, pref, parent);
     f.pathViste = pathViste;
     f.showModal(true);
+    if (modificheInterattive)
+        *modificheInterattive = f.FlagModificheInterattive;
     return f.nomiViste;
 }
 

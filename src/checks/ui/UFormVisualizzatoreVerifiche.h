@@ -200,8 +200,10 @@ private:
 // The viewer opened on the project's working files: from the main window
 // (`pathViste` empty), or to take pictures for a report paragraph, whose
 // folder `pathViste` receives the views collected; returns the names of the
-// views written there.
+// views written there. `modificheInterattive`, when given, says whether the
+// user changed designed bars from the viewer's result windows.
 std::vector<std::string> MostraRisultatiVerifiche(QWidget* parent, nubrel::TInputMovra& modello,
-                                                  const std::string& base, const std::string& pathViste = {});
+                                                  const std::string& base, const std::string& pathViste = {},
+                                                  bool* modificheInterattive = nullptr);
 
 } // namespace checks

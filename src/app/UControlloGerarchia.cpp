@@ -1,0 +1,97 @@
+#include "app/UControlloGerarchia.h"
+
+#include <filesystem>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Progresso.h"
+
+namespace app {
+
+namespace {
+
+// The progress dialog closed on every way out of a phase.
+class TDialogoFase {
+public:
+    explicit TDialogoFase(const std::string& testo)
+    {
+        auto& p = vantor::progresso();
+        p.SetText(testo);
+        p.SetMaximum(100);
+        p.SetValue(0);
+        p.Show();
+    }
+    ~TDialogoFase() { vantor::progresso().Close(); }
+    TDialogoFase(const TDialogoFase&) = delete;
+    TDialogoFase& operator=(const TDialogoFase&) = delete;
+};
+
+} // namespace
+
+TEsitoControlloGerarchia ControllaGerarchiaResistenze(nubrel::TInputMovra& modello, const std::string& base,
+                                                       const std::string& fileCalcolo, bool flagEseguiVerifica)
+{
+    using F = checks::TTipoFaseVerifica;
+    TEsitoControlloGerarchia esito;
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        return esito;
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const bool gerarchia = pref.Varie.Gerarchia_Resistenze_Progetta || pref.Varie.Gerarchia_Resistenze_Verifica;
+    if (!gerarchia && !flagEseguiVerifica)
+        return esito;
+    // Joints and capacity design are judged on the results of the model as
+    // it is and on the check elements generated from them: before the first
+    // calculation, or before any check run, there is nothing to judge yet.
+    std::error_code ec;
+    if (d.Stati.StatoCalcolo != 2 || d.Stati.StatoVerifiche == 0 ||
+        !std::filesystem::is_regular_file(fileCalcolo, ec))
+        return esito;
+
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::TMotoreVerifiche motore(modello, base, fileCalcolo);
+    const uint8_t inviluppo = motore.SceltaInviluppoBase();
+    motore.Vista.InizioFase = [](F, int n) { vantor::progresso().SetMaximum(std::max(n, 1)); };
+    motore.Vista.Elemento = [](int n, const std::string&) {
+        vantor::progresso().SetValue(n);
+        vantor::ElaboraMessaggi();
+    };
+
+    if (gerarchia) {
+        {
+            TDialogoFase dlg(flagEseguiVerifica ? "Controllo Gerarchia Resistenze" : "Preparazione Gerarchia Resistenze");
+            if (flagEseguiVerifica)
+                motore.EsitoVerificheGlob = checks::EVG_Nessuno;
+            motore.VerificaElementi(inviluppo, F::FaseGerResPro, false);
+            if (flagEseguiVerifica) {
+                // The preparation's own outcome is not the hierarchy's.
+                motore.EsitoVerificheGlob = checks::EVG_Nessuno;
+                motore.VerificaElementi(inviluppo, F::FaseGerResVer, false);
+            }
+        }
+        esito.Gerarchia = true;
+        if (flagEseguiVerifica && motore.EsitoVerificheGlob == checks::EVG_Negativo) {
+            esito.GerarchiaFallita = true;
+            vantor::dialoghi().Messaggio("Attenzione! Gerarchia Resistenze non rispettata",
+                                         vantor::TTipoMessaggio::Avviso);
+        }
+    }
+    if (flagEseguiVerifica) {
+        {
+            TDialogoFase dlg("Verifica nodi");
+            motore.EsitoVerificheGlob = checks::EVG_Nessuno;
+            motore.VerificaElementi(inviluppo, F::FaseVerNodiStru, false);
+        }
+        esito.Nodi = true;
+        if (motore.EsitoVerificheGlob == checks::EVG_Negativo) {
+            esito.NodiFalliti = true;
+            vantor::dialoghi().Messaggio("Attenzione: verifica nodi fallita", vantor::TTipoMessaggio::Avviso);
+        }
+    }
+    return esito;
+}
+
+} // namespace app

@@ -1,0 +1,169 @@
+// The capacity-design pre-check of the main window on the framed example
+// after its check run: with the bars unchanged it writes the joints' records
+// the run wrote and tells what the run found; it runs nothing for an
+// assessment, before a calculation or when neither the preferences nor the
+// caller ask for it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "../checks/esempio_calcolato.h"
+#include "app/UControlloGerarchia.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Progresso.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LeggiTuttoGer(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct TEsempioGerarchia {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    bool NodiFallitiNellaCorsa = false;
+    std::string NodiDopoCorsa;
+};
+
+// The framed example calculated and checked once, with the capacity design
+// both designed and checked.
+TEsempioGerarchia& EsempioGerarchia()
+{
+    static std::unique_ptr<TEsempioGerarchia> t;
+    if (t)
+        return *t;
+    t = std::make_unique<TEsempioGerarchia>();
+    t->E = esempio_test::CalcolaEsempio("app_gerarchia");
+    if (!t->E->Riuscito)
+        return *t;
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Varie.Gerarchia_Resistenze_Progetta = true;
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    checkdata::ImpostaNomeFileTmp(t->E->Base);
+    checks::GeneraElementiVerifiche(t->E->Modello, *t->E->Calcolo.GetPSefInput(), t->E->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche m(t->E->Modello, t->E->Base, t->E->Calcolo.getNomeFileCalcolo());
+    m.NumThread = 2;
+    m.Esegui(false);
+    t->NodiFallitiNellaCorsa = m.PerFase[checks::TTipoFaseVerifica::FaseVerNodiStru].Falliti > 0;
+    t->E->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = m.Completate() ? 2 : 1;
+    t->NodiDopoCorsa = LeggiTuttoGer(t->E->Base + ".NodiStru");
+    return *t;
+}
+
+struct TRegistri {
+    vantor::TProgressoRegistrato* Progresso = nullptr;
+    vantor::TDialoghiScriptati* Dialoghi = nullptr;
+    std::unique_ptr<vantor::Progresso> progressoPrima;
+    std::unique_ptr<vantor::Dialoghi> dialoghiPrima;
+    TRegistri()
+    {
+        auto p = std::make_unique<vantor::TProgressoRegistrato>();
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        Progresso = p.get();
+        Dialoghi = d.get();
+        progressoPrima = vantor::InstallaProgresso(std::move(p));
+        dialoghiPrima = vantor::InstallaDialoghi(std::move(d));
+    }
+    ~TRegistri()
+    {
+        vantor::InstallaProgresso(std::move(progressoPrima));
+        vantor::InstallaDialoghi(std::move(dialoghiPrima));
+    }
+    int Testi(const std::string& t) const
+    {
+        int n = 0;
+        for (const auto& r : Progresso->registro)
+            n += r == "Text:" + t;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(ControlloGerarchia, SenzaModificheRiscriveINodiDellaCorsaEDiceCioCheEssaDisse)
+{
+    auto& t = EsempioGerarchia();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_FALSE(t.NodiDopoCorsa.empty());
+    auto& m = t.E->Modello;
+    TRegistri r;
+    const auto e = app::ControllaGerarchiaResistenze(m, t.E->Base, t.E->Calcolo.getNomeFileCalcolo(), true);
+    EXPECT_TRUE(e.Gerarchia);
+    EXPECT_TRUE(e.Nodi);
+    EXPECT_EQ(r.Testi("Controllo Gerarchia Resistenze"), 1);
+    EXPECT_EQ(r.Testi("Verifica nodi"), 1);
+    EXPECT_FALSE(r.Progresso->GetShowing());
+    EXPECT_EQ(e.NodiFalliti, t.NodiFallitiNellaCorsa);
+    EXPECT_EQ(r.Dialoghi->HaMostrato("Attenzione: verifica nodi fallita"), t.NodiFallitiNellaCorsa);
+    EXPECT_EQ(r.Dialoghi->HaMostrato("Attenzione! Gerarchia Resistenze non rispettata"), e.GerarchiaFallita);
+    // Nothing changed since the run: the joints' records are the run's.
+    EXPECT_EQ(LeggiTuttoGer(t.E->Base + ".NodiStru"), t.NodiDopoCorsa);
+
+    // Before a viewer opens: only the preparation, nothing said.
+    TRegistri r2;
+    const auto p = app::ControllaGerarchiaResistenze(m, t.E->Base, t.E->Calcolo.getNomeFileCalcolo(), false);
+    EXPECT_TRUE(p.Gerarchia);
+    EXPECT_FALSE(p.Nodi);
+    EXPECT_EQ(r2.Testi("Preparazione Gerarchia Resistenze"), 1);
+    EXPECT_EQ(r2.Testi("Verifica nodi"), 0);
+    EXPECT_TRUE(r2.Dialoghi->mostrati.empty());
+    EXPECT_EQ(LeggiTuttoGer(t.E->Base + ".NodiStru"), t.NodiDopoCorsa);
+}
+
+// When nothing runs: a table of the model's states and the caller's flag.
+TEST(ControlloGerarchia, CasiSenzaControllo)
+{
+    auto& t = EsempioGerarchia();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& m = t.E->Modello;
+    auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto statoPrima = d.Stati;
+    const auto prefPrima = pref.Varie;
+    struct Caso {
+        const char* nome;
+        nubrel::TTipoCalcoloIndicatore intervento;
+        bool gerarchia;
+        uint8_t calcolo, verifiche;
+        bool flag;
+        bool nodi;   // the joints are checked all the same
+    };
+    using I = nubrel::TTipoCalcoloIndicatore;
+    const Caso casi[] = {
+        {"valutazione PGA", I::Vulnerabilita, true, 2, 2, true, false},
+        {"adeguamento PGA", I::Adeguamento, true, 2, 2, false, false},
+        {"preferenze spente, solo preparazione", I::Progetto, false, 2, 2, false, false},
+        {"preferenze spente, dopo modifiche: solo i nodi", I::Progetto, false, 2, 2, true, true},
+        {"calcolo da rifare", I::Progetto, true, 0, 2, true, false},
+        {"verifiche mai generate", I::Progetto, true, 2, 0, true, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        d.Codici.TipoIntervento = k.intervento;
+        pref.Varie.Gerarchia_Resistenze_Progetta = k.gerarchia;
+        pref.Varie.Gerarchia_Resistenze_Verifica = k.gerarchia;
+        d.Stati.StatoCalcolo = k.calcolo;
+        d.Stati.StatoVerifiche = k.verifiche;
+        TRegistri r;
+        const auto e = app::ControllaGerarchiaResistenze(m, t.E->Base, t.E->Calcolo.getNomeFileCalcolo(), k.flag);
+        EXPECT_FALSE(e.Gerarchia);
+        EXPECT_EQ(e.Nodi, k.nodi);
+        EXPECT_EQ(r.Testi("Verifica nodi"), k.nodi ? 1 : 0);
+        EXPECT_EQ(r.Testi("Controllo Gerarchia Resistenze") + r.Testi("Preparazione Gerarchia Resistenze"), 0);
+    }
+    d.Codici.TipoIntervento = I::Progetto;
+    d.Stati = statoPrima;
+    pref.Varie = prefPrima;
+    EXPECT_EQ(LeggiTuttoGer(t.E->Base + ".NodiStru"), t.NodiDopoCorsa);
+}
