@@ -459,7 +459,9 @@ void PassoColonne(TPresenzeRelazione& p)
             p.PresFrpFlessionePilastri = true;
         if (frpMater == 1)
             p.PresIncamiciaturaFlessionePilastri = true;
-        if (f.Bool(PF::VerCapDefDl))
+        // The PGA run keeps the SLD rotations in the damage block and the
+        // SLO ones in the collapse block.
+        if (ca.PreFle(2).Bool(PF::VerCapDefDl) || ca.PreFle(1).Bool(PF::VerCapDefDl))
             p.PresCapDefDlPilastriCA = true;
         if (f.Bool(PF::VerCapDefDs) || f.Bool(PF::EsitoVerificaSlu + 68))
             p.PresCapDefDsPilastriCA = true;

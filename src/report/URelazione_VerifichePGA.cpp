@@ -866,6 +866,123 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+// The PGA run keeps the damage-limit chord rotations of the columns in the
+// block of the damage state for the SLD and in the collapse block for the
+// SLO: the life-safety checks of the same step rewrite the ultimate block
+// after the drift, so the SLD rotations cannot stay there.
+int BloccoCordaDannoPGA(int s) { return s == 9 ? 1 : 2; }
+
+std::string TitoloCapacitaDeformazioneDannoPGA(const nubrel::TInputMovra& m, int s)
+{
+    const bool dl = CodiceNormaVer(m) == 3;
+    const std::string base = " Capacità Deformazione Pilastri in C.A.";
+    if (TipoInterventoPGA(m) == 1) {
+        if (dl)
+            return base + " - PGA DL = " + ValorePGA(m, 1) + " g.";
+        return s == 9 ? base + " - PGA SLO = " + ValorePGA(m, 3) + " g." : base + " - PGA SLD = " + ValorePGA(m, 1) + " g.";
+    }
+    if (dl)
+        return base;
+    return s == 9 ? base + " - SLO" : base + " - SLD";
+}
+
+void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneDannoPGA(m, s));
+    const int n = ++NumeroTabella;
+    const int id = s == 9 ? 1074 : 265;
+    const int ls = BloccoCordaDannoPGA(s);
+    const bool utilizzabili = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        "Nessun pilastro verificato in capacità di deformazione per questo stato limite.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp && c->Mat_CA.PreFle(ls).Bool(P::VerCapDefDl))
+                    return true;
+            }
+            return false;
+        });
+    if (!utilizzabili)
+        return;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const int w[15] = {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500};
+    for (int c = 0; c < 15; ++c)
+        Colonna(c, w[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 15, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+    const std::string t[15] = {"Pilastro",  "Asta",      "Imp.",       "Filo",          "Tipo Sez.",
+                               "Pos.",      "Dir.",      "Num. Sez.",  "Num. CC",       "Nsd [daN]",
+                               "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"};
+    for (int c = 0; c < 15; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, 14);
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaPGA tabella;
+    tabella.aperta = true;
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t nr = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || !PianoStampato(c->Piano))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        // A column the run did not check has no rotations to show: zeros
+        // would read as a failed check.
+        if (!pf.Bool(P::VerCapDefDl))
+            continue;
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        // Head first: the entries 2 and 3 hold the head's planes.
+        const int ordine[4] = {2, 3, 0, 1};
+        for (int r = 0; r < 4; ++r) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, ordine[r]);
+            TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
+            TestiCelle[7] = FormatoRel("%d", v.sezione);
+            TestiCelle[8] = FormatoRel("%d", v.combinazione);
+            TestiCelle[9] = FormatoRel(r == 0 || (r == 1 && s != 9) ? "%5.0f" : "%1.0f", -v.N + 0.0);
+            TestiCelle[10] = FormatoRel("%f", v.M / 100.0);
+            TestiCelle[11] = Rad5(v.domanda);
+            TestiCelle[12] = Rad5(v.capacita);
+            TestiCelle[13] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            TestiCelle[14] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 14);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
+}
+
 void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
 {
     using P = checkdata::TCampataPreFleSLU;

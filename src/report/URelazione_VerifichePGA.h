@@ -61,6 +61,9 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
 // Chord-rotation chapters of the ductile columns and beams (the collapse
 // side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).
 void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);
+// The damage side of the columns (1 SLD or DL, 9 SLO): the rotation demand
+// against the chord rotation at yield.
+void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m);
 void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
 // Chapters (heading, table number, legend, table).

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "calcrun/UPassoPGA.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -39,6 +41,7 @@
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_RisultatiPGA.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioEsistente.h"
 
 namespace fs = std::filesystem;
 
@@ -684,4 +687,100 @@ TEST(VerifichePGARelazione, StatoLimiteDiDannoConIndicatoreDiRischio)
     EXPECT_NE(t.find("Indicatore di rischio = 0.4000"), std::string::npos) << t;
     EXPECT_NE(t.find("= " + FmtPga("%1.4f", rif)), std::string::npos);
     EXPECT_NE(t.find("La verifica all’SLD risulta non soddisfatta."), std::string::npos);
+}
+
+// The damage side of the columns' chord rotations on the existing
+// building, whose model keeps the columns' bars: the run's damage-limit
+// check at the site's action writes each concrete column's rotations, and
+// chapter 265 prints every column the run checked, head first, with the
+// figures of its record (Nsd with the sign reversed, Msd in daN·m).
+TEST(VerifichePGARelazione, CapacitaDeformazionePilastriSLD)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "report_corda_sld", [](nubrel::TInputMovra& x) {
+        nubrel::CreaEdificioEsistente(x);
+        x.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 1; });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const int falliti = calcrun::VerificaRotazioniSLDPGA(e.Modello, e.Calcolo, calcrun::SpostamentiPGA_SLD, 1.0);
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    ScriviCorsaPGA(e.Base);
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Sld.EseguiVerifica = true;
+    checkdata::PreferenzeVerifiche().Sld.TipoVerifica = 1;
+
+    // What the record holds, entry by entry, for every checked column.
+    struct TVoce {
+        int32_t sez, cc;
+        float N, M, dom, cap, S;
+    };
+    std::map<int64_t, std::array<TVoce, 4>> attese;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+                continue;
+            const auto pf = c->Mat_CA.PreFle(2);
+            if (!pf.Bool(PFPga::VerCapDefDl))
+                continue;
+            std::array<TVoce, 4> v{};
+            for (std::size_t e = 0; e < 4; ++e) {
+                const std::size_t o = PFPga::VerCapDefDl + 2 + 52 * e;
+                v[e] = {pf.Get<int32_t>(o),       pf.Get<int32_t>(o + 4),  pf.Get<float>(o + 8),
+                        pf.Get<float>(o + 12),    pf.Get<float>(o + 16),   pf.Get<float>(o + 20),
+                        pf.Get<float>(o + 24)};
+            }
+            attese[i] = v;
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    ASSERT_FALSE(attese.empty());
+    int fallitiRecord = 0;
+    for (const auto& [i, v] : attese)
+        fallitiRecord += std::any_of(v.begin(), v.end(), [](const TVoce& e) { return !(e.S >= 1.0f); });
+    EXPECT_EQ(fallitiRecord, falliti);
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(e, {142, 267, 265}, "valutazione_corda_sld.rtf", &esito);
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto& sito = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto& h = sito.Pericolosita[2];
+    const std::string titolo = " Capacità Deformazione Pilastri in C.A. - PGA SLD = " +
+                               FmtPga("%1.4f", 0.4 * h.ag * SsSuoloC(h.ag, h.F0)) + " g.";
+    const std::string cap = CapitoloPga(t, titolo, "");
+    ASSERT_FALSE(cap.empty()) << t;
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& rr : RighePga(cap))
+        if (rr.size() == 15 && rr[0] != "Pilastro")
+            righe.push_back(rr);
+    ASSERT_EQ(righe.size(), 4 * attese.size()) << cap;
+    std::size_t k = 0;
+    for (const auto& [i, v] : attese) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(righe[k][0], std::to_string(i + 1));
+        const int ordine[4] = {2, 3, 0, 1};
+        for (int q = 0; q < 4; ++q) {
+            const auto& riga = righe[k + static_cast<std::size_t>(q)];
+            const TVoce& e = v[static_cast<std::size_t>(ordine[q])];
+            EXPECT_EQ(riga[5], q == 0 ? "Testa" : q == 2 ? "Piede" : "");
+            EXPECT_EQ(riga[6], q % 2 == 0 ? "X" : "Y");
+            EXPECT_EQ(riga[7], std::to_string(e.sez));
+            EXPECT_EQ(riga[8], std::to_string(e.cc));
+            EXPECT_EQ(riga[9], FmtPga(q < 2 ? "%5.0f" : "%1.0f", -e.N + 0.0));
+            EXPECT_EQ(riga[10], FmtPga("%f", e.M / 100.0));
+            EXPECT_EQ(riga[11], FmtPga("%1.5f", e.dom));
+            EXPECT_EQ(riga[12], FmtPga("%1.5f", e.cap));
+            EXPECT_EQ(riga[14], e.S >= 1.0f ? "V" : "NV");
+            // The factor is capacity over demand.
+            if (e.dom > 0)
+                EXPECT_NEAR(e.S, e.cap / e.dom, 1e-3 * e.S);
+        }
+        k += 4;
+    }
 }
