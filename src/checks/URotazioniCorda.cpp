@@ -456,7 +456,11 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezione
     e.Momento = c.Stato.M;
     e.ThetaY = RotazioneSnervamento(travePilastro, alternativa, DiametroMedioBarre(s.Barre), m.fc, m.fy, h, dom.Lv,
                                     e.PhiY, D);
-    e.Domanda = dom.Delta / dom.Lv;
+    // The demand is the rotation's magnitude: the moment's sign has already
+    // turned the section, and in a swaying member the chord rotation and
+    // the end moment agree in sign at one end only, so a signed demand
+    // would leave that end unchecked.
+    e.Domanda = std::abs(dom.Delta / dom.Lv);
     e.Rapporto = e.Domanda > 1e-14 ? e.ThetaY / e.Domanda : 10000.0;
     e.Verificata = e.Domanda <= e.ThetaY;
     return e;

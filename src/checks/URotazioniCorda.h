@@ -208,7 +208,7 @@ struct TEsitoRotazioneCorda {
 // Damage limitation: demand δ/Lv against θy. Beams and columns
 // (`travePilastro`) take the yield curvature from the linear-concrete search
 // (`elastico`) or the parabolic one; walls use their own formula. A demand
-// not above 1e-14 gives the ratio 10000.
+// |δ/Lv| not above 1e-14 gives the ratio 10000.
 TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezioneNew& sez, bool travePilastro,
                                                          bool elastico, bool alternativa, const TMaterialiCorda& m,
                                                          double b, double h, double D, const TDomandaCorda& dom);
