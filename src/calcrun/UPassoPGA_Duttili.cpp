@@ -13,6 +13,7 @@
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmatureSezioniPGA.h"
 #include "checks/UIdentificaElementiPGA.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificheFamiglie.h"
@@ -38,8 +39,9 @@ struct TMembroDuttilePGA {
     bool IniDaPrimo = true, FinDaPrimo = false;
 };
 
-// The member's first model member gives the bars (its first rebar section),
-// the record the section type and storey.
+// The element's first model member gives the stirrups and the cover, its
+// members' rebar sections the bars at its two ends, the record the section
+// type and storey.
 TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                                    checkdata::TListaElem& aste, int tipologia, int piano, bool colonna, double luce)
 {
@@ -58,29 +60,42 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     d.Forma = static_cast<char>(sez.Forma);
     d.B = sez.D[1];
     d.H = sez.D[2];
-    for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g) {
-        const auto& gr = ferri.Gruppi[g];
-        for (int i = 1; i <= gr.NumBarre; ++i)
-            d.Barre.push_back({gr.Barre[i].X, gr.Barre[i].Y, gr.Barre[i].Diametro});
+    // The bars at the element's two ends: its members' rebar sections laid
+    // along the element, two check sections per member (its ends).
+    {
+        std::vector<checks::TArmatureAsta> membri;
+        std::vector<double> luci;
+        bool luciValide = true;
+        for (int j = 1; j <= aste.Conta(); ++j) {
+            int pj = 0, nj = 0;
+            nubrel::TAstaMovra aj;
+            m.GestioneAste.getAstaGlob(aste.Id[static_cast<std::size_t>(j)].Glob, pj, nj, aj);
+            std::vector<nubrel::TFerriAsta> record;
+            nubrel::TFerriAsta f;
+            for (int k = 1; m.GestioneAste.getFerri(pj, nj, k, f); ++k)
+                record.push_back(f);
+            membri.push_back(checks::ArmatureAstaDaFerri(record));
+            const std::size_t sj = static_cast<std::size_t>(j);
+            const double l = sj < aste.Luci.size() ? aste.Luci[sj] : 0.0;
+            luciValide = luciValide && std::isfinite(l) && l > 0;
+            luci.push_back(l);
+        }
+        // Only the order of the members matters to the ends: without their
+        // lengths each counts as one.
+        if (!luciValide)
+            luci.assign(luci.size(), 1.0);
+        checks::TVettArmSez_Pga arm;
+        checks::CostruisciArmatureSezioniTravePGA(checks::ArmatureLineaMembri(membri, luci), luci, 2, arm);
+        if (arm.empty())
+            return r;
+        const auto& ini = arm.front().front();
+        const auto& fin = arm.back().back();
+        d.Barre = checks::BarreArmaturaSezionePGA(ini);
+        if (!fin.Vuota() && fin.NumeroSezione != ini.NumeroSezione)
+            d.BarreFin = checks::BarreArmaturaSezionePGA(fin);
     }
     if (d.Barre.empty() || !(d.B > 0) || !(d.H > 0))
         return r;
-    // The far end: the last rebar section of the element's last member.
-    {
-        int pF = 0, nF = 0;
-        nubrel::TAstaMovra ultima;
-        m.GestioneAste.getAstaGlob(aste.Id[static_cast<std::size_t>(aste.Conta())].Glob, pF, nF, ultima);
-        nubrel::TFerriAsta f, fin;
-        bool trovata = false;
-        for (int k = 1; m.GestioneAste.getFerri(pF, nF, k, f); ++k)
-            fin = f, trovata = true;
-        if (trovata && !(pF == pianoAsta && nF == numAsta && fin == ferri))
-            for (int g = 1; g <= nubrel::TFerriAsta::NumGruppi; ++g)
-                for (int i = 1; i <= fin.Gruppi[g].NumBarre; ++i) {
-                    const auto& b = fin.Gruppi[g].Barre[i];
-                    d.BarreFin.push_back({b.X, b.Y, b.Diametro});
-                }
-    }
     d.Copriferro = ferri.Copriferro;
     d.DiamStaffe = ferri.DiametroStaffe;
     d.PassoStaffe = ferri.PassoStaffe;

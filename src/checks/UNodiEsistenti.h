@@ -80,6 +80,72 @@ struct TNodoEsistenteOut {
 TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in);
 
 // ---------------------------------------------------------------------------
+// Joint jacketed with steel plates (or angles) on its faces: the panel's
+// shear shared between the concrete and the plates by their shear
+// stiffnesses (Circolare 2019 C8.7.4.2.3, C8.7.2.3.5), the plates' shear
+// and bending, then the concrete either by its principal stresses with the
+// stirrups' confinement (type 1) or by its diagonal compression and the
+// stirrups' demand (type 2, NTC 2018 (7.4.8)-(7.4.10)).
+
+struct TTraveNodoPiastre {
+    TTraveNodo Trave;        // Alfa, M, d, AsNeg, AsPos, fy, Altezza
+    double Larghezza = 0;    // beam width (cm)
+    double Riduzione = 0;    // taken off its depth for the stirrups' height (cm)
+};
+struct TPiastreNodo {
+    bool Presenti = false;
+    double tx = 0, hx = 0;   // plates resisting the shear along x: thickness (mm), height (cm)
+    double ty = 0, hy = 0;
+    double fp = 0;           // design strength of the plates' steel (daN/cm²)
+};
+struct TNodoPiastreIn {
+    std::vector<TTraveNodoPiastre> Travi;
+    bool Master = false;
+    std::vector<TForzaNodo> ForzeAggiuntive; // added when not empty
+    int Tipo = 2;            // 1 principal stresses, 2 diagonal compression
+    double Gc = 0;           // concrete shear modulus (daN/cm²)
+    double Aj = 0;           // joint area (cm²)
+    double Copriferro = 0;
+    double a1 = 0, a2 = 0;   // column sizes along x and y (cm)
+    double fc = 0;           // design strength (daN/cm²)
+    double N = 0;            // column, compression positive
+    double Vcx = 0, Vcy = 0; // column shears
+    // Stirrup term F G 2 J n (J the stirrups' design strength, n the legs).
+    double F = 0, G = 0, J = 0;
+    int BracciX = 2, BracciY = 2;
+    TPiastreNodo Piastre;
+    vantor::TPointD Nodo;    // the joint in plan, for the open-joint test
+    vantor::TVetPointD Pianta;
+    bool CercaCapacita = false;
+};
+// Outcome bytes of a direction's two checks: 0 passed, 1 failed, 10 the
+// plates failed in both shear and bending.
+enum : uint8_t { EsitoNodoPiastreOk = 0, EsitoNodoPiastreKo = 1, EsitoNodoPiastreCedute = 10 };
+struct TNodoPiastreDirezione {
+    double Forza = 0;        // raw sum of the bar forces
+    double V = 0;            // net joint shear |X| − |Vc|
+    double VPiastre = 0;     // the plates' share
+    double RapportoTaglioPiastre = RapportoNodoSenzaDomanda, RapportoFlessionePiastre = RapportoNodoSenzaDomanda;
+    uint8_t CodicePiastre = 0; // 10: both plate ratios below 1
+    // Type 2: compression and stirrup ratios; type 1: the principal
+    // stresses (σt, σc) with their ratios.
+    double A = 0, B = 0;
+    double RapportoA = RapportoNodoSenzaDomanda, RapportoB = RapportoNodoSenzaDomanda;
+    uint8_t EsitoA = 0, EsitoB = 0;
+    double Rapporto = RapportoNodoSenzaDomanda;
+    double VTotale = 0;      // concrete part plus the plates' share
+    double Capacita = 0;     // column shear at which the joint fails
+    bool Fallita() const { return EsitoA != 0 || EsitoB != 0; }
+};
+struct TNodoPiastreOut {
+    double MenoN = 0;
+    int Metodo = 0;          // 1 principal stresses, 2 diagonal compression
+    TNodoPiastreDirezione X, Y;
+    bool CapacitaLimitata = false;
+};
+TNodoPiastreOut VerificaTaglioNodoCompressioneDiagonale(const TNodoPiastreIn& in);
+
+// ---------------------------------------------------------------------------
 // The joint shear of the analysis (C8.7.2.3.5: the tension "presente" in the
 // beams' bars), one combination at a time.
 

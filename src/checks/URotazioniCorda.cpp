@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "checks/UProgettoPareti.h"
+
 namespace checks {
 
 namespace {
@@ -454,7 +456,11 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezione
     e.Momento = c.Stato.M;
     e.ThetaY = RotazioneSnervamento(travePilastro, alternativa, DiametroMedioBarre(s.Barre), m.fc, m.fy, h, dom.Lv,
                                     e.PhiY, D);
-    e.Domanda = dom.Delta / dom.Lv;
+    // The demand is the rotation's magnitude: the moment's sign has already
+    // turned the section, and in a swaying member the chord rotation and
+    // the end moment agree in sign at one end only, so a signed demand
+    // would leave that end unchecked.
+    e.Domanda = std::abs(dom.Delta / dom.Lv);
     e.Rapporto = e.Domanda > 1e-14 ? e.ThetaY / e.Domanda : 10000.0;
     e.Verificata = e.Domanda <= e.ThetaY;
     return e;
@@ -573,6 +579,88 @@ TVerCapCorda VerificaRotazioneSnervamentoTrave(const TMembroCorda& m) { return P
 TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m) { return PercorsoMembroCorda(m, false, true); }
 TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, false); }
 TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m) { return PercorsoMembroCorda(m, true, true); }
+
+quarnet::TSezioneNew SezioneCordaParete(double L, double t, double c, double passoMax, int diamV, int diamH)
+{
+    quarnet::TSezioneNew s;
+    if (!(L > 0) || !(t > 0) || !(c >= 0) || diamV <= 0 || diamV > 255 || diamH < 0)
+        return s;
+    const double off = c + diamH / 10.0;
+    const int n = NumeroFerriPerPassoMassimo(diamV, passoMax, off, off, L);
+    const double a = off + diamV / 20.0;
+    const double u = L - 2 * a;
+    if (n < 2 || !(u > 0) || !(t / 2 - a > 0))
+        return s;
+    quarnet::TPoligonoSezione p;
+    const float hx = static_cast<float>(t / 2), hy = static_cast<float>(L / 2);
+    p.Vertici = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    s.Poligoni.push_back(p);
+    for (int i = 0; i < n; ++i)
+        for (double x : {-t / 2 + a, t / 2 - a}) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(x);
+            f.Y = static_cast<float>(-L / 2 + a + u * i / (n - 1));
+            f.DiamNom = static_cast<uint8_t>(diamV);
+            f.Diam = static_cast<float>(diamV);
+            s.Ferri.push_back(f);
+        }
+    return s;
+}
+
+namespace {
+
+TVerCapCordaParete PercorsoPareteCorda(const TMembroCordaParete& m, bool ultima)
+{
+    TVerCapCordaParete r;
+    // A wall without segments has nothing checked: not passed.
+    r.Verificata = !m.Segmenti.empty();
+    r.Voci.resize(m.Segmenti.size());
+    for (std::size_t g = 0; g < m.Segmenti.size(); ++g) {
+        const TSegmentoCordaParete& seg = m.Segmenti[g];
+        const quarnet::TSezioneNew sez =
+            SezioneCordaParete(seg.L, m.t, m.Copriferro, m.PassoMax, m.DiamVerticali, m.DiamOrizzontali);
+        // A segment that cannot be laid is not checked, and so not passed.
+        if (sez.Ferri.empty()) {
+            r.Verificata = false;
+            continue;
+        }
+        for (std::size_t e = 0; e < 2; ++e) {
+            TVoceCapacitaCorda& v = r.Voci[g][e];
+            const auto& comb = seg.Estremi[e];
+            for (std::size_t k = 0; k < comb.size(); ++k) {
+                const TCombinazioneCorda& c = comb[k];
+                TDomandaCorda d;
+                d.N = c.N;
+                d.M = c.M1;
+                d.Lv = c.Lv1;
+                d.Delta = c.Delta1;
+                TEsitoRotazioneCorda esito;
+                if (ultima) {
+                    TOpzioniRotazioneUltima o = m.Opzioni;
+                    o.Alternativa = false;
+                    o.D = 0;
+                    o.DiamStaffa = m.DiamOrizzontali;
+                    o.Passo = m.PassoOrizzontali;
+                    esito = VerificaRotazioneUltimaSezione(sez, true, m.Materiali, m.t, seg.L, o, d);
+                } else {
+                    esito = VerificaRotazioneSnervamentoSezione(sez, false, false, false, m.Materiali, m.t, seg.L, 0,
+                                                                d);
+                }
+                AggiornaVoceCorda(v, esito, static_cast<int>(e) + 1, static_cast<int>(k), d.N, d.M, d.Lv, ultima,
+                                  r.Verificata);
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TVerCapCordaParete VerificaRotazioneSnervamentoParete(const TMembroCordaParete& m)
+{
+    return PercorsoPareteCorda(m, false);
+}
+TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m) { return PercorsoPareteCorda(m, true); }
 
 quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
 {

@@ -208,7 +208,7 @@ struct TEsitoRotazioneCorda {
 // Damage limitation: demand δ/Lv against θy. Beams and columns
 // (`travePilastro`) take the yield curvature from the linear-concrete search
 // (`elastico`) or the parabolic one; walls use their own formula. A demand
-// not above 1e-14 gives the ratio 10000.
+// |δ/Lv| not above 1e-14 gives the ratio 10000.
 TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezioneNew& sez, bool travePilastro,
                                                          bool elastico, bool alternativa, const TMaterialiCorda& m,
                                                          double b, double h, double D, const TDomandaCorda& dom);
@@ -270,6 +270,44 @@ TVerCapCorda VerificaRotazioneUltimaTrave(const TMembroCorda& m);
 // exchanged, M2, Lv2, δ2; parabolic concrete; γel 1.5; D = b.
 TVerCapCorda VerificaRotazioneSnervamentoPilastro(const TMembroCorda& m);
 TVerCapCorda VerificaRotazioneUltimaPilastro(const TMembroCorda& m);
+
+// ---------------------------------------------------------------------------
+// Walls: each segment of the wall is checked in its own plane at its two
+// end sections (θy with the wall formula 0.002 (1 − 0.125 Lv/h), θu by the
+// plastic hinge ÷ 1.6, Circolare 2019 C8.7.2.3.2, EN 1998-3 A.3.2.2(2)).
+
+// The section of a wall segment L long and t thick, centred, y along the
+// length: on each face the vertical bars of diameter `diamV` (mm) that
+// `NumeroFerriPerPassoMassimo` gives for spacing `passoMax`, their axes
+// c + diamH/10 + diamV/20 from the faces and from the segment's ends
+// (c the cover to the horizontal bars of diameter `diamH`). Empty without
+// bars or with a segment too short for two.
+quarnet::TSezioneNew SezioneCordaParete(double L, double t, double c, double passoMax, int diamV, int diamH);
+
+struct TSegmentoCordaParete {
+    double L = 0; // cm
+    // Per end (0 base, 1 top) the combinations: N, M1 in the wall's plane,
+    // Lv1 and δ1 (the second plane is not read).
+    std::array<std::vector<TCombinazioneCorda>, 2> Estremi;
+};
+struct TMembroCordaParete {
+    double t = 0, Copriferro = 0, PassoMax = 0; // cm
+    int DiamVerticali = 0, DiamOrizzontali = 0;  // mm
+    double PassoOrizzontali = 0;                 // cm: the empirical formula's s
+    TMaterialiCorda Materiali;
+    TOpzioniRotazioneUltima Opzioni; // R1, R2, R3, R4, R6, γel; stirrups from the horizontal bars
+    std::vector<TSegmentoCordaParete> Segmenti;
+};
+struct TVerCapCordaParete {
+    std::vector<std::array<TVoceCapacitaCorda, 2>> Voci; // [segment][end]
+    bool Verificata = true;
+};
+// Damage limitation (θy) and collapse (θu) of every segment's two ends; an
+// entry none of whose combinations had a shear span above 1 cm keeps
+// combination 0 and the ratio of a check that did not run. A segment
+// without bars, or a wall without segments, is not passed.
+TVerCapCordaParete VerificaRotazioneSnervamentoParete(const TMembroCordaParete& m);
+TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m);
 
 // Keeps in `v` the combination k of an end and plane when its ratio is the
 // smallest so far; any ratio below 1 clears `verificata`.

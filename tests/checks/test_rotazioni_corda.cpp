@@ -135,9 +135,16 @@ TEST(RotazioniCorda, CasiLimiteDelleVerifiche)
     auto u = VerificaRotazioneUltimaSezione(sez, false, m, 30, 50, o, dom);
     EXPECT_DOUBLE_EQ(u.ThetaU, 1e-6);
     EXPECT_GT(u.Lpl, 0.0);
-    // A deflection against the bending: the yield check has no demand.
+    // A deflection against the bending is a demand all the same (its
+    // magnitude): the beam of the first case, θy/demand = 1.585613.
     dom.Lv = 300;
     dom.Delta = -1.5;
+    y = VerificaRotazioneSnervamentoSezione(sez, true, true, false, m, 30, 50, 0, dom);
+    EXPECT_NEAR(y.Domanda, 0.005, 1e-15);
+    EXPECT_NEAR(y.Rapporto, 1.585613, 2e-4);
+    EXPECT_TRUE(y.Verificata);
+    // No deflection: no demand, the ratio reads 10000.
+    dom.Delta = 0;
     y = VerificaRotazioneSnervamentoSezione(sez, true, true, false, m, 30, 50, 0, dom);
     EXPECT_DOUBLE_EQ(y.Rapporto, 10000.0);
     EXPECT_TRUE(y.Verificata);
