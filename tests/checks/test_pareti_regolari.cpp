@@ -367,3 +367,109 @@ TEST(PareteRegolareGruppo, DueParetiDelModello)
     q.Elem.Id[2] = {0, 1, 999};
     EXPECT_ANY_THROW(VerificaPareteCA(c, q, corlin::TV_SLV));
 }
+
+namespace {
+
+// The same forces for every wall and check kind.
+class TSollecitazioniFisseRegolari : public ISollecitazioniMaschi {
+public:
+    int Gruppi = 0;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override
+    {
+        const std::vector<double> r1 = {0, 3000, 0, -40000, 100, -1e6, 0};
+        const std::vector<double> r2 = {0, -3000, 0, -30000, -100, 1e6, 0};
+        m.assign(2, {std::vector<double>(7, 0.0), r1, r2});
+    }
+    void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
+                              TMatriceSollMaschio& m) override
+    {
+        ++Gruppi;
+        Sollecitazioni(maschi.front(), tipo, valutazione, false, m);
+    }
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+};
+
+} // namespace
+
+// The dispatcher: a wall of the newer kind is checked as such whatever its
+// shape byte holds (its instability part reset: not run, no error,
+// passed); a regular wall gets its designed bars in its block and head; a
+// regular wall of two model walls reads the summed forces.
+TEST(PareteRegolareGruppo, SmistamentoPerTipo)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(200, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+    });
+    const int n1 = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n2 = m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    m.Muri.setIndiceSef(n1, 1, 3);
+    m.Muri.setIndiceSef(n2, 1, 4);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniFisseRegolari soll;
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    auto parete = [&](bool nuova, bool generica) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->Piano = 1;
+        p->Luce = 200;
+        p->Spess = 20;
+        p->H = 300;
+        p->Pf = {200, 0, 0};
+        p->NewVer = nuova;
+        p->FormaGenerica = generica;
+        p->Elem.SettaLen(1);
+        p->Elem.Id[1] = {m.Muri.getIdGlobale(1, n1), 1, n1};
+        return p;
+    };
+    auto p = parete(true, true);
+    p->New_Slu.Eseguita_Inst = true;
+    VerificaPareteCA(c, *p, corlin::TV_SLV);
+    EXPECT_TRUE(p->New_Slu.Eseguita);
+    EXPECT_FALSE(p->Ge_slu.GetBoolean(checkdata::TPareteGen::Eseguita));
+    EXPECT_FALSE(p->New_Slu.Eseguita_Inst);
+    const checkdata::TPareteNew_DatiVer_Inst inst = p->New_Slu.DatiVer_Inst;
+    EXPECT_EQ(inst.CodeError, 0);
+    EXPECT_TRUE(inst.EsitoOut);
+    EXPECT_FALSE(p->New_Slu.DatiVer.DOP.empty());
+    // The damage envelope fills the damage block only.
+    auto d = parete(true, false);
+    VerificaPareteCA(c, *d, corlin::TV_SLD);
+    EXPECT_TRUE(d->New_Sld.Eseguita);
+    EXPECT_FALSE(d->New_Slu.Eseguita);
+
+    auto r = parete(false, false);
+    const bool ok = VerificaPareteCA(c, *r, corlin::TV_SLV);
+    EXPECT_EQ(r->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+    EXPECT_FALSE(r->New_Slu.Eseguita);
+    const uint8_t* e = r->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    EXPECT_EQ(e[PezzoPareteCA::Esito], ok ? 1 : 0);
+    EXPECT_GE(r->Arm_Vert.DiametroProgetto, 10);
+    EXPECT_GT(r->Arm_Vert.Interax, 0.0f);
+    EXPECT_GE(r->Arm_Orizz.DiametroProgetto, 8);
+    EXPECT_EQ(e[PezzoPareteCA::Sezione0 + PezzoPareteCA::Fi], r->Arm_Vert.DiametroProgetto);
+    EXPECT_EQ(soll.Gruppi, 0);
+
+    auto g = parete(false, false);
+    g->Luce = 400;
+    g->Pf = {400, 0, 0};
+    g->Elem.SettaLen(2);
+    g->Elem.Id[1] = {m.Muri.getIdGlobale(1, n1), 1, n1};
+    g->Elem.Id[2] = {m.Muri.getIdGlobale(1, n2), 1, n2};
+    VerificaPareteCA(c, *g, corlin::TV_SLV);
+    EXPECT_GT(soll.Gruppi, 0);
+    EXPECT_FLOAT_EQ(g->Luci_M2.Get<float>(0), 400.0f);
+    float M;
+    std::memcpy(&M, g->Re_Slu.data() + checkdata::TPareteReg::OffSez(1) + PezzoPareteCA::Sezione0 +
+                        PezzoPareteCA::MEd,
+                4);
+    EXPECT_FLOAT_EQ(M, 1e6f);
+}
