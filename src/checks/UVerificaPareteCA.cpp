@@ -556,6 +556,15 @@ void VerificaStatoLimiteParetePlus(checkdata::TPareteNew& blocco)
     blocco.DatiVer_Inst = inst;
 }
 
+// One limit-state block of a regular wall made ready for its run: flagged
+// run, every piece entry cleared (the chord-rotation bytes 456 and 457
+// with them: no rotation check is made here).
+void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
+{
+    blocco = checkdata::TPareteReg{};
+    blocco.Set<uint8_t>(0, 1);
+}
+
 } // namespace
 
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
@@ -578,8 +587,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         nuovo.DatiVer.DOP.resize(1);
         e = nuovo.DatiVer.DOP[0].data();
     } else {
-        blocco = checkdata::TPareteReg{};
-        blocco.Set<uint8_t>(0, 1);
+        VerificaStatoLimiteParetePiana(blocco);
         e = blocco.data() + checkdata::TPareteReg::OffSez(1);
     }
     parete.NumPezzi = 1;

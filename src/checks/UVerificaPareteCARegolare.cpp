@@ -193,10 +193,12 @@ void BarreParetaLastraRegolare(TDatiOut_ProgettoEVerificaParete_M2_New& out)
         if (p.Vert.Area() <= aMax)
             continue;
         aMax = p.Vert.Area();
+        // As the element results keep them: the end bands' spacing, and
+        // the web's beside it (0 for a uniform layout).
         out.ArmVert.DiametroProgetto = static_cast<uint8_t>(std::clamp(p.Vert.Fi, 0, 255));
-        out.ArmVert.Interax = static_cast<float>(p.Vert.Uniforme ? p.Vert.PassoEffBordo : p.Vert.PassoEffCentro);
-        out.ArmVert.DiamProg_BlocInt = out.ArmVert.DiametroProgetto;
-        out.ArmVert.Interax_BlocInt = static_cast<float>(p.Vert.PassoEffBordo);
+        out.ArmVert.Interax = static_cast<float>(p.Vert.PassoEffBordo);
+        out.ArmVert.DiamProg_BlocInt = p.Vert.Uniforme ? 0 : out.ArmVert.DiametroProgetto;
+        out.ArmVert.Interax_BlocInt = static_cast<float>(p.Vert.Uniforme ? 0.0 : p.Vert.PassoEffCentro);
         out.Arm_Orizz.DiametroProgetto = static_cast<uint8_t>(std::clamp(p.FiOrizz, 0, 255));
         out.Arm_Orizz.Interax = static_cast<float>(p.PassoOrizz);
         out.DatiArmLegature.Diametro = static_cast<uint8_t>(std::clamp(p.FiLegature, 0, 255));

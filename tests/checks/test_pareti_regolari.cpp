@@ -187,6 +187,8 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
     EXPECT_NEAR(base.CoeffFlessione, 1.01601, 0.005);
     EXPECT_TRUE(out.Verificata());
     EXPECT_EQ(out.ArmVert.DiametroProgetto, 14);
+    EXPECT_FLOAT_EQ(out.ArmVert.Interax, static_cast<float>(a.PassoEffBordo));
+    EXPECT_FLOAT_EQ(out.ArmVert.Interax_BlocInt, static_cast<float>(a.PassoEffCentro));
     EXPECT_TRUE(out.BoolZonaCritica);
     EXPECT_FALSE(out.BDispUnifArm);
 
