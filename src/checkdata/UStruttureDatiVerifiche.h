@@ -965,15 +965,30 @@ struct TDatiOut_Elem : vantor::TImmagineByte<1056> {
     bool HaSegnalazioni() const;
 };
 
-// Results of the newer concrete wall procedure at one limit state.
-struct TPareteNew {
-    bool Eseguita = false;
+// Instability result of a wall of the newer kind (29 bytes as stored).
+#pragma pack(push, 1)
+struct TPareteNew_DatiVer_Inst {
+    float coeffSicOut = 0, lamdaOut = 0, lamdaResOut = 0, N_Out = 0, M_Inf_Out = 0, M_Sup_Out = 0;
+    int32_t CodeError = 0;
+    TBool EsitoOut;
+};
+#pragma pack(pop)
+static_assert(sizeof(TPareteNew_DatiVer_Inst) == 29);
+
+// Output of the check of a wall of the newer kind: one element result per
+// check section and the block's overall outcome.
+struct TOutputPSCA {
     std::vector<TDatiOut_Elem> DOP;
     bool PaCA_ArmMonoStrato = false; // not stored
     bool EsitoGen = false;
+};
+
+// Results of the newer concrete wall procedure at one limit state.
+struct TPareteNew {
+    bool Eseguita = false;
+    TOutputPSCA DatiVer;
     bool Eseguita_Inst = false;
-    vantor::TImmagineByte<29> DatiVer_Inst; // EsitoOut at byte 28
-    static constexpr std::size_t Inst_CodeError = 24, Inst_EsitoOut = 28;
+    TPareteNew_DatiVer_Inst DatiVer_Inst;
 
     void FileWrite(vantor::TFlusso& s) const;
     void FileRead(vantor::TFlusso& s);

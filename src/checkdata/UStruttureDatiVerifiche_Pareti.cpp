@@ -53,33 +53,47 @@ bool TDatiOut_Elem::HaSegnalazioni() const
 void TPareteNew::FileWrite(TFlusso& s) const
 {
     s.ScriviBoolean(Eseguita);
-    if (DOP.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+    if (DatiVer.DOP.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw vantor::EIntOverflow("elementi della parete");
-    s.ScriviInteger(static_cast<int32_t>(DOP.size()));
-    for (const auto& e : DOP)
+    s.ScriviInteger(static_cast<int32_t>(DatiVer.DOP.size()));
+    for (const auto& e : DatiVer.DOP)
         e.Scrivi(s);
-    s.ScriviBoolean(EsitoGen);
+    s.ScriviBoolean(DatiVer.EsitoGen);
     s.ScriviBoolean(Eseguita_Inst);
-    DatiVer_Inst.Scrivi(s);
+    // Field by field: never a reference into the packed record.
+    const TPareteNew_DatiVer_Inst in = DatiVer_Inst;
+    for (float v : {in.coeffSicOut, in.lamdaOut, in.lamdaResOut, in.N_Out, in.M_Inf_Out, in.M_Sup_Out})
+        s.ScriviSingle(v);
+    s.ScriviInteger(in.CodeError);
+    s.ScriviBoolean(static_cast<bool>(in.EsitoOut));
 }
 
 void TPareteNew::FileRead(TFlusso& s)
 {
     Eseguita = s.LeggiBoolean();
     const int32_t n = s.LeggiConteggio(TDatiOut_Elem::Dimensione);
-    DOP.assign(static_cast<std::size_t>(n), TDatiOut_Elem{});
-    for (auto& e : DOP)
+    DatiVer.DOP.assign(static_cast<std::size_t>(n), TDatiOut_Elem{});
+    for (auto& e : DatiVer.DOP)
         e.Leggi(s);
-    EsitoGen = s.LeggiBoolean();
+    DatiVer.EsitoGen = s.LeggiBoolean();
     Eseguita_Inst = s.LeggiBoolean();
-    DatiVer_Inst.Leggi(s);
+    TPareteNew_DatiVer_Inst in;
+    in.coeffSicOut = s.LeggiSingle();
+    in.lamdaOut = s.LeggiSingle();
+    in.lamdaResOut = s.LeggiSingle();
+    in.N_Out = s.LeggiSingle();
+    in.M_Inf_Out = s.LeggiSingle();
+    in.M_Sup_Out = s.LeggiSingle();
+    in.CodeError = s.LeggiInteger();
+    in.EsitoOut = s.LeggiBoolean();
+    DatiVer_Inst = in;
 }
 
 bool TPareteNew::EsitoVerifiche(int64_t i) const
 {
     if (!Eseguita)
         return true;
-    return vantor::At(DOP, i).Verificato();
+    return vantor::At(DatiVer.DOP, i).Verificato();
 }
 
 bool TPareteGen::EsitoVerifiche() const
@@ -659,10 +673,10 @@ bool TParete::EsitoVerifiche() const
     case MatCA: {
         if (NewVer) {
             int n = 0;
-            for (std::size_t k = 0; k < New_Slu.DOP.size(); ++k)
+            for (std::size_t k = 0; k < New_Slu.DatiVer.DOP.size(); ++k)
                 if (!EsitoVerificheBlocco(static_cast<int>(k)))
                     ++n;
-            if (New_Slu.Eseguita_Inst && !New_Slu.DatiVer_Inst.GetBoolean(TPareteNew::Inst_EsitoOut))
+            if (New_Slu.Eseguita_Inst && !New_Slu.DatiVer_Inst.EsitoOut)
                 ++n;
             return n == 0;
         }
@@ -695,7 +709,7 @@ bool TParete::EsistonoSegnalazioniParete() const
         return false;
     case MatCA:
         if (NewVer) {
-            for (const auto& e : New_Slu.DOP)
+            for (const auto& e : New_Slu.DatiVer.DOP)
                 if (e.HaSegnalazioni())
                     return true;
             return false;

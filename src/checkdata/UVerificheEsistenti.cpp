@@ -172,7 +172,7 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
         if (par->NewVer) {
             if (par->New_Slu.Eseguita) {
                 trovato = true;
-                for (const auto& e : par->New_Slu.DOP)
+                for (const auto& e : par->New_Slu.DatiVer.DOP)
                     r = std::min({r, e.Get<float>(D_P_CoeffSic_Ver), e.Get<float>(DSec_CoeffSic_Ver)});
             }
         } else {

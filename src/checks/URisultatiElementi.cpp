@@ -665,8 +665,8 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
     const uint8_t* cod[2] = {};
     if (p.NewVer) {
         // One element result only when the wall was refused before its sections.
-        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DOP.size())); ++s) {
-                val[s] = p.New_Slu.DOP[static_cast<std::size_t>(s)].data();
+        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DatiVer.DOP.size())); ++s) {
+                val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
             cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
         }
     } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {

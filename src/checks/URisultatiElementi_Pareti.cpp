@@ -253,7 +253,7 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
         const checkdata::TPareteNew* blocchi[3] = {&p.New_Slu, &p.New_Slc, &p.New_Sld};
         // The pieces as the ultimate block lists them: pier sections in
         // pairs, then lintel ends in pairs.
-        const auto& dop = p.New_Slu.DOP;
+        const auto& dop = p.New_Slu.DatiVer.DOP;
         int maschi = 0, travi = 0;
         for (std::size_t k = 0; k < dop.size(); k += 2) {
             TPezzoPareteCA pz;
@@ -275,10 +275,10 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
                     const std::size_t k = 2 * i + static_cast<std::size_t>(s);
                     // A block of another run (fewer entries, or a lintel
                     // where the ultimate block has a pier) is not this piece.
-                    if (k >= bl.DOP.size() || RisParTrave(bl.DOP[k].data()) != pz.Trave)
+                    if (k >= bl.DatiVer.DOP.size() || RisParTrave(bl.DatiVer.DOP[k].data()) != pz.Trave)
                         continue;
-                    pz.Val[b][s] = bl.DOP[k].data();
-                    pz.Cod[b][s] = bl.DOP[k].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                    pz.Val[b][s] = bl.DatiVer.DOP[k].data();
+                    pz.Cod[b][s] = bl.DatiVer.DOP[k].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
                 }
             }
             if (pz.Val[0][0])

@@ -606,11 +606,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     auto rifiuta = [&](uint8_t codice, const std::string& dove) {
         uint8_t* e = nullptr;
         if (parete.NewVer) {
-            nuovo.DOP.resize(1);
-            e = nuovo.DOP[0].data();
+            nuovo.DatiVer.DOP.resize(1);
+            e = nuovo.DatiVer.DOP[0].data();
             e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = codice;
             e[checkdata::TDatiOut_Elem::EsitoV] = 0;
-            nuovo.EsitoGen = false;
+            nuovo.DatiVer.EsitoGen = false;
         } else {
             e = blocco.data() + checkdata::TPareteReg::OffSez(1);
             e[PezzoPareteCA::Esito] = 0;
@@ -986,21 +986,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         cod[PezzoPareteCA::CodDati] = r.CodDati;
     };
     if (parete.NewVer) {
-        nuovo.DOP.resize(R.Maschi.size() + R.Travi.size());
+        nuovo.DatiVer.DOP.resize(R.Maschi.size() + R.Travi.size());
         for (std::size_t k = 0; k < R.Maschi.size(); ++k) {
-            uint8_t* el = nuovo.DOP[k].data();
+            uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezioneApert(el, 0, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
         }
         for (std::size_t k = 0; k < R.Travi.size(); ++k) {
-            uint8_t* el = nuovo.DOP[R.Maschi.size() + k].data();
+            uint8_t* el = nuovo.DatiVer.DOP[R.Maschi.size() + k].data();
             ScriviTraveApert(el, 0, g.Travi[k / 2], R.Travi[k]);
             codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Travi[k]);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Travi[k].Verificata() ? 1 : 0;
         }
-        nuovo.EsitoGen = esito;
+        nuovo.DatiVer.EsitoGen = esito;
     } else {
         auto peggiore = [](uint8_t a, uint8_t b) { return a != 0 ? a : b; };
         for (std::size_t i = 0; i < g.Maschi.size(); ++i) {

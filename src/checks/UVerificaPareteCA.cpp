@@ -15,6 +15,7 @@
 #include "checks/UProgettoPareti.h"
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCARegolare.h"
 #include "checks/UVerificaPareteGenerica.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSezioneParete.h"
@@ -509,17 +510,69 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
 {
     if (!c.Modello)
         throw vantor::EMovra("Modello non disponibile per la verifica delle pareti");
-    const auto& m = *c.Modello;
-    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& dg = c.Modello->DatiGenModello.StrutturaDatiGenerali;
     const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    // Walls not admitted to the checks of an assessment: nothing is
+    // checked and the record keeps what it held.
     if (valutazione && c.PreferenzePGA.VerificaPareteCA == 0)
         return false;
     if (sezioni)
         sezioni->clear();
+    // A wall of the newer kind whatever its shape byte holds.
+    if (parete.NewVer)
+        return VerificaPareteCAPlus(c, parete, InviluppoBase, messaggi, sezioni);
     // A wall of generic shape is checked as a membrane on its plates'
     // results; its record keeps the generic blocks only.
-    if (!parete.NewVer && parete.FormaGenerica)
+    if (parete.FormaGenerica)
         return VerificaPareteCAGenerica(c, parete, InviluppoBase, messaggi);
+    return VerificaPareteCARegolare(c, parete, InviluppoBase, messaggi, sezioni);
+}
+
+bool VerificaPareteCAPlus(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                          std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
+{
+    return VerificaPareteCAComune(c, parete, InviluppoBase, messaggi, sezioni);
+}
+
+bool VerificaPareteCARegolare(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
+{
+    return VerificaPareteCAComune(c, parete, InviluppoBase, messaggi, sezioni);
+}
+
+namespace {
+
+// One limit-state block of a wall of the newer kind made ready for its
+// run: flagged run, results cleared, the instability part reset (not run,
+// no error, passed).
+void VerificaStatoLimiteParetePlus(checkdata::TPareteNew& blocco)
+{
+    blocco.Clear();
+    blocco.Eseguita = true;
+    blocco.Eseguita_Inst = false;
+    checkdata::TPareteNew_DatiVer_Inst inst;
+    inst.CodeError = 0;
+    inst.EsitoOut = true;
+    blocco.DatiVer_Inst = inst;
+}
+
+// One limit-state block of a regular wall made ready for its run: flagged
+// run, every piece entry cleared (the chord-rotation bytes 456 and 457
+// with them: no rotation check is made here).
+void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
+{
+    blocco = checkdata::TPareteReg{};
+    blocco.Set<uint8_t>(0, 1);
+}
+
+} // namespace
+
+bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                            std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
+{
+    const auto& m = *c.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool valutazione = dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     // Walls of the newer kind keep one element result per check section;
     // the others one piece entry of the regular-wall block.
     checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
@@ -530,13 +583,11 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                                                                       : parete.Re_Sld;
     uint8_t* e = nullptr;
     if (parete.NewVer) {
-        nuovo.Clear();
-        nuovo.Eseguita = true;
-        nuovo.DOP.resize(1);
-        e = nuovo.DOP[0].data();
+        VerificaStatoLimiteParetePlus(nuovo);
+        nuovo.DatiVer.DOP.resize(1);
+        e = nuovo.DatiVer.DOP[0].data();
     } else {
-        blocco = checkdata::TPareteReg{};
-        blocco.Set<uint8_t>(0, 1);
+        VerificaStatoLimiteParetePiana(blocco);
         e = blocco.data() + checkdata::TPareteReg::OffSez(1);
     }
     parete.NumPezzi = 1;
@@ -547,7 +598,7 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         if (parete.NewVer) {
             e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = codice;
             e[checkdata::TDatiOut_Elem::EsitoV] = 0;
-            nuovo.EsitoGen = false;
+            nuovo.DatiVer.EsitoGen = false;
         } else {
             e[PezzoPareteCA::Esito] = 0;
             e[PezzoPareteCA::CodDati] = codice;
@@ -564,6 +615,18 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     const int maschio = muro.IndiceSef[0];
     if (maschio <= 0)
         return rifiuta(CodPareteCASenzaModello);
+    // A regular wall made of several model walls in a line is one piece:
+    // the forces of their sections summed about the middle of the whole.
+    std::vector<int> maschi{maschio};
+    const bool composta = !parete.NewVer && parete.Elem.Conta() > 1;
+    if (composta)
+        for (int k = 2; k <= parete.Elem.Conta(); ++k) {
+            const auto& ik = parete.Elem.Id[static_cast<std::size_t>(k)];
+            const int g = m.Muri.getMuro(ik.LocNum, ik.LocPia).IndiceSef[0];
+            if (g <= 0)
+                return rifiuta(CodPareteCASenzaModello);
+            maschi.push_back(g);
+        }
 
     TDatiPareteCA d;
     d.L = parete.Luce;
@@ -624,7 +687,7 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
 
     // A wall with openings, or cast in formwork blocks: its piers and
     // lintels.
-    if (muro.NumFori > 0 || PareteCassero(m, muro)) {
+    if (!composta && (muro.NumFori > 0 || PareteCassero(m, muro))) {
         TRisultatoPareteAperture ra;
         const bool ok = VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi, &ra);
         // Under assessment the class of the wall from its piers' sections.
@@ -642,7 +705,10 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     if (!c.Sollecitazioni)
         throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
     TMatriceSollMaschio ms;
-    c.Sollecitazioni->Sollecitazioni(maschio, InviluppoBase, valutazione, false, ms);
+    if (composta)
+        c.Sollecitazioni->SollecitazioniGruppo(maschi, InviluppoBase, valutazione, ms);
+    else
+        c.Sollecitazioni->Sollecitazioni(maschio, InviluppoBase, valutazione, false, ms);
     if (ms.size() < 2)
         vantor::LanciaRangeError(1, 0, static_cast<long long>(ms.size()) - 1);
     if (parete.Piano <= nubrel::MaxPiani)
@@ -734,9 +800,57 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
             return rifiuta(CodPareteCASollecitazioni);
         progetto = ProgettaVerificaPianoPareteCA(d, pp);
     }
+    // A regular wall without given bars: the structural-wall design lays
+    // its end bands and web and re-checks the sections with them.
+    std::optional<TDatiOut_ProgettoEVerificaParete_M2_New> regolare;
+    if (!parete.NewVer && d.FiVerticali == 0) {
+        TDatiImputLastra_M2 in;
+        in.TipoParete = 1;
+        in.NumBlocchiImpalcato = 1;
+        in.B_Tipo_Norm = d.Normativa;
+        in.q_FactorStructur = d.q;
+        in.DatiGeometrici_Input.Spessore = d.t;
+        in.DatiGeometrici_Input.LunghezzaBase = d.L;
+        in.DatiGeometrici_Input.AltezzaTotale = parete.HTot;
+        in.DatiGeometrici_Input.AltezzaElem = parete.H;
+        in.DatiGeometrici_Input.Byte_SezioneBase = parete.ElemBase ? 0 : 1;
+        in.DatiGeometrici_Input.VectAltezze = altezze;
+        in.DatiGeometrici_Input.VettLung_Sezioni = {d.L};
+        in.CarSoll.resize(1);
+        AggiungiInviluppoLastra(in.CarSoll[0], ms, parete.H, valutazione, AggiungiSollecitazioneSezioneSLU);
+        // The damage-limitation sections when that check is asked (not
+        // under an assessment, whose states are checked by their own run).
+        if (!valutazione && c.Preferenze && c.Preferenze->Sld.EseguiResistenza) {
+            TMatriceSollMaschio sld;
+            if (composta)
+                c.Sollecitazioni->SollecitazioniGruppo(maschi, corlin::TV_SLD, false, sld);
+            else
+                c.Sollecitazioni->Sollecitazioni(maschio, corlin::TV_SLD, false, false, sld);
+            if (parete.Piano <= nubrel::MaxPiani)
+                checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, sld);
+            (void)sezioniInviluppo(sld, false);
+            if (!validi)
+                return rifiuta(CodPareteCASollecitazioni);
+            AggiungiInviluppoLastra(in.CarSoll[0], sld, parete.H, false, AggiungiSollecitazioneSezioneSLD);
+            in.BEffettuaVer_TensEser_SLD = true;
+            in.BEffettuaVer_Taglio_SLD = d.VerificaTaglio;
+        }
+        in.BEffettuaVer_Taglio = d.VerificaTaglio;
+        in.Bool_Zona_Sismica = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
+        in.Bool_DispArmUnif_Vert = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
+        in.Cot_Teta_min = d.CotMin;
+        in.Cot_Teta_MAx = d.CotMax;
+        in.Parete = d;
+        in.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, in.Bool_Zona_Sismica, d.t));
+        regolare.emplace();
+        ProgettaVerificaSezioniPareteCA(in, *regolare);
+    }
     for (std::size_t k = 0; k < 2; ++k) {
         const auto& s = slu[k];
-        ris[k] = progetto && k < progetto->Slu.size() ? progetto->Slu[k] : VerificaSezionePezzoPareteCA(d, s);
+        if (regolare && !regolare->Ver_FlexComp_Out.empty() && k < regolare->Ver_FlexComp_Out[0].size())
+            ris[k] = regolare->Ver_FlexComp_Out[0][k];
+        else
+            ris[k] = progetto && k < progetto->Slu.size() ? progetto->Slu[k] : VerificaSezionePezzoPareteCA(d, s);
         esito = esito && ris[k].Verificata();
         if (sezioni)
             sezioni->push_back(ris[k]);
@@ -747,15 +861,19 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                     messaggi->push_back(NomeParetePareteCA(parete) + (k == 0 ? ", sezione di base: " : ", sezione di sommità: ") +
                                         TestoCodicePareteCA(cod));
     }
+    // The storey's codes of the design (service, damage state) fail the
+    // piece as its sections do.
+    if (regolare)
+        esito = esito && regolare->Verificata();
     // The piece entry: the codes of the worse section, both sections'
     // values, the bars of the section with the larger demand. A wall of
     // the newer kind: one element result per section, its codes where the
     // element results keep theirs, its verdict in the verdict byte.
     auto peggiore = [&](uint8_t a, uint8_t b) { return a != 0 ? a : b; };
     if (parete.NewVer) {
-        nuovo.DOP.resize(2);
+        nuovo.DatiVer.DOP.resize(2);
         for (std::size_t k = 0; k < 2; ++k) {
-            uint8_t* el = nuovo.DOP[k].data();
+            uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezionePareteCA(el, 0, ris[k]);
             uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             cod[PezzoPareteCA::CodSforzoNormale] = ris[k].CodSforzoNormale;
@@ -767,7 +885,7 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         }
         if (progetto) {
             for (std::size_t k = 0; k < 2; ++k) {
-                uint8_t* el = nuovo.DOP[k].data();
+                uint8_t* el = nuovo.DatiVer.DOP[k].data();
                 ScriviProgettoElementoPareteCA(*progetto, k, el);
                 // Service and damage-state failures fail the section too.
                 if (!progetto->Verificata())
@@ -782,7 +900,7 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                 c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
                 const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, c.DatiSismici.T1);
-                uint8_t* el = nuovo.DOP[0].data();
+                uint8_t* el = nuovo.DatiVer.DOP[0].data();
                 ScriviDuttilitaElementoPareteCA(&dutt.Curvatura, &dutt.Dettagli, d.t, nullptr, nullptr, el);
                 const bool ok = dutt.Curvatura.Verificata && dutt.Dettagli.Verificata;
                 if (!ok)
@@ -806,11 +924,11 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
             if (!progetto->Sld.empty()) {
                 parete.New_Sld.Clear();
                 parete.New_Sld.Eseguita = true;
-                parete.New_Sld.DOP.resize(progetto->Sld.size());
+                parete.New_Sld.DatiVer.DOP.resize(progetto->Sld.size());
                 bool sldOk = true;
                 for (std::size_t k = 0; k < progetto->Sld.size(); ++k) {
                     const auto& rs = progetto->Sld[k];
-                    uint8_t* el = parete.New_Sld.DOP[k].data();
+                    uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
                     ScriviSezionePareteCA(el, 0, rs);
                     uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
                     cod[PezzoPareteCA::CodFlessione] = rs.CodFlessione;
@@ -820,10 +938,10 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
                     el[checkdata::TDatiOut_Elem::EsitoV] = ok ? 1 : 0;
                     sldOk = sldOk && ok;
                 }
-                parete.New_Sld.EsitoGen = sldOk;
+                parete.New_Sld.DatiVer.EsitoGen = sldOk;
             }
         }
-        nuovo.EsitoGen = esito;
+        nuovo.DatiVer.EsitoGen = esito;
         e = nullptr;
     } else {
         e[PezzoPareteCA::Esito] = esito ? 1 : 0;
@@ -834,6 +952,18 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
         e[PezzoPareteCA::CodDati] = peggiore(ris[0].CodDati, ris[1].CodDati);
         ScriviSezionePareteCA(e, PezzoPareteCA::Sezione0, ris[0]);
         ScriviSezionePareteCA(e, PezzoPareteCA::Sezione1, ris[1]);
+        // The damage-limitation sections of the design (zeros when that
+        // check is off), and their verdict in the piece's.
+        if (regolare && !regolare->Ver_FlexComp_Out_SLD.empty()) {
+            const auto& sld = regolare->Ver_FlexComp_Out_SLD[0];
+            for (std::size_t k = 0; k < 2 && k < sld.size(); ++k)
+                ScriviSezionePareteCA(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, sld[k]);
+            if (messaggi)
+                for (const auto& r : sld)
+                    if (!r.Verificata())
+                        messaggi->push_back(NomeParetePareteCA(parete) + ": " +
+                                            TestoCodicePareteCA(CodPareteCASld));
+        }
     }
     const std::size_t b = ris[1].AreaVerticali > ris[0].AreaVerticali ? 1 : 0;
     checkdata::TDatiArm av{}, ao{};
@@ -851,6 +981,16 @@ bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint
     parete.Arm_Orizz = ao;
     parete.ZonaConf = ris[0].ZonaCritica;
     parete.Cop = static_cast<float>(d.Copriferro);
+    // The regular wall's head: the bars of its design.
+    if (regolare) {
+        parete.Arm_Vert = regolare->ArmVert;
+        parete.Arm_Orizz = regolare->Arm_Orizz;
+        parete.Arm_Legature = regolare->DatiArmLegature;
+        parete.NumFerriNonLegati = regolare->DatiArmLegature.NumBarreNonLegate_ZonaConf;
+        parete.ZonaConf = regolare->BoolZonaCritica;
+        parete.ArmUniform = regolare->BDispUnifArm;
+        parete.Cop = regolare->Coprif_Prog;
+    }
     if (valutazione && parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato) {
         std::vector<TRisultatoSezionePareteCA> v(ris, ris + 2);
         double N = 0;

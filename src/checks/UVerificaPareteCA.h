@@ -136,9 +136,12 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 // factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
 // vertical bars' spacing and area; bytes for the critical zone, the bars'
 // diameter and rows; then the factor and resisting moment across the wall.
+// The damage-limitation sections of a designed regular wall the same way
+// at 668 (bottom) and 756 (top).
 namespace PezzoPareteCA {
 inline constexpr std::size_t Esito = 0, CodSforzoNormale = 1, CodFlessione = 2, CodTaglio = 3, CodSpessore = 4,
-                             CodDati = 5, ArmOrizz = 124, Sezione0 = 268, Sezione1 = 356;
+                             CodDati = 5, ArmOrizz = 124, Sezione0 = 268, Sezione1 = 356, SezioneSld0 = 668,
+                             SezioneSld1 = 756;
 inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffFless = 20, VEd = 24, VRd = 28,
                              VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
                              Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
@@ -158,6 +161,20 @@ inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffF
 bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                       std::vector<std::string>* messaggi = nullptr,
                       std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+
+// The check of a wall of the newer kind (its `New_*` block) and of a
+// regular wall (its `Re_*` block and head: a wall of one model wall, or of
+// several in a line checked as one piece on the sum of their sections),
+// as `VerificaPareteCA` dispatches them.
+bool VerificaPareteCAPlus(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                          std::vector<std::string>* messaggi = nullptr,
+                          std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+bool VerificaPareteCARegolare(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                              std::vector<std::string>* messaggi = nullptr,
+                              std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+// What both share (the two blocks differ in where they write).
+bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
+                            std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni);
 
 // The concrete wall checker of the check run (registered for material 0).
 bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r);

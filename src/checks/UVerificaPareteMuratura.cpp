@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
@@ -79,9 +80,11 @@ corlin::TOpzioniSelezione_SC SelezioneMaschio(int maschio)
 // no loads: the cuts along the rows, each mode's elastic nodal forces
 // combined over the modes, as magnitudes.
 std::vector<double> ValoriMaschio(corlin::TDatiCalcoloSEF& calcolo, const corlin::TNodiEstremiMuroGruppo& b,
-                                  int maschio, int condizione, corlin::TTipoVerifica tipo)
+                                  int maschio, int condizione, corlin::TTipoVerifica tipo, bool* spettrale = nullptr)
 {
     std::vector<double> v(12, 0.0);
+    if (spettrale)
+        *spettrale = false;
     try {
         const corlin::TForzeBordoPiastra f = calcolo.getDiagBordoPiastra({maschio}, 0, condizione, tipo);
         for (std::size_t j = 0; j < 6; ++j) {
@@ -93,6 +96,8 @@ std::vector<double> ValoriMaschio(corlin::TDatiCalcoloSEF& calcolo, const corlin
         throw;
     } catch (const vantor::EMovra&) {
         // A spectral condition: the cuts below.
+        if (spettrale)
+            *spettrale = true;
     }
     const corlin::TSefInput* in = calcolo.GetPSefInput();
     const corlin::TOpzioniSelezione_SC sel = SelezioneMaschio(maschio);
@@ -122,17 +127,15 @@ std::size_t OffsetBlocco(uint8_t inviluppo)
 }
 } // namespace MurNtc
 
-void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstremiMuro& nodi,
-                                          corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
-                                          corlin::TTipoVerifica tipo, TMatriceSollMaschio& m, bool combSingola,
-                                          bool valutazione)
+namespace {
+
+// The envelope matrix of two end sections from the twelve values that
+// `valori` gives per load condition.
+void InviluppoValoriMaschio(corlin::TPreparaDatiInviluppo& inviluppi, corlin::TTipoVerifica tipo,
+                            TMatriceSollMaschio& m, bool combSingola, bool valutazione,
+                            const std::function<std::vector<double>(int)>& valori)
 {
     m.assign(2, {});
-    ControllaRigheMaschio(maschio, nodi);
-    const auto& b = nodi[static_cast<std::size_t>(maschio)];
-    if (!calcolo.GetPSefInput())
-        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
-    auto valori = [&](int c) { return ValoriMaschio(calcolo, b, maschio, c, tipo); };
     // Row `riga` of both sections: the least values, or with `maggiore` the
     // value of each pair of larger magnitude.
     auto righe = [&](const std::vector<double>& mn, const std::vector<double>& mx, bool maggiore, std::size_t riga) {
@@ -171,6 +174,81 @@ void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstrem
     righe(mx, {}, false, 2);
 }
 
+} // namespace
+
+void CalcolaSollecitazioniMaschioMuratura(int maschio, const corlin::TNodiEstremiMuro& nodi,
+                                          corlin::TDatiCalcoloSEF& calcolo, corlin::TPreparaDatiInviluppo& inviluppi,
+                                          corlin::TTipoVerifica tipo, TMatriceSollMaschio& m, bool combSingola,
+                                          bool valutazione)
+{
+    m.assign(2, {});
+    ControllaRigheMaschio(maschio, nodi);
+    const auto& b = nodi[static_cast<std::size_t>(maschio)];
+    if (!calcolo.GetPSefInput())
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    InviluppoValoriMaschio(inviluppi, tipo, m, combSingola, valutazione,
+                           [&](int c) { return ValoriMaschio(calcolo, b, maschio, c, tipo); });
+}
+
+std::array<double, 12> SommaSollecitazioniGruppoPareti(const std::vector<TMaschioGruppoParete>& maschi,
+                                                        bool spettrale)
+{
+    std::array<double, 12> r{};
+    if (maschi.empty())
+        return r;
+    for (std::size_t s = 0; s < 2; ++s) {
+        // The whole row's axis: that of the first wall's row, horizontal.
+        const auto& p0 = maschi.front().Primo[s];
+        const auto& q0 = maschi.front().Ultimo[s];
+        double ex = q0[0] - p0[0], ey = q0[1] - p0[1];
+        const double l0 = std::hypot(ex, ey);
+        if (!(l0 > 1e-9)) {
+            ex = 1;
+            ey = 0;
+        } else {
+            ex /= l0;
+            ey /= l0;
+        }
+        auto proiezione = [&](const std::array<double, 3>& p) { return (p[0] - p0[0]) * ex + (p[1] - p0[1]) * ey; };
+        double a = 0, b = 0;
+        for (const auto& m : maschi)
+            for (const auto* p : {&m.Primo[s], &m.Ultimo[s]}) {
+                a = std::min(a, proiezione(*p));
+                b = std::max(b, proiezione(*p));
+            }
+        const double centro = 0.5 * (a + b);
+        for (const auto& m : maschi) {
+            const double dx = m.Ultimo[s][0] - m.Primo[s][0], dy = m.Ultimo[s][1] - m.Primo[s][1];
+            // A row that runs the other way has axes 1 and 2 reversed.
+            const double verso = dx * ex + dy * ey < 0 ? -1.0 : 1.0;
+            const double d = 0.5 * (proiezione(m.Primo[s]) + proiezione(m.Ultimo[s])) - centro;
+            const double* v = m.Valori.data() + 6 * s;
+            double* o = r.data() + 6 * s;
+            const double F1 = verso * v[0], F2 = verso * v[1], F3 = v[2];
+            const double M1 = verso * v[3], M2 = verso * v[4], M3 = v[5];
+            if (spettrale) {
+                // Modal magnitudes: the bound of the sum.
+                o[0] += std::fabs(F1);
+                o[1] += std::fabs(F2);
+                o[2] += std::fabs(F3);
+                o[3] += std::fabs(M1);
+                o[4] += std::fabs(M2) + std::fabs(d * F3);
+                o[5] += std::fabs(M3) + std::fabs(d * F2);
+            } else {
+                // The moment moved from the row's middle to the whole
+                // row's: M_C = M_k + (d e1) x F.
+                o[0] += F1;
+                o[1] += F2;
+                o[2] += F3;
+                o[3] += M1;
+                o[4] += M2 - d * F3;
+                o[5] += M3 + d * F2;
+            }
+        }
+    }
+    return r;
+}
+
 TSollecitazioniMaschiSolver::TSollecitazioniMaschiSolver(corlin::TDatiCalcoloSEF& calcolo,
                                                          corlin::TPreparaDatiInviluppo& inviluppi)
     : calcolo_(calcolo), inviluppi_(inviluppi)
@@ -186,6 +264,70 @@ void TSollecitazioniMaschiSolver::Sollecitazioni(int maschio, corlin::TTipoVerif
         nodiLetti_ = true;
     }
     CalcolaSollecitazioniMaschioMuratura(maschio, nodi_, calcolo_, inviluppi_, tipo, m, combSingola, valutazione);
+}
+
+std::vector<double> TSollecitazioniMaschiSolver::ValoriGruppoLocked(const std::vector<int>& maschi, int condizione,
+                                                                 corlin::TTipoVerifica tipo)
+{
+    if (!nodiLetti_) {
+        calcolo_.GetNodiBordoPiastre(nodi_);
+        nodiLetti_ = true;
+    }
+    const corlin::TSefInput* in = calcolo_.GetPSefInput();
+    if (!in)
+        throw vantor::EMovra("Risultati del calcolo non presenti: eseguire il calcolo della struttura");
+    if (maschi.empty())
+        vantor::LanciaRangeError(0, 0, -1);
+    auto nodo = [&](int32_t k) {
+        if (k < 1 || k >= static_cast<int32_t>(in->Nodi.size()))
+            vantor::LanciaRangeError(k, 1, static_cast<long long>(in->Nodi.size()) - 1);
+        const auto& n = in->Nodi[static_cast<std::size_t>(k)];
+        return std::array<double, 3>{n.X, n.Y, n.Z};
+    };
+    std::vector<TMaschioGruppoParete> g;
+    bool spettrale = false;
+    for (int maschio : maschi) {
+        ControllaRigheMaschio(maschio, nodi_);
+        const auto& b = nodi_[static_cast<std::size_t>(maschio)];
+        TMaschioGruppoParete x;
+        x.Primo = {nodo(b.NodiSotto.front()), nodo(b.NodiSopra.front())};
+        x.Ultimo = {nodo(b.NodiSotto.back()), nodo(b.NodiSopra.back())};
+        bool sp = false;
+        const std::vector<double> v = ValoriMaschio(calcolo_, b, maschio, condizione, tipo, &sp);
+        spettrale = spettrale || sp;
+        for (std::size_t j = 0; j < 12; ++j)
+            x.Valori[j] = v[j];
+        g.push_back(x);
+    }
+    const auto r = SommaSollecitazioniGruppoPareti(g, spettrale);
+    return {r.begin(), r.end()};
+}
+
+void TSollecitazioniMaschiSolver::SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo,
+                                                       bool valutazione, TMatriceSollMaschio& m)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    InviluppoValoriMaschio(inviluppi_, tipo, m, false, valutazione,
+                           [&](int c) { return ValoriGruppoLocked(maschi, c, tipo); });
+}
+
+TSollCondizioneMaschio TSollecitazioniMaschiSolver::SollecitazioniGruppoCondizione(const std::vector<int>& maschi,
+                                                                                   int condizione,
+                                                                                   corlin::TTipoVerifica tipo)
+{
+    std::lock_guard<std::mutex> blocco(mutex_);
+    const std::vector<double> v = ValoriGruppoLocked(maschi, condizione, tipo);
+    TSollCondizioneMaschio r{};
+    for (std::size_t s = 0; s < 2; ++s)
+        for (std::size_t j = 1; j <= 6; ++j)
+            r[s][j] = v[6 * s + j - 1];
+    return r;
+}
+
+void ISollecitazioniMaschi::SollecitazioniGruppo(const std::vector<int>&, corlin::TTipoVerifica, bool,
+                                                 TMatriceSollMaschio&)
+{
+    throw vantor::EMovra("Sollecitazioni di una parete composta da più pareti del modello non disponibili");
 }
 
 TSollCondizioneMaschio TSollecitazioniMaschiSolver::SollecitazioniCondizione(int maschio, int condizione,

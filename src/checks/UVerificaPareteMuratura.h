@@ -85,7 +85,33 @@ public:
                                                                              const std::vector<TPezzoMaschio>& pezzi,
                                                                              int condizione,
                                                                              corlin::TTipoVerifica tipo);
+    // The end sections of a wall made of several model walls in a line
+    // (their plate groups `maschi`): per load condition the sum of their
+    // sections (SommaSollecitazioniGruppoPareti), enveloped as
+    // `Sollecitazioni` does it. Sources without the mesh raise EMovra.
+    virtual void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
+                                      TMatriceSollMaschio& m);
 };
+
+// One model wall of a wall made of several: the first and the last node of
+// its bottom row (section 0) and of its top row (section 1), and its forces
+// at those rows in one load condition as the cuts give them: values 0..5
+// of the bottom row, 6..11 of the top row (force along the row, across the
+// wall, axial; moment about the row's axis 1, about axis 2 (in the plane),
+// about the vertical), each about the middle of its own row, axis 1 from
+// the row's first node to its last.
+struct TMaschioGruppoParete {
+    std::array<std::array<double, 3>, 2> Primo{}, Ultimo{};
+    std::array<double, 12> Valori{};
+};
+// The resultants of the whole row, about its middle, on the axes of the
+// first wall's row: forces summed (those of a row running the other way
+// with axes 1 and 2 reversed), moments moved from each row's middle, d
+// along axis 1 from the whole row's middle: M2 = sum(M2k - d F3k),
+// M3 = sum(M3k + d F2k). A modal (spectral) condition gives magnitudes:
+// the bound sum(|M2k| + |d F3k|).
+std::array<double, 12> SommaSollecitazioniGruppoPareti(const std::vector<TMaschioGruppoParete>& maschi,
+                                                        bool spettrale);
 
 // The pier forces of the solver's results. One object may serve several
 // threads: its queries are serialised.
@@ -101,8 +127,15 @@ public:
                                                                      const std::vector<TPezzoMaschio>& pezzi,
                                                                      int condizione,
                                                                      corlin::TTipoVerifica tipo) override;
+    void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
+                              TMatriceSollMaschio& m) override;
+    // One load condition of the same sum.
+    TSollCondizioneMaschio SollecitazioniGruppoCondizione(const std::vector<int>& maschi, int condizione,
+                                                          corlin::TTipoVerifica tipo);
 
 private:
+    std::vector<double> ValoriGruppoLocked(const std::vector<int>& maschi, int condizione,
+                                           corlin::TTipoVerifica tipo);
     corlin::TDatiCalcoloSEF& calcolo_;
     corlin::TPreparaDatiInviluppo& inviluppi_;
     std::mutex mutex_;

@@ -1,4 +1,6 @@
 #include "checks/UVerifiche.h"
+
+#include "checks/UVerificaGruppiPareti.h"
 #include "checks/UVerificaTamponamenti.h"
 #include "checks/UVerificaNodi.h"
 
@@ -816,6 +818,8 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
         TApertoVer<checkdata::TParete> a;
         TAdattatorePareteVer ad;
         CicloFamiglia(ad, inviluppoBase, salta);
+        if (!Interrompi)
+            VerificaGruppiPareteCAVer(inviluppoBase);
         break;
     }
     case TFamigliaVerifica::NodiStru: {
@@ -852,6 +856,67 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
         break;
     }
     default: break;
+    }
+}
+
+// The cores of walls meeting at their ends checked as one section once
+// every wall of them has its bars: a core that fails fails its walls.
+void TMotoreVerifiche::VerificaGruppiPareteCAVer(uint8_t inviluppoBase)
+{
+    if (!Verificatori.Parete(checkdata::MatCA))
+        return;
+    // Nothing to read without a wall group in the model.
+    bool gruppi = false;
+    const auto& dg = modello_.DatiGenModello.StrutturaDatiGenerali;
+    for (int s = 1; s <= dg.NumPiani && s <= nubrel::MaxPiani && !gruppi; ++s)
+        for (int n = 1; n <= modello_.Muri.numElementi(s) && !gruppi; ++n)
+            gruppi = modello_.Muri.getMuro(n, s).CodiceGruppo > 0;
+    if (!gruppi)
+        return;
+    std::vector<TEsitoGruppoPareteCA> esiti;
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    try {
+        const int64_t n = checkdata::TParete::FileSize();
+        for (int64_t k = 0; k < n; ++k) {
+            pareti.push_back(std::make_unique<checkdata::TParete>());
+            pareti.back()->FileRead(k);
+        }
+        TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
+        esiti = VerificaGruppiPareteCA(modello_, ris.Calcolo(), ris.Inviluppo(), inviluppoBase,
+                                       [&](int64_t k) -> const checkdata::TParete* {
+                                           return k >= 0 && k < static_cast<int64_t>(pareti.size())
+                                                      ? pareti[static_cast<std::size_t>(k)].get()
+                                                      : nullptr;
+                                       });
+    } catch (const std::exception& ex) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Verifica dei nuclei di pareti come sezione unica non eseguita: ") +
+                                           ex.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    for (const auto& e : esiti) {
+        if (Giornale && !e.Messaggio.empty()) {
+            if (e.Verificata())
+                Giornale->VisualizzaTitolo(e.Messaggio, ColoreGiornaleTitolo);
+            else
+                Giornale->VisualizzaErrore(e.Messaggio, ColoreGiornaleErrore);
+        }
+        // A core not checked is not counted as passed; it fails no wall
+        // that its own check passed, but the run's outcome.
+        if (e.Verificata())
+            continue;
+        EsitoVerificheGlob = EVG_Negativo;
+        if (!e.Eseguita)
+            continue;
+        for (int64_t k : e.Record) {
+            auto& p = *pareti[static_cast<std::size_t>(k)];
+            if (p.EsitoVerifica == checkdata::EV_KO)
+                continue;
+            p.EsitoVerifica = checkdata::EV_KO;
+            p.FileWrite(k);
+        }
     }
 }
 

@@ -146,6 +146,7 @@ private:
     void CicloFamiglia(A& adattatore, uint8_t inviluppoBase, bool salta);
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
+    void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
 
     nubrel::TInputMovra& modello_;
     std::string base_, fileCalcolo_;

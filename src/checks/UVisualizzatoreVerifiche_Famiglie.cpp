@@ -632,7 +632,7 @@ std::vector<const uint8_t*> SezioniParetiVisVer(const checkdata::TParete& p, int
     if (p.NewVer) {
         const auto& n = b == 0 ? p.New_Slu : b == 1 ? p.New_Slc : p.New_Sld;
         if (n.Eseguita)
-            for (const auto& x : n.DOP)
+            for (const auto& x : n.DatiVer.DOP)
                 r.push_back(x.data());
         return r;
     }
@@ -684,15 +684,15 @@ bool ArmaturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEle
     if (p.NewVer) {
         const auto& n = p.New_Slu;
         // No section: nothing to average (absent rather than a division by 0).
-        if (!n.Eseguita || n.DOP.empty())
+        if (!n.Eseguita || n.DatiVer.DOP.empty())
             return true;
-        for (const auto& el : n.DOP) {
+        for (const auto& el : n.DatiVer.DOP) {
             const auto ao = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmOr);
             const auto av = ArmaturaDaElementoVisVer(el.data(), ElemPareteCA::ArmV);
             a += AreaPassoParetiVisVer(ao.DiametroProgetto, ao.Interax) +
                  AreaPassoParetiVisVer(av.DiametroProgetto, av.Interax);
         }
-        a /= static_cast<double>(n.DOP.size());
+        a /= static_cast<double>(n.DatiVer.DOP.size());
     } else {
         a = AreaPassoParetiVisVer(p.Arm_Orizz.DiametroProgetto, p.Arm_Orizz.Interax) +
             AreaPassoParetiVisVer(p.Arm_Vert.DiametroProgetto, p.Arm_Vert.Interax);
@@ -747,7 +747,7 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
     const bool rapporto = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Fessurazione_Coef_Sic;
     float val = rapporto ? std::numeric_limits<float>::max() : esito ? 1.0f : 0.0f;
     bool presente = false;
-    for (const auto& el : p.New_Slu.DOP) {
+    for (const auto& el : p.New_Slu.DatiVer.DOP) {
         const uint8_t* x = el.data();
         const uint8_t* eff = x + Effettuate;
         for (std::size_t c = 0; c < 3; ++c) {
@@ -919,10 +919,10 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
             return;
         // Every element of the wall's mesh, from 0, and its stability check.
         e = {1.0f, true};
-        for (int64_t k = 0; k < static_cast<int64_t>(n.DOP.size()); ++k)
+        for (int64_t k = 0; k < static_cast<int64_t>(n.DatiVer.DOP.size()); ++k)
             if (!n.EsitoVerifiche(k))
                 e.Val = 0;
-        if (n.Eseguita_Inst && !n.DatiVer_Inst.GetBoolean(checkdata::TPareteNew::Inst_EsitoOut))
+        if (n.Eseguita_Inst && !n.DatiVer_Inst.EsitoOut)
             e.Val = 0;
     } else if (p.FormaGenerica) {
         const auto& g = b == 0 ? p.Ge_slu : b == 1 ? p.Ge_slc : p.Ge_sld;

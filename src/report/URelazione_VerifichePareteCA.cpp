@@ -93,11 +93,11 @@ std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
 {
     std::vector<TVoceParetica> v;
     int sezioniMaschi = 0, estremiTravi = 0;
-    for (const auto& e : b.DOP)
+    for (const auto& e : b.DatiVer.DOP)
         (TraveParetica(e.data()) ? estremiTravi : sezioniMaschi) += 1;
     const bool semplice = estremiTravi == 0 && sezioniMaschi <= 2;
     int im = 0, it = 0;
-    for (const auto& e : b.DOP) {
+    for (const auto& e : b.DatiVer.DOP) {
         TVoceParetica x;
         x.Val = e.data();
         x.Cod = e.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
@@ -693,7 +693,7 @@ struct TPassoParetica {
             return ApriTabellaColonneParCA(col, 0);
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
-            const auto& dop = Blocco(p).DOP;
+            const auto& dop = Blocco(p).DatiVer.DOP;
             if (dop.empty() || dop[0].data()[E::Effettuate + eff] == 0)
                 return false;
             if (!scrivi)
@@ -834,7 +834,7 @@ struct TPassoParetica {
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             bool alcuna = false, primaParete = true;
             const auto voci = VociParetica(Blocco(p));
-            const auto& dop = Blocco(p).DOP;
+            const auto& dop = Blocco(p).DatiVer.DOP;
             for (std::size_t k = 0; k < dop.size() && k < voci.size(); ++k) {
                 bool primaVoce = true;
                 for (std::size_t comb : combTab) {
@@ -915,7 +915,7 @@ struct TPassoParetica {
             bool manca = false;
             for (std::size_t comb : combTab) {
                 bool alcuna = false;
-                for (const auto& e : Blocco(*p).DOP)
+                for (const auto& e : Blocco(*p).DatiVer.DOP)
                     alcuna = alcuna || fatta(e, comb);
                 manca = manca || (on[comb] && !alcuna);
             }

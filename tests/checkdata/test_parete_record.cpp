@@ -18,9 +18,20 @@ std::unique_ptr<TParete> PareteNuovaRecord()
     p->EsitoVerifica = EV_OK;
     p->NumPezzi = 2;
     p->New_Slu.Eseguita = true;
-    p->New_Slu.DOP.resize(4);
-    p->New_Slu.DOP[3].Set<uint8_t>(TDatiOut_Elem::EsitoV, 1);
-    p->New_Slu.EsitoGen = true;
+    p->New_Slu.DatiVer.DOP.resize(4);
+    p->New_Slu.DatiVer.DOP[3].Set<uint8_t>(TDatiOut_Elem::EsitoV, 1);
+    p->New_Slu.DatiVer.EsitoGen = true;
+    p->New_Slu.Eseguita_Inst = true;
+    TPareteNew_DatiVer_Inst inst;
+    inst.coeffSicOut = 1.25f;
+    inst.lamdaOut = 3.5f;
+    inst.lamdaResOut = 0.75f;
+    inst.N_Out = -120000.0f;
+    inst.M_Inf_Out = 2.5e6f;
+    inst.M_Sup_Out = -1.5e6f;
+    inst.CodeError = 7;
+    inst.EsitoOut = true;
+    p->New_Slu.DatiVer_Inst = inst;
     p->NumFori_M2 = 1;
     p->Luci_M2.Set<float>(0, 120.0f);
     p->Luci_M2.Set<float>(4, 95.5f);
@@ -41,7 +52,7 @@ int64_t BlocchiNuovi(const TParete& p)
 {
     int64_t n = 0;
     for (const auto* b : {&p.New_Slu, &p.New_Slc, &p.New_Sld})
-        n += 1 + 4 + 1056 * static_cast<int64_t>(b->DOP.size()) + 1 + 1 + 29;
+        n += 1 + 4 + 1056 * static_cast<int64_t>(b->DatiVer.DOP.size()) + 1 + 1 + 29;
     return n;
 }
 
@@ -73,9 +84,21 @@ TEST_F(RecordPareteNuova, BarreELunghezzeRilette)
     AttesiGruppo(*l, *p);
     EXPECT_EQ(l->Luci_M2.Get<float>(4), 95.5f);
     EXPECT_EQ(l->Arm_Orizz.DiametroProgetto, 10);
-    ASSERT_EQ(l->New_Slu.DOP.size(), 4u);
-    EXPECT_EQ(l->New_Slu.DOP[3], p->New_Slu.DOP[3]);
-    EXPECT_TRUE(l->New_Slu.EsitoGen);
+    ASSERT_EQ(l->New_Slu.DatiVer.DOP.size(), 4u);
+    EXPECT_EQ(l->New_Slu.DatiVer.DOP[3], p->New_Slu.DatiVer.DOP[3]);
+    EXPECT_TRUE(l->New_Slu.DatiVer.EsitoGen);
+    // The instability part, field by field in its 29 stored bytes.
+    EXPECT_TRUE(l->New_Slu.Eseguita_Inst);
+    const TPareteNew_DatiVer_Inst li = l->New_Slu.DatiVer_Inst;
+    EXPECT_EQ(li.coeffSicOut, 1.25f);
+    EXPECT_EQ(li.lamdaOut, 3.5f);
+    EXPECT_EQ(li.lamdaResOut, 0.75f);
+    EXPECT_EQ(li.N_Out, -120000.0f);
+    EXPECT_EQ(li.M_Inf_Out, 2.5e6f);
+    EXPECT_EQ(li.M_Sup_Out, -1.5e6f);
+    EXPECT_EQ(li.CodeError, 7);
+    EXPECT_TRUE(li.EsitoOut);
+    EXPECT_FALSE(l->New_Slc.Eseguita_Inst);
 
     // A rewrite appends a new block; the record reads the latest.
     p->Arm_Orizz.DiametroProgetto = 12;
@@ -119,7 +142,7 @@ TEST_F(RecordPareteNuova, RecordSenzaGruppoAncoraLeggibili)
     EXPECT_EQ(l->Luci_M2.Get<float>(0), 0.0f);
     EXPECT_EQ(l->NumFori_M2, 0);
     EXPECT_FALSE(l->ZonaConf);
-    ASSERT_EQ(l->New_Slu.DOP.size(), 4u);
+    ASSERT_EQ(l->New_Slu.DatiVer.DOP.size(), 4u);
     EXPECT_TRUE(l->New_Slu.EsitoVerifiche(3));
 
     auto lb = std::make_unique<TParete>();
@@ -135,7 +158,7 @@ TEST_F(RecordPareteNuova, RecordSenzaGruppoAncoraLeggibili)
     auto l2 = PareteNuovaRecord();
     l2->FileRead(0);
     EXPECT_EQ(l2->Arm_Orizz.DiametroProgetto, 0);
-    EXPECT_EQ(l2->New_Slu.DOP.size(), 4u);
+    EXPECT_EQ(l2->New_Slu.DatiVer.DOP.size(), 4u);
 }
 
 // A group cut short by the end of the file is a damaged file, not an old one.

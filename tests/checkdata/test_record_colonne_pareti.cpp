@@ -211,15 +211,15 @@ TEST_F(RecordPareti, ProceduraNuovaEMuratura)
     p->vIndTravAcc[2] = 44;
     p->EsitoVerifica = EV_KO;
     p->New_Slu.Eseguita = true;
-    p->New_Slu.DOP.resize(3);
-    p->New_Slu.DOP[1].Set<uint8_t>(TDatiOut_Elem::EsitoV, 0x81);
+    p->New_Slu.DatiVer.DOP.resize(3);
+    p->New_Slu.DatiVer.DOP[1].Set<uint8_t>(TDatiOut_Elem::EsitoV, 0x81);
     p->FileWrite(0);
     // The three blocks, then the mark and the bar group (8 + 164 bytes).
     EXPECT_EQ(Dim(".Pareti_RisVer"), 3204 + 2 * 36 + 172);
     auto l = std::make_unique<TParete>();
     l->FileRead(0);
     EXPECT_EQ(l->vIndTravAcc[2], 44);
-    ASSERT_EQ(l->New_Slu.DOP.size(), 3u);
+    ASSERT_EQ(l->New_Slu.DatiVer.DOP.size(), 3u);
     EXPECT_TRUE(l->New_Slu.EsitoVerifiche(1));
     EXPECT_FALSE(l->New_Slu.EsitoVerifiche(0));
     EXPECT_THROW(l->New_Slu.EsitoVerifiche(3), vantor::ERangeError);

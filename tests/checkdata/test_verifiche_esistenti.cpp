@@ -145,11 +145,11 @@ TEST_F(CartellaLavoro, ApplicabilitaDaiRecord)
         p->EsitoVerifica = EV_KO; // results are stored
         p->NewVer = true;
         p->New_Slu.Eseguita = true;
-        p->New_Slu.DOP.resize(2);
-        p->New_Slu.DOP[0].Set<float>(D_P_CoeffSic_Ver, 0.625f);
-        p->New_Slu.DOP[0].Set<float>(DSec_CoeffSic_Ver, 0.9f);
-        p->New_Slu.DOP[1].Set<float>(D_P_CoeffSic_Ver, 1.1f);
-        p->New_Slu.DOP[1].Set<float>(DSec_CoeffSic_Ver, 2.0f);
+        p->New_Slu.DatiVer.DOP.resize(2);
+        p->New_Slu.DatiVer.DOP[0].Set<float>(D_P_CoeffSic_Ver, 0.625f);
+        p->New_Slu.DatiVer.DOP[0].Set<float>(DSec_CoeffSic_Ver, 0.9f);
+        p->New_Slu.DatiVer.DOP[1].Set<float>(D_P_CoeffSic_Ver, 1.1f);
+        p->New_Slu.DatiVer.DOP[1].Set<float>(DSec_CoeffSic_Ver, 2.0f);
         p->FileWrite(0);
     }
     TParete::FileChiudi();

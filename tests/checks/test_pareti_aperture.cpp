@@ -308,10 +308,10 @@ TEST(PareteAperture, PareteDatiErrati)
         EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
         ASSERT_FALSE(msg.empty());
         EXPECT_NE(msg[0].find(k.testo), std::string::npos) << msg[0];
-        ASSERT_FALSE(p->New_Slu.DOP.empty());
-        const uint8_t* cod = p->New_Slu.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        ASSERT_FALSE(p->New_Slu.DatiVer.DOP.empty());
+        const uint8_t* cod = p->New_Slu.DatiVer.DOP[0].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
         EXPECT_EQ(cod[PezzoPareteCA::CodDati], k.codice);
-        for (const auto& e : p->New_Slu.DOP)
+        for (const auto& e : p->New_Slu.DatiVer.DOP)
             for (std::size_t o = 8; o < 64; o += 4)
                 EXPECT_FALSE(std::isnan(SingleApT(e.data(), o))) << o;
     }
@@ -520,16 +520,16 @@ TEST(PareteApertureEsempio, PareteConAperture)
         ASSERT_EQ(g.Codice, 0);
         EXPECT_EQ(p->NumPezzi, g.Maschi.size() + g.Travi.size());
         ASSERT_TRUE(p->New_Slu.Eseguita);
-        ASSERT_EQ(p->New_Slu.DOP.size(), 2 * (g.Maschi.size() + g.Travi.size()));
-        EXPECT_EQ(p->New_Slu.EsitoGen, ok);
+        ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2 * (g.Maschi.size() + g.Travi.size()));
+        EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, ok);
         EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
         EXPECT_EQ(ok, msg.empty());
         int falliti = 0;
-        for (std::size_t k = 0; k < p->New_Slu.DOP.size(); ++k) {
-            const uint8_t* el = p->New_Slu.DOP[k].data();
+        for (std::size_t k = 0; k < p->New_Slu.DatiVer.DOP.size(); ++k) {
+            const uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
             const uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             EXPECT_EQ(cod[PezzoPareteCA::CodDati], 0) << k;
-            falliti += p->New_Slu.DOP[k].Verificato() ? 0 : 1;
+            falliti += p->New_Slu.DatiVer.DOP[k].Verificato() ? 0 : 1;
             if (k < 2 * g.Maschi.size()) {
                 using namespace PezzoPareteCA;
                 for (std::size_t o : {Z, NEd, MEd, NRd, MRd, CoeffFless, VEd, VRd, VRdMax, VRds, Cot, CoeffTaglio, Eps,
@@ -579,9 +579,9 @@ TEST(PareteApertureEsempio, PareteConAperture)
             // and the horizontal bars carry it.
             using namespace PezzoPareteCA;
             namespace P = PezzoMaschioAperture;
-            const uint8_t* el = p->New_Slu.DOP[0].data();
+            const uint8_t* el = p->New_Slu.DatiVer.DOP[0].data();
             const uint8_t* x = el + P::Base;
-            EXPECT_TRUE(p->New_Slu.DOP[0].Verificato());
+            EXPECT_TRUE(p->New_Slu.DatiVer.DOP[0].Verificato());
             EXPECT_FLOAT_EQ(SingleApT(el, Eps), static_cast<float>(q));
             EXPECT_GE(SingleApT(x, P::Rapporto), 0.01f);
             EXPECT_GE(SingleApT(x, P::Vdd) + SingleApT(x, P::Vfd), SingleApT(el, VEd));
@@ -597,7 +597,7 @@ TEST(PareteApertureEsempio, PareteConAperture)
         for (const auto& s : msg)
             std::cout << "             " << s << "\n";
         for (std::size_t k = 0; k < 2 * g.Maschi.size(); ++k) {
-            const uint8_t* el = p->New_Slu.DOP[k].data();
+            const uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
             using namespace PezzoPareteCA;
             namespace P = PezzoMaschioAperture;
             const uint8_t* x = el + P::Base;
@@ -627,9 +627,9 @@ TEST(PareteApertureEsempio, PareteConAperture)
     for (auto& x : t)
         x.join();
     for (std::size_t k = 0; k < uno.size(); ++k) {
-        ASSERT_EQ(uno[k]->New_Slu.DOP.size(), quattro[k]->New_Slu.DOP.size()) << k;
-        for (std::size_t j = 0; j < uno[k]->New_Slu.DOP.size(); ++j)
-            EXPECT_EQ(uno[k]->New_Slu.DOP[j], quattro[k]->New_Slu.DOP[j]) << k;
+        ASSERT_EQ(uno[k]->New_Slu.DatiVer.DOP.size(), quattro[k]->New_Slu.DatiVer.DOP.size()) << k;
+        for (std::size_t j = 0; j < uno[k]->New_Slu.DatiVer.DOP.size(); ++j)
+            EXPECT_EQ(uno[k]->New_Slu.DatiVer.DOP[j], quattro[k]->New_Slu.DatiVer.DOP[j]) << k;
         EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
     }
 }

@@ -436,7 +436,7 @@ TEST(PareteApertureProgetto, RegistroParete)
             EXPECT_NEAR(t.VEd, t.VEdGerarchia, 1e-9);
         }
         namespace P = PezzoMaschioAperture;
-        const uint8_t* x = nuova ? p->New_Slu.DOP[0].data() + P::Base
+        const uint8_t* x = nuova ? p->New_Slu.DatiVer.DOP[0].data() + P::Base
                                  : p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1) + P::BaseSezione0;
         EXPECT_EQ(x[P::Marca], P::MarcaMaschio);
         EXPECT_EQ(x[P::FiOrizz], ris.Progetto[0].Taglio.FiOrizzontali);
@@ -445,7 +445,7 @@ TEST(PareteApertureProgetto, RegistroParete)
         EXPECT_FLOAT_EQ(SingleProgApT(x, P::Rapporto), static_cast<float>(ris.Progetto[0].Rapporto));
         EXPECT_FLOAT_EQ(SingleProgApT(x, P::LungConfinata), 30.0f);
         if (nuova) {
-            const uint8_t* tr = p->New_Slu.DOP[4].data();
+            const uint8_t* tr = p->New_Slu.DatiVer.DOP[4].data();
             EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdGerarchia),
                             static_cast<float>(ris.Travi[0].VEdGerarchia));
             EXPECT_FLOAT_EQ(SingleProgApT(tr, PezzoTraveAperture::VEdAnalisi), 1000.0f);

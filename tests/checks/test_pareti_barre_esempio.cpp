@@ -61,7 +61,7 @@ TEST(PareteBarreEsempio, BarreELunghezzeDopoLeVerifiche)
         const uint8_t* piu = nullptr;
         int sezioniMaschi = 0;
         bool travi = false;
-        for (const auto& d : p->New_Slu.DOP) {
+        for (const auto& d : p->New_Slu.DatiVer.DOP) {
             if (TraveBarreEsempio(d.data())) {
                 travi = true;
                 continue;

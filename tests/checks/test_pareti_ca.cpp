@@ -341,13 +341,13 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         // per section.
         ASSERT_TRUE(p->NewVer);
         ASSERT_TRUE(p->New_Slu.Eseguita);
-        ASSERT_FALSE(p->New_Slu.DOP.empty());
+        ASSERT_FALSE(p->New_Slu.DatiVer.DOP.empty());
         // Walls with openings go through their piers and lintels
         // (test_pareti_aperture.cpp).
         const auto& id = p->Elem.Id[1];
         if (m.Muri.getMuro(id.LocNum, id.LocPia).NumFori > 0) {
             ++aperture;
-            EXPECT_GT(p->New_Slu.DOP.size(), 2u);
+            EXPECT_GT(p->New_Slu.DatiVer.DOP.size(), 2u);
             continue;
         }
         ++verificate;
@@ -363,12 +363,12 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         EXPECT_DOUBLE_EQ(sez[0].Eps, 1.5);
         EXPECT_EQ(sez[0].ZonaCritica, p->Piano == 1);
         EXPECT_EQ(ok, msg.empty());
-        ASSERT_EQ(p->New_Slu.DOP.size(), 2u);
-        EXPECT_EQ(p->New_Slu.EsitoGen, ok);
+        ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2u);
+        EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, ok);
         for (std::size_t k = 0; k < 2; ++k) {
-            EXPECT_EQ(p->New_Slu.DOP[k].Verificato(), sez[k].Verificata());
+            EXPECT_EQ(p->New_Slu.DatiVer.DOP[k].Verificato(), sez[k].Verificata());
             float z;
-            std::memcpy(&z, p->New_Slu.DOP[k].data() + PezzoPareteCA::Z, 4);
+            std::memcpy(&z, p->New_Slu.DatiVer.DOP[k].data() + PezzoPareteCA::Z, 4);
             EXPECT_FLOAT_EQ(z, static_cast<float>(sez[k].z));
         }
     }
@@ -384,9 +384,9 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
     for (auto& x : t)
         x.join();
     for (std::size_t k = 0; k < uno.size(); ++k) {
-        ASSERT_EQ(uno[k]->New_Slu.DOP.size(), quattro[k]->New_Slu.DOP.size()) << k;
-        for (std::size_t j = 0; j < uno[k]->New_Slu.DOP.size(); ++j)
-            EXPECT_EQ(uno[k]->New_Slu.DOP[j], quattro[k]->New_Slu.DOP[j]) << k;
+        ASSERT_EQ(uno[k]->New_Slu.DatiVer.DOP.size(), quattro[k]->New_Slu.DatiVer.DOP.size()) << k;
+        for (std::size_t j = 0; j < uno[k]->New_Slu.DatiVer.DOP.size(); ++j)
+            EXPECT_EQ(uno[k]->New_Slu.DatiVer.DOP[j], quattro[k]->New_Slu.DatiVer.DOP[j]) << k;
         EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
     }
 }

@@ -519,10 +519,10 @@ TEST(PareteCasseroEsempio, PareteABlocchi)
         const auto g = GeometriaPareteAperture(p->Luce, muro.Altezza, f);
         ASSERT_EQ(g.Codice, 0);
         ASSERT_TRUE(p->New_Slu.Eseguita);
-        ASSERT_EQ(p->New_Slu.DOP.size(), 2 * (g.Maschi.size() + g.Travi.size()));
+        ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2 * (g.Maschi.size() + g.Travi.size()));
         EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
-        for (std::size_t k = 0; k < p->New_Slu.DOP.size(); ++k) {
-            const uint8_t* el = p->New_Slu.DOP[k].data();
+        for (std::size_t k = 0; k < p->New_Slu.DatiVer.DOP.size(); ++k) {
+            const uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
             const uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             EXPECT_EQ(cod[PezzoPareteCA::CodDati], 0) << k;
             if (k < 2 * g.Maschi.size()) {
@@ -539,7 +539,7 @@ TEST(PareteCasseroEsempio, PareteABlocchi)
                 EXPECT_GE(el[Fi], 12);
                 EXPECT_LE(el[Fi], 16);
                 EXPECT_FLOAT_EQ(SingleCaT(el + PezzoMaschioAperture::Base, PezzoMaschioAperture::PassoOrizz), 25.0f);
-                if (!p->New_Slu.DOP[k].Verificato())
+                if (!p->New_Slu.DatiVer.DOP[k].Verificato())
                     std::cout << "[ cassero ] " << nome << " maschio " << k / 2 + 1 << " (" << mm.L()
                               << " cm): NEd " << SingleCaT(el, NEd) << " MEd " << SingleCaT(el, MEd) << " MRd "
                               << SingleCaT(el, MRd) << " Ø" << int(el[Fi]) << " VEd " << SingleCaT(el, VEd)
@@ -599,9 +599,9 @@ TEST(PareteCasseroEsempio, CorsaVerifiche)
     for (const auto& p : pareti) {
         SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
         ASSERT_TRUE(p->New_Slu.Eseguita);
-        ASSERT_FALSE(p->New_Slu.DOP.empty());
+        ASSERT_FALSE(p->New_Slu.DatiVer.DOP.empty());
         bool tutti = true;
-        for (const auto& el : p->New_Slu.DOP) {
+        for (const auto& el : p->New_Slu.DatiVer.DOP) {
             tutti = tutti && el.Verificato();
             const uint8_t* b = el.data();
             if (b[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave)
@@ -611,7 +611,7 @@ TEST(PareteCasseroEsempio, CorsaVerifiche)
             EXPECT_NEAR(SingleCaT(b, Area), b[Righe] * 2 * std::numbers::pi * std::pow(b[Fi] / 20.0, 2), 1e-4);
             EXPECT_EQ(b[checkdata::TDatiOut_Elem::ByteRisProgEtVer + CodDati], 0);
         }
-        EXPECT_EQ(p->EsitoVerifica == checkdata::EV_OK, tutti && p->New_Slu.EsitoGen);
+        EXPECT_EQ(p->EsitoVerifica == checkdata::EV_OK, tutti && p->New_Slu.DatiVer.EsitoGen);
         ok += p->EsitoVerifica == checkdata::EV_OK ? 1 : 0;
     }
     std::cout << "[ cassero ] corsa delle verifiche: pareti verificate " << ok << " su " << pareti.size() << "\n";

@@ -399,13 +399,13 @@ TEST(PareteDuttilitaEsempio, BlocchiDopoLeVerifiche)
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
         p->FileRead(i);
-        if (p->Mater != checkdata::MatCA || !p->NewVer || p->New_Slu.DOP.empty())
+        if (p->Mater != checkdata::MatCA || !p->NewVer || p->New_Slu.DatiVer.DOP.empty())
             continue;
         SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
         const auto& id = p->Elem.Id[1];
         const bool aperture = m.Muri.getMuro(id.LocNum, id.LocPia).NumFori > 0;
-        for (std::size_t k = 0; k < p->New_Slu.DOP.size(); ++k) {
-            const uint8_t* v = p->New_Slu.DOP[k].data();
+        for (std::size_t k = 0; k < p->New_Slu.DatiVer.DOP.size(); ++k) {
+            const uint8_t* v = p->New_Slu.DatiVer.DOP[k].data();
             const bool dutt = v[E::Effettuate + E::EffDuttConf] != 0;
             EXPECT_EQ(v[E::Effettuate + E::EffCapDef], 0);
             if (aperture)
@@ -429,7 +429,7 @@ TEST(PareteDuttilitaEsempio, BlocchiDopoLeVerifiche)
             EXPECT_EQ(cod[E::CodDuttDett] == 0, g[BloccoDuttDettParete::Esito] != 0);
             EXPECT_FLOAT_EQ(SingleDuttT(g, BloccoDuttDettParete::MuEd), muEd);
             if (cod[E::CodDuttConf] != 0 || cod[E::CodDuttDett] != 0) {
-                EXPECT_FALSE(p->New_Slu.DOP[k].Verificato());
+                EXPECT_FALSE(p->New_Slu.DatiVer.DOP[k].Verificato());
                 EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
             }
         }

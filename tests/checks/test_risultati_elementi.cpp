@@ -517,10 +517,10 @@ TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
         ++viste;
         const auto r = RisultatiPareteCA(*p);
         ASSERT_TRUE(p->NewVer);
-        ASSERT_GE(p->New_Slu.DOP.size(), 1u);
+        ASSERT_GE(p->New_Slu.DatiVer.DOP.size(), 1u);
         bool ko = false;
-        for (int s = 0; s < static_cast<int>(std::min<std::size_t>(2, p->New_Slu.DOP.size())); ++s) {
-            const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+        for (int s = 0; s < static_cast<int>(std::min<std::size_t>(2, p->New_Slu.DatiVer.DOP.size())); ++s) {
+            const uint8_t* v = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
             const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             const std::string sez = s == 0 ? "Slv/Base/" : "Slv/Sommità/";
             if (c[PezzoPareteCA::CodDati]) {

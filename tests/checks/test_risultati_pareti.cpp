@@ -228,7 +228,7 @@ TEST(RisultatiPareti, PareteRegolareConPortaComeIlRecord)
     RisultatiPareteRegolareCA(*q, NormaRisPar(), 0, &schede, &esiti);
     ASSERT_EQ(schede, (std::vector<std::string>{"Maschio 1", "Maschio 2", "Trave 1"}));
     const auto r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 1);
-    const uint8_t* v = q->New_Slu.DOP[3].data();
+    const uint8_t* v = q->New_Slu.DatiVer.DOP[3].data();
     ControllaSezioneMaschioRisPar(r, "Slv/Sezione superiore", v, v + checkdata::TDatiOut_Elem::ByteRisProgEtVer);
 }
 
@@ -257,7 +257,7 @@ TEST(RisultatiPareti, RecordVecchiMostranoCioCheHanno)
     // only, is not shown as the lintel's or the second pier's.
     auto q = PareteConPortaRisPar(true);
     q->New_Slc.Eseguita = true;
-    q->New_Slc.DOP.assign(1, q->New_Slu.DOP[0]);
+    q->New_Slc.DatiVer.DOP.assign(1, q->New_Slu.DatiVer.DOP[0]);
     auto r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 0);
     EXPECT_GE(r.Percorso("Slc/Sezione inferiore"), 0);
     EXPECT_EQ(r.Percorso("Slc/Sezione superiore"), -1);
@@ -374,16 +374,16 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
         const auto r = RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
         const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
         SCOPED_TRACE(nome);
-        if (p->New_Slu.DOP.size() != 2) {
+        if (p->New_Slu.DatiVer.DOP.size() != 2) {
             // Walls with openings: a tab per pier and lintel.
-            EXPECT_EQ(schede.size(), (p->New_Slu.DOP.size() + 1) / 2);
+            EXPECT_EQ(schede.size(), (p->New_Slu.DatiVer.DOP.size() + 1) / 2);
             continue;
         }
         ++semplici;
         ASSERT_EQ(schede, std::vector<std::string>{"Strato 1"});
-        const uint8_t* v0 = p->New_Slu.DOP[0].data();
-        const uint8_t* v1 = p->New_Slu.DOP[1].data();
-        EXPECT_EQ(esiti[0], p->New_Slu.DOP[0].Verificato() && p->New_Slu.DOP[1].Verificato() ? 1 : 0);
+        const uint8_t* v0 = p->New_Slu.DatiVer.DOP[0].data();
+        const uint8_t* v1 = p->New_Slu.DatiVer.DOP[1].data();
+        EXPECT_EQ(esiti[0], p->New_Slu.DatiVer.DOP[0].Verificato() && p->New_Slu.DatiVer.DOP[1].Verificato() ? 1 : 0);
         EXPECT_NEAR(ValRisPar(r, "Dati/Lunghezza [cm]"), p->Luce, 0.51);
         EXPECT_NEAR(ValRisPar(r, "Dati/Spessore [cm]"), p->Spess, 0.51);
         const std::string sl = DidascaliaStatoLimite(n);
@@ -491,7 +491,7 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
             continue;
         const std::string nome = std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano);
         SCOPED_TRACE(nome);
-        if (p->New_Slu.DOP.size() != 2) {
+        if (p->New_Slu.DatiVer.DOP.size() != 2) {
             if (aperture++ == 0) {
                 auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
                 CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, FileCalcoloRisultati(t.E->Base));
@@ -501,7 +501,7 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
             continue;
         }
         for (int s = 0; s < 2; ++s) {
-            const uint8_t* c = p->New_Slu.DOP[static_cast<std::size_t>(s)].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+            const uint8_t* c = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             if (c[PezzoPareteCA::CodDati])
                 continue;
             auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, s);
@@ -541,7 +541,7 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
 
     // No calculation: the record's demand alone, with the reason.
     for (const auto& p : t.Pareti)
-        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2) {
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DatiVer.DOP.size() == 2) {
             auto f = FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
             CasiDominioPareteCA(f, t.E->Modello, *p, 0, 0, t.E->Base + ".nessuno");
             ASSERT_EQ(f.Casi.size(), 1u);
@@ -562,14 +562,14 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
     ASSERT_TRUE(t.E->Riuscito);
     const checkdata::TParete* base = nullptr;
     for (const auto& p : t.Pareti)
-        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DOP.size() == 2 &&
-            !p->New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati]) {
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DatiVer.DOP.size() == 2 &&
+            !p->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati]) {
             base = p.get();
             break;
         }
     ASSERT_NE(base, nullptr);
     auto p = std::make_unique<checkdata::TParete>(*base);
-    uint8_t* e = p->New_Slu.DOP[0].data();
+    uint8_t* e = p->New_Slu.DatiVer.DOP[0].data();
     auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
     std::memset(e + E::Effettuate + E::EffTens, 0, 6);
     e[E::Effettuate + E::EffTens + 0] = 1;      // characteristic stresses
@@ -627,7 +627,7 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "Segnalazione");
     // The in-plane factor of each section as MRd stands to MEd.
     for (int s = 0; s < 2; ++s) {
-        const uint8_t* v = p->New_Slu.DOP[static_cast<std::size_t>(s)].data();
+        const uint8_t* v = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
         const std::string dp = std::string("Slv/") + (s == 0 ? "Sezione inferiore" : "Sezione superiore") +
                                "/Flessione Composta/Direzione piano medio/S";
         EXPECT_NEAR(ValRisPar(r, dp), FRisPar(v, Z::MRd) / FRisPar(v, Z::MEd), 0.0051) << dp;

@@ -573,10 +573,10 @@ TEST(VisualizzatoreVerifiche, CaricatorePareti)
         if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita)
             continue;
         bool ok = true;
-        for (const auto& el : p.New_Slu.DOP)
+        for (const auto& el : p.New_Slu.DatiVer.DOP)
             ok = ok && (el.Get<uint8_t>(checkdata::TDatiOut_Elem::EsitoV) & 0x7F) == 1;
         if (p.New_Slu.Eseguita_Inst)
-            ok = ok && p.New_Slu.DatiVer_Inst.Get<uint8_t>(checkdata::TPareteNew::Inst_EsitoOut) != 0;
+            ok = ok && p.New_Slu.DatiVer_Inst.EsitoOut;
         ASSERT_TRUE(slu[k + 1].Pre) << k;
         EXPECT_EQ(slu[k + 1].Val, ok ? 1.0f : 0.0f) << k;
         ++perElementi;
@@ -594,12 +594,12 @@ TEST(VisualizzatoreVerifiche, CaricatorePareti)
     int conRapporti = 0;
     for (std::size_t k = 0; k < pareti.size(); ++k) {
         const auto& p = *pareti[k];
-        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita || p.New_Slu.DOP.empty()) {
+        if (p.Mater != checkdata::MatCA || !p.NewVer || !p.New_Slu.Eseguita || p.New_Slu.DatiVer.DOP.empty()) {
             EXPECT_FALSE(fle[k + 1].Pre && p.Mater != checkdata::MatCA) << k;
             continue;
         }
         float f = std::numeric_limits<float>::max(), t = f, v = 0;
-        for (const auto& el : p.New_Slu.DOP) {
+        for (const auto& el : p.New_Slu.DatiVer.DOP) {
             // A lintel end (walls with openings) keeps its own layout,
             // marked in its first byte.
             if (el.data()[PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
@@ -713,15 +713,15 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
         const auto& p = *pareti[k];
         const std::size_t i = k + 1;
         if (p.EsitoVerifica == checkdata::EV_None || p.Mater != checkdata::MatCA || !p.NewVer ||
-            !p.New_Slu.Eseguita || p.New_Slu.DOP.empty()) {
+            !p.New_Slu.Eseguita || p.New_Slu.DatiVer.DOP.empty()) {
             EXPECT_FALSE(area[i].Pre && p.Mater != checkdata::MatCA) << k;
             continue;
         }
         double a = 0;
-        for (const auto& el : p.New_Slu.DOP)
+        for (const auto& el : p.New_Slu.DatiVer.DOP)
             a += AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmOr)) +
                  AreaPassoTestVisVer(ArmaturaElementoTestVisVer(el, ElemPareteCA::ArmV));
-        a /= static_cast<double>(p.New_Slu.DOP.size());
+        a /= static_cast<double>(p.New_Slu.DatiVer.DOP.size());
         // Sections without bars: absent (grey), not 0.
         ASSERT_EQ(area[i].Pre, a > 0) << k;
         ASSERT_EQ(dens[i].Pre, a > 0) << k;
@@ -733,7 +733,7 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
         // Service results: the flags and blocks the storey design wrote.
         bool t = false, f = false, ok = true;
         float rt = std::numeric_limits<float>::max(), rf = rt, sc = 0, ss = 0, w = 0;
-        for (const auto& el : p.New_Slu.DOP) {
+        for (const auto& el : p.New_Slu.DatiVer.DOP) {
             const uint8_t* x = el.data();
             const std::size_t te[3] = {ElemPareteCA::TE_R, ElemPareteCA::TE_F, ElemPareteCA::TE_QP};
             const std::size_t fe[3] = {ElemPareteCA::Fess_R, ElemPareteCA::Fess_F, ElemPareteCA::Fess_QP};
@@ -781,7 +781,7 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
     std::size_t scelta = pareti.size();
     for (std::size_t k = 0; k < pareti.size() && scelta == pareti.size(); ++k)
         if (pareti[k]->EsitoVerifica != checkdata::EV_None && pareti[k]->Mater == checkdata::MatCA &&
-            pareti[k]->NewVer && pareti[k]->New_Slu.Eseguita && pareti[k]->New_Slu.DOP.size() >= 2)
+            pareti[k]->NewVer && pareti[k]->New_Slu.Eseguita && pareti[k]->New_Slu.DatiVer.DOP.size() >= 2)
             scelta = k;
     ASSERT_LT(scelta, pareti.size());
     const fs::path copia = fs::path(e->Base).parent_path() / "visver_pareti_mano";
@@ -795,7 +795,7 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
         checkdata::TParete::FileApri(false);
         p->FileRead(static_cast<int64_t>(scelta));
         p->Spess = 20;
-        for (auto& el : p->New_Slu.DOP) {
+        for (auto& el : p->New_Slu.DatiVer.DOP) {
             checkdata::TDatiArm ao{}, av{};
             ao.DiametroProgetto = 12, ao.Interax = 20;
             av.DiametroProgetto = 10, av.Interax = 25;
@@ -807,8 +807,8 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
         // Section 0: rare stresses passed (S 1.4, σc 80, σs -1500) and
         // frequent cracks (wk 0.25 mm, S 1.2); section 1: quasi-permanent
         // stresses failed (S 0.9, σc 95, σs 1700).
-        uint8_t* x0 = p->New_Slu.DOP[0].data();
-        uint8_t* x1 = p->New_Slu.DOP[1].data();
+        uint8_t* x0 = p->New_Slu.DatiVer.DOP[0].data();
+        uint8_t* x1 = p->New_Slu.DatiVer.DOP[1].data();
         x0[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + 0] = 1;
         ScriviSingleTestVisVer(x0, ElemPareteCA::TE_R + 20, -1500);
         ScriviSingleTestVisVer(x0, ElemPareteCA::TE_R + 24, 80);

@@ -184,7 +184,7 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     int maschiConAperture = 0, travi = 0;
     for (std::size_t w = 0; w < pareti.size(); ++w) {
         const auto& p = *pareti[w];
-        const auto& dop = p.New_Slu.DOP;
+        const auto& dop = p.New_Slu.DatiVer.DOP;
         ASSERT_GE(dop.size(), 2u);
         const auto& id = p.Elem.Id[1];
         const auto& cls = e->Modello.EditorMateriali.Cls(e->Modello.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale);
@@ -316,8 +316,8 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     p->FileRead(1);
-    ASSERT_GE(p->New_Slu.DOP.size(), 2u);
-    uint8_t* c = p->New_Slu.DOP[1].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    ASSERT_GE(p->New_Slu.DatiVer.DOP.size(), 2u);
+    uint8_t* c = p->New_Slu.DatiVer.DOP[1].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
     const uint8_t prima = c[Z::CodTaglio];
     ASSERT_EQ(prima, 0);
     c[Z::CodTaglio] = 11;
@@ -332,7 +332,7 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
 
     std::size_t nvTaglio = 0, nvAltro = 0;
     for (const auto& w : pareti)
-        for (const auto& d : w->New_Slu.DOP) {
+        for (const auto& d : w->New_Slu.DatiVer.DOP) {
             const uint8_t* k = d.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
             nvTaglio += k[Z::CodTaglio] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
             nvAltro += k[Z::CodFlessione] != 0 || k[Z::CodSforzoNormale] != 0 || k[Z::CodDati] != 0 ? 1 : 0;
@@ -487,9 +487,9 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
         bool primaT = true, primaF = true, manca = false;
         const auto& id = p.Elem.Id[1];
         const double fck = m.EditorMateriali.Cls(m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale).fck;
-        for (std::size_t k = 0; k < p.New_Slu.DOP.size(); ++k) {
+        for (std::size_t k = 0; k < p.New_Slu.DatiVer.DOP.size(); ++k) {
             SCOPED_TRACE(testing::Message() << "parete " << w + 1 << " sezione " << k + 1);
-            const uint8_t* v = p.New_Slu.DOP[k].data();
+            const uint8_t* v = p.New_Slu.DatiVer.DOP[k].data();
             // The storey's governing service result stands with its first
             // section.
             if (v[E::Effettuate + E::EffTens] == 0) {
@@ -550,7 +550,7 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     for (const auto& w : pareti) {
         if (w->Mater != checkdata::MatCA || !w->NewVer || !w->Sismica || !w->New_Sld.Eseguita)
             continue;
-        for (const auto& d : w->New_Sld.DOP) {
+        for (const auto& d : w->New_Sld.DatiVer.DOP) {
             const uint8_t* v = d.data();
             const auto& x = flSld.at(is);
             is += 2; // the row in the plane, then the row across it
@@ -583,18 +583,18 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
     std::vector<std::size_t> con;
     for (std::size_t w = 0; w < pareti.size(); ++w) {
         const auto& p = *pareti[w];
-        if (p.Mater == checkdata::MatCA && p.NewVer && p.Sismica && !p.New_Slu.DOP.empty() &&
-            p.New_Slu.DOP[0].data()[E::Effettuate + E::EffDuttConf] != 0)
+        if (p.Mater == checkdata::MatCA && p.NewVer && p.Sismica && !p.New_Slu.DatiVer.DOP.empty() &&
+            p.New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffDuttConf] != 0)
             con.push_back(w);
     }
     // The ground storey's plain walls: the base in the critical zone.
     ASSERT_FALSE(con.empty());
     // One wall's curvature check read back as failed.
     const uint8_t codPrima =
-        pareti[con.front()]->New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf];
+        pareti[con.front()]->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf];
     {
         auto& p = *pareti[con.front()];
-        p.New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] =
+        p.New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] =
             checks::CodPareteCADuttilitaCurvatura;
         checkdata::ImpostaNomeFileTmp(e->Base);
         checkdata::TParete::FileApri(false);
@@ -611,7 +611,7 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
         const std::size_t w = con[k];
         const auto& p = *pareti[w];
         SCOPED_TRACE(testing::Message() << "parete " << w + 1);
-        const uint8_t* v = p.New_Slu.DOP[0].data();
+        const uint8_t* v = p.New_Slu.DatiVer.DOP[0].data();
         const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
         const std::string id = std::to_string(w + 1), fili = std::to_string(p.Ni) + ", " + std::to_string(p.Nf);
         const auto& r = curv[k];
@@ -651,7 +651,7 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
     // The record as the check run left it, for the other tests.
     {
         auto& p = *pareti[con.front()];
-        p.New_Slu.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] = codPrima;
+        p.New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] = codPrima;
         checkdata::ImpostaNomeFileTmp(e->Base);
         checkdata::TParete::FileApri(false);
         p.FileWrite(static_cast<int64_t>(con.front()));

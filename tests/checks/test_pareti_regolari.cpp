@@ -1,0 +1,477 @@
+// Regular reinforced-concrete walls: the sections of a wall made of two
+// model walls summed from the walls' own sections, the per-piece load
+// lists, and the design of a wall's end bands and web with its re-check,
+// against riferimenti/pareti_regolari.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteCARegolare.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+
+namespace {
+
+TMaschioGruppoParete MaschioRiga(double x0, double x1, const std::array<double, 6>& sotto)
+{
+    TMaschioGruppoParete m;
+    m.Primo = {std::array<double, 3>{x0, 0, 0}, std::array<double, 3>{x0, 0, 300}};
+    m.Ultimo = {std::array<double, 3>{x1, 0, 0}, std::array<double, 3>{x1, 0, 300}};
+    for (std::size_t j = 0; j < 6; ++j) {
+        m.Valori[j] = sotto[j];
+        m.Valori[6 + j] = 2 * sotto[j];
+    }
+    return m;
+}
+
+} // namespace
+
+// Script part 1: wall A's row from x 0 to 300, wall B's from 500 back to
+// 300. Sum about x 250: F 2000, 130, -50000; M 8000, 3.5e6, 900. A uniform
+// compression over both rows passes through the middle: M2 = 0. A modal
+// condition gives the bound of the magnitudes.
+TEST(PareteRegolareGruppo, SommaAMano)
+{
+    const auto a = MaschioRiga(0, 300, {1200, 80, -30000, 5000, 2.0e6, 1000});
+    const auto b = MaschioRiga(500, 300, {-800, -50, -20000, -3000, -1.5e6, 400});
+    const auto r = SommaSollecitazioniGruppoPareti({a, b}, false);
+    const double atteso[6] = {2000, 130, -50000, 8000, 3.5e6, 900};
+    for (std::size_t j = 0; j < 6; ++j) {
+        EXPECT_NEAR(r[j], atteso[j], 1e-9 * std::max(1.0, std::fabs(atteso[j]))) << j;
+        // The top row: every value doubled, the same geometry.
+        EXPECT_NEAR(r[6 + j], 2 * atteso[j], 1e-9 * std::max(1.0, std::fabs(atteso[j]))) << j;
+    }
+    const auto u = SommaSollecitazioniGruppoPareti(
+        {MaschioRiga(0, 300, {0, 0, -30000, 0, 0, 0}), MaschioRiga(500, 300, {0, 0, -20000, 0, 0, 0})}, false);
+    EXPECT_NEAR(u[2], -50000, 1e-9);
+    EXPECT_NEAR(u[4], 0, 1e-6);
+    // Modal: |F3| sums, M2 = |2e6| + |100 x 30000| + |1.5e6| + |150 x 20000|.
+    const auto s = SommaSollecitazioniGruppoPareti({a, b}, true);
+    EXPECT_NEAR(s[2], 50000, 1e-9);
+    EXPECT_NEAR(s[4], 2.0e6 + 3.0e6 + 1.5e6 + 3.0e6, 1e-3);
+    EXPECT_TRUE(SommaSollecitazioniGruppoPareti({}, false) == (std::array<double, 12>{}));
+}
+
+// The load list of a piece: the solver's axial force reversed, the
+// out-of-plane moment of larger magnitude with its sign; top then bottom;
+// the sections the checks read envelope each end.
+TEST(PareteRegolareGruppo, ListeCarichi)
+{
+    TCarichiLastra c;
+    EXPECT_FLOAT_EQ(c.Momento_Min_BaseParete, 3.2e8f);
+    EXPECT_FLOAT_EQ(c.Momento_Max_EstremoParete, -3.2e8f);
+    // [section][row][value]: rows 1 least, 2 greatest.
+    std::vector<std::vector<std::vector<double>>> m(2);
+    m[0] = {{}, {0, -900, 0, -150000, -4000, -8e7}, {0, 1000, 0, -120000, 3000, 7e7}};
+    m[1] = {{}, {0, -500, 0, -130000, -100, -2e7}, {0, 400, 0, -100000, 200, 1e7}};
+    AggiungiInviluppoLastra(c, m, 300, false, AggiungiSollecitazioneSezioneSLU);
+    ASSERT_EQ(c.ArrayCarSoll_Lastra_3274.size(), 2u);
+    EXPECT_TRUE(c.ArrayCarSoll_Lastra_SLD.empty());
+    const auto& top = c.ArrayCarSoll_Lastra_3274[0];
+    EXPECT_FLOAT_EQ(top.z, 300);
+    EXPECT_FLOAT_EQ(top.N1_Soll, 100000);
+    EXPECT_FLOAT_EQ(top.N2_Soll, 130000);
+    EXPECT_FLOAT_EQ(top.MomFlex_XX_Max, 1e7);
+    EXPECT_FLOAT_EQ(top.MomFlex, -2e7);
+    EXPECT_FLOAT_EQ(top.MomFlex_Y, 200);
+    EXPECT_FLOAT_EQ(top.Vsd_X_Max, 400);
+    EXPECT_FLOAT_EQ(top.Vsd, -500);
+    const auto& base = c.ArrayCarSoll_Lastra_3274[1];
+    EXPECT_FLOAT_EQ(base.MomFlex_Y, -4000);
+    TSollSezionePareteCA s;
+    ASSERT_TRUE(SezioneDaListaLastra(c.ArrayCarSoll_Lastra_3274, 0, s));
+    EXPECT_DOUBLE_EQ(s.z, 0);
+    EXPECT_DOUBLE_EQ(s.N1, 150000);
+    EXPECT_DOUBLE_EQ(s.N2, 120000);
+    EXPECT_DOUBLE_EQ(s.M, 8e7);
+    EXPECT_DOUBLE_EQ(s.MFuoriPiano, 4000);
+    EXPECT_DOUBLE_EQ(s.V, 1000);
+    EXPECT_FALSE(SezioneDaListaLastra(c.ArrayCarSoll_Lastra_SLD, 0, s));
+    // Under an assessment one pair per combination, both cases that one.
+    TCarichiLastra p;
+    AggiungiInviluppoLastra(p, m, 300, true, AggiungiSollecitazioneSezioneSLD);
+    ASSERT_EQ(p.ArrayCarSoll_Lastra_SLD.size(), 4u);
+    for (const auto& x : p.ArrayCarSoll_Lastra_SLD) {
+        EXPECT_EQ(x.N1_Soll, x.N2_Soll);
+        EXPECT_EQ(x.MomFlex, x.MomFlex_XX_Max);
+        EXPECT_EQ(x.Vsd, x.Vsd_X_Max);
+    }
+    // A force that is not a number reaches the section as such.
+    m[0][1][5] = std::nan("");
+    TCarichiLastra n;
+    AggiungiInviluppoLastra(n, m, 300, false, AggiungiSollecitazioneSezioneSLU);
+    ASSERT_TRUE(SezioneDaListaLastra(n.ArrayCarSoll_Lastra_3274, 0, s));
+    EXPECT_TRUE(std::isnan(s.M));
+}
+
+namespace {
+
+// The script's wall: 400 x 30 cm, C25/30, B450C, NTC 2018 CD"B", the
+// storey inside the critical height.
+TDatiImputLastra_M2 LastraAMano()
+{
+    TDatiImputLastra_M2 in;
+    TDatiPareteCA& d = in.Parete;
+    d.L = 400;
+    d.t = 30;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.0e6;
+    d.EpsUd = 0.0675;
+    d.Normativa = 6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.hs = 300;
+    d.QuotaCritica = 300;
+    in.NumBlocchiImpalcato = 1;
+    in.Bool_Zona_Sismica = true;
+    in.DatiGeometrici_Input.Spessore = 30;
+    in.DatiGeometrici_Input.LunghezzaBase = 400;
+    in.DatiGeometrici_Input.VettLung_Sezioni = {400};
+    in.CarSoll.resize(1);
+    // Top then bottom (solver signs: compression negative).
+    AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 300, -100000, 2e7, 0, 4000, -130000, -2e7, 0, -4000);
+    AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 0, -120000, 8e7, 0, 15000, -150000, -8e7, 0, -15000);
+    return in;
+}
+
+double AreaBarraRegolare(int fi) { return std::numbers::pi * (fi / 20.0) * (fi / 20.0); }
+
+} // namespace
+
+// Script part 2: lc 80 cm; 14 mm bars, 9 rows per end band at 10 cm (rho
+// 1.1545 % >= 1 %), 14 web rows at 17 cm (rho 0.5986 % >= 0.2 %); MRd
+// 84884342 (N 150000) and 81281072 (N 120000, factor 1.01601) at the base.
+// One row fewer in each end band: rho 1.0263 %, MRd 78356273 at N 120000,
+// factor 0.97945: bending fails.
+TEST(PareteRegolareProgetto, BordiEAnimaAMano)
+{
+    const auto in = LastraAMano();
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.Progetti.size(), 1u);
+    const auto& p = out.Progetti[0];
+    const auto& a = p.Vert;
+    EXPECT_FALSE(a.Uniforme);
+    EXPECT_DOUBLE_EQ(a.lc, 80);
+    EXPECT_EQ(a.Fi, 14);
+    EXPECT_DOUBLE_EQ(a.PassoBordo, 10);
+    EXPECT_DOUBLE_EQ(a.PassoCentro, 17);
+    const int bordo = static_cast<int>(a.Posizioni.size()) - a.BarreCentro;
+    EXPECT_EQ(a.BarreCentro, 14);
+    EXPECT_EQ(bordo, 18);
+    EXPECT_NEAR(p.RhoBordo, 0.011545, 1e-6);
+    EXPECT_NEAR(p.RhoCentro, 0.005986, 1e-6);
+    EXPECT_GE(p.RhoBordo, 0.01);
+    EXPECT_GE(p.RhoCentro, 0.002);
+    EXPECT_TRUE(p.MinimoRispettato);
+    ASSERT_EQ(out.Ver_FlexComp_Out[0].size(), 2u);
+    const auto& base = out.Ver_FlexComp_Out[0][0];
+    EXPECT_EQ(base.CodFlessione, 0);
+    EXPECT_NEAR(base.MRd, 81281071.9, 0.005 * 81281071.9);
+    EXPECT_NEAR(base.CoeffFlessione, 1.01601, 0.005);
+    EXPECT_TRUE(out.Verificata());
+    EXPECT_EQ(out.ArmVert.DiametroProgetto, 14);
+    EXPECT_FLOAT_EQ(out.ArmVert.Interax, static_cast<float>(a.PassoEffBordo));
+    EXPECT_FLOAT_EQ(out.ArmVert.Interax_BlocInt, static_cast<float>(a.PassoEffCentro));
+    EXPECT_TRUE(out.BoolZonaCritica);
+    EXPECT_FALSE(out.BDispUnifArm);
+
+    // One row fewer in each end band (the innermost): the same check fails.
+    std::vector<double> meno;
+    const int perBanda = bordo / 2;
+    for (int k = 0; k < static_cast<int>(a.Posizioni.size()); ++k)
+        if (k != perBanda - 1 && k != static_cast<int>(a.Posizioni.size()) - perBanda)
+            meno.push_back(a.Posizioni[static_cast<std::size_t>(k)]);
+    ASSERT_EQ(meno.size(), a.Posizioni.size() - 2);
+    TDatiPareteCA x = in.Parete;
+    x.FiVerticali = 14;
+    x.PassoVerticali = a.PassoEffBordo;
+    x.PosizioniVerticali = meno;
+    x.FiOrizzontali = static_cast<uint8_t>(p.FiOrizz);
+    x.PassoOrizzontali = p.PassoOrizz;
+    TSollSezionePareteCA s;
+    ASSERT_TRUE(SezioneDaListaLastra(in.CarSoll[0].ArrayCarSoll_Lastra_3274, 0, s));
+    const auto r = VerificaSezionePezzoPareteCA(x, s);
+    EXPECT_EQ(r.CodFlessione, CodPareteCAFlessione);
+    EXPECT_NEAR(r.MRd, 78356273.3, 0.005 * 78356273.3);
+    EXPECT_LT(r.CoeffFlessione, 1.0);
+    // Still above the least ratio: it is bending that fails.
+    EXPECT_GE(2 * (perBanda - 1) * AreaBarraRegolare(14) / (30 * 80), 0.01);
+}
+
+// Given bars: the check of every piece with them; a wall without bars
+// gives its code and fails, never NaN; more than 10 pieces stop the check.
+TEST(PareteRegolareProgetto, BarreDateEDatiErrati)
+{
+    auto in = LastraAMano();
+    in.ArmatureDate.ArmVert.DiametroProgetto = 14;
+    in.ArmatureDate.ArmVert.Interax = 10;
+    in.ArmatureDate.Arm_Orizz.DiametroProgetto = 10;
+    in.ArmatureDate.Arm_Orizz.Interax = 10;
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    VerificaParetiStrutturaliCA(in, out, true);
+    ASSERT_EQ(out.Ver_FlexComp_Out.size(), 1u);
+    EXPECT_TRUE(out.Verificata());
+    EXPECT_EQ(out.ArmVert.DiametroProgetto, 14);
+    for (const auto& r : out.Ver_FlexComp_Out[0])
+        EXPECT_TRUE(std::isfinite(r.MRd) && std::isfinite(r.CoeffFlessione));
+
+    in.ArmatureDate.ArmVert = {};
+    in.Parete.L = 0;
+    in.DatiGeometrici_Input.VettLung_Sezioni = {0};
+    VerificaParetiStrutturaliCA(in, out, false);
+    EXPECT_FALSE(out.Verificata());
+    EXPECT_EQ(out.Ver_FlexComp_Out[0][0].CodDati, CodPareteCAGeometriaNulla);
+    ProgettaVerificaSezioniPareteCA(in, out);
+    EXPECT_FALSE(out.Verificata());
+
+    in.NumBlocchiImpalcato = 11;
+    EXPECT_THROW(ProgettaVerificaSezioniPareteCA(in, out), vantor::ERangeError);
+    in.NumBlocchiImpalcato = 2; // one load record only
+    EXPECT_THROW(VerificaParetiStrutturaliCA(in, out, false), vantor::ERangeError);
+}
+
+// ---------------------------------------------------------------------------
+// The perimeter wall of line 7-8-9 of the walls-on-raft example (its windows
+// left out): the ground storey's two model walls as one regular wall.
+
+namespace {
+
+struct TEsempioRegolare : esempio_test::TEsempioCalcolato {
+    corlin::TPreparaDatiInviluppo Inviluppi;
+};
+
+TEsempioRegolare& EsempioRegolare()
+{
+    static std::unique_ptr<TEsempioRegolare> e;
+    if (e)
+        return *e;
+    e = std::make_unique<TEsempioRegolare>();
+    esempio_test::CalcolaModello(*e, "checks_pareti_regolari", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioPareti(m);
+        for (int s = 1; s <= 2; ++s)
+            for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+                auto w = m.Muri.getMuro(n, s);
+                if (w.Spessore != 25)
+                    continue;
+                w.NumFori = 0;
+                m.Muri.Sostituisci(s, n, w,
+                                   nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                                  nubrel::CodiceOperazione::ModificatoUno),
+                                   false);
+            }
+    });
+    if (e->Riuscito) {
+        corlin::TVetDatiInviluppo def;
+        e->Modello.DatiGenModello.getDatiInviluppi(def);
+        e->Inviluppi.inizializza(def, &e->Calcolo);
+    }
+    return *e;
+}
+
+} // namespace
+
+// The sum of the two walls' sections under the dead load equals the hand
+// sum of their own cuts: N and V add up, M2 = M2A + M2B - dA NA - dB NB with
+// d = -250 and +250 cm (the walls 500 cm long, end to end). The regular
+// check of the wall then reads those summed forces: before, it read the
+// first wall's alone over the whole 1000 cm length.
+TEST(PareteRegolareGruppo, DueParetiDelModello)
+{
+    auto& e = EsempioRegolare();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    std::vector<int> num;
+    for (int n = 1; n <= m.Muri.numElementi(1); ++n)
+        if (m.Muri.getMuro(n, 1).Spessore == 25)
+            num.push_back(n);
+    ASSERT_EQ(num.size(), 2u);
+    // Along line 7-8-9: the wall from 7 first.
+    if (m.Muri.getMuro(num[0], 1).Filo1 != 7)
+        std::swap(num[0], num[1]);
+    const int gA = m.Muri.getMuro(num[0], 1).IndiceSef[0], gB = m.Muri.getMuro(num[1], 1).IndiceSef[0];
+    ASSERT_GT(gA, 0);
+    ASSERT_GT(gB, 0);
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    const int posG = m.DatiGenModello.getPosAzione(1);
+    ASSERT_GT(posG, 0);
+    const auto a = soll.SollecitazioniCondizione(gA, posG, corlin::TV_SLV);
+    const auto b = soll.SollecitazioniCondizione(gB, posG, corlin::TV_SLV);
+    const auto g = soll.SollecitazioniGruppoCondizione({gA, gB}, posG, corlin::TV_SLV);
+    for (std::size_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const double N = a[s][3] + b[s][3], V = a[s][1] + b[s][1];
+        const double M = a[s][5] + b[s][5] - (-250.0) * a[s][3] - 250.0 * b[s][3];
+        ASSERT_LT(N, -1000.0); // the walls' weight at least
+        EXPECT_NEAR(g[s][3], N, 1e-6 * std::fabs(N));
+        EXPECT_NEAR(g[s][1], V, 1e-6 * std::fabs(N));
+        EXPECT_NEAR(g[s][5], M, 1e-6 * std::fabs(N) * 500);
+    }
+
+    // The regular check of the wall made of both.
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Spess = 25;
+    p.H = 300;
+    p.HTot = 600;
+    p.Luce = 1000;
+    p.Pi = {0, 900, 0};
+    p.Pf = {1000, 900, 0};
+    p.Elem.SettaLen(2);
+    p.Elem.Id[1] = {m.Muri.getIdGlobale(1, num[0]), 1, num[0]};
+    p.Elem.Id[2] = {m.Muri.getIdGlobale(1, num[1]), 1, num[1]};
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    std::vector<TRisultatoSezionePareteCA> sez;
+    const bool ok = VerificaPareteCA(c, p, corlin::TV_SLV, nullptr, &sez);
+    EXPECT_EQ(p.EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+    EXPECT_EQ(p.NumPezzi, 1);
+    EXPECT_FLOAT_EQ(p.Luci_M2.Get<float>(0), 1000.0f);
+    ASSERT_EQ(sez.size(), 2u);
+    TMatriceSollMaschio env, primo;
+    soll.SollecitazioniGruppo({gA, gB}, corlin::TV_SLV, false, env);
+    soll.Sollecitazioni(gA, corlin::TV_SLV, false, false, primo);
+    TSollSezionePareteCA sg, s1;
+    ASSERT_TRUE(SollecitazioniSezionePareteCA(env[0], 0, sg));
+    ASSERT_TRUE(SollecitazioniSezionePareteCA(primo[0], 0, s1));
+    const double f = m.DatiGenModello.StrutturaDatiGenerali.Piani[1].IncrementoAzioni;
+    const double k = f > 1 ? f : 1.0;
+    const double tol = 1e-4 * std::fabs(sg.N1) * k;
+    EXPECT_TRUE(std::fabs(sez[0].NEd - k * sg.N1) < tol || std::fabs(sez[0].NEd - k * sg.N2) < tol)
+        << sez[0].NEd << " " << sg.N1 << " " << sg.N2;
+    EXPECT_GT(std::fabs(sg.N1), 1.5 * std::fabs(s1.N1));
+    std::printf("base N: first wall alone %.1f, both walls %.1f daN\n", s1.N1, sg.N1);
+    for (const auto& r : sez)
+        EXPECT_TRUE(std::isfinite(r.MRd) && std::isfinite(r.CoeffFlessione) && std::isfinite(r.CoeffTaglio));
+    // A model wall of the list missing from the solver's model refuses the wall.
+    checkdata::TParete q = p;
+    q.Elem.Id[2] = {0, 1, 999};
+    EXPECT_ANY_THROW(VerificaPareteCA(c, q, corlin::TV_SLV));
+}
+
+namespace {
+
+// The same forces for every wall and check kind.
+class TSollecitazioniFisseRegolari : public ISollecitazioniMaschi {
+public:
+    int Gruppi = 0;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override
+    {
+        const std::vector<double> r1 = {0, 3000, 0, -40000, 100, -1e6, 0};
+        const std::vector<double> r2 = {0, -3000, 0, -30000, -100, 1e6, 0};
+        m.assign(2, {std::vector<double>(7, 0.0), r1, r2});
+    }
+    void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
+                              TMatriceSollMaschio& m) override
+    {
+        ++Gruppi;
+        Sollecitazioni(maschi.front(), tipo, valutazione, false, m);
+    }
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+};
+
+} // namespace
+
+// The dispatcher: a wall of the newer kind is checked as such whatever its
+// shape byte holds (its instability part reset: not run, no error,
+// passed); a regular wall gets its designed bars in its block and head; a
+// regular wall of two model walls reads the summed forces.
+TEST(PareteRegolareGruppo, SmistamentoPerTipo)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(200, 0);
+    m.AggiungiFiloFisso(400, 0);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+    });
+    const int n1 = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n2 = m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    m.Muri.setIndiceSef(n1, 1, 3);
+    m.Muri.setIndiceSef(n2, 1, 4);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    TSollecitazioniFisseRegolari soll;
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    auto parete = [&](bool nuova, bool generica) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->Piano = 1;
+        p->Luce = 200;
+        p->Spess = 20;
+        p->H = 300;
+        p->Pf = {200, 0, 0};
+        p->NewVer = nuova;
+        p->FormaGenerica = generica;
+        p->Elem.SettaLen(1);
+        p->Elem.Id[1] = {m.Muri.getIdGlobale(1, n1), 1, n1};
+        return p;
+    };
+    auto p = parete(true, true);
+    p->New_Slu.Eseguita_Inst = true;
+    VerificaPareteCA(c, *p, corlin::TV_SLV);
+    EXPECT_TRUE(p->New_Slu.Eseguita);
+    EXPECT_FALSE(p->Ge_slu.GetBoolean(checkdata::TPareteGen::Eseguita));
+    EXPECT_FALSE(p->New_Slu.Eseguita_Inst);
+    const checkdata::TPareteNew_DatiVer_Inst inst = p->New_Slu.DatiVer_Inst;
+    EXPECT_EQ(inst.CodeError, 0);
+    EXPECT_TRUE(inst.EsitoOut);
+    EXPECT_FALSE(p->New_Slu.DatiVer.DOP.empty());
+    // The damage envelope fills the damage block only.
+    auto d = parete(true, false);
+    VerificaPareteCA(c, *d, corlin::TV_SLD);
+    EXPECT_TRUE(d->New_Sld.Eseguita);
+    EXPECT_FALSE(d->New_Slu.Eseguita);
+
+    auto r = parete(false, false);
+    const bool ok = VerificaPareteCA(c, *r, corlin::TV_SLV);
+    EXPECT_EQ(r->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
+    EXPECT_FALSE(r->New_Slu.Eseguita);
+    const uint8_t* e = r->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    EXPECT_EQ(e[PezzoPareteCA::Esito], ok ? 1 : 0);
+    EXPECT_GE(r->Arm_Vert.DiametroProgetto, 10);
+    EXPECT_GT(r->Arm_Vert.Interax, 0.0f);
+    EXPECT_GE(r->Arm_Orizz.DiametroProgetto, 8);
+    EXPECT_EQ(e[PezzoPareteCA::Sezione0 + PezzoPareteCA::Fi], r->Arm_Vert.DiametroProgetto);
+    EXPECT_EQ(soll.Gruppi, 0);
+
+    auto g = parete(false, false);
+    g->Luce = 400;
+    g->Pf = {400, 0, 0};
+    g->Elem.SettaLen(2);
+    g->Elem.Id[1] = {m.Muri.getIdGlobale(1, n1), 1, n1};
+    g->Elem.Id[2] = {m.Muri.getIdGlobale(1, n2), 1, n2};
+    VerificaPareteCA(c, *g, corlin::TV_SLV);
+    EXPECT_GT(soll.Gruppi, 0);
+    EXPECT_FLOAT_EQ(g->Luci_M2.Get<float>(0), 400.0f);
+    float M;
+    std::memcpy(&M, g->Re_Slu.data() + checkdata::TPareteReg::OffSez(1) + PezzoPareteCA::Sezione0 +
+                        PezzoPareteCA::MEd,
+                4);
+    EXPECT_FLOAT_EQ(M, 1e6f);
+}
