@@ -121,6 +121,20 @@ struct TFerriSolaioEsistente {
     double fA = 0, fB = 0;
 };
 
+// Connected concrete topping cast over an existing floor: its thickness
+// (mm) and mesh (bars per metre of width, diameter mm); the connectors:
+// spacing along the floor (cm), slip modulus of one connector (daN/cm),
+// headed stud diameter and height (mm), resistance on the steel side (daN);
+// the topping's concrete (fck, fcd, fctk, Ecm, daN/cm², γc) and mesh steel
+// (fyd, Es, daN/cm²).
+struct TSolettaCollaborante {
+    double Spessore = 0, BarrePerMetro = 0;
+    int FiRete = 0;
+    double PassoConnettori = 0, RigidezzaConnettore = 0;
+    double FiConnettore = 0, HConnettore = 0, PrdAcciaio = 0;
+    double fck = 0, fcd = 0, fctk = 0, Ecm = 0, GammaC = 1.5, fyd = 0, Es = 2100000;
+};
+
 // Strengthening of an existing floor: kind 20 bonded FRP, 21 bonded steel
 // plate, 22 connected concrete topping. Widths and thicknesses in mm, the
 // distances of the layer's ends from the support faces in cm.
@@ -128,7 +142,24 @@ struct TRinforzoSolaioEsistente {
     uint8_t Tipo = 0;
     double Larghezza = 0, NumStrati = 1, Spessore = 0;
     double DistInizio = 0, DistFine = 0;
+    TSolettaCollaborante Soletta; // kind 22
 };
+
+// The floor's rib module (rib bo x h under a topping s over the module
+// bo + bi, cm) with a layer bl x tl (cm) connected on top by connectors of
+// spacing `passo` (cm) and slip modulus K (daN/cm), over a span L (cm), by
+// the γ method of a deformable connection (EN 1995-1-1 Annex B):
+// γ = 1 / (1 + π² E (J∞ - J0) s / (a² K L²)), Ieff = J0 + γ (J∞ - J0), where
+// J0 = ISol + n IRinf is the unconnected pair and J∞ the fully connected
+// section (n = Erinf / Esol, the floor's units). CoeffScorr turns V into
+// the connection's shear flow: (J∞ - J0) γ / (a Ieff). Without connection
+// (K or passo not positive) γ is 0.
+struct TSezioneCompostaSolaio {
+    double a = 0, ISol = 0, IRinf = 0, n = 0, J0 = 0, Jinf = 0, gamma = 0, Ieff = 0;
+    double Aeff = 0, Asol = 0, Arinf = 0, CoeffScorr = 0;
+};
+TSezioneCompostaSolaio CalcolaSezioneEfficaceLegnoCls(double L, double h, double s, double bi, double bo, double bl,
+                                                      double tl, double Esol, double Erinf, double passo, double K);
 
 // Material of a bonded layer: modulus (GPa), characteristic strain limit
 // (per mille), environmental factor, partial factor; for steel plates the
