@@ -348,3 +348,36 @@ TEST(SolaiTravettiSoletta, StrisciaEsistenteConSolettaCollaborante)
     EXPECT_EQ(CodiceVoceSolaio(VoceVerSolaio(r[1], 2), CVS_SluScorrSolC), 23);
     EXPECT_EQ(EsitoStrisciaSolaio(r, TSleAbilitateSolaio{}, false), 3);
 }
+
+// An existing floor's rib shear: the bands are those its bars mark, so a rib
+// that fails keeps its kind and code 4 (it used to be widened into a band
+// that the floor does not have, and passed); a new floor of the same section
+// widens it. 20+4 rib, 400 cm, Q 1000 daN/m²: support shear 2190 daN against
+// the rib's 931 daN; the new floor's semi-solid band resists 3236 daN.
+TEST(SolaiTravettiSoletta, TaglioSolaioEsistenteSenzaFasce)
+{
+    auto s = StrisciaSemplice(1, 400, 200, 0, 0);
+    for (int i = 1; i <= 2; ++i)
+        s.c.Solaio.Appoggi[i].QSx = s.c.Solaio.Appoggi[i].QDx = 1000;
+    s.v.Solaio = s.c.Solaio;
+    s.v.ControlloLuce = false;
+    s.v.SolaioEsistente = true;
+    s.v.FerriEsistenti.nB = 2;
+    s.v.FerriEsistenti.dB = 10;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(s.c);
+    ASSERT_NEAR(c.Inviluppo[TSlu][1][1].Max.V, (1.3 * 300 + 1.5 * 200 + 1.5 * 1000) * 50e-4 * 200, 0.01);
+    TdatiParziali parz;
+    auto r = VerificaSolaiTraveContinua(c, s.v, &parz);
+    EXPECT_EQ(parz[1][1].tipoSez, 1);
+    EXPECT_EQ(parz[1][1].CodeErrorTaglio, 4);
+    EXPECT_LT(parz[1][1].ControlloTaglio, 2190.0f);
+    EXPECT_EQ(r[1].CodeErrorSluTaglio, 4);
+    // The same section designed as a new floor takes a band.
+    s.v.SolaioEsistente = false;
+    TCalcSolaioTraveCont c2;
+    c2.CalcoloSolaiTraveContinua(s.c);
+    VerificaSolaiTraveContinua(c2, s.v, &parz);
+    EXPECT_GE(parz[1][1].tipoSez, 2);
+    EXPECT_EQ(parz[1][1].CodeErrorTaglio, 0);
+}
