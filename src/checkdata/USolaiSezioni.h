@@ -64,6 +64,16 @@ struct TTensioniSezioneSolaio {
 TTensioniSezioneSolaio TensioniSezioneFessurataSolaio(const TGeometriaSezioneSolaio& g,
                                                       const std::vector<TBarraSolaio>& barre, double n, double M);
 
+// The same under an axial force N (daN, tension positive) with M about
+// mid-height: the neutral axis from Nc Q(x) = |M| S(x) (S the first moment
+// of the cracked transformed section about the neutral axis, Q its moment
+// about mid-height), which may fall outside the section; N = 0 is the pure
+// bending above. σc is the largest concrete compression, σs the largest bar
+// tension (0 when every bar is compressed); Icr holds Q(x).
+TTensioniSezioneSolaio TensioniSezioneFessurataSolaioNM(const TGeometriaSezioneSolaio& g,
+                                                        const std::vector<TBarraSolaio>& barre, double n, double N,
+                                                        double M);
+
 // Crack width (mm) of the cracked section under M, by NTC 2018 C4.1.2.2.4
 // (EN 1992-1-1 7.3.4): sr,max = 3.4 c + 0.8 x 0.5 x 0.425 φ / ρeff,
 // εsm - εcm = max((σs - kt fctm / ρeff (1 + αe ρeff)) / Es, 0.6 σs / Es),

@@ -381,23 +381,25 @@ void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerif
                     if (b.CsFess < 1)
                         b.CodFess = static_cast<uint8_t>(35 + k);
                 }
-                // Stresses of the cracked section (n = 15) at both moment extremes:
-                // the least ratio governs, and between equal ratios (no limits
-                // given, or both far from them) the larger steel stress.
-                bool primo = true;
-                for (const auto* r : {&e.Min, &e.Max}) {
-                    const auto t = TensioniSezioneFessurataSolaio(g, barre, 15, r->M);
+                // Stresses of the cracked section (n = 15) under every (N, M)
+                // triple of the combination's envelope: the least ratio
+                // governs, and between equal ratios (no limits given, or both
+                // far from them) the larger steel stress.
+                const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
+                for (int t3 = 0; t3 < terne.Num; ++t3) {
+                    const double N = -terne.Terne[static_cast<std::size_t>(t3)][0];
+                    const double M = -terne.Terne[static_cast<std::size_t>(t3)][1];
+                    const auto t = TensioniSezioneFessurataSolaioNM(g, barre, 15, N, M);
                     double cs = 10000;
                     if (d.TensLimCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, d.TensLimCls[k] / t.SigmaC);
                     if (d.TensLimAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, d.TensLimAcc[k] / t.SigmaS);
-                    if (primo || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
+                    if (t3 == 0 || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
                         b.CsTens = static_cast<float>(cs);
                         b.SigmaC = static_cast<float>(t.SigmaC);
                         b.SigmaS = static_cast<float>(t.SigmaS);
-                        b.N = static_cast<float>(r->N);
-                        b.M = static_cast<float>(r->M);
+                        b.N = static_cast<float>(N);
+                        b.M = static_cast<float>(M);
                     }
-                    primo = false;
                 }
                 if (ten[k] && b.CsTens < 1)
                     b.CodTens = static_cast<uint8_t>(32 + k);

@@ -2,7 +2,9 @@
 // penetration into supports as deep as the floor, the anchorage bars) and
 // existing floors with a connected concrete topping (composite section by
 // the gamma method, the split of the forces, the topping and its
-// connectors). Hand values: riferimenti/travetti_soletta.py.
+// connectors), an existing rib's shear without bands, and the cracked
+// section's service stresses under an axial force. Hand values:
+// riferimenti/travetti_soletta.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -380,4 +382,29 @@ TEST(SolaiTravettiSoletta, TaglioSolaioEsistenteSenzaFasce)
     VerificaSolaiTraveContinua(c2, s.v, &parz);
     EXPECT_GE(parz[1][1].tipoSez, 2);
     EXPECT_EQ(parz[1][1].CodeErrorTaglio, 0);
+}
+
+// Service stresses of the cracked 20+4 rib (2 Ø10 bottom, 1 Ø10 top,
+// n = 15) under an axial force with the sagging moment 60000 daN*cm (hand
+// values of the script, by the moment of the stresses about the force's
+// line): compression lowers the steel stress, tension raises it; without N
+// the pure-bending routine.
+TEST(SolaiTravettiSoletta, TensioniConSforzoNormaleAMano)
+{
+    const TGeometriaSezioneSolaio g{25, 5, 5, 4, 20, 2};
+    const double A = M_PI * 0.25;
+    const std::vector<TBarraSolaio> barre = {{21.5, A, 10}, {21.5, A, 10}, {2.5, A, 10}};
+    struct Caso {
+        double N, x, sc, ss;
+    };
+    for (const Caso k : {Caso{-2000, 5.5326, 29.290, 1267.983}, Caso{1000, 3.4228, 28.017, 2219.517}}) {
+        const auto t = TensioniSezioneFessurataSolaioNM(g, barre, 15, k.N, 60000);
+        EXPECT_NEAR(t.x, k.x, 2e-4) << k.N;
+        EXPECT_NEAR(t.SigmaC, k.sc, 2e-3) << k.N;
+        EXPECT_NEAR(t.SigmaS, k.ss, 0.02) << k.N;
+    }
+    const auto t0 = TensioniSezioneFessurataSolaioNM(g, barre, 15, 0, 60000);
+    const auto b0 = TensioniSezioneFessurataSolaio(g, barre, 15, 60000);
+    EXPECT_EQ(t0.SigmaS, b0.SigmaS);
+    EXPECT_EQ(t0.x, b0.x);
 }

@@ -89,3 +89,54 @@ dd, hh = 12.0, 60.0
 alfa = 1.0 if hh / dd > 4 else 0.2 * (hh / dd + 1)
 P = 0.29 * alfa * dd ** 2 * math.sqrt(250 * MPA * 314000 * MPA) / 1.25 / 10
 print(f"stud d {dd} h {hh}: PRd,c = {P:.3f} daN")
+
+# --- Cracked section under an axial force and a moment (the stress check of
+# the strip's (N, M) pairs, NTC 2018 §4.1.2.2.5): concrete without tension,
+# bars with n = 15, plane sections. An independent form: the stresses have no
+# moment about the line of action of the force, which lies at
+# zN = H/2 - M / Nc from the compressed edge (Nc compression positive);
+# solved for x by bisection with the concrete integrated in thin slices.
+# 20+4 rib module (B 50, bo 10, flange 4, rib 20), 2 Ø10 at 21.5 cm and
+# 1 Ø10 at 2.5 cm from the top, sagging M 60000 daN*cm.
+Bm, bom, sm, Hm = 50.0, 10.0, 4.0, 24.0
+nn = 15.0
+Ab = math.pi * 0.25
+barsNM = [(21.5, 2 * Ab), (2.5, Ab)]
+def width(z):
+    return Bm if z < sm else bom
+def stress_moment(x, zN, slices=20000):
+    tot = 0.0
+    top = min(max(x, 0.0), Hm)
+    dz = top / slices if top > 0 else 0
+    for i in range(slices):
+        z = (i + 0.5) * dz
+        tot += (x - z) * (z - zN) * width(z) * dz
+    for (z, A) in barsNM:
+        tot += nn * A * (x - z) * (z - zN)
+    return tot
+def first_moment(x, slices=20000):
+    tot = 0.0
+    top = min(max(x, 0.0), Hm)
+    dz = top / slices if top > 0 else 0
+    for i in range(slices):
+        z = (i + 0.5) * dz
+        tot += (x - z) * width(z) * dz
+    for (z, A) in barsNM:
+        tot += nn * A * (x - z)
+    return tot
+for (N, M) in ((-2000.0, 60000.0), (1000.0, 60000.0)):
+    Nc = -N
+    zN = Hm / 2 - M / Nc
+    # bracket the root between the flange and the bottom bars
+    lo, hi = 0.5, 21.0
+    flo = stress_moment(lo, zN)
+    for _ in range(60):
+        mid = 0.5 * (lo + hi)
+        fm = stress_moment(mid, zN)
+        if (fm > 0) == (flo > 0):
+            lo, flo = mid, fm
+        else:
+            hi = mid
+    x = 0.5 * (lo + hi)
+    k = Nc / first_moment(x)
+    print(f"N {N} M {M}: x = {x:.4f}  sigc = {k * x:.3f}  sigs = {nn * k * (21.5 - x):.3f} daN/cm2")
