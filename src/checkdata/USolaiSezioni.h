@@ -152,7 +152,6 @@ struct TRinforzoSolaioEsistente {
     uint8_t Tipo = 0;
     double Larghezza = 0, NumStrati = 1, Spessore = 0;
     double DistInizio = 0, DistFine = 0;
-    TSolettaCollaborante Soletta; // kind 22
 };
 
 // The floor's rib module (rib bo x h under a topping s over the module

@@ -593,7 +593,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     // section of each member (its own span in γ) splits the section's
     // forces between the floor and the topping; the floor is checked with
     // its share, the topping as a slab of the module's width with its mesh.
-    const auto& sol22 = d.Rinforzo.Soletta;
+    const auto& sol22 = d.Soletta;
     const bool soletta = d.SolaioEsistente && d.Rinforzo.Tipo == 22 && sol22.Spessore > 0;
     std::vector<TSezioneCompostaSolaio> composta(static_cast<std::size_t>(na + 1));
     const double tSol = sol22.Spessore / 10.0; // cm

@@ -60,6 +60,7 @@ struct TDatiVerificaSolaio {
     bool SolaioEsistente = false;
     TFerriSolaioEsistente FerriEsistenti;
     TRinforzoSolaioEsistente Rinforzo;
+    TSolettaCollaborante Soletta; // the connected topping of strengthening kind 22
     TMaterialeRinforzoSolaio MaterRinforzo;
 };
 

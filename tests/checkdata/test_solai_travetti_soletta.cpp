@@ -299,7 +299,7 @@ TEST(SolaiTravettiSoletta, StrisciaEsistenteConSolettaCollaborante)
     s.v.FerriEsistenti.dB = 10;
     auto& R = s.v.Rinforzo;
     R.Tipo = 22;
-    auto& t = R.Soletta;
+    auto& t = s.v.Soletta;
     t.Spessore = 50;
     t.BarrePerMetro = 5;
     t.FiRete = 8;
