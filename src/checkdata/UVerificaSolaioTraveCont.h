@@ -133,8 +133,8 @@ struct TDatiVerSolaioSlu {
     TDatiResistentiSolaio resistenze;
     float Aflsup = 0, Aflinf = 0;  // cm²
     float AfRinf = 0, Ffdd = 0, Epsfdd = 0; // strengthening of an existing floor
-    // Connected topping (as in TDatiParzialiSezione).
-    TDatiResistentiSolaio resistenzeSolC;
+    // Connected topping (as in TDatiParzialiSezione); all zero without one.
+    TDatiResistentiSolaio resistenzeSolC{0, 0, 0, 0, 0, 0};
     float TmaxSolC = 0, ControlloTaglioSolC = 0, CsTaglioSolC = 0, TScorrC = 0, PrdCls = 0, PrdC = 0, CsScorrC = 0;
     uint8_t EsitoScorrC = 0;
 };
