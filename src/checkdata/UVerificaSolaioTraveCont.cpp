@@ -344,9 +344,16 @@ struct VerSolSezione {
 
 namespace {
 
-void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
-                              const TGeometriaSezioneSolaio& g, TdatiParziali& parz,
-                              const std::function<std::vector<TBarraSolaio>(int, int)>& barreSezione, bool travetti)
+using VerSolBarre = std::function<std::vector<TBarraSolaio>(int, int)>;
+
+// Crack widths of every section under the rare, frequent and
+// quasi-permanent envelopes (the moment extremes, N = 0): the wider crack,
+// the smaller ratio limit / width and the side of the wider crack; codes
+// 35, 36, 37 where a switched-on check fails. The middle of prestressed
+// joists belongs to the joists.
+void VerificaFessurazione(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                          const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                          bool travetti)
 {
     const auto& cls = d.MaterCls;
     const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
@@ -355,36 +362,62 @@ void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerif
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
     const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
     const std::array<bool, 3> fes = {d.EsegFesR, d.EsegFesF, d.EsegFesQ};
-    const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
     const std::array<double, 3> wlim = {d.wKlim_rare, d.wKlim_freq, d.wKlim_qperm};
     const int na = calc.NumAste();
     for (std::size_t k = 0; k < 3; ++k)
         for (int m = 1; m <= na; ++m)
             for (int j = 1; j <= 9; ++j) {
                 if (travetti && j >= 4 && j <= 6)
-                    continue; // the middle of prestressed joists belongs to the joists
+                    continue;
                 auto& b = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle[k];
-                b = TDatiSleSezioneSolaio{};
-                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                b.CodFess = 0;
+                b.wk = 0;
+                b.CsFess = 10000;
+                b.LatoFess = 0;
+                if (!fes[k])
+                    continue;
                 const auto barre = barreSezione(m, j);
                 if (barre.empty())
                     continue;
-                // Cracks, long-term loads for the frequent and quasi-permanent combinations.
-                if (fes[k]) {
-                    const double kt = k == 0 ? 0.6 : 0.4;
-                    const auto fmin = AperturaFessureSezioneSolaio(g, barre, e.Min.M, fctm, Ecm, Es, kt);
-                    const auto fmax = AperturaFessureSezioneSolaio(g, barre, e.Max.M, fctm, Ecm, Es, kt);
-                    auto rapporto = [&](double wk) { return wk > 0 && wlim[k] > 0 ? wlim[k] / wk : 10000.0; };
-                    b.wk = std::max(fmin.wk, fmax.wk);
-                    b.CsFess = static_cast<float>(std::min(rapporto(fmin.wk), rapporto(fmax.wk)));
-                    b.LatoFess = fmax.wk >= fmin.wk ? 2 : 1;
-                    if (b.CsFess < 1)
-                        b.CodFess = static_cast<uint8_t>(35 + k);
-                }
-                // Stresses of the cracked section (n = 15) under every (N, M)
-                // triple of the combination's envelope: the least ratio
-                // governs, and between equal ratios (no limits given, or both
-                // far from them) the larger steel stress.
+                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                // Long-term loads for the frequent and quasi-permanent combinations.
+                const double kt = k == 0 ? 0.6 : 0.4;
+                const auto fmin = AperturaFessureSezioneSolaio(g, barre, e.Min.M, fctm, Ecm, Es, kt);
+                const auto fmax = AperturaFessureSezioneSolaio(g, barre, e.Max.M, fctm, Ecm, Es, kt);
+                auto rapporto = [&](double wk) { return wk > 0 && wlim[k] > 0 ? wlim[k] / wk : 10000.0; };
+                b.wk = std::max(fmin.wk, fmax.wk);
+                b.CsFess = static_cast<float>(std::min(rapporto(fmin.wk), rapporto(fmax.wk)));
+                b.LatoFess = fmax.wk >= fmin.wk ? 2 : 1;
+                if (b.CsFess < 1)
+                    b.CodFess = static_cast<uint8_t>(35 + k);
+            }
+}
+
+// Service stresses of every section: the cracked section (n = 15) under
+// every (N, M) triple of the combination's envelope; the least ratio
+// governs, and between equal ratios (no limits given, or both far from
+// them) the larger steel stress. Codes 32, 33, 34 where a switched-on check
+// fails; the values are stored either way.
+void VerificaTensioniEsercizio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                               const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                               bool travetti)
+{
+    const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
+    const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
+    const int na = calc.NumAste();
+    for (std::size_t k = 0; k < 3; ++k)
+        for (int m = 1; m <= na; ++m)
+            for (int j = 1; j <= 9; ++j) {
+                if (travetti && j >= 4 && j <= 6)
+                    continue;
+                auto& b = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle[k];
+                b.CodTens = 0;
+                b.SigmaC = b.SigmaS = b.N = b.M = 0;
+                b.CsTens = 10000;
+                const auto barre = barreSezione(m, j);
+                if (barre.empty())
+                    continue;
+                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
                 const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
                 for (int t3 = 0; t3 < terne.Num; ++t3) {
                     const double N = -terne.Terne[static_cast<std::size_t>(t3)][0];
@@ -404,6 +437,14 @@ void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerif
                 if (ten[k] && b.CsTens < 1)
                     b.CodTens = static_cast<uint8_t>(32 + k);
             }
+}
+
+void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                              const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                              bool travetti)
+{
+    VerificaFessurazione(calc, d, g, parz, barreSezione, travetti);
+    VerificaTensioniEsercizio(calc, d, g, parz, barreSezione, travetti);
 }
 
 } // namespace
