@@ -799,11 +799,26 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 // of an existing floor are checked with the given bars instead.
                 const bool incollatoEs = d.SolaioEsistente && (d.Rinforzo.Tipo == 20 || d.Rinforzo.Tipo == 21);
                 bool momentoTravettiFallito = false;
-                if (travetti && j >= 4 && j <= 6 && !incollatoEs) {
+                const bool medioTravetti = travetti && j >= 4 && j <= 6 && !incollatoEs;
+                // The joists' declared moment is a sagging one: a hogging
+                // moment in the middle of a span (a short span between long
+                // ones) is carried by top bars, designed or given as at the
+                // ends, besides the joists' check of the sagging moments.
+                bool negativoMedio = false;
+                TDatiResistentiSolaio risTravetti;
+                if (medioTravetti) {
                     const auto q = quoteSezione(m, j);
-                    const auto terne = CombinazioniSezioneNM(q.N1, q.M1, q.N2, q.M2, q.V);
+                    auto terne = CombinazioniSezioneNM(q.N1, q.M1, q.N2, q.M2, q.V);
+                    for (int t = 0; t < terne.Num; ++t)
+                        if (terne.Terne[static_cast<std::size_t>(t)][1] > 0) { // hogging (negated)
+                            negativoMedio = true;
+                            terne.Terne[static_cast<std::size_t>(t)][1] = 0;
+                        }
+                    momentoTravettiFallito = !VerificaMomentoTravettiPrecompressi(terne, cap, risTravetti);
+                }
+                if (medioTravetti && !negativoMedio) {
                     st.nInf = st.nSup = st.nInf2 = st.nSup2 = 0;
-                    momentoTravettiFallito = !VerificaMomentoTravettiPrecompressi(terne, cap, st.ris);
+                    st.ris = risTravetti;
                     st.verificata = true; // nothing to redesign: the joists are the producer's
                 } else if (d.SolaioEsistente) {
                     VerificaSezioneSolaioEsistente(m, j, w, st);
@@ -826,6 +841,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                         diamA = diamB;
                     }
                 }
+                if (medioTravetti && negativoMedio && risTravetti.Cs < st.ris.Cs)
+                    st.ris = risTravetti;
                 if (diamA > d.ffiMax && !d.SolaioEsistente)
                     w.codeErrorPressoTensoFle = 9;
                 else if (!st.verificata && (pass == 2 || !sb || d.SolaioEsistente))

@@ -408,3 +408,32 @@ TEST(SolaiTravettiSoletta, TensioniConSforzoNormaleAMano)
     EXPECT_EQ(t0.SigmaS, b0.SigmaS);
     EXPECT_EQ(t0.x, b0.x);
 }
+
+// A short span between two long ones (500, 150, 500 cm) of a joist floor:
+// its middle sections take hogging moments under the pattern loads, which
+// top bars carry (the joists' declared moment is a sagging one); the long
+// spans' middle keeps no bars.
+TEST(SolaiTravettiSoletta, TravettiMomentoNegativoInCampataCorta)
+{
+    auto s = StrisciaSemplice(12, 500, 250, 0, 0);
+    auto& sol = s.c.Solaio;
+    sol.NumAppoggi = 4;
+    const float x[] = {0, 500, 650, 1150};
+    for (int i = 1; i <= 4; ++i) {
+        sol.Appoggi[i] = sol.Appoggi[1];
+        sol.Appoggi[i].X = x[i - 1];
+    }
+    s.v.Solaio = sol;
+    s.v.ControlloLuce = false;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(s.c);
+    ASSERT_LT(c.Inviluppo[TSlu][2][5].Min.M, -1000.0);
+    TdatiParziali parz;
+    VerificaSolaiTraveContinua(c, s.v, &parz);
+    const auto& w = parz[2][5];
+    EXPECT_GT(w.nf1_es + w.nf2_es, 0);
+    EXPECT_EQ(w.codeErrorPressoTensoFle, 0);
+    const auto& w1 = parz[1][5];
+    EXPECT_EQ(w1.nf1_in + w1.nf2_in + w1.nf1_es + w1.nf2_es, 0);
+    EXPECT_NEAR(w1.resistenze.MRd, 150000, 1e-3);
+}
