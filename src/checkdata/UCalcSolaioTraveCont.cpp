@@ -217,6 +217,43 @@ void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTral
     }
 }
 
+void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTralicciato& tral,
+                              const TTipoSolaioCAP& cap, float& bo, float& bi, float& s, float& h)
+{
+    GeometriaNervaturaSolaio(dati, tral, bo, bi, s, h);
+    if (dati.Tipo == 12 && cap.Definito()) {
+        bo = cap.DueTravetti ? 2 * cap.BTrav : cap.BTrav;
+        bi = cap.Lap;
+        s = cap.Hs;
+        h = cap.Hp;
+    }
+}
+
+void PreparaDatiSolaioCAP(const TTipoSolaioCAP& t, TSolCAPDati& r)
+{
+    r = TSolCAPDati{};
+    r.Nome = t.Nome;
+    r.Lap = t.Lap;
+    r.Lup = t.Lup;
+    r.Hp = t.Hp;
+    r.NumTrav = t.DueTravetti ? 2 : 1;
+    r.HTrav = t.HTrav;
+    r.BTrav = t.BTrav;
+    r.Hs = t.Hs;
+    r.Taob = t.Taob;
+    r.PerimContattoPerMetro = t.PerimContattoPerMetro;
+    r.FiFeAggMin = 10;
+    r.FiFeAggMax = 20;
+    r.Cop = 1.5f;
+    r.PesoProprio = t.PesoProprio;
+    r.MomServPerMetro = t.MomServPerMetro * 100; // daN*m/m to daN*cm/m
+    r.TaglServPerMetro = t.TaglServPerMetro;
+    r.Int = r.NumTrav * r.BTrav + r.Lap;
+    r.MomServPerTrav = r.MomServPerMetro * r.Int / 100;
+    r.TaglServPerTrav = r.TaglServPerMetro * r.Int / 100;
+    r.PerimContattoPerTrav = r.PerimContattoPerMetro;
+}
+
 void PreparaDatiSolaioTralicciato(const TTipoSolaioTralicciato& t, TSolTraliccio& r)
 {
     auto& d = r.SolTraliccioDati;
@@ -682,7 +719,7 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
 
     // 1. Geometry of the rib module.
     float bo = 0, bi = 0, s = 0, h = 0;
-    GeometriaNervaturaSolaio(d.dati, d.Traliccio, bo, bi, s, h);
+    GeometriaNervaturaSolaio(d.dati, d.Traliccio, d.TravettiCAP, bo, bi, s, h);
     const float b = bo + bi;
     if (!(b > 0) || !(s + h > 0))
         throw vantor::EMovra("Tipologia di solaio \"" + d.dati.Nome + "\" senza dimensioni della sezione.");

@@ -171,6 +171,43 @@ void CalcolaPenetrazioneTravettiCAP(uint8_t s, bool FSx, bool FDx, float VSx, fl
 void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTralicciato& tral, float& bo, float& bi,
                               float& s, float& h);
 
+// Prestressed-joist floors (kind 12): the floor type's joist values as the
+// producer declares them (the model's floor-type record keeps none of them).
+// Lengths cm; the joists' service moment per metre of floor in daN*m/m and
+// their service shear in daN/m; the contact perimeter between the joists and
+// the cast concrete (cm) and the bond stress along it (daN/cm²).
+struct TTipoSolaioCAP {
+    std::string Nome;
+    bool DueTravetti = false;     // two joists per rib
+    float PesoProprio = 0, Hp = 0, Lap = 0, Lup = 0, BTrav = 0, HTrav = 0, Hs = 0;
+    float MomServPerMetro = 0, TaglServPerMetro = 0, PerimContattoPerMetro = 0, Taob = 0;
+    // The joists' checks apply only when the producer's values are given.
+    bool Definito() const
+    {
+        return BTrav > 0 && HTrav > 0 && MomServPerMetro > 0 && TaglServPerMetro > 0 && PerimContattoPerMetro > 0 &&
+               Taob > 0;
+    }
+};
+// The working record of a prestressed-joist floor: the rib spacing Int
+// (cm), the joists' service moment (daN*cm) and shear (daN) per rib.
+struct TSolCAPDati {
+    std::string Nome;
+    float Lap = 0, Lup = 0, Hp = 0;
+    uint8_t NumTrav = 1;
+    float HTrav = 0, BTrav = 0, Hs = 0, Int = 0, Taob = 0, PerimContattoPerMetro = 0;
+    uint8_t FiFeAggMin = 10, FiFeAggMax = 20;
+    float Cop = 1.5f, PesoProprio = 0;
+    float MomServPerMetro = 0, TaglServPerMetro = 0;   // daN*cm/m, daN/m
+    float MomServPerTrav = 0, TaglServPerTrav = 0;     // per rib: x Int / 100
+    float PerimContattoPerTrav = 0;                    // the declared perimeter, not scaled
+};
+void PreparaDatiSolaioCAP(const TTipoSolaioCAP& t, TSolCAPDati& r);
+// Rib geometry with the lattice girders' values for kind 4 and the joists'
+// values for kind 12 when given (rib of the joists' width, the clear width
+// between ribs, their topping and height under it).
+void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTralicciato& tral,
+                              const TTipoSolaioCAP& cap, float& bo, float& bi, float& s, float& h);
+
 // Everything one strip calculation reads.
 struct TDatiCalcoloSolaio {
     float Coeff_GammaI = 1;       // importance factor of the seismic action
@@ -191,6 +228,7 @@ struct TDatiCalcoloSolaio {
     float Cop = 2;                // cover (cm)
     bool SoloBalcone = false;
     TTipoSolaioTralicciato Traliccio; // kind 4: the girders, whose steel stiffens the rib
+    TTipoSolaioCAP TravettiCAP;       // kind 12: the prestressed joists
 };
 
 // Rib geometry of a floor type: rib width bo, clear width between ribs bi,

@@ -162,6 +162,101 @@ TTensioniSezioneSolaio TensioniSezioneFessurataSolaio(const TGeometriaSezioneSol
     return r;
 }
 
+TTensioniSezioneSolaio TensioniSezioneFessurataSolaioNM(const TGeometriaSezioneSolaio& g,
+                                                        const std::vector<TBarraSolaio>& barre, double n, double N,
+                                                        double M)
+{
+    if (N == 0)
+        return TensioniSezioneFessurataSolaio(g, barre, n, M);
+    TTensioniSezioneSolaio r;
+    const double H = g.H();
+    if (!(H > 0))
+        return r;
+    // Moment about mid-height; without a moment the side that N compresses
+    // more is either: take the flange's.
+    const bool sagging = M >= 0;
+    const double Mabs = std::abs(M), Nc = -N; // compression positive
+    const double t = SolSezCambio(g, sagging);
+    const double w1 = SolSezLarghezza(g, sagging, 0), w2 = SolSezLarghezza(g, sagging, H);
+    const double zr = H / 2;
+    // First moments about the neutral axis (S) and moments about mid-height
+    // (Q) of the compressed concrete (0 <= z < min(x, H)) and of the bars
+    // (n A each, on both sides), for a unit curvature: σ(z) = x - z.
+    auto SQ = [&](double x, double& S, double& Q) {
+        S = 0;
+        Q = 0;
+        auto striscia = [&](double a, double b, double w) { // concrete from depth a to b
+            if (b <= a) return;
+            // ∫ (x - z) w dz and ∫ (x - z)(zr - z) w dz
+            auto F1 = [&](double z) { return w * (x * z - z * z / 2); };
+            auto F2 = [&](double z) { return w * (x * zr * z - (x + zr) * z * z / 2 + z * z * z / 3); };
+            S += F1(b) - F1(a);
+            Q += F2(b) - F2(a);
+        };
+        const double xc = std::clamp(x, 0.0, H);
+        striscia(0, std::min(xc, t), w1);
+        striscia(t, xc, w2);
+        for (const auto& b : barre) {
+            const double z = SolSezProfondita(g, sagging, b.y);
+            S += n * b.A * (x - z);
+            Q += n * b.A * (x - z) * (zr - z);
+        }
+    };
+    // Equilibrium for some curvature k: k S = Nc and k Q = |M|, i.e.
+    // Nc Q(x) - |M| S(x) = 0 with k = Nc / S > 0. The neutral axis may lie
+    // outside the section (all compressed or all in tension).
+    auto f = [&](double x) {
+        double S, Q;
+        SQ(x, S, Q);
+        return Nc * Q - Mabs * S;
+    };
+    auto curvatura = [&](double x) {
+        double S, Q;
+        SQ(x, S, Q);
+        return Mabs > 0 ? (Q != 0 ? Mabs / Q : 0.0) : (S != 0 ? Nc / S : 0.0);
+    };
+    const double lo0 = -50 * H, hi0 = 50 * H;
+    const int passi = 2000;
+    double xr = 0;
+    bool trovata = false;
+    double xa = lo0, fa = f(xa);
+    for (int i = 1; i <= passi && !trovata; ++i) {
+        const double xb = lo0 + (hi0 - lo0) * i / passi, fb = f(xb);
+        if ((fa <= 0 && fb >= 0) || (fa >= 0 && fb <= 0)) {
+            double a = xa, b = xb, fA = fa;
+            for (int k = 0; k < 100; ++k) {
+                const double c = 0.5 * (a + b), fc = f(c);
+                if ((fA <= 0 && fc <= 0) || (fA >= 0 && fc >= 0)) {
+                    a = c;
+                    fA = fc;
+                } else {
+                    b = c;
+                }
+            }
+            const double c = 0.5 * (a + b);
+            if (curvatura(c) > 0) {
+                xr = c;
+                trovata = true;
+            }
+        }
+        xa = xb;
+        fa = fb;
+    }
+    if (!trovata)
+        return r;
+    const double k = curvatura(xr);
+    r.x = xr;
+    double S, Q;
+    SQ(xr, S, Q);
+    r.Icr = Q; // moment of the stresses per unit curvature about mid-height
+    r.SigmaC = std::max(0.0, k * xr);
+    double ss = 0;
+    for (const auto& b : barre)
+        ss = std::max(ss, n * k * (SolSezProfondita(g, sagging, b.y) - xr));
+    r.SigmaS = ss;
+    return r;
+}
+
 TFessuraSezioneSolaio AperturaFessureSezioneSolaio(const TGeometriaSezioneSolaio& g,
                                                    const std::vector<TBarraSolaio>& barre, double M, double fctm,
                                                    double Ecm, double Es, double kt, double n)
@@ -403,6 +498,34 @@ TConnettoriSoletta VerificaConnettoriSoletta(double d, double fck, double Ecm, d
     r.Cs = F != 0 ? std::abs(r.PrdC / F) : 1000.0;
     r.Fallita = r.Cs < 1;
     return r;
+}
+
+TSezioneCompostaSolaio CalcolaSezioneEfficaceLegnoCls(double L, double h, double s, double bi, double bo, double bl,
+                                                      double tl, double Esol, double Erinf, double passo, double K)
+{
+    TSezioneCompostaSolaio c;
+    const double B = bo + bi;
+    c.Asol = B * s + bo * h;
+    c.Arinf = bl * tl;
+    if (!(c.Asol > 0) || !(c.Arinf > 0) || !(Esol > 0) || !(Erinf > 0))
+        return c;
+    // Centroids from the rib's bottom.
+    const double yS = (B * s * (h + s / 2) + bo * h * h / 2) / c.Asol;
+    c.ISol = B * s * s * s / 12 + B * s * std::pow(h + s / 2 - yS, 2) + bo * h * h * h / 12 +
+             bo * h * std::pow(h / 2 - yS, 2);
+    c.IRinf = bl * tl * tl * tl / 12;
+    c.a = h + s + tl / 2 - yS;
+    c.n = Erinf / Esol;
+    c.J0 = c.ISol + c.n * c.IRinf;
+    c.Jinf = c.J0 + c.Asol * c.n * c.Arinf / (c.Asol + c.n * c.Arinf) * c.a * c.a;
+    const double dJ = c.Jinf - c.J0;
+    c.gamma = (K > 0 && passo > 0 && L > 0)
+                  ? 1.0 / (1.0 + M_PI * M_PI * Esol * dJ * passo / (c.a * c.a * K * L * L))
+                  : 0.0;
+    c.Ieff = c.J0 + c.gamma * dJ;
+    c.Aeff = c.Asol + c.n * c.Arinf;
+    c.CoeffScorr = c.Ieff > 0 ? dJ * c.gamma / (c.a * c.Ieff) : 0.0;
+    return c;
 }
 
 TQuoteSezioneComposta CalcolaTensioniSezioneLegnoCls(double M, double N, double V, double dg, double n, double ISol,

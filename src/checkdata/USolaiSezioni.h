@@ -64,6 +64,16 @@ struct TTensioniSezioneSolaio {
 TTensioniSezioneSolaio TensioniSezioneFessurataSolaio(const TGeometriaSezioneSolaio& g,
                                                       const std::vector<TBarraSolaio>& barre, double n, double M);
 
+// The same under an axial force N (daN, tension positive) with M about
+// mid-height: the neutral axis from Nc Q(x) = |M| S(x) (S the first moment
+// of the cracked transformed section about the neutral axis, Q its moment
+// about mid-height), which may fall outside the section; N = 0 is the pure
+// bending above. σc is the largest concrete compression, σs the largest bar
+// tension (0 when every bar is compressed); Icr holds Q(x).
+TTensioniSezioneSolaio TensioniSezioneFessurataSolaioNM(const TGeometriaSezioneSolaio& g,
+                                                        const std::vector<TBarraSolaio>& barre, double n, double N,
+                                                        double M);
+
 // Crack width (mm) of the cracked section under M, by NTC 2018 C4.1.2.2.4
 // (EN 1992-1-1 7.3.4): sr,max = 3.4 c + 0.8 x 0.5 x 0.425 φ / ρeff,
 // εsm - εcm = max((σs - kt fctm / ρeff (1 + αe ρeff)) / Es, 0.6 σs / Es),
@@ -121,6 +131,20 @@ struct TFerriSolaioEsistente {
     double fA = 0, fB = 0;
 };
 
+// Connected concrete topping cast over an existing floor: its thickness
+// (mm) and mesh (bars per metre of width, diameter mm); the connectors:
+// spacing along the floor (cm), slip modulus of one connector (daN/cm),
+// headed stud diameter and height (mm), resistance on the steel side (daN);
+// the topping's concrete (fck, fcd, fctk, Ecm, daN/cm², γc) and mesh steel
+// (fyd, Es, daN/cm²).
+struct TSolettaCollaborante {
+    double Spessore = 0, BarrePerMetro = 0;
+    int FiRete = 0;
+    double PassoConnettori = 0, RigidezzaConnettore = 0;
+    double FiConnettore = 0, HConnettore = 0, PrdAcciaio = 0;
+    double fck = 0, fcd = 0, fctk = 0, Ecm = 0, GammaC = 1.5, fyd = 0, Es = 2100000;
+};
+
 // Strengthening of an existing floor: kind 20 bonded FRP, 21 bonded steel
 // plate, 22 connected concrete topping. Widths and thicknesses in mm, the
 // distances of the layer's ends from the support faces in cm.
@@ -129,6 +153,22 @@ struct TRinforzoSolaioEsistente {
     double Larghezza = 0, NumStrati = 1, Spessore = 0;
     double DistInizio = 0, DistFine = 0;
 };
+
+// The floor's rib module (rib bo x h under a topping s over the module
+// bo + bi, cm) with a layer bl x tl (cm) connected on top by connectors of
+// spacing `passo` (cm) and slip modulus K (daN/cm), over a span L (cm), by
+// the γ method of a deformable connection (EN 1995-1-1 Annex B):
+// γ = 1 / (1 + π² E (J∞ - J0) s / (a² K L²)), Ieff = J0 + γ (J∞ - J0), where
+// J0 = ISol + n IRinf is the unconnected pair and J∞ the fully connected
+// section (n = Erinf / Esol, the floor's units). CoeffScorr turns V into
+// the connection's shear flow: (J∞ - J0) γ / (a Ieff). Without connection
+// (K or passo not positive) γ is 0.
+struct TSezioneCompostaSolaio {
+    double a = 0, ISol = 0, IRinf = 0, n = 0, J0 = 0, Jinf = 0, gamma = 0, Ieff = 0;
+    double Aeff = 0, Asol = 0, Arinf = 0, CoeffScorr = 0;
+};
+TSezioneCompostaSolaio CalcolaSezioneEfficaceLegnoCls(double L, double h, double s, double bi, double bo, double bl,
+                                                      double tl, double Esol, double Erinf, double passo, double K);
 
 // Material of a bonded layer: modulus (GPa), characteristic strain limit
 // (per mille), environmental factor, partial factor; for steel plates the

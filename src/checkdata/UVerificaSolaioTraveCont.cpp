@@ -79,6 +79,27 @@ const TDatiResistentiSolaio& ScegliRisultatoGovernante(const std::array<TDatiRes
     return r[g];
 }
 
+bool VerificaMomentoTravettiPrecompressi(const TCombinazioniSezione& terne, const TSolCAPDati& cap,
+                                         TDatiResistentiSolaio& r)
+{
+    r = TDatiResistentiSolaio{};
+    r.Cs = 10000;
+    double minimo = 2147483648.0;
+    const double Ms = std::abs(cap.MomServPerTrav);
+    for (int t = 0; t < terne.Num; ++t) {
+        const double M = -terne.Terne[static_cast<std::size_t>(t)][1]; // strip's sign
+        if (M == 0)
+            continue;
+        const double rr = Ms / std::abs(M);
+        if (rr < minimo) {
+            minimo = rr;
+            r = {0.0f, static_cast<float>(M), 0.0f, static_cast<float>(std::copysign(Ms, M)),
+                 static_cast<float>(std::min(rr, 10000.0)), 0.0f};
+        }
+    }
+    return !(minimo < 1);
+}
+
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H)
 {
@@ -120,6 +141,54 @@ void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSol
     auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
     int longSup = massimo(a.nes, 4, 6);
     if (a.Drittisuperiori) longSup = std::max(longSup, 1);
+    if (a.travetti) {
+        // The joists carry the span: straight top bars, top stubs and
+        // bottom stubs over the supports, no bent bars.
+        const double quartoT = a.sbalzo ? 2 * L / 3 : L / 4;
+        int mSx = std::max(massimo(a.nes, 1, 4) - longSup, 0);
+        int mDx = std::max(massimo(a.nes, 6, 9) - longSup, 0);
+        if (L > 420) {
+            mSx = std::max(mSx, 1);
+            mDx = std::max(mDx, 1);
+        }
+        if (a.ultimaConSbalzoDx && L > 75 && a.f1 < 16) mSx = std::max(mSx, 1);
+        if (a.primaConSbalzoSx && L > 75 && a.f1 < 16) mDx = std::max(mDx, 1);
+        E.lung_MonconeSx = tondo(std::max(quartoT, 2 * H + L * (conta(a.nes, 1, 5, 2) - 1) / 8));
+        E.lung_MonconeDx = tondo(std::max(quartoT, 2 * H + L * (conta(a.nes, 5, 9, 2) - 1) / 8));
+        int longInf = 0;
+        if (!a.sbalzo)
+            for (int j = 4; j <= 6; ++j)
+                if (a.nin[static_cast<std::size_t>(j)] != 0)
+                    longInf = std::max(longInf, a.nin[static_cast<std::size_t>(j)]);
+        int iSx = std::max(massimo(a.nin, 1, 4) - longInf, 0);
+        int iDx = std::max(massimo(a.nin, 6, 9) - longInf, 0);
+        E.lung_MonconeSx_inf = std::max(tondo(std::max(L / 6, 2 * H + L * (conta(a.nin, 1, 5, 2) - 1) / 8)), 50);
+        E.lung_MonconeDx_inf = std::max(tondo(std::max(L / 6, 2 * H + L * (conta(a.nin, 5, 9, 2) - 1) / 8)), 50);
+        if (a.piuAste && a.ultimaConSbalzoDx && a.sbalzo) {
+            longSup = mDx;
+            iDx = 0;
+            mDx = 0;
+            mSx = std::max(mSx - longSup, 0);
+        } else if (a.piuAste && a.primaConSbalzoSx && a.sbalzo) {
+            longSup = mSx;
+            iSx = 0;
+            mSx = 0;
+            mDx = std::max(mDx - longSup, 0);
+        } else if (!a.piuAste && a.primaConSbalzoSx) {
+            longSup = 1;
+            iSx = iDx = 0;
+        }
+        E.num_FerriLongSup = byte(longSup);
+        E.num_FerriLongInf = byte(longInf);
+        E.num_MonconeSx = byte(mSx);
+        E.num_MonconeDx = byte(mDx);
+        E.num_MonconeSx_inf = byte(iSx);
+        E.num_MonconeDx_inf = byte(iDx);
+        E.num_Sag = 0;
+        E.lung_SagSx = E.lung_SagDx = 0;
+        E.PassoMolloniBal_CA = E.PassoMoncBal_CA = 0;
+        return;
+    }
     int longInf = 0;
     if (!a.sbalzo) {
         longInf = a.nin[1];
@@ -275,9 +344,16 @@ struct VerSolSezione {
 
 namespace {
 
-void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
-                              const TGeometriaSezioneSolaio& g, TdatiParziali& parz,
-                              const std::function<std::vector<TBarraSolaio>(int, int)>& barreSezione, bool travetti)
+using VerSolBarre = std::function<std::vector<TBarraSolaio>(int, int)>;
+
+// Crack widths of every section under the rare, frequent and
+// quasi-permanent envelopes (the moment extremes, N = 0): the wider crack,
+// the smaller ratio limit / width and the side of the wider crack; codes
+// 35, 36, 37 where a switched-on check fails. The middle of prestressed
+// joists belongs to the joists.
+void VerificaFessurazione(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                          const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                          bool travetti)
 {
     const auto& cls = d.MaterCls;
     const double fck = cls.Rck > 0 ? 0.83 * cls.Rck : cls.fck;
@@ -286,53 +362,89 @@ void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerif
     const double Es = d.MaterAccArm.Es > 0 ? d.MaterAccArm.Es : 2100000.0;
     const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
     const std::array<bool, 3> fes = {d.EsegFesR, d.EsegFesF, d.EsegFesQ};
-    const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
     const std::array<double, 3> wlim = {d.wKlim_rare, d.wKlim_freq, d.wKlim_qperm};
     const int na = calc.NumAste();
     for (std::size_t k = 0; k < 3; ++k)
         for (int m = 1; m <= na; ++m)
             for (int j = 1; j <= 9; ++j) {
                 if (travetti && j >= 4 && j <= 6)
-                    continue; // the middle of prestressed joists belongs to the joists
+                    continue;
                 auto& b = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle[k];
-                b = TDatiSleSezioneSolaio{};
-                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                b.CodFess = 0;
+                b.wk = 0;
+                b.CsFess = 10000;
+                b.LatoFess = 0;
+                if (!fes[k])
+                    continue;
                 const auto barre = barreSezione(m, j);
                 if (barre.empty())
                     continue;
-                // Cracks, long-term loads for the frequent and quasi-permanent combinations.
-                if (fes[k]) {
-                    const double kt = k == 0 ? 0.6 : 0.4;
-                    const auto fmin = AperturaFessureSezioneSolaio(g, barre, e.Min.M, fctm, Ecm, Es, kt);
-                    const auto fmax = AperturaFessureSezioneSolaio(g, barre, e.Max.M, fctm, Ecm, Es, kt);
-                    auto rapporto = [&](double wk) { return wk > 0 && wlim[k] > 0 ? wlim[k] / wk : 10000.0; };
-                    b.wk = std::max(fmin.wk, fmax.wk);
-                    b.CsFess = static_cast<float>(std::min(rapporto(fmin.wk), rapporto(fmax.wk)));
-                    b.LatoFess = fmax.wk >= fmin.wk ? 2 : 1;
-                    if (b.CsFess < 1)
-                        b.CodFess = static_cast<uint8_t>(35 + k);
-                }
-                // Stresses of the cracked section (n = 15) at both moment extremes:
-                // the least ratio governs, and between equal ratios (no limits
-                // given, or both far from them) the larger steel stress.
-                bool primo = true;
-                for (const auto* r : {&e.Min, &e.Max}) {
-                    const auto t = TensioniSezioneFessurataSolaio(g, barre, 15, r->M);
+                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                // Long-term loads for the frequent and quasi-permanent combinations.
+                const double kt = k == 0 ? 0.6 : 0.4;
+                const auto fmin = AperturaFessureSezioneSolaio(g, barre, e.Min.M, fctm, Ecm, Es, kt);
+                const auto fmax = AperturaFessureSezioneSolaio(g, barre, e.Max.M, fctm, Ecm, Es, kt);
+                auto rapporto = [&](double wk) { return wk > 0 && wlim[k] > 0 ? wlim[k] / wk : 10000.0; };
+                b.wk = std::max(fmin.wk, fmax.wk);
+                b.CsFess = static_cast<float>(std::min(rapporto(fmin.wk), rapporto(fmax.wk)));
+                b.LatoFess = fmax.wk >= fmin.wk ? 2 : 1;
+                if (b.CsFess < 1)
+                    b.CodFess = static_cast<uint8_t>(35 + k);
+            }
+}
+
+// Service stresses of every section: the cracked section (n = 15) under
+// every (N, M) triple of the combination's envelope; the least ratio
+// governs, and between equal ratios (no limits given, or both far from
+// them) the larger steel stress. Codes 32, 33, 34 where a switched-on check
+// fails; the values are stored either way.
+void VerificaTensioniEsercizio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                               const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                               bool travetti)
+{
+    const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
+    const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
+    const int na = calc.NumAste();
+    for (std::size_t k = 0; k < 3; ++k)
+        for (int m = 1; m <= na; ++m)
+            for (int j = 1; j <= 9; ++j) {
+                if (travetti && j >= 4 && j <= 6)
+                    continue;
+                auto& b = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)].dati_Sle[k];
+                b.CodTens = 0;
+                b.SigmaC = b.SigmaS = b.N = b.M = 0;
+                b.CsTens = 10000;
+                const auto barre = barreSezione(m, j);
+                if (barre.empty())
+                    continue;
+                const auto& e = calc.Inviluppo[tipi[k]].at(static_cast<std::size_t>(m)).at(static_cast<std::size_t>(j));
+                const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
+                for (int t3 = 0; t3 < terne.Num; ++t3) {
+                    const double N = -terne.Terne[static_cast<std::size_t>(t3)][0];
+                    const double M = -terne.Terne[static_cast<std::size_t>(t3)][1];
+                    const auto t = TensioniSezioneFessurataSolaioNM(g, barre, 15, N, M);
                     double cs = 10000;
                     if (d.TensLimCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, d.TensLimCls[k] / t.SigmaC);
                     if (d.TensLimAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, d.TensLimAcc[k] / t.SigmaS);
-                    if (primo || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
+                    if (t3 == 0 || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
                         b.CsTens = static_cast<float>(cs);
                         b.SigmaC = static_cast<float>(t.SigmaC);
                         b.SigmaS = static_cast<float>(t.SigmaS);
-                        b.N = static_cast<float>(r->N);
-                        b.M = static_cast<float>(r->M);
+                        b.N = static_cast<float>(N);
+                        b.M = static_cast<float>(M);
                     }
-                    primo = false;
                 }
                 if (ten[k] && b.CsTens < 1)
                     b.CodTens = static_cast<uint8_t>(32 + k);
             }
+}
+
+void VerificheEsercizioSolaio(const TCalcSolaioTraveCont& calc, const TDatiVerificaSolaio& d,
+                              const TGeometriaSezioneSolaio& g, TdatiParziali& parz, const VerSolBarre& barreSezione,
+                              bool travetti)
+{
+    VerificaFessurazione(calc, d, g, parz, barreSezione, travetti);
+    VerificaTensioniEsercizio(calc, d, g, parz, barreSezione, travetti);
 }
 
 } // namespace
@@ -350,8 +462,19 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
 
     // Geometry.
     float b0 = 0, bb = 0, Hs = 0, Hp = 0;
-    GeometriaNervaturaSolaio(d.dati, d.Traliccio, b0, bb, Hs, Hp);
+    GeometriaNervaturaSolaio(d.dati, d.Traliccio, d.TravettiCAP, b0, bb, Hs, Hp);
     const double B = b0 + bb, H = Hs + Hp;
+    // Prestressed joists with the producer's values, and the supports as
+    // deep as the floor, into which the joists must penetrate.
+    const bool travetti = d.dati.Tipo == 12 && d.TravettiCAP.Definito();
+    TSolCAPDati cap;
+    std::vector<uint8_t> appoggioPieno(static_cast<std::size_t>(std::max(sol.NumAppoggi, 0) + 1), 0);
+    if (travetti) {
+        PreparaDatiSolaioCAP(d.TravettiCAP, cap);
+        for (int i = 1; i <= std::min(sol.NumAppoggi, TSolaiATrCont::MaxAppoggi); ++i)
+            appoggioPieno[static_cast<std::size_t>(i)] =
+                vantor::Matematica::confrS(H, sol.Appoggi[i].AltezzaAppoggio, 2) == 0 ? 1 : 0;
+    }
     std::array<VerSolGeometria, 4> geo;
     geo[1] = {B / 2, b0 / 2.0, Hs, Hp, d.copriferro};
     geo[2] = {(B / 2 + b0 / 2.0) / 2, (B / 2 + b0 / 2.0) / 2, Hs, Hp, d.copriferro};
@@ -483,10 +606,98 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     };
     // An existing section: its given bars (and a bonded strip or plate at
     // the bottom) against the ultimate envelope, without redesign.
+    // The candidate results of a section with given bars (and a bonded
+    // layer at the bottom on the sagging side): every (N, M) triple against
+    // the resistance of its side, sagging with the flange, hogging on the rib.
+    auto candidatiSezione = [&](const TGeometriaSezioneSolaio& g, const std::vector<TBarraSolaio>& barre,
+                                const TMaterialiSezioneSolaio& mat, const TRinforzoSezioneSolaio* rf,
+                                const TCombinazioniSezione& terne) {
+        std::array<TDatiResistentiSolaio, 4> cand{};
+        for (int t = 0; t < terne.Num; ++t) {
+            const auto& tr = terne.Terne[static_cast<std::size_t>(t)];
+            const double NEd = tr[0], M = -tr[1]; // compression positive; M with the strip's sign
+            if (NEd == 0 && M == 0)
+                continue;
+            const bool sag = M >= 0;
+            double x = 0;
+            int rott = 0;
+            const double MRd = MomentoResistenteSezioneSolaio(g, barre, mat, sag, NEd, sag ? rf : nullptr, x, rott);
+            const double cs = M != 0 ? MRd / std::abs(M) : (MRd > 0 ? 10000.0 : 0.0);
+            cand[static_cast<std::size_t>(t)] = {static_cast<float>(-NEd), static_cast<float>(M),
+                                                 static_cast<float>(-NEd), static_cast<float>(sag ? MRd : -MRd),
+                                                 static_cast<float>(std::min(cs, 10000.0)), static_cast<float>(x)};
+        }
+        return cand;
+    };
+
+    // Connected concrete topping of an existing floor: the composite
+    // section of each member (its own span in γ) splits the section's
+    // forces between the floor and the topping; the floor is checked with
+    // its share, the topping as a slab of the module's width with its mesh.
+    const auto& sol22 = d.Soletta;
+    const bool soletta = d.SolaioEsistente && d.Rinforzo.Tipo == 22 && sol22.Spessore > 0;
+    std::vector<TSezioneCompostaSolaio> composta(static_cast<std::size_t>(na + 1));
+    const double tSol = sol22.Spessore / 10.0; // cm
+    const int nBarreSol = std::max(1, static_cast<int>(std::nearbyint(B / 100.0 * sol22.BarrePerMetro)));
+    const double AbarraSol = M_PI * sol22.FiRete * sol22.FiRete / 400.0;
+    if (soletta) {
+        const double Esol = cls.Ec > 0 ? cls.Ec : 22000 * std::pow((fck * VerSolMpa + 8) / 10, 0.3) / VerSolMpa;
+        const double Erinf =
+            sol22.Ecm > 0 ? sol22.Ecm : 22000 * std::pow((sol22.fck * VerSolMpa + 8) / 10, 0.3) / VerSolMpa;
+        for (int m = 1; m <= na; ++m)
+            composta[static_cast<std::size_t>(m)] =
+                CalcolaSezioneEfficaceLegnoCls(calc.LunghezzaAsta(m), Hp, Hs, bb, b0, B, tSol, Esol, Erinf,
+                                               sol22.PassoConnettori, sol22.RigidezzaConnettore);
+    }
+    struct VerSolQuote {
+        double N1 = 0, M1 = 0, N2 = 0, M2 = 0, V = 0;
+        TQuoteSezioneComposta q1, q2;
+    };
+    // The section's envelope extremes, or the floor's shares of them.
+    auto quoteSezione = [&](int m, int j) {
+        const auto& e = sezInv(m, j);
+        VerSolQuote q{e.Min.N, e.Min.M, e.Max.N, e.Max.M, std::max(std::abs(e.Min.V), std::abs(e.Max.V)), {}, {}};
+        if (!soletta)
+            return q;
+        const auto& c = composta[static_cast<std::size_t>(m)];
+        q.q1 = CalcolaTensioniSezioneLegnoCls(q.M1, q.N1, q.V, c.a, c.n, c.ISol, c.IRinf, c.J0, c.Ieff, c.Asol,
+                                              c.Arinf, c.Aeff, c.CoeffScorr, sol22.PassoConnettori);
+        q.q2 = CalcolaTensioniSezioneLegnoCls(q.M2, q.N2, q.V, c.a, c.n, c.ISol, c.IRinf, c.J0, c.Ieff, c.Asol,
+                                              c.Arinf, c.Aeff, c.CoeffScorr, sol22.PassoConnettori);
+        q.N1 = q.q1.NSol;
+        q.M1 = q.q1.MSol;
+        q.N2 = q.q2.NSol;
+        q.M2 = q.q2.MSol;
+        q.V = std::abs(q.q1.VSol);
+        return q;
+    };
+    // Bending of the topping under its shares (the mesh at mid-depth; on
+    // prestressed joists two more bars at the top and two at the bottom).
+    auto VerificaSoletta = [&](const VerSolQuote& q, TDatiParzialiSezione& w) {
+        const TGeometriaSezioneSolaio gS{B / 2, B / 2, B / 2, tSol, 0, d.copriferro};
+        std::vector<TBarraSolaio> barre(static_cast<std::size_t>(nBarreSol),
+                                        TBarraSolaio{tSol / 2, AbarraSol, double(sol22.FiRete)});
+        if (d.dati.Tipo == 12)
+            for (int k = 0; k < 2; ++k) {
+                barre.push_back({std::min(tSol / 2, d.copriferro + sol22.FiRete / 20.0), AbarraSol, double(sol22.FiRete)});
+                barre.push_back({std::max(tSol / 2, tSol - d.copriferro - sol22.FiRete / 20.0), AbarraSol,
+                                 double(sol22.FiRete)});
+            }
+        TMaterialiSezioneSolaio mS = matSez;
+        mS.fcd = sol22.fcd * (sol22.Spessore < 50 ? 0.8 : 1.0); // thin toppings
+        mS.fyd = sol22.fyd;
+        mS.Es = sol22.Es > 0 ? sol22.Es : 2100000.0;
+        const double VR = std::abs(q.q1.VRinf);
+        const auto terne = CombinazioniSezioneNM(q.q1.NRinf, q.q1.MRinf, q.q2.NRinf, q.q2.MRinf, VR);
+        w.resistenzeSolC = ScegliRisultatoGovernante(candidatiSezione(gS, barre, mS, nullptr, terne));
+        w.codeErrorPressoTensoFleSolC = w.resistenzeSolC.Cs < 1 ? 21 : 0;
+        w.TmaxSolC = static_cast<float>(VR);
+        w.TScorrC = static_cast<float>(std::max(std::abs(q.q1.Fconn), std::abs(q.q2.Fconn)));
+    };
+
     auto VerificaSezioneSolaioEsistente = [&](int m, int j, TDatiParzialiSezione& w, VerSolSezione& st) {
         const auto& a = armEsistenti[static_cast<std::size_t>(m)][static_cast<std::size_t>(j - 1)];
         const auto barre = BarreSezioneEsistente(a, H);
-        const auto& e = sezInv(m, j);
         TRinforzoSezioneSolaio rf;
         const auto& R = d.Rinforzo;
         const auto& mr = d.MaterRinforzo;
@@ -511,26 +722,11 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             w.Ffdd = static_cast<float>(ffdd / VerSolMpa);
             w.Epsfdd = static_cast<float>(eps);
         }
-        // Every (N, M) triple of the section against the resistance of its
-        // side: sagging with the strip, hogging on the rib alone.
-        const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
-        std::array<TDatiResistentiSolaio, 4> cand{};
-        for (int t = 0; t < terne.Num; ++t) {
-            const auto& tr = terne.Terne[static_cast<std::size_t>(t)];
-            const double NEd = tr[0], M = -tr[1]; // compression positive; M with the strip's sign
-            if (NEd == 0 && M == 0)
-                continue;
-            const bool sag = M >= 0;
-            double x = 0;
-            int rott = 0;
-            const double MRd = MomentoResistenteSezioneSolaio(geoSle, barre, matSez, sag, NEd,
-                                                              sag && incollato ? &rf : nullptr, x, rott);
-            const double cs = M != 0 ? MRd / std::abs(M) : (MRd > 0 ? 10000.0 : 0.0);
-            cand[static_cast<std::size_t>(t)] = {static_cast<float>(-NEd), static_cast<float>(M),
-                                                 static_cast<float>(-NEd), static_cast<float>(sag ? MRd : -MRd),
-                                                 static_cast<float>(std::min(cs, 10000.0)), static_cast<float>(x)};
-        }
-        st.ris = ScegliRisultatoGovernante(cand);
+        // Every (N, M) triple of the section (the floor's share under a
+        // connected topping) against the resistance of its side.
+        const auto q = quoteSezione(m, j);
+        const auto terne = CombinazioniSezioneNM(q.N1, q.M1, q.N2, q.M2, 0);
+        st.ris = ScegliRisultatoGovernante(candidatiSezione(geoSle, barre, matSez, incollato ? &rf : nullptr, terne));
         st.verificata = !(st.ris.Cs < 1);
         st.nInf = a.NF1I + a.NF2I + a.NF3I;
         st.nSup = a.NF1S + a.NF2S + a.NF3S;
@@ -583,6 +779,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                     st.nInf = 1;
                     st.nSup = 2;
                 }
+                if (travetti)
+                    st.nInf = st.nSup = 0; // the joists' own steel is the bottom steel
                 if (sb && solida) {
                     st.nInf = L <= 45 ? 2 : 3;
                     st.nSup = L <= 45 ? 4 : 6;
@@ -591,8 +789,38 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                     st.nInf = std::max(st.nInf, 1);
                     st.nSup = std::max(st.nSup, 1);
                 }
+                if (travetti && (j == 1 || j == 9)) {
+                    st.nInf = std::max(st.nInf, 2);
+                    st.nSup = std::max(st.nSup, 2);
+                }
                 const VerSolSezione iniziale = st;
-                if (d.SolaioEsistente) {
+                // The middle of a prestressed-joist span is the joists': their
+                // service moment against the section's moments. Bonded layers
+                // of an existing floor are checked with the given bars instead.
+                const bool incollatoEs = d.SolaioEsistente && (d.Rinforzo.Tipo == 20 || d.Rinforzo.Tipo == 21);
+                bool momentoTravettiFallito = false;
+                const bool medioTravetti = travetti && j >= 4 && j <= 6 && !incollatoEs;
+                // The joists' declared moment is a sagging one: a hogging
+                // moment in the middle of a span (a short span between long
+                // ones) is carried by top bars, designed or given as at the
+                // ends, besides the joists' check of the sagging moments.
+                bool negativoMedio = false;
+                TDatiResistentiSolaio risTravetti;
+                if (medioTravetti) {
+                    const auto q = quoteSezione(m, j);
+                    auto terne = CombinazioniSezioneNM(q.N1, q.M1, q.N2, q.M2, q.V);
+                    for (int t = 0; t < terne.Num; ++t)
+                        if (terne.Terne[static_cast<std::size_t>(t)][1] > 0) { // hogging (negated)
+                            negativoMedio = true;
+                            terne.Terne[static_cast<std::size_t>(t)][1] = 0;
+                        }
+                    momentoTravettiFallito = !VerificaMomentoTravettiPrecompressi(terne, cap, risTravetti);
+                }
+                if (medioTravetti && !negativoMedio) {
+                    st.nInf = st.nSup = st.nInf2 = st.nSup2 = 0;
+                    st.ris = risTravetti;
+                    st.verificata = true; // nothing to redesign: the joists are the producer's
+                } else if (d.SolaioEsistente) {
                     VerificaSezioneSolaioEsistente(m, j, w, st);
                 } else {
                     for (;;) {
@@ -600,7 +828,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                         progetta(m, j, diamB, diamA, st);
                         // Minimum steel, in spans and at a cantilever's root.
                         const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
-                        if (st.verificata && (!sb || sezRadice)) {
+                        if (st.verificata && (!sb || sezRadice) && !travetti) {
                             if (!VerificaArmaturaMinimaSolaio(st.nInf, st.nInf2, st.nSup, st.nSup2, diamB, diamA, 0, B, H))
                                 st.verificata = false;
                             else if (sb && sezRadice &&
@@ -613,9 +841,13 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                         diamA = diamB;
                     }
                 }
+                if (medioTravetti && negativoMedio && risTravetti.Cs < st.ris.Cs)
+                    st.ris = risTravetti;
                 if (diamA > d.ffiMax && !d.SolaioEsistente)
                     w.codeErrorPressoTensoFle = 9;
                 else if (!st.verificata && (pass == 2 || !sb || d.SolaioEsistente))
+                    w.codeErrorPressoTensoFle = 6;
+                if (momentoTravettiFallito)
                     w.codeErrorPressoTensoFle = 6;
                 const double LC = L - mezzaLarghezza(m, 1) - mezzaLarghezza(m, 9);
                 if (d.ControlloLuce) {
@@ -629,6 +861,11 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 if (d.Normativa == 2 && H < 15)
                     w.CodeError = 8;
                 w.Tmax = static_cast<float>(V);
+                if (soletta) {
+                    const auto q = quoteSezione(m, j);
+                    w.Tmax = static_cast<float>(q.V); // the floor's share
+                    VerificaSoletta(q, w);
+                }
                 w.tipoSez = 1;
                 w.f1 = static_cast<uint8_t>(diamB);
                 w.f2 = static_cast<uint8_t>(diamA);
@@ -637,6 +874,24 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 w.nf1_es = static_cast<uint8_t>(st.nSup);
                 w.nf2_es = static_cast<uint8_t>(st.nSup2);
                 w.resistenze = st.ris;
+                // Penetration of the joists into a support as deep as the floor.
+                if (travetti && !d.SolaioEsistente && (j == 1 || j == 9)) {
+                    const auto& e1 = sezInv(m, 1);
+                    const auto& e9 = sezInv(m, 9);
+                    int k1 = 0, k9 = 0;
+                    AppoggioEstremoAsta(Ls, Ld, m, 1, na, k1);
+                    AppoggioEstremoAsta(Ls, Ld, m, 9, na, k9);
+                    const bool FSx = k1 >= 1 && appoggioPieno.at(static_cast<std::size_t>(k1)) != 0;
+                    const bool FDx = k9 >= 1 && appoggioPieno.at(static_cast<std::size_t>(k9)) != 0;
+                    auto vmax = [](const TMinMaxSezSolaio& x) { return std::max(std::abs(x.Min.V), std::abs(x.Max.V)); };
+                    auto mmax = [](const TMinMaxSezSolaio& x) { return std::max(std::abs(x.Min.M), std::abs(x.Max.M)); };
+                    CalcolaPenetrazioneTravettiCAP(static_cast<uint8_t>(j), FSx, FDx, static_cast<float>(vmax(e1)),
+                                                   static_cast<float>(vmax(e9)), cap.HTrav,
+                                                   static_cast<float>(H - d.copriferro), cap.Taob,
+                                                   static_cast<float>(mmax(e1)), static_cast<float>(mmax(e9)),
+                                                   cap.PerimContattoPerTrav, w.SPenetrTravCap_SX,
+                                                   w.SPenetrTravCap_DX);
+                }
             }
         }
         if (d.SolaioEsistente)
@@ -644,7 +899,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         // Design pass: a failed service stress or crack width at the ends or
         // at mid-span of any member asks for the next bar diameter.
         if (pass == 1 && !tensAmm) {
-            VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, d.dati.Tipo == 12);
+            VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, travetti);
             bool fallita = false;
             for (int m = 1; m <= na && !fallita; ++m)
                 for (int j : {1, 5, 9})
@@ -661,7 +916,7 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
 
     // Service stresses and crack widths of every section.
     if (!tensAmm)
-        VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, d.dati.Tipo == 12);
+        VerificheEsercizioSolaio(calc, d, geoSle, parz, barreSezione, travetti);
 
     // Rib shear.
     for (int m = 1; m <= na; ++m)
@@ -669,7 +924,14 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)];
             if (w.CodeError != 0 && w.codeErrorPressoTensoFle != 0)
                 continue;
-            w.tipoSez = 1;
+            // An existing floor has the bands its bars mark and cannot be
+            // widened; a new one widens the rib into semi-solid and solid bands.
+            const bool esistente = d.SolaioEsistente;
+            w.tipoSez = esistente ? std::clamp<uint8_t>(
+                                        armEsistenti[static_cast<std::size_t>(m)][static_cast<std::size_t>(s - 1)]
+                                            .TipoSezResTaglio,
+                                        1, 3)
+                                  : 1;
             for (;;) {
                 const auto& g = geo.at(w.tipoSez);
                 const double bw = 2 * g.semiNerv;
@@ -677,20 +939,58 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 const double Hg = g.ala + g.nerv;
                 const double dg = Hg - d.copriferro;
                 float VRd = 0;
-                const bool ok = ResistenzaTaglioNervatura(
+                bool ok = ResistenzaTaglioNervatura(
                     calc, m, s, static_cast<float>(fcdv), static_cast<float>(fctd), static_cast<float>(fck),
                     static_cast<float>(gammac), static_cast<float>(bw), static_cast<float>(Ac), static_cast<float>(Hg),
                     w.f1, w.f2, w.nf1_in, w.nf2_in, w.nf1_es, w.nf2_es, w.Tmax, w.AfsupEs, w.AfinfEs, d.Normativa, d.MetodoVerifica,
                     d.TauC0, static_cast<float>(dg), static_cast<float>(CRdc), static_cast<float>(vmin), d.k1, VRd);
+                // Prestressed joists: the rib's resistance is the joists'
+                // declared service shear.
+                if (travetti) {
+                    if (w.tipoSez == 1)
+                        VRd = cap.TaglServPerTrav;
+                    ok = VRd > 0 && !(w.Tmax / VRd > 1);
+                }
                 w.ControlloTaglio = VRd;
                 if (ok)
                     break;
-                if (w.tipoSez < 3) {
+                if (w.tipoSez < 3 && !esistente) {
                     ++w.tipoSez;
                     continue;
                 }
                 w.CodeErrorTaglio = 4;
                 break;
+            }
+            if (soletta) {
+                // The topping's shear: a slab of the module's width without
+                // shear reinforcement, its mesh as the tension steel, its
+                // depth to the mesh (at least half the thickness); then the
+                // connectors under the slip force.
+                const double Hg = tSol, AcS = B * Hg;
+                const double dS = std::max(Hg - d.copriferro, Hg / 2);
+                const double gS = sol22.GammaC > 0 ? sol22.GammaC : 1.5;
+                const double dRib = H - d.copriferro;
+                const double kS = std::min(1 + std::sqrt(200.0 / (10 * dRib)), 2.0);
+                const double vminS =
+                    d.VminUtente ? d.Vmin : 0.035 * std::pow(kS, 1.5) * std::sqrt(sol22.fck * VerSolMpa);
+                const double AsS = nBarreSol * AbarraSol;
+                float VRdS = 0;
+                ResistenzaTaglioNervatura(calc, m, s, static_cast<float>(sol22.fcd), static_cast<float>(sol22.fctk / gS),
+                                          static_cast<float>(sol22.fck), static_cast<float>(gS), static_cast<float>(B),
+                                          static_cast<float>(AcS), static_cast<float>(Hg), 0, 0, 0, 0, 0, 0,
+                                          w.TmaxSolC, static_cast<float>(AsS), static_cast<float>(AsS), d.Normativa,
+                                          d.MetodoVerifica, d.TauC0, static_cast<float>(dS),
+                                          static_cast<float>(d.CoeffC / gS), static_cast<float>(vminS), d.k1, VRdS);
+                w.ControlloTaglioSolC = VRdS;
+                w.CsTaglioSolC = w.TmaxSolC > 0 ? std::min(VRdS / w.TmaxSolC, 1000.0f) : 1000.0f;
+                w.CodeErrorTaglioSolC = w.CsTaglioSolC < 1 ? 22 : 0;
+                const auto c = VerificaConnettoriSoletta(sol22.FiConnettore, sol22.fck, sol22.Ecm, sol22.HConnettore,
+                                                         sol22.PrdAcciaio, w.TScorrC);
+                w.PrdCls = static_cast<float>(c.PrdCls);
+                w.PrdC = static_cast<float>(c.PrdC);
+                w.CsScorrC = static_cast<float>(std::min(c.Cs, 1000.0));
+                w.EsitoScorrC = c.Fallita ? 1 : 0;
+                w.CodeErrorScorrSolC = c.Fallita ? 23 : 0;
             }
         }
 
@@ -759,6 +1059,22 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             s.AfRinf = w.AfRinf;
             s.Ffdd = w.Ffdd;
             s.Epsfdd = w.Epsfdd;
+            if (soletta) {
+                s.resistenzeSolC = w.resistenzeSolC;
+                s.TmaxSolC = w.TmaxSolC;
+                s.ControlloTaglioSolC = w.ControlloTaglioSolC;
+                s.CsTaglioSolC = std::min(w.CsTaglioSolC, 1000.0f);
+                s.TScorrC = w.TScorrC;
+                s.PrdCls = w.PrdCls;
+                s.PrdC = w.PrdC;
+                s.CsScorrC = std::min(w.CsScorrC, 1000.0f);
+                s.EsitoScorrC = w.EsitoScorrC;
+                if (E.CodeErrorSluPreTensFlessSolC == 0) E.CodeErrorSluPreTensFlessSolC = w.codeErrorPressoTensoFleSolC;
+                if (E.CodeErrorSluTaglioSolC == 0) E.CodeErrorSluTaglioSolC = w.CodeErrorTaglioSolC;
+                if (E.CodeErrorSluScorrSolC == 0) E.CodeErrorSluScorrSolC = w.CodeErrorScorrSolC;
+                if (w.codeErrorPressoTensoFleSolC != 0 || w.CodeErrorTaglioSolC != 0 || w.CodeErrorScorrSolC != 0)
+                    E.CodeErrorSlu = 1; // a failed topping fails the span
+            }
             for (std::size_t k = 0; k < 3; ++k)
                 E.dati_Sle[k][p] = w.dati_Sle[k];
             s.NMax = e.Max.N; s.MMax = e.Max.M; s.VMax = e.Max.V;
@@ -788,6 +1104,34 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         E.dfsp_Dx = static_cast<int32_t>(std::nearbyint(std::max(aDx, L / 8 * (std::max(n2R, 1) - 1) + E.dfp_Dx)));
         if (m == 1 && Ls) E.dfsp_Sx = 10;
         if (m == na && Ld) E.dfsp_Dx = 10;
+        if (travetti && !d.SolaioEsistente) {
+            // The solid bands reach at least the joists' penetration.
+            E.dfp_Sx = std::max<int32_t>(10, static_cast<int32_t>(ps[1].SPenetrTravCap_SX));
+            E.dfp_Dx = std::max<int32_t>(10, static_cast<int32_t>(ps[9].SPenetrTravCap_DX));
+            const double a1 = (m == 1 && Ls) ? 10.0 : E.dfp_Sx, a9 = (m == na && Ld) ? 10.0 : E.dfp_Dx;
+            E.dfsp_Sx = static_cast<int32_t>(std::nearbyint(std::max(a1, L / 8 * (std::max(n2L, 1) - 1) + E.dfp_Sx)));
+            E.dfsp_Dx = static_cast<int32_t>(std::nearbyint(std::max(a9, L / 8 * (std::max(n2R, 1) - 1) + E.dfp_Dx)));
+            if (m == 1 && Ls) E.dfsp_Sx = 10;
+            if (m == na && Ld) E.dfsp_Dx = 10;
+            // Anchorage bars (8 mm, two at the top and two at the bottom)
+            // where the joists penetrate a support.
+            E.f1_Ancoraggi = 8;
+            auto ancoraggio = [&](int s, int32_t dfp, uint8_t& nS, int32_t& lS, uint8_t& nI, int32_t& lI) {
+                int k = 0;
+                AppoggioEstremoAsta(Ls, Ld, m, s, na, k);
+                if (dfp < 11 || k < 1) {
+                    nS = nI = 0;
+                    lS = lI = 0;
+                    return;
+                }
+                nS = nI = 2;
+                lS = lI = static_cast<int32_t>(std::ceil(sol.Appoggi[k].Larghezza / 2.0)) + dfp - 3;
+            };
+            ancoraggio(1, E.dfp_Sx, E.num_AncoraggioSx, E.lung_AncoraggioSx, E.num_AncoraggioSx_inf,
+                       E.lung_AncoraggioSx_inf);
+            ancoraggio(9, E.dfp_Dx, E.num_AncoraggioDx, E.lung_AncoraggioDx, E.num_AncoraggioDx_inf,
+                       E.lung_AncoraggioDx_inf);
+        }
         if (L < E.dfp_Sx + E.dfp_Dx || L < E.dfsp_Sx + E.dfsp_Dx - E.dfp_Sx - E.dfp_Dx)
             E.CodeErrorSluTaglio = 4;
         TArmatureCampataSolaio arm;
@@ -804,6 +1148,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         arm.solida = solida;
         arm.Drittisuperiori = d.Drittisuperiori;
         arm.SoloFerriDritti = d.SoloFerriDritti;
+        arm.travetti = travetti;
+        arm.piuAste = na > 1;
         CompilaArmatureCampata(arm, E);
         // Transverse bars: a fifth of the main bottom steel, 8 mm bars, at least 3 per metre.
         int nmax = 0;

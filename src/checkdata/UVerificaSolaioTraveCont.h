@@ -43,6 +43,10 @@ struct TDatiVerificaSolaio {
     float TauC0 = 0;               // allowable shear stress (allowable-stress method)
     bool solobalcone = false;
     TTipoSolaioTralicciato Traliccio; // kind 4: the girders' rib sizes
+    // Kind 12 with the producer's joist values: the joists carry the span
+    // (their service moment and shear per rib), bars only at the supports.
+    // Without them the rib is designed as a cast rib with its bars.
+    TTipoSolaioCAP TravettiCAP;
     // Service stresses (rare, frequent, quasi-permanent): the switches that
     // make a failure count and the limits (daN/cm²; 0: no limit), NTC 2018
     // §4.1.2.2.5: 0.60 fck and 0.80 fyk rare, 0.45 fck quasi-permanent.
@@ -56,6 +60,7 @@ struct TDatiVerificaSolaio {
     bool SolaioEsistente = false;
     TFerriSolaioEsistente FerriEsistenti;
     TRinforzoSolaioEsistente Rinforzo;
+    TSolettaCollaborante Soletta; // the connected topping of strengthening kind 22
     TMaterialeRinforzoSolaio MaterRinforzo;
 };
 
@@ -102,6 +107,18 @@ struct TDatiParzialiSezione {
     // Existing floors: the given bars' areas, the strengthening area (cm²)
     // and its debonding stress (daN/cm²) and strain (per mille).
     float AfsupEs = 0, AfinfEs = 0, AfRinf = 0, Ffdd = 0, Epsfdd = 0;
+    // Prestressed joists: their required penetration into the left and
+    // right support (cm), at sections 1 and 9.
+    float SPenetrTravCap_SX = 0, SPenetrTravCap_DX = 0;
+    // Connected topping of an existing floor: its governing bending result,
+    // its share of the shear and its resistance (daN) and factor, the
+    // connector force (daN), the connectors' resistances and factor; codes
+    // 21 bending, 22 shear, 23 connectors.
+    TDatiResistentiSolaio resistenzeSolC;
+    float TmaxSolC = 0, ControlloTaglioSolC = 0, CsTaglioSolC = 1000;
+    float TScorrC = 0, PrdCls = 0, PrdC = 0, CsScorrC = 1000;
+    uint8_t EsitoScorrC = 0;
+    uint8_t codeErrorPressoTensoFleSolC = 0, CodeErrorTaglioSolC = 0, CodeErrorScorrSolC = 0;
 };
 // [member 1..][section 0..9].
 using TdatiParziali = std::vector<std::array<TDatiParzialiSezione, 10>>;
@@ -116,6 +133,10 @@ struct TDatiVerSolaioSlu {
     TDatiResistentiSolaio resistenze;
     float Aflsup = 0, Aflinf = 0;  // cm²
     float AfRinf = 0, Ffdd = 0, Epsfdd = 0; // strengthening of an existing floor
+    // Connected topping (as in TDatiParzialiSezione); all zero without one.
+    TDatiResistentiSolaio resistenzeSolC{0, 0, 0, 0, 0, 0};
+    float TmaxSolC = 0, ControlloTaglioSolC = 0, CsTaglioSolC = 0, TScorrC = 0, PrdCls = 0, PrdC = 0, CsScorrC = 0;
+    uint8_t EsitoScorrC = 0;
 };
 struct TDatiVerSolaioDefo {
     double FrecciaRel1 = 0, FrecciaRel2 = 0, CsFreccia = 100000;
@@ -137,6 +158,14 @@ struct TVerificaCampataSolaio {
     int32_t lung_SagSx = 0, lung_SagDx = 0;
     uint8_t PassoMolloniBal_CA = 0, PassoMoncBal_CA = 0; // solid-slab balcony spacings (cm)
     uint8_t fi_ArmTras = 0, num_ArmTras = 0;
+    // Prestressed joists: bottom stubs at the supports, and the top and
+    // bottom anchorage bars (diameter f1_Ancoraggi) into a support as deep
+    // as the floor (count, length from the support's axis, cm).
+    uint8_t num_MonconeSx_inf = 0, num_MonconeDx_inf = 0;
+    int32_t lung_MonconeSx_inf = 0, lung_MonconeDx_inf = 0;
+    uint8_t f1_Ancoraggi = 0;
+    uint8_t num_AncoraggioSx = 0, num_AncoraggioDx = 0, num_AncoraggioSx_inf = 0, num_AncoraggioDx_inf = 0;
+    int32_t lung_AncoraggioSx = 0, lung_AncoraggioDx = 0, lung_AncoraggioSx_inf = 0, lung_AncoraggioDx_inf = 0;
     // Punching (entry 1 only).
     float tao_Punz = 0, Vrp = 0;
     bool EsitoPunz = true;
@@ -145,6 +174,8 @@ struct TVerificaCampataSolaio {
     std::array<TDatiVerSolaioDefo, 3> dati_Sle_defo; // rare, frequent, quasi-permanent
     uint8_t CodeErrorSleR_fess = 0, CodeErrorSleF_fess = 0, CodeErrorSleQp_fess = 0;
     uint8_t CodeErrorSleR_tens = 0, CodeErrorSleF_tens = 0, CodeErrorSleQp_tens = 0;
+    // Connected topping: bending 21, shear 22, connectors 23.
+    uint8_t CodeErrorSluPreTensFlessSolC = 0, CodeErrorSluTaglioSolC = 0, CodeErrorSluScorrSolC = 0;
     // [combination][section 1, 5, 9].
     std::array<std::array<TDatiSleSezioneSolaio, 3>, 3> dati_Sle{};
     double SismaZ = 0;       // vertical seismic line load of the member (daN/cm)
@@ -178,6 +209,13 @@ void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, fl
 // compression. Returns MRd (daN*cm) and the neutral-axis depth x.
 double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, double H, double As, double d,
                                   double fcd, double fyd, double Es, double& x);
+// Middle section of a prestressed-joist floor: every (N, M) triple of the
+// section (N and M negated, as CombinazioniSezioneNM gives them) against the
+// joists' service moment per rib. `r` takes the governing triple with the
+// strip's signs, the resisting moment on its side and the factor
+// Mserv / |M|; false when that factor is below 1.
+bool VerificaMomentoTravettiPrecompressi(const TCombinazioniSezione& terne, const TSolCAPDati& cap,
+                                         TDatiResistentiSolaio& r);
 // Minimum steel: fails when 0.07 % of b H exceeds the steel.
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H);
@@ -193,6 +231,9 @@ struct TArmatureCampataSolaio {
     uint8_t f1 = 0;
     bool sbalzo = false, primaConSbalzoSx = false, ultimaConSbalzoDx = false;
     bool solida = false, Drittisuperiori = false, SoloFerriDritti = false;
+    // Prestressed joists: no bent bars, bottom stubs at the supports.
+    bool travetti = false;
+    bool piuAste = false; // the strip has more than one member
 };
 void CompilaArmatureCampata(const TArmatureCampataSolaio& a, TVerificaCampataSolaio& E);
 

@@ -23,7 +23,10 @@ uint8_t* CodiciDellaVoce(TVerificaCampataSolaio& e, int c)
     case CVS_SleR_tens: return &e.CodeErrorSleR_tens;
     case CVS_SleF_tens: return &e.CodeErrorSleF_tens;
     case CVS_SleQp_tens: return &e.CodeErrorSleQp_tens;
-    default: return nullptr; // the collaborating topping is not computed by these checks
+    case CVS_SluPreTensFlessSolC: return &e.CodeErrorSluPreTensFlessSolC;
+    case CVS_SluTaglioSolC: return &e.CodeErrorSluTaglioSolC;
+    case CVS_SluScorrSolC: return &e.CodeErrorSluScorrSolC;
+    default: return nullptr;
     }
 }
 
@@ -62,6 +65,20 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
     d.Set<float>(O::Vrp, e.Vrp);
     d.Set<float>(O::CsPunz, e.CsPunz);
     d.Set<double>(O::SismaZ, e.SismaZ);
+    d.Set<int16_t>(O::num_MonconeSx_inf, e.num_MonconeSx_inf);
+    d.Set<int16_t>(O::num_MonconeDx_inf, e.num_MonconeDx_inf);
+    d.Set<float>(O::lung_MonconeSx_inf, static_cast<float>(e.lung_MonconeSx_inf));
+    d.Set<float>(O::lung_MonconeDx_inf, static_cast<float>(e.lung_MonconeDx_inf));
+    d.Set<uint8_t>(O::f1_Ancoraggi, e.f1_Ancoraggi);
+    {
+        const uint8_t n[4] = {e.num_AncoraggioSx, e.num_AncoraggioDx, e.num_AncoraggioSx_inf, e.num_AncoraggioDx_inf};
+        const int32_t l[4] = {e.lung_AncoraggioSx, e.lung_AncoraggioDx, e.lung_AncoraggioSx_inf,
+                              e.lung_AncoraggioDx_inf};
+        for (std::size_t k = 0; k < 4; ++k) {
+            d.Set<uint8_t>(O::num_Ancoraggi + k, n[k]);
+            d.Set<float>(O::lung_Ancoraggi + 4 * k, static_cast<float>(l[k]));
+        }
+    }
     for (std::size_t s = 0; s < 3; ++s) {
         const auto& u = e.dati_Slu[s];
         const std::size_t b = O::Slu + O::DimSlu * s;
@@ -84,6 +101,20 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
         d.Set<float>(b + O::SluAfRinf, u.AfRinf);
         d.Set<float>(b + O::SluFfdd, u.Ffdd);
         d.Set<float>(b + O::SluEpsfdd, u.Epsfdd);
+        {
+            const auto& r = u.resistenzeSolC;
+            const float v6[] = {r.NEd, r.MEd, r.NRd, r.MRd, r.Cs, r.X};
+            for (std::size_t k = 0; k < 6; ++k)
+                d.Set<float>(b + O::SluSolC + 4 * k, v6[k]);
+            d.Set<float>(b + O::SluTmaxSolC, u.TmaxSolC);
+            d.Set<float>(b + O::SluControlloTaglioSolC, u.ControlloTaglioSolC);
+            d.Set<float>(b + O::SluCsTaglioSolC, u.CsTaglioSolC);
+            d.Set<float>(b + O::SluTScorrC, u.TScorrC);
+            d.Set<float>(b + O::SluPrdCls, u.PrdCls);
+            d.Set<float>(b + O::SluPrdC, u.PrdC);
+            d.Set<float>(b + O::SluCsScorrC, u.CsScorrC);
+            d.Set<uint8_t>(b + O::SluEsitoScorrC, u.EsitoScorrC);
+        }
         for (std::size_t c = 0; c < 3; ++c) {
             const auto& w = e.dati_Sle[c][s];
             const std::size_t bs = O::Sle + O::DimSle * (3 * c + s);
@@ -135,6 +166,20 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
     e.Vrp = d.Get<float>(O::Vrp);
     e.CsPunz = d.Get<float>(O::CsPunz);
     e.SismaZ = d.Get<double>(O::SismaZ);
+    e.num_MonconeSx_inf = static_cast<uint8_t>(d.Get<int16_t>(O::num_MonconeSx_inf));
+    e.num_MonconeDx_inf = static_cast<uint8_t>(d.Get<int16_t>(O::num_MonconeDx_inf));
+    e.lung_MonconeSx_inf = static_cast<int32_t>(d.Get<float>(O::lung_MonconeSx_inf));
+    e.lung_MonconeDx_inf = static_cast<int32_t>(d.Get<float>(O::lung_MonconeDx_inf));
+    e.f1_Ancoraggi = d.Get<uint8_t>(O::f1_Ancoraggi);
+    {
+        uint8_t* n[4] = {&e.num_AncoraggioSx, &e.num_AncoraggioDx, &e.num_AncoraggioSx_inf, &e.num_AncoraggioDx_inf};
+        int32_t* l[4] = {&e.lung_AncoraggioSx, &e.lung_AncoraggioDx, &e.lung_AncoraggioSx_inf,
+                         &e.lung_AncoraggioDx_inf};
+        for (std::size_t k = 0; k < 4; ++k) {
+            *n[k] = d.Get<uint8_t>(O::num_Ancoraggi + k);
+            *l[k] = static_cast<int32_t>(d.Get<float>(O::lung_Ancoraggi + 4 * k));
+        }
+    }
     for (std::size_t s = 0; s < 3; ++s) {
         auto& u = e.dati_Slu[s];
         const std::size_t b = O::Slu + O::DimSlu * s;
@@ -157,6 +202,20 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
         u.AfRinf = d.Get<float>(b + O::SluAfRinf);
         u.Ffdd = d.Get<float>(b + O::SluFfdd);
         u.Epsfdd = d.Get<float>(b + O::SluEpsfdd);
+        {
+            auto& r = u.resistenzeSolC;
+            float* v6[] = {&r.NEd, &r.MEd, &r.NRd, &r.MRd, &r.Cs, &r.X};
+            for (std::size_t k = 0; k < 6; ++k)
+                *v6[k] = d.Get<float>(b + O::SluSolC + 4 * k);
+            u.TmaxSolC = d.Get<float>(b + O::SluTmaxSolC);
+            u.ControlloTaglioSolC = d.Get<float>(b + O::SluControlloTaglioSolC);
+            u.CsTaglioSolC = d.Get<float>(b + O::SluCsTaglioSolC);
+            u.TScorrC = d.Get<float>(b + O::SluTScorrC);
+            u.PrdCls = d.Get<float>(b + O::SluPrdCls);
+            u.PrdC = d.Get<float>(b + O::SluPrdC);
+            u.CsScorrC = d.Get<float>(b + O::SluCsScorrC);
+            u.EsitoScorrC = d.Get<uint8_t>(b + O::SluEsitoScorrC);
+        }
         for (std::size_t c = 0; c < 3; ++c) {
             auto& w = e.dati_Sle[c][s];
             const std::size_t bs = O::Sle + O::DimSle * (3 * c + s);

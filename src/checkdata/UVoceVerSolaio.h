@@ -13,14 +13,21 @@
 //     64  num_FerriLongInf, num_MonconeSx_inf, num_MonconeDx_inf, num_Sag
 //         (int16); 72 lung_SagSx, 76 lung_SagDx, 80 tao_Punz, 84 Vrp,
 //         88 CsPunz (single); 92 SismaZ (double)
+//    100  prestressed joists: 100 anchorage diameter, 101..104 top left,
+//         top right, bottom left, bottom right anchorage counts (bytes);
+//         108..120 their lengths, 124 and 128 the bottom stubs' lengths
+//         (singles, cm)
 //    152  dati_Slu: 3 sections (start, mid-span, end) of 264 bytes:
 //           0 bottom and 1 top bar count (bytes), 4 resisting shear V1,
 //           8 section kind (byte), 16..64 NMax, MMax, VMax, NMin, MMin,
 //           VMin, UzMin (doubles), 72 acting shear Vsd, 76 NEd, 80 MEd,
 //           84 NRd, 88 MRd, 92 bending safety factor, 96 neutral axis,
 //           100 lattice, 104 top, 108 bottom bar areas, 112 FRP area,
-//           116 ffdd, 120 εfdd (singles); 124.. the collaborating topping
-//           and its connectors (not computed here: zero)
+//           116 ffdd, 120 εfdd (singles); 124 the connected topping's
+//           NEd, MEd, NRd, MRd, factor, neutral axis, 148 its shear Vsd,
+//           152 its resistance, 156 its factor, 160 the connector force,
+//           164 PRd,c, 168 PRd, 172 the connectors' factor (singles), 176
+//           the connectors' outcome (byte, 1 failed)
 //    944  dati_Sle: 3 combinations x 3 sections of 96 bytes (crack width
 //         double, cracking factor, σc, σs, stress factor, Nsd, Msd, two
 //         cracking moments as doubles, the moment flag)
@@ -41,13 +48,18 @@ namespace checkdata {
 struct TOffVoceVerSolaio {
     static constexpr std::size_t Codici = 48, EsitoPunz = 63, num_FerriLongInf = 64, num_MonconeSx_inf = 66,
                                  num_MonconeDx_inf = 68, num_Sag = 70, lung_SagSx = 72, lung_SagDx = 76,
-                                 tao_Punz = 80, Vrp = 84, CsPunz = 88, SismaZ = 92;
+                                 tao_Punz = 80, Vrp = 84, CsPunz = 88, SismaZ = 92, f1_Ancoraggi = 100,
+                                 num_Ancoraggi = 101, lung_Ancoraggi = 108, lung_MonconeSx_inf = 124,
+                                 lung_MonconeDx_inf = 128;
     static constexpr std::size_t Slu = 152, DimSlu = 264, Sle = 944, DimSle = 96, SleDefo = 1808, DimSleDefo = 24,
                                  TA = 1880, DimTA = 16;
     // Within a dati_Slu section.
     static constexpr std::size_t SluV1 = 4, SluTipoSez = 8, SluNMax = 16, SluVsd = 72, SluNEd = 76, SluMEd = 80,
                                  SluNRd = 84, SluMRd = 88, SluCs = 92, SluX = 96, SluAflsup = 104, SluAflinf = 108,
-                                 SluAfRinf = 112, SluFfdd = 116, SluEpsfdd = 120;
+                                 SluAfRinf = 112, SluFfdd = 116, SluEpsfdd = 120, SluSolC = 124,
+                                 SluTmaxSolC = 148, SluControlloTaglioSolC = 152, SluCsTaglioSolC = 156,
+                                 SluTScorrC = 160, SluPrdCls = 164, SluPrdC = 168, SluCsScorrC = 172,
+                                 SluEsitoScorrC = 176;
     // Within a dati_Sle block (combination c, section s at Sle + DimSle (3 c + s)).
     static constexpr std::size_t SleWk = 0, SleCsFess = 8, SleSigmaC = 12, SleSigmaS = 16, SleCsTens = 20,
                                  SleN = 24, SleM = 28;

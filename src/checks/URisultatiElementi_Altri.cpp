@@ -2,6 +2,7 @@
 // beam-column joints, read from their records as the check run wrote them.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -428,6 +429,25 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                 ga = r.Aggiungi(gm, "Armatura");
             r.Aggiungi(ga, nome, std::to_string(num) + fi);
         }
+        // Prestressed joists: the bottom stubs and the anchorage bars into
+        // the supports the joists penetrate.
+        {
+            const std::string fa = "Ø" + std::to_string(e.f1_Ancoraggi);
+            const std::tuple<const char*, int, int, const std::string*> extra[] = {
+                {"Monconi inferiori SX", e.num_MonconeSx_inf, e.lung_MonconeSx_inf, &fi},
+                {"Monconi inferiori DX", e.num_MonconeDx_inf, e.lung_MonconeDx_inf, &fi},
+                {"Ancoraggi superiori SX", e.num_AncoraggioSx, e.lung_AncoraggioSx, &fa},
+                {"Ancoraggi superiori DX", e.num_AncoraggioDx, e.lung_AncoraggioDx, &fa},
+                {"Ancoraggi inferiori SX", e.num_AncoraggioSx_inf, e.lung_AncoraggioSx_inf, &fa},
+                {"Ancoraggi inferiori DX", e.num_AncoraggioDx_inf, e.lung_AncoraggioDx_inf, &fa}};
+            for (const auto& [nome, num, lung, f] : extra) {
+                if (num <= 0)
+                    continue;
+                if (ga < 0)
+                    ga = r.Aggiungi(gm, "Armatura");
+                r.Aggiungi(ga, nome, std::to_string(num) + *f + " L=" + std::to_string(lung) + " cm");
+            }
+        }
         const int gs = r.Aggiungi(gm, sl);
         RisAltriEspandi(r, gs);
         const uint8_t cf = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFless);
@@ -464,6 +484,35 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         }
         if (ct)
             r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
+        // The connected topping of a strengthened existing floor and its
+        // connectors, where the checks computed them.
+        bool conSoletta = false;
+        for (int z = 0; z < 3; ++z) {
+            const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+            conSoletta = conSoletta || RisAltriF(b, O::SluPrdC) > 0 || RisAltriF(b, O::SluTmaxSolC) > 0 ||
+                         RisAltriF(b, O::SluControlloTaglioSolC) > 0;
+        }
+        if (conSoletta) {
+            const uint8_t c21 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluPreTensFlessSolC);
+            const uint8_t c22 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluTaglioSolC);
+            const uint8_t c23 = checkdata::CodiceVoceSolaio(voce, checkdata::CVS_SluScorrSolC);
+            const int gc = r.Aggiungi(gs, "Soletta collaborante", {}, (c21 || c22 || c23) ? 1 : 0);
+            for (int z = 0; z < 3; ++z) {
+                const uint8_t* b = v + O::Slu + O::DimSlu * static_cast<std::size_t>(z);
+                const int rz = r.Aggiungi(gc, sezioni[z]);
+                r.Aggiungi(rz, "Nsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC)));
+                r.Aggiungi(rz, "MsdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 4) / 100.0));
+                r.Aggiungi(rz, "MRdXZ [daNm]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluSolC + 12) / 100.0));
+                RisAltriRigaS(r, rz, "S flessione", RisAltriF(b, O::SluSolC + 16), 0, msg(c21), "%5.2f");
+                r.Aggiungi(rz, "Vsd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTmaxSolC)));
+                r.Aggiungi(rz, "Vrd [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluControlloTaglioSolC)));
+                RisAltriRigaS(r, rz, "S taglio", RisAltriF(b, O::SluCsTaglioSolC), 0, msg(c22), "%5.2f");
+                r.Aggiungi(rz, "F connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluTScorrC)));
+                r.Aggiungi(rz, "PRd connettore [daN]", FormatoNumeroRisultato("%11.2f", RisAltriF(b, O::SluPrdC)));
+                RisAltriRigaS(r, rz, "S connettori", RisAltriF(b, O::SluCsScorrC),
+                              b[O::SluEsitoScorrC] != 0 ? 23 : 0, msg(c23), "%5.2f");
+            }
+        }
         if (cslu)
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
         EsitoGruppoDaiFigli(r, gs);

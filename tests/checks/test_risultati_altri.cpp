@@ -407,3 +407,58 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     EXPECT_EQ(r2.Percorso("Campata 1/Sle tensioni e fessure"), -1);
     EXPECT_EQ(RigaAltri(r2, "Campata 1").Esito, 0);
 }
+
+// A span of an existing floor with a connected topping whose studs fail at
+// the left end (code 23), and the anchorage bars of prestressed joists: the
+// topping's rows per section with their factors, the failing connectors
+// marked; an entry without topping values shows no topping group.
+TEST(RisultatiAltri, StrisciaConSolettaCollaboranteEAncoraggi)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) {
+        u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+        u.resistenzeSolC = {-1500, 3400, -1500, 9000, 2.65f, 1};
+        u.TmaxSolC = 489.4f;
+        u.ControlloTaglioSolC = 2100;
+        u.CsTaglioSolC = 4.29f;
+        u.TScorrC = 306.9f;
+        u.PrdCls = 2902.7f;
+        u.PrdC = 2902.7f;
+        u.CsScorrC = 9.46f;
+    }
+    e.dati_Slu[0].PrdC = 200;
+    e.dati_Slu[0].CsScorrC = 0.65f;
+    e.dati_Slu[0].EsitoScorrC = 1;
+    e.CodeErrorSluScorrSolC = 23;
+    e.CodeErrorSlu = 1;
+    e.f1_Ancoraggi = 8;
+    e.num_AncoraggioSx = 2;
+    e.lung_AncoraggioSx = 77;
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    st.Record->NAste = 1;
+    st.Record->numAppoggi = 2;
+    st.Record->EsitoVerifica = checkdata::EV_KO;
+    st.Record->EsitiCamp[1] = 0;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    std::memcpy(st.Blocco->data(), v.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const TNormaRisultati norma{};
+    const auto r = RisultatiStrisciaSolaio(st, norma);
+    const std::string g = "Campata 1/Slv/Soletta collaborante";
+    EXPECT_EQ(RigaAltri(r, g).Esito, 1);
+    EXPECT_NEAR(ValoreAltri(r, g + "/Mezzeria/MsdXZ [daNm]"), 34.0, 1e-6);
+    EXPECT_NEAR(ValoreAltri(r, g + "/Mezzeria/S flessione"), 2.65, 1e-6);
+    EXPECT_NEAR(ValoreAltri(r, g + "/Mezzeria/F connettore [daN]"), 306.9, 1e-3);
+    EXPECT_EQ(RigaAltri(r, g + "/Mezzeria/S connettori").Esito, 0);
+    EXPECT_EQ(RigaAltri(r, g + "/Estremo iniziale/S connettori").Esito, 1);
+    EXPECT_NE(RigaAltri(r, g + "/Estremo iniziale/S connettori").Messaggio.find("connettori"), std::string::npos);
+    EXPECT_EQ(FogliaAltri(r, "Campata 1/Armatura", "Ancoraggi superiori SX").Valore, "2Ø8 L=77 cm");
+
+    checkdata::TVerificaCampataSolaio semplice;
+    semplice.f1 = 10;
+    const auto v2 = checkdata::VoceVerSolaio(semplice, 2);
+    std::memcpy(st.Blocco->data(), v2.data(), checkdata::TDatiVerSolaio::Dimensione);
+    EXPECT_EQ(RisultatiStrisciaSolaio(st, norma).Percorso(g), -1);
+}
