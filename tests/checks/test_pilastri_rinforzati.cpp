@@ -104,7 +104,7 @@ TEST(PilastriRinforzati, CamiciaBarreEContornoDellaSezioneMonolitica)
     EXPECT_FALSE(SezionePilastroIncamiciato(Sezione30(), 30, 30, -2, 10, barre, 1, fcdE, fcdJ).Valido);
 }
 
-TEST(PilastriRinforzati, CamiciaMomentoResistenteTagliatoCircolare)
+TEST(PilastriRinforzati, CamiciaMomentoResistenteTagliato)
 {
     const double fcdE = 0.85 * 200 / 1.5, fcdJ = 0.85 * 300 / 1.5;
     const auto j =
