@@ -177,7 +177,7 @@ TPilastroIncamiciatoCA SezionePilastroIncamiciato(const quarnet::TSezioneNew& es
     return out;
 }
 
-quarnet::TMaterialiSLU MaterialiConfinatiFRP(const quarnet::TMaterialiSLU& base, double fccd, double eccuPerMille)
+quarnet::TMaterialiSLU MaterialiConfinati(const quarnet::TMaterialiSLU& base, double fccd, double eccuPerMille)
 {
     quarnet::TMaterialiSLU m = base;
     if (fccd > base.fcd)

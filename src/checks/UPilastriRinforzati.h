@@ -57,9 +57,10 @@ TPilastroIncamiciatoCA SezionePilastroIncamiciato(const quarnet::TSezioneNew& es
                                                   double ab, double aa, const std::vector<TBarraRinforzoTrave>& barre,
                                                   double rapportoAcciaio, double fcEsistente, double fcCamicia);
 
-// The concrete law of a section that an FRP wrap confines: fccd (daN/cm²)
-// and εccu (‰) in place of fcd and εcu, the class's parabola kept.
-quarnet::TMaterialiSLU MaterialiConfinatiFRP(const quarnet::TMaterialiSLU& base, double fccd, double eccuPerMille);
+// The concrete law of a confined section (an FRP wrap, a steel jacket):
+// fccd (daN/cm²) and εccu (‰) in place of fcd and εcu where they are
+// larger, the class's parabola kept.
+quarnet::TMaterialiSLU MaterialiConfinati(const quarnet::TMaterialiSLU& base, double fccd, double eccuPerMille);
 
 // The jacket's cut of a chord-rotation walk: every checked entry's capacity
 // and θy times `k`, its ratio again over the demand (capped at 10000, as

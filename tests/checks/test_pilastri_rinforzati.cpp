@@ -150,7 +150,7 @@ TEST(PilastriRinforzati, ConfinamentoFRPEMomentoResistente)
     ASSERT_TRUE(valido);
     EXPECT_NEAR(fcc, 224.6800, 1e-3);
     EXPECT_NEAR(eccu, 8.406495, 1e-5);
-    const auto mc = MaterialiConfinatiFRP(m0, fcc, eccu);
+    const auto mc = MaterialiConfinati(m0, fcc, eccu);
     EXPECT_NEAR(mc.eps_cu, 8.406495e-3, 1e-8);
     EXPECT_DOUBLE_EQ(mc.eps_c2, m0.eps_c2);
     const struct {
@@ -173,7 +173,7 @@ TEST(PilastriRinforzati, ConcioConfinatoSoloDoveLaFasciaturaGiace)
     // The foot section wrapped, the head not: the same case passes at the
     // foot and fails at the head.
     const auto m0 = MaterialiCls(250);
-    const auto mc = MaterialiConfinatiFRP(m0, 224.68, 8.406495);
+    const auto mc = MaterialiConfinati(m0, 224.68, 8.406495);
     TInputPilastroDeviata in;
     in.Sezione = Sezione30();
     in.Materiali = m0;

@@ -1,9 +1,10 @@
 // A strengthened existing column in the check run: the framed example
 // calculated and checked, then one of its columns re-checked by the run's
-// column checker with its given bars once bare and once with a
-// reinforced-concrete jacket on its section type. The jacket must enter the
-// bending check (it was ignored before: the same ratio both times); the
-// shear keeps the existing section.
+// column checker with its given bars: bare, with a reinforced-concrete
+// jacket on its section type, with an FRP wrap and with a steel jacket on
+// its member. Each strengthening must enter the bending check (all were
+// ignored before: the same ratio every time); the shear keeps the existing
+// section.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Materiali.h"
 
 using namespace checks;
 
@@ -92,4 +94,51 @@ TEST(PilastriRinforzatiRun, CamiciaNellaVerificaDellaColonna)
     EXPECT_GT(csCamicia, 1.5f * csNuda) << "bare " << csNuda << ", jacketed " << csCamicia;
     // The shear block is the existing section's.
     EXPECT_FLOAT_EQ(incamiciata->Mat_CA.Taglio(0).Get<float>(17), vNuda);
+
+    // The jacket taken off, two plies of CFRP wrapped round the whole first
+    // member: the confined concrete raises the ratio, not by as much.
+    s.NumConsolidamenti = 0;
+    e->Modello.ModificaTipologia(1, s);
+    auto& frp = e->Modello.EditorMateriali.Frp(1);
+    frp.Efd = 230;
+    frp.EpsFk = 15;
+    frp.EtaA = 0.85f;
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 1, 1, 0);
+    w.Byte.Set<uint8_t>(252, 1);
+    w.Byte.Set<float>(253, 100);
+    w.Byte.Set<uint8_t>(265, 3);
+    w.Byte.Set<float>(266, 0.165f);
+    w.Byte.Set<float>(496, 2);
+    const int idFrp = e->Modello.AggiungiFrp(w);
+    int pA = 0, nA = 0;
+    nubrel::TAstaMovra asta;
+    e->Modello.GestioneAste.getAstaGlob(col->Aste.Id[1].Glob, pA, nA, asta);
+    e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+    auto fasciata = std::make_unique<checkdata::TColonna>(*col);
+    VerificaColonnaCAModello(*fasciata, r);
+    const float csFrp = CoeffFlessionePiede(*fasciata);
+    // 1.22 when this test was written.
+    EXPECT_GT(csFrp, csNuda);
+    EXPECT_LT(csFrp, csCamicia);
+
+    // A continuous steel jacket instead (class 1, kind 2: 4 mm plates, angles
+    // 50 x 8 mm at the corners, S275): it confines the concrete too.
+    e->Modello.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk = 2750;
+    nubrel::TRecordFrp a;
+    a.Imposta(0, 1, 2, 1, 1);
+    a.Byte.Set<uint8_t>(252, 1);
+    a.Byte.Set<float>(253, 100);
+    a.Byte.Set<float>(261, 5);
+    a.Byte.Set<uint8_t>(265, 1);
+    a.Byte.Set<float>(266, 4);
+    a.Byte.Set<float>(383, 5);
+    a.Byte.Set<uint8_t>(387, 1);
+    a.Byte.Set<float>(388, 8);
+    e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = e->Modello.AggiungiFrp(a);
+    auto acciaio = std::make_unique<checkdata::TColonna>(*col);
+    VerificaColonnaCAModello(*acciaio, r);
+    const float csAcciaio = CoeffFlessionePiede(*acciaio);
+    // 1.28 when this test was written.
+    EXPECT_GT(csAcciaio, csNuda);
 }
