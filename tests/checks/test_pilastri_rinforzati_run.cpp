@@ -14,6 +14,7 @@
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerificheSLU2.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor2/Consolidamento.h"
