@@ -8,13 +8,17 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <type_traits>
 
 #include "calcrun/UPassoPGA.h"
+#include "calcrun/UPushoverConsolidamenti.h"
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureSezioniPGA.h"
 #include "checks/UIdentificaElementiPGA.h"
+#include "checks/UContributoConsolidamento.h"
+#include "checks/UPilastriRinforzati.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -22,6 +26,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Consolidamento.h"
 
 namespace calcrun {
 
@@ -37,7 +42,96 @@ struct TMembroDuttilePGA {
     // Solver member and end (true: its first node) of the element's ends.
     int AstaIni = 0, AstaFin = 0;
     bool IniDaPrimo = true, FinDaPrimo = false;
+    // A strengthened column: the cut of a reinforced-concrete jacket on its
+    // capacities (its section and bars already in Dati), the FRP wrap of
+    // each end (0 the element's start).
+    double FattoreCapacita = 1;
+    bool Fasciato = false;
+    std::array<checks::TFasciaturaEstremoCA, 2> Fasce{};
 };
+
+// The strengthening of an existing column: a reinforced-concrete jacket of
+// its section type (kind 15, rectangles) makes the member one monolithic
+// section with the jacket's bars (their diameters carrying the jacket
+// steel's force in the existing steel) and the two concretes weighted by
+// area, its capacities cut by FattoreCamiciaCA (Circolare 2019 C8.7.4.2.1);
+// an FRP wrap of its first model member (the same record the pushover
+// reads) wraps the ends its zones cover.
+void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, const checkdata::TListaElem& aste,
+                        const vantor2::TSezione& sez, TMembroDuttilePGA& r)
+{
+    auto& d = r.Dati;
+    if (sez.Forma == 'R') {
+        const auto& cons = m.EditorConsolidamenti;
+        for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+            const int i = sez.Consolidamenti[k] - 1; // the section keeps type numbers from 1
+            if (i < 0 || i >= cons.Conta() || cons.Tipo(i).Tipo != checks::ConsolidamentoCamiciaPilastro)
+                continue;
+            const auto& cr = cons.Tipo(i);
+            const double ab = cr.R[1], aa = cr.R[2];
+            if (!(ab >= 0) || !(aa >= 0) || !(ab > 0 || aa > 0))
+                continue;
+            auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+            const double fcJ = valido(cr.B[8]) && m.EditorMateriali.Cls(cr.B[8]).fck > 0
+                                   ? m.EditorMateriali.Cls(cr.B[8]).fck
+                                   : d.fc;
+            const double fyJ = valido(cr.B[9]) && m.EditorMateriali.AcciaioArm(cr.B[9]).fyk > 0
+                                   ? m.EditorMateriali.AcciaioArm(cr.B[9]).fyk
+                                   : d.fy;
+            const double B1 = d.B + 2 * ab, H1 = d.H + 2 * aa;
+            const auto barre = checks::BarreSezioneConsolidata(
+                cr, d.B, d.H, d.Copriferro, m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+            // The section's own axes move to the jacket's corner.
+            for (auto* v : {&d.Barre, &d.BarreFin})
+                for (auto& b : *v)
+                    b.x += ab, b.y += aa;
+            for (const auto& b : barre) {
+                const double diam = std::sqrt(4 * (fyJ / d.fy) * b.Area / std::numbers::pi) * 10;
+                const checks::TBarraDuttilita bj{b.X + B1 / 2, b.Y + H1 / 2,
+                                                 static_cast<uint8_t>(std::clamp(std::lround(diam), 1L, 255L))};
+                d.Barre.push_back(bj);
+                if (!d.BarreFin.empty())
+                    d.BarreFin.push_back(bj);
+            }
+            d.fc = (d.fc * d.B * d.H + fcJ * (B1 * H1 - d.B * d.H)) / (B1 * H1);
+            d.B = B1;
+            d.H = H1;
+            r.FattoreCapacita = checks::FattoreCamiciaCA;
+            break;
+        }
+    }
+    if (aste.Conta() < 1 || (sez.Forma != 'R' && sez.Forma != 'C'))
+        return;
+    // Which end is the foot: the lower node.
+    auto z = [&](int asta, bool primo) {
+        const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
+        const int n = primo ? a.NodoI : a.NodoJ;
+        return n >= 0 && std::size_t(n) < sef.Nodi.size() ? sef.Nodi[std::size_t(n)].Z : 0.0;
+    };
+    const bool inizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
+    TRinforzoNL rf;
+    if (!RinforzoAstaDaModello(m, aste.Id[1].Glob, true, true, rf) || rf.Tecnica != TTecnicaRinforzo::Frp)
+        return;
+    for (int e = 0; e < 2; ++e) {
+        // With the foot as the initial end, P 0 is the foot and 100 the head.
+        const bool piede = (e == 0) == inizioInBasso;
+        const TZonaRinforzoNL* zona = rf.Zona(piede ? 0 : 100);
+        if (zona == nullptr || !(zona->Spessore > 0))
+            continue;
+        auto& f = r.Fasce[std::size_t(e)];
+        f.Presente = true;
+        f.Fascia.tf = zona->Strati * zona->Spessore / 10; // cm
+        if (rf.Discontinuo && zona->Numero > 0 && d.L > 0) {
+            f.Fascia.Passo = d.L * zona->Estensione / 100 / zona->Numero;
+            f.Fascia.Larghezza = zona->Larghezza;
+        }
+        f.Fascia.RaggioSpigolo = sez.Forma == 'C' ? d.B / 2 : rf.RaggioSpigolo;
+        f.Fascia.Ef = rf.Ef;
+        f.Fascia.EpsFk = rf.EpsFk;
+        f.Fascia.EtaA = rf.EtaA;
+        r.Fasciato = true;
+    }
+}
 
 // The element's first model member gives the stirrups and the cover, its
 // members' rebar sections the bars at its two ends, the record the section
@@ -142,6 +236,8 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
         r.IniDaPrimo = avanti;
         r.FinDaPrimo = !avanti;
     }
+    if (colonna)
+        RinforzoColonnaPGA(m, sef, aste, sez, r);
     return r;
 }
 
@@ -284,9 +380,23 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     mc.Opzioni.GammaEl = true;
     mc.Opzioni.DiamStaffa = d.DiamStaffe;
     mc.Opzioni.Passo = d.PassoStaffe;
-    if (capacita == TCapacitaCordaPGA::Snervamento)
-        return d.Colonna ? VerificaRotazioneSnervamentoPilastro(mc) : VerificaRotazioneSnervamentoTrave(mc);
-    return d.Colonna ? VerificaRotazioneUltimaPilastro(mc) : VerificaRotazioneUltimaTrave(mc);
+    TVerCapCorda v;
+    if (capacita == TCapacitaCordaPGA::Snervamento) {
+        v = d.Colonna ? VerificaRotazioneSnervamentoPilastro(mc) : VerificaRotazioneSnervamentoTrave(mc);
+    } else if (d.Colonna && mb.Fasciato) {
+        TPilastroFasciatoCA pf;
+        pf.Membro = mc;
+        pf.Estremi = mb.Fasce;
+        pf.fyw = d.fyw;
+        pf.Copriferro = d.Copriferro;
+        pf.Bracci = {d.BracciY, d.BracciX};
+        v = VerificaRotazioneUltimaPilastroFasciato(pf);
+    } else {
+        v = d.Colonna ? VerificaRotazioneUltimaPilastro(mc) : VerificaRotazioneUltimaTrave(mc);
+    }
+    if (mb.FattoreCapacita != 1)
+        RiduciCapacitaCorda(v, mb.FattoreCapacita);
+    return v;
 }
 
 TCapacitaCordaPGA CapacitaStatoLimitePGA(uint8_t statoLimite)

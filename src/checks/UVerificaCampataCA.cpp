@@ -35,7 +35,21 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
     quarnet::TSezioneNew s;
     quarnet::TPoligonoSezione p;
     const float b = in.B / 2, h = in.H / 2;
-    p.Vertici = {{-b, -h}, {b, -h}, {b, h}, {-b, h}};
+    const bool ala = in.BAla > in.B && in.HAla > 0 && in.HAla < in.H;
+    if (!ala) {
+        p.Vertici = {{-b, -h}, {b, -h}, {b, h}, {-b, h}};
+    } else {
+        // The flange on the top face (mirrored for the bottom one), standing
+        // out on both sides or on the +x side only.
+        const float xs = in.AlaUnilatera ? -b : -in.BAla / 2, xd = in.AlaUnilatera ? -b + in.BAla : in.BAla / 2;
+        const float yf = h - in.HAla;
+        p.Vertici = {{-b, -h}, {b, -h}, {b, yf}, {xd, yf}, {xd, h}, {xs, h}, {xs, yf}, {-b, yf}};
+        if (in.AlaInferiore) {
+            for (auto& v : p.Vertici)
+                v.Y = -v.Y;
+            std::reverse(p.Vertici.begin(), p.Vertici.end());
+        }
+    }
     s.Poligoni.push_back(p);
     auto faccia = [&](int n, double diam, float y) {
         const float x0 = -b + in.Copriferro, x1 = b - in.Copriferro;
@@ -46,6 +60,16 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
     };
     faccia(nInf, diamInf, -h + in.Copriferro);
     faccia(nSup, diamSup, h - in.Copriferro);
+    if (ala) {
+        // The axial force acts at the concrete's centroid: the section about it.
+        const double aW = double(in.B) * in.H, aF = double(in.BAla - in.B) * in.HAla;
+        const double yF = (h - in.HAla / 2) * (in.AlaInferiore ? -1 : 1);
+        const float yc = static_cast<float>(aF * yF / (aW + aF));
+        for (auto& v : s.Poligoni.front().Vertici)
+            v.Y -= yc;
+        for (auto& f : s.Ferri)
+            f.Y -= yc;
+    }
     return s;
 }
 
@@ -558,6 +582,14 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
 }
 
 } // namespace
+
+float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0)
+{
+    if (!(b1 > 0) || !(l0 > 0) || lati < 1)
+        return bw;
+    const float bi = std::min({0.2f * b1 + 0.1f * l0, 0.2f * l0, b1});
+    return bw + static_cast<float>(std::min(lati, 2)) * bi;
+}
 
 float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk)
 {

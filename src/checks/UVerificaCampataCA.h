@@ -69,7 +69,21 @@ struct TDatiCampataCA {
     bool Gerarchia = false;
     float CaricoGravita = 0;
     bool Torsione = true;
+    // A flanged section: the web is B x H, the flange `HAla` thick and
+    // `BAla` wide in all (its effective width, the web included) on the top
+    // face, or on the bottom face with `AlaInferiore`; `AlaUnilatera`: the
+    // flange stands out on one side only (an L). Bending takes the flange;
+    // shear, torsion and the least steel take the web. BAla not above B: a
+    // rectangle.
+    float BAla = 0, HAla = 0;
+    bool AlaInferiore = false, AlaUnilatera = false;
 };
+
+// Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
+// on each of the `lati` sides (1 or 2) with an overhang b1, beff,i =
+// 0.2 b1 + 0.1 l0, at most 0.2 l0 and b1; l0 the distance between the points
+// of zero moment (cm). Not above the geometric width.
+float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0);
 
 struct TSezioneCampataCA {
     float x = 0;

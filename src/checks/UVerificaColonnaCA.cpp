@@ -150,8 +150,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
 
     // Bending: every section and combination, the end resisting moments.
     TInputPilastroDeviata pd;
-    pd.Sezione = in.Sezione;
+    pd.Sezione = in.SezioneFlessione.Poligoni.empty() ? in.Sezione : in.SezioneFlessione;
     pd.Materiali = in.Materiali;
+    pd.MaterialiSezioni = in.MaterialiSezioni;
+    pd.FattoreMomenti = in.FattoreMomenti;
     pd.Ascisse = ascisse;
     pd.MomentiEstremi = true;
     const bool circolare = in.Diametro > 0;

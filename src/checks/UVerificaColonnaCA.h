@@ -75,6 +75,14 @@ struct TDatiColonnaCA {
     int BracciV1 = 2, BracciV2 = 2;
     std::array<float, 3> PassiStaffe{};
     TPrefStaffeCA Staffe;
+    // A strengthened existing column: its bending is checked on the
+    // strengthened section (a reinforced-concrete jacket with its bars; no
+    // polygons: `Sezione`), each check section with its own concrete (an FRP
+    // wrap confines where it lies; empty: `Materiali`), the resisting
+    // moments times `FattoreMomenti`. The shear keeps the existing section.
+    quarnet::TSezioneNew SezioneFlessione;
+    std::vector<quarnet::TMaterialiSLU> MaterialiSezioni;
+    double FattoreMomenti = 1.0;
 };
 
 // One tie block, counted from the head.

@@ -21,9 +21,12 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USollecitazioniColonna.h"
 #include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UContributoConsolidamento.h"
 #include "checks/UFerriFacceCampata.h"
+#include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaCampataEsercizio.h"
@@ -637,6 +640,198 @@ void SalvaVerificheAggiuntiveColonnaCA(checkdata::TColonna& c, TRisorseVerifica&
     SalvaDuttilitaColonnaCA(c, r, ip, rp, car, mat, sezione);
 }
 
+// Design strengths of a concrete and of a bar steel of the model's tables
+// (daN/cm²), as MaterialiSezioneCA takes them; 0 for a number outside them
+// or a material without strength.
+double FcdMaterialeCA(const nubrel::TInputMovra& m, int n)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return 0;
+    const auto& cls = m.EditorMateriali.Cls(n);
+    const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+    const double acc = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+    return cls.fck > 0 ? acc * cls.fck / gc : 0.0;
+}
+double FydMaterialeCA(const nubrel::TInputMovra& m, int n)
+{
+    if (n < 1 || n > vantor2::NumMaterialiPerTipo)
+        return 0;
+    const auto& a = m.EditorMateriali.AcciaioArm(n);
+    return a.fyk > 0 && a.GammaS > 0 ? a.fyk / a.GammaS : 0.0;
+}
+
+// The check sections' positions along a column's strengthening, which
+// runs from the head (0) to the foot (100), in percent.
+std::vector<double> PosizioniRinforzoColonnaCA(const TDatiColonnaCA& in)
+{
+    const std::size_t n = in.Carichi.size();
+    const auto asc = detail::AscisseSezioniCA(in.Ascisse, n, in.Luce);
+    std::vector<double> P(n, 0.0);
+    for (std::size_t k = 0; k < n; ++k)
+        P[k] = in.Luce > 0 ? 100.0 * (1.0 - asc[k] / in.Luce) : 0.0;
+    return P;
+}
+
+// The strengthening record of a column's first model member, or none.
+std::optional<nubrel::TRecordFrp> RecordRinforzoColonnaCA(const checkdata::TColonna& c, const nubrel::TInputMovra& m)
+{
+    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+        return std::nullopt;
+    const int g = c.Aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return std::nullopt;
+    const auto asta = m.GestioneAste.getAstaGlob(g);
+    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
+        return std::nullopt;
+    return m.GestioneFrp.GetFrp(asta.IdFrp);
+}
+
+checkdata::TRinforzoAsta RinforzoAstaColonnaCA(const nubrel::TRecordFrp& rec)
+{
+    checkdata::TRinforzoAsta ra;
+    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
+    return ra;
+}
+
+// A reinforced-concrete jacket of the column's section type (kind 15,
+// rectangles): one monolithic section with the jacket's bars and the two
+// concretes weighted by area, its resisting moments cut by FattoreCamiciaCA
+// (Circolare 2019 C8.7.4.2.1). True when the section type has one.
+bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vantor2::TSezione& sez,
+                                        const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in,
+                                        quarnet::TMaterialiSLU& base)
+{
+    if (sez.Forma != 'R')
+        return false;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+        const int i = sez.Consolidamenti[k] - 1; // the section keeps type numbers from 1
+        if (i < 0 || i >= cons.Conta())
+            continue;
+        const auto& cr = cons.Tipo(i);
+        if (cr.Tipo != ConsolidamentoCamiciaPilastro)
+            continue;
+        // The jacket's concrete and steel (its own numbers), else the column's.
+        double fcdJ = FcdMaterialeCA(m, cr.B[8]), fydJ = FydMaterialeCA(m, cr.B[9]);
+        if (!(fcdJ > 0))
+            fcdJ = mat.Slu.fcd;
+        if (!(fydJ > 0))
+            fydJ = mat.Slu.fyd;
+        const auto barre = BarreSezioneConsolidata(cr, sez.D[1], sez.D[2], copriferro,
+                                                   m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto j = SezionePilastroIncamiciato(in.Sezione, sez.D[1], sez.D[2], cr.R[1], cr.R[2], barre,
+                                                  fydJ / mat.Slu.fyd, mat.Slu.fcd, fcdJ);
+        if (!j.Valido)
+            continue;
+        in.SezioneFlessione = j.Sezione;
+        base.fcd = j.fc;
+        in.FattoreMomenti = FattoreCamiciaCA;
+        return true;
+    }
+    return false;
+}
+
+// FRP wraps (class 0, column kinds 1 and 2) confine the concrete of the
+// check sections their zones cover (CNR-DT 200 R1/2013 4.5.2-4.5.3: fccd
+// and εccu where the effective pressure reaches 0.05 fcd). True when some
+// section is confined.
+bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                  const vantor2::TSezione& sez, const TMaterialiSezioneCA& mat, const TDatiColonnaCA& in,
+                                  const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
+        return false;
+    const auto& fm = m.EditorMateriali.Frp(nf);
+    checkdata::TMaterialeFRP frp;
+    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
+    frp.EpsFk = fm.EpsFk;
+    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
+    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
+    checkdata::TCalcestruzzoFRP cf;
+    cf.fcm = mat.fck / 10 + 8;
+    cf.fctm = 0.30 * std::pow(mat.fck / 10, 2.0 / 3.0);
+    const auto ra = RinforzoAstaColonnaCA(rec);
+    const bool cerchio = sez.Forma == 'C';
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = sez.D[1];
+    info.Valori[2] = cerchio ? sez.D[1] : sez.D[2];
+    const auto P = PosizioniRinforzoColonnaCA(in);
+    bool applicato = false;
+    for (std::size_t k = 0; k < P.size() && k < mats.size(); ++k) {
+        const auto cz = checkdata::CalcolaConfinamentoFRPPilastro(true, cerchio ? 'C' : 'R', ra, info, in.Luce, P[k],
+                                                                  frp, cf, base.fcd, base.eps_cu * 1000,
+                                                                  base.eps_ud * 1000);
+        if (cz.ZonaPresente && !cz.NonConfinato && cz.Valido) {
+            mats[k] = MaterialiConfinati(base, cz.Resistenza, cz.EpsPerMille);
+            applicato = true;
+        }
+    }
+    return applicato;
+}
+
+// A steel jacket of angles and battens (class 1, kind 2) confines the
+// concrete of the zones it covers (Circolare 2019 C8.7.4.2.2, the law of
+// the strapped sections); its angles, not carried through the floors, add
+// nothing to the end sections' bending. True when some section is confined.
+bool VerificaPilastroEsistenteIncamiciatura(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                            const checkdata::TColonna& c, const vantor2::TSezione& sez,
+                                            const TDatiColonnaCA& in, const quarnet::TMaterialiSLU& base,
+                                            std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 1 || rec.TipoElemento() != 2 || sez.Forma != 'R' || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo)
+        return false;
+    const double fy = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf).fk;
+    if (!(fy > 0))
+        return false;
+    const auto ra = RinforzoAstaColonnaCA(rec);
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = sez.D[1];
+    info.Valori[2] = sez.D[2];
+    const double libera = c.Luce - c.HMaxTraCaTesta > 0 ? c.Luce - c.HMaxTraCaTesta : c.Luce;
+    const auto P = PosizioniRinforzoColonnaCA(in);
+    bool applicato = false;
+    for (std::size_t k = 0; k < P.size() && k < mats.size(); ++k) {
+        checkdata::TSezioneRinforzataPilastro sr;
+        checkdata::TBarreEquivalentiRinforzo eq;
+        checkdata::CalcolaSezioneRinforzataPilastro(ra, true, P[k], info, true, base.fcd, base.eps_cu * 1000, fy,
+                                                    libera, sr, eq);
+        if (sr.Resistenza > base.fcd * (1 + 1e-6)) {
+            mats[k] = MaterialiConfinati(base, sr.Resistenza, sr.DeformazioneUltima * 1000);
+            applicato = true;
+        }
+    }
+    return applicato;
+}
+
+// An existing column whose bars are given and that carries a strengthening
+// has its bending checked on the strengthened section: a concrete jacket of
+// its section type, and the FRP wrap or the steel jacket of its first
+// member. The shear keeps the existing section and ties. Returns what was
+// applied: 1 concrete jacket, 2 FRP wrap, 4 steel jacket (or-ed), 0 nothing.
+int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, const vantor2::TSezione& sez,
+                      const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in)
+{
+    const auto& m = r.Modello;
+    int applicato = 0;
+    quarnet::TMaterialiSLU base = in.Materiali;
+    if (VerificaPilastroEsistenteRingrosso(m, sez, mat, copriferro, in, base))
+        applicato |= 1;
+    std::vector<quarnet::TMaterialiSLU> mats(in.Carichi.size(), base);
+    if (const auto rec = RecordRinforzoColonnaCA(c, m)) {
+        if (VerificaPilastroEsistenteFRP(m, *rec, sez, mat, in, base, mats))
+            applicato |= 2;
+        if (VerificaPilastroEsistenteIncamiciatura(m, *rec, c, sez, in, base, mats))
+            applicato |= 4;
+    }
+    if (applicato != 0)
+        in.MaterialiSezioni = std::move(mats);
+    return applicato;
+}
+
 } // namespace
 
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
@@ -784,6 +979,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+    // Given bars of an existing column: its strengthening, when it has one.
+    if (date)
+        RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
     TEsitoColonnaCA out;
     bool ok = VerificaColonnaCA(in, c, out);
     if (out.EsitoSezione != 0)
@@ -940,12 +1138,29 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
+    if (sez.Forma == 'T' || sez.Forma == 'L') {
+        // A tee: web D1 x D2 under a flange D3 wide and D4 thick; an L: web
+        // D3 x D2 on a bottom flange D1 wide and D4 thick, on one side.
+        const bool tee = sez.Forma == 'T';
+        const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
+        if (!(sez.D[4] > 0) || !(sez.D[4] < sez.D[2]) || !(bt >= bw) || !(bw > 0))
+            throw vantor::EMovra("Sezione a " + std::string(1, static_cast<char>(sez.Forma)) +
+                                 " della trave con ala e anima non compatibili: verifica non eseguita");
+        TAlaCampataCA ala;
+        ala.Lati = tee ? 2 : 1;
+        ala.Sbalzo = tee ? (bt - bw) / 2 : bt - bw;
+        ala.Spessore = sez.D[4];
+        ala.Inferiore = !tee;
+        return VerificaCampataCARettangolo(c, r, bw, sez.D[2], &ala);
+    }
     if (sez.Forma != 'R')
-        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari");
+        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari, a T "
+                             "e a L");
     return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
 }
 
-bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H)
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
+                                 const TAlaCampataCA* ala)
 {
     RichiediStatiLimiteCA(r);
     if (!(B > 0) || !(H > 0))
@@ -958,6 +1173,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     TDatiCampataCA in;
     in.B = B;
     in.H = H;
+    if (ala != nullptr && ala->Sbalzo > 0 && ala->Spessore > 0 && ala->Spessore < H) {
+        in.BAla = LarghezzaEfficaceAla(B, ala->Sbalzo, ala->Lati, 0.7f * car.Luce);
+        in.HAla = ala->Spessore;
+        in.AlaInferiore = ala->Inferiore;
+        in.AlaUnilatera = ala->Lati == 1;
+    }
 
     in.Materiali = mat.Slu;
     in.fck = mat.fck;

@@ -34,7 +34,17 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
 // The same on a B x H rectangle (cm) given by the caller: a foundation beam
 // is checked on the rectangle of its web over the whole height.
-bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H);
+// A flange of the span's section: its overhang beyond the web on each of
+// its `Lati` sides (cm), its thickness (cm), on the bottom face with
+// `Inferiore`. Bending takes its effective width (EN 1992-1-1 5.3.2.1 with
+// l0 = 0.7 of the span, the least of the figure 5.2 values of a span).
+struct TAlaCampataCA {
+    float Sbalzo = 0, Spessore = 0;
+    int Lati = 2;
+    bool Inferiore = false;
+};
+bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
+                                 const TAlaCampataCA* ala = nullptr);
 // Gravity load of the seismic combination along the span (daN/cm) that its
 // capacity-design shear adds; -1 when the envelope has no seismic
 // combination.

@@ -20,7 +20,7 @@ double AreaFerriSezione(const quarnet::TSezioneNew& s)
 // The resisting moments about x and about y alone, both signs, at the least
 // and the greatest axial force of a check section's combinations.
 void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const checkdata::TListaCarichiSezione& lista,
-                              float& maxX, float& minX, float& maxY, float& minY)
+                              const quarnet::TMaterialiSLU& mat, float& maxX, float& minX, float& maxY, float& minY)
 {
     maxX = minX = maxY = minY = 0;
     if (lista.empty())
@@ -38,11 +38,10 @@ void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const checkdata::
         } dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         float v[4];
         for (int k = 0; k < 4; ++k) {
-            quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, dirs[k].mx * 100.0, dirs[k].my * 100.0, in.Materiali,
-                                                    in.Sezione, r);
+            quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, dirs[k].mx * 100.0, dirs[k].my * 100.0, mat, in.Sezione, r);
             // Beyond the axial resistance the section has no moment left.
             const bool nelDominio = r.Esito == quarnet::EsitoSezioneOk && std::fabs(r.NRd - N) <= 1e-6 * std::fabs(N) + 1;
-            v[k] = nelDominio ? static_cast<float>(k < 2 ? r.MRx : r.MRy) : 0.0f;
+            v[k] = nelDominio ? static_cast<float>(in.FattoreMomenti * (k < 2 ? r.MRx : r.MRy)) : 0.0f;
         }
         if (primo) {
             maxX = v[0], minX = v[1], maxY = v[2], minY = v[3];
@@ -94,6 +93,7 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
         const double x = static_cast<std::size_t>(s) < in.Ascisse.size() ? in.Ascisse[static_cast<std::size_t>(s)] : 0.0;
         double governa = std::numeric_limits<float>::max();
         const auto& lista = carichi[static_cast<std::size_t>(s)];
+        const quarnet::TMaterialiSLU& mat = in.MaterialiSezione(static_cast<std::size_t>(s));
         for (std::size_t i = 0; i < lista.size(); ++i) {
             const auto& c = lista[i];
             double cs;
@@ -111,13 +111,22 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
                 if (in.Circolare && !momentiNulli) {
                     // The resultant about x, then back along the acting moment.
                     const double M = std::hypot(double(c.M1), double(c.M2));
-                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, M, 0.0, in.Materiali, in.Sezione, r);
+                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, M, 0.0, mat, in.Sezione, r);
                     const double MR = std::hypot(r.MRx, r.MRy);
                     r.MRx = MR * c.M1 / M;
                     r.MRy = MR * c.M2 / M;
                 } else {
                     quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, momentiNulli ? 0.0 : c.M1,
-                                                            momentiNulli ? 0.0 : c.M2, in.Materiali, in.Sezione, r);
+                                                            momentiNulli ? 0.0 : c.M2, mat, in.Sezione, r);
+                }
+                // The jacket's cut acts on the moments only (the ratio of a
+                // bending case is MR/MEd at the case's N).
+                if (in.FattoreMomenti != 1.0 && !momentiNulli && r.Esito == quarnet::EsitoSezioneOk) {
+                    r.MRx *= in.FattoreMomenti;
+                    r.MRy *= in.FattoreMomenti;
+                    if (r.CoeffSic < quarnet::SentinellaCoeffSic)
+                        r.CoeffSic *= in.FattoreMomenti;
+                    r.Verificata = r.CoeffSic >= 1.0;
                 }
                 if (r.Esito != quarnet::EsitoSezioneOk) {
                     out.EsitoSezione = r.Esito;
@@ -159,8 +168,10 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
     out.Verificata = out.Codici[0] == 0 && out.Codici[1] == 0;
     if (in.MomentiEstremi && nSez > 0) {
         auto& me = out.MomentiEstremi;
-        MomentiResistentiEstremo(in, carichi.front(), me.PiedeMaxX, me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY);
-        MomentiResistentiEstremo(in, carichi.back(), me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY);
+        MomentiResistentiEstremo(in, carichi.front(), in.MaterialiSezione(0), me.PiedeMaxX, me.PiedeMinX,
+                                 me.PiedeMaxY, me.PiedeMinY);
+        MomentiResistentiEstremo(in, carichi.back(), in.MaterialiSezione(nSez - 1), me.TestaMaxX, me.TestaMinX,
+                                 me.TestaMaxY, me.TestaMinY);
     }
 }
 

@@ -41,6 +41,16 @@ struct TInputPilastroDeviata {
     // its resultant moment |M| = sqrt(Mx² + My²) against MRd(N), and the
     // resisting moment is given back along the acting one.
     bool Circolare = false;
+    // A strengthened column: the concrete of each check section (confined
+    // by an FRP wrap where one lies; empty: `Materiali` everywhere), and the
+    // factor on the resisting moments of a reinforced-concrete jacket
+    // worked out as a monolithic section (Circolare 2019 C8.7.4.2.1).
+    std::vector<quarnet::TMaterialiSLU> MaterialiSezioni;
+    double FattoreMomenti = 1.0;
+    const quarnet::TMaterialiSLU& MaterialiSezione(std::size_t k) const
+    {
+        return k < MaterialiSezioni.size() ? MaterialiSezioni[k] : Materiali;
+    }
 };
 
 // Resisting moments at the column ends (daN·cm) over the least and the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "report/URelazione_Calcolo.h"
 
 using namespace calcrun;
@@ -834,6 +836,97 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             EXPECT_GT(ko, 0);
         std::printf("chord rotation at %.0f x the site's action: %d of %d ductile members fail\n", lamda, ko,
                     controllati);
+    }
+
+    // Strengthened columns in the deformation check: an FRP wrap of one
+    // column's member changes that column's capacities alone; a
+    // reinforced-concrete jacket on the columns' section type changes those
+    // of its columns (both were ignored before: the same figures).
+    if (modo == TModoEsistente::Predefinito) {
+        using Capacita = std::array<float, 4>;
+        auto capacita = [&] {
+            TFallimentiPGA fx;
+            VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, 10.0, fx);
+            std::map<int64_t, std::pair<int, Capacita>> v;
+            checkdata::TColonna::FileApri(false);
+            auto k = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+                k->FileRead(i);
+                if (k->Mater != checkdata::MatCA || k->TipoElementoPGA != checkdata::TEPGA_Duttile)
+                    continue;
+                const auto pf = k->Mat_CA.PreFle(0);
+                Capacita c{};
+                for (std::size_t e = 0; e < 4; ++e)
+                    c[e] = pf.Get<float>(checkdata::TColonnaPreFleSLU::VerCapDefDs + 2 + 52 * e + 20);
+                v[i] = {k->Aste.Id.size() > 1 ? k->Aste.Id[1].Glob : 0, c};
+            }
+            checkdata::TColonna::FileChiudi();
+            return v;
+        };
+        const auto prima = capacita();
+        ASSERT_FALSE(prima.empty());
+        // Two plies of 0.165 mm CFRP over the whole first ductile column.
+        auto& frp = m.EditorMateriali.Frp(1);
+        frp.Efd = 230;
+        frp.EpsFk = 15;
+        frp.EtaA = 0.85f;
+        nubrel::TRecordFrp w;
+        w.Imposta(0, 1, 1, 1, 0);
+        w.Byte.Set<uint8_t>(252, 1);
+        w.Byte.Set<float>(253, 100);
+        w.Byte.Set<uint8_t>(265, 2);
+        w.Byte.Set<float>(266, 0.165f);
+        w.Byte.Set<float>(496, 2);
+        const int idFrp = m.AggiungiFrp(w);
+        const int globFasciata = prima.begin()->second.first;
+        int pA = 0, nA = 0;
+        nubrel::TAstaMovra asta;
+        m.GestioneAste.getAstaGlob(globFasciata, pA, nA, asta);
+        m.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+        const auto fasciata = capacita();
+        for (const auto& [i, v] : prima) {
+            SCOPED_TRACE(i);
+            if (v.first == globFasciata)
+                EXPECT_NE(fasciata.at(i).second, v.second);
+            else
+                EXPECT_EQ(fasciata.at(i).second, v.second);
+            for (float c : fasciata.at(i).second)
+                EXPECT_GT(c, 0.0f);
+        }
+        m.GestioneAste.MutElem(pA, nA).Asta.IdFrp = 0;
+        // A 10 cm jacket on the columns' section type.
+        int tipo = 0;
+        {
+            checkdata::TColonna::FileApri(false);
+            auto k = std::make_unique<checkdata::TColonna>();
+            k->FileRead(prima.begin()->first);
+            tipo = k->Tipologia;
+            checkdata::TColonna::FileChiudi();
+        }
+        vantor2::Consolidamento_Record j;
+        j.Tipo = 15;
+        j.R[1] = j.R[2] = 10;
+        j.B[1] = 20;
+        j.B[2] = 16;
+        j.B[3] = j.B[4] = 1;
+        j.B[6] = 15;
+        j.B[7] = 8;
+        vantor2::TSezione t = m.EditorTipologie.Tipologia(tipo);
+        ASSERT_EQ(t.Forma, 'R');
+        t.NumConsolidamenti = 1;
+        t.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(j) + 1);
+        m.ModificaTipologia(tipo, t);
+        const auto incamiciata = capacita();
+        int cambiate = 0;
+        for (const auto& [i, v] : prima) {
+            cambiate += incamiciata.at(i).second != v.second;
+            for (float c : incamiciata.at(i).second)
+                EXPECT_GT(c, 0.0f);
+        }
+        EXPECT_GT(cambiate, 0);
+        std::printf("chord rotation capacities at the first column's foot: bare %.5f, wrapped %.5f, jacketed %.5f\n",
+                    prima.begin()->second.second[0], fasciata.begin()->second.second[0],
+                    incamiciata.begin()->second.second[0]);
     }
 
     // Every member brittle by the preferences: the statistics follow.

@@ -261,3 +261,81 @@ TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)
     EXPECT_FALSE(VerificaCampataCA(in, *cam, out));
     EXPECT_NE(out.Messaggio.find("senza area"), std::string::npos) << out.Messaggio;
 }
+
+namespace {
+
+// A span of three sections under one moment M (daN·cm, positive with the
+// bottom in tension) with given bars: bottom `inf`, top `sup`, axes 4 cm
+// from the faces; a web bw x 60 under a flange bf x hf (bf 0: a rectangle).
+TDatiCampataCA CampataConAla(float bw, float bf, float hf, TFerriFacciaCA inf, TFerriFacciaCA sup, float M)
+{
+    TDatiCampataCA in;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.B = bw;
+    in.H = 60;
+    in.Copriferro = 4;
+    in.BAla = bf;
+    in.HAla = hf;
+    in.Inferiori = inf;
+    in.Superiori = sup;
+    in.Luce = 600;
+    in.Ascisse = {0, 300, 600};
+    for (int k = 0; k < 3; ++k)
+        in.Carichi.push_back({{0, M, 0, 0, 0, 0, 0, 0}});
+    return in;
+}
+
+} // namespace
+
+TEST(CampataCA, TraveATMomentoResistenteConAlaCompressaETesa)
+{
+    // riferimenti/campata_ala.py: A the neutral axis in the flange (x = 3.7
+    // cm of 12), B below it (x = 16.0 cm of 10).
+    const struct {
+        const char* nome;
+        float bw, bf, hf;
+        TFerriFacciaCA inf, sup;
+        double positivo, anima, negativo;
+    } casi[] = {{"A", 30, 120, 12, {4, 20}, {2, 14}, 2682291.8, 2538843.6, 658450.5},
+                {"B", 40, 80, 10, {8, 24}, {2, 14}, 7114325.3, 6360054.0, 669031.3}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto verifica = [&](float bf, float M) {
+            auto cam = std::make_unique<TCampata>();
+            TEsitoCampataCA out;
+            VerificaCampataCA(CampataConAla(c.bw, bf, c.hf, c.inf, c.sup, M), *cam, out);
+            EXPECT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+            EXPECT_FALSE(out.Progetto);
+            return out.Sezioni.at(1).MRd;
+        };
+        EXPECT_NEAR(verifica(c.bf, 2.0e6f), c.positivo, 0.005 * c.positivo);
+        EXPECT_NEAR(verifica(0, 2.0e6f), c.anima, 0.005 * c.anima);
+        // Hogging: the flange in tension, the web's bottom compressed.
+        EXPECT_NEAR(verifica(c.bf, -5.0e5f), c.negativo, 0.005 * c.negativo);
+    }
+}
+
+TEST(CampataCA, LarghezzaEfficaceAla)
+{
+    // EN 1992-1-1 (5.7): l0 = 0.7 x 600 cm.
+    EXPECT_FLOAT_EQ(LarghezzaEfficaceAla(30, 60, 2, 420), 138);
+    EXPECT_FLOAT_EQ(LarghezzaEfficaceAla(30, 100, 1, 420), 92);
+    EXPECT_FLOAT_EQ(LarghezzaEfficaceAla(30, 10, 2, 420), 50);
+    EXPECT_FLOAT_EQ(LarghezzaEfficaceAla(30, 0, 2, 420), 30);
+    EXPECT_FLOAT_EQ(LarghezzaEfficaceAla(30, 60, 2, 0), 30);
+}
+
+TEST(CampataCA, TraveAdAlaInferioreUnilatera)
+{
+    // An L whose flange lies at the bottom and on one side: in hogging its
+    // flange is compressed, in sagging the web alone works; mirrored, it is
+    // the tee of case A.
+    auto in = CampataConAla(30, 120, 12, {2, 14}, {4, 20}, -2.0e6f);
+    in.AlaInferiore = true;
+    in.AlaUnilatera = true;
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    VerificaCampataCA(in, *cam, out);
+    EXPECT_NEAR(out.Sezioni.at(1).MRd, 2682291.8, 0.005 * 2682291.8);
+}

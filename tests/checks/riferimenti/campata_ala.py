@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Hand reference of the flanged-span tests of test_campata_ca.cpp: the
+resisting moment of a tee beam in sagging (the flange in compression) with
+the neutral axis within the flange and below it, and in hogging (the flange
+in tension: the web alone works).
+
+Independent of the program: the ultimate strain plane (EN 1992-1-1 6.1 (3),
+NTC 2018 4.1.2.3.4.1) of zero axial force found by bisection on the neutral
+axis depth x: the compressed edge at eps_cu = 0.0035, or the lowest bar at
+eps_ud = 0.0675 when it would pass it; concrete parabola-rectangle (EN
+1992-1-1 3.1.7: eps_c2 = 0.002, n = 2, fcd = 0.85 fck / 1.5, fck 250
+daN/cm2) integrated over 6000 strips whose width is the flange's within the
+flange and the web's below it; bars elastic-perfectly plastic (fyd =
+4500 / 1.15, Es 200 GPa), their area not taken off the concrete. The
+effective width of the flange by EN 1992-1-1 5.3.2.1 (5.7):
+beff = bw + sum min(0.2 b1 + 0.1 l0, 0.2 l0, b1). Units daN, cm.
+"""
+import math
+
+fcd = 0.85 * 250 / 1.5
+fyd = 4500 / 1.15
+Es, eps_ud, eps_cu, eps_c2 = 2.0e6, 0.0675, 0.0035, 0.002
+STRIPS = 6000
+
+
+def area(dmm):
+    return math.pi * (dmm / 20.0) ** 2
+
+
+def sig_c(e):
+    if e <= 0:
+        return 0.0
+    return fcd if e >= eps_c2 else fcd * (1 - (1 - e / eps_c2) ** 2)
+
+
+def sig_s(e):
+    return max(-fyd, min(fyd, Es * e))
+
+
+def forze(x, H, larghezza, barre):
+    """Depth z from the compressed edge; compression positive. The strain
+    plane: eps_cu at the edge, or the deepest bar at -eps_ud."""
+    d = max(z for (z, a) in barre)
+    k = eps_cu / x
+    if eps_cu * (d - x) / x > eps_ud:
+        k = eps_ud / (d - x)
+    N = M = 0.0
+    dz = H / STRIPS
+    for i in range(STRIPS):
+        z = (i + 0.5) * dz
+        s = sig_c(k * (x - z)) * larghezza(z) * dz
+        N += s
+        M += s * (H / 2 - z)
+    for (z, a) in barre:
+        s = sig_s(k * (x - z)) * a
+        N += s
+        M += s * (H / 2 - z)
+    return N, M
+
+
+def mrd(H, larghezza, barre):
+    lo, hi = 1e-6, H
+    for _ in range(100):
+        x = 0.5 * (lo + hi)
+        if forze(x, H, larghezza, barre)[0] > 0:
+            hi = x
+        else:
+            lo = x
+    x = 0.5 * (lo + hi)
+    return x, forze(x, H, larghezza, barre)[1]
+
+
+def caso(nome, bw, H, bf, hf, inf, sup, c=4.0):
+    """inf, sup: (number, diameter mm) of the bottom and top bars, axes c
+    from the faces. Sagging: the top (flange) compressed; hogging: the
+    bottom compressed, the flange in tension."""
+    piu = [(H - c, inf[0] * area(inf[1])), (c, sup[0] * area(sup[1]))]
+    x, m = mrd(H, lambda z: bf if z < hf else bw, piu)
+    xr, mr = mrd(H, lambda z: bw, piu)
+    meno = [(H - c, sup[0] * area(sup[1])), (c, inf[0] * area(inf[1]))]
+    xh, mh = mrd(H, lambda z: bw if z < H - hf else bf, meno)
+    print(f"{nome}: sagging x = {x:.3f} cm (flange {hf}) MRd = {m:.1f}; web alone MRd = {mr:.1f};"
+          f" hogging x = {xh:.3f} MRd = {mh:.1f} daN cm")
+
+
+caso("A 30x60, flange 120x12, 4 phi 20 / 2 phi 14", 30, 60, 120, 12, (4, 20), (2, 14))
+caso("B 40x60, flange 80x10, 8 phi 24 / 2 phi 14", 40, 60, 80, 10, (8, 24), (2, 14))
+
+
+def beff(bw, b1, lati, l0):
+    return bw + lati * min(0.2 * b1 + 0.1 * l0, 0.2 * l0, b1)
+
+
+print(f"beff tee bw 30, b1 60, l0 0.7 x 600: {beff(30, 60, 2, 420):.4f}")
+print(f"beff L bw 30, b1 100, l0 0.7 x 600: {beff(30, 100, 1, 420):.4f}")
+print(f"beff tee bw 30, b1 10, l0 420 (the overhang governs): {beff(30, 10, 2, 420):.4f}")
