@@ -60,19 +60,19 @@ void FiltraBarreNelContorno(const vantor::TVetPointS& contorno, TVettArmSez_Pga&
     for (auto& campata : armature)
         for (auto& g : campata) {
             TArmaturaSezionePGA nuovo;
-            nuovo.Flag = g.Flag;
-            for (std::size_t i = 0; i < g.Posizioni.size() && i < g.Diametri.size(); ++i) {
-                const auto& p = g.Posizioni[i];
+            nuovo.NumeroSezione = g.NumeroSezione;
+            for (std::size_t i = 0; i < g.Punti.size() && i < g.Diametri.size(); ++i) {
+                const auto& p = g.Punti[i];
                 // A bar on the outline stays: it lies at the new face.
                 if (!vantor::Poligoni::In_Poligono(n, P, p.X, p.Y, 0.001, 0.0001, true))
                     continue;
                 const float a = AreaCerchioDiametro(g.Diametri[i] / 10);
                 if (std::round(p.Y * 100.0) / 100.0 > 0)
-                    nuovo.AreaSup += a;
+                    nuovo.AAlto += a;
                 else
-                    nuovo.AreaInf += a;
-                nuovo.AreaTot += a;
-                nuovo.Posizioni.push_back(p);
+                    nuovo.ABasso += a;
+                nuovo.ATot += a;
+                nuovo.Punti.push_back(p);
                 nuovo.Diametri.push_back(g.Diametri[i]);
             }
             g = std::move(nuovo);
@@ -120,9 +120,9 @@ void CalcolaIncrementiRinforzoTrave(const TRinforzoTrave& r, const std::vector<T
                 }
                 if (strato == 0)
                     continue;
-                (strato == 1 ? g.AreaInf : g.AreaSup) += b.Area;
-                g.AreaTot += b.Area;
-                g.Posizioni.push_back({b.X, b.Y});
+                (strato == 1 ? g.ABasso : g.AAlto) += b.Area;
+                g.ATot += b.Area;
+                g.Punti.push_back({b.X, b.Y});
                 g.Diametri.push_back(
                     static_cast<float>(std::sqrt(4 * rapportoAcciaio * b.Area / std::numbers::pi) * 10));
             }

@@ -12,21 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "checks/UArmatureSezioniPGA.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checks {
 
-// The bars of one check section: the areas of the lower and the upper bars
-// and the total (cm²), the bars' positions (cm) and diameters (mm), and a
-// flag byte (the rebar section the bars came from).
-struct TArmaturaSezionePGA {
-    float AreaInf = 0, AreaSup = 0, AreaTot = 0;
-    vantor::TVetPointS Posizioni;
-    std::vector<float> Diametri;
-    uint8_t Flag = 0;
-};
-// Spans by check sections.
-using TVettArmSez_Pga = std::vector<std::vector<TArmaturaSezionePGA>>;
 
 // A beam's strengthening: its kind (15 to 19, see TTipoConsolidamento) and
 // lengths in cm. 16: DX, SX, depth increase, slab thickness; 17: DX, SX, top

@@ -17,12 +17,12 @@ using namespace checks;
 TVettArmSez_Pga ArmatureTraveRinf()
 {
     TArmaturaSezionePGA g;
-    g.Flag = 1;
+    g.NumeroSezione = 1;
     const struct {
         float x, y, d;
     } barre[] = {{-11, -21, 16}, {0, -21, 16}, {11, -21, 16}, {-11, 21, 14}, {11, 21, 14}, {-11, 0, 12}};
     for (const auto& b : barre) {
-        g.Posizioni.push_back({b.x, b.y});
+        g.Punti.push_back({b.x, b.y});
         g.Diametri.push_back(b.d);
     }
     return TVettArmSez_Pga(2, std::vector<TArmaturaSezionePGA>(2, g));
@@ -66,12 +66,12 @@ TEST(IncrementiRinforzoTrave, SezioniDeiQuattroRinforzi)
         EXPECT_EQ(contorno, atteso);
         for (const auto& campata : arm)
             for (const auto& g : campata) {
-                EXPECT_EQ(g.Flag, 1);
-                ASSERT_EQ(g.Posizioni.size(), c.nBarre);
+                EXPECT_EQ(g.NumeroSezione, 1);
+                ASSERT_EQ(g.Punti.size(), c.nBarre);
                 ASSERT_EQ(g.Diametri.size(), c.nBarre);
-                EXPECT_NEAR(g.AreaInf, c.inf, 1e-5);
-                EXPECT_NEAR(g.AreaSup, c.sup, 1e-5);
-                EXPECT_NEAR(g.AreaTot, c.inf + c.sup, 1e-5);
+                EXPECT_NEAR(g.ABasso, c.inf, 1e-5);
+                EXPECT_NEAR(g.AAlto, c.sup, 1e-5);
+                EXPECT_NEAR(g.ATot, c.inf + c.sup, 1e-5);
                 const std::size_t primo = c.nBarre - c.diametri.size();
                 for (std::size_t k = 0; k < c.diametri.size(); ++k)
                     EXPECT_NEAR(g.Diametri[primo + k], c.diametri[k], 1e-4);
@@ -87,9 +87,9 @@ TEST(IncrementiRinforzoTrave, CasiSenzaBarreOSenzaEffetto)
     auto contorno = ContornoTraveRinf();
     double b = 30, h = 50;
     CalcolaIncrementiRinforzoTrave({ConsolidamentoRinforzoInferiore, 0, 0, 10, 12}, {}, contorno, 1.2, b, h, arm);
-    EXPECT_EQ(arm[1][1].Posizioni.size(), 6u);
-    EXPECT_NEAR(arm[1][1].AreaInf, 3 * AreaCerchioDiametro(1.6f) + AreaCerchioDiametro(1.2f), 1e-5);
-    EXPECT_NEAR(arm[1][1].AreaSup, 2 * AreaCerchioDiametro(1.4f), 1e-5);
+    EXPECT_EQ(arm[1][1].Punti.size(), 6u);
+    EXPECT_NEAR(arm[1][1].ABasso, 3 * AreaCerchioDiametro(1.6f) + AreaCerchioDiametro(1.2f), 1e-5);
+    EXPECT_NEAR(arm[1][1].AAlto, 2 * AreaCerchioDiametro(1.4f), 1e-5);
     // A rib without height takes no bars.
     arm = ArmatureTraveRinf();
     contorno = ContornoTraveRinf();
@@ -98,9 +98,9 @@ TEST(IncrementiRinforzoTrave, CasiSenzaBarreOSenzaEffetto)
     EXPECT_DOUBLE_EQ(b, 20);
     EXPECT_DOUBLE_EQ(h, 50);
     // The 20 cm rib under the 30 cm beam: only the bar at x = 0 stays.
-    ASSERT_EQ(arm[0][0].Posizioni.size(), 1u);
-    EXPECT_NEAR(arm[0][0].AreaInf, AreaCerchioDiametro(1.6f), 1e-6);
-    EXPECT_EQ(arm[0][0].AreaSup, 0.0f);
+    ASSERT_EQ(arm[0][0].Punti.size(), 1u);
+    EXPECT_NEAR(arm[0][0].ABasso, AreaCerchioDiametro(1.6f), 1e-6);
+    EXPECT_EQ(arm[0][0].AAlto, 0.0f);
     // A column's jacket: no beam section at all.
     arm = ArmatureTraveRinf();
     contorno = ContornoTraveRinf();
@@ -109,14 +109,14 @@ TEST(IncrementiRinforzoTrave, CasiSenzaBarreOSenzaEffetto)
     EXPECT_EQ(b, 0);
     EXPECT_EQ(h, 0);
     EXPECT_EQ(contorno, ContornoTraveRinf());
-    EXPECT_EQ(arm[0][0].Posizioni.size(), 6u);
+    EXPECT_EQ(arm[0][0].Punti.size(), 6u);
     // Another kind: nothing changes.
     b = 30, h = 50;
     CalcolaIncrementiRinforzoTrave({ConsolidamentoRingrossoTraveT, 5, 5, 5}, {{0, -25, 3.0f}}, contorno, 1.0, b, h,
                                    arm);
     EXPECT_EQ(b, 30);
     EXPECT_EQ(h, 50);
-    EXPECT_EQ(arm[0][0].AreaTot, 0.0f); // never filtered: the areas as given
+    EXPECT_EQ(arm[0][0].ATot, 0.0f); // never filtered: the areas as given
 }
 
 } // namespace test_incrementi_rinforzo_trave

@@ -14,6 +14,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteCA.h"

@@ -121,7 +121,7 @@ namespace {
 
 // The script's wall: 400 x 30 cm, C25/30, B450C, NTC 2018 CD"B", the
 // storey inside the critical height.
-TDatiImputLastra_M2 LastraAMano()
+TDatiImputLastra_M2 LastraRegolareAMano()
 {
     TDatiImputLastra_M2 in;
     TDatiPareteCA& d = in.Parete;
@@ -161,7 +161,7 @@ double AreaBarraRegolare(int fi) { return std::numbers::pi * (fi / 20.0) * (fi /
 // factor 0.97945: bending fails.
 TEST(PareteRegolareProgetto, BordiEAnimaAMano)
 {
-    const auto in = LastraAMano();
+    const auto in = LastraRegolareAMano();
     TDatiOut_ProgettoEVerificaParete_M2_New out;
     ProgettaVerificaSezioniPareteCA(in, out);
     ASSERT_EQ(out.Progetti.size(), 1u);
@@ -219,7 +219,7 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
 // gives its code and fails, never NaN; more than 10 pieces stop the check.
 TEST(PareteRegolareProgetto, BarreDateEDatiErrati)
 {
-    auto in = LastraAMano();
+    auto in = LastraRegolareAMano();
     in.ArmatureDate.ArmVert.DiametroProgetto = 14;
     in.ArmatureDate.ArmVert.Interax = 10;
     in.ArmatureDate.Arm_Orizz.DiametroProgetto = 10;
