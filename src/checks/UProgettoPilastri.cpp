@@ -272,8 +272,13 @@ bool InstabilitaPil(const TInputProgettoPilastro& in, const TContestoPil& c, con
     ii.A1 = ii.A2 = area;
     // A tee, double tee or cross buckles about each axis with the inertia
     // of its web or of its flange alone: each with its own area.
-    if (FormaPoligonalePil(in.Forma.Forma))
+    // The second-order moment of each direction is checked on the whole
+    // section with all its bars (one entry per direction, three for a
+    // double tee whose second direction may be either flange's).
+    if (FormaPoligonalePil(in.Forma.Forma)) {
         AreeAnimaEAlaSezione(in.Forma, ii.A1, ii.A2);
+        ii.Sezioni = {sez, sez, sez};
+    }
     ii.Ma1 = c.Ma1;
     ii.Mb1 = c.Mb1;
     ii.Ma2 = c.Ma2;

@@ -160,6 +160,10 @@ TEST(PilastriForme, ProgettoNeiLimitiDellaNorma)
 {
     for (const auto& f : {FormaTee(), FormaCroce()}) {
         auto in = PilastroForma(f);
+        // Instability asked, over a 3 m effective length in both directions.
+        in.RichiestaInstabilita = true;
+        in.Estremi.Ec = 314758;
+        in.Estremi.L0Dir1 = in.Estremi.L0Dir2 = 300;
         TRisultatoProgettoPilastro r;
         ProgettaArmaturaPilastroCA(in, r);
         ASSERT_TRUE(r.Progettato) << f.Forma;
@@ -185,6 +189,9 @@ TEST(PilastriForme, ProgettoNeiLimitiDellaNorma)
         EXPECT_EQ(rr.Codici[SlotPilastro::NumeroBarre], 0) << f.Forma;
         EXPECT_EQ(rr.Codici[SlotPilastro::AreaMinima], 0) << f.Forma;
         EXPECT_EQ(rr.Codici[SlotPilastro::AreaMassima], 0) << f.Forma;
+        EXPECT_EQ(rr.Codici[SlotPilastro::Instabilita], 0) << f.Forma;
+        EXPECT_EQ(rr.Instabilita.Dir1.Esito, 1);
+        EXPECT_EQ(rr.Instabilita.Dir2.Esito, 1);
     }
 }
 

@@ -83,11 +83,13 @@ TEST(DominioCircolare, CerchioDelMomentoResistenteEPunti)
     EXPECT_NEAR(d.Domanda.X, f.MxEd, 1e-9);
     EXPECT_NEAR(d.Domanda.Y, f.MyEd, 1e-9);
     EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColoreDentro());
-    EXPECT_EQ(w.LabelEsito->text().toStdString(), "Punto interno al dominio");
+    // The verdict, then the note that one resistance serves every direction.
+    EXPECT_EQ(w.LabelEsito->text().toStdString().rfind("Punto interno al dominio", 0), 0u);
+    EXPECT_NE(w.LabelEsito->text().indexOf("ogni direzione"), -1);
 
     w.ScegliCaso(1);
     EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColoreFuori());
-    EXPECT_EQ(w.LabelEsito->text().toStdString(), "Punto esterno al dominio");
+    EXPECT_EQ(w.LabelEsito->text().toStdString().rfind("Punto esterno al dominio", 0), 0u);
 
     // The N-M curve: the resultant moment of the chosen case, the other beside it.
     w.ComboFetta->setCurrentIndex(0);
