@@ -1022,11 +1022,17 @@ TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet
     quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
     if (!(N > nt && N < nc))
         throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
-    const double MR = MomentoResistenteCircolareCA(sez, m, N) / 100.0;
+    // One strain plane, turned round: its field colours the whole circle.
+    quarnet::TRisultatoDeviata r;
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
+                             quarnet::TestoEsitoSezione(r.Esito));
+    const double MR = std::hypot(r.MRx, r.MRy) / 100.0;
     nPunti = std::max(nPunti, 8);
     for (int i = 0; i < nPunti; ++i) {
         const double t = 2.0 * std::numbers::pi * i / nPunti;
-        d.Punti.push_back({MR * std::cos(t), MR * std::sin(t), 0});
+        d.Punti.push_back({MR * std::cos(t), MR * std::sin(t), r.Campo});
     }
     d.Nota = "Sezione circolare: lo stesso momento resistente MRd = " + FormatoNumeroRisultato("%.2f", MR) +
              " daNm in ogni direzione, confrontato con il momento risultante.";
