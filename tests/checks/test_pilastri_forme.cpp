@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/USezioniPressoflessione.h"
+#include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
@@ -147,9 +149,9 @@ TEST(PilastriForme, MomentoResistenteControStrisce)
         TRisultatoDeviata r;
         VerificaSezionePressoflessioneDeviata(false, s, c.N, MEd, 0.0, m, r);
         ASSERT_EQ(r.Esito, EsitoSezioneOk);
-        EXPECT_NEAR(r.MRx / 100.0, c.MRd, 0.005 * std::fabs(c.MRd)) << (c.croce ? "croce" : "T") << " N " << c.N;
+        EXPECT_NEAR(r.MRx / 100.0, c.MRd, 0.001 * std::fabs(c.MRd)) << (c.croce ? "croce" : "T") << " N " << c.N;
         EXPECT_NEAR(std::fabs(r.MRy), 0.0, 1e-3 * std::fabs(r.MRx));
-        EXPECT_NEAR(r.CoeffSic, 1.25, 0.005 * 1.25);
+        EXPECT_NEAR(r.CoeffSic, 1.25, 0.001 * 1.25);
         // Beyond the resistance the ratio falls below 1 in the same proportion.
         VerificaSezionePressoflessioneDeviata(false, s, c.N, MEd * 1.6, 0.0, m, r);
         EXPECT_NEAR(r.CoeffSic, 1.25 / 1.6, 0.005 * 1.25 / 1.6);
@@ -279,4 +281,41 @@ TEST(PilastriForme, ContornoDelleTipologie)
     vantor2::TSezione piatta = tipi[0];
     piatta.D[4] = 60; // no web below the flange
     EXPECT_THROW(FormaColonnaDaTipologia(piatta), vantor::EMovra);
+}
+
+TEST(PilastriForme, TaglioSulleAnime)
+{
+    // riferimenti/pilastri_forme.py: V1 on the web (30 x 60), V2 on the
+    // flange (20 x 80), each with its own closed tie D8 at 150 mm, N 80 t.
+    constexpr double VRdAnima = 32690.0, VRdAla = 41703.8;
+    TDatiColonnaCA in;
+    in.Sezione = SezionePilastroDaArmatura(PilastroForma(FormaTee()), Barre(2, 1), 3);
+    in.Materiali = MaterialiForme();
+    in.Luce = 300;
+    const checkdata::TCarichiSEZIONE q{80000, 1.0e6f, 0.3e6f, 20000, 30000, 0, 0, 0};
+    in.Carichi = {{q}, {q}, {q}};
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {150, 150, 150};
+    in.AnimeV1 = {{30, 60}};
+    in.AnimeV2 = {{20, 80}};
+    in.BracciV1 = in.BracciV2 = 2;
+    auto col = std::make_unique<checkdata::TColonna>();
+    TEsitoColonnaCA out;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    ASSERT_GE(out.NumBlocchi, 1);
+    for (int b = 0; b < out.NumBlocchi; ++b) {
+        const auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
+        EXPECT_NEAR(bl.VRd1, VRdAnima, 0.002 * VRdAnima);
+        EXPECT_NEAR(bl.VRd2, VRdAla, 0.002 * VRdAla);
+    }
+    EXPECT_NEAR(out.CoeffTaglio, VRdAnima / 30000.0, 0.002 * VRdAnima / 30000.0);
+    // 36 t along y exceed the web's ties: the column fails its shear.
+    for (auto& l : in.Carichi)
+        for (auto& c : l)
+            c.V1 = 36000;
+    auto col2 = std::make_unique<checkdata::TColonna>();
+    TEsitoColonnaCA out2;
+    EXPECT_FALSE(VerificaColonnaCA(in, *col2, out2));
+    EXPECT_EQ(out2.Blocchi[0].Codice, CodiceTaglioNonVerificato);
+    EXPECT_NEAR(out2.CoeffTaglio, VRdAnima / 36000.0, 0.002 * VRdAnima / 36000.0);
 }

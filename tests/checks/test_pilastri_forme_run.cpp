@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UProgettoPilastri.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
@@ -69,6 +71,10 @@ TEST(PilastroTCA, NelControlloDelModello)
         EXPECT_GE(a.DiamA1, 12);
         EXPECT_GE(a.NumFerriContInf, 2);
         EXPECT_GE(a.NumFerriCD, 2);
+        // The normalised axial force on the concrete area of the tee (NTC 2018
+        // 7.4.4.2.2.1), wherever the check applies.
+        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0)
+            EXPECT_NEAR(c->Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 8), 2800.0, 0.5);
         const float cs = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
         EXPECT_GT(cs, 0.0f);
         if (c->EsitoVerifica == checkdata::EV_OK)

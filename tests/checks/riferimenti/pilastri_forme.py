@@ -26,6 +26,14 @@ integrated in strips across the depth (the bars' area not taken off).
 Steel: elastic-perfectly plastic, fyd = 450 / 1.15 MPa, Es = 200 GPa.
 The neutral axis depth is found by bisection on N; moments about the
 concrete centroid. Units daN, cm; printed in daN m.
+
+Shear of the tee on its arms (NTC 2018 4.1.2.3.5.2, EN 1992-1-1 6.2.3):
+V1 (along y) on the web alone, 30 wide over the whole 60 cm depth; V2
+(along x) on the flange alone, 20 wide over its 80 cm length; each arm
+with a closed tie D8 at 150 mm of its own (two legs), d = depth - z,
+z_arm = 0.9 d, VRsd = z_arm Asw/s fywd cot, VRcd = z_arm bw alpha_c nu'
+fcd cot/(1 + cot^2), nu' = 0.5, alpha_c from sigma_cp = N/Ac of the whole
+section (NTC 2018 eq. 4.1.28), cot theta in [1, 2.5] where the two meet.
 """
 import math
 
@@ -136,7 +144,30 @@ def mrd(rects, bars, top_compressed, NEd):
     return forces(rects, bars, top_compressed, 0.5 * (lo + hi), 30000)
 
 
+def shear_arm(bw, h, N, Ac, s=15.0, diam=0.8):
+    d = h - z
+    zz = 0.9 * d
+    Asw = 2 * math.pi * diam ** 2 / 4
+    scp = N / Ac
+    if scp <= 0:
+        ac = 1.0
+    elif scp <= 0.25 * fcd:
+        ac = 1 + scp / fcd
+    elif scp <= 0.5 * fcd:
+        ac = 1.25
+    else:
+        ac = 2.5 * (1 - scp / fcd)
+    c2 = bw * ac * 0.5 * fcd * s / (Asw * fyd) - 1
+    c = min(2.5, max(1.0, math.sqrt(c2) if c2 > 0 else 1.0))
+    VRsd = zz * Asw / s * fyd * c
+    VRcd = zz * bw * ac * 0.5 * fcd * c / (1 + c * c)
+    return min(VRsd, VRcd), c
+
+
 if __name__ == "__main__":
+    for name, bw, h in (("web, V1", 30.0, 60.0), ("flange, V2", 20.0, 80.0)):
+        v, c = shear_arm(bw, h, 80000.0, 2800.0)
+        print(f"tee shear {name}: VRd = {v:.1f} daN, cot theta {c:.4f}")
     for name, rects, bars in (("tee", TEE, TEE_BARS), ("cross", CROSS, CROSS_BARS)):
         A, yg, top, bot = geometry(rects)
         print(f"{name}: Ac = {A:.1f} cm2, centroid y = {yg:.4f} cm, {len(bars)} bars")
