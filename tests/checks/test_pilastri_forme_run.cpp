@@ -13,6 +13,9 @@
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UMessaggiVerifica.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 
@@ -83,6 +86,24 @@ TEST(PilastroTCA, NelControlloDelModello)
         const auto t = c->Mat_CA.Taglio(0);
         EXPECT_TRUE(t.Bool(checkdata::TColonnaTaglioSLU::Eseguita));
         EXPECT_GT(t.Get<float>(17), 0.0f);
+
+        // Bars edited by hand, the intermediate ones taken away: the run
+        // checks them as given and marks the 70.8 cm bay (NTC 2018
+        // 7.4.6.2.2: at most 25 cm); the column fails.
+        auto arm = ArmaturaColonnaCA(*c);
+        arm.NumLato1 = arm.NumLato2 = 0;
+        auto modificata = std::make_unique<checkdata::TColonna>(*c);
+        ImpostaArmaturaColonnaCA(e->Modello, *modificata, arm);
+        {
+            TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+            EXPECT_FALSE(VerificaColonnaCAModello(*modificata, ris));
+        }
+        const auto pm = modificata->Mat_CA.PreFle(0);
+        EXPECT_EQ(pm.CodiceSlu(SlotPilastro::NumeroBarre), CodiceVerifica::NumeroBarre);
+        EXPECT_EQ(modificata->EsitoVerifica, checkdata::EV_KO);
+        const auto b = TArmInSezTrasv::Leggi(pm.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        EXPECT_EQ(b.NumFerriContInf, 0);
+        EXPECT_EQ(b.NumFerriCD, 0);
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(colonneT, 1);
