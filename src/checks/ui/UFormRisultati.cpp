@@ -192,7 +192,7 @@ TEditorFerriColonna::TEditorFerriColonna(QWidget* parent) : QWidget(parent)
         h->addWidget(d);
         return w;
     };
-    f->addRow("4 barre d'angolo", DiamSpigoli);
+    f->addRow("Barre d'angolo", DiamSpigoli);
     f->addRow("Lati // x, per lato", riga(NumLato1, DiamLato1));
     f->addRow("Lati // y, per lato", riga(NumLato2, DiamLato2));
     BtRipristina = new QPushButton("Ripristina", Gruppo);
