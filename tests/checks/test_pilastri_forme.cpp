@@ -39,6 +39,24 @@ TFormaCLS FormaCroce()
     return f;
 }
 
+// Double tee 60 x 70 (web 30, flanges 15 thick); angle 70 x 60 (legs 30
+// and 25 thick) as an 'F' with its overhang on the right only.
+TFormaCLS FormaDoppioT()
+{
+    TFormaCLS f;
+    f.Forma = 'I';
+    f.B = 30, f.SbSupSx = f.SbSupDx = f.SbInfSx = f.SbInfDx = 15, f.HSup = 15, f.HMed = 40, f.HInf = 15;
+    return f;
+}
+
+TFormaCLS FormaAngolo()
+{
+    TFormaCLS f;
+    f.Forma = 'F';
+    f.B = 30, f.SbSupSx = 0, f.SbSupDx = 40, f.HSup = 25, f.HMed = 35;
+    return f;
+}
+
 TMaterialiSLU MaterialiForme()
 {
     TMaterialiSLU m;
@@ -160,7 +178,7 @@ TEST(PilastriForme, MomentoResistenteControStrisce)
 
 TEST(PilastriForme, ProgettoNeiLimitiDellaNorma)
 {
-    for (const auto& f : {FormaTee(), FormaCroce()}) {
+    for (const auto& f : {FormaTee(), FormaCroce(), FormaDoppioT(), FormaAngolo()}) {
         auto in = PilastroForma(f);
         // Instability asked, over a 3 m effective length in both directions.
         in.RichiestaInstabilita = true;
