@@ -981,6 +981,35 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
     return d;
 }
 
+namespace {
+
+// A slice at N exists only between the axial resistances in tension and in
+// compression.
+void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
+{
+    bool ok = false;
+    double nc = 0, nt = 0, mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    if (!(N > nt && N < nc))
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+}
+
+// The ultimate plane of a circle at N under a moment along x, as its
+// checker reads the resultant.
+quarnet::TRisultatoDeviata PianoUltimoCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                                  double N)
+{
+    quarnet::TRisultatoDeviata r;
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
+                             quarnet::TestoEsitoSezione(r.Esito));
+    return r;
+}
+
+} // namespace
+
 TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
                                 int nPunti)
 {
@@ -989,12 +1018,7 @@ TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::
     d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;
-    bool ok = false;
-    double nc = 0, nt = 0, mr = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
-    if (!(N > nt && N < nc))
-        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+    ControllaNFettaDominioCA(sez, m, N);
     std::vector<quarnet::TPuntoDominioDeviata> v;
     const int esito = quarnet::DominioFlessioneDeviata(N, std::max(nPunti, 8), m, sez, v);
     if (esito != quarnet::EsitoSezioneOk || v.empty())
@@ -1016,18 +1040,9 @@ TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet
     d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;
-    bool ok = false;
-    double nc = 0, nt = 0, mr = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
-    if (!(N > nt && N < nc))
-        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+    ControllaNFettaDominioCA(sez, m, N);
     // One strain plane, turned round: its field colours the whole circle.
-    quarnet::TRisultatoDeviata r;
-    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
-    if (r.Esito != quarnet::EsitoSezioneOk)
-        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
-                             quarnet::TestoEsitoSezione(r.Esito));
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
     const double MR = std::hypot(r.MRx, r.MRy) / 100.0;
     nPunti = std::max(nPunti, 8);
     for (int i = 0; i < nPunti; ++i) {
@@ -1041,11 +1056,7 @@ TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet
 
 double MomentoResistenteCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
 {
-    quarnet::TRisultatoDeviata r;
-    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
-    if (r.Esito != quarnet::EsitoSezioneOk)
-        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
-                             quarnet::TestoEsitoSezione(r.Esito));
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
     return std::hypot(r.MRx, r.MRy);
 }
 
