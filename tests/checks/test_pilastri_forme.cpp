@@ -14,6 +14,7 @@
 #include "checks/USezioniPressoflessione.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "platform/quarnet/Uprocedurecomuniverificheslu.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
@@ -292,6 +293,20 @@ TEST(PilastriForme, ContornoDelleTipologie)
             EXPECT_TRUE(trovato) << static_cast<char>(t.Forma) << " " << p.X << ", " << p.Y;
         }
         EXPECT_NEAR(AreaSezioneCalcestruzzo(f, false), vantor2::ParametriSezione(t)[0], 1e-3);
+        // The service checks draw the same outline from the dimension list (mm).
+        TVettSArm dim;
+        DimensioniSezioneDaForma(f, dim, 3);
+        const auto serv = CalcolaVerticiSezione(f.Forma, dim);
+        ASSERT_FALSE(serv.empty());
+        double sx = 1e9, sy = 1e9;
+        for (const auto& p : serv)
+            sx = std::min(sx, p.X), sy = std::min(sy, p.Y);
+        for (const auto& p : v[0]) {
+            const bool trovato = std::any_of(serv.begin(), serv.end(), [&](const vantor::TPointD& q) {
+                return std::fabs((q.X - sx) / 10 - (p.X - x0)) < 1e-3 && std::fabs((q.Y - sy) / 10 - (p.Y - y0)) < 1e-3;
+            });
+            EXPECT_TRUE(trovato) << "esercizio " << static_cast<char>(t.Forma) << " " << p.X << ", " << p.Y;
+        }
     }
     vantor2::TSezione z;
     z.Forma = 'Z';
