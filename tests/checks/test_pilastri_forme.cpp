@@ -352,3 +352,26 @@ TEST(PilastriForme, TaglioSulleAnime)
     EXPECT_EQ(out2.Blocchi[0].Codice, CodiceTaglioNonVerificato);
     EXPECT_NEAR(out2.CoeffTaglio, VRdAnima / 36000.0, 0.002 * VRdAnima / 36000.0);
 }
+
+TEST(PilastriForme, TorsioneDelleParti)
+{
+    // riferimenti/pilastri_forme.py: the tee split into its flange 80 x 20
+    // and its web 30 x 40, each a tube taking the share of its stiffness.
+    const auto m = MaterialiForme();
+    const float fcd = static_cast<float>(m.fcd), fyd = static_cast<float>(m.fyd);
+    struct Caso {
+        float T;
+        double Asl, cot;
+    };
+    for (const auto& c : {Caso{1.0e5f, 5.949242, 2.5}, Caso{8.0e5f, 31.635347, 1.098359}}) {
+        const auto t = ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, FormaTee(), 'B', 4.6f, c.T, fcd, fyd,
+                                                                1.0f, 2.5f);
+        EXPECT_NEAR(t.AreaLongitudinale, c.Asl, 0.002 * c.Asl) << c.T;
+        EXPECT_NEAR(t.CotTeta, c.cot, 0.002 * c.cot) << c.T;
+        EXPECT_TRUE(t.Bielle);
+    }
+    // Beyond the struts of the web no bar helps.
+    EXPECT_FALSE(ProgettaStaffeTorsioneTraliccioVariabile(NormaArm::Ntc18, FormaTee(), 'B', 4.6f, 1.5e6f, fcd, fyd,
+                                                          1.0f, 2.5f)
+                     .Bielle);
+}

@@ -34,6 +34,14 @@ with a closed tie D8 at 150 mm of its own (two legs), d = depth - z,
 z_arm = 0.9 d, VRsd = z_arm Asw/s fywd cot, VRcd = z_arm bw alpha_c nu'
 fcd cot/(1 + cot^2), nu' = 0.5, alpha_c from sigma_cp = N/Ac of the whole
 section (NTC 2018 eq. 4.1.28), cot theta in [1, 2.5] where the two meet.
+
+Torsion of the tee (EN 1992-1-1 6.3.1(3), 6.3.2; NTC 2018 4.1.2.3.6): the
+flange 80 x 20 and the web below it 30 x 40, each a thin-walled tube of wall
+t = max(Ac/u, 2 a) (a = 4.6 cm, the bars' axes) round A = (b - t)(h - t),
+taking the share of T of its Saint-Venant stiffness
+J = p q^3 (1/3 - 0.21 q/p (1 - (q/p)^4 / 12)); the flattest cot theta in
+[1, 2.5] that keeps the strut, TRcd = 2 A t 0.5 fcd cot/(1 + cot^2); the
+longitudinal steel sum of Ti um cot/(2 A fyd).
 """
 import math
 
@@ -164,7 +172,31 @@ def shear_arm(bw, h, N, Ac, s=15.0, diam=0.8):
     return min(VRsd, VRcd), c
 
 
+def torsion_tee(T, a=z, cmin=1.0, cmax=2.5):
+    total = 0.0
+    parts = [(80.0, 20.0), (30.0, 40.0)]
+    def J(b, h):
+        p, q = max(b, h), min(b, h)
+        return p * q ** 3 * (1 / 3 - 0.21 * q / p * (1 - (q / p) ** 4 / 12))
+    Jt = sum(J(b, h) for b, h in parts)
+    cots = []
+    for b, h in parts:
+        Ti = T * J(b, h) / Jt
+        t = max(b * h / (2 * (b + h)), 2 * a)
+        A = (b - t) * (h - t)
+        um = 2 * ((b - t) + (h - t))
+        k = abs(Ti) / (2 * A * t * 0.5 * fcd)
+        c = cmax if k == 0 else min(cmax, (1 + math.sqrt(1 - 4 * k * k)) / (2 * k))
+        c = max(c, cmin)
+        cots.append(c)
+        total += abs(Ti) * um * c / (2 * A * fyd)
+    return total, min(cots)
+
+
 if __name__ == "__main__":
+    for T in (1.0e5, 8.0e5):
+        asl, c = torsion_tee(T)
+        print(f"tee torsion T = {T:.0f} daN cm: longitudinal steel {asl:.4f} cm2, cot theta {c:.4f}")
     for name, bw, h in (("web, V1", 30.0, 60.0), ("flange, V2", 20.0, 80.0)):
         v, c = shear_arm(bw, h, 80000.0, 2800.0)
         print(f"tee shear {name}: VRd = {v:.1f} daN, cot theta {c:.4f}")
