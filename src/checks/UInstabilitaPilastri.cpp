@@ -320,7 +320,9 @@ float InerziaSezioneColonna(const TPilastroTratti& p, int direzione)
         return InerziaSezioneAsta(f, direzione);
     case 'C':
         return static_cast<float>(std::numbers::pi * std::pow(f.Raggio, 4) / 4.0);
-    case 'T': {
+    case 'T':
+    case 'F': {
+        // A tee either way up: the web over the whole height, the flange across.
         const float h = f.HSup + f.HMed;
         return direzione == 0 ? h * h * h * f.B / 12.0f : bs * bs * bs * f.HSup / 12.0f;
     }
@@ -348,6 +350,7 @@ float AltezzaUtileSezione(const TPilastroTratti& p, int direzione, float x)
     case 'C':
         return 2 * f.Raggio - x;
     case 'T':
+    case 'F':
         return (direzione == 0 ? f.HSup + f.HMed : f.B) - x;
     case '+':
         return (direzione == 0 ? f.AltezzaTotale() : f.SbSupSx + f.B + f.SbSupDx) - x;

@@ -29,6 +29,9 @@ constexpr float MassimoPil = std::numeric_limits<float>::max();
 // and diameters are bounded, so only a fault could get here.
 constexpr int MaxTentativiPil = 20000;
 
+// Tees (either way up), double tees and crosses: bars round a polygon.
+bool FormaPoligonalePil(char f) { return f == 'T' || f == 'F' || f == 'I' || f == '+'; }
+
 // Set-up values shared by the design and the checks of one column.
 struct TContestoPil {
     int b = 0, d = 0, e = 0;
@@ -267,6 +270,15 @@ bool InstabilitaPil(const TInputProgettoPilastro& in, const TContestoPil& c, con
     ii.Estremi = in.Estremi;
     const float area = in.Forma.Forma == 'R' ? in.Forma.B * in.Forma.H : c.Ac;
     ii.A1 = ii.A2 = area;
+    // A tee, double tee or cross buckles about each axis with the inertia
+    // of its web or of its flange alone: each with its own area.
+    // The second-order moment of each direction is checked on the whole
+    // section with all its bars (one entry per direction, three for a
+    // double tee whose second direction may be either flange's).
+    if (FormaPoligonalePil(in.Forma.Forma)) {
+        AreeAnimaEAlaSezione(in.Forma, ii.A1, ii.A2);
+        ii.Sezioni = {sez, sez, sez};
+    }
     ii.Ma1 = c.Ma1;
     ii.Mb1 = c.Mb1;
     ii.Ma2 = c.Ma2;
@@ -500,6 +512,74 @@ bool EsisteCombinazioneSimmetrica(bool quadrato, const checkdata::TListaCarichiS
 }
 
 // ---------------------------------------------------------------------------
+// Tees, double tees and crosses: the bars run round the polygon of the bar
+// axes (the outline moved inwards by z), one at every corner, convex or
+// re-entrant, and on the edges parallel to x (side group 1) and to y (side
+// group 2) the intermediate bars of the longest edge of the group, the
+// shorter edges with as many as keep their bays within the same bound.
+
+vantor::TVetPointS AssiBarrePoligonoPil(const TFormaCLS& f, float z)
+{
+    TSezioneNew s;
+    if (!quarnet::DisponiVerticiSezioneGen(f.Forma, f.B, f.H, f.Raggio, f.SbSupSx, f.SbSupDx, f.SbInfSx, f.SbInfDx,
+                                           f.HSup, f.HMed, f.HInf, s))
+        throw vantor::EMovra("Sezione del pilastro senza contorno: dimensioni non valide");
+    vantor::TVetPointS a;
+    if (!quarnet::PoligonoAssiBarrePil(s, z, a))
+        throw vantor::EMovra("Sezione del pilastro con un'anima o un'ala non più spessa del doppio della distanza "
+                             "dei ferri dal bordo: armatura non disponibile");
+    return a;
+}
+
+// The least intermediate bars on the longest edge lMax of a group so that
+// no bay exceeds passoMax (cm).
+int MinimoLatoPoligonoPil(float lMax, float passoMax)
+{
+    int n = 0;
+    while (lMax / static_cast<float>(n + 1) > passoMax)
+        if (++n > 255)
+            throw vantor::ERangeError("numero di barre oltre 255");
+    return n;
+}
+
+// The widest and the narrowest bay of the edges of one group (1 along x, 2
+// along y) with n bars on its longest edge; the narrowest counts only the
+// edges that carry intermediate bars (1e30 when none does).
+void BaiePoligonoPil(const vantor::TVetPointS& assi, int gruppo, int n, float& massima, float& minima)
+{
+    float l1 = 0, l2 = 0;
+    quarnet::LatiMassimiAssiBarrePil(assi, l1, l2);
+    massima = 0;
+    minima = 1e30f;
+    const std::size_t m = assi.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const auto& a = assi[i];
+        const auto& b = assi[(i + 1) % m];
+        const bool orizzontale = std::fabs(a.Y - b.Y) <= 1e-4f;
+        if (orizzontale != (gruppo == 1))
+            continue;
+        const float l = orizzontale ? std::fabs(b.X - a.X) : std::fabs(b.Y - a.Y);
+        const int k = quarnet::BarreLatoAssiPil(l, orizzontale ? l1 : l2, n);
+        const float baia = l / static_cast<float>(k + 1);
+        massima = std::max(massima, baia);
+        if (k > 0)
+            minima = std::min(minima, baia);
+    }
+}
+
+// True when group `gruppo` can hold n bars on its longest edge with the
+// least clear spacing of the diameter (doubled in the lower half of the
+// range, as for the faces of a rectangle); the narrowest bay in `baia`.
+bool PassoPoligonoPil(const vantor::TVetPointS& assi, int gruppo, int n, int diam, int dmin, int dmax, float& baia)
+{
+    float massima = 0;
+    BaiePoligonoPil(assi, gruppo, n, massima, baia);
+    const float smin = InterferroMinimo(diam);
+    const float richiesto = diam >= (dmin + dmax) / 2.0f ? smin : 2.0f * smin;
+    return baia >= richiesto;
+}
+
+// ---------------------------------------------------------------------------
 // Rectangles.
 
 struct TStatoRettPil {
@@ -720,6 +800,99 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
 }
 
 // ---------------------------------------------------------------------------
+// Tees, double tees and crosses: one diameter for every bar; after a
+// failure the group the failing moment asks (side group 1 for Mx, 2 for My)
+// takes one more bar on its longest edge where the spacing allows it, the
+// group with the wider bays first when both ask; when neither can, the
+// diameter grows by 2 mm and the counts restart from the least ones.
+
+void MinimiPoligonoPil(const TInputProgettoPilastro& in, TContestoPil& c)
+{
+    const auto assi = AssiBarrePoligonoPil(in.Forma, c.z);
+    float l1 = 0, l2 = 0;
+    quarnet::LatiMassimiAssiBarrePil(assi, l1, l2);
+    c.min1 = MinimoLatoPoligonoPil(l1, c.passoMax);
+    c.min2 = MinimoLatoPoligonoPil(l2, c.passoMax);
+    if (in.Norma == NormaArm::Eurocodici && (in.Classe == 'M' || in.Classe == 'H')) {
+        // EN 1998-1 5.4.3.2.2(11): at least one intermediate bar on each side.
+        c.min1 = std::max(c.min1, 1);
+        c.min2 = std::max(c.min2, 1);
+    }
+}
+
+void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TRisultatoProgettoPilastro& r)
+{
+    TStatoRettPil st;
+    st.base = static_cast<uint8_t>(c.dmin);
+    st.comp = st.base;
+    auto diametro = [&] {
+        st.diamSp = st.diamFaccia = st.diam1 = st.diam2 = st.base;
+        c.copri = CopriferroPil(in, st.diamSp);
+        c.z = in.DiamStaffe / 10.0f + c.copri + st.diamSp / 20.0f;
+        MinimiPoligonoPil(in, c);
+        st.num1 = c.min1;
+        st.num2 = c.min2;
+    };
+    diametro();
+    DimensioniSezioneDaForma(in.Forma, c.dim, c.copri);
+    c.legs1 = c.legs2 = 0;
+    TSezioneNew sez;
+    bool riuscito = false;
+    for (r.Tentativi = 1; r.Tentativi <= MaxTentativiPil; ++r.Tentativi) {
+        r.Codici[SlotPilastro::DiametroMassimo] = in.DiamMax < st.diamSp ? 44 : 0;
+        const TArmaturaPilastro a = ArmaturaDaStatoPil(st, c);
+        sez = SezionePilastroDaArmatura(in, a, c.copri);
+        const float As = AreaSezionePil(sez);
+        TorsionePil(in, c);
+        TFallimentoPil f;
+        if (VerificaLayoutPil(in, c, sez, As, f, r)) {
+            riuscito = true;
+            break;
+        }
+        auto bisogno = [&](float M, float MR, float MS, float MRS, uint8_t inst) {
+            if (in.StatiLimite && f.u.calcolata && std::fabs(M) > std::fabs(MR))
+                return true;
+            if (f.u.calcolata && f.u.CS < 1.15f)
+                return true;
+            if (in.VerSld && f.us.calcolata && (std::fabs(MS) > std::fabs(MRS) || f.us.CS < 1.15f))
+                return true;
+            return !f.okMin || !inst || !f.okServ;
+        };
+        const auto assi = AssiBarrePoligonoPil(in.Forma, c.z);
+        const bool serve1 = bisogno(f.Mx, f.u.MRx, f.MxS, f.us.MRx, f.inst1);
+        const bool serve2 = bisogno(f.My, f.u.MRy, f.MyS, f.us.MRy, f.inst2);
+        float baia1 = 0, baia2 = 0;
+        bool puo1 = PassoPoligonoPil(assi, 1, st.num1 + 1, st.diam1, c.dmin, c.dmax, baia1);
+        bool puo2 = PassoPoligonoPil(assi, 2, st.num2 + 1, st.diam2, c.dmin, c.dmax, baia2);
+        // A group that is not asked for takes the bar when the asked one cannot.
+        // Neither group asked (a failure that no moment explains): both may take it.
+        const bool chiesto1 = serve1 || !serve2, chiesto2 = serve2 || !serve1;
+        bool add1 = puo1 && (chiesto1 || !puo2);
+        bool add2 = puo2 && (chiesto2 || !puo1);
+        if (add1 && add2 && baia1 != baia2) {
+            if (baia1 < baia2)
+                add1 = false;
+            else
+                add2 = false;
+        }
+        if (add1 || add2) {
+            st.num1 += add1 ? 1 : 0;
+            st.num2 += add2 ? 1 : 0;
+            continue;
+        }
+        if (!IncrementaDiametriBarre(static_cast<uint8_t>(std::min(c.dmaxR, 255)), st.base, st.comp))
+            break;
+        diametro();
+    }
+    const TArmaturaPilastro a = ArmaturaDaStatoPil(st, c);
+    r.Armature = {a, a, a};
+    r.Sezione = SezionePilastroDaArmatura(in, a, c.copri);
+    r.Copriferro = c.copri;
+    r.DistanzaAsse = c.z;
+    r.Progettato = riuscito;
+}
+
+// ---------------------------------------------------------------------------
 // Circles.
 
 void ProgettaCircolarePil(const TInputProgettoPilastro& in, TContestoPil& c, TRisultatoProgettoPilastro& r)
@@ -790,6 +963,14 @@ TSezioneNew SezionePilastroDaArmatura(const TInputProgettoPilastro& in, const TA
     if (f.Forma == 'C') {
         const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamCirc / 20.0f;
         quarnet::DisponiArmPilCirc(a.DiamCirc, a.DiamCirc, 2 * f.Raggio, z, a.NumCirc, s);
+    } else if (FormaPoligonalePil(f.Forma)) {
+        if (s.Poligoni.empty())
+            throw vantor::EMovra("Sezione del pilastro senza contorno: dimensioni non valide");
+        const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamSpigoli / 20.0f;
+        if (quarnet::DisponiArmPilPoligonale(z, a.DiamSpigoli, a.NumLato1, a.DiamLato1, a.NumLato2, a.DiamLato2, s) <
+            0)
+            throw vantor::EMovra("Sezione del pilastro con un'anima o un'ala non più spessa del doppio della "
+                                 "distanza dei ferri dal bordo: armatura non disponibile");
     } else {
         const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamSpigoli / 20.0f;
         quarnet::DisponiArmPilRett(f.B, f.H, z, a.DiamSpigoli, a.NumLato1, a.DiamLato1, a.NumLato2, a.DiamLato2, s);
@@ -933,8 +1114,48 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(uint8_t norma, const 
     };
     if (f.Forma == 'R')
         return copia(ArmaturaTorsioneTraveCA(f.B, f.H, a, T, 0.0f, fcd, fyd, cotMin, cotMax));
+    if (FormaPoligonalePil(f.Forma)) {
+        // EN 1992-1-1 6.3.1(3): the shape split into rectangles, each a
+        // thin-walled tube taking the share of T of its uncracked stiffness;
+        // the longitudinal steel of all of them, the steepest strut.
+        std::vector<std::array<float, 2>> rett;
+        const float Wt = f.SbSupSx + f.B + f.SbSupDx;
+        switch (f.Forma) {
+        case 'T':
+        case 'F': rett = {{Wt, f.HSup}, {f.B, f.HMed}}; break;
+        case 'I': rett = {{Wt, f.HSup}, {f.B, f.HMed}, {f.SbInfSx + f.B + f.SbInfDx, f.HInf}}; break;
+        default: rett = {{f.B, f.HSup + f.HMed + f.HInf}, {f.SbSupSx, f.HMed}, {f.SbSupDx, f.HMed}}; break;
+        }
+        auto rigidezza = [](float b, float h) {
+            const double p = std::max(b, h), q = std::min(b, h);
+            return p * q * q * q * (1.0 / 3.0 - 0.21 * q / p * (1.0 - std::pow(q / p, 4) / 12.0));
+        };
+        // A part too thin to hold a tube inside its bars (an overhang no
+        // wider than twice the bars' distance from the edge) takes no share.
+        std::erase_if(rett, [a](const std::array<float, 2>& q) {
+            const double t = q[0] > 0 && q[1] > 0 ? std::max(double(q[0]) * q[1] / (2.0 * (q[0] + q[1])), 2.0 * a) : 0;
+            return !(q[0] > 0 && q[1] > 0) || !(std::min(q[0], q[1]) > t);
+        });
+        double J = 0;
+        for (const auto& q : rett)
+            J += rigidezza(q[0], q[1]);
+        if (!(J > 0))
+            throw vantor::EMovra("Sezione del pilastro troppo sottile per la verifica a torsione");
+        r.CotTeta = cotMax;
+        for (const auto& q : rett) {
+            const float Ti = static_cast<float>(T * rigidezza(q[0], q[1]) / J);
+            const auto t = ArmaturaTorsioneTraveCA(q[0], q[1], a, Ti, 0.0f, fcd, fyd, cotMin, cotMax);
+            r.AreaLongitudinale += t.AreaLongitudinale;
+            r.CotTeta = std::min(r.CotTeta, t.CotTeta);
+            r.A += t.A;
+            r.um += t.um;
+            r.t = std::max(r.t, t.t);
+            r.Bielle = r.Bielle && t.Bielle;
+        }
+        return r;
+    }
     if (f.Forma != 'C' || !(f.Raggio > 0))
-        throw vantor::EMovra("Torsione dei pilastri disponibile solo per sezioni rettangolari e circolari");
+        throw vantor::EMovra("Torsione dei pilastri non disponibile per questa forma della sezione");
     // The circle's tube: Ac/u = R/2, the mid-line radius R - t/2.
     const double R = f.Raggio;
     const double t = std::max(R / 2.0, 2.0 * a);
@@ -971,6 +1192,10 @@ void ProgettaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPil
         TContestoPil c;
         CalcolaContestoPil(in, b, d, e, c, r);
         ProgettaRettangolarePil(in, c, r);
+    } else if (FormaPoligonalePil(in.Forma.Forma)) {
+        TContestoPil c;
+        CalcolaContestoPil(in, b, d, e, c, r);
+        ProgettaPoligonalePil(in, c, r);
     } else {
         throw vantor::ERangeError("forma del pilastro non progettabile");
     }
@@ -1022,8 +1247,9 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
 
 void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, int d, TRisultatoProgettoPilastro& r)
 {
-    if (in.Forma.Forma != 'R')
+    if (in.Forma.Forma != 'R' && !FormaPoligonalePil(in.Forma.Forma))
         throw vantor::ERangeError("forma del pilastro non verificabile");
+    const bool poligono = in.Forma.Forma != 'R';
     const int b = in.NumAggiunti;
     r.Copriferro = CopriferroPil(in, r.Armature[0].DiamSpigoli);
     std::array<TSezioneNew, 3> sezioni;
@@ -1057,8 +1283,17 @@ void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, 
         // Too few bars for the greatest spacing the design keeps (NTC 2018
         // 4.1.6.1.2 and 7.4.6.2.2): bars evenly between the corner bars.
         const float z = in.DiamStaffe / 10.0f + r.Copriferro + a.DiamSpigoli / 20.0f;
-        const float passo1 = (in.Forma.B - 2 * z) / static_cast<float>(a.NumLato1 + 1);
-        const float passo2 = (in.Forma.H - 2 * z) / static_cast<float>(a.NumLato2 + 1);
+        float passo1 = 0, passo2 = 0;
+        if (poligono) {
+            // Every edge of the polygon of the bar axes, each with its bars.
+            const auto assi = AssiBarrePoligonoPil(in.Forma, z);
+            float minima = 0;
+            BaiePoligonoPil(assi, 1, a.NumLato1, passo1, minima);
+            BaiePoligonoPil(assi, 2, a.NumLato2, passo2, minima);
+        } else {
+            passo1 = (in.Forma.B - 2 * z) / static_cast<float>(a.NumLato1 + 1);
+            passo2 = (in.Forma.H - 2 * z) / static_cast<float>(a.NumLato2 + 1);
+        }
         if (std::max(passo1, passo2) > r.PassoMax + 1e-3f)
             r.Codici[SlotPilastro::NumeroBarre] = CodiceVerifica::NumeroBarre;
     }

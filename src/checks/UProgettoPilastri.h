@@ -1,8 +1,8 @@
 #pragma once
 // Design and check of the longitudinal bars of reinforced-concrete columns.
 //
-// `ProgettaArmaturaPilastroCA` designs the bars of one column, rectangular
-// or circular, by trial: it lays out the least bars the code and the bar
+// `ProgettaArmaturaPilastroCA` designs the bars of one column, rectangular,
+// circular, tee, double tee or cross, by trial: it lays out the least bars the code and the bar
 // spacing allow, checks every combination of every check section (ultimate
 // bending with axial force, damage limitation, instability, service stresses
 // and crack widths), and after a failure adds bars where the spacing still
@@ -58,7 +58,7 @@ struct TInputProgettoPilastro {
     bool DueDirezioni = false;     // rectangles: each direction uniaxially, reduced
     uint8_t PercRiduzione = 0;     // reduction of the two-direction mode, percent
     checkdata::TCARICHIELEMENTO Slu, Rare, Frequenti, QuasiPermanenti, Sld;
-    TFormaCLS Forma;               // 'R' or 'C'
+    TFormaCLS Forma;               // 'R', 'C', 'T', 'F', 'I' or '+'
     uint8_t TipoForma = 0;         // the shape's kind code
     std::vector<float> Tratti;     // segment lengths (cm)
     float Copriferro = 3;          // cover to the ties (cm)
@@ -95,9 +95,14 @@ struct TInputProgettoPilastro {
     float CotTetaMin = 1, CotTetaMax = 2.5f;
 };
 
-// Bars of one check position.
+// Bars of one check position. Tees, double tees and crosses carry a corner
+// bar at every corner, convex or re-entrant, of the polygon of the bar axes
+// (the outline moved inwards by the bars' distance from the edge); NumLato1
+// and NumLato2 are the intermediate bars of its longest edge parallel to x
+// and to y, each shorter edge of the direction holding as many as keep its
+// bays within the same bound (quarnet::DisponiArmPilPoligonale).
 struct TArmaturaPilastro {
-    uint8_t DiamSpigoli = 0;       // rectangles: corner bars
+    uint8_t DiamSpigoli = 0;       // rectangles and polygons: corner bars
     int NumLato1 = 0;              // intermediate bars on each face parallel to x
     uint8_t DiamLato1 = 0;
     int NumLato2 = 0;              // intermediate bars on each face parallel to y
@@ -138,8 +143,10 @@ struct TRisultatoProgettoPilastro {
 // [cotMin, cotMax] for which the strut carries T (TRcd = 2 A t 0.5 fcd
 // cot θ/(1 + cot²θ)); ΣAl = |T| um cot θ / (2 A fyd). Ductility class 'A'
 // under the D.M. 2008 and 2018 takes cot θ = 1, and the D.M. 2018 never
-// less than 1. |T| up to 1 daN·cm asks nothing (cot θ -1). Rectangles and
-// circles; T in daN·cm, strengths in daN/cm², result in cm².
+// less than 1. |T| up to 1 daN·cm asks nothing (cot θ -1). Rectangles,
+// circles, and tees, double tees and crosses split into rectangles that
+// share T by their uncracked stiffness (EN 1992-1-1 6.3.1(3)); T in
+// daN·cm, strengths in daN/cm², result in cm².
 struct TTorsionePilastro {
     float CotTeta = -1, AreaLongitudinale = 0, A = 0, um = 0, t = 0;
     bool Bielle = true;            // false: the strut crushes even at cot θ = 1

@@ -981,6 +981,35 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
     return d;
 }
 
+namespace {
+
+// A slice at N exists only between the axial resistances in tension and in
+// compression.
+void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
+{
+    bool ok = false;
+    double nc = 0, nt = 0, mr = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    if (!(N > nt && N < nc))
+        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+}
+
+// The ultimate plane of a circle at N under a moment along x, as its
+// checker reads the resultant.
+quarnet::TRisultatoDeviata PianoUltimoCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                                  double N)
+{
+    quarnet::TRisultatoDeviata r;
+    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
+                             quarnet::TestoEsitoSezione(r.Esito));
+    return r;
+}
+
+} // namespace
+
 TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
                                 int nPunti)
 {
@@ -989,12 +1018,7 @@ TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::
     d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     d.N = N;
-    bool ok = false;
-    double nc = 0, nt = 0, mr = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
-    if (!(N > nt && N < nc))
-        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
+    ControllaNFettaDominioCA(sez, m, N);
     std::vector<quarnet::TPuntoDominioDeviata> v;
     const int esito = quarnet::DominioFlessioneDeviata(N, std::max(nPunti, 8), m, sez, v);
     if (esito != quarnet::EsitoSezioneOk || v.empty())
@@ -1008,25 +1032,59 @@ TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::
     return d;
 }
 
+TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                  int nPunti)
+{
+    TDominioCA d;
+    d.NM = false;
+    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
+    d.Titolo = "Dominio";
+    d.N = N;
+    ControllaNFettaDominioCA(sez, m, N);
+    // One strain plane, turned round: its field colours the whole circle.
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
+    const double MR = std::hypot(r.MRx, r.MRy) / 100.0;
+    nPunti = std::max(nPunti, 8);
+    for (int i = 0; i < nPunti; ++i) {
+        const double t = 2.0 * std::numbers::pi * i / nPunti;
+        d.Punti.push_back({MR * std::cos(t), MR * std::sin(t), r.Campo});
+    }
+    d.Nota = "Sezione circolare: lo stesso momento resistente MRd = " + FormatoNumeroRisultato("%.2f", MR) +
+             " daNm in ogni direzione, confrontato con il momento risultante.";
+    return d;
+}
+
+double MomentoResistenteCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
+{
+    const auto r = PianoUltimoCircolareCA(sez, m, N);
+    return std::hypot(r.MRx, r.MRy);
+}
+
 TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
 {
     if (k < 0 || k > 2)
         vantor::LanciaRangeError(k, 0, 2);
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
-    if (tipo.Forma != 'R')
-        throw vantor::EMovra("Dominio disponibile solo per colonne a sezione rettangolare");
+    TInputProgettoPilastro ip;
+    ip.Forma = FormaColonnaDaTipologia(tipo);
     // The checker checks every section with the bars of the middle one;
-    // the domain takes its longitudinal bars, not its ties.
-    TArmaturaPilastro arm = ArmaturaColonnaCA(c);
+    // the domain takes its longitudinal bars, not its ties. A circle keeps
+    // its count and diameter in the corner fields.
+    TArmaturaPilastro arm;
+    if (ip.Forma.Forma == 'C') {
+        const auto s = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        if (!(s.NumFerriA1 > 0 && s.DiamA1 > 0))
+            throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
+        arm.NumCirc = s.NumFerriA1;
+        arm.DiamCirc = s.DiamA1;
+    } else {
+        arm = ArmaturaColonnaCA(c);
+    }
     arm.BracciIntermedi1 = arm.BracciIntermedi2 = 0;
     auto& pref = checkdata::PreferenzeVerifiche();
     if (c.Piano < 0 || c.Piano >= static_cast<int>(std::size(pref.Piano)))
         vantor::LanciaRangeError(c.Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
     const uint8_t dSt = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
-    TInputProgettoPilastro ip;
-    ip.Forma.Forma = 'R';
-    ip.Forma.B = tipo.D[1];
-    ip.Forma.H = tipo.D[2];
     ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
     ip.DiamStaffe = static_cast<uint8_t>(dSt >= 6 && dSt <= 40 ? dSt : 8);
     TSezioneVerificataCA out;
@@ -1044,6 +1102,7 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     for (auto& f : out.Sezione.Ferri)
         f.X -= xc, f.Y -= yc;
     out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
+    out.Circolare = ip.Forma.Forma == 'C';
     return out;
 }
 
@@ -1054,7 +1113,8 @@ TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColo
                                     checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k), true);
     TDominioCA d;
     try {
-        d = DominioMxMySezioneCA(s.Sezione, s.Materiali, e.N);
+        d = s.Circolare ? DominioMxMyCircolareCA(s.Sezione, s.Materiali, e.N)
+                        : DominioMxMySezioneCA(s.Sezione, s.Materiali, e.N);
         d.Domanda = {e.Mx / 100.0, e.My / 100.0, 0};
     } catch (const vantor::EMovra&) {
         // An axial force beyond the section's: the N-M domain about x shows

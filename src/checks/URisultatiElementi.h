@@ -310,14 +310,27 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
 // Biaxial domain at axial force N (daN, compression positive).
 TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
                                 int nPunti = 72);
+// The same of a circular section as its checker reads it: the resultant
+// moment against the one resistance MRd(N) of every direction, a circle of
+// nPunti points (the first on the x axis). Italian error when N lies
+// beyond the axial resistance.
+TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
+                                  int nPunti = 72);
+// MRd(N) of a circular section in any direction (daN·cm): the checker's
+// biaxial routine with the resultant laid along x.
+double MomentoResistenteCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N);
 
 // The section of check entry `k` (0 foot, 1 middle, 2 head) of a checked
-// rectangular concrete column as its checker built it: outline from the
-// section type, bars from the record, centred on the outline; and its
-// materials. Throws an Italian error when the record holds no bars.
+// concrete column (rectangle, circle, tee, double tee, angle, cross) as its
+// checker built it: outline from the section type, bars from the record,
+// centred on the outline's bounding box; and its materials. Throws an
+// Italian error when the record holds no bars.
 struct TSezioneVerificataCA {
     quarnet::TSezioneNew Sezione;
     quarnet::TMaterialiSLU Materiali;
+    // A circle: its checker takes the resultant moment, its domain at one N
+    // is a circle.
+    bool Circolare = false;
 };
 TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k);
 

@@ -50,7 +50,8 @@ TDominioCA TFetteDominioCA::FettaCaso(std::size_t i, int nPunti) const
     if (i >= Casi.size())
         throw vantor::EMovra("Caso di carico assente");
     const auto& c = Casi[i];
-    TDominioCA d = DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, c.N, nPunti);
+    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, c.N, nPunti)
+                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, c.N, nPunti);
     d.Titolo = c.Governa ? "Dominio Mx-My, " + Titolo
                          : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", c.N) + " daN, " + Titolo + ", " +
                                c.Nome();
@@ -72,8 +73,13 @@ double CoeffCasoDominioColonna(const TSezioneVerificataCA& s, const checkdata::T
     if (momentiNulli && std::fabs(q.N) <= 1.0f)
         return quarnet::SentinellaCoeffSic;
     quarnet::TRisultatoDeviata r;
-    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(q.N, momentiNulli ? 0.0 : q.M1, momentiNulli ? 0.0 : q.M2,
-                                            s.Materiali, s.Sezione, r);
+    if (s.Circolare && !momentiNulli)
+        // The resultant laid along x, as the checker reads a circle.
+        quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(q.N, std::hypot(double(q.M1), double(q.M2)), 0.0, s.Materiali,
+                                                s.Sezione, r);
+    else
+        quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(q.N, momentiNulli ? 0.0 : q.M1, momentiNulli ? 0.0 : q.M2,
+                                                s.Materiali, s.Sezione, r);
     return r.Esito == quarnet::EsitoSezioneOk ? r.CoeffSic : 0.0;
 }
 

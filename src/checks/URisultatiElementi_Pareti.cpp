@@ -652,7 +652,8 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
 
 TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 {
-    TDominioCA d = DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
+                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
     const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
     d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
                        : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;
@@ -670,21 +671,29 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
 {
     TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
-    d.Titolo = "Dominio N-Mx, " + Titolo;
-    d.Domanda = {NEd, MxEd, 0};
+    // A circle resists alike in every direction: its curve holds the
+    // resultant moment of each case.
+    const bool cerchio = Sezione.Circolare;
+    auto momento = [&](double mx, double my) { return cerchio ? std::hypot(mx, ConMy ? my : 0.0) : mx; };
+    d.Titolo = (cerchio ? "Dominio N-M, " : "Dominio N-Mx, ") + Titolo;
+    if (cerchio)
+        d.AsseY = "M";
+    d.Domanda = {NEd, momento(MxEd, MyEd), 0};
     d.CoeffSic = CoeffSic;
     double my = ConMy ? MyEd : 0.0;
     if (caso >= 0 && static_cast<std::size_t>(caso) < Casi.size()) {
         const auto& c = Casi[static_cast<std::size_t>(caso)];
-        d.Domanda = {c.N, c.Mx, 0};
+        d.Domanda = {c.N, momento(c.Mx, c.My), 0};
         d.CoeffSic = c.CoeffSic;
         my = ConMy ? c.My : 0.0;
         for (std::size_t i = 0; i < Casi.size(); ++i)
             if (static_cast<int>(i) != caso)
-                d.Altri.push_back({Casi[i].N, Casi[i].Mx,
+                d.Altri.push_back({Casi[i].N, momento(Casi[i].Mx, Casi[i].My),
                                    static_cast<uint8_t>(EsitoCoefSic("%7.2f", Casi[i].CoeffSic, ">=", 1.0) ? 0 : 1)});
     }
-    if (std::fabs(my) >= 0.005)
+    if (cerchio)
+        d.Nota = "Sezione circolare: M è il momento risultante, resistito allo stesso modo in ogni direzione.";
+    else if (std::fabs(my) >= 0.005)
         d.Nota = "La curva N-Mx non rappresenta il momento My = " + FormatoNumeroRisultato("%.2f", my) +
                  " daNm: l'esito è quello della flessione deviata (fette Mx-My).";
     return d;

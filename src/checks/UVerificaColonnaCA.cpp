@@ -225,13 +225,42 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         gambe1 = gambe2 = a.GambeEfficaci;
     }
     const double aFerri = std::min({yfMin - g.yMin, g.yMax - yfMax, xfMin - g.xMin, g.xMax - xfMax});
+    // Arms of a tee, double tee or cross: the thinnest one bounds the core.
+    const bool bracci = !circolare && !in.AnimeV1.empty() && !in.AnimeV2.empty();
+    float latoMin = std::min(lato1, lato2);
+    if (bracci)
+        for (const auto* v : {&in.AnimeV1, &in.AnimeV2})
+            for (const auto& a : *v) {
+                if (!(a.bw > 0) || !(a.h > 2 * aFerri))
+                    throw vantor::EMovra("Anima della sezione del pilastro non valida per la verifica a taglio");
+                latoMin = std::min({latoMin, a.bw, a.h});
+            }
     // The ties wrap the outer bars: their axes lie half a bar and half a tie
     // inside the bars' axes (mm, the tie's diameter added where it is known).
     auto nucleoMin = [&](double diamStaffa) {
-        return 10.0 * (std::min(lato1, lato2) - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
+        return 10.0 * (latoMin - 2.0 * aFerri) + 2.0 * (diamMax / 2.0 + diamStaffa / 2.0);
     };
     const float fcd = static_cast<float>(in.Materiali.fcd);
     const float fywd = static_cast<float>(in.fywd > 0 ? in.fywd : in.Materiali.fyd);
+    // Resisting shear of direction 1 or 2 with ties of leg area aLeg: one
+    // web, or the sum of the arms, each a truss of its own with its two legs
+    // and its effective depth from its own edge (the steepest strut kept).
+    auto resistenza = [&](int dir, float aLeg, float passo, float N, float cotMin, float cotMax) {
+        if (!bracci)
+            return dir == 1 ? detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), gambe1 * aLeg, passo, fcd,
+                                                         fywd, N, cotMin, cotMax)
+                            : detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), gambe2 * aLeg, passo, fcd,
+                                                         fywd, N, cotMin, cotMax);
+        detail::TResistenzaTaglioCA t;
+        t.CotTeta = cotMax;
+        for (const auto& a : dir == 1 ? in.AnimeV1 : in.AnimeV2) {
+            const auto r = detail::ResistenzaTaglioCA(static_cast<float>(a.h - aFerri), a.bw, static_cast<float>(g.Area),
+                                                      2.0f * aLeg, passo, fcd, fywd, N, cotMin, cotMax);
+            t.VRd += r.VRd, t.VRsd += r.VRsd, t.VRcd += r.VRcd;
+            t.CotTeta = std::min(t.CotTeta, r.CotTeta);
+        }
+        return t;
+    };
 
     // Capacity design from the resisting moments the bars provide.
     out.Gerarchia = {};
@@ -295,20 +324,16 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         }
         auto valuta = [&](float diam, float passo) {
             const float aLeg = static_cast<float>(std::numbers::pi * diam * diam / 4.0);
-            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), gambe1 * aLeg, passo,
-                                                       fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
-            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), gambe2 * aLeg, passo,
-                                                       fcd, fywd, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
+            const auto r1 = resistenza(1, aLeg, passo, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
+            const auto r2 = resistenza(2, aLeg, passo, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
             bl.Diam = diam, bl.Passo = passo;
             bl.VRd1 = r1.VRd, bl.VRd2 = r2.VRd;
             bl.CotTeta1 = r1.CotTeta, bl.CotTeta2 = r2.CotTeta;
             bl.Coeff1 = bl.VEd1 > 0 ? r1.VRd / bl.VEd1 : RapportoDomandaNulla;
             bl.Coeff2 = bl.VEd2 > 0 ? r2.VRd / bl.VEd2 : RapportoDomandaNulla;
             // The strut alone, at its best inclination (cot θ = 1).
-            const auto c1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), 1e9f, 1.0f, fcd, fywd,
-                                                       bl.NMin, 1.0f, 1.0f);
-            const auto c2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), 1e9f, 1.0f, fcd, fywd,
-                                                       bl.NMin, 1.0f, 1.0f);
+            const auto c1 = resistenza(1, 1e9f, 1.0f, bl.NMin, 1.0f, 1.0f);
+            const auto c2 = resistenza(2, 1e9f, 1.0f, bl.NMin, 1.0f, 1.0f);
             return c1.VRcd >= bl.VEd1 && c2.VRcd >= bl.VEd2;
         };
         const bool critico = out.NumBlocchi == 3 ? b != 1 : true;
@@ -372,12 +397,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             }
             const float aLegSld = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
             const float nSld = qualcunoSld ? nMinSld : 0.0f;
-            const auto r1 = detail::ResistenzaTaglioCA(d1, bw1, static_cast<float>(g.Area), gambe1 * aLegSld,
-                                                       bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
-                                                       in.Staffe.CotTetaMax);
-            const auto r2 = detail::ResistenzaTaglioCA(d2, bw2, static_cast<float>(g.Area), gambe2 * aLegSld,
-                                                       bl.Passo, fcd, fywd, nSld, in.Staffe.CotTetaMin,
-                                                       in.Staffe.CotTetaMax);
+            const auto r1 = resistenza(1, aLegSld, bl.Passo, nSld, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
+            const auto r2 = resistenza(2, aLegSld, bl.Passo, nSld, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
             bl.VRd1Sld = r1.VRd, bl.VRd2Sld = r2.VRd;
             bl.CotTetaSld = std::min(r1.CotTeta, r2.CotTeta);
             bl.Coeff1Sld = bl.VEd1Sld > 0 ? r1.VRd / bl.VEd1Sld : RapportoDomandaNulla;

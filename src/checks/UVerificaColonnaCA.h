@@ -83,6 +83,15 @@ struct TDatiColonnaCA {
     quarnet::TSezioneNew SezioneFlessione;
     std::vector<quarnet::TMaterialiSLU> MaterialiSezioni;
     double FattoreMomenti = 1.0;
+    // Tees, double tees and crosses: the arms that carry the shear of each
+    // direction, each a rectangle bw wide running the whole depth h of that
+    // direction (cm) and held by a closed tie of its own (two legs): AnimeV1
+    // for V1 (along y), AnimeV2 for V2 (along x); the parts that stand out
+    // of them carry none. Empty: the bounding box with BracciV1 / BracciV2.
+    struct TAnimaTaglio {
+        float bw = 0, h = 0;
+    };
+    std::vector<TAnimaTaglio> AnimeV1, AnimeV2;
 };
 
 // One tie block, counted from the head.

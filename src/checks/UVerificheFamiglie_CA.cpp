@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "checkdata/UElemsAsteVerif.h"
@@ -37,6 +38,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor2/Tipologie.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
 
@@ -500,7 +502,8 @@ void SalvaSforzoNormaleColonnaCA(checkdata::TColonna& c, const TRisorseVerifica&
     for (const auto& l : car.Carichi)
         for (const auto& q : l)
             nMax = std::max(nMax, q.N);
-    const float Ac = ip.Forma.B * ip.Forma.H;
+    const float Ac = ip.Forma.Forma == 'C' ? static_cast<float>(std::numbers::pi * ip.Forma.Raggio * ip.Forma.Raggio)
+                                           : AreaSezioneCalcestruzzo(ip.Forma, false);
     TDatiControllo_SfAxialNorm_Pil v{};
     uint8_t codice = 0, applicato = 0;
     VerificaSforzoNormaleNormalizzato(ip.Norma, classe, dettagli, Ac, nMax, static_cast<float>(mat.Slu.fcd), v,
@@ -834,29 +837,100 @@ int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, c
 
 } // namespace
 
+TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s)
+{
+    TFormaCLS f;
+    const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
+    switch (s.Forma) {
+    case 'R':
+        f.Forma = 'R', f.B = d1, f.H = d2;
+        break;
+    case 'C':
+        if (!(d1 > 0))
+            throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
+        f.Forma = 'C', f.Raggio = d1 / 2;
+        break;
+    case 'T':
+        // D1 the web, D2 the height, D3 the flange (centred), D4 its thickness.
+        f.Forma = 'T', f.B = d1, f.SbSupSx = f.SbSupDx = (d3 - d1) / 2, f.HSup = d4, f.HMed = d2 - d4;
+        break;
+    case 'I':
+        // D1 the flanges, D2 the height, D3 the web, D4 each flange's thickness.
+        f.Forma = 'I', f.B = d3, f.SbSupSx = f.SbSupDx = f.SbInfSx = f.SbInfDx = (d1 - d3) / 2;
+        f.HSup = f.HInf = d4, f.HMed = d2 - 2 * d4;
+        break;
+    case 'L':
+        // The vertical leg (D3 thick, D2 high) is the web, the horizontal
+        // leg (D1 long, D4 thick) the flange at the bottom, to the right.
+        f.Forma = 'F', f.B = d3, f.SbSupSx = 0, f.SbSupDx = d1 - d3, f.HSup = d4, f.HMed = d2 - d4;
+        break;
+    case 'F':
+        f.Forma = 'F', f.B = d1, f.SbSupSx = d3, f.SbSupDx = d2, f.HSup = s.H[1], f.HMed = s.H[2];
+        break;
+    case '+':
+        f.Forma = '+', f.B = d1, f.SbSupSx = d2, f.SbSupDx = d3, f.HSup = s.H[1], f.HMed = s.H[2], f.HInf = s.H[3];
+        break;
+    default:
+        throw vantor::EMovra("Verifica delle colonne in cemento armato non disponibile per la forma della sezione \"" +
+                             s.Nome + "\"");
+    }
+    const bool ok = f.Forma == 'C' ||
+                    (f.B > 0 && std::isfinite(f.B) &&
+                     (f.Forma == 'R' ? f.H > 0
+                                     : f.SbSupSx >= 0 && f.SbSupDx >= 0 && f.SbInfSx >= 0 && f.SbInfDx >= 0 &&
+                                           f.HSup > 0 && f.HMed > 0 && f.HInf >= 0 &&
+                                           std::isfinite(f.SbSupSx + f.SbSupDx + f.HSup + f.HMed + f.HInf)));
+    if (!ok)
+        throw vantor::EMovra("Dimensioni della sezione \"" + s.Nome + "\" non valide per la verifica della colonna");
+    return f;
+}
+
+namespace {
+
+// The arms that carry the shear of each direction of a tee, double tee or
+// cross: those that run the whole depth of the direction (the web across
+// the flanges for V1, the flanges for V2; the two arms of a cross).
+void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
+{
+    const float H = f.AltezzaTotale();
+    switch (f.Forma) {
+    case 'T':
+    case 'F':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
+        break;
+    case 'I':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
+        if (f.HInf > 0)
+            in.AnimeV2.push_back({f.HInf, f.SbInfSx + f.B + f.SbInfDx});
+        break;
+    case '+':
+        in.AnimeV1 = {{f.B, H}};
+        in.AnimeV2 = {{f.HMed, f.SbSupSx + f.B + f.SbSupDx}};
+        break;
+    default:
+        return;
+    }
+    in.BracciV1 = 2 * static_cast<int>(in.AnimeV1.size());
+    in.BracciV2 = 2 * static_cast<int>(in.AnimeV2.size());
+}
+
+} // namespace
+
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
-    const char forma = sez.Forma;
-    if (forma != 'R' && forma != 'C')
-        throw vantor::EMovra("Verifica delle colonne in cemento armato disponibile solo per sezioni rettangolari e "
-                             "circolari");
-    if (forma == 'C' && !(sez.D[1] > 0))
-        throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
+    const TFormaCLS formaCls = FormaColonnaDaTipologia(sez);
+    const char forma = formaCls.Forma;
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, true);
     const auto car = CarichiColonnaCA(c, r);
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto& pp = PrefPianoCA(pref, c.Piano);
 
     TInputProgettoPilastro ip;
-    ip.Forma.Forma = forma;
-    if (forma == 'C') {
-        ip.Forma.Raggio = sez.D[1] / 2;
-    } else {
-        ip.Forma.B = sez.D[1];
-        ip.Forma.H = sez.D[2];
-    }
+    ip.Forma = formaCls;
     ip.Tratti = {car.Luce > 0 ? car.Luce : c.Luce};
     ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
     ip.DiamMin = DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Min], 14);
@@ -982,6 +1056,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // Given bars of an existing column: its strengthening, when it has one.
     if (date)
         RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+    AnimeTaglioColonnaCA(ip.Forma, in);
     TEsitoColonnaCA out;
     bool ok = VerificaColonnaCA(in, c, out);
     if (out.EsitoSezione != 0)

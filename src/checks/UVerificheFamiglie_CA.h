@@ -1,15 +1,20 @@
 #pragma once
-// The reinforced-concrete member checkers of the check run (rectangular
-// columns, rectangular beam spans above the foundations) and the one
+// The reinforced-concrete member checkers of the check run (columns of
+// rectangular, circular, tee, double-tee, angle and cross section,
+// rectangular beam spans above the foundations) and the one
 // helper that reads the materials of a section for both.
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmatureComuni.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
 
 namespace nubrel {
 class TInputMovra;
+}
+namespace vantor2 {
+struct TSezione;
 }
 
 namespace checks {
@@ -26,6 +31,15 @@ struct TMaterialiSezioneCA {
     vantor2::TMaterCls Cls;
 };
 TMaterialiSezioneCA MaterialiSezioneCA(const nubrel::TInputMovra& m, int tipologia, int piano, bool colonna);
+
+// The concrete shape of a column's section type (cm): rectangles 'R',
+// circles 'C', tees 'T' (flange on top, centred), double tees 'I', angles
+// 'L' (an 'F', the flange at the bottom, with its one overhang on the
+// right), foundation tees 'F' (D3 the left overhang, D2 the right one) and
+// the crosses '+' of old archives, each with the outline the section type
+// draws. Throws an Italian error for another shape or for dimensions that
+// leave no section.
+TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
 
 // The checkers as the registry calls them: loads of the check sections from
 // the worker's envelopes, bars from the record when given (otherwise designed;

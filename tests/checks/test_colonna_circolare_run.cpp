@@ -9,6 +9,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UProgettoPilastri.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
@@ -65,6 +66,10 @@ TEST(ColonnaCircolareCA, NelControlloDelModello)
         EXPECT_GE(a.NumFerriA1, 6);
         EXPECT_GE(a.DiamA1, 12);
         EXPECT_EQ(a.NumFerriContInf, 0);
+        // The normalised axial force on the concrete area of the circle (NTC 2018
+        // 7.4.4.2.2.1), wherever the check applies.
+        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0)
+            EXPECT_NEAR(c->Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 8), std::numbers::pi * 25.0 * 25.0, 0.5);
         const float cs = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
         EXPECT_GT(cs, 0.0f);
         if (c->EsitoVerifica == checkdata::EV_OK)

@@ -88,7 +88,9 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
     caso_ = std::max(0, fette_.CasoGovernante());
     ComboFetta->blockSignals(true);
     ComboFetta->clear();
-    ComboFetta->addItem(fette_.Casi.size() > 1 ? "N-Mx (tutti i casi)" : "N-Mx");
+    // A circle's curve holds the resultant moment.
+    const QString nm = fette_.Sezione.Circolare ? "N-M" : "N-Mx";
+    ComboFetta->addItem(fette_.Casi.size() > 1 ? nm + " (tutti i casi)" : nm);
     ComboFetta->addItem("");
     for (double N : valoriN_)
         ComboFetta->addItem("Mx-My a N = " + it.toString(N, 'f', 0) + " daN");

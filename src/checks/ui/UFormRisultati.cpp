@@ -176,10 +176,13 @@ TEditorFerriColonna::TEditorFerriColonna(QWidget* parent) : QWidget(parent)
         b->setToolTip(aiuto);
         return b;
     };
-    DiamSpigoli = diametro("Diametro delle quattro barre d'angolo");
-    NumLato1 = numero("Barre intermedie su ciascun lato parallelo a x (oltre a quelle d'angolo)");
+    DiamSpigoli = diametro("Diametro delle barre d'angolo (quattro nel rettangolo, una per spigolo nelle "
+                           "sezioni a T, a doppio T, a L e a croce)");
+    NumLato1 = numero("Barre intermedie su ciascun lato parallelo a x (oltre a quelle d'angolo); nelle sezioni a "
+                      "T, a doppio T, a L e a croce sul lato più lungo, gli altri con passo non maggiore");
     DiamLato1 = diametro("Diametro delle barre intermedie dei lati paralleli a x");
-    NumLato2 = numero("Barre intermedie su ciascun lato parallelo a y (oltre a quelle d'angolo)");
+    NumLato2 = numero("Barre intermedie su ciascun lato parallelo a y (oltre a quelle d'angolo); nelle sezioni a "
+                      "T, a doppio T, a L e a croce sul lato più lungo, gli altri con passo non maggiore");
     DiamLato2 = diametro("Diametro delle barre intermedie dei lati paralleli a y");
     auto riga = [this](QSpinBox* n, QSpinBox* d) {
         auto* w = new QWidget(Gruppo);
@@ -189,7 +192,7 @@ TEditorFerriColonna::TEditorFerriColonna(QWidget* parent) : QWidget(parent)
         h->addWidget(d);
         return w;
     };
-    f->addRow("4 barre d'angolo", DiamSpigoli);
+    f->addRow("Barre d'angolo", DiamSpigoli);
     f->addRow("Lati // x, per lato", riga(NumLato1, DiamLato1));
     f->addRow("Lati // y, per lato", riga(NumLato2, DiamLato2));
     BtRipristina = new QPushButton("Ripristina", Gruppo);

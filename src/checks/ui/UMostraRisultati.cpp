@@ -282,7 +282,10 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
     std::optional<checks::TArmaturaPilastro> ferri;
     if (c->EsitoVerifica != checkdata::EV_None && c->Tipologia >= 1 &&
         c->Tipologia <= modello.EditorTipologie.numTipologie() &&
-        modello.EditorTipologie.Tipologia(c->Tipologia).Forma == 'R') {
+        std::string("RTILF+").find(static_cast<char>(modello.EditorTipologie.Tipologia(c->Tipologia).Forma)) !=
+            std::string::npos) {
+        // Rectangles and the shapes whose bars run round their outline
+        // (corner bars, bars of the longest side of each direction).
         try {
             ferri = checks::ArmaturaColonnaCA(*c);
         } catch (const vantor::EMovra&) {

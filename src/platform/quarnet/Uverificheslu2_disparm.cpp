@@ -43,7 +43,11 @@ bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float 
         return true;
     case 'T':
     case 'F': {
-        // Built as a tee with the flange on top, then mirrored for 'F'.
+        // Built as a tee with the flange on top, then turned half a turn for
+        // 'F'; the turn carries the left overhang to the right, so an 'F' is
+        // built with its two overhangs swapped and keeps each on its side.
+        if (forma == 'F')
+            std::swap(sbSupSx, sbSupDx);
         const float H = hSup + hMed, W = sbSupSx + b + sbSupDx;
         if (!(b > 0 && H > 0))
             return false;
@@ -145,6 +149,127 @@ float DisponiArmPilRett(float b, float h, float z, uint8_t diamSpigoli, int nLat
         const double y = -ya + 2.0 * ya * i / (nLato2 + 1);
         aggiungi(-xa, y, diamLato2);
         aggiungi(xa, y, diamLato2);
+    }
+    return static_cast<float>(area);
+}
+
+bool PoligonoAssiBarrePil(const TSezioneNew& sez, float z, vantor::TVetPointS& assi)
+{
+    assi.clear();
+    if (sez.Poligoni.empty() || !(z > 0))
+        return false;
+    // The outline without repeated vertices (a zero overhang leaves two)
+    // and without vertices in the middle of a straight edge.
+    std::vector<vantor::TPointS> v;
+    for (const auto& p : sez.Poligoni[0].Vertici)
+        if (v.empty() || std::fabs(p.X - v.back().X) > 1e-4f || std::fabs(p.Y - v.back().Y) > 1e-4f)
+            v.push_back(p);
+    while (v.size() > 1 && std::fabs(v.front().X - v.back().X) <= 1e-4f && std::fabs(v.front().Y - v.back().Y) <= 1e-4f)
+        v.pop_back();
+    for (bool tolto = true; tolto && v.size() >= 3;) {
+        tolto = false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const auto& a = v[(i + v.size() - 1) % v.size()];
+            const auto& b = v[i];
+            const auto& c = v[(i + 1) % v.size()];
+            const double cr = double(b.X - a.X) * (c.Y - b.Y) - double(b.Y - a.Y) * (c.X - b.X);
+            if (std::fabs(cr) <= 1e-6) {
+                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+                tolto = true;
+                break;
+            }
+        }
+    }
+    const std::size_t n = v.size();
+    if (n < 4)
+        return false;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % n];
+        area += double(a.X) * b.Y - double(b.X) * a.Y;
+        if (std::fabs(a.X - b.X) > 1e-4f && std::fabs(a.Y - b.Y) > 1e-4f)
+            return false;
+    }
+    if (area < 0)
+        std::reverse(v.begin(), v.end());
+    // Inward normal of edge i (from v[i] to v[i+1]) of a counter-clockwise
+    // polygon: the edge direction turned a quarter left.
+    auto normale = [&](std::size_t i, double& nx, double& ny) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % n];
+        const double l = std::hypot(double(b.X - a.X), double(b.Y - a.Y));
+        nx = -(b.Y - a.Y) / l;
+        ny = (b.X - a.X) / l;
+    };
+    vantor::TVetPointS w(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double nx0, ny0, nx1, ny1;
+        normale((i + n - 1) % n, nx0, ny0);
+        normale(i, nx1, ny1);
+        // Two perpendicular edges: the corner moves by z along both normals.
+        w[i] = {static_cast<float>(v[i].X + z * (nx0 + nx1)), static_cast<float>(v[i].Y + z * (ny0 + ny1))};
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const double dx = double(v[j].X) - v[i].X, dy = double(v[j].Y) - v[i].Y;
+        const double ex = double(w[j].X) - w[i].X, ey = double(w[j].Y) - w[i].Y;
+        // The moved edge must keep its sense and some length.
+        if (dx * ex + dy * ey <= 1e-6 || std::hypot(ex, ey) < 1e-3)
+            return false;
+    }
+    assi = std::move(w);
+    return true;
+}
+
+void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2)
+{
+    lato1 = lato2 = 0;
+    const std::size_t n = assi.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = assi[i];
+        const auto& b = assi[(i + 1) % n];
+        if (std::fabs(a.Y - b.Y) <= 1e-4f)
+            lato1 = std::max(lato1, std::fabs(b.X - a.X));
+        else
+            lato2 = std::max(lato2, std::fabs(b.Y - a.Y));
+    }
+}
+
+int BarreLatoAssiPil(float l, float lMax, int n)
+{
+    if (!(l > 0) || !(lMax > 0) || n <= 0)
+        return 0;
+    const double baia = double(lMax) / (n + 1);
+    return std::max(0, static_cast<int>(std::ceil(l / baia - 1e-6)) - 1);
+}
+
+float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
+                              uint8_t diamLato2, TSezioneNew& sez)
+{
+    sez.Ferri.clear();
+    vantor::TVetPointS assi;
+    if (!PoligonoAssiBarrePil(sez, z, assi))
+        return -1;
+    float l1 = 0, l2 = 0;
+    LatiMassimiAssiBarrePil(assi, l1, l2);
+    double area = 0;
+    auto aggiungi = [&](double x, double y, uint8_t d) {
+        AggiungiFerroDisparm(sez, x, y, d, d);
+        area += std::numbers::pi * (d / 20.0) * (d / 20.0);
+    };
+    const std::size_t n = assi.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = assi[i];
+        const auto& b = assi[(i + 1) % n];
+        aggiungi(a.X, a.Y, diamSpigoli);
+        const bool orizzontale = std::fabs(a.Y - b.Y) <= 1e-4f;
+        const float l = orizzontale ? std::fabs(b.X - a.X) : std::fabs(b.Y - a.Y);
+        const int k = orizzontale ? BarreLatoAssiPil(l, l1, nLato1) : BarreLatoAssiPil(l, l2, nLato2);
+        for (int j = 1; j <= k; ++j) {
+            const double t = double(j) / (k + 1);
+            aggiungi(a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t, orizzontale ? diamLato1 : diamLato2);
+        }
     }
     return static_cast<float>(area);
 }

@@ -20,7 +20,8 @@ constexpr int LatiPoligonoCircolare = 24;
 // Outline of a shape letter ('R', 'C', 'T', 'F', 'I', '+'), dimensions as
 // the concrete shape holds them (cm): b, h, radius, the four overhangs
 // (top-left, top-right, bottom-left, bottom-right) and the three depths
-// (upper, middle, lower). Replaces the section's polygons; bars untouched.
+// (upper, middle, lower); an 'F' (the tee turned half a turn) keeps its
+// left overhang on the left. Replaces the section's polygons; bars untouched.
 // False for an unknown letter or a shape without area.
 bool DisponiVerticiSezioneGen(char forma, float b, float h, float raggio, float sbSupSx, float sbSupDx,
                               float sbInfSx, float sbInfDx, float hSup, float hMed, float hInf, TSezioneNew& sez);
@@ -41,5 +42,26 @@ uint8_t DisponiArmPilCirc(float diamEquivalente, uint8_t diam, float diametro, f
 // laid out (cm²).
 float DisponiArmPilRett(float b, float h, float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
                         uint8_t diamLato2, TSezioneNew& sez);
+
+// The polygon of the bar axes of a column whose outline (the section's first
+// polygon) has every edge parallel to x or to y (tee, double tee, cross):
+// each edge moved inwards by z, counter-clockwise, without repeated or
+// collinear vertices. False when an edge is slanted or an arm of the
+// outline is no thicker than 2 z (an edge would vanish or turn over).
+bool PoligonoAssiBarrePil(const TSezioneNew& sez, float z, vantor::TVetPointS& assi);
+// The longest edge parallel to x (lato1) and to y (lato2) of that polygon.
+void LatiMassimiAssiBarrePil(const vantor::TVetPointS& assi, float& lato1, float& lato2);
+// Intermediate bars of one edge of length l when the longest edge of its
+// direction, lMax, holds n of them: the fewest that keep every bay within
+// lMax / (n + 1), so that the bays of the whole direction share one bound.
+int BarreLatoAssiPil(float l, float lMax, int n);
+// Bars of such a column: one bar of diamSpigoli at every corner of the
+// polygon of the bar axes, convex or re-entrant; on every edge parallel to
+// x the bars of diamLato1 that BarreLatoAssiPil gives for nLato1 on the
+// longest one, evenly between its corners; on the edges parallel to y the
+// same with nLato2 and diamLato2. Replaces the bars. Returns the area laid
+// out (cm²), or -1 when PoligonoAssiBarrePil refuses the outline.
+float DisponiArmPilPoligonale(float z, uint8_t diamSpigoli, int nLato1, uint8_t diamLato1, int nLato2,
+                              uint8_t diamLato2, TSezioneNew& sez);
 
 } // namespace quarnet

@@ -6,7 +6,8 @@
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
-//                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro] [numero]
+//                                       muratura-armata|muratura-ec|sezioni-trave|sezioni-pilastro|
+//                                       dominio-circolare|pilastro-t] [numero]
 //
 // "ferri" a column's bars edited in its window (the picture follows, the
 // figures wait for "Verifica"), "ferri-verifica" the same with "Verifica"
@@ -41,7 +42,10 @@
 // "muratura-armata" and "muratura-ec" the masonry example's first wall
 // checked again as reinforced masonry, and to the Eurocode;
 // "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
-// with its "Sezioni" pressed on the middle tab (the check-section viewer).
+// with its "Sezioni" pressed on the middle tab (the check-section viewer);
+// "dominio-circolare" the domain of the foot section of a column of the
+// framed example made circular (D 50), "pilastro-t" the window of one made
+// a tee.
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -172,6 +176,27 @@ int main(int argc, char** argv)
         nubrel::CreaEdificioEsempio(m);
     if (membratura)
         nubrel::AcciaioLegnoUltimoPianoEsempio(m);
+    // "dominio-circolare" and "pilastro-t": the first column of the first
+    // section type made circular (D 50) or a tee (web 30 x 60, flange 80 x 20).
+    int tipologiaNuova = 0;
+    if (tipo == "dominio-circolare" || tipo == "pilastro-t") {
+        vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
+        if (tipo == "pilastro-t") {
+            c.Forma = 'T', c.Nome = "Pilastro T 30x60 ala 80x20";
+            c.D[1] = 30, c.D[2] = 60, c.D[3] = 80, c.D[4] = 20;
+        } else {
+            c.Forma = 'C', c.Nome = "Pilastro D50";
+            c.D[1] = 50, c.D[2] = 0;
+        }
+        tipologiaNuova = m.AggiungiTipologia(c);
+        bool fatto = false;
+        for (int p = 0; p <= m.GestioneAste.numPiani() && !fatto; ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p) && !fatto; ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipologiaNuova);
+                    fatto = true;
+                }
+    }
     if (tipo != "muratura" && tipo != "muratura-armata" && tipo != "muratura-ec" && tipo != "plinto")
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
     corlin::TDatiCalcoloSEF lin;
@@ -429,6 +454,35 @@ int main(int argc, char** argv)
             w->EditorFerriCampata->DiamInf->setValue(12);
         }
         r = app.exec();
+    } else if (tipo == "dominio-circolare" || tipo == "pilastro-t") {
+        // The column of the new section type: its window, and for the circle
+        // the domain of its foot section in slices.
+        int indice = -1;
+        checkdata::TColonna::FileApri(false);
+        for (int64_t k = 0; k < checkdata::TColonna::FileSize() && indice < 0; ++k) {
+            auto c = std::make_unique<checkdata::TColonna>();
+            c->FileRead(k);
+            if (c->Tipologia == tipologiaNuova)
+                indice = static_cast<int>(k);
+        }
+        checkdata::TColonna::FileChiudi();
+        if (indice < 0) {
+            std::cerr << "Colonna della nuova sezione non trovata\n";
+            return 1;
+        }
+        auto c = checks::LeggiColonnaRisultati(base, indice);
+        if (tipo == "pilastro-t") {
+            ApriTuttoRisultati(MostraRisultatiElemento(F::Colonne, indice, base, m));
+            r = app.exec();
+        } else {
+            TFormDominioSezione w;
+            auto f = checks::FetteDominioColonnaCA(m, *c, 0);
+            checks::CasiDominioColonnaCA(f, m, *c, 0, lin.getNomeFileCalcolo());
+            w.ImpostaFette(f);
+            w.resize(1100, 680);
+            w.show();
+            r = app.exec();
+        }
     } else if (tipo == "dominio" || tipo == "nm" || tipo == "pilastro-debole" || tipo == "riverifica") {
         auto c = checks::LeggiColonnaRisultati(base, numero - 1);
         if (tipo == "riverifica") {

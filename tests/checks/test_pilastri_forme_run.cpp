@@ -1,0 +1,110 @@
+// A tee column in the check run: the framed example with one column of the
+// first storey given a tee section (web 30 x 60, flange 80 x 20), calculated,
+// its checks generated and run; the column's record read back is checked,
+// designed with the bars round its outline, its shear checked on its arms,
+// and counted in the run like every other column.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <numbers>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UArmInSezTrasv.h"
+#include "checks/UProgettoPilastri.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UMessaggiVerifica.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+
+using namespace checks;
+
+TEST(PilastroTCA, NelControlloDelModello)
+{
+    int tT = 0;
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "pilastro_t", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
+        ASSERT_EQ(c.Forma, 'R');
+        c.Forma = 'T';
+        c.Nome = "Pilastro T 30x60 ala 80x20";
+        c.D[1] = 30;
+        c.D[2] = 60;
+        c.D[3] = 80;
+        c.D[4] = 20;
+        tT = m.AggiungiTipologia(c);
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tT);
+                    return;
+                }
+    });
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_GT(tT, 0);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto& col = mv.PerFase[TTipoFaseVerifica::FaseVerColonne];
+    EXPECT_GT(col.Elementi, 0);
+    EXPECT_EQ(col.NonVerificati, 0);
+
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TColonna::FileApri(false);
+    int colonneT = 0;
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Tipologia != tT)
+            continue;
+        ++colonneT;
+        EXPECT_TRUE(c->EsitoVerifica == checkdata::EV_OK || c->EsitoVerifica == checkdata::EV_KO);
+        const auto pf = c->Mat_CA.PreFle(0);
+        EXPECT_TRUE(pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+        // The bars round the outline: at least the two intermediate bars of
+        // the 70.8 cm flange edge and the one of the 40 cm web edges that the
+        // 25 cm spacing asks.
+        const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        EXPECT_GE(a.DiamA1, 12);
+        EXPECT_GE(a.NumFerriContInf, 2);
+        EXPECT_GE(a.NumFerriCD, 2);
+        // The normalised axial force on the concrete area of the tee (NTC 2018
+        // 7.4.4.2.2.1), wherever the check applies.
+        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0)
+            EXPECT_NEAR(c->Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 8), 2800.0, 0.5);
+        const float cs = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
+        EXPECT_GT(cs, 0.0f);
+        if (c->EsitoVerifica == checkdata::EV_OK)
+            EXPECT_GE(cs, 1.0f);
+        // The shear was checked, on the web along y and the flange along x.
+        const auto t = c->Mat_CA.Taglio(0);
+        EXPECT_TRUE(t.Bool(checkdata::TColonnaTaglioSLU::Eseguita));
+        EXPECT_GT(t.Get<float>(17), 0.0f);
+
+        // Bars edited by hand, the intermediate ones taken away: the run
+        // checks them as given and marks the 70.8 cm bay (NTC 2018
+        // 7.4.6.2.2: at most 25 cm); the column fails.
+        auto arm = ArmaturaColonnaCA(*c);
+        arm.NumLato1 = arm.NumLato2 = 0;
+        auto modificata = std::make_unique<checkdata::TColonna>(*c);
+        ImpostaArmaturaColonnaCA(e->Modello, *modificata, arm);
+        {
+            TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+            EXPECT_FALSE(VerificaColonnaCAModello(*modificata, ris));
+        }
+        const auto pm = modificata->Mat_CA.PreFle(0);
+        EXPECT_EQ(pm.CodiceSlu(SlotPilastro::NumeroBarre), CodiceVerifica::NumeroBarre);
+        EXPECT_EQ(modificata->EsitoVerifica, checkdata::EV_KO);
+        const auto b = TArmInSezTrasv::Leggi(pm.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
+        EXPECT_EQ(b.NumFerriContInf, 0);
+        EXPECT_EQ(b.NumFerriCD, 0);
+    }
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(colonneT, 1);
+}
