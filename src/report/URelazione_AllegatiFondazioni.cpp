@@ -423,7 +423,7 @@ std::string MotivoRecordPlintiFnd(const nubrel::TInputMovra& m, std::vector<TPli
 // ---------------------------------------------------------------------------
 // Text and table helpers of the annex.
 
-std::string NumFnd(double v) { return FormatoRel("%.2f", v); }
+std::string NumFnd(double v) { return FormatoRel("%.2f", v + 0.0); }   // never "-0.00" for a zero
 std::string Num0Fnd(double v) { return InteroVer(v); }
 std::string IntFnd(int32_t v) { return FormatoRel("%d", v); }
 std::string EsitoFnd(bool ok) { return ok ? "V" : "NV"; }
@@ -1206,7 +1206,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         if (c.Iniettato(*p)) {
             std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p),
                                           FormatoRel("Palo in resina (%d)", p->NumTipo), "Iniettato",
-                                          Num0Fnd(p->PianoX), Num0Fnd(p->PianoY), Num0Fnd(2.0 * p->Ay_Rp),
+                                          Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY), Num0Fnd(2.0 * p->Ay_Rp),
                                           IntFnd(c.LunghezzaPalo(*p))};
             r.resize(16, "-");
             t.Riga(r);
@@ -1214,7 +1214,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         }
         const bool micro = p->TipologiaPali != 1;
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p) + FormatoRel(" (%d)", p->NumTipo),
-                c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(p->PianoX), Num0Fnd(p->PianoY),
+                c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
                 Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
                 micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
                 micro ? "-" : NumFnd(p->CopPalo), p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", c.NomeCls(*p),
@@ -1327,6 +1327,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                   {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]", "Scam [mm]",
                    "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]", "MRdX [daNm]", "MRdY [daNm]", "S",
                    "Esito"});
+    bool senzaFlessione = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
             const auto& b = sld ? p->TuboSld : p->TuboSlu;
@@ -1340,10 +1341,22 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
             continue;
         }
         const float cs = sld ? p->CsSld : p->CsSlu;
-        const bool ok = (sld ? p->CodPFSld : p->CodPF) == 0 && CoeffSoddisfatto(cs);
+        const uint8_t cod = sld ? p->CodPFSld : p->CodPF;
+        const double asl = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerri;
+        // No combination bends the pile: the run keeps no governing section
+        // and passes the check on its code; the section is then checked in
+        // compression alone (the table below), not shown as a figure here.
+        if (!sld && !(cs > 0) && cod == 0) {
+            if (!FiltroEsitoElemento(true))
+                continue;
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl), "-", "-", "-", "-", "-", "-",
+                    "-", "-", "-", "V"});
+            senzaFlessione = true;
+            continue;
+        }
+        const bool ok = cod == 0 && CoeffSoddisfatto(cs);
         if (!FiltroEsitoElemento(ok))
             continue;
-        const double asl = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerri;
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0), sld ? "-" : NumFnd(p->NrdSlu),
@@ -1353,6 +1366,9 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
     ChiudiTabellaBuffer();
+    if (senzaFlessione)
+        LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
+                 "(vedi la verifica di resistenza a compressione).");
     RigaVuota();
 }
 
