@@ -80,6 +80,7 @@ struct TPlintoFnd {
     float WkLim[3] = {};
     bool EsitoTensD[2][3] = {}, EsitoFessD[2][3] = {};
     TTermineFnd Slitt[2], Qlim[2];   // [0] short term, [1] long term
+    TTermineFnd QlimDanno[2];   // the damage-limit terms of a footing
     // Socket.
     bool Bicchiere = false;
     int32_t TipoParete = 0, BxB = 0, ByB = 0, HbB = 0, SB = 0;
@@ -267,6 +268,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Slitt[1] = TermineFnd(R + FndOff::SlittLt, true);
     p.Qlim[0] = TermineFnd(R + FndOff::QlimBt, true);
     p.Qlim[1] = TermineFnd(R + FndOff::QlimLt, true);
+    p.QlimDanno[0] = TermineFnd(R + FndOff::QlimSldBt, true);
+    p.QlimDanno[1] = TermineFnd(R + FndOff::QlimSldLt, true);
     // Socket.
     p.Bicchiere = i(FndOff::Bicchiere) == 1;
     p.TipoParete = i(FndOff::Tipoparete);
@@ -872,6 +875,153 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
     EsercizioCapiFnd(c, v);
 }
 
+// The sentence naming the bearing-capacity theory of the footings and the
+// effects it accounts for.
+void TeoriaPortanzaDirettiFnd()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const int metodo = v.Metodo_verifica_capacita_portante;
+    const char* forma = "\t- della forma della fondazione;";
+    const char* altri[] = {"\t- della profondità del piano di posa della fondazione;",
+                           "\t- dell’inclinazione del carico sulla fondazione;", "\t- dell’eccentricità del carico;",
+                           "\t- dell’inclinazione del piano di posa della fondazione;",
+                           "\t- dell’inclinazione del piano di campagna;"};
+    auto effetti = [&](int n) {
+        LineaFnd(forma);
+        for (int k = 0; k < n; ++k)
+            LineaFnd(altri[k]);
+    };
+    RigaVuota();
+    switch (metodo) {
+    case 0:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Terzaghi, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    case 1:
+        LineaFnd("Il calcolo è stato effettuato seguendo la teoria di Meyerhof, la quale tiene conto:");
+        RigaVuota();
+        effetti(3);
+        break;
+    case 2:
+        LineaFnd("Il calcolo è stato effettuato seguendo la teoria di Vesic, la quale tiene conto:");
+        RigaVuota();
+        effetti(5);
+        break;
+    case 3:
+    case 9:
+        LineaFnd(metodo == 3 ? "Il calcolo è stato effettuato seguendo la teoria di Brinch Hansen, la quale tiene conto:"
+                             : "Il calcolo è stato effettuato secondo le indicazioni dell’Appendice D dell’Eurocodice "
+                               "7, la quale tiene conto:");
+        RigaVuota();
+        effetti(5);
+        break;
+    case 7:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Terzaghi (1943) valida per fondazioni superficiali "
+                 "su roccia, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    case 8:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Stagg.Zienkiewicz (1968) valida per fondazioni "
+                 "superficiali su roccia, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    default: break;
+    }
+    if (v.ConsideraEffettoInerzialeFondazione)
+        LineaFnd("\t- dell’effetto inerziale nella fondazione;");
+    if (v.ConsideraEffettoCinematicoSottosuolo)
+        LineaFnd("\t- dell’effetto cinematico del sottosuolo;");
+    RigaVuota();
+}
+
+// The bearing-capacity check of the direct footings of one limit-state
+// group (`sld`: the damage-limit combinations), long term and, when the
+// short-term check is asked, short term. A footing whose term did not run
+// shows "-"; a footing with no term at all was not checked and never reads
+// as passed.
+void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
+{
+    const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
+    const std::string cap = c.Normativa == 3 ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
+    ImpostaCarattereTesto();
+    StampaRigaRtfTabulata("Plinto\t: numero del plinto;");
+    StampaRigaRtfTabulata("Filo\t: filo fisso al quale appartiene il plinto;");
+    if (bt)
+        StampaRigaRtfTabulata("Bt\t\t: combinazione di verifica a breve termine " + cap);
+    StampaRigaRtfTabulata("Lt\t\t: combinazione di verifica a lungo termine " + cap);
+    StampaRigaRtfTabulata("Nsp\t: carico di progetto ortogonale al piano di fondazione;");
+    StampaRigaRtfTabulata("Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + "\t: carico limite di progetto;");
+    StampaRigaRtfTabulata("S\t\t: coefficiente di sicurezza della sezione;");
+    StampaRigaRtfTabulata("Esito\t: V = Verificato; NV = Non Verificato;");
+    RigaVuota();
+    const int n = bt ? 10 : 6;
+    const int larg[10] = {800, 700, 900, 950, 700, 700, 900, 950, 700, 700};
+    for (int k = 0; k < n; ++k)
+        Colonna(k, larg[k], 1, k == 0);
+    ApriTabellaBuffer(n);
+    const std::string rd = "Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + " [daN]";
+    for (int k = 0; k < n; ++k) {
+        TestiCelle[static_cast<std::size_t>(k)].clear();
+        UnioneCelle[static_cast<std::size_t>(k)] = k == 0 || k == 2 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8;
+    }
+    TestiCelle[2] = "combinazione Lt";
+    if (bt)
+        TestiCelle[6] = "combinazione Bt";
+    RigaTabellaBuffer(true, true, true);
+    const std::string intest[10] = {"Plinto", "Filo", "Nsp [daN]", rd, "S", "Esito", "Nsp [daN]", rd, "S", "Esito"};
+    for (int k = 0; k < n; ++k)
+        TestiCelle[static_cast<std::size_t>(k)] = intest[k];
+    RigaTabellaBuffer(true, false, true);
+    for (const auto* p : v) {
+        const auto* q = sld ? p->QlimDanno : p->Qlim;
+        const bool alcuno = q[0].Eseguita || q[1].Eseguita;
+        bool ok = alcuno;
+        for (int k = 0; k < 2; ++k)
+            if (q[k].Eseguita)
+                ok = ok && q[k].Cod == 0 && CoeffSoddisfatto(q[k].Cs);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento)};
+        for (int k : {1, 0}) {
+            if (k == 0 && !bt)
+                break;
+            const auto& t = q[k];
+            if (!t.Eseguita) {
+                r.insert(r.end(), {"-", "-", "-", k == 1 && !alcuno ? "NV" : "-"});
+                continue;
+            }
+            r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
+                               EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
+        }
+        for (int k = 0; k < n; ++k)
+            TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+}
+
+void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    LineaFnd("Verifica a Carico Limite", true);
+    TeoriaPortanzaDirettiFnd();
+    LineaFnd("STATI LIMITE: SLU-SLV");
+    RigaVuota();
+    TabellaCaricoLimiteDirettiFnd(c, v, false);
+    bool sld = false;
+    for (const auto* p : v)
+        sld = sld || p->QlimDanno[0].Eseguita || p->QlimDanno[1].Eseguita;
+    if (sld) {
+        RigaVuota();
+        LineaFnd("STATI LIMITE: SLD");
+        RigaVuota();
+        TabellaCaricoLimiteDirettiFnd(c, v, true);
+    }
+    RigaVuota();
+}
+
 // Direct footings: bending and shear of the two directions, the damage
 // limit is not part of their run.
 void VerificheDirettiFnd(const TContestoFnd& c)
@@ -988,49 +1138,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
     }
     // Bearing capacity of the footing (NTC 2018 §6.4.2.1): the design load
     // orthogonal to the base against the design limit load.
-    {
-        LineaFnd("Verifica a Carico Limite", true);
-        RigaVuota();
-        LegendaFnd({"Cond.\t: tipo di condizione: BT = breve termine; LT = lungo termine;",
-                    "Nd\t: carico di progetto ortogonale al piano di posa;",
-                    "Rd lim\t: carico limite di progetto della fondazione;",
-                    "S\t: coefficiente di sicurezza (Rd lim / Nd);", "Esito:", "    - V\t: Verificato;",
-                    "    - NV\t: Non Verificato;"});
-        RigaVuota(2);
-        TTabellaFnd t({850, 500, 1000, 1200, 1200, 1000, 1000},
-                      {"Plinto n°", "Filo", "Cond.", "Nd [daN]", "Rd lim [daN]", "S", "Esito"});
-        for (const auto* p : v) {
-            bool ok = true, alcuno = false;
-            for (const auto& q : p->Qlim)
-                if (q.Eseguita) {
-                    alcuno = true;
-                    ok = ok && q.Cod == 0 && CoeffSoddisfatto(q.Cs);
-                }
-            // A footing whose bearing capacity was never computed is not
-            // checked: listed as failed, never as passed.
-            ok = ok && alcuno;
-            if (!FiltroEsitoElemento(ok))
-                continue;
-            if (!alcuno) {
-                t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), "-", "-", "-", "-", "NV"});
-                continue;
-            }
-            bool primo = true;
-            for (int k = 0; k < 2; ++k) {
-                const auto& q = p->Qlim[k];
-                if (!q.Eseguita)
-                    continue;
-                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "", k == 0 ? "BT" : "LT",
-                        NumFnd(q.Agente), NumFnd(q.Resistente), CsFnd(q.Cs),
-                        EsitoFnd(q.Cod == 0 && CoeffSoddisfatto(q.Cs))});
-                primo = false;
-            }
-        }
-        if (!t.Aperta())
-            LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
-        RigaVuota();
-    }
+    CaricoLimiteDirettiFnd(c, v);
     // Service stresses and cracks of the bars of the two directions.
     if (c.Tensioni[0] || c.Tensioni[1] || c.Tensioni[2]) {
         LineaFnd("Verifica Stati Limite di Esercizio", true);

@@ -12,6 +12,7 @@
 // 87 025.069 daN with Sq 2.578461 under approach 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -121,7 +122,14 @@ struct TEsempioAFR {
 
 checkdata::TPreferenzeVerifiche PreferenzePrimaAFR;
 
-void PreferenzeAFR() { checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true; }
+// Approach 2 only (as the checks' tests of this cap), Brinch Hansen for
+// the footings.
+void PreferenzeAFR()
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Esegui_Solo_Approccio_2 = true;
+    v.Metodo_verifica_capacita_portante = 3;
+}
 
 std::vector<std::vector<uint8_t>> LeggiRecordAFR(const std::string& base)
 {
@@ -288,14 +296,16 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
     // The run's own bearing code of the block agrees with the ratio.
     EXPECT_EQ(ok, rec[checkdata::plinto::Blocchi[0] + 4] == 0);
     const auto righe = RigheDopoAFR(t, "Verifica a Carico Limite", cap);
-    ASSERT_GE(righe.size(), 2u) << t;
-    const std::vector<std::string> attesa = {std::to_string(i + 1), "1", "LT", F2AFR(nd), F2AFR(rd), F2AFR(cs),
+    ASSERT_GE(righe.size(), 3u) << t;
+    ASSERT_FALSE(righe[0].empty());
+    EXPECT_NE(std::find(righe[0].begin(), righe[0].end(), "combinazione Lt"), righe[0].end());
+    const std::vector<std::string> attesa = {std::to_string(i + 1), "1", F2AFR(nd), F2AFR(rd), F2AFR(cs),
                                              ok ? "V" : "NV"};
-    bool trovata = false;
-    for (const auto& riga : righe)
-        if (riga == attesa)
-            trovata = true;
-    EXPECT_TRUE(trovata) << t.substr(t.find("Verifica a Carico Limite", cap), 1500);
+    ASSERT_GE(righe[2].size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(righe[2].begin(), righe[2].begin() + 6), attesa)
+        << t.substr(t.find("Verifica a Carico Limite", cap), 1500);
+    // The theory of the preferences' method is named.
+    EXPECT_NE(t.find("Il calcolo è stato effettuato seguendo la teoria di Brinch Hansen", cap), std::string::npos);
 
     // Bending of the two directions: the record's ratios.
     const auto fl = RigheDopoAFR(t, "Verifiche Plinti Diretti", cap);
