@@ -41,7 +41,8 @@ namespace FndPref = prefs::plinti;
 struct TTuboMicropaloFnd {
     bool Eseguita = false;
     float Spessore = 0, Nsd = 0, Msd = 0, NRd = 0, MRd = 0, CsPreFle = 0, Vsd = 0, VRd = 0, CsTaglio = 0;
-    uint8_t CodPreFle = 0, CodTaglio = 0;
+    float Ncr = 0, CsInstabilita = 0;
+    uint8_t CodPreFle = 0, CodTaglio = 0, CodInstabilita = 0;
 };
 
 struct TTermineFnd {   // a sliding or bearing-capacity term
@@ -167,8 +168,11 @@ TTuboMicropaloFnd TuboFnd(const uint8_t* t)
     r.Vsd = CampoFnd<float>(t, FndMic::R_Vsd);
     r.VRd = CampoFnd<float>(t, FndMic::R_VRd);
     r.CsTaglio = CampoFnd<float>(t, FndMic::R_CoeffSicTaglio);
+    r.Ncr = CampoFnd<float>(t, FndMic::R_Ncr);
+    r.CsInstabilita = CampoFnd<float>(t, FndMic::R_CoeffSicInstabilita);
     r.CodPreFle = t[FndMic::R_CodicePreFle];
     r.CodTaglio = t[FndMic::R_CodiceTaglio];
+    r.CodInstabilita = t[FndMic::R_CodiceInstabilita];
     return r;
 }
 
@@ -1386,11 +1390,19 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
     TTabellaFnd t({650, 600, 1400, 1000, 1000, 500, 500},
                   {"Plinto/Palo", "Filo", "Tipologia", "Nsd [t]", "Pk [t]", "S", "Esito"});
     for (const auto* p : v) {
-        const bool ok = p->CodCritico == 0 && CoeffSoddisfatto(p->CsCritico);
+        // A micropile's buckling is the steel tube's (its critical load
+        // against the acting axial force); a tube not designed has none.
+        const bool micro = p->TipologiaPali != 1;
+        if (micro && !p->TuboSlu.Eseguita)
+            continue;
+        const auto& b = p->TuboSlu;
+        const float nsd = micro ? b.Nsd : p->NsdCritico, pk = micro ? b.Ncr : p->Pk,
+                    cs = micro ? b.CsInstabilita : p->CsCritico;
+        const bool ok = (micro ? b.CodInstabilita : p->CodCritico) == 0 && CoeffSoddisfatto(cs);
         if (!FiltroEsitoElemento(ok))
             continue;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NsdCritico / 1000.0),
-                NumFnd(p->Pk / 1000.0), CsFnd(p->CsCritico), EsitoFnd(ok)});
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0), NumFnd(pk / 1000.0),
+                CsFnd(cs), EsitoFnd(ok)});
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");

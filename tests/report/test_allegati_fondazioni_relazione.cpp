@@ -492,6 +492,15 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     EXPECT_EQ(pf[1][10], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_NRd)));
     const float cs = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicPreFle);
     EXPECT_EQ(pf[1][13], cs >= 9999 ? "-" : F2AFR(cs));
+    // Buckling: the tube's critical load and factor, never the empty rows
+    // of a bored pile.
+    const auto ins = RigheDopoAFR(t, "Verifica ad Instabilità", pali);
+    ASSERT_GE(ins.size(), 2u);
+    EXPECT_EQ(ins[1][3], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd) / 1000.0));
+    EXPECT_EQ(ins[1][4], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Ncr) / 1000.0));
+    const float csi = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicInstabilita);
+    EXPECT_GT(csi, 1.0f);
+    EXPECT_EQ(ins[1][6], CampoAFR<uint8_t>(rec, M::RisultSLU + M::R_CodiceInstabilita) == 0 ? "V" : "NV");
     const auto tg = RigheDopoAFR(t, "Verifica a Taglio Micropali", pali);
     ASSERT_GE(tg.size(), 2u) << t.substr(pali);
     EXPECT_EQ(tg[1][5], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Vsd)));
