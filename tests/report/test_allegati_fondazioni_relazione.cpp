@@ -390,9 +390,9 @@ TEST(AllegatiFondazioniRelazione, PlintoSuPaliStampaICarichiDeiPali)
 
 // Records that cannot be printed give one Italian line, never a table: the
 // file missing, records generated but never checked, records older than the
-// calculation. The tree offers neither chapter for the first two (nothing
-// to print); for stale records both chapters write the line and the
-// paragraphs are listed among the skipped ones.
+// calculation. The tree offers the chapters from the model's plinths when
+// the records hold none; each chapter writes the line and the paragraphs
+// are listed among the skipped ones.
 TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
 {
     auto& v = VerificatoAFR();
@@ -404,14 +404,13 @@ TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
         TEsempioAFR* r;
         std::function<void(const std::string&)> prepara;
         std::string riga;
-        bool offerti;
     };
     const fs::path copia = fs::path(v.e->Base + ".Plinti.copia");
     const TCaso casi[] = {
         {"mancanti", &v, [&](const std::string& b) { fs::rename(b + ".Plinti", copia); },
-         "Verifiche dei plinti non eseguite: eseguire le verifiche prima di creare la relazione.", false},
+         "Verifiche dei plinti non eseguite: eseguire le verifiche prima di creare la relazione."},
         {"non verificati", g.get(), [](const std::string&) {},
-         "Verifiche dei plinti non eseguite: nessun plinto ne riporta i risultati.", false},
+         "Verifiche dei plinti non eseguite: nessun plinto ne riporta i risultati."},
         {"obsoleti", &v,
          [&](const std::string& b) {
              fs::rename(copia, b + ".Plinti");
@@ -419,8 +418,7 @@ TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
              fs::last_write_time(b + ".Plinti", ora - std::chrono::hours(1));
          },
          "Le verifiche dei plinti sono precedenti alle ultime modifiche del modello o del calcolo: eseguire di nuovo "
-         "le verifiche.",
-         true},
+         "le verifiche."},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -440,11 +438,6 @@ TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
         for (const auto& s : esito.saltati)
             if ((s.id == 148 || s.id == 198) && s.motivo == c.riga)
                 ++saltati;
-        if (!c.offerti) {
-            EXPECT_EQ(cap, std::string::npos);
-            EXPECT_EQ(pali, std::string::npos);
-            continue;
-        }
         ASSERT_NE(cap, std::string::npos) << t;
         ASSERT_NE(pali, std::string::npos) << t;
         EXPECT_NE(t.find(c.riga, cap), std::string::npos) << t.substr(cap);
