@@ -1402,8 +1402,9 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
         const bool ok = (micro ? b.CodInstabilita : p->CodCritico) == 0 && CoeffSoddisfatto(cs);
         if (!FiltroEsitoElemento(ok))
             continue;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0), NumFnd(pk / 1000.0),
-                CsFnd(cs), EsitoFnd(ok)});
+        // A tube with no free length has no critical load: "-".
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0),
+                pk > 0 ? NumFnd(pk / 1000.0) : "-", CsFnd(cs), EsitoFnd(ok)});
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");

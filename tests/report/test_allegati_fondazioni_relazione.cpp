@@ -490,7 +490,10 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     const auto ins = RigheDopoAFR(t, "Verifica ad Instabilità", pali);
     ASSERT_GE(ins.size(), 2u);
     EXPECT_EQ(ins[1][3], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd) / 1000.0));
-    EXPECT_EQ(ins[1][4], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Ncr) / 1000.0));
+    // A tube with no free length (the embedded micropile) has no critical
+    // load: the cell reads "-".
+    const float ncr = CampoAFR<float>(rec, M::RisultSLU + M::R_Ncr);
+    EXPECT_EQ(ins[1][4], ncr > 0 ? F2AFR(ncr / 1000.0) : "-");
     const float csi = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicInstabilita);
     EXPECT_GT(csi, 1.0f);
     EXPECT_EQ(ins[1][6], CampoAFR<uint8_t>(rec, M::RisultSLU + M::R_CodiceInstabilita) == 0 ? "V" : "NV");
