@@ -28,7 +28,9 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/URecordPlinto.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -446,6 +448,129 @@ TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
     }
     // The records back as the run left them, for the other tests.
     fs::last_write_time(v.e->Base + ".Plinti", fs::file_time_type::clock::now());
+}
+
+// The damage-limit rows of a cap, from a block the plinth calculator wrote
+// with its damage-limit pass (the case of tests/checks RisultatiDiDanno-
+// NelRecord: 200 000 daN, Mx 15 000, My 30 000 daN·m on the cap, SLD
+// 1 500 000 daN, whose cap fails at SLD with S 0.209807 and code 140): the
+// plinth chapter prints the SLD bending row as the record holds it, failed,
+// and the pile chapter its SLD compression.
+TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
+{
+    auto& v = VerificatoAFR();
+    ASSERT_TRUE(v.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(v, true);
+    ASSERT_LT(i, v.record.size());
+    checks::TDatiCalcoloPlinto d;
+    d.normativa = 6;
+    d.metodo = 0;
+    d.geometria.tipo = 5;
+    d.geometria.Ra = 100 * std::sqrt(2.0);
+    d.geometria.Rp = 30;
+    d.geometria.R = 20;
+    d.geometria.Hc = d.geometria.H = 100;
+    d.geometria.pesoProprio = true;
+    d.famiglie[checks::FamSluA1] = {{200000, 15000, 30000, 2000, 0}};
+    d.famiglie[checks::FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    d.verificaPali = true;
+    d.eseguiSld = true;
+    auto& p = d.pali.palo;
+    p.profFondazione = 100;
+    p.D = 60;
+    p.L = 1200;
+    p.numStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {0.0018f, 0.0019f}, gs[] = {0.0009f, 0.00095f};
+    for (int k = 1; k <= 2; ++k) {
+        auto& st = p.strati[k];
+        st[1] = 100000;
+        st[2] = sp[k - 1];
+        st[4] = fi[k - 1];
+        st[5] = g[k - 1];
+        st[6] = 1;
+        st[8] = gs[k - 1];
+    }
+    d.pali.fattori.Approccio = 2;
+    d.pali.fattori.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
+    d.pali.approccio2 = true;
+    d.pali.profili = 1;
+    d.pali.CsCaricoLimiteVertPali = 1;
+    d.pali.Gt = 100;
+    d.pali.nu = 0.3;
+    d.pali.Ecls = 300000;
+    d.pali.My = 2.0e6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.cop = 5;
+    d.taglio.fck = 250;
+    const double kk = std::min(1 + std::sqrt(200 / 950.0), 2.0);
+    d.taglio.P2 = 0.035 * std::pow(kk, 1.5) * std::sqrt(0.0980665 * 250);
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    checks::TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = checks::CalcoloPlinto(d);
+    ASSERT_TRUE(run.Ris.pali.sld.eseguita);
+    auto rec = v.record[i];
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    std::fill(b + 1, b + checkdata::plinto::DimBlocco, uint8_t{0});
+    b[0] = 1;
+    checks::ScriviRisultatiPlintoSuPali(b, run);
+    checks::ScriviRisultatiPlintoAggiunti(b, run);
+    namespace O = checks::ris_plinto;
+    ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.209807, 1e-6);
+
+    // The project's file with this record in place of the cap's (newer than
+    // the calculation), the damage-limit checks asked.
+    const std::string file = v.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    {
+        auto dopo = prima;
+        std::copy(rec.begin(), rec.end(), dopo.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(dopo.data()), static_cast<std::streamsize>(dopo.size()));
+    }
+    const bool sldPrima = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+    std::string t;
+    const auto esito = ScriviAFR(v, fs::path(v.e->Base).parent_path() / "danno.rtf", t);
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = sldPrima;
+    {
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(prima.data()), static_cast<std::streamsize>(prima.size()));
+    }
+    ASSERT_TRUE(esito.scritto);
+    const std::string num = std::to_string(i + 1);
+    const std::size_t sld = t.find("Verifiche Stati Limite di Danno");
+    ASSERT_NE(sld, std::string::npos) << t;
+    const auto fl = RigheDopoAFR(t, "Verifica a Pressoflessione", sld);
+    ASSERT_GE(fl.size(), 2u);
+    EXPECT_EQ(fl[1][0], num);
+    EXPECT_EQ(fl[1][2], F2AFR(CampoAFR<float>(rec, O::Momsoll_Sld) / 100.0));
+    EXPECT_EQ(fl[1][7], F2AFR(CampoAFR<float>(rec, O::Mom_res_Sld) / 100.0));
+    EXPECT_EQ(fl[1][8], "0.21");
+    EXPECT_EQ(fl[1][9], "NV");
+    // The largest SLD pile load beside the SLV one.
+    const auto reaz = RigheDopoAFR(t, "- Reazioni massime sui pali -");
+    ASSERT_GE(reaz.size(), 2u);
+    ASSERT_EQ(reaz[1].size(), 6u);
+    EXPECT_EQ(reaz[1][5], F2AFR(CampoAFR<float>(rec, O::KtMaxSld_A1)));
+    // The pile chapter's damage-limit compression, as recorded.
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos);
+    const std::size_t sldPali = t.find("- Verifiche Stati Limite di Danno -", pali);
+    ASSERT_NE(sldPali, std::string::npos) << t.substr(pali);
+    namespace P = checks::ris_plinto::palo;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, P::VerNsdSld + 16), 1);
+    const auto cmp = RigheDopoAFR(t, "Verifica di resistenza a compressione", sldPali);
+    ASSERT_GE(cmp.size(), 2u) << t.substr(sldPali);
+    EXPECT_EQ(cmp[1][4], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 4)));
+    EXPECT_EQ(cmp[1][6], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 12)));
+    EXPECT_EQ(cmp[1][7], CampoAFR<uint8_t>(rec, P::VerNsdSld + 17) ? "V" : "NV");
 }
 
 // A cap on micropiles: the pile chapter names it as such and prints the
