@@ -20,6 +20,7 @@
 #include "report/URelazione_Input.h"
 #include "report/URelazione_Intro.h"
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_AllegatiFondazioni.h"
 #include "report/URelazione_Tamponamenti.h"
 #include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
@@ -222,6 +223,9 @@ bool EsisteScrittoreParagrafo(int id)
     if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784 ||
         (id >= 1779 && id <= 1783))
         return true;
+    // The foundation annex and its plinth and pile chapters.
+    if (id == 156 || id == 147 || id == 148 || id == 198)
+        return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
 
@@ -233,6 +237,8 @@ bool ParagrafoRichiedeCalcolo(int id)
     // The annexes of the generic members' results and of the infill checks
     // read the calculation too.
     if (id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784)
+        return true;
+    if (id == 147 || id == 148 || id == 198)
         return true;
     return id != 150 && id != 1778 && ParagrafoRisultatiConScrittore(id, nullptr);
 }
@@ -348,6 +354,29 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(id);
                 vantor::StampaSaltoPagina();
             };
+            // The foundation annex: its heading, then the plinth and the pile
+            // chapters, each on its own page.
+            if (ParagrafoSelezionato(156, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) +
+                      " (Verifiche Plinti e Pali di fondazione)...");
+                StampaTitoloAllegatoPlintiPali();
+                StampaImmaginiParagrafo(156);
+            }
+            if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
+                Stato("Verifica Plinti...");
+                StampaVerificaPlinti(M(), tutte ? 148 : 147);
+                StampaImmaginiParagrafo(tutte ? 148 : 147);
+                vantor::StampaSaltoPagina();
+            }
+            if (ParagrafoSelezionato(198, true)) {
+                Stato("Verifica Pali di fondazione...");
+                StampaVerificaPali(M());
+                StampaImmaginiParagrafo(198);
+                vantor::StampaSaltoPagina();
+            }
             allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(M()); });
             allegato(1079, " (Scheda Sintetica NTC)...",
                      [] { StampaAllegatoSchedaSinteticaNTC(M(), *EditorMaterialiRel); });

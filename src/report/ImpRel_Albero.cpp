@@ -14,6 +14,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_AllegatiFondazioni.h"
 
 namespace fs = std::filesystem;
 
@@ -584,8 +585,14 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                            P.PresBalconiLamieraNonCollaborante || P.PresBalconiPredalle || P.PresSolaiPutrelle ||
                            P.PresSolaiLegno || P.PresBalconiPutrelle || P.PresBalconiLegno || P.PresSolaiConsolidati ||
                            P.PresSolaiLegnoConsolidati;
+        // Plinths of the model whose check records hold none (missing or
+        // never checked): the annex is offered to say so.
+        const TPlintiModelloRel plintiModello =
+            RIS && !P.PresPlinti && !P.PresPaliFondazione && InputMovraRel ? PlintiDelModelloRel(*InputMovraRel)
+                                                                            : TPlintiModelloRel{};
+        const bool plintiSenzaRecord = plintiModello.Diretti || plintiModello.Pali;
         const bool FOND = ((P.PresPlinti || P.PresPlateeFondazione) && pr.Varie.Esegui_Verifica_capacita_portante) ||
-                          P.PresPaliFondazione;
+                          P.PresPaliFondazione || plintiSenzaRecord;
         if (b.V(150, 0, "Allegati",
                 SOLAI || FOND || P.PresAsteGeneriche || pr.Varie.Esegui_Martellamento ||
                     (pr.Varie.ControlloRegolatita_Esegui && !PGA) || P.PresVerificheTamponamenti ||
@@ -617,12 +624,13 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 }
             }
             if (b.Allegato(156, 150, " (Verifica Plinti e Pali di fondazione)",
-                           !PGA && (P.PresPlinti || P.PresPaliFondazione))) {
-                if (b.V(146, 156, "Verifica Plinti", P.PresPlinti)) {
+                           !PGA && (P.PresPlinti || P.PresPaliFondazione || plintiSenzaRecord))) {
+                if (b.V(146, 156, "Verifica Plinti",
+                        P.PresPlinti || plintiModello.Diretti || plintiModello.PaliTrivellati)) {
                     b.V(147, 146, "Condizione di carico più sollecitata");
                     b.V(148, 146, "Tutte le condizioni di carico", true, true);
                 }
-                b.V(198, 156, "Verifica Pali di Fondazione", P.PresPaliFondazione);
+                b.V(198, 156, "Verifica Pali di Fondazione", P.PresPaliFondazione || plintiModello.Pali);
             }
             if (b.Allegato(252, 150, " (Risultati aste generiche)", P.PresAsteGeneriche)) {
                 b.V(253, 252, "Sollecitazioni");

@@ -1,0 +1,1824 @@
+#include "report/URelazione_AllegatiFondazioni.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <system_error>
+#include <vector>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
+#include "prefs/UCampiPiano.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Risultati.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace FndOff = checks::ris_plinto;
+namespace FndPalo = checks::ris_plinto::palo;
+namespace FndMic = checks::ris_plinto::palo::microp;
+namespace FndPref = prefs::plinti;
+
+// ---------------------------------------------------------------------------
+// One plinth record as the chapters print it: the head and the results of
+// the base envelope, copied out of the packed record field by field.
+
+struct TTuboMicropaloFnd {
+    bool Eseguita = false;
+    float Spessore = 0, Nsd = 0, Msd = 0, NRd = 0, MRd = 0, CsPreFle = 0, Vsd = 0, VRd = 0, CsTaglio = 0;
+    float Ncr = 0, CsInstabilita = 0;
+    uint8_t CodPreFle = 0, CodTaglio = 0, CodInstabilita = 0;
+};
+
+struct TTermineFnd {   // a sliding or bearing-capacity term
+    float Agente = 0, Resistente = 0, Ammissibile = 0, Cs = 0;
+    bool Eseguita = false, Esito = false;
+    uint8_t Cod = 0;
+};
+
+struct TPlintoFnd {
+    int Numero = 0;   // position in the file, from 1
+    uint8_t Origine = 0, Piano = 0;
+    int32_t Elemento = 0, NumTipo = 0, Colonna = 0, PrimoPalo = 0;
+    float PianoX = 0, PianoY = 0;
+    bool Eseguito = false;   // the base envelope's block was run
+    uint8_t Codici[37] = {};
+    // Results.
+    int32_t Tipo = 0;
+    uint8_t TipologiaPali = 0;
+    int32_t Ax_R = 0, Bx_Ra = 0, By = 0, Hc = 0, Base1 = 0, Alt1 = 0;
+    float Ay_Rp = 0, BaseFittX = 0, BaseFittY = 0, AltFittX = 0, AltFittY = 0;
+    uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
+    float Nsoll = 0, Momsoll = 0, Coeff_sicSez = 0, N_Res = 0, Mom_res = 0, AfPlinto1 = 0;
+    float Aft = 0, Afc = 0, AfTag = 0, Vd = 0, Tau_Vrd = 0, CsTaglioX = 0, CsTaglioY = 0;
+    float MomsollX = 0, MomsollY = 0, Mom_resX = 0, Mom_resY = 0, CsSezX = 0, CsSezY = 0;
+    float Aftx = 0, Afty = 0, Afcx = 0, Afcy = 0, Vdx = 0, Vdy = 0, VrdX = 0, VrdY = 0, AfTagX = 0, AfTagY = 0;
+    float KtMax = 0;
+    // Damage limit of the cap and its piles.
+    float FcdSld = 0, MomsollSld = 0, MomResSld = 0, CsSezSld = 0, KtMaxSld = 0;
+    bool EsitoSld = false;
+    // Service of a cap: moment, concrete and steel stress, limits, factor, code.
+    float MomMax[3] = {}, SigmaC[3] = {}, SigmaS[3] = {}, LimC[3] = {}, LimS[3] = {}, CsTens[3] = {};
+    uint8_t CodTens[3] = {};
+    // Service of a direct footing per direction (0 X, 1 Y).
+    float Mmax[2][3] = {}, SigmaCD[2][3] = {}, SigmaSD[2][3] = {}, CsTensD[2][3] = {}, CsFessD[2][3] = {};
+    double Wk[2][3] = {};
+    float WkLim[3] = {};
+    bool EsitoTensD[2][3] = {}, EsitoFessD[2][3] = {};
+    TTermineFnd Slitt[2], Qlim[2];   // [0] short term, [1] long term
+    TTermineFnd QlimDanno[2];   // the damage-limit terms of a footing
+    // Socket.
+    bool Bicchiere = false;
+    int32_t TipoParete = 0, BxB = 0, ByB = 0, HbB = 0, SB = 0;
+    float CopBic = 0, GiuntoB = 0, NBic[4] = {}, TBic[4] = {}, MBic[4] = {};
+    float NsdOrB = 0, NrdOrB = 0, NsdVerXB = 0, NrdVerXB = 0, NsdVerYB = 0, NrdVerYB = 0, AfOri = 0, AfVerX = 0,
+          AfVerY = 0, CoeffSicB = 0;
+    bool EsitoB = false;
+    uint8_t CodBSlu = 0, CodBRes = 0;
+    // Piles.
+    float NmaxCalcolo = 0, Qb = 0, Ql = 0, Qu = 0, Efficienza = 0, CsQlim = 0, TagliomaxH = 0, Hult = 0, CsHult = 0;
+    uint8_t CodQlim = 0, CodHult = 0, CodCritico = 0, CodPF = 0, CodTaglioPalo = 0, CodPFSld = 0;
+    float NsdCritico = 0, Pk = 0, CsCritico = 0, Lambda = 0, CopPalo = 0;
+    uint8_t FiArmLong = 0, FiStaffe = 0;
+    int32_t NumFerri = 0;
+    float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
+    float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, MrdXSld = 0, CsSld = 0;
+    std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
+    float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
+    TTermineFnd Compressione, CompressioneSld;
+    bool QlimSldEseguita = false;
+    float QlimSld[5] = {};   // Qsd, Qb, Ql, Qu, Sq
+    uint8_t CodQlimSld = 0;
+    // Service of a pile: N, Mx, My, stresses, factor, code, depth.
+    bool SlePalo[3] = {};
+    float NSle[3] = {}, MxSle[3] = {}, MySle[3] = {}, SigmaCP[3] = {}, SigmaSP[3] = {}, CsSleP[3] = {}, ZSle[3] = {};
+    uint8_t CodSleP[3] = {};
+    bool Micropalo = false;
+    float DCamicia = 0, CsCapacitaMicro = 0;
+    TTuboMicropaloFnd TuboSlu, TuboSld;
+
+    bool SuPali() const { return Tipo >= 1 && Tipo <= 10; }
+    bool Diretto() const { return Tipo == 11 || Tipo == 12; }
+    bool Fondazione() const { return SuPali() || Tipo == 13; }
+    bool SezionePalo() const { return NumFerri > 0 && !Z.empty(); }
+};
+
+template <class T>
+T CampoFnd(const uint8_t* p, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+// The calculation sections of a pile from its head (depth 0) down while the
+// depths grow; none when the head holds no section.
+std::size_t SezioniPaloFnd(const uint8_t* R)
+{
+    if (CampoFnd<float>(R, FndPalo::SezioniZ) != 0)
+        return 0;
+    std::size_t n = 1;
+    for (float prima = 0; n < 200; ++n) {
+        const float z = CampoFnd<float>(R, FndPalo::SezioniZ + 4 * n);
+        if (!(z > prima))
+            break;
+        prima = z;
+    }
+    return n == 1 ? 0 : n;
+}
+
+TTermineFnd TermineFnd(const uint8_t* t, bool conAmmissibile)
+{
+    TTermineFnd r;
+    r.Agente = CampoFnd<float>(t, 0);
+    r.Resistente = CampoFnd<float>(t, 4);
+    r.Ammissibile = conAmmissibile ? CampoFnd<float>(t, 8) : 0;
+    r.Cs = CampoFnd<float>(t, 12);
+    r.Eseguita = t[16] != 0;
+    r.Esito = t[17] != 0;
+    r.Cod = t[18];
+    return r;
+}
+
+TTuboMicropaloFnd TuboFnd(const uint8_t* t)
+{
+    TTuboMicropaloFnd r;
+    r.Eseguita = t[FndMic::R_Eseguita] != 0;
+    r.Spessore = CampoFnd<float>(t, FndMic::R_Spes_Cam);
+    r.Nsd = CampoFnd<float>(t, FndMic::R_Nsd);
+    r.Msd = CampoFnd<float>(t, FndMic::R_Msd);
+    r.NRd = CampoFnd<float>(t, FndMic::R_NRd);
+    r.MRd = CampoFnd<float>(t, FndMic::R_MRd);
+    r.CsPreFle = CampoFnd<float>(t, FndMic::R_CoeffSicPreFle);
+    r.Vsd = CampoFnd<float>(t, FndMic::R_Vsd);
+    r.VRd = CampoFnd<float>(t, FndMic::R_VRd);
+    r.CsTaglio = CampoFnd<float>(t, FndMic::R_CoeffSicTaglio);
+    r.Ncr = CampoFnd<float>(t, FndMic::R_Ncr);
+    r.CsInstabilita = CampoFnd<float>(t, FndMic::R_CoeffSicInstabilita);
+    r.CodPreFle = t[FndMic::R_CodicePreFle];
+    r.CodTaglio = t[FndMic::R_CodiceTaglio];
+    r.CodInstabilita = t[FndMic::R_CodiceInstabilita];
+    return r;
+}
+
+TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
+{
+    TPlintoFnd p;
+    const uint8_t* h = rec.data();
+    p.Numero = numero;
+    p.Origine = h[0];
+    p.Piano = h[1];
+    p.Elemento = CampoFnd<int32_t>(h, 2);
+    p.NumTipo = CampoFnd<int32_t>(h, 11);
+    p.PianoX = CampoFnd<float>(h, 35);
+    p.PianoY = CampoFnd<float>(h, 39);
+    p.Colonna = CampoFnd<int32_t>(h, 43);
+    p.PrimoPalo = CampoFnd<int32_t>(h, 71);
+    const uint8_t* b = h + checkdata::plinto::Blocchi[0];
+    p.Eseguito = b[0] != 0;
+    std::memcpy(p.Codici, b, sizeof p.Codici);
+    const uint8_t* R = b + FndOff::Inizio;
+    auto f = [&](std::size_t off) { return CampoFnd<float>(R, off); };
+    auto i = [&](std::size_t off) { return CampoFnd<int32_t>(R, off); };
+    p.Tipo = i(FndOff::Tipo);
+    p.TipologiaPali = R[FndPalo::TipologiaPali];
+    p.Ax_R = i(FndOff::Ax_R);
+    p.Ay_Rp = f(FndOff::Ay_Rp);
+    p.Bx_Ra = i(FndOff::Bx_Ra);
+    p.By = i(FndOff::By);
+    p.Hc = i(FndOff::Hc);
+    p.Base1 = i(FndOff::Base1);
+    p.Alt1 = i(FndOff::Alt1);
+    p.BaseFittX = f(FndOff::BaseFittX);
+    p.BaseFittY = f(FndOff::BaseFittY);
+    p.AltFittX = f(FndOff::AltFittX);
+    p.AltFittY = f(FndOff::AltFittY);
+    p.CodeErrorSlu = R[FndOff::CodeErrorSlu];
+    p.CodeErrorFlessione = R[FndOff::CodeErrorFlessione];
+    p.CodeErrorTaglio = R[FndOff::CodeErrorTaglio];
+    p.Nsoll = f(FndOff::Nsoll);
+    p.Momsoll = f(FndOff::Momsoll);
+    p.Coeff_sicSez = f(FndOff::Coeff_sicSez);
+    p.N_Res = f(FndOff::N_Res);
+    p.Mom_res = f(FndOff::Mom_res);
+    p.AfPlinto1 = f(FndOff::AfPlinto1);
+    p.Aft = f(FndOff::Aft);
+    p.Afc = f(FndOff::Afc);
+    p.AfTag = f(FndOff::AfTag);
+    p.Vd = f(FndOff::Vd);
+    p.Tau_Vrd = f(FndOff::Tau_Vrd);
+    p.CsTaglioX = f(FndOff::CoeffSic_TaglioX);
+    p.CsTaglioY = f(FndOff::CoeffSic_TaglioY);
+    p.MomsollX = f(FndOff::MomsollX);
+    p.MomsollY = f(FndOff::MomsollY);
+    p.Mom_resX = f(FndOff::Mom_resX);
+    p.Mom_resY = f(FndOff::Mom_resY);
+    p.CsSezX = f(FndOff::Coeff_sicSezX);
+    p.CsSezY = f(FndOff::Coeff_sicSezY);
+    p.Aftx = f(FndOff::Aftx);
+    p.Afty = f(FndOff::Afty);
+    p.Afcx = f(FndOff::Afcx);
+    p.Afcy = f(FndOff::Afcy);
+    p.Vdx = f(FndOff::Vdx);
+    p.Vdy = f(FndOff::Vdy);
+    p.VrdX = f(FndOff::TauX_Vrdx);
+    p.VrdY = f(FndOff::TauY_Vrdy);
+    p.AfTagX = f(FndOff::AfTagX);
+    p.AfTagY = f(FndOff::AfTagY);
+    p.KtMax = f(FndOff::KtMax);
+    p.FcdSld = f(FndOff::Fcd_Sld);
+    p.MomsollSld = f(FndOff::Momsoll_Sld);
+    p.MomResSld = f(FndOff::Mom_res_Sld);
+    p.CsSezSld = f(FndOff::Coeff_sicSez_Sld);
+    p.EsitoSld = R[FndOff::JesitoSLUX_SLD] != 0;
+    p.KtMaxSld = f(FndOff::KtMaxSld_A1);
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.MomMax[k] = f(FndOff::MomMax_sleR + 4 * k);
+        p.SigmaC[k] = f(FndOff::SigmaMaxCls_sleR + 4 * k);
+        p.SigmaS[k] = f(FndOff::SigmaMaxAcciaio_sleR + 4 * k);
+        p.LimC[k] = f(FndOff::sigmaLimCls_sleR + 4 * k);
+        p.LimS[k] = f(FndOff::sigmaLimAcc_sleR + 4 * k);
+        p.CsTens[k] = f(FndOff::CoeffSicStatoTens_sleRX + 4 * k);
+        p.CodTens[k] = R[FndOff::CodeErrorSleRStatoTens + 2 * k];
+        p.WkLim[k] = f(FndOff::wklim_sleR + 4 * k);
+        for (std::size_t d = 0; d < 2; ++d) {
+            const bool x = d == 0;
+            p.Mmax[d][k] = f((x ? FndOff::MmaxX_sleR : FndOff::MmaxY_sleR) + 4 * k);
+            p.SigmaCD[d][k] = f((x ? FndOff::SigmaMaxCls_sleRX : FndOff::SigmaMaxCls_sleRY) + 4 * k);
+            p.SigmaSD[d][k] = f((x ? FndOff::SigmaMaxAcciaio_sleRX : FndOff::SigmaMaxAcciaio_sleRY) + 4 * k);
+            p.CsTensD[d][k] = f((x ? FndOff::CoeffSicStatoTens_sleRX : FndOff::CoeffSicStatoTens_sleRY) + 4 * k);
+            p.CsFessD[d][k] = f((x ? FndOff::CoeffSicFess_sleRX : FndOff::CoeffSicFess_sleRY) + 4 * k);
+            p.Wk[d][k] = CampoFnd<double>(R, (x ? FndOff::wk_sleRX : FndOff::wk_sleRY) + 8 * k);
+            p.EsitoTensD[d][k] = R[(x ? FndOff::JEsitoStatoTens_Rare : FndOff::JEsitoStatoTens_RareY) + k] != 0;
+            p.EsitoFessD[d][k] = R[(x ? FndOff::JEsitoFess_Rare : FndOff::JEsitoFess_RareY) + k] != 0;
+        }
+    }
+    p.Slitt[0] = TermineFnd(R + FndOff::SlittBt, true);
+    p.Slitt[1] = TermineFnd(R + FndOff::SlittLt, true);
+    p.Qlim[0] = TermineFnd(R + FndOff::QlimBt, true);
+    p.Qlim[1] = TermineFnd(R + FndOff::QlimLt, true);
+    p.QlimDanno[0] = TermineFnd(R + FndOff::QlimSldBt, true);
+    p.QlimDanno[1] = TermineFnd(R + FndOff::QlimSldLt, true);
+    // Socket.
+    p.Bicchiere = i(FndOff::Bicchiere) == 1;
+    p.TipoParete = i(FndOff::Tipoparete);
+    p.BxB = i(FndOff::Ax_R_Aus);
+    p.ByB = i(FndOff::Ay_Rp_Aus);
+    p.HbB = i(FndOff::Ht_Hb_Aus);
+    p.SB = i(FndOff::S);
+    p.CopBic = f(FndOff::CopBic);
+    p.GiuntoB = f(FndOff::GiuntoB);
+    for (std::size_t k = 0; k < 4; ++k) {
+        p.NBic[k] = f(FndOff::NBic + 4 * k);
+        p.TBic[k] = f(FndOff::TBic + 4 * k);
+        p.MBic[k] = f(FndOff::MBic + 4 * k);
+    }
+    p.NsdOrB = f(FndOff::NsdOrB);
+    p.NrdOrB = f(FndOff::NrdOrB);
+    p.NsdVerXB = f(FndOff::NsdVerXB);
+    p.NrdVerXB = f(FndOff::NrdVerXB);
+    p.NsdVerYB = f(FndOff::NsdVerYB);
+    p.NrdVerYB = f(FndOff::NrdVerYB);
+    p.AfOri = f(FndOff::AfOri);
+    p.AfVerX = f(FndOff::AfVerX);
+    p.AfVerY = f(FndOff::AfVerY);
+    p.CoeffSicB = f(FndOff::CoeffSicB);
+    p.EsitoB = R[FndOff::JEsitoB] != 0;
+    p.CodBSlu = R[FndOff::CodeErrorSlu_B];
+    p.CodBRes = R[FndOff::CodeErrorRes_B];
+    // Piles.
+    p.NmaxCalcolo = f(FndPalo::NmaxCalcolo);
+    p.Qb = f(FndPalo::CapacitaPortanteBase);
+    p.Ql = f(FndPalo::CapacitaPortanteLaterale);
+    p.Qu = f(FndPalo::CaricoLimitePalo);
+    p.Efficienza = f(FndPalo::FattEffPalificata);
+    p.CsQlim = f(FndPalo::CoeffSicCaricoLimite);
+    p.TagliomaxH = f(FndPalo::TagliomaxH);
+    p.Hult = f(FndPalo::Hult);
+    p.CsHult = f(FndPalo::CoeffSicHult);
+    p.CodQlim = R[FndPalo::CodeErrorCaricoLimite];
+    p.CodHult = R[FndPalo::CodeErrorCaricoUltTrasv];
+    p.NsdCritico = f(FndPalo::NsdCritico);
+    p.Pk = f(FndPalo::PkCaricoCritico);
+    p.CsCritico = f(FndPalo::csCaricoCritico);
+    p.CodCritico = R[FndPalo::CodeErrorCaricocritico];
+    p.Lambda = f(FndPalo::Lambda);
+    p.CopPalo = f(FndPalo::cop);
+    p.FiArmLong = R[FndPalo::FiArmLong];
+    p.FiStaffe = R[FndPalo::FiStaffe];
+    p.NumFerri = i(FndPalo::NumeroFerriLong);
+    p.SezSlu = f(FndPalo::Sez_SLU_TA);
+    p.Nsd = f(FndPalo::Nsd);
+    p.MsdX = f(FndPalo::MsdX);
+    p.MsdY = f(FndPalo::MsdY);
+    p.NrdSlu = f(FndPalo::Nrd_Slu);
+    p.MrdXSlu = f(FndPalo::MrdX_Slu);
+    p.MrdYSlu = f(FndPalo::MrdY_Slu);
+    p.CsSlu = f(FndPalo::CoeffSic_Slu);
+    p.CodPF = R[FndPalo::CodeErrorPressoFlessione];
+    p.CodTaglioPalo = R[FndPalo::CodeErrorTaglio];
+    p.CodPFSld = R[FndPalo::CodeErrorPressoFlessione_SLD];
+    p.SezSld = f(FndPalo::Sez_SLD);
+    p.NsdSld = f(FndPalo::Nsd_Sld);
+    p.MsdXSld = f(FndPalo::MsdX_Sld);
+    p.MsdYSld = f(FndPalo::MsdY_Sld);
+    p.MrdXSld = f(FndPalo::MrdX_Sld);
+    p.CsSld = f(FndPalo::CoeffSic_Sld);
+    const std::size_t n = SezioniPaloFnd(R);
+    for (std::size_t k = 0; k < n; ++k) {
+        p.Z.push_back(f(FndPalo::SezioniZ + 4 * k));
+        p.VsdXp.push_back(f(FndPalo::VsdX + 4 * k));
+        p.VsdYp.push_back(f(FndPalo::VsdY + 4 * k));
+        p.VrdP.push_back(f(FndPalo::Tau_Vrd + 4 * k));
+        p.CsP.push_back(f(FndPalo::CsTaglio + 4 * k));
+    }
+    p.LZonaCritica = f(FndPalo::LunghZonaCritica);
+    p.PassoCritico = f(FndPalo::PassoAsCerchZonaCritica);
+    p.Passo = f(FndPalo::PassoAsCerch);
+    p.Compressione = TermineFnd(R + FndPalo::VerNsd, true);
+    p.CompressioneSld = TermineFnd(R + FndPalo::VerNsdSld, true);
+    {
+        const uint8_t* q = R + FndPalo::QlimVertSld;
+        for (std::size_t k = 0; k < 5; ++k)
+            p.QlimSld[k] = CampoFnd<float>(q, 4 * k);
+        p.QlimSldEseguita = q[20] != 0;
+        p.CodQlimSld = q[21];
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+        p.NSle[k] = f(FndPalo::Nsd + 4 * (k + 1));
+        p.MxSle[k] = f(FndPalo::MsdX + 4 * (k + 1));
+        p.MySle[k] = f(FndPalo::MsdY + 4 * (k + 1));
+        p.SigmaCP[k] = f(FndPalo::SigmaCls_SleR + 12 * k);
+        p.SigmaSP[k] = f(FndPalo::SigmaFe_SleR + 12 * k);
+        p.CsSleP[k] = f(FndPalo::CoeffSicTens_SleR + 4 * k);
+        p.ZSle[k] = f(FndPalo::SezSLER + 4 * k);
+        p.CodSleP[k] = R[FndPalo::CodeErrorSleRStatoTens + 2 * k];
+        p.SlePalo[k] = p.CsSleP[k] != 0;
+    }
+    p.Micropalo = R[FndMic::Eseguita] != 0;
+    p.DCamicia = f(FndMic::D_Cam);
+    p.CsCapacitaMicro = f(FndMic::CoeffSicCapacita);
+    p.TuboSlu = TuboFnd(R + FndMic::RisultSLU);
+    p.TuboSld = TuboFnd(R + FndMic::RisultSLD);
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// The records of the run.
+
+std::string MotivoRecordPlintiFnd(const nubrel::TInputMovra& m, std::vector<TPlintoFnd>* plinti)
+{
+    const std::string elementi = "dei plinti";
+    const fs::path file = NomeFileTmpRel + ".Plinti";
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, elementi);
+    // Any change of the model resets its calculation; a new calculation
+    // leaves every check behind it.
+    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !fs::exists(calcolo, ec))
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
+    const auto tRecord = fs::last_write_time(file, ec);
+    if (ec)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+    const auto tCalcolo = fs::last_write_time(calcolo, ec);
+    if (!ec && tRecord < tCalcolo)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
+    const auto dim = fs::file_size(file, ec);
+    if (ec || dim % checkdata::plinto::Dimensione != 0)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+    if (dim == 0)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, elementi);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> rec(checkdata::plinto::Dimensione);
+    bool verificati = false;
+    for (std::size_t r = 0; r < dim / checkdata::plinto::Dimensione; ++r) {
+        if (!in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size())))
+            return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+        // An outcome byte the run never writes: the record is not ours.
+        if (rec[checkdata::plinto::Esito] > checkdata::EV_KO || rec[0] > 2)
+            return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+        TPlintoFnd p = LeggiPlintoFnd(rec, static_cast<int>(r + 1));
+        // A record the run did not reach keeps its block unrun: nothing of
+        // it may be printed as a check.
+        if (!p.Eseguito || p.Tipo < 1 || p.Tipo > 13)
+            continue;
+        verificati = true;
+        if (plinti)
+            plinti->push_back(std::move(p));
+    }
+    if (!verificati)
+        return "Verifiche dei plinti non eseguite: nessun plinto ne riporta i risultati.";
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Text and table helpers of the annex.
+
+std::string NumFnd(double v) { return FormatoRel("%.2f", v + 0.0); }   // never "-0.00" for a zero
+std::string Num0Fnd(double v) { return InteroVer(v); }
+std::string IntFnd(int32_t v) { return FormatoRel("%d", v); }
+std::string EsitoFnd(bool ok) { return ok ? "V" : "NV"; }
+// A safety factor as printed: "-" for a factor of no demand (the run
+// stores 10,000) or one no check produced.
+std::string CsFnd(float s)
+{
+    if (std::isnan(s))
+        return "-";
+    return s >= 9999.0f ? "-" : NumFnd(s);
+}
+
+void LineaFnd(const std::string& t, bool grassetto = false, int allineamento = 3)
+{
+    StampaRigaFormattata(t, grassetto, allineamento);
+}
+void LegendaFnd(std::initializer_list<const char*> righe)
+{
+    for (const char* r : righe)
+        StampaRigaFormattata(r, false, 3);
+}
+
+// A table written from its header and rows, opened only when it has rows to
+// show (its heading and legend come first through `apri`).
+class TTabellaFnd {
+public:
+    TTabellaFnd(std::vector<int> larghezze, std::vector<std::string> intestazione, bool gen = false)
+        : larghezze_(std::move(larghezze)), intestazione_(std::move(intestazione)), gen_(gen)
+    {
+    }
+    ~TTabellaFnd()
+    {
+        if (aperta_)
+            ChiudiTabellaBuffer();
+    }
+    void Riga(const std::vector<std::string>& celle)
+    {
+        if (!aperta_) {
+            const int n = static_cast<int>(larghezze_.size());
+            for (int c = 0; c < n; ++c)
+                Colonna(c, larghezze_[static_cast<std::size_t>(c)], 1, c == 0);
+            ApriTabellaBuffer(n);
+            Scrivi(intestazione_, true);
+            aperta_ = true;
+        }
+        Scrivi(celle, false);
+    }
+    bool Aperta() const { return aperta_; }
+
+private:
+    void Scrivi(const std::vector<std::string>& celle, bool intest)
+    {
+        for (std::size_t c = 0; c < larghezze_.size(); ++c)
+            TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+        RigaTabellaBuffer(intest, false, gen_ && intest);
+    }
+    std::vector<int> larghezze_;
+    std::vector<std::string> intestazione_;
+    bool gen_ = false;
+    bool aperta_ = false;
+};
+
+struct TContestoFnd {
+    const nubrel::TInputMovra& M;
+    int Normativa = 6;
+    bool Slv = true;         // the ultimate state of the seismic codes: life safety
+    bool SldRichiesto = false;
+    bool Tensioni[3] = {}, Fessure[3] = {};
+    bool TipoInfisso = false, ArmaturaUniforme = true;
+    float CsMinQlim = 1;
+    std::vector<TPlintoFnd> Plinti;
+
+    explicit TContestoFnd(const nubrel::TInputMovra& m) : M(m)
+    {
+        Normativa = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+        Slv = Normativa == 5 || Normativa == 6;
+        const auto& pr = checkdata::PreferenzeVerifiche();
+        SldRichiesto = Slv && pr.Sld.EseguiResistenza;
+        const uint8_t* b = pr.Plinti.b;
+        const std::size_t blocchi[3] = {FndPref::Sle_Rara, FndPref::Sle_Freq, FndPref::Sle_Perm};
+        for (std::size_t k = 0; k < 3; ++k) {
+            Tensioni[k] = b[blocchi[k] + FndPref::TensioniEse] != 0;
+            Fessure[k] = b[blocchi[k] + FndPref::Fessurazione] != 0;
+        }
+        TipoInfisso = b[FndPref::Slu_TipoPalo] != 0;
+        ArmaturaUniforme = b[FndPref::Palo_ArmUniforme] != 0;
+        float cs = 0;
+        std::memcpy(&cs, b + FndPref::Slu_CoeffSic_QlimV_Pali, sizeof cs);
+        CsMinQlim = cs > 0 && std::isfinite(cs) ? cs : 1.0f;
+    }
+    // The plinths of the ticked storeys whose kind `tipo` accepts.
+    template <class F>
+    std::vector<const TPlintoFnd*> Scegli(F tipo) const
+    {
+        std::vector<const TPlintoFnd*> v;
+        for (const auto& p : Plinti)
+            if (tipo(p) && PianoStampato(p.Piano))
+                v.push_back(&p);
+        return v;
+    }
+    const vantor2::TTipologiaPlinti* Tipologia(const TPlintoFnd& p) const
+    {
+        if (p.NumTipo < 1 || p.NumTipo > M.EditorTipologiePlinti.numTipi())
+            return nullptr;
+        return &M.EditorTipologiePlinti.getTipo(p.NumTipo);
+    }
+    std::string NomeCls(const TPlintoFnd& p) const
+    {
+        const auto* t = Tipologia(p);
+        return t && t->NumMatCls >= 1 && t->NumMatCls <= 10 ? M.EditorMateriali.Cls(t->NumMatCls).Nome : "-";
+    }
+    std::string NomeAcciaio(const TPlintoFnd& p) const
+    {
+        const auto* t = Tipologia(p);
+        return t && t->NumMatAcc >= 1 && t->NumMatAcc <= 10 ? M.EditorMateriali.AcciaioArm(t->NumMatAcc).Nome : "-";
+    }
+    std::string NomeAcciaioCarpenteria(const TPlintoFnd& p) const
+    {
+        const auto* t = Tipologia(p);
+        if (!t || t->NumMatAccCarp < 1 || t->NumMatAccCarp > 10)
+            return "-";
+        return M.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, t->NumMatAccCarp).Nome;
+    }
+    std::string NomeColonna(const TPlintoFnd& p) const
+    {
+        const auto& c = *M.ColonneStratigrafiche;
+        return p.Colonna >= 1 && p.Colonna <= c.numColonne() ? c.getColonna(p.Colonna).Nome : "-";
+    }
+    int LunghezzaPalo(const TPlintoFnd& p) const
+    {
+        const auto* t = Tipologia(p);
+        return t ? t->LunghezzaPalo : 0;
+    }
+    bool Iniettato(const TPlintoFnd& p) const
+    {
+        const auto* t = Tipologia(p);
+        return t && t->CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina;
+    }
+    std::string TitoloUltimo() const
+    {
+        return Slv ? "Verifiche Stati Limite Salvaguardia della Vita" : "Verifiche Stati Limite Ultimi";
+    }
+};
+
+std::string NomeTipoFnd(const TPlintoFnd& p)
+{
+    std::string t;
+    DescriviTipoPlinto(p.Tipo, p.TipologiaPali, t);
+    return t;
+}
+
+// The plinth's identifier in the pile tables: the fixed line of a plinth
+// under a node, the number of its first pile otherwise.
+std::string FiloPaloFnd(const TPlintoFnd& p) { return IntFnd(p.Origine == 0 ? p.Elemento : p.PrimoPalo); }
+
+const char* NomeCombinazioneFnd(std::size_t k)
+{
+    return k == 0 ? "Caratteristica" : k == 1 ? "Frequente" : "Q. Perm.";
+}
+
+// ---------------------------------------------------------------------------
+// The plinth chapter.
+
+void GeometriaSuPaliFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.SuPali(); });
+    if (v.empty())
+        return;
+    LineaFnd("PLINTI SU PALI", false, 2);
+    RigaVuota();
+    LineaFnd("- Caratteristiche geometriche dei plinti e caratteristiche generali -", true, 2);
+    RigaVuota();
+    LegendaFnd({"D\t\tdiametro palo", "R\t\trisega zattera di fondazione", "Ra\t\traggio interasse pali",
+                "Hc\t\taltezza zattera di fondazione", "L\t\tlunghezza palo", "Ecc. X\t\teccentricità lungo X",
+                "Ecc. Y\t\teccentricità lungo Y",
+                "Mat. Cls\t\ttipo di cls (vedi par. \"Procedure di Verifica degli elementi - Elementi in C.A.\")",
+                "Mat. Barre\ttipo di acciaio delle barre (vedi par. \"Procedure di Verifica degli elementi - Elementi "
+                "in C.A.\")",
+                "Col. strat.\tcolonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
+                "colonne stratigrafiche\")"});
+    RigaVuota();
+    TTabellaFnd t({850, 500, 800, 800, 800, 800, 800, 800, 800, 900, 1000, 1000},
+                  {"Plinto n°", "Filo", "D [cm]", "R [cm]", "Ra [cm]", "Hc [cm]", "L [cm]", "Ecc. X [cm]",
+                   "Ecc. Y [cm]", "Mat. Cls", "Mat. Barre", "Col. strat."});
+    for (const auto* p : v)
+        t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(2.0 * p->Ay_Rp), IntFnd(p->Ax_R), IntFnd(p->Bx_Ra),
+                IntFnd(p->Hc), IntFnd(c.LunghezzaPalo(*p)), NumFnd(-p->PianoX), NumFnd(-p->PianoY), c.NomeCls(*p),
+                c.NomeAcciaio(*p), c.NomeColonna(*p)});
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void GeometriaDirettiFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.Diretto(); });
+    if (v.empty())
+        return;
+    LineaFnd("PLINTI DIRETTI", false, 2);
+    RigaVuota();
+    LineaFnd("- Caratteristiche geometriche dei plinti e caratteristiche generali -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Bx\t\tcorpo del plinto in direzione x", "By\t\tcorpo del plinto in direzione y",
+                "Hc\t\taltezza corpo plinto", "Ecc. X\t\teccentricità lungo X", "Ecc. Y\t\teccentricità lungo Y",
+                "Mat. Cls\t\ttipo di cls (vedi par. \"Procedure di Verifica degli elementi - Elementi in C.A.\")",
+                "Mat. Barre\ttipo di acciaio delle barre (vedi par. \"Procedure di Verifica degli elementi - Elementi "
+                "in C.A.\")",
+                "Col. strat.\tcolonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
+                "colonne stratigrafiche\")"});
+    RigaVuota();
+    TTabellaFnd t({850, 500, 700, 700, 700, 800, 800, 900, 1000, 1000},
+                  {"Plinto n°", "Filo", "Bx [cm]", "By [cm]", "Hc [cm]", "Ecc. X [cm]", "Ecc. Y [cm]", "Mat. Cls",
+                   "Mat. Barre", "Col. strat."});
+    for (const auto* p : v)
+        t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), IntFnd(p->Bx_Ra), IntFnd(p->By), IntFnd(p->Hc),
+                NumFnd(-p->PianoX), NumFnd(-p->PianoY), c.NomeCls(*p), c.NomeAcciaio(*p), c.NomeColonna(*p)});
+    ChiudiTabellaBuffer();
+    RigaVuota(2);
+}
+
+// The largest loads of the piles of each cap and the largest soil pressure
+// under each direct footing, as the run kept them.
+void AzioniFnd(const TContestoFnd& c)
+{
+    const auto pali = c.Scegli([](const TPlintoFnd& p) { return p.SuPali(); });
+    if (!pali.empty()) {
+        LineaFnd("- Reazioni massime sui pali -", true, 2);
+        RigaVuota();
+        LegendaFnd({"Nmax\t\t: sforzo normale massimo sul palo più caricato;",
+                    "Hmax\t\t: azione orizzontale massima in testa al palo;"});
+        if (c.SldRichiesto)
+            LegendaFnd({"Nmax SLD\t: sforzo normale massimo sul palo più caricato per le combinazioni SLD;"});
+        RigaVuota();
+        std::vector<int> larg = {850, 500, 1600, 1200, 1200};
+        std::vector<std::string> intest = {"Plinto n°", "Filo", "Tipologia", c.Slv ? "Nmax SLV [daN]" : "Nmax SLU [daN]",
+                                           c.Slv ? "Hmax SLV [daN]" : "Hmax SLU [daN]"};
+        if (c.SldRichiesto) {
+            larg.push_back(1200);
+            intest.push_back("Nmax SLD [daN]");
+        }
+        TTabellaFnd t(larg, intest);
+        for (const auto* p : pali) {
+            std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento), NomeTipoFnd(*p),
+                                          NumFnd(p->NmaxCalcolo), NumFnd(p->TagliomaxH)};
+            if (c.SldRichiesto)
+                r.push_back(p->FcdSld > 0 ? NumFnd(p->KtMaxSld) : "-");
+            t.Riga(r);
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    bool scritto = false;
+    for (const auto& p : c.Plinti) {
+        if (!p.Diretto())
+            continue;
+        scritto = true;
+        LineaFnd(FormatoRel("Plinto n°%d", p.Numero), true);
+        if (c.Slv)
+            LineaFnd(FormatoRel("La pressione massima per la combinazione SLV sul terreno è pari a %.2f daN/cm²",
+                                p.KtMax));
+        else
+            LineaFnd(FormatoRel("La pressione massima sul terreno è pari a %.2f daN/cm²", p.KtMax));
+        RigaVuota();
+    }
+    if (scritto)
+        RigaVuota();
+}
+
+void LegendaPressoflessioneFnd(bool conN)
+{
+    LegendaFnd({"Azioni Sollecitanti:", "    - Msd\t\t: Momento Flettente sollecitante di calcolo;"});
+    if (conN)
+        LegendaFnd({"    - Nsd\t\t: Sforzo Normale sollecitante di calcolo;"});
+    LegendaFnd({"Azioni Resistenti:", "    - Mrd\t\t: Momento Flettente resistenze di calcolo"});
+    if (conN)
+        LegendaFnd({"    - Nrd\t\t: Sforzo Normale Resistente;"});
+    LegendaFnd({"B\t\t: base della sezione;", "H\t\t: altezza sezione;",
+                "Aft\t\t: valore dell’area di armatura tesa;", "Afc\t\t: valore dell’area di armatura compressa;",
+                "S\t\t: coefficiente di sicurezza della sezione;", "Esito:", "    - V\t\t: Verificato;",
+                "    - NV\t\t: Non Verificato;"});
+    RigaVuota(2);
+}
+
+void LegendaTaglioFnd()
+{
+    LegendaFnd({"Azioni Sollecitanti:", "    - Vsd\t: Taglio sollecitante di calcolo;", "Azioni Resistenti:",
+                "    - Vrd\t: Taglio resistente della sezione;", "Aftag\t: valore dell’area di armatura a taglio;",
+                "S\t: coefficiente di sicurezza della sezione;", "Esito:", "    - V\t: Verificato;",
+                "    - NV\t: Non Verificato;"});
+    RigaVuota(2);
+}
+
+void LegendaTensioniFnd()
+{
+    LegendaFnd({"Comb:\t\t: tipo di combinazione: caratteristica, frequente e quasi permanente",
+                "Msd\t\t: Momento sollecitante di calcolo;", "Tensioni:"});
+    StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "c\t\t: tensioni di esercizio del "
+                                                                               "calcestruzzo;");
+    StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "s\t\t: tensioni di esercizio "
+                                                                               "dell’acciaio;");
+    LegendaFnd({"Tensioni Limite:"});
+    StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "c,lim\t: tensione limite del "
+                                                                               "calcestruzzo;");
+    StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "s,lim\t: tensione limite "
+                                                                               "dell’acciaio;");
+    LegendaFnd({"S\t\t: Coefficiente di sicurezza;", "Esito:", "    - V\t\t: Verificato;",
+                "    - NV\t\t: Non Verificato;"});
+    RigaVuota(2);
+}
+
+// Caps on one pile: the column section at the cap.
+void VerificheUnPaloFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.Tipo == 1; });
+    if (v.empty())
+        return;
+    LineaFnd("Verifiche Plinti ad un palo", true, 2);
+    RigaVuota();
+    LineaFnd(c.TitoloUltimo(), true);
+    RigaVuota();
+    LineaFnd("Verifica a Pressoflessione", true);
+    RigaVuota();
+    LegendaPressoflessioneFnd(true);
+    TTabellaFnd t({850, 500, 900, 900, 650, 650, 800, 900, 900, 600, 700},
+                  {"Plinto n°", "Filo", "Msd [daNm]", "Nsd [daN]", "B [cm]", "H [cm]", "Aft - Afc [cm²]",
+                   "Mrd [daNm]", "Nrd [daN]", "S", "Esito"});
+    for (const auto* p : v) {
+        const bool ok = p->CodeErrorFlessione == 0 && p->CodeErrorSlu == 0 && CoeffSoddisfatto(p->Coeff_sicSez);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(p->Momsoll / 100.0), NumFnd(p->Nsoll),
+                IntFnd(p->Base1), IntFnd(p->Alt1), NumFnd(p->AfPlinto1), NumFnd(p->Mom_res / 100.0),
+                NumFnd(p->N_Res), CsFnd(p->Coeff_sicSez), EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// The service stresses of the caps' ties, per combination asked.
+void EsercizioCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    if (!(c.Tensioni[0] || c.Tensioni[1] || c.Tensioni[2]))
+        return;
+    LineaFnd("Verifica Stati Limite di Esercizio", true);
+    RigaVuota();
+    LineaFnd("Stato Tensionale", true);
+    RigaVuota();
+    LegendaTensioniFnd();
+    TTabellaFnd t({850, 500, 1200, 1000, 1000, 1000, 1000, 1000, 800, 800},
+                  {"Plinto", "Filo", "Comb.", "Msd [daNm]", "žsžc [daN/cm²]", "žsžc,lim [daN/cm²]", "žsžs [daN/cm²]",
+                   "žsžs,lim [daN/cm²]", "S", "Esito"},
+                  true);
+    for (const auto* p : v) {
+        bool ok = true;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (c.Tensioni[k])
+                ok = ok && p->CodTens[k] == 0 && CoeffSoddisfatto(p->CsTens[k]);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        bool primo = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!c.Tensioni[k])
+                continue;
+            const bool e = p->CodTens[k] == 0 && CoeffSoddisfatto(p->CsTens[k]);
+            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "", NomeCombinazioneFnd(k),
+                    NumFnd(p->MomMax[k] / 100.0), NumFnd(p->SigmaC[k]), NumFnd(p->LimC[k]), NumFnd(p->SigmaS[k]),
+                    NumFnd(p->LimS[k]), CsFnd(p->CsTens[k]), EsitoFnd(e)});
+            primo = false;
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// Caps on several piles: the tie in bending, the shear, the damage limit,
+// the service stresses.
+void VerifichePiuPaliFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.Tipo >= 2 && p.Tipo <= 10; });
+    if (v.empty())
+        return;
+    LineaFnd("Verifiche Plinti a più pali", true, 2);
+    RigaVuota();
+    LineaFnd(c.TitoloUltimo(), true);
+    RigaVuota();
+    LineaFnd("Verifica a Pressoflessione", true);
+    RigaVuota();
+    LegendaPressoflessioneFnd(false);
+    auto flessione = [&](bool sld) {
+        TTabellaFnd t({850, 500, 900, 600, 600, 600, 600, 900, 700, 700},
+                      {"Plinto n°", "Filo", "Msd [daNm]", "B [cm]", "H[cm]", "Aft [cm²]", "Afc [cm²]", "Mrd [daNm]",
+                       "S", "Esito"});
+        for (const auto* p : v) {
+            if (sld && !(p->FcdSld > 0))
+                continue;
+            const float cs = sld ? p->CsSezSld : p->Coeff_sicSez;
+            const bool ok = sld ? p->EsitoSld && CoeffSoddisfatto(cs)
+                                : p->CodeErrorFlessione == 0 && p->CodeErrorSlu == 0 && CoeffSoddisfatto(cs);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd((sld ? p->MomsollSld : p->Momsoll) / 100.0),
+                    NumFnd(2.0 * p->Ay_Rp + p->Ax_R), IntFnd(p->Hc), NumFnd(p->Aft), NumFnd(p->Afc),
+                    NumFnd((sld ? p->MomResSld : p->Mom_res) / 100.0), CsFnd(cs), EsitoFnd(ok)});
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    };
+    flessione(false);
+    LineaFnd("Verifica a Taglio", true);
+    RigaVuota();
+    LegendaTaglioFnd();
+    {
+        TTabellaFnd t({850, 500, 1000, 1000, 1000, 1000, 1000},
+                      {"Plinto n°", "Filo", "Vsd [daN]", "Aftag [cm²]", "Vrd [daN]", "S", "Esito"});
+        for (const auto* p : v) {
+            const bool ok = p->CodeErrorTaglio == 0 && CoeffSoddisfatto(p->CsTaglioX);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(std::fabs(p->Vd)), NumFnd(p->AfTag),
+                    NumFnd(p->Tau_Vrd), CsFnd(p->CsTaglioX), EsitoFnd(ok)});
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    if (c.SldRichiesto) {
+        LineaFnd("Verifiche Stati Limite di Danno", true);
+        RigaVuota();
+        bool eseguita = false;
+        for (const auto* p : v)
+            eseguita = eseguita || p->FcdSld > 0;
+        if (!eseguita) {
+            LineaFnd("Verifica SLD dei plinti su pali non eseguita: nessun plinto ne riporta i risultati.", true);
+            RigaVuota();
+        } else {
+            LineaFnd("Verifica a Pressoflessione", true);
+            RigaVuota();
+            LegendaPressoflessioneFnd(false);
+            flessione(true);
+        }
+    }
+    EsercizioCapiFnd(c, v);
+}
+
+// The sentence naming the bearing-capacity theory of the footings and the
+// effects it accounts for.
+void TeoriaPortanzaDirettiFnd()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const int metodo = v.Metodo_verifica_capacita_portante;
+    const char* forma = "\t- della forma della fondazione;";
+    const char* altri[] = {"\t- della profondità del piano di posa della fondazione;",
+                           "\t- dell’inclinazione del carico sulla fondazione;", "\t- dell’eccentricità del carico;",
+                           "\t- dell’inclinazione del piano di posa della fondazione;",
+                           "\t- dell’inclinazione del piano di campagna;"};
+    auto effetti = [&](int n) {
+        LineaFnd(forma);
+        for (int k = 0; k < n; ++k)
+            LineaFnd(altri[k]);
+    };
+    RigaVuota();
+    switch (metodo) {
+    case 0:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Terzaghi, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    case 1:
+        LineaFnd("Il calcolo è stato effettuato seguendo la teoria di Meyerhof, la quale tiene conto:");
+        RigaVuota();
+        effetti(3);
+        break;
+    case 2:
+        LineaFnd("Il calcolo è stato effettuato seguendo la teoria di Vesic, la quale tiene conto:");
+        RigaVuota();
+        effetti(5);
+        break;
+    case 3:
+    case 9:
+        LineaFnd(metodo == 3 ? "Il calcolo è stato effettuato seguendo la teoria di Brinch Hansen, la quale tiene conto:"
+                             : "Il calcolo è stato effettuato secondo le indicazioni dell’Appendice D dell’Eurocodice "
+                               "7, la quale tiene conto:");
+        RigaVuota();
+        effetti(5);
+        break;
+    case 7:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Terzaghi (1943) valida per fondazioni superficiali "
+                 "su roccia, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    case 8:
+        LineaFnd("Il calcolo è stato eseguito seguendo la teoria di Stagg.Zienkiewicz (1968) valida per fondazioni "
+                 "superficiali su roccia, la quale tiene conto:");
+        RigaVuota();
+        effetti(0);
+        break;
+    default: break;
+    }
+    if (v.ConsideraEffettoInerzialeFondazione)
+        LineaFnd("\t- dell’effetto inerziale nella fondazione;");
+    if (v.ConsideraEffettoCinematicoSottosuolo)
+        LineaFnd("\t- dell’effetto cinematico del sottosuolo;");
+    RigaVuota();
+}
+
+// The bearing-capacity check of the direct footings of one limit-state
+// group (`sld`: the damage-limit combinations), long term and, when the
+// short-term check is asked, short term. A footing whose term did not run
+// shows "-"; a footing with no term at all was not checked and never reads
+// as passed.
+void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
+{
+    const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
+    const std::string cap = c.Normativa == 3 ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
+    ImpostaCarattereTesto();
+    StampaRigaRtfTabulata("Plinto\t: numero del plinto;");
+    StampaRigaRtfTabulata("Filo\t: filo fisso al quale appartiene il plinto;");
+    if (bt)
+        StampaRigaRtfTabulata("Bt\t\t: combinazione di verifica a breve termine " + cap);
+    StampaRigaRtfTabulata("Lt\t\t: combinazione di verifica a lungo termine " + cap);
+    StampaRigaRtfTabulata("Nsp\t: carico di progetto ortogonale al piano di fondazione;");
+    StampaRigaRtfTabulata("Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + "\t: carico limite di progetto;");
+    StampaRigaRtfTabulata("S\t\t: coefficiente di sicurezza della sezione;");
+    StampaRigaRtfTabulata("Esito\t: V = Verificato; NV = Non Verificato;");
+    RigaVuota();
+    const int n = bt ? 10 : 6;
+    const int larg[10] = {800, 700, 900, 950, 700, 700, 900, 950, 700, 700};
+    for (int k = 0; k < n; ++k)
+        Colonna(k, larg[k], 1, k == 0);
+    ApriTabellaBuffer(n);
+    const std::string rd = "Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + " [daN]";
+    for (int k = 0; k < n; ++k) {
+        TestiCelle[static_cast<std::size_t>(k)].clear();
+        UnioneCelle[static_cast<std::size_t>(k)] = k == 0 || k == 2 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8;
+    }
+    TestiCelle[2] = "combinazione Lt";
+    if (bt)
+        TestiCelle[6] = "combinazione Bt";
+    RigaTabellaBuffer(true, true, true);
+    const std::string intest[10] = {"Plinto", "Filo", "Nsp [daN]", rd, "S", "Esito", "Nsp [daN]", rd, "S", "Esito"};
+    for (int k = 0; k < n; ++k)
+        TestiCelle[static_cast<std::size_t>(k)] = intest[k];
+    RigaTabellaBuffer(true, false, true);
+    for (const auto* p : v) {
+        const auto* q = sld ? p->QlimDanno : p->Qlim;
+        const bool alcuno = q[0].Eseguita || q[1].Eseguita;
+        bool ok = alcuno;
+        for (int k = 0; k < 2; ++k)
+            if (q[k].Eseguita)
+                ok = ok && q[k].Cod == 0 && CoeffSoddisfatto(q[k].Cs);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento)};
+        for (int k : {1, 0}) {
+            if (k == 0 && !bt)
+                break;
+            const auto& t = q[k];
+            if (!t.Eseguita) {
+                r.insert(r.end(), {"-", "-", "-", k == 1 && !alcuno ? "NV" : "-"});
+                continue;
+            }
+            r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
+                               EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
+        }
+        for (int k = 0; k < n; ++k)
+            TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
+        RigaTabellaBuffer(false);
+    }
+    ChiudiTabellaBuffer();
+}
+
+void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    LineaFnd("Verifica a Carico Limite", true);
+    TeoriaPortanzaDirettiFnd();
+    LineaFnd("STATI LIMITE: SLU-SLV");
+    RigaVuota();
+    TabellaCaricoLimiteDirettiFnd(c, v, false);
+    bool sld = false;
+    for (const auto* p : v)
+        sld = sld || p->QlimDanno[0].Eseguita || p->QlimDanno[1].Eseguita;
+    if (sld) {
+        RigaVuota();
+        LineaFnd("STATI LIMITE: SLD");
+        RigaVuota();
+        TabellaCaricoLimiteDirettiFnd(c, v, true);
+    }
+    RigaVuota();
+}
+
+// Direct footings: bending and shear of the two directions, the damage
+// limit is not part of their run.
+void VerificheDirettiFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.Diretto(); });
+    if (v.empty())
+        return;
+    LineaFnd("Verifiche Plinti Diretti", true, 2);
+    RigaVuota();
+    LineaFnd(c.TitoloUltimo(), true);
+    RigaVuota();
+    LineaFnd("Verifica a Flessione", true);
+    RigaVuota();
+    LegendaPressoflessioneFnd(false);
+    auto okFless = [](const TPlintoFnd& p, int d) {
+        return p.CodeErrorFlessione == 0 && CoeffSoddisfatto(d == 0 ? p.CsSezX : p.CsSezY);
+    };
+    auto okTaglio = [](const TPlintoFnd& p, int d) {
+        return p.CodeErrorTaglio == 0 && CoeffSoddisfatto(d == 0 ? p.CsTaglioX : p.CsTaglioY);
+    };
+    {
+        TTabellaFnd t({850, 500, 600, 900, 600, 600, 700, 700, 1000, 700, 700},
+                      {"Plinto n°", "Filo", "Dir.", "Msd [daNm]", "B [cm]", "H [cm]", "Aft [cm²]", "Afc [cm²]",
+                       "Mrd [daNm]", "S", "Esito"});
+        for (const auto* p : v) {
+            if (!FiltroEsitoElemento(okFless(*p, 0) && okFless(*p, 1)))
+                continue;
+            for (int d = 0; d < 2; ++d) {
+                const bool x = d == 0;
+                const std::string B = p->Tipo == 11 ? NumFnd(x ? p->BaseFittX : p->BaseFittY)
+                                                    : IntFnd(x ? p->Bx_Ra : p->By);
+                const std::string H = p->Tipo == 11 ? NumFnd(x ? p->AltFittX : p->AltFittY) : IntFnd(p->Hc);
+                t.Riga({x ? IntFnd(p->Numero) : "", x ? IntFnd(p->Elemento) : "", x ? "X" : "Y",
+                        NumFnd((x ? p->MomsollX : p->MomsollY) / 100.0), B, H, NumFnd(x ? p->Aftx : p->Afty),
+                        NumFnd(x ? p->Afcx : p->Afcy), NumFnd((x ? p->Mom_resX : p->Mom_resY) / 100.0),
+                        CsFnd(x ? p->CsSezX : p->CsSezY), EsitoFnd(okFless(*p, d))});
+            }
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    LineaFnd("Verifica a Taglio", true);
+    RigaVuota();
+    LegendaTaglioFnd();
+    {
+        TTabellaFnd t({850, 500, 1000, 1000, 1000, 1000, 1000, 1000},
+                      {"Plinto n°", "Filo", "Direzione", "Vsd [daN]", "Aftag [cm²]", "Vrd [daN]", "S", "Esito"});
+        for (const auto* p : v) {
+            if (!FiltroEsitoElemento(okTaglio(*p, 0) && okTaglio(*p, 1)))
+                continue;
+            for (int d = 0; d < 2; ++d) {
+                const bool x = d == 0;
+                t.Riga({x ? IntFnd(p->Numero) : "", x ? IntFnd(p->Elemento) : "", x ? "X" : "Y",
+                        NumFnd(x ? p->Vdx : p->Vdy), NumFnd(x ? p->AfTagX : p->AfTagY), NumFnd(x ? p->VrdX : p->VrdY),
+                        CsFnd(x ? p->CsTaglioX : p->CsTaglioY), EsitoFnd(okTaglio(*p, d))});
+            }
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    // Sliding on the footing's base (NTC 2018 §6.4.2.1).
+    {
+        LineaFnd("Verifica a slittamento", true);
+        RigaVuota();
+        LineaFnd("Per la verifica a rottura per slittamento su piani di posa orizzontali, si verifica la seguente "
+                 "disuguaglianza:");
+        RigaVuota();
+        StampaRigaRtfTabulata("Vd " + vantor::Rtf_Fs + "£" + vantor::Rtf_Ft + " Frd + Epd");
+        RigaVuota();
+        LegendaFnd({"dove:", "Vd\t= componente orizzontale del carico di progetto;",
+                    "Frd\t= resistenza a taglio di progetto alla base del plinto;",
+                    "Epd\t= resistenza laterale di calcolo derivante dalla spinta del terreno;"});
+        RigaVuota();
+        LineaFnd("Sfruttando la resistenza per attrito di calcolo e trascurando la resistenza laterale di calcolo Epd "
+                 "dovuta \"dalla spinta del terreno sulla faccia laterale del plinto\" si hanno i seguenti "
+                 "risultati:");
+        RigaVuota();
+        LegendaFnd({"Cond.\t: tipo di condizione: BT = breve termine; LT = lungo termine;",
+                    "Vd\t: componente orizzontale del carico di progetto;",
+                    "Nsp\t: valore di calcolo del carico normale al piano di posa;",
+                    "Frd\t: resistenza a taglio di progetto alla base del plinto;", "S\t\t: Coefficiente di sicurezza;",
+                    "Esito:", "    - V\t: Verificato;", "    - NV\t: Non Verificato;"});
+        RigaVuota(2);
+        TTabellaFnd t({850, 500, 1000, 1000, 1000, 1000, 1000, 1000},
+                      {"Plinto n°", "Filo", "Cond.", "Vd [daN]", "Nsp [daN]", "Frd [daN]", "S", "Esito"});
+        for (const auto* p : v) {
+            bool ok = true, alcuno = false;
+            for (const auto& s : p->Slitt)
+                if (s.Eseguita) {
+                    alcuno = true;
+                    ok = ok && s.Esito && s.Cod == 0;
+                }
+            if (!alcuno || !FiltroEsitoElemento(ok))
+                continue;
+            bool primo = true;
+            for (int k = 0; k < 2; ++k) {
+                const auto& s = p->Slitt[k];
+                if (!s.Eseguita)
+                    continue;
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "", k == 0 ? "BT" : "LT",
+                        NumFnd(s.Agente), NumFnd(s.Resistente), NumFnd(s.Ammissibile),
+                        CsFnd(s.Cs), EsitoFnd(s.Esito && s.Cod == 0)});
+                primo = false;
+            }
+        }
+        if (!t.Aperta())
+            LineaFnd("Verifica a slittamento non eseguita per i plinti riportati.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    // Bearing capacity of the footing (NTC 2018 §6.4.2.1): the design load
+    // orthogonal to the base against the design limit load.
+    CaricoLimiteDirettiFnd(c, v);
+    // Service stresses and cracks of the bars of the two directions.
+    if (c.Tensioni[0] || c.Tensioni[1] || c.Tensioni[2]) {
+        LineaFnd("Verifica Stati Limite di Esercizio", true);
+        RigaVuota();
+        LineaFnd("Stato Tensionale", true);
+        RigaVuota();
+        LegendaTensioniFnd();
+        TTabellaFnd t({850, 500, 1200, 700, 900, 900, 900, 900, 900, 700, 700},
+                      {"Plinto n°", "Filo", "Comb.", "Dir.", "Msd [daNm]", "žsžc [daN/cm²]", "žsžc,lim [daN/cm²]",
+                       "žsžs [daN/cm²]", "žsžs,lim [daN/cm²]", "S", "Esito"},
+                      true);
+        for (const auto* p : v) {
+            bool ok = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (c.Tensioni[k])
+                    ok = ok && p->EsitoTensD[0][k] && p->EsitoTensD[1][k];
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            bool primo = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!c.Tensioni[k])
+                    continue;
+                for (std::size_t d = 0; d < 2; ++d) {
+                    t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "",
+                            d == 0 ? NomeCombinazioneFnd(k) : "", d == 0 ? "X" : "Y", NumFnd(p->Mmax[d][k] / 100.0),
+                            NumFnd(p->SigmaCD[d][k]), NumFnd(p->LimC[k]), NumFnd(p->SigmaSD[d][k]),
+                            NumFnd(p->LimS[k]), CsFnd(p->CsTensD[d][k]), EsitoFnd(p->EsitoTensD[d][k])});
+                    primo = false;
+                }
+            }
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    if (c.Fessure[0] || c.Fessure[1] || c.Fessure[2]) {
+        LineaFnd("Fessurazione", true);
+        RigaVuota();
+        LegendaFnd({"Comb:\t: tipo di combinazione: caratteristica, frequente e quasi permanente",
+                    "Msd\t: Momento di esercizio;", "Wk\t: apertura della fessura calcolata;",
+                    "Wk,max\t: massima apertura ammissibile delle fessure;", "S\t: Coefficiente di sicurezza;",
+                    "Esito:", "    - V\t: Verificato;", "    - NV\t: Non Verificato;"});
+        RigaVuota(3);
+        TTabellaFnd t({850, 500, 1200, 1000, 1000, 1000, 1000, 1000, 1000},
+                      {"Plinto n°", "Filo", "Comb.", "Direzione", "Msd [daNm]", "Wk       [mm]", "Wk,max       [mm]",
+                       "S", "Esito"});
+        for (const auto* p : v) {
+            bool ok = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                if (c.Fessure[k])
+                    ok = ok && p->EsitoFessD[0][k] && p->EsitoFessD[1][k];
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            bool primo = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!c.Fessure[k])
+                    continue;
+                for (std::size_t d = 0; d < 2; ++d) {
+                    const float cs = p->CsFessD[d][k];
+                    t.Riga({primo ? IntFnd(p->Numero) : "", primo ? IntFnd(p->Elemento) : "",
+                            d == 0 ? NomeCombinazioneFnd(k) : "", d == 0 ? "X" : "Y", NumFnd(p->Mmax[d][k] / 100.0),
+                            FormatoRel("%.3f", p->Wk[d][k]), FormatoRel("%.3f", p->WkLim[k]),
+                            std::isnan(cs) || cs > 30 ? "-" : NumFnd(cs), EsitoFnd(p->EsitoFessD[d][k])});
+                    primo = false;
+                }
+            }
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+}
+
+// The sockets of precast columns: geometry, actions, resistance of the
+// walls (the bracket model of the walls).
+void VerificheBicchieriFnd(const TContestoFnd& c)
+{
+    const auto v = c.Scegli([](const TPlintoFnd& p) { return p.Bicchiere; });
+    if (v.empty())
+        return;
+    RigaVuota(2);
+    LineaFnd("Verifica bicchieri", true, 2);
+    RigaVuota();
+    LineaFnd("Il quantitativo di armatura orizzontale e verticale, da disporre nelle pareti verticali del bicchiere "
+             "viene calcolato ipotizzando un meccanismo a mensola tozza incastrata nella fondazione.");
+    LineaFnd("Tali armature devono essere capaci di assorbire gli sforzi di trazione che si generano sulle pareti del "
+             "bicchiere per le sollecitazioni flettenti e taglianti trasmesse dal pilastro.");
+    RigaVuota();
+    LegendaFnd({"Dati geometrici", "Bx\t: dimesione bicchiere nella direzione X;",
+                "By\t: dimesione bicchiere nella direzione Y;", "Copb\t: copriferro bicchiere;",
+                "Gb\t: giunto bicchiere;", "Hb\t: altezza bicchiere;", "Sb\t: spessore bicchiere;"});
+    RigaVuota(2);
+    {
+        TTabellaFnd t({850, 500, 1000, 1000, 1000, 1000, 1000, 1000, 1000},
+                      {"Plinto n°", "Filo", "Tipo parete", "Bx      [cm]", "By      [cm]", "Copb [cm]", "Gb      [cm]",
+                       "Hb      [cm]", "Sb      [cm]"});
+        for (const auto* p : v)
+            t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento),
+                    p->TipoParete == 1 ? "Ruvida" : p->TipoParete == 2 ? "Liscia" : "", IntFnd(p->BxB), IntFnd(p->ByB),
+                    NumFnd(p->CopBic), NumFnd(p->GiuntoB), IntFnd(p->HbB), IntFnd(p->SB)});
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    LineaFnd("Sollecitazioni di calcolo bicchieri", true);
+    RigaVuota();
+    LegendaFnd({"NBic\t: sforzo normale;", "TBic\t: Sforzo di Taglio;", "MBic\t: Momento Flettente;"});
+    RigaVuota(2);
+    {
+        TTabellaFnd t({2000, 2000, 2000, 2000, 2000}, {"Plinto n°", "Filo", "NBic [daN]", "TBic [daN]", "MBic [daNm]"});
+        for (const auto* p : v)
+            t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(p->NBic[0]), NumFnd(p->TBic[0]),
+                    NumFnd(p->MBic[0] / 100.0)});
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    LineaFnd("Verifiche di Resistenza", true, 2);
+    RigaVuota();
+    LegendaFnd({"HO\t: sforzo di trazione orizzontale, agente sul bordo superiore delle pareti longitudinali del "
+                "bicchiere;",
+                "Afsup\t: area di armatura orizzontale, nella parte superiore del bicchiere;",
+                "Hord\t: sforzo normale resistente dell’armatura orizzontale superiore;",
+                "  HVx\t: sforzo normale di trazione verticale agente sulle pareti longitudinali del bicchiere nella "
+                "direzione X;",
+                "  HVy\t: sforzo normale di trazione verticale agente sulle pareti longitudinali del bicchiere nella "
+                "direzione Y;",
+                "  HVrdx\t: sforzo normale resistente dell’armatura verticale posizionata nelle pareti longitudinali "
+                "del bicchiere nella direzione X;",
+                "  HVrdy\t: sforzo normale resistente dell’armatura verticale posizionata nelle pareti longitudinali "
+                "del bicchiere nella direzione Y;",
+                "AfVerX\t: armatura verticale da posizionare nelle pareti longitudinali in direzione X;",
+                "AfVerY\t: armatura verticale da posizionare nelle pareti longitudinali in direzione Y;",
+                "S\t: Coefficiente di sicurezza;", "Esito:", "  V\t: Verificato", "  NV\t: Non Verificato"});
+    RigaVuota(2);
+    TTabellaFnd t({850, 500, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 800, 800},
+                  {"Plinto n°", "Filo", "HO [daN]", "AfSup [cm²]", "HOrd [daN]", "HVx [daN]", "AfVerx [cm²]",
+                   "HVrdx [daN]", "HVy [daN]", "AfVy [cm²]", "HVrdY [daN]", "S", "Esito"});
+    for (const auto* p : v) {
+        const bool ok = p->EsitoB && p->CodBSlu == 0 && p->CodBRes == 0 && CoeffSoddisfatto(p->CoeffSicB);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(p->NsdOrB), NumFnd(p->AfOri), NumFnd(p->NrdOrB),
+                NumFnd(p->NsdVerXB), NumFnd(p->AfVerX), NumFnd(p->NrdVerXB), NumFnd(p->NsdVerYB), NumFnd(p->AfVerY),
+                NumFnd(p->NrdVerYB), CsFnd(p->CoeffSicB), EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun bicchiere da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// ---------------------------------------------------------------------------
+// The pile chapter.
+
+void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    LineaFnd("- Caratteristiche Pali -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "Tip. palo\t: tipologia del palo;", "Ecc_X\t\t: eccentricità dell’asse del palo lungo X;",
+                "Ecc_Y\t\t: eccentricità dell’asse del palo lungo Y;", "D\t\t: diametro del palo;",
+                "L\t\t: lunghezza del palo", "Dcam\t\t: diametro camicia (se micropalo)",
+                "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;"});
+    StampaRigaRtfTabulata(vantor::Rtf_Fs + "l" + vantor::Rtf_Ft + "\t\t: lunghezza caratteristica");
+    LegendaFnd({"Mat. Cls\t\t: nome del materiale cls", "Mat. Barre\t: nome del materiale delle barre di armatura",
+                "Mat. acc. stru.\t: nome del materiale dell’acciaio strutturale (se micropalo)",
+                "Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
+                "colonne stratigrafiche\")"});
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1300, 850, 500, 500, 500, 500, 500, 500, 500, 500, 800, 800, 800, 900},
+                  {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
+                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Mat. Cls", "Mat. Barre",
+                   "Mat. acc. stru.", "Col. strat."},
+                  true);
+    for (const auto* p : v) {
+        if (c.Iniettato(*p)) {
+            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p),
+                                          FormatoRel("Palo in resina (%d)", p->NumTipo), "Iniettato",
+                                          Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY), Num0Fnd(2.0 * p->Ay_Rp),
+                                          IntFnd(c.LunghezzaPalo(*p))};
+            r.resize(16, "-");
+            t.Riga(r);
+            continue;
+        }
+        const bool micro = p->TipologiaPali != 1;
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p) + FormatoRel(" (%d)", p->NumTipo),
+                c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
+                Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
+                micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
+                micro ? "-" : NumFnd(p->CopPalo), p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", c.NomeCls(*p),
+                micro ? "-" : c.NomeAcciaio(*p), micro ? c.NomeAcciaioCarpenteria(*p) : "-", c.NomeColonna(*p)});
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// The vertical and horizontal limit load of the most loaded pile (NTC 2018
+// §6.4.3.1): Sq against the correlation factor, S of the lateral load.
+void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Filo\t\t: filo fisso al quale appartiene il plinto;",
+                "Tipologia\t: tipologia del plinto;",
+                "Qsd\t\t: carico verticale di calcolo cui corrisponde il minimo coefficiente di sicurezza;",
+                "Qb\t\t: Portata di Base;", "Ql\t\t: Portata Laterale;", "Eff.\t\t: efficienza palificata;",
+                "Qu\t\t: carico ultimo verticale del palo;"});
+    StampaRigaRtfTabulata("Sq\t\t\t: coefficiente di sicurezza minimo della sezione a carico verticale (Verificato "
+                          "per Sq " +
+                          vantor::Rtf_Fs + "\xB3 x" + vantor::Rtf_Ft + ")");
+    StampaRigaRtfTabulata("\t\t\t  dove " + vantor::Rtf_Fs + "x" + vantor::Rtf_Ft +
+                          FormatoRel(" fattore di correlazione si assume pari a %.2f;", c.CsMinQlim));
+    LegendaFnd({"Hsd\t\t: carico orizzontale di calcolo cui corrisponde il minimo coefficiente di sicurezza;",
+                "Hult\t\t: carico limite orizzontale del terreno;",
+                "S\t\t: coefficiente di sicurezza minimo della sezione a carico orizzontale;",
+                "Esito\t\t: V = Verificato, NV = Non Verificato;"});
+    RigaVuota();
+    TTabellaFnd t({650, 500, 1600, 700, 600, 600, 600, 650, 600, 650, 750, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Qsd [t]", "Qb [t]", "Ql [t]", "Eff.", "Qu [t]", "Sq",
+                   "Hsd [t]", "Hult [t]", "S", "Esito"});
+    for (const auto* p : v) {
+        const bool iniettato = c.Iniettato(*p);
+        // A factor that is not a number never passes; the run's own codes
+        // fail the pile too.
+        const bool okV = p->CodQlim == 0 && !std::isnan(p->CsQlim) && p->CsQlim >= c.CsMinQlim;
+        const bool okH = iniettato || (p->CodHult == 0 && CoeffSoddisfatto(p->CsHult));
+        const bool ok = okV && okH;
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NmaxCalcolo / 1000.0),
+                NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
+                NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
+                iniettato ? "-" : NumFnd(p->Hult / 1000.0), iniettato ? "-" : CsFnd(p->CsHult), EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+}
+
+void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
+{
+    RigaVuota();
+    LineaFnd("Verifica ad Instabilità", true);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "Nsd\t\t: Sforzo Normale di calcolo;", "Pk\t\t: carico critico del palo;",
+                "S\t\t: Coefficiente di sicurezza minimo della sezione;",
+                "Esito\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1400, 1000, 1000, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Nsd [t]", "Pk [t]", "S", "Esito"});
+    for (const auto* p : v) {
+        // A micropile's buckling is the steel tube's (its critical load
+        // against the acting axial force); a tube not designed has none.
+        const bool micro = p->TipologiaPali != 1;
+        if (micro && !p->TuboSlu.Eseguita)
+            continue;
+        const auto& b = p->TuboSlu;
+        const float nsd = micro ? b.Nsd : p->NsdCritico, pk = micro ? b.Ncr : p->Pk,
+                    cs = micro ? b.CsInstabilita : p->CsCritico;
+        const bool ok = (micro ? b.CodInstabilita : p->CodCritico) == 0 && CoeffSoddisfatto(cs);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        // A tube with no free length has no critical load: "-".
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0),
+                pk > 0 ? NumFnd(pk / 1000.0) : "-", CsFnd(cs), EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// Bending with axial force of the governing section (`sld`: the damage-limit
+// combinations).
+void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
+{
+    std::vector<const TPlintoFnd*> w;
+    for (const auto* p : v) {
+        const bool micro = p->TipologiaPali != 1;
+        if (micro ? (sld ? p->TuboSld.Eseguita : p->TuboSlu.Eseguita)
+                  : p->SezionePalo() && (!sld || p->CsSld > 0))
+            w.push_back(p);
+    }
+    LineaFnd("Verifica a Pressoflessione", true);
+    RigaVuota();
+    if (w.empty()) {
+        LineaFnd(sld ? "Verifica SLD a pressoflessione dei pali non eseguita: nessun palo ne riporta i risultati."
+                     : "Verifica a pressoflessione dei pali non eseguita: nessun palo ne riporta i risultati.",
+                 true);
+        RigaVuota();
+        return;
+    }
+    LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del plinto;",
+                "Sez.\t\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
+                "Asl\t\t\t: area dell’acciaio longitudinale;", "Dcam\t\t\t: diametro della camicia (solo per micropali);",
+                "Scam\t\t\t: spessore della camicia (solo per micropali);",
+                "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
+                "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
+                "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
+                "Azioni Resistenti\t\t: Nrd\t: Sforzo Normale resistente della condizione di carico più gravosa;",
+                "\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
+                "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;",
+                "S\t\t\t: Coefficiente di sicurezza minimo della sezione;",
+                "Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]", "Scam [mm]",
+                   "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]", "MRdX [daNm]", "MRdY [daNm]", "S",
+                   "Esito"});
+    bool senzaFlessione = false;
+    for (const auto* p : w) {
+        if (p->TipologiaPali != 1) {
+            const auto& b = sld ? p->TuboSld : p->TuboSlu;
+            const bool ok = b.CodPreFle == 0 && CoeffSoddisfatto(b.CsPreFle);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            // The tube's resultant moment: one value for both planes.
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                    Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                    NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
+            continue;
+        }
+        const float cs = sld ? p->CsSld : p->CsSlu;
+        const uint8_t cod = sld ? p->CodPFSld : p->CodPF;
+        const double asl = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerri;
+        // No combination bends the pile: the run keeps no governing section
+        // and passes the check on its code; the section is then checked in
+        // compression alone (the table below), not shown as a figure here.
+        if (!sld && !(cs > 0) && cod == 0) {
+            if (!FiltroEsitoElemento(true))
+                continue;
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl), "-", "-", "-", "-", "-", "-",
+                    "-", "-", "-", "V"});
+            senzaFlessione = true;
+            continue;
+        }
+        const bool ok = cod == 0 && CoeffSoddisfatto(cs);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
+                NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
+                NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0), sld ? "-" : NumFnd(p->NrdSlu),
+                NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0), sld ? "-" : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
+                EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+    if (senzaFlessione)
+        LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
+                 "(vedi la verifica di resistenza a compressione).");
+    RigaVuota();
+}
+
+// Shear: the concrete piles section by section, the micropiles' tube.
+void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
+{
+    std::vector<const TPlintoFnd*> ca, micro;
+    for (const auto* p : v) {
+        if (p->TipologiaPali == 1 && p->SezionePalo())
+            ca.push_back(p);
+        else if (p->TipologiaPali != 1 && p->TuboSlu.Eseguita)
+            micro.push_back(p);
+    }
+    if (ca.empty() && micro.empty()) {
+        LineaFnd("Verifica a Taglio Pali", true);
+        RigaVuota();
+        LineaFnd("Verifica a taglio dei pali non eseguita: nessun palo ne riporta i risultati.", true);
+        RigaVuota();
+        return;
+    }
+    if (!ca.empty()) {
+        LineaFnd("Verifica a Taglio Pali", true);
+        RigaVuota();
+        LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                    "Sez.\t\t: sezioni alle diverse profondità di calcolo;",
+                    "Tagli Sollecitanti\t: VSdX\t: Taglio lungo X sollecitante di calcolo;",
+                    "\t\t  VSdY\t: Taglio lungo Y sollecitante di calcolo;",
+                    "Taglio Resistente\t: Vrd\t: Taglio resistente della sezione;",
+                    "Diam. Arm. Cerc.\t: diametro dell’armatura cerchiante;",
+                    "Passo Arm. Cerc.\t: passo dell’armatura cerchiante lungo il fusto del palo;",
+                    "S\t\t: Coefficiente di sicurezza minimo della sezione;",
+                    "Esito\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+        RigaVuota();
+        TTabellaFnd t({650, 600, 1200, 500, 850, 850, 850, 1500, 1500, 500, 500},
+                      {"Plinto/Palo", "Filo", "Tipologia", "Sez [cm]", "VSdX [daN]", "VSdY [daN]", "VRd [daN]",
+                       "Diam. Arm. Cerc. [mm]", "Passo Arm. Cerc. [cm]", "S", "Esito"});
+        for (const auto* p : ca) {
+            bool ok = p->CodTaglioPalo == 0;
+            for (float cs : p->CsP)
+                ok = ok && CoeffSoddisfatto(cs);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            for (std::size_t k = 0; k < p->Z.size(); ++k) {
+                const float z = p->Z[k];
+                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? FiloPaloFnd(*p) : "", k == 0 ? NomeTipoFnd(*p) : "",
+                        Num0Fnd(z), NumFnd(p->VsdXp[k]), NumFnd(p->VsdYp[k]), NumFnd(p->VrdP[k]),
+                        IntFnd(p->FiStaffe), NumFnd(p->LZonaCritica >= z ? p->PassoCritico : p->Passo),
+                        CsFnd(p->CsP[k]), EsitoFnd(p->CodTaglioPalo == 0 && CoeffSoddisfatto(p->CsP[k]))});
+            }
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    if (!micro.empty()) {
+        LineaFnd("Verifica a Taglio Micropali", true);
+        RigaVuota();
+        LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del palo;",
+                    "Dcam\t\t\t: diametro della camicia (solo per micropali);",
+                    "Scam\t\t\t: spessore della camicia (solo per micropali);",
+                    "Taglio Sollecitante\t: VSd\t: Taglio sollecitante di calcolo;",
+                    "Taglio Resistente\t\t: Vrd\t: Taglio resistente della sezione;",
+                    "S\t\t\t: Coefficiente di sicurezza minimo della sezione;",
+                    "Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+        RigaVuota();
+        TTabellaFnd t({650, 500, 1800, 500, 500, 850, 850, 500, 500},
+                      {"Plinto/Palo", "Filo", "Tipologia", "Dcam [mm]", "Scam [mm]", "VSd [daN]", "VRd [daN]", "S",
+                       "Esito"});
+        for (const auto* p : micro) {
+            const auto& b = p->TuboSlu;
+            const bool ok = b.CodTaglio == 0 && CoeffSoddisfatto(b.CsTaglio);
+            if (!FiltroEsitoElemento(ok))
+                continue;
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->DCamicia), Num0Fnd(b.Spessore),
+                    NumFnd(b.Vsd), NumFnd(b.VRd), CsFnd(b.CsTaglio), EsitoFnd(ok)});
+        }
+        if (!t.Aperta())
+            LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+}
+
+// The plain-concrete compression of the pile section (NTC 2018 §7.2.5).
+void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
+{
+    TTabellaFnd t({650, 600, 1400, 1000, 1500, 1500, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Area Sezione [cm²]", "NEd [daN]", "NRd [daN]", "S", "Esito"});
+    bool titolo = false;
+    for (const auto* p : v) {
+        const auto& q = sld ? p->CompressioneSld : p->Compressione;
+        if (!q.Eseguita)
+            continue;
+        const bool ok = q.Esito && q.Cod == 0;
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        if (!titolo) {
+            RigaVuota();
+            LineaFnd("Verifica di resistenza a compressione sezione CLS punto 7.2.5 delle N.T.C.", true);
+            RigaVuota();
+            LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                        "Area Sezione\t: area della sezione trasversale;",
+                        "NEd\t\t: sforzo normale a compressione massimo di calcolo;",
+                        "NRd\t\t: resistenza massima a compressione della sezione di solo calcestruzzo;",
+                        "S\t\t: Coefficiente di sicurezza minimo della sezione;",
+                        "Esito\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
+            RigaVuota();
+            titolo = true;
+        }
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
+                NumFnd(q.Ammissibile), CsFnd(q.Cs), EsitoFnd(ok)});
+    }
+    ChiudiTabellaBuffer();
+}
+
+void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
+{
+    TTabellaFnd t({650, 500, 1600, 700, 600, 600, 650, 600, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Qsd [t]", "Qb [t]", "Ql [t]", "Qu [t]", "Sq", "Esito"});
+    for (const auto* p : v) {
+        if (!p->QlimSldEseguita)
+            continue;
+        const bool ok = p->CodQlimSld == 0;
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->QlimSld[0] / 1000.0),
+                NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
+                CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+}
+
+// The service stresses of the governing section of each pile.
+void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    std::vector<const TPlintoFnd*> w;
+    for (const auto* p : v)
+        if (p->TipologiaPali == 1 && (p->SlePalo[0] || p->SlePalo[1] || p->SlePalo[2]))
+            w.push_back(p);
+    if (w.empty())
+        return;
+    RigaVuota();
+    LineaFnd("- Verifiche Stati Limite di Esercizio -", true, 2);
+    RigaVuota();
+    LineaFnd("Stato Tensionale", true);
+    RigaVuota();
+    LegendaFnd({"Comb.\t\t: tipo di combinazione: caratteristica, frequente e quasi permanente;",
+                "Sez.\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
+                "N, Mx, My\t: sollecitazioni di esercizio della sezione;"});
+    StampaRigaRtfTabulata(vantor::Rtf_Fs + "s" + vantor::Rtf_Ft + "c, " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
+                          "s\t: tensioni di esercizio del calcestruzzo e dell’acciaio;");
+    LegendaFnd({"S\t\t: Coefficiente di sicurezza;", "Esito\t\t: V = Verificato, NV = Non Verificato;"});
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1300, 1100, 600, 900, 900, 900, 900, 900, 500, 500},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Sez. [cm]", "N [daN]", "Mx [daNm]", "My [daNm]",
+                   "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"},
+                  true);
+    for (const auto* p : w) {
+        bool ok = true;
+        for (std::size_t k = 0; k < 3; ++k)
+            if (p->SlePalo[k])
+                ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]);
+        if (!FiltroEsitoElemento(ok))
+            continue;
+        bool primo = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!p->SlePalo[k])
+                continue;
+            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+                    NomeCombinazioneFnd(k), Num0Fnd(p->ZSle[k]), NumFnd(p->NSle[k]), NumFnd(p->MxSle[k] / 100.0),
+                    NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), CsFnd(p->CsSleP[k]),
+                    EsitoFnd(p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]))});
+            primo = false;
+        }
+    }
+    (void)c;
+    if (!t.Aperta())
+        LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+    ChiudiTabellaBuffer();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo)
+{
+    DescriviTipoPlintoComune(tipologiaPali, tipo, testo);
+}
+
+std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m) { return MotivoRecordPlintiFnd(m, nullptr); }
+
+TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m)
+{
+    TPlintiModelloRel r;
+    const int piani = std::max(0, static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.NumPiani));
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+        for (int s = 0; s <= piani; ++s) {
+            if (!m.Plinti.esisteElemento(f, s))
+                continue;
+            const int n = m.Plinti.getPlinto(f, s).Tipo;
+            if (n < 1 || n > m.EditorTipologiePlinti.numTipi())
+                continue;
+            const auto& t = m.EditorTipologiePlinti.getTipo(n);
+            if (t.Tipo == 1) {
+                r.Pali = true;
+                r.PaliTrivellati = r.PaliTrivellati || t.CategoriaPalo != vantor2::TTipologiaPlinti::Micropalo;
+            } else {
+                r.Diretti = true;
+            }
+        }
+    return r;
+}
+
+void StampaTitoloAllegatoPlintiPali()
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string idx = vantor::GeneraIndiceParagrafo();
+    ++ContatoreAllegati;
+    StampaTitoloParagrafo(idx + " ALLEGATO " + LetteraNumerazione(ContatoreAllegati, false) +
+                          " - (Verifiche Plinti e Pali di fondazione)");
+    vantor::StampaBold = false;
+    RigaVuota();
+}
+
+void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
+{
+    StampaTitoloParagrafoNumerato(3, " Verifica Plinti.");
+    ImpostaCarattereTesto();
+    LineaFnd("- Calcolo delle sollecitazioni di progetto -");
+    RigaVuota();
+    LineaFnd("Per il calcolo della struttura e valutare l’interazione della stessa con le opere di fondazione, nei "
+             "nodi in cui sono presenti dei plinti, si fa l’ipotesi di vincolo di tipo incastro oppure vincoli "
+             "cedevoli elasticamente.");
+    LineaFnd("L’ipotesi di vincoli cedevoli equivale ad inserire sei molle nel nodo: tre per gli spostamenti "
+             "traslazionali e tre per controllare le rotazioni. Le rigidezze delle molle vengono ottenute in funzione "
+             "del tipo e delle caratteristiche geometriche del plinto.");
+    TContestoFnd c(m);
+    if (c.Normativa == 3)
+        LineaFnd("Il progetto dei plinti di fondazione allo stato limite ultimo, viene eseguito in funzione delle "
+                 "sollecitazioni agenti ottenute dall’analisi della struttura.");
+    else
+        LineaFnd("Per la verifica verrà adottato il metodo agli stati limite.");
+    RigaVuota();
+    const std::string motivo = MotivoRecordPlintiFnd(m, &c.Plinti);
+    if (!motivo.empty()) {
+        ParagrafoNonVerificato(id, motivo);
+        return;
+    }
+    GeometriaSuPaliFnd(c);
+    GeometriaDirettiFnd(c);
+    AzioniFnd(c);
+    VerificheUnPaloFnd(c);
+    VerifichePiuPaliFnd(c);
+    VerificheDirettiFnd(c);
+    VerificheBicchieriFnd(c);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificaPali(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
+    ImpostaCarattereTesto();
+    TContestoFnd c(m);
+    const std::string motivo = MotivoRecordPlintiFnd(m, &c.Plinti);
+    if (!motivo.empty()) {
+        ParagrafoNonVerificato(198, motivo);
+        return;
+    }
+    LineaFnd("Per ogni plinto su pali e per ogni palo singolo si riportano il progetto e la verifica del palo più "
+             "sollecitato: il carico limite verticale e orizzontale, l’instabilità, la pressoflessione e il taglio "
+             "della sezione, la resistenza a compressione del calcestruzzo e le tensioni di esercizio.");
+    RigaVuota();
+    const auto tutti = c.Scegli([](const TPlintoFnd& p) { return p.Fondazione(); });
+    if (tutti.empty()) {
+        ParagrafoNonVerificato(198, "Verifiche dei pali non eseguite: nessun palo ne riporta i risultati.");
+        return;
+    }
+    std::vector<const TPlintoFnd*> v;   // the injected ones have their own data only
+    for (const auto* p : tutti)
+        if (!c.Iniettato(*p))
+            v.push_back(p);
+    LineaFnd("Progetto e Verifica palo più sollecitato", true);
+    RigaVuota();
+    CaratteristichePaliFnd(c, tutti);
+    LineaFnd(c.Slv ? "- Verifiche Stati Limite Salvaguardia della Vita -" : "- Verifiche Stati Limite Ultimi -",
+             true, 2);
+    RigaVuota();
+    LineaFnd("Verifica a Carico Limite", true);
+    RigaVuota();
+    CarichiLimitePaliFnd(c, v);
+    InstabilitaPaliFnd(v);
+    PressoflessionePaliFnd(c, v, false);
+    TaglioPaliFnd(v);
+    CompressionePaliFnd(tutti, false);
+    const auto& pr = checkdata::PreferenzeVerifiche();
+    bool qlimSld = false, compSld = false;
+    for (const auto* p : tutti) {
+        qlimSld = qlimSld || p->QlimSldEseguita;
+        compSld = compSld || p->CompressioneSld.Eseguita;
+    }
+    const bool capSld = pr.Varie.Esegui_Verifica_capacita_portante_Sld;
+    if (capSld || c.SldRichiesto) {
+        RigaVuota();
+        LineaFnd("- Verifiche Stati Limite di Danno -", true, 2);
+        RigaVuota();
+    }
+    if (c.SldRichiesto) {
+        PressoflessionePaliFnd(c, v, true);
+        if (compSld)
+            CompressionePaliFnd(tutti, true);
+    }
+    if (capSld || (c.SldRichiesto && qlimSld)) {
+        RigaVuota();
+        LineaFnd("Verifica a Carico Limite", true);
+        RigaVuota();
+        if (qlimSld)
+            CaricoLimiteSldPaliFnd(tutti);
+        else
+            LineaFnd("Verifica SLD a carico limite dei pali non eseguita: nessun palo ne riporta i risultati.", true);
+    }
+    EsercizioPaliFnd(c, v);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+} // namespace report

@@ -1,0 +1,57 @@
+#pragma once
+// The foundation annex of the calculation report: its heading "ALLEGATO x -
+// (Verifiche Plinti e Pali di fondazione)", the plinth check chapter and the
+// pile check chapter, written from the plinth records of ".Plinti" that the
+// check run filled (the head of each record and the results of its base
+// envelope). Nothing is computed here.
+//
+// Records missing, damaged, older than the calculation or never checked
+// give one Italian line instead of the tables, and the paragraph is listed
+// among the skipped ones: a stale table must never read as a check.
+#include <cstdint>
+#include <string>
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace report {
+
+// The annex heading (paragraph 156): raises the annex count and writes
+// index + " ALLEGATO " + letter + " - (Verifiche Plinti e Pali di fondazione)".
+void StampaTitoloAllegatoPlintiPali();
+
+// The display name of a plinth kind (1..10 caps on piles, 11 trapezoidal
+// and 12 block footings, 13 a single pile) for the pile family (1 piles,
+// any other micropiles); a kind outside 1..13 leaves `testo` as it was.
+void DescriviTipoPlinto(int32_t tipo, uint8_t tipologiaPali, std::string& testo);
+
+// Why the plinth records cannot be printed ("" when they can): the file is
+// missing, older than the calculation, the model changed after it, the
+// file is not a whole number of records, or no record was checked.
+std::string StatoRecordPlintiRel(const nubrel::TInputMovra& m);
+
+// The plinths the model places (every fixed line and storey): direct
+// footings, caps on bored piles, caps on any piles (micropiles included).
+// The tree offers the annex from them when the check records hold none,
+// so that the chapters say why nothing is printed.
+struct TPlintiModelloRel {
+    bool Diretti = false, PaliTrivellati = false, Pali = false;
+};
+TPlintiModelloRel PlintiDelModelloRel(const nubrel::TInputMovra& m);
+
+// " Verifica Plinti." (paragraph 147 or 148, `id` the one ticked): the
+// design-action text, the geometry of the caps on piles and of the direct
+// footings, the largest pile loads and soil pressures, the checks of the
+// caps on one and on several piles, of the direct footings (bending, shear,
+// sliding, bearing capacity, service stresses and cracks) and of the
+// sockets.
+void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id);
+
+// " Verifica Pali di Fondazione." (paragraph 198): the piles' data, their
+// vertical and horizontal capacity, buckling, bending with axial force,
+// shear and concrete compression at the ultimate limit state, the
+// damage-limit checks when the run made them, and the service stresses.
+void StampaVerificaPali(const nubrel::TInputMovra& m);
+
+} // namespace report

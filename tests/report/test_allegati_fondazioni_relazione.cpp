@@ -1,0 +1,653 @@
+// The foundation annex of the report after a real check run: a direct
+// footing under one column and a cap on four bored piles under another.
+// The heading, the plinth chapter and the pile chapter print the figures of
+// the plinth records as the run wrote them (the bearing ratio and its
+// outcome, the load of the most loaded pile, its capacity factor); records
+// missing, never checked or older than the calculation give one Italian
+// line and no table.
+//
+// The record values themselves are the check run's, tested against hand
+// calculations in tests/checks (test_plinti_pali.cpp, riferimenti/
+// plinti_pali.py: the most loaded pile of this very cap carries
+// 87 025.069 daN with Sq 2.578461 under approach 2).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_AllegatiFondazioni.h"
+#include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Verifiche_Interno.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The isolated footing of the example (fixed line 1) and, on fixed line 2,
+// a 30 x 30 column of 200 000 daN on a 300 x 300 x 100 cap over four bored
+// piles D 60, L 1200, shifted 20 cm along x under the column, on two sands.
+// With `micropali` the cap stands on four micropiles D 20, L 1400 with an
+// 88.9 mm S355 casing and carries 20 000 daN.
+void CreaPlintiAFR(nubrel::TInputMovra& m, bool micropali)
+{
+    nubrel::CreaPlintoIsolatoEsempio(m);
+    m.AggiungiFiloFisso(800, 0);
+    m.InserisciPilastro(2, 1, 1);
+    m.GestioneNodi.setVincoliEsterni(0, 2, 63);
+    m.GestioneNodi.setCarichi(1, 2, 1, 0, 0, micropali ? -20000 : -200000);
+    if (micropali)
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S355";
+            s.fk = 3550;
+            s.fk2 = 5100;
+            s.E = 2100000;
+            s.Gamma = 1.05f;
+        });
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto su 4 pali";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.B = 300;
+    t.L = 300;
+    t.H = 100;
+    t.NumPali = 4;
+    t.DiametroPalo = 60;
+    t.LunghezzaPalo = 1200;
+    if (micropali) {
+        t.Nome = "Plinto su 4 micropali";
+        t.DiametroPalo = 20;
+        t.LunghezzaPalo = 1400;
+        t.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+        t.DiametroCamicia = 88.9f;
+        t.SpessoreMinCamicia = 8;
+        t.SpessoreMaxCamicia = 12.5f;
+        t.IniezioneMicropalo = 1;
+        t.NumMatAccCarp = 1;
+    }
+    nubrel::TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.EccX = 20;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbie";
+    c.NumStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {1800, 1900}, gs[] = {900, 950};
+    for (int i = 1; i <= 2; ++i) {
+        auto& s = c.Strati[i];
+        s.Val[vantor2::TStrato::Spessore] = sp[i - 1];
+        s.Val[vantor2::TStrato::PesoVolume] = g[i - 1];
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = gs[i - 1];
+        s.Val[vantor2::TStrato::AngoloAttrito] = fi[i - 1];
+        s.Val[vantor2::TStrato::ModuloElastico] = 100000;
+        s.Val[vantor2::TStrato::ModuloTaglio] = 100;
+        s.Val[vantor2::TStrato::OCR] = 1;
+        s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    }
+    pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
+    m.ImpostaPlinto(2, 0, pl);
+}
+
+void CreaPlintiPaliAFR(nubrel::TInputMovra& m) { CreaPlintiAFR(m, false); }
+void CreaPlintiMicropaliAFR(nubrel::TInputMovra& m) { CreaPlintiAFR(m, true); }
+
+struct TEsempioAFR {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::vector<std::vector<uint8_t>> record;   // the plinth records after the run
+};
+
+checkdata::TPreferenzeVerifiche PreferenzePrimaAFR;
+
+// Approach 2 only (as the checks' tests of this cap), Brinch Hansen for
+// the footings.
+void PreferenzeAFR()
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Esegui_Solo_Approccio_2 = true;
+    v.Metodo_verifica_capacita_portante = 3;
+}
+
+std::vector<std::vector<uint8_t>> LeggiRecordAFR(const std::string& base)
+{
+    std::vector<std::vector<uint8_t>> v;
+    const auto b = vantor::CaricaFile(base + ".Plinti");
+    const std::size_t n = checkdata::plinto::Dimensione;
+    for (std::size_t i = 0; i + n <= b.size(); i += n)
+        v.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(i), b.begin() + static_cast<std::ptrdiff_t>(i + n));
+    return v;
+}
+
+// The example calculated into `nome`, its records generated and (with
+// `verifica`) checked.
+std::unique_ptr<TEsempioAFR> PreparaAFR(const std::string& nome, bool verifica,
+                                        void (*crea)(nubrel::TInputMovra&) = CreaPlintiPaliAFR)
+{
+    auto r = std::make_unique<TEsempioAFR>();
+    r->e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*r->e, nome, crea);
+    if (!r->e->Riuscito)
+        return r;
+    PreferenzePrimaAFR = checkdata::PreferenzeVerifiche();
+    PreferenzeAFR();
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(r->e->Modello, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    if (verifica) {
+        checks::TMotoreVerifiche mv(r->e->Modello, r->e->Base, r->e->Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        mv.Esegui(false);
+    }
+    r->e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    r->record = LeggiRecordAFR(r->e->Base);
+    checkdata::PreferenzeVerifiche() = PreferenzePrimaAFR;
+    return r;
+}
+
+TEsempioAFR& VerificatoAFR()
+{
+    static std::unique_ptr<TEsempioAFR> r;
+    if (!r)
+        r = PreparaAFR("report_plinti_pali", true);
+    return *r;
+}
+
+// The report with only the foundation annex ticked (its heading, the
+// chapter of every load condition, the piles).
+report::TEsitoRelazione ScriviAFR(TEsempioAFR& r, const fs::path& rtf, std::string& testo,
+                                  std::vector<int> paragrafi = {150, 156, 146, 148, 198})
+{
+    PreferenzePrimaAFR = checkdata::PreferenzeVerifiche();
+    PreferenzeAFR();
+    report::ImpostaContestoRelazione(r.e->Modello, r.e->Calcolo.GetPSefInput(), r.e->Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        const int h = report::NodiAlberoParagrafi[static_cast<std::size_t>(id)];
+        if (h > 0)
+            report::AlberoParagrafi.ImpostaSelezionato(h, true);
+    }
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    checkdata::PreferenzeVerifiche() = PreferenzePrimaAFR;
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (esito.scritto)
+        testo = TestoDocumentoRtf(rtf);
+    return esito;
+}
+
+// The rows (cells split on '|') of the first table after `titolo`.
+std::vector<std::vector<std::string>> RigheDopoAFR(const std::string& t, const std::string& titolo,
+                                                   std::size_t da = 0)
+{
+    std::vector<std::vector<std::string>> out;
+    const std::size_t p = t.find(titolo, da);
+    if (p == std::string::npos)
+        return out;
+    std::istringstream s(t.substr(p));
+    std::string riga;
+    bool dentro = false;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (dentro)
+                break;
+            continue;
+        }
+        dentro = true;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        out.push_back(celle);
+    }
+    return out;
+}
+
+// A field of the base envelope's results of a record.
+template <class T>
+T CampoAFR(const std::vector<uint8_t>& rec, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, rec.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio + off, sizeof v);
+    return v;
+}
+
+int32_t TipoAFR(const std::vector<uint8_t>& rec) { return CampoAFR<int32_t>(rec, checks::ris_plinto::Tipo); }
+
+std::string F2AFR(double v) { return report::FormatoRel("%.2f", v); }
+
+// The record position of the first plinth of a kind.
+std::size_t PrimoDiTipoAFR(const TEsempioAFR& r, bool suPali)
+{
+    for (std::size_t i = 0; i < r.record.size(); ++i) {
+        const int32_t t = TipoAFR(r.record[i]);
+        if (suPali ? (t >= 1 && t <= 10) : (t == 11 || t == 12))
+            return i;
+    }
+    return r.record.size();
+}
+
+} // namespace
+
+// The run checks both plinths: a direct footing and a cap on piles.
+TEST(AllegatiFondazioniRelazione, IlGiroVerificaIDuePlinti)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_EQ(r.record.size(), 2u);
+    EXPECT_LT(PrimoDiTipoAFR(r, false), 2u);
+    EXPECT_LT(PrimoDiTipoAFR(r, true), 2u);
+    for (const auto& rec : r.record)
+        EXPECT_EQ(rec[checkdata::plinto::Blocchi[0]], 1);
+}
+
+// The heading is the first annex, the footing's bearing ratio and outcome
+// and its largest soil pressure are those of its record.
+TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, false);
+    ASSERT_LT(i, r.record.size());
+    const auto& rec = r.record[i];
+    std::string t;
+    const auto esito = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "plinti.rtf", t);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find(" ALLEGATO A - (Verifiche Plinti e Pali di fondazione)"), std::string::npos) << t;
+    const std::size_t cap = t.find(" Verifica Plinti.");
+    ASSERT_NE(cap, std::string::npos) << t;
+    EXPECT_NE(t.find("PLINTI DIRETTI", cap), std::string::npos);
+    EXPECT_NE(t.find("PLINTI SU PALI", cap), std::string::npos);
+
+    // Bearing capacity, long term: Nd, Rd lim, the ratio and its outcome.
+    namespace O = checks::ris_plinto;
+    const float nd = CampoAFR<float>(rec, O::QlimLt), rd = CampoAFR<float>(rec, O::QlimLt + 4),
+                cs = CampoAFR<float>(rec, O::QlimLt + 12);
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, O::QlimLt + 16), 1);
+    const bool ok = CampoAFR<uint8_t>(rec, O::QlimLt + 18) == 0 && cs >= 1;
+    // The run's own bearing code of the block agrees with the ratio.
+    EXPECT_EQ(ok, rec[checkdata::plinto::Blocchi[0] + 4] == 0);
+    const auto righe = RigheDopoAFR(t, "Verifica a Carico Limite", cap);
+    ASSERT_GE(righe.size(), 3u) << t;
+    ASSERT_FALSE(righe[0].empty());
+    EXPECT_NE(std::find(righe[0].begin(), righe[0].end(), "combinazione Lt"), righe[0].end());
+    const std::vector<std::string> attesa = {std::to_string(i + 1), "1", F2AFR(nd), F2AFR(rd), F2AFR(cs),
+                                             ok ? "V" : "NV"};
+    ASSERT_GE(righe[2].size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(righe[2].begin(), righe[2].begin() + 6), attesa)
+        << t.substr(t.find("Verifica a Carico Limite", cap), 1500);
+    // The theory of the preferences' method is named.
+    EXPECT_NE(t.find("Il calcolo è stato effettuato seguendo la teoria di Brinch Hansen", cap), std::string::npos);
+
+    // Bending of the two directions: the record's ratios.
+    const auto fl = RigheDopoAFR(t, "Verifiche Plinti Diretti", cap);
+    ASSERT_GE(fl.size(), 3u);
+    EXPECT_EQ(fl[1][2], "X");
+    EXPECT_EQ(fl[1][3], F2AFR(CampoAFR<float>(rec, O::MomsollX) / 100.0));
+    EXPECT_EQ(fl[1][9], F2AFR(CampoAFR<float>(rec, O::Coeff_sicSezX)));
+    EXPECT_EQ(fl[2][2], "Y");
+    EXPECT_EQ(fl[2][9], F2AFR(CampoAFR<float>(rec, O::Coeff_sicSezY)));
+
+    // The largest soil pressure of the footing.
+    EXPECT_NE(t.find(report::FormatoRel("La pressione massima per la combinazione SLV sul terreno è pari a %.2f "
+                                        "daN/cm²",
+                                        static_cast<double>(CampoAFR<float>(rec, O::KtMax)))),
+              std::string::npos);
+}
+
+// The cap on piles: the most loaded pile's load in the plinth chapter and
+// in the pile chapter, its capacity factor and outcome, as recorded (and
+// as the hand calculation of the checks' tests gives them).
+TEST(AllegatiFondazioniRelazione, PlintoSuPaliStampaICarichiDeiPali)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    const auto& rec = r.record[i];
+    namespace P = checks::ris_plinto::palo;
+    const float nmax = CampoAFR<float>(rec, P::NmaxCalcolo), sq = CampoAFR<float>(rec, P::CoeffSicCaricoLimite);
+    EXPECT_NEAR(nmax, 87025.069, 1.0);
+    EXPECT_NEAR(sq, 2.578461, 2.578461 * 1e-4);
+    std::string t;
+    const auto esito = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "pali.rtf", t);
+    ASSERT_TRUE(esito.scritto);
+    const std::string num = std::to_string(i + 1);
+
+    // Plinth chapter: the geometry (D = 2 · 30 cm) and the largest pile load.
+    const auto geo = RigheDopoAFR(t, "PLINTI SU PALI");
+    ASSERT_GE(geo.size(), 2u) << t;
+    EXPECT_EQ(geo[1][0], num);
+    EXPECT_EQ(geo[1][1], "2");
+    EXPECT_EQ(geo[1][2], "60.00");
+    EXPECT_EQ(geo[1][6], "1200");
+    // The model's eccentricity of the cap (the record keeps its opposite, the
+    // plan offset of the cap's centre from the node).
+    EXPECT_EQ(geo[1][7], "20.00");
+    const auto reaz = RigheDopoAFR(t, "- Reazioni massime sui pali -");
+    ASSERT_GE(reaz.size(), 2u) << t;
+    EXPECT_EQ(reaz[1][0], num);
+    EXPECT_EQ(reaz[1][2], "Plinto a 4 pali");
+    EXPECT_EQ(reaz[1][3], F2AFR(nmax));
+    EXPECT_EQ(reaz[1][4], F2AFR(CampoAFR<float>(rec, P::TagliomaxH)));
+
+    // Pile chapter: Qsd in t, Sq, outcome.
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos) << t;
+    const auto car = RigheDopoAFR(t, "Verifica a Carico Limite", pali);
+    ASSERT_GE(car.size(), 2u) << t.substr(pali);
+    const auto& riga = car[1];
+    ASSERT_EQ(riga.size(), 13u);
+    EXPECT_EQ(riga[0], num);
+    EXPECT_EQ(riga[1], "2");
+    EXPECT_EQ(riga[3], F2AFR(nmax / 1000.0));
+    EXPECT_EQ(riga[3], "87.03");
+    EXPECT_EQ(riga[4], F2AFR(CampoAFR<float>(rec, P::CapacitaPortanteBase) / 1000.0));
+    EXPECT_EQ(riga[8], F2AFR(sq));
+    const bool ok = rec[checkdata::plinto::Blocchi[0] + checkdata::plinto::CodiciSluPali[0]] == 0 &&
+                    rec[checkdata::plinto::Blocchi[0] + checkdata::plinto::CodiciSluPali[1]] == 0;
+    EXPECT_EQ(riga[12], ok ? "V" : "NV");
+    // The plain-concrete compression of the pile, as the record holds it.
+    if (CampoAFR<uint8_t>(rec, P::VerNsd + 16)) {
+        const auto cmp = RigheDopoAFR(t, "Verifica di resistenza a compressione", pali);
+        ASSERT_GE(cmp.size(), 2u);
+        EXPECT_EQ(cmp[1][4], F2AFR(CampoAFR<float>(rec, P::VerNsd + 4)));
+        EXPECT_EQ(cmp[1][5], F2AFR(CampoAFR<float>(rec, P::VerNsd + 8)));
+    }
+    // No stale line and nothing skipped.
+    EXPECT_EQ(t.find("Verifiche dei plinti non eseguite"), std::string::npos);
+    for (const auto& s : esito.saltati)
+        EXPECT_TRUE(s.id != 148 && s.id != 198) << s.id << " " << s.motivo;
+}
+
+// Records that cannot be printed give one Italian line, never a table: the
+// file missing, records generated but never checked, records older than the
+// calculation. The tree offers the chapters from the model's plinths when
+// the records hold none; each chapter writes the line and the paragraphs
+// are listed among the skipped ones.
+TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
+{
+    auto& v = VerificatoAFR();
+    ASSERT_TRUE(v.e->Riuscito);
+    auto g = PreparaAFR("report_plinti_non_verificati", false);
+    ASSERT_TRUE(g->e->Riuscito);
+    struct TCaso {
+        const char* nome;
+        TEsempioAFR* r;
+        std::function<void(const std::string&)> prepara;
+        std::string riga;
+    };
+    const fs::path copia = fs::path(v.e->Base + ".Plinti.copia");
+    const TCaso casi[] = {
+        {"mancanti", &v, [&](const std::string& b) { fs::rename(b + ".Plinti", copia); },
+         "Verifiche dei plinti non eseguite: eseguire le verifiche prima di creare la relazione."},
+        {"non verificati", g.get(), [](const std::string&) {},
+         "Verifiche dei plinti non eseguite: nessun plinto ne riporta i risultati."},
+        {"obsoleti", &v,
+         [&](const std::string& b) {
+             fs::rename(copia, b + ".Plinti");
+             const auto ora = fs::last_write_time(b + calcrun::SuffissoCalcolo);
+             fs::last_write_time(b + ".Plinti", ora - std::chrono::hours(1));
+         },
+         "Le verifiche dei plinti sono precedenti alle ultime modifiche del modello o del calcolo: eseguire di nuovo "
+         "le verifiche."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prepara(c.r->e->Base);
+        report::ImpostaContestoRelazione(c.r->e->Modello, c.r->e->Calcolo.GetPSefInput(), c.r->e->Base, "esempio");
+        EXPECT_EQ(report::StatoRecordPlintiRel(c.r->e->Modello), c.riga);
+        std::string t;
+        const auto esito = ScriviAFR(*c.r, fs::path(c.r->e->Base).parent_path() / "stale.rtf", t);
+        ASSERT_TRUE(esito.scritto);
+        // No table of the annex at all.
+        EXPECT_EQ(t.find("PLINTI SU PALI"), std::string::npos);
+        EXPECT_EQ(t.find("Plinto n°|"), std::string::npos);
+        EXPECT_EQ(t.find("Plinto/Palo|"), std::string::npos);
+        const std::size_t cap = t.find(" Verifica Plinti.");
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        int saltati = 0;
+        for (const auto& s : esito.saltati)
+            if ((s.id == 148 || s.id == 198) && s.motivo == c.riga)
+                ++saltati;
+        ASSERT_NE(cap, std::string::npos) << t;
+        ASSERT_NE(pali, std::string::npos) << t;
+        EXPECT_NE(t.find(c.riga, cap), std::string::npos) << t.substr(cap);
+        EXPECT_NE(t.find(c.riga, pali), std::string::npos) << t.substr(pali);
+        EXPECT_EQ(saltati, 2);
+    }
+    // The records back as the run left them, for the other tests.
+    fs::last_write_time(v.e->Base + ".Plinti", fs::file_time_type::clock::now());
+}
+
+// The damage-limit rows of a cap, from a block the plinth calculator wrote
+// with its damage-limit pass (the case of tests/checks RisultatiDiDanno-
+// NelRecord: 200 000 daN, Mx 15 000, My 30 000 daN·m on the cap, SLD
+// 1 500 000 daN, whose cap fails at SLD with S 0.209807 and code 140): the
+// plinth chapter prints the SLD bending row as the record holds it, failed,
+// and the pile chapter its SLD compression.
+TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
+{
+    auto& v = VerificatoAFR();
+    ASSERT_TRUE(v.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(v, true);
+    ASSERT_LT(i, v.record.size());
+    checks::TDatiCalcoloPlinto d;
+    d.normativa = 6;
+    d.metodo = 0;
+    d.geometria.tipo = 5;
+    d.geometria.Ra = 100 * std::sqrt(2.0);
+    d.geometria.Rp = 30;
+    d.geometria.R = 20;
+    d.geometria.Hc = d.geometria.H = 100;
+    d.geometria.pesoProprio = true;
+    d.famiglie[checks::FamSluA1] = {{200000, 15000, 30000, 2000, 0}};
+    d.famiglie[checks::FamSldA1] = {{1500000, 0, 0, 0, 0}};
+    d.verificaPali = true;
+    d.eseguiSld = true;
+    auto& p = d.pali.palo;
+    p.profFondazione = 100;
+    p.D = 60;
+    p.L = 1200;
+    p.numStrati = 2;
+    const float sp[] = {500, 1000}, fi[] = {28, 34}, g[] = {0.0018f, 0.0019f}, gs[] = {0.0009f, 0.00095f};
+    for (int k = 1; k <= 2; ++k) {
+        auto& st = p.strati[k];
+        st[1] = 100000;
+        st[2] = sp[k - 1];
+        st[4] = fi[k - 1];
+        st[5] = g[k - 1];
+        st[6] = 1;
+        st[8] = gs[k - 1];
+    }
+    d.pali.fattori.Approccio = 2;
+    d.pali.fattori.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
+    d.pali.approccio2 = true;
+    d.pali.profili = 1;
+    d.pali.CsCaricoLimiteVertPali = 1;
+    d.pali.Gt = 100;
+    d.pali.nu = 0.3;
+    d.pali.Ecls = 300000;
+    d.pali.My = 2.0e6;
+    d.pali.progettaSezione = true;
+    d.pali.Kh = 2;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.cop = 5;
+    d.taglio.fck = 250;
+    const double kk = std::min(1 + std::sqrt(200 / 950.0), 2.0);
+    d.taglio.P2 = 0.035 * std::pow(kk, 1.5) * std::sqrt(0.0980665 * 250);
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    checks::TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = checks::CalcoloPlinto(d);
+    ASSERT_TRUE(run.Ris.pali.sld.eseguita);
+    auto rec = v.record[i];
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    std::fill(b + 1, b + checkdata::plinto::DimBlocco, uint8_t{0});
+    b[0] = 1;
+    checks::ScriviRisultatiPlintoSuPali(b, run);
+    checks::ScriviRisultatiPlintoAggiunti(b, run);
+    namespace O = checks::ris_plinto;
+    ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.209807, 1e-6);
+
+    // The project's file with this record in place of the cap's (newer than
+    // the calculation), the damage-limit checks asked.
+    const std::string file = v.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    {
+        auto dopo = prima;
+        std::copy(rec.begin(), rec.end(), dopo.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(dopo.data()), static_cast<std::streamsize>(dopo.size()));
+    }
+    const bool sldPrima = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+    std::string t;
+    const auto esito = ScriviAFR(v, fs::path(v.e->Base).parent_path() / "danno.rtf", t);
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = sldPrima;
+    {
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(prima.data()), static_cast<std::streamsize>(prima.size()));
+    }
+    ASSERT_TRUE(esito.scritto);
+    const std::string num = std::to_string(i + 1);
+    const std::size_t sld = t.find("Verifiche Stati Limite di Danno");
+    ASSERT_NE(sld, std::string::npos) << t;
+    const auto fl = RigheDopoAFR(t, "Verifica a Pressoflessione", sld);
+    ASSERT_GE(fl.size(), 2u);
+    EXPECT_EQ(fl[1][0], num);
+    EXPECT_EQ(fl[1][2], F2AFR(CampoAFR<float>(rec, O::Momsoll_Sld) / 100.0));
+    EXPECT_EQ(fl[1][7], F2AFR(CampoAFR<float>(rec, O::Mom_res_Sld) / 100.0));
+    EXPECT_EQ(fl[1][8], "0.21");
+    EXPECT_EQ(fl[1][9], "NV");
+    // The largest SLD pile load beside the SLV one.
+    const auto reaz = RigheDopoAFR(t, "- Reazioni massime sui pali -");
+    ASSERT_GE(reaz.size(), 2u);
+    ASSERT_EQ(reaz[1].size(), 6u);
+    EXPECT_EQ(reaz[1][5], F2AFR(CampoAFR<float>(rec, O::KtMaxSld_A1)));
+    // The pile chapter's damage-limit compression, as recorded.
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos);
+    const std::size_t sldPali = t.find("- Verifiche Stati Limite di Danno -", pali);
+    ASSERT_NE(sldPali, std::string::npos) << t.substr(pali);
+    namespace P = checks::ris_plinto::palo;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, P::VerNsdSld + 16), 1);
+    const auto cmp = RigheDopoAFR(t, "Verifica di resistenza a compressione", sldPali);
+    ASSERT_GE(cmp.size(), 2u) << t.substr(sldPali);
+    EXPECT_EQ(cmp[1][4], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 4)));
+    EXPECT_EQ(cmp[1][6], F2AFR(CampoAFR<float>(rec, P::VerNsdSld + 12)));
+    EXPECT_EQ(cmp[1][7], CampoAFR<uint8_t>(rec, P::VerNsdSld + 17) ? "V" : "NV");
+}
+
+// A cap on micropiles: the pile chapter names it as such and prints the
+// casing, the grout body's capacity factor and the tube's bending and shear
+// as its record holds them (the record's figures are the run's, checked by
+// hand in tests/checks: riferimenti/plinti_micropali_corsa.py).
+TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
+{
+    auto r = PreparaAFR("report_plinti_micropali", true, CreaPlintiMicropaliAFR);
+    ASSERT_TRUE(r->e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(*r, true);
+    ASSERT_LT(i, r->record.size());
+    const auto& rec = r->record[i];
+    namespace P = checks::ris_plinto::palo;
+    namespace M = checks::ris_plinto::palo::microp;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, M::Eseguita), 1);
+    ASSERT_NE(CampoAFR<uint8_t>(rec, P::TipologiaPali), 1);
+    std::string t;
+    const auto esito = ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali.rtf", t);
+    ASSERT_TRUE(esito.scritto);
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos) << t;
+    const std::string num = std::to_string(i + 1);
+    const auto car = RigheDopoAFR(t, "- Caratteristiche Pali -", pali);
+    ASSERT_GE(car.size(), 2u);
+    EXPECT_EQ(car[1][0], num);
+    EXPECT_EQ(car[1][2], "Plinto a 4 micropali (2)");
+    EXPECT_EQ(car[1][6], "20");
+    EXPECT_EQ(car[1][8], "89");   // the casing, 88.9 mm
+    EXPECT_EQ(car[1][9], report::InteroVer(CampoAFR<float>(rec, M::RisultSLU + M::R_Spes_Cam)));
+    EXPECT_EQ(car[1][13], "-");   // no rebar steel
+    EXPECT_EQ(car[1][14], "S355");
+    const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
+    ASSERT_GE(pf.size(), 2u) << t.substr(pali);
+    EXPECT_EQ(pf[1][0], num);
+    EXPECT_EQ(pf[1][7], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd)));
+    EXPECT_EQ(pf[1][10], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_NRd)));
+    const float cs = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicPreFle);
+    EXPECT_EQ(pf[1][13], cs >= 9999 ? "-" : F2AFR(cs));
+    // Buckling: the tube's critical load and factor, never the empty rows
+    // of a bored pile.
+    const auto ins = RigheDopoAFR(t, "Verifica ad Instabilità", pali);
+    ASSERT_GE(ins.size(), 2u);
+    EXPECT_EQ(ins[1][3], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd) / 1000.0));
+    // A tube with no free length (the embedded micropile) has no critical
+    // load: the cell reads "-".
+    const float ncr = CampoAFR<float>(rec, M::RisultSLU + M::R_Ncr);
+    EXPECT_EQ(ins[1][4], ncr > 0 ? F2AFR(ncr / 1000.0) : "-");
+    const float csi = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicInstabilita);
+    EXPECT_GT(csi, 1.0f);
+    EXPECT_EQ(ins[1][6], CampoAFR<uint8_t>(rec, M::RisultSLU + M::R_CodiceInstabilita) == 0 ? "V" : "NV");
+    const auto tg = RigheDopoAFR(t, "Verifica a Taglio Micropali", pali);
+    ASSERT_GE(tg.size(), 2u) << t.substr(pali);
+    EXPECT_EQ(tg[1][5], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Vsd)));
+    EXPECT_EQ(tg[1][6], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_VRd)));
+    // The plinth chapter (offered for the direct footing) lists the cap too.
+    const auto geo = RigheDopoAFR(t, "PLINTI SU PALI");
+    ASSERT_GE(geo.size(), 2u);
+    EXPECT_EQ(geo[1][0], num);
+    EXPECT_EQ(geo[1][2], "20.00");
+}
+
+// The display names of the plinth kinds; a kind outside 1..13 leaves the
+// text as it was.
+TEST(AllegatiFondazioniRelazione, NomiDeiTipiDiPlinto)
+{
+    struct {
+        int32_t tipo;
+        uint8_t pali;
+        std::string prima, dopo;
+    } casi[] = {{1, 1, "", "Plinto ad 1 palo"},  {2, 2, "", "Plinto a 2 micropali"}, {4, 1, "", "Plinto a 3 pali+1"},
+                {5, 1, "", "Plinto a 4 pali"},   {10, 2, "", "Plinto a 6 micropali+1"}, {11, 2, "", "Plinto a trapezio"},
+                {12, 1, "", "Plinto massiccio"}, {13, 1, "", "Palo"},                   {13, 0, "", "Micropalo"},
+                {0, 1, "", ""},                  {0, 1, "Palo", "Palo"},                 {14, 1, "x", "x"}};
+    for (const auto& c : casi) {
+        std::string t = c.prima;
+        report::DescriviTipoPlinto(c.tipo, c.pali, t);
+        EXPECT_EQ(t, c.dopo) << c.tipo << " " << int(c.pali);
+    }
+}
