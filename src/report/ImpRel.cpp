@@ -12,6 +12,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Allegati.h"
+#include "report/URelazione_AllegatiSolai.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazione_Azioni.h"
@@ -202,7 +203,7 @@ const std::vector<int>& OrdineParagrafi()
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1779, 1780, 1781, 1782, 1783})
+                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 151, 152, 154, 155, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1779, 1780, 1781, 1782, 1783})
                     v.push_back(id);
             }
         }
@@ -219,7 +220,7 @@ bool EsisteScrittoreParagrafo(int id)
     if (ParagrafoVerificheConScrittore(id, InputMovraRel))
         return true;
     if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 ||
-        (id >= 1779 && id <= 1783))
+        (id >= 1779 && id <= 1783) || ParagrafoAllegatoSolaiConScrittore(id))
         return true;
     return ParagrafoRisultatiConScrittore(id, InputMovraRel);
 }
@@ -315,6 +316,13 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(150);
                 titoloAllegati = true;
             }
+            // The annex of floors and balconies comes first of the lettered
+            // annexes.
+            ScriviAllegatoSolaiBalconi(M(), [&] {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+            });
             if (ParagrafoSelezionato(252, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
