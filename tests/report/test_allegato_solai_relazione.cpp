@@ -455,3 +455,39 @@ TEST(AllegatoSolaiRelazione, MomentoMinimoDellePreferenze)
     EXPECT_NE(t.find("minimo del momento pari a:"), std::string::npos) << t;
     EXPECT_NE(t.find(" = (Carico · Luce²) / 12"), std::string::npos) << t;
 }
+
+// Strips and balconies generated but never checked (outcome 0): the tree
+// does not offer the annex; once checked it does.
+TEST(AllegatoSolaiRelazione, AllegatoOffertoSoloDopoLaVerifica)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_non_verificati");
+    auto offerti = [&] {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), base, "solai");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        std::vector<int> v;
+        for (int id : {151, 152, 153, 154, 155})
+            if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+                v.push_back(id);
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        return v;
+    };
+    EXPECT_EQ(offerti(), (std::vector<int>{151, 152, 153, 154, 155}));
+    // The outcome byte of every record set back to "not checked".
+    auto azzera = [](const std::string& file, std::size_t dim, std::size_t off) {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        const auto n = static_cast<std::size_t>(fs::file_size(file)) / dim;
+        for (std::size_t i = 0; i < n; ++i) {
+            f.seekp(static_cast<std::streamoff>(i * dim + off));
+            f.put(0);
+        }
+    };
+    azzera(base + ".Balconi", checkdata::TBalcone::Dimensione, 671);
+    EXPECT_EQ(offerti(), (std::vector<int>{151, 152}));
+    azzera(base + ".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963);
+    EXPECT_TRUE(offerti().empty());
+}
