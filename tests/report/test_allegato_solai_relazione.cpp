@@ -340,6 +340,20 @@ TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatoETutti)
         ASSERT_GE(geo.size(), 2u);
         EXPECT_EQ(geo[1][4], FmtSol("%.2f", bal[primo].sbalzo.Luce));
         EXPECT_EQ(geo[1][2], tutti ? "1-2" : "2-3") << "the supporting beam's fixed lines";
+        // The vertical seismic line load of the rib over the Plastbau-type
+        // module of kind 0 (rib 11 cm + block 49 cm = 60 cm): daN/cm to daN/m².
+        double sismaZ = 0;
+        std::memcpy(&sismaZ, b.data() + 92, sizeof sismaZ);
+        EXPECT_EQ(geo[1].back(), FmtSol("%1.0f", std::abs(sismaZ * 10000.0 / 60.0)));
+        EXPECT_GT(std::abs(sismaZ), 0) << "a cantilever takes the vertical seismic action";
+        // Under NTC 2018 the calculation takes for a cantilever's service load
+        // ψ1 ≥ 0.7 and ψ2 ≥ 0.6: the floor table prints those.
+        const auto piani = RigheSol(t, " Verifica Balconi", "Impalcato");
+        const auto du = e->Modello.DatiGenModello.getValDestUso(1);
+        ASSERT_GE(piani.size(), 1u);
+        EXPECT_EQ(piani[0][0], "Piano 1");
+        EXPECT_EQ(piani[0][3], FmtSol("%1.1f", std::max(du.Psi1, 0.7f)));
+        EXPECT_EQ(piani[0][4], FmtSol("%1.1f", std::max(du.Psi2, 0.6f)));
     }
 }
 
@@ -490,4 +504,72 @@ TEST(AllegatoSolaiRelazione, AllegatoOffertoSoloDopoLaVerifica)
     EXPECT_EQ(offerti(), (std::vector<int>{151, 152}));
     azzera(base + ".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963);
     EXPECT_TRUE(offerti().empty());
+}
+
+// The service checks switched on for the characteristic combination: the
+// stress, crack and deflection tables carry the record's figures (σc at
+// 944 + 96 (3 c + s) + 12 of an entry, the stress factor at + 20, the
+// deflection factor of combination c at 1808 + 24 c + 16).
+TEST(AllegatoSolaiRelazione, VerificheDiEsercizioComeIRecord)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_sle");
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Sle.Stc.Rara.TensioniEse = true;
+    p.Sle.Stc.Rara.CoefTensLimCLS = 0.6f;
+    p.Sle.Stc.Rara.CoefTensLimACC = 0.8f;
+    p.Sle.Stc.Rara.Fessurazione = true;
+    p.Sle.Stc.Rara.AmpiezzaMax = 0.4f;
+    p.Sle.Stc.Rara.Deformabilita = true;
+    p.Sle.Stc.Rara.FrecciaMax = 1.0f / 250;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerSolai, false);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "sle.rtf", {151, 152}, esito);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    const auto ten = RigheSol(t, " Verifica Solai.", "Stato Tensionale");
+    const auto def = RigheSol(t, " Verifica Solai.", "Deformabilità");
+    p = prima;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find("- VERIFICHE DI ESERCIZIO -"), std::string::npos);
+    EXPECT_NE(t.find("Fessurazione"), std::string::npos);
+    ASSERT_FALSE(strisce.empty());
+    const auto& r = strisce[0];
+    // Stress rows of the first strip: its members' three sections.
+    ASSERT_GE(ten.size(), 2u + 3u * static_cast<std::size_t>(r.NAste));
+    EXPECT_EQ(ten[2][0], "1");
+    EXPECT_EQ(ten[2][4], "Caratteristica");
+    for (int a = 1; a <= r.NAste; ++a) {
+        const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE("asta " + std::to_string(a) + " sezione " + std::to_string(s));
+            const auto& c = ten[2 + 3 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(s)];
+            ASSERT_EQ(c.size(), 14u);
+            const std::size_t o = 944 + 96 * static_cast<std::size_t>(s);
+            const float cs = CampoFloatSol(b, o + 20);
+            EXPECT_EQ(c[8], FmtSol("%.2f", CampoFloatSol(b, o + 12)));
+            EXPECT_EQ(c[10], FmtSol("%.2f", r.TensLimCls[0]));
+            EXPECT_EQ(c[12], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[13], cs < 1 ? "NV" : "V");
+        }
+    }
+    // One deflection row per member.
+    ASSERT_GE(def.size(), 1u + static_cast<std::size_t>(r.NAste));
+    for (int a = 1; a <= r.NAste; ++a) {
+        const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
+        double cs = 0;
+        std::memcpy(&cs, b.data() + 1808 + 16, sizeof cs);
+        const auto& c = def[static_cast<std::size_t>(a)];
+        ASSERT_EQ(c.size(), 10u);
+        EXPECT_EQ(c[7], FmtSol("%1.5f", 1.0 / 250));
+        EXPECT_EQ(c[8], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+        EXPECT_EQ(c[9], cs < 1 ? "NV" : "V");
+    }
 }
