@@ -1001,6 +1001,7 @@ namespace {
 void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool compatta)
 {
     StampaTitoloParagrafoNumerato(3, tutti ? " Verifica Balconi." : " Verifica Balconi più sollecitati.");
+    StampaModelloBalconi(m);
     const auto rec = LeggiRecordAS<TBalcone>(".Balconi", "dei balconi");
     const int id = tutti ? IdBalconiTuttiAS : IdBalconiPiuSollecitatiAS;
     if (rec.empty()) {
@@ -1123,12 +1124,27 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
     if (ParagrafoSelezionato(IdSolaiAS, true)) {
         prima();
         StatoAS("Verifica Solai...");
-        const bool esistenti =
+        // An intervention on an existing building reports its existing
+        // floors in their own chapter, and its new floors, when it has
+        // some, in the chapter of new floors: no strip is left out.
+        const bool intervento =
             m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
-        if (estesa)
-            StampaVerificaSolaiEstesa(m, esistenti);
-        else
-            StampaVerificaSolaiCompatta(m, false, esistenti);
+        bool nuove = true, vecchie = false;
+        if (intervento) {
+            const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+            vecchie = std::any_of(rec.begin(), rec.end(), [](const TSolaiTraveContinua& r) { return r.Esistente; });
+            nuove = !vecchie || std::any_of(rec.begin(), rec.end(), [](const TSolaiTraveContinua& r) {
+                        return !r.Esistente;
+                    });
+        }
+        for (bool esistenti : {true, false}) {
+            if (esistenti ? !vecchie : !nuove)
+                continue;
+            if (estesa)
+                StampaVerificaSolaiEstesa(m, esistenti);
+            else
+                StampaVerificaSolaiCompatta(m, false, esistenti);
+        }
         StampaImmaginiParagrafo(IdSolaiAS);
         vantor::StampaSaltoPagina();
     }

@@ -43,6 +43,8 @@ void StampaTitoloAllegatoSolaiBalconi();
 // true when some strip carries a user distributed load (the check run's
 // strips keep none, so it is always false here).
 void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esistenti, bool& carichiUtente);
+// The description of the balcony model, at the head of the balcony chapter.
+void StampaModelloBalconi(const nubrel::TInputMovra& m);
 // The check chapters of the floor strips (152): `esistenti` the chapter of
 // existing floors.
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti);

@@ -81,6 +81,13 @@ void DatiProgettoMS(const nubrel::TInputMovra& m)
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto usati = TipiUsatiMS(m);
     TitoloMS("Dati di progetto dei solai.");
+    LegendaMS("H", 2, "altezza totale del solaio;");
+    LegendaMS("Ht", 2, "altezza solettina collaborante;");
+    LegendaMS("i", 2, "interasse delle nervature (modulo di calcolo);");
+    LegendaMS("Lt", 2, "larghezza travetto;");
+    LegendaMS("fcd, fctd", 1, "resistenze di calcolo a compressione e a trazione del calcestruzzo;");
+    LegendaMS("fyd", 2, "resistenza di calcolo dell’acciaio;");
+    RigaVuota();
     TestiCelle.fill(std::string());
     const int n = 11;
     for (int c = 0; c < n; ++c)
@@ -97,8 +104,12 @@ void DatiProgettoMS(const nubrel::TInputMovra& m)
         const auto& cls = m.EditorMateriali.Cls(std::clamp<int>(ts.NumMatCls, 1, 10));
         const auto& acc = m.EditorMateriali.AcciaioArm(std::clamp<int>(ts.NumMatAcc, 1, 10));
         const float gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5f;
+        // The rib and module the calculation takes (Plastbau: its fixed
+        // 11 cm rib in a 60 cm module; a solid slab: a metre strip).
+        float bo = 0, bi = 0, sol = 0, h = 0;
+        checkdata::GeometriaNervaturaSolaio(ts, bo, bi, sol, h);
         Celle({ts.Nome, NomeTipoSolaioMS(k), FormatoRel("%.2f", ts.Spessore), FormatoRel("%.2f", ts.SpessoreSoletta),
-               FormatoRel("%.2f", ts.Interasse), FormatoRel("%.2f", ts.LarghezzaTravetto), cls.Nome,
+               FormatoRel("%.2f", bo + bi), FormatoRel("%.2f", bo), cls.Nome,
                FormatoRel("%.2f", cls.fcd), FormatoRel("%.2f", cls.fctk005 / gc), acc.Nome,
                FormatoRel("%.2f", acc.fyd())});
         RigaTabellaBuffer(false);
@@ -274,6 +285,25 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
         RigaVuota();
     }
     DatiProgettoMS(m);
+}
+
+void StampaModelloBalconi(const nubrel::TInputMovra& m)
+{
+    const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const bool ntc = norma == 5 || norma == 6;
+    TitoloMS("Descrizione del modello dei balconi.");
+    CorpoMS("Ogni balcone è calcolato come mensola incastrata nella trave o nella parete che lo sostiene, con la "
+            "luce dello sbalzo e i carichi permanenti e di esercizio del suo tipo di solaio; all’estremo libero "
+            "agiscono l’eventuale carico del parapetto e il momento del corrimano.");
+    CorpoMS("L’azione sismica verticale è una quota dei carichi gravitazionali ricavata dallo spettro di progetto "
+            "verticale al periodo fondamentale della mensola, in due condizioni di segno opposto.");
+    if (ntc)
+        CorpoMS("Per il carico di esercizio dei balconi i coefficienti di combinazione non sono assunti inferiori a "
+                "ψ0 = 0.7, ψ1 = 0.7 e ψ2 = 0.6 (N.T.C. tab. 2.5.I, ambienti suscettibili di affollamento).");
+    CorpoMS("Le verifiche di resistenza e di esercizio seguono le procedure descritte per i solai; le tabelle "
+            "riportano per ogni balcone l’impalcato, il numero della trave o parete di appoggio (\"Balcone "
+            "Trave\"), i fili fissi alle sue estremità e il tipo di solaio.");
+    RigaVuota();
 }
 
 } // namespace report

@@ -573,3 +573,30 @@ TEST(AllegatoSolaiRelazione, VerificheDiEsercizioComeIRecord)
         EXPECT_EQ(c[9], cs < 1 ? "NV" : "V");
     }
 }
+
+// An intervention on an existing building whose strips carry no joist bars
+// (new floors): they are reported in the chapter of new floors, not lost
+// behind the chapter of existing ones.
+TEST(AllegatoSolaiRelazione, InterventoConSolaiNuovi)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& cod = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto prima = cod.TipoIntervento;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    report::TEsitoRelazione esito;
+    std::string t;
+    try {
+        t = RelazioneSol(*e, e->Base, "intervento.rtf", {152}, esito);
+    } catch (...) {
+        cod.TipoIntervento = prima;
+        throw;
+    }
+    cod.TipoIntervento = prima;
+    ASSERT_TRUE(esito.scritto);
+    // No strip of the example keeps joist bars: no chapter of existing floors.
+    EXPECT_EQ(t.find(" Verifica Solai Esistenti."), std::string::npos) << t;
+    const auto nuovi = t.find(" Verifica Solai.");
+    ASSERT_NE(nuovi, std::string::npos);
+    EXPECT_NE(t.find("Verifiche a PressoTensoFlessione", nuovi), std::string::npos);
+}
