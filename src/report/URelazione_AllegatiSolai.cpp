@@ -741,8 +741,12 @@ void NotaNonVerificatiAS(const std::string& cosa, const std::vector<std::string>
     RigaVuota();
 }
 
-void NotaInviluppiEsercizioAS()
+// Once per chapter (`scritta` keeps whether it was).
+void NotaInviluppiEsercizioAS(bool& scritta)
 {
+    if (scritta)
+        return;
+    scritta = true;
     SottotitoloAS("Inviluppo SLE");
     StampaRigaFormattata("Gli inviluppi delle combinazioni di esercizio non sono conservati nei risultati delle "
                          "verifiche: le sollecitazioni di esercizio di ogni sezione sono riportate nelle tabelle delle "
@@ -893,6 +897,7 @@ void StampaTitoloAllegatoSolaiBalconi()
 
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti)
 {
+    bool notaSle = false;
     (void)carichiUtente; // the check run's strips carry no user distributed loads
     StampaTitoloParagrafoNumerato(3, esistenti ? " Verifica Solai Esistenti." : " Verifica Solai.");
     const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
@@ -917,7 +922,7 @@ void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtent
     NotaNonVerificatiAS("Travi continue", nonVer);
     TabellaInviluppoSluAS(m, TestaStrisceAS, st.Gruppi);
     if (!esistenti)
-        NotaInviluppiEsercizioAS();
+        NotaInviluppiEsercizioAS(notaSle);
     TabellaFlessioneAS(TestaStrisceAS, st.Gruppi);
     TabellaTaglioAS(TestaStrisceAS, st.Gruppi);
     if (!esistenti)
@@ -928,6 +933,7 @@ void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtent
 
 void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
 {
+    bool notaSle = false;
     StampaTitoloParagrafoNumerato(3, esistenti ? " Verifica Solai Esistenti." : " Verifica Solai.");
     const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
     if (rec.empty()) {
@@ -983,7 +989,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
             }
             TabellaInviluppoSluAS(m, testa, g);
             if (!esistenti)
-                NotaInviluppiEsercizioAS();
+                NotaInviluppiEsercizioAS(notaSle);
             TabellaFlessioneAS(testa, g);
             TabellaTaglioAS(testa, g);
             if (!esistenti)
@@ -1000,6 +1006,7 @@ namespace {
 // The balcony chapter: `compatta` one table per section for all balconies.
 void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool compatta)
 {
+    bool notaSle = false;
     StampaTitoloParagrafoNumerato(3, tutti ? " Verifica Balconi." : " Verifica Balconi più sollecitati.");
     StampaModelloBalconi(m);
     const auto rec = LeggiRecordAS<TBalcone>(".Balconi", "dei balconi");
@@ -1057,7 +1064,7 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
         TabellaGeometriaAS(m, TestaBalconiAS, gruppi);
         NotaNonVerificatiAS("Balconi", nonVer);
         TabellaInviluppoSluAS(m, TestaBalconiAS, gruppi);
-        NotaInviluppiEsercizioAS();
+        NotaInviluppiEsercizioAS(notaSle);
         TabellaFlessioneAS(TestaBalconiAS, gruppi);
         TabellaTaglioAS(TestaBalconiAS, gruppi);
         TabelleEsercizioAS(TestaBalconiAS, gruppi);
@@ -1079,7 +1086,7 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
                 continue;
             }
             TabellaInviluppoSluAS(m, testa, gg);
-            NotaInviluppiEsercizioAS();
+            NotaInviluppiEsercizioAS(notaSle);
             TabellaFlessioneAS(testa, gg);
             TabellaTaglioAS(testa, gg);
             TabelleEsercizioAS(testa, gg);

@@ -600,3 +600,39 @@ TEST(AllegatoSolaiRelazione, InterventoConSolaiNuovi)
     ASSERT_NE(nuovi, std::string::npos);
     EXPECT_NE(t.find("Verifiche a PressoTensoFlessione", nuovi), std::string::npos);
 }
+
+// The whole default report of the example after its check run: the annex of
+// floors and balconies is the first lettered annex, after the checks.
+TEST(AllegatoSolaiRelazione, RelazioneCompletaConAllegato)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "solai");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    const fs::path rtf = fs::path(e->Base).parent_path() / "completa.rtf";
+    report::TEsitoRelazione esito;
+    {
+        struct TChiudi {
+            ~TChiudi()
+            {
+                report::ChiudiCalcoliRelazione();
+                report::InputMovraRel = nullptr;
+                report::SefInputRel.reset();
+            }
+        } chiudi;
+        esito = report::CreaRelazioneSuFile(rtf);
+    }
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const auto allegati = t.find(" ALLEGATI.");
+    const auto solai = t.find(" ALLEGATO A (Verifica Solai e Balconi)");
+    ASSERT_NE(allegati, std::string::npos);
+    ASSERT_NE(solai, std::string::npos);
+    EXPECT_LT(allegati, solai);
+    EXPECT_LT(t.find("Verifica Aste."), allegati);
+    EXPECT_NE(t.find(" - Trave Continua N°  1 - Nome Sezione: Laterocemento 20+4", solai), std::string::npos);
+    EXPECT_NE(t.find(" - BALCONE N° ", solai), std::string::npos);
+}
