@@ -512,8 +512,9 @@ void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector
                 const bool cap = g.Tipo == 12 && s == 1;
                 put(cap ? "-" : F2AS(u.Aflsup));
                 put(cap ? "-" : F2AS(u.Aflinf));
+                // The check entry keeps no separate lattice-girder area.
                 if (tral)
-                    put(g.Tipo == 4 ? F2AS(u.Aflinf) : std::string("-"));
+                    put("-");
                 put(SAS(r.Cs));
                 put(EsitoAS(r.Cs));
                 RigaDatiAS(lead);
