@@ -591,10 +591,10 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
                     bool passa = false;
                     for (int s = 0; s < (perSezione ? 3 : 1); ++s)
                         passa = passa || PassaAS(cs(e, k, s));
-                    if (!FiltroEsitoElemento(passa)) {
-                        primo = false;
+                    // The combination's name on its first written row, also
+                    // when the outcome filter hides the elements before it.
+                    if (!FiltroEsitoElemento(passa))
                         continue;
-                    }
                     CellaNumeroAS(e, lead);
                     if (primo)
                         TestiCelle[static_cast<std::size_t>(lead)] = NomeCombAS(k);
