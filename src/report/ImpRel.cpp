@@ -13,6 +13,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_AllegatoPREM.h"
 #include "report/URelazione_Allegati.h"
+#include "report/URelazione_AllegatiSolai.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_AsteGeneriche.h"
 #include "report/URelazione_Azioni.h"
@@ -197,14 +198,14 @@ const std::vector<int>& OrdineParagrafi()
             // pressures.
             if (r.id == 35)
                 for (int id : risultati)
-                    if (id != 142 && id != 2005 && id != 268 && id != 458 && id != 1063 && id != 2007 && id != 1064 &&
-                        id != 150 && id != 1778)
+                    if (id != 142 && id != 2005 && id != 268 && id != 267 && id != 265 && id != 458 && id != 1063 &&
+                        id != 2007 && id != 1064 && id != 1073 && id != 1074 && id != 150 && id != 1778)
                         v.push_back(id);
             // The member checks follow the soil pressures.
             if (r.id == 2014) {
                 for (int id : ParagrafiVerifiche())
                     v.push_back(id);
-                for (int id : {142, 2005, 268, 458, 1063, 2007, 1064, 150, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1784, 1779, 1780, 1781, 1782, 1783})
+                for (int id : {142, 2005, 268, 267, 265, 458, 1063, 2007, 1064, 1073, 1074, 150, 151, 152, 154, 155, 156, 147, 148, 198, 252, 253, 254, 338, 1079, 1080, 1081, 1778, 1784, 1779, 1780, 1781, 1782, 1783})
                     v.push_back(id);
             }
         }
@@ -221,7 +222,7 @@ bool EsisteScrittoreParagrafo(int id)
     if (ParagrafoVerificheConScrittore(id, InputMovraRel))
         return true;
     if (id == 252 || id == 253 || id == 254 || id == 338 || id == 1079 || id == 1080 || id == 1081 || id == 1784 ||
-        (id >= 1779 && id <= 1783))
+        (id >= 1779 && id <= 1783) || ParagrafoAllegatoSolaiConScrittore(id))
         return true;
     // The foundation annex and its plinth and pile chapters.
     if (id == 156 || id == 147 || id == 148 || id == 198)
@@ -322,6 +323,36 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(150);
                 titoloAllegati = true;
             }
+            // The annex of floors and balconies comes first of the lettered
+            // annexes.
+            ScriviAllegatoSolaiBalconi(M(), [&] {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+            });
+            // The foundation annex: its heading, then the plinth and the pile
+            // chapters, each on its own page.
+            if (ParagrafoSelezionato(156, true)) {
+                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
+                    StampaTitoloAllegati();
+                titoloAllegati = true;
+                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) +
+                      " (Verifiche Plinti e Pali di fondazione)...");
+                StampaTitoloAllegatoPlintiPali();
+                StampaImmaginiParagrafo(156);
+            }
+            if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
+                Stato("Verifica Plinti...");
+                StampaVerificaPlinti(M(), tutte ? 148 : 147);
+                StampaImmaginiParagrafo(tutte ? 148 : 147);
+                vantor::StampaSaltoPagina();
+            }
+            if (ParagrafoSelezionato(198, true)) {
+                Stato("Verifica Pali di fondazione...");
+                StampaVerificaPali(M());
+                StampaImmaginiParagrafo(198);
+                vantor::StampaSaltoPagina();
+            }
             if (ParagrafoSelezionato(252, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
@@ -354,29 +385,6 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(id);
                 vantor::StampaSaltoPagina();
             };
-            // The foundation annex: its heading, then the plinth and the pile
-            // chapters, each on its own page.
-            if (ParagrafoSelezionato(156, true)) {
-                if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
-                    StampaTitoloAllegati();
-                titoloAllegati = true;
-                Stato("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) +
-                      " (Verifiche Plinti e Pali di fondazione)...");
-                StampaTitoloAllegatoPlintiPali();
-                StampaImmaginiParagrafo(156);
-            }
-            if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
-                Stato("Verifica Plinti...");
-                StampaVerificaPlinti(M(), tutte ? 148 : 147);
-                StampaImmaginiParagrafo(tutte ? 148 : 147);
-                vantor::StampaSaltoPagina();
-            }
-            if (ParagrafoSelezionato(198, true)) {
-                Stato("Verifica Pali di fondazione...");
-                StampaVerificaPali(M());
-                StampaImmaginiParagrafo(198);
-                vantor::StampaSaltoPagina();
-            }
             allegato(338, " (Verifica a Martellamento)...", [] { StampaAllegatoMartellamento(M()); });
             allegato(1079, " (Scheda Sintetica NTC)...",
                      [] { StampaAllegatoSchedaSinteticaNTC(M(), *EditorMaterialiRel); });

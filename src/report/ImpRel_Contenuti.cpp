@@ -554,6 +554,9 @@ void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     TFileRecordFissi f(file, checkdata::TSolaiTraveContinua::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
+        // A strip the check never reached (outcome 0) has no table to show.
+        if (f.Leggi<uint8_t>(r, 16963) == checkdata::EV_None)
+            continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 16904));
         if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
@@ -586,6 +589,8 @@ void PassoBalconi(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
     const int norma = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
     TFileRecordFissi f(file, checkdata::TBalcone::Dimensione);
     for (int64_t r = 0; r < f.Numero(); ++r) {
+        if (f.Leggi<uint8_t>(r, 671) == checkdata::EV_None)
+            continue;
         const int K = TipoSolaio(m, f.Leggi<uint8_t>(r, 634));
         if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;

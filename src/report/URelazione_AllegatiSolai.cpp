@@ -1,0 +1,1173 @@
+#include "report/URelazione_AllegatiSolai.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <functional>
+#include <system_error>
+#include <utility>
+
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UCalcSolaioTraveCont.h"
+#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Strutture_Categorie.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Risultati.h"
+#include "report/URelazione_Verifiche.h"
+
+namespace fs = std::filesystem;
+
+namespace report {
+
+namespace {
+
+using checkdata::TBalcone;
+using checkdata::TSolaiTraveContinua;
+using checkdata::TVerificaCampataSolaio;
+
+constexpr int IdModelloSolaiAS = 151, IdSolaiAS = 152, IdBalconiPiuSollecitatiAS = 154, IdBalconiTuttiAS = 155;
+// Ultimate-limit-state columns start after the four identity columns.
+constexpr int NumTestaAS = 4;
+
+const std::string PsiAS = "ψ";
+const std::string SigmaAS = "σ";
+
+void StatoAS(const std::string& t)
+{
+    if (MostraStatoRelazione)
+        MostraStatoRelazione(t);
+}
+
+int NormaAS(const nubrel::TInputMovra& m)
+{
+    return static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+}
+bool NtcAS(const nubrel::TInputMovra& m) { return NormaAS(m) == 5 || NormaAS(m) == 6; }
+
+// Round-off below the printed digits reads as zero, never "-0.00".
+std::string F2AS(double v) { return FormatoRel("%.2f", std::abs(v) < 0.005 ? 0.0 : v); }
+std::string F0AS(double v) { return FormatoRel("%1.0f", std::abs(v) < 0.5 ? 0.0 : v); }
+
+// Floor type `numero` (1..30) of the model; a number outside the model's
+// table is a damaged record.
+const nubrel::TTipoSolaio& TipoSolaioAS(const nubrel::TInputMovra& m, int numero)
+{
+    const auto& t = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (numero < 1 || numero > static_cast<int>(t.size()) || numero > 30)
+        throw vantor::EMovra("Tipo di solaio n. " + std::to_string(numero) +
+                             " non definito nel modello: il file delle verifiche dei solai non corrisponde al modello.");
+    return t[static_cast<std::size_t>(numero - 1)];
+}
+
+// A floor strengthening (FRP strips, bonded plate, topping with connectors)
+// on strengthening type `numero` (from 1; 0 none).
+bool ConsolidamentoSolaioAS(const nubrel::TInputMovra& m, int numero)
+{
+    return numero > 0 && numero <= m.EditorConsolidamenti.Conta() &&
+           m.EditorConsolidamenti.Tipo(numero - 1).EConsolidamentoSolaio();
+}
+
+std::string NomePianoAS(const nubrel::TInputMovra& m, int piano)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani)
+        throw vantor::EMovra("Impalcato n. " + std::to_string(piano) + " fuori dal modello nel file delle verifiche.");
+    return m.DatiGenModello.getNomePiano(piano);
+}
+
+// The records of a working file of strips or balconies: a missing file is
+// an error of the run (the check must be run first), a cut one too.
+template <class R>
+std::vector<R> LeggiRecordAS(const std::string& suffisso, const std::string& cosa)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    std::error_code ec;
+    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
+        throw vantor::EMovra("File " + cosa + " \"" + file.filename().string() +
+                             "\" mancante: eseguire le verifiche di solai e balconi prima di creare la relazione.");
+    return checkdata::LeggiFileRecord<R>(file);
+}
+
+// Records written before the last calculation (or a model changed after
+// it) belong to another structure: "" when they can be printed.
+std::string RecordObsoletiAS(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    std::error_code ec;
+    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !fs::exists(calcolo, ec))
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
+    const auto tRecord = fs::last_write_time(file, ec);
+    if (ec)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
+    const auto tCalcolo = fs::last_write_time(calcolo, ec);
+    if (!ec && tRecord < tCalcolo)
+        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
+    return {};
+}
+
+// The check entries 1..n of the result block at `offset` of ".StcRis" or
+// ".BalRis" (entry 0 empty); false when the block cannot be read whole.
+bool LeggiRisultatiAS(const std::string& suffisso, int64_t offset, int n, std::vector<TVerificaCampataSolaio>& out)
+{
+    out.clear();
+    if (offset < 0 || n < 1 || n > checkdata::NumDatiVerSolaio)
+        return false;
+    std::ifstream f(NomeFileTmpRel + suffisso, std::ios::binary);
+    if (!f)
+        return false;
+    f.seekg(offset);
+    std::vector<char> b(checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(n));
+    if (!f.read(b.data(), static_cast<std::streamsize>(b.size())))
+        return false;
+    out.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        checkdata::TDatiVerSolaio d;
+        std::memcpy(d.data(), b.data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(i - 1),
+                    checkdata::TDatiVerSolaio::Dimensione);
+        out[static_cast<std::size_t>(i)] = checkdata::LeggiVoceVerSolaio(d);
+    }
+    return true;
+}
+
+// Width of the floor module the rib's line loads belong to (cm): the
+// module of the section the calculation took (block and rib), a metre for a
+// solid slab.
+float ModuloSolaioAS(const nubrel::TSolaio& t)
+{
+    float bo = 0, bi = 0, s = 0, h = 0;
+    checkdata::GeometriaNervaturaSolaio(t, bo, bi, s, h);
+    const float b = bo + bi;
+    if (b > 0)
+        return b;
+    return t.Interasse > 0 ? t.Interasse : 100.0f;
+}
+
+// ---------------------------------------------------------------------------
+// The rows of the tables: groups (a strip, a balcony) of elements (its
+// cantilevers and spans), each with its loads and its check entry.
+
+struct TElemAS {
+    std::string Numero;       // the "Asta" cell, empty for a balcony
+    float L = 0;              // cm
+    float G1 = 0, G2 = 0, Q = 0;
+    double SismaVert = 0;     // daN/m²
+    TVerificaCampataSolaio Ris;
+};
+
+struct TGruppoAS {
+    std::vector<std::pair<int, std::string>> Celle; // written before the group's first row
+    int Tipo = 0;                                   // floor kind
+    std::array<float, 3> LimCls{}, LimAcc{};        // service stress limits of the three combinations
+    bool Verificato = false;
+    std::vector<TElemAS> Elem;
+};
+
+// The calculator's strip of a record: supports with the cantilevers' loads
+// on their outer side and the cantilevers' tips, as the check took them.
+checkdata::TSolaiATrCont StrisciaCalcoloAS(const TSolaiTraveContinua& s)
+{
+    if (s.numAppoggi < 1 || s.numAppoggi > nubrel::TSolaiATrCont::MaxAppoggi)
+        throw vantor::EMovra("Striscia di solaio con " + std::to_string(s.numAppoggi) +
+                             " appoggi nel file delle verifiche: ne sono ammessi da 1 a 30.");
+    auto g = std::make_unique<nubrel::TSolaiATrCont>();
+    g->NumAppoggi = s.numAppoggi;
+    for (int i = 1; i <= s.numAppoggi; ++i)
+        g->Appoggi[i] = s.appoggi[i];
+    g->SbalzoSx = s.sbalzi[1];
+    g->SbalzoDx = s.sbalzi[2];
+    return checkdata::StrisciaDaModello(*g);
+}
+
+float DistanzaAS(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    return static_cast<float>(std::sqrt(double(x2 - x1) * (x2 - x1) + double(y2 - y1) * (y2 - y1) +
+                                        double(z2 - z1) * (z2 - z1)));
+}
+
+// Elements of a strip in the calculation's order: left cantilever, spans,
+// right cantilever.
+std::vector<TElemAS> ElementiStrisciaAS(const TSolaiTraveContinua& r)
+{
+    const auto c = StrisciaCalcoloAS(r);
+    const int N = c.NumAppoggi;
+    std::vector<TElemAS> el;
+    auto nuovo = [&](float L, float g1, float g2, float q) {
+        TElemAS e;
+        e.Numero = std::to_string(el.size() + 1);
+        e.L = L;
+        e.G1 = g1;
+        e.G2 = g2;
+        e.Q = q;
+        el.push_back(std::move(e));
+    };
+    const auto& a1 = c.Appoggi[1];
+    if (c.SbalzoSx.Presente)
+        nuovo(DistanzaAS(c.SbalzoSx.X, c.SbalzoSx.Y, c.SbalzoSx.Z, a1.X, a1.Y, a1.Z), a1.G1Sx, a1.G2Sx, a1.QSx);
+    for (int k = 1; k < N; ++k) {
+        const auto& p = c.Appoggi[k];
+        const auto& q = c.Appoggi[k + 1];
+        nuovo(DistanzaAS(p.X, p.Y, p.Z, q.X, q.Y, q.Z), std::max(q.G1Sx, p.G1Dx), std::max(q.G2Sx, p.G2Dx),
+              std::max(q.QSx, p.QDx));
+    }
+    const auto& aN = c.Appoggi[N];
+    if (c.SbalzoDx.Presente)
+        nuovo(DistanzaAS(c.SbalzoDx.X, c.SbalzoDx.Y, c.SbalzoDx.Z, aN.X, aN.Y, aN.Z), aN.G1Dx, aN.G2Dx, aN.QDx);
+    return el;
+}
+
+// Strips of the kinds the annex's tables describe (latero-cemento, with
+// lattice girders, Plastbau, prestressed joists; kind 3 is never checkable).
+bool TipoStrisciaDescrittoAS(int k) { return k == 0 || k == 1 || k == 3 || k == 4 || k == 12; }
+bool TipoBalconeDescrittoAS(int k) { return k == 0 || k == 1 || k == 3 || k == 4 || k == 9; }
+
+// The groups of the strips the chapter prints, and the numbers of those
+// whose check did not run or whose results cannot be read.
+struct TStrisceAS {
+    std::vector<TGruppoAS> Gruppi;
+    std::vector<int64_t> NonVerificate; // record positions from 0
+    std::vector<int> Piani;             // floors with a described strip (existing and new), ticked
+};
+
+TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSolaiTraveContinua>& rec, bool esistenti,
+                             bool celleCompatte)
+{
+    TStrisceAS out;
+    const int norma = NormaAS(m);
+    std::vector<bool> piani(static_cast<std::size_t>(nubrel::MaxPiani) + 1, false);
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+        const auto& r = rec[i];
+        const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
+        const int K = ts.Solaio.Tipo;
+        if (!TipoStrisciaDescrittoAS(K) || ConsolidamentoSolaioAS(m, r.NumTipoConsol))
+            continue;
+        if (!checkdata::TipoSolaioVerificabile(K, norma))
+            continue;
+        const std::string nomePiano = NomePianoAS(m, r.Piano);
+        if (PianoStampato(r.Piano))
+            piani[static_cast<std::size_t>(r.Piano)] = true;
+        if (r.Esistente != esistenti || !PianoStampato(r.Piano))
+            continue;
+        TGruppoAS g;
+        g.Tipo = K;
+        for (std::size_t k = 0; k < 3; ++k) {
+            g.LimCls[k] = r.TensLimCls[k];
+            g.LimAcc[k] = r.TensLimTon[k];
+        }
+        if (celleCompatte)
+            g.Celle = {{0, std::to_string(i + 1)}, {1, ts.Solaio.Nome}, {2, nomePiano}};
+        g.Elem = ElementiStrisciaAS(r);
+        const int n = static_cast<int>(g.Elem.size());
+        std::vector<TVerificaCampataSolaio> ris;
+        // A strip the check never reached keeps outcome 0; its results are
+        // never printed as a check.
+        g.Verificato = r.EsitoVerifica != checkdata::EV_None && r.NAste == n &&
+                       LeggiRisultatiAS(".StcRis", r.IndStream, n, ris);
+        if (g.Verificato) {
+            const float b = ModuloSolaioAS(ts.Solaio);
+            for (int e = 1; e <= n; ++e) {
+                auto& el = g.Elem[static_cast<std::size_t>(e - 1)];
+                el.Ris = ris[static_cast<std::size_t>(e)];
+                el.SismaVert = std::abs(el.Ris.SismaZ * 10000.0 / b);
+            }
+        } else {
+            out.NonVerificate.push_back(static_cast<int64_t>(i));
+        }
+        out.Gruppi.push_back(std::move(g));
+    }
+    for (std::size_t p = 0; p < piani.size(); ++p)
+        if (piani[p] && static_cast<int>(p) <= NumPianiUsatiRel)
+            out.Piani.push_back(static_cast<int>(p));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Tables.
+
+void PulisciCelleAS()
+{
+    TestiCelle.fill(std::string());
+    UnioneCelle.fill(false);
+}
+
+void ApriAS(int n, int larghezza = 1000, int flag = 1)
+{
+    PulisciCelleAS();
+    for (int c = 0; c < n; ++c)
+        Colonna(c, larghezza, 1, c < flag);
+    ApriTabellaBuffer(n);
+}
+
+// A header row of joined cells: each (a, b, text) joins a..b with the text
+// in a; the cells of no group stay alone and empty.
+void RigaUnitaAS(int n, std::initializer_list<std::tuple<int, int, std::string>> gruppi)
+{
+    PulisciCelleAS();
+    for (const auto& [a, b, t] : gruppi) {
+        TestiCelle[static_cast<std::size_t>(a)] = t;
+        for (int c = a; c < b && c < n - 1; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = true;
+    }
+    RigaTabellaBuffer(true, true);
+    PulisciCelleAS();
+}
+
+void IntestazioneAS(const std::vector<std::string>& testa, std::initializer_list<std::string> altre, bool gen = false)
+{
+    PulisciCelleAS();
+    std::size_t c = 0;
+    for (const auto& t : testa)
+        TestiCelle[c++] = t;
+    for (const auto& t : altre)
+        TestiCelle[c++] = t;
+    RigaTabellaBuffer(true, false, gen);
+    PulisciCelleAS();
+}
+
+void RigaDatiAS(int daPulire)
+{
+    RigaTabellaBuffer(false);
+    for (int c = 0; c < daPulire; ++c)
+        TestiCelle[static_cast<std::size_t>(c)].clear();
+}
+
+void CelleGruppoAS(const TGruppoAS& g)
+{
+    for (const auto& [c, t] : g.Celle)
+        TestiCelle[static_cast<std::size_t>(c)] = t;
+}
+
+void CellaNumeroAS(const TElemAS& e, int lead)
+{
+    if (!e.Numero.empty())
+        TestiCelle[static_cast<std::size_t>(lead - 1)] = e.Numero;
+}
+
+void TitoloAS(const std::string& t)
+{
+    StampaRigaFormattata(t, false, 2);
+    RigaVuota();
+}
+void SottotitoloAS(const std::string& t)
+{
+    StampaRigaFormattata(t, true, 3);
+    RigaVuota();
+}
+
+// A safety value below 20 as a number, otherwise "-"; outcome "NV" below 1
+// (a value that does not compare counts as passing).
+std::string SAS(double cs) { return cs < 20 ? F2AS(cs) : std::string("-"); }
+std::string EsitoAS(double cs) { return cs < 1 ? "NV" : "V"; }
+bool PassaAS(double cs) { return !(cs < 1); }
+
+// Shear: the resistance over the demand; a demand that rounds to zero
+// gives no ratio and passes.
+double RapportoTaglioAS(const checkdata::TDatiVerSolaioSlu& s)
+{
+    const double v = std::abs(s.Tmax);
+    if (std::nearbyint(v) == 0)
+        return 100000.0;
+    return s.ControlloTaglio / v;
+}
+
+const checkdata::TPreferenzeVerificheSleTraveCond& CombEsercizioAS(int k)
+{
+    const auto& s = checkdata::PreferenzeVerifiche().Sle.Stc;
+    return k == 0 ? s.Rara : k == 1 ? s.Freq : s.Perm;
+}
+const char* NomeCombAS(int k) { return k == 0 ? "Caratteristica" : k == 1 ? "Freq." : "Q. Perm."; }
+// The deflection limit the check took: the preference, 1/250 without one.
+double FrecciaLimiteAS(int k)
+{
+    const float f = CombEsercizioAS(k).FrecciaMax;
+    return f > 0 ? f : 1.0 / 250;
+}
+
+void TabellaGeometriaAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
+                        const std::vector<TGruppoAS>& gruppi)
+{
+    const bool ntc = NtcAS(m);
+    const int lead = static_cast<int>(testa.size());
+    const int n = lead + (ntc ? 5 : 4);
+    TitoloAS("- DATI GEOMETRICI E CARICHI -");
+    ApriAS(n);
+    for (int c = lead + 1; c < n; ++c)
+        Colonna(c, 1500, 1, false);
+    ImpostaCarattereTabelle();
+    if (ntc)
+        IntestazioneAS(testa, {"Luce [cm]", "Car. Perm. G1 [daN/m²]", "Car. Perm. G2 [daN/m²]", "Car. Acc.  [daN/m²]",
+                               "Sisma Vert. [daN/m²]"});
+    else
+        IntestazioneAS(testa, {"Luce [cm]", "Car. Perm. [daN/m²]", "Car. Acc.  [daN/m²]", "Sisma Vert. [daN/m²]"});
+    for (const auto& g : gruppi) {
+        CelleGruppoAS(g);
+        for (const auto& e : g.Elem) {
+            CellaNumeroAS(e, lead);
+            int c = lead;
+            TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L);
+            TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.G1);
+            if (ntc)
+                TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.G2);
+            TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.Q);
+            TestiCelle[static_cast<std::size_t>(c++)] = g.Verificato ? F0AS(e.SismaVert) : std::string("-");
+            RigaDatiAS(lead);
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// The ultimate envelope (`sle` < 0) or the service envelope of a
+// combination: the service envelopes are not among what the check keeps.
+void TabellaInviluppoSluAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
+                           const std::vector<TGruppoAS>& gruppi)
+{
+    const bool ntc = NtcAS(m);
+    const int lead = static_cast<int>(testa.size());
+    const int n = lead + 8;
+    TitoloAS("- RISULTATI DI CALCOLO -");
+    TitoloAS("- INVILUPPI -");
+    SottotitoloAS(ntc ? "Inviluppo SLV" : "Inviluppo SLU");
+    ApriAS(n);
+    RigaUnitaAS(n, {{0, n - 1, ntc ? "STATO LIMITE SALVAGUARDIA DELLA VITA" : "STATO LIMITE ULTIMO"}});
+    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
+    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
+                    {lead + 5, lead + 6, "T [daN]"}, {lead + 7, lead + 7, "Vz max [cm]"}});
+    IntestazioneAS(testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
+    for (const auto& g : gruppi) {
+        if (!g.Verificato)
+            continue;
+        CelleGruppoAS(g);
+        for (const auto& e : g.Elem) {
+            CellaNumeroAS(e, lead);
+            for (int s = 0; s < 3; ++s) {
+                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+                int c = lead;
+                TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L * 0.5f * s);
+                for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
+                    TestiCelle[static_cast<std::size_t>(c++)] = F2AS(v);
+                RigaDatiAS(lead);
+            }
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector<TGruppoAS>& gruppi)
+{
+    const int lead = static_cast<int>(testa.size());
+    const bool tral = std::any_of(gruppi.begin(), gruppi.end(), [](const TGruppoAS& g) { return g.Tipo == 4; });
+    const int n = lead + (tral ? 11 : 10);
+    TitoloAS("- VERIFICHE DI SICUREZZA -");
+    SottotitoloAS("Verifiche a PressoTensoFlessione");
+    ApriAS(n);
+    for (int c = lead + 1; c <= lead + 4; ++c)
+        Colonna(c, 1300, 1, false);
+    ImpostaCarattereTabelle();
+    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "Azioni Sollecitanti"}, {lead + 3, lead + 4, "Azioni Resistenti"},
+                    {lead + 5, n - 1, ""}});
+    const auto afl = [](const char* p) { return "Afl" + vantor::Rtf_P1 + p + vantor::Rtf_P0 + " [cm²]"; };
+    if (tral)
+        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+                               afl("sup"), afl("inf"), afl("Tral"), "S", "Esito"}, true);
+    else
+        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+                               afl("sup"), afl("inf"), "S", "Esito"}, true);
+    for (const auto& g : gruppi) {
+        if (!g.Verificato)
+            continue;
+        CelleGruppoAS(g);
+        for (const auto& e : g.Elem) {
+            bool passa = false;
+            for (const auto& u : e.Ris.dati_Slu)
+                passa = passa || PassaAS(u.resistenze.Cs);
+            if (!FiltroEsitoElemento(passa))
+                continue;
+            CellaNumeroAS(e, lead);
+            for (int s = 0; s < 3; ++s) {
+                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+                const auto& r = u.resistenze;
+                int c = lead;
+                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+                put(F2AS(e.L * 0.5f * s));
+                put(F2AS(r.NEd));
+                put(F2AS(r.MEd / 100));
+                put(F2AS(r.NRd));
+                put(F2AS(r.MRd / 100));
+                put(F2AS(e.Ris.Cop_Da_Dan));
+                // Prestressed joists: the mid-span bars are the joist's own.
+                const bool cap = g.Tipo == 12 && s == 1;
+                put(cap ? "-" : F2AS(u.Aflsup));
+                put(cap ? "-" : F2AS(u.Aflinf));
+                // The check entry keeps no separate lattice-girder area.
+                if (tral)
+                    put("-");
+                put(SAS(r.Cs));
+                put(EsitoAS(r.Cs));
+                RigaDatiAS(lead);
+            }
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+void TabellaTaglioAS(const std::vector<std::string>& testa, const std::vector<TGruppoAS>& gruppi)
+{
+    const int lead = static_cast<int>(testa.size());
+    const int n = lead + 5;
+    SottotitoloAS("Verifiche a Taglio");
+    ApriAS(n);
+    IntestazioneAS(testa, {"X [cm]", "VSdXZ [daN]", "VRdXZ [daN]", "S", "Esito"});
+    for (const auto& g : gruppi) {
+        if (!g.Verificato)
+            continue;
+        CelleGruppoAS(g);
+        for (const auto& e : g.Elem) {
+            bool passa = false;
+            for (const auto& u : e.Ris.dati_Slu)
+                passa = passa || PassaAS(RapportoTaglioAS(u));
+            if (!FiltroEsitoElemento(passa))
+                continue;
+            CellaNumeroAS(e, lead);
+            for (int s = 0; s < 3; ++s) {
+                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+                const double r = RapportoTaglioAS(u);
+                int c = lead;
+                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+                put(F2AS(e.L * 0.5f * s));
+                put(F2AS(std::abs(u.Tmax)));
+                put(F2AS(u.ControlloTaglio));
+                put(r < 100 ? F2AS(r) : std::string("-"));
+                put(EsitoAS(r));
+                RigaDatiAS(lead);
+            }
+        }
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// The service checks of the combinations the preferences switch on.
+void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector<TGruppoAS>& gruppi)
+{
+    bool ten = false, fes = false, def = false;
+    for (int k = 0; k < 3; ++k) {
+        ten = ten || CombEsercizioAS(k).TensioniEse;
+        fes = fes || CombEsercizioAS(k).Fessurazione;
+        def = def || CombEsercizioAS(k).Deformabilita;
+    }
+    if (!ten && !fes && !def)
+        return;
+    const int lead = static_cast<int>(testa.size());
+    TitoloAS("- VERIFICHE DI ESERCIZIO -");
+    // One table: `attiva` picks the combinations, `cs` the safety value of a
+    // section, `riga` fills the cells after X.
+    auto tabella = [&](int n, const std::function<bool(int)>& attiva,
+                       const std::function<double(const TElemAS&, int, int)>& cs, bool perSezione,
+                       const std::function<void(const TGruppoAS&, const TElemAS&, int, int, int&)>& riga) {
+        for (const auto& g : gruppi) {
+            if (!g.Verificato)
+                continue;
+            CelleGruppoAS(g);
+            for (int k = 0; k < 3; ++k) {
+                if (!attiva(k))
+                    continue;
+                bool primo = true;
+                for (const auto& e : g.Elem) {
+                    bool passa = false;
+                    for (int s = 0; s < (perSezione ? 3 : 1); ++s)
+                        passa = passa || PassaAS(cs(e, k, s));
+                    // The combination's name on its first written row, also
+                    // when the outcome filter hides the elements before it.
+                    if (!FiltroEsitoElemento(passa))
+                        continue;
+                    CellaNumeroAS(e, lead);
+                    if (primo)
+                        TestiCelle[static_cast<std::size_t>(lead)] = NomeCombAS(k);
+                    primo = false;
+                    for (int s = 0; s < (perSezione ? 3 : 1); ++s) {
+                        // Prestressed joists: no mid-span service section.
+                        if (perSezione && g.Tipo == 12 && s == 1)
+                            continue;
+                        int c = lead + 1;
+                        riga(g, e, k, s, c);
+                        TestiCelle[static_cast<std::size_t>(c++)] = SAS(cs(e, k, s));
+                        TestiCelle[static_cast<std::size_t>(c++)] = EsitoAS(cs(e, k, s));
+                        RigaDatiAS(lead + 1);
+                    }
+                }
+            }
+        }
+        (void)n;
+    };
+    auto put = [](int& c, const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+    if (ten) {
+        const int n = lead + 10;
+        SottotitoloAS("Stato Tensionale");
+        ApriAS(n, 900);
+        RigaUnitaAS(n, {{0, lead + 1, ""}, {lead + 2, lead + 3, "Azioni Sollecitanti"}, {lead + 4, lead + 5, "Tensioni"},
+                        {lead + 6, lead + 7, "Tensioni Limite"}, {lead + 8, lead + 9, ""}});
+        IntestazioneAS(testa, {"Comb", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", SigmaAS + "c [daN/cm²]",
+                               SigmaAS + "s [daN/cm²]", SigmaAS + "c,lim [daN/cm²]", SigmaAS + "s,lim [daN/cm²]", "S",
+                               "Esito"});
+        tabella(
+            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).TensioniEse); },
+            [](const TElemAS& e, int k, int s) {
+                return static_cast<double>(e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)].CsTens);
+            },
+            true,
+            [&](const TGruppoAS& g, const TElemAS& e, int k, int s, int& c) {
+                const auto& w = e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
+                put(c, F2AS(e.L * 0.5f * s));
+                put(c, F2AS(w.N));
+                put(c, F2AS(w.M / 100));
+                put(c, F2AS(w.SigmaC));
+                put(c, F2AS(w.SigmaS));
+                put(c, F2AS(g.LimCls[static_cast<std::size_t>(k)]));
+                put(c, F2AS(g.LimAcc[static_cast<std::size_t>(k)]));
+            });
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    if (fes) {
+        const int n = lead + 7;
+        SottotitoloAS("Fessurazione");
+        ApriAS(n);
+        RigaUnitaAS(n, {{0, lead + 1, ""}, {lead + 2, lead + 2, "Sollecitazione"}, {lead + 3, lead + 3, "Fessura di calcolo"},
+                        {lead + 4, lead + 4, "Fessura max"}, {lead + 5, lead + 6, ""}});
+        IntestazioneAS(testa, {"Comb", "X [cm]", "Mxz [daNm]", "Wk [mm]", "Wk,max [mm]", "S", "Esito"});
+        tabella(
+            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Fessurazione); },
+            [](const TElemAS& e, int k, int s) {
+                return static_cast<double>(e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)].CsFess);
+            },
+            true,
+            [&](const TGruppoAS&, const TElemAS& e, int k, int s, int& c) {
+                const auto& w = e.Ris.dati_Sle[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
+                put(c, F2AS(e.L * 0.5f * s));
+                put(c, F2AS(w.M / 100));
+                put(c, F2AS(w.wk));
+                put(c, F2AS(CombEsercizioAS(k).AmpiezzaMax));
+            });
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    if (def) {
+        const int n = lead + 6;
+        SottotitoloAS("Deformabilità");
+        ApriAS(n);
+        IntestazioneAS(testa, {"Comb", "Lc [cm]", "f/l", "flim", "S", "Esito"});
+        tabella(
+            n, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Deformabilita); },
+            [](const TElemAS& e, int k, int) { return e.Ris.dati_Sle_defo[static_cast<std::size_t>(k)].CsFreccia; },
+            false,
+            [&](const TGruppoAS&, const TElemAS& e, int k, int, int& c) {
+                const auto& d = e.Ris.dati_Sle_defo[static_cast<std::size_t>(k)];
+                const double f = std::abs(d.FrecciaRel2) > std::abs(d.FrecciaRel1) ? d.FrecciaRel2 : d.FrecciaRel1;
+                put(c, F2AS(e.L));
+                put(c, FormatoRel("%1.5f", f));
+                put(c, FormatoRel("%1.5f", FrecciaLimiteAS(k)));
+            });
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+}
+
+// Use category and ψ of a floor, as the floor tables print them; `psi`
+// the coefficients the check took.
+void CelleDestinazioneAS(const nubrel::TInputMovra& m, int piano, const std::array<float, 3>& psi)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto u = m.DatiGenModello.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani));
+    std::string cat;
+    if (NormaAS(m) == 3) {
+        if (u.Categoria >= 1 && u.Categoria <= 8)
+            cat = std::string(1, static_cast<char>('A' + u.Categoria - 1));
+    } else {
+        cat = vantor::Combinazioni_GetNomeCategoria(d.Codici.Normativa, u.Categoria, true);
+    }
+    TestiCelle[1] = cat;
+    for (std::size_t k = 0; k < 3; ++k)
+        TestiCelle[k + 2] = FormatoRel("%1.1f", psi[k]);
+}
+
+void TabellaPianiAS(const nubrel::TInputMovra& m, const std::vector<int>& piani, bool balconi)
+{
+    ImpostaCarattereTabelle();
+    RigaVuota(2);
+    ApriAS(5);
+    Colonna(1, 2000, 1, false);
+    IntestazioneAS({}, {"Impalcato", "Destinazione d’uso", PsiAS + "0i", PsiAS + "1i", PsiAS + "2i"});
+    for (int p : piani) {
+        const auto u = m.DatiGenModello.getValDestUso(std::clamp(p, 0, nubrel::MaxPiani));
+        std::array<float, 3> psi{u.Psi0, u.Psi1, u.Psi2};
+        // Under the N.T.C. the calculation raises the ψ of a cantilever's
+        // service load to 0.7, 0.7 and 0.6 (NTC 2018 tab. 2.5.I, cat. C).
+        if (balconi && NtcAS(m))
+            psi = {std::max(psi[0], 0.7f), std::max(psi[1], 0.7f), std::max(psi[2], 0.6f)};
+        TestiCelle[0] = NomePianoAS(m, p);
+        CelleDestinazioneAS(m, p, psi);
+        RigaDatiAS(5);
+    }
+    ChiudiTabellaBuffer();
+    RigaVuota();
+}
+
+// The elements whose check did not run or whose results cannot be read:
+// named, never printed as checked.
+void NotaNonVerificatiAS(const std::string& cosa, const std::vector<std::string>& numeri)
+{
+    if (numeri.empty())
+        return;
+    std::string t;
+    for (const auto& n : numeri)
+        t += (t.empty() ? "" : ", ") + n;
+    StampaRigaFormattata(cosa + " senza risultati di verifica (verifica non eseguita o risultati illeggibili), "
+                                "non riportati nelle tabelle di verifica: " + t + ".",
+                         true, 3);
+    RigaVuota();
+}
+
+// Once per chapter (`scritta` keeps whether it was).
+void NotaInviluppiEsercizioAS(bool& scritta)
+{
+    if (scritta)
+        return;
+    scritta = true;
+    SottotitoloAS("Inviluppo SLE");
+    StampaRigaFormattata("Gli inviluppi delle combinazioni di esercizio non sono conservati nei risultati delle "
+                         "verifiche: le sollecitazioni di esercizio di ogni sezione sono riportate nelle tabelle delle "
+                         "verifiche di esercizio.",
+                         false, 3);
+    RigaVuota();
+}
+
+const std::vector<std::string> TestaStrisceAS = {"Trave Continua", "Nome Sez.", "Imp.", "Asta"};
+const std::vector<std::string> TestaBalconiAS = {"Imp.", "Balcone Trave", "Fili", "Nome Sezione"};
+
+// ---------------------------------------------------------------------------
+// Balconies.
+
+struct TBalconeAS {
+    int64_t Pos = 0;
+    TBalcone R;
+    int Tipo = 0;
+    std::string NomeSezione, Fili;
+    TGruppoAS G;
+};
+
+std::string FiliAppoggioAS(const nubrel::TInputMovra& m, const TBalcone& b)
+{
+    int f1 = 0, f2 = 0;
+    if (b.AppTrave) {
+        if (b.NumApp >= 1 && b.NumApp <= m.GestioneAste.numElementi(b.Piano)) {
+            const auto a = m.GestioneAste.getAsta1(b.Piano, b.NumApp);
+            f1 = a.Filo1;
+            f2 = a.Filo2;
+        }
+    } else if (b.NumApp >= 1 && b.NumApp <= m.Muri.numElementi(b.Piano)) {
+        const auto w = m.Muri.getMuro(b.NumApp, b.Piano);
+        f1 = w.Filo1;
+        f2 = w.Filo2;
+    }
+    if (f1 == 0 && f2 == 0)
+        return "-";
+    return FormatoRel("%d-%d", f1, f2);
+}
+
+std::vector<TBalconeAS> BalconiAS(const nubrel::TInputMovra& m, const std::vector<TBalcone>& rec)
+{
+    std::vector<TBalconeAS> out;
+    const int norma = NormaAS(m);
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+        const auto& r = rec[i];
+        const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
+        const int K = ts.Solaio.Tipo;
+        if (!TipoBalconeDescrittoAS(K) || !checkdata::TipoSolaioVerificabile(K, norma))
+            continue;
+        NomePianoAS(m, r.Piano);
+        TBalconeAS b;
+        b.Pos = static_cast<int64_t>(i);
+        b.R = r;
+        b.Tipo = K;
+        b.NomeSezione = ts.Solaio.Nome;
+        b.Fili = FiliAppoggioAS(m, r);
+        auto& g = b.G;
+        g.Tipo = K;
+        for (std::size_t k = 0; k < 3; ++k) {
+            g.LimCls[k] = r.TensLimCls[k];
+            g.LimAcc[k] = r.TensLimTon[k];
+        }
+        // The balcony's cantilever on its side, with its own loads over the
+        // support's, as the check took it.
+        auto st = std::make_unique<nubrel::TSolaiATrCont>();
+        st->NumAppoggi = 1;
+        st->Appoggi[1] = r.appoggio;
+        const bool sx = r.lato == nubrel::TLatoSbalzo::Sinistro;
+        (sx ? st->SbalzoSx : st->SbalzoDx) = r.sbalzo;
+        const auto c = checkdata::StrisciaDaModello(*st);
+        const auto& a = c.Appoggi[1];
+        TElemAS e;
+        e.L = r.sbalzo.Luce;
+        e.G1 = sx ? a.G1Sx : a.G1Dx;
+        e.G2 = sx ? a.G2Sx : a.G2Dx;
+        e.Q = sx ? a.QSx : a.QDx;
+        std::vector<TVerificaCampataSolaio> ris;
+        g.Verificato = r.EsitoVerifica != checkdata::EV_None && LeggiRisultatiAS(".BalRis", r.IndStream, 1, ris);
+        if (g.Verificato) {
+            e.Ris = ris[1];
+            e.SismaVert = std::abs(e.Ris.SismaZ * 10000.0 / ModuloSolaioAS(ts.Solaio));
+        }
+        g.Elem.push_back(std::move(e));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// The most stressed balcony of a floor: the least bending safety over its
+// sections, and of equals the most steel. Every floor with a checked
+// balcony gets one.
+const TBalconeAS* BalconePiuSollecitatoAS(const std::vector<TBalconeAS>& bal, int piano)
+{
+    const TBalconeAS* scelto = nullptr;
+    double csMin = 0, aMax = 0;
+    for (const auto& b : bal) {
+        if (b.R.Piano != piano || !b.G.Verificato)
+            continue;
+        double cs = 1e30, a = 0;
+        for (const auto& u : b.G.Elem[0].Ris.dati_Slu) {
+            if (u.resistenze.Cs < cs)
+                cs = u.resistenze.Cs;
+            a = std::max(a, static_cast<double>(u.Aflsup + u.Aflinf));
+        }
+        if (!scelto || cs < csMin - 0.005 || (std::abs(cs - csMin) <= 0.005 && a > aMax + 0.005)) {
+            scelto = &b;
+            csMin = cs;
+            aMax = a;
+        }
+    }
+    return scelto;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m)
+{
+    const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+    TScansioneSolaiAllegato s;
+    s.Record = static_cast<int64_t>(rec.size());
+    for (const auto& r : rec) {
+        if (r.Esistente)
+            s.Esistenti = true;
+        const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
+        if (TipoStrisciaDescrittoAS(K)) {
+            if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
+                s.Consolidati = true;
+        } else {
+            ++s.AltriTipi;
+        }
+    }
+    return s;
+}
+
+void StampaTitoloAllegatoSolaiBalconi()
+{
+    vantor::IncrementaParagrafo(2);
+    const std::string idx = vantor::GeneraIndiceParagrafo();
+    ++ContatoreAllegati;
+    StampaTitoloParagrafo(idx + " ALLEGATO " + LetteraNumerazione(ContatoreAllegati, false) +
+                          " (Verifica Solai e Balconi)");
+    RigaVuota();
+}
+
+void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti)
+{
+    bool notaSle = false;
+    (void)carichiUtente; // the check run's strips carry no user distributed loads
+    StampaTitoloParagrafoNumerato(3, esistenti ? " Verifica Solai Esistenti." : " Verifica Solai.");
+    const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+    if (rec.empty()) {
+        RigaVuota(2);
+        return;
+    }
+    if (const auto msg = RecordObsoletiAS(m, ".SolaiTC", "dei solai"); !msg.empty()) {
+        ParagrafoNonVerificato(IdSolaiAS, msg);
+        return;
+    }
+    const auto st = StrisceCapitoloAS(m, rec, esistenti, true);
+    TabellaPianiAS(m, st.Piani, false);
+    TabellaGeometriaAS(m, TestaStrisceAS, st.Gruppi);
+    std::vector<std::string> nonVer;
+    for (auto p : st.NonVerificate)
+        nonVer.push_back(std::to_string(p + 1));
+    if (!st.Gruppi.empty() && nonVer.size() == st.Gruppi.size()) {
+        ParagrafoNonVerificato(IdSolaiAS, "Verifiche dei solai non eseguite: nessuna striscia ne riporta i risultati.");
+        return;
+    }
+    NotaNonVerificatiAS("Travi continue", nonVer);
+    TabellaInviluppoSluAS(m, TestaStrisceAS, st.Gruppi);
+    if (!esistenti)
+        NotaInviluppiEsercizioAS(notaSle);
+    TabellaFlessioneAS(TestaStrisceAS, st.Gruppi);
+    TabellaTaglioAS(TestaStrisceAS, st.Gruppi);
+    if (!esistenti)
+        TabelleEsercizioAS(TestaStrisceAS, st.Gruppi);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
+{
+    bool notaSle = false;
+    StampaTitoloParagrafoNumerato(3, esistenti ? " Verifica Solai Esistenti." : " Verifica Solai.");
+    const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+    if (rec.empty()) {
+        RigaVuota(2);
+        return;
+    }
+    if (const auto msg = RecordObsoletiAS(m, ".SolaiTC", "dei solai"); !msg.empty()) {
+        ParagrafoNonVerificato(IdSolaiAS, msg);
+        return;
+    }
+    // The strips with the element number alone as identity; the record
+    // positions kept beside them for the headings.
+    std::vector<int64_t> posizioni;
+    {
+        const int norma = NormaAS(m);
+        for (std::size_t i = 0; i < rec.size(); ++i) {
+            const auto& r = rec[i];
+            const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
+            if (TipoStrisciaDescrittoAS(K) && !ConsolidamentoSolaioAS(m, r.NumTipoConsol) &&
+                checkdata::TipoSolaioVerificabile(K, norma) && r.Esistente == esistenti && PianoStampato(r.Piano))
+                posizioni.push_back(static_cast<int64_t>(i));
+        }
+    }
+    auto st = StrisceCapitoloAS(m, rec, esistenti, false);
+    const std::vector<std::string> testa = {"Asta"};
+    for (int p : st.Piani) {
+        bool presente = false;
+        for (auto i : posizioni)
+            presente = presente || rec[static_cast<std::size_t>(i)].Piano == p;
+        if (!presente)
+            continue;
+        RigaVuota();
+        ImpostaCarattereTesto();
+        vantor::StampaGenCr3(vantor::Rtf_B1 + " - IMP. : " + NomePianoAS(m, p) + vantor::Rtf_B0);
+        RigaVuota();
+        std::vector<int> uno{p};
+        TabellaPianiAS(m, uno, false);
+        for (std::size_t j = 0; j < posizioni.size(); ++j) {
+            const auto& r = rec[static_cast<std::size_t>(posizioni[j])];
+            if (r.Piano != p)
+                continue;
+            const std::vector<TGruppoAS> g{st.Gruppi[j]};
+            StampaRigaFormattata(FormatoRel(r.Esistente ? " - SOLAIO N° %2d - Nome Sezione: %s"
+                                                        : " - Trave Continua N° %2d - Nome Sezione: %s",
+                                            static_cast<int>(posizioni[j] + 1),
+                                            TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Nome.c_str()),
+                                 true, 3);
+            RigaVuota();
+            TabellaGeometriaAS(m, testa, g);
+            if (!g[0].Verificato) {
+                NotaNonVerificatiAS("Trave continua", {std::to_string(posizioni[j] + 1)});
+                continue;
+            }
+            TabellaInviluppoSluAS(m, testa, g);
+            if (!esistenti)
+                NotaInviluppiEsercizioAS(notaSle);
+            TabellaFlessioneAS(testa, g);
+            TabellaTaglioAS(testa, g);
+            if (!esistenti)
+                TabelleEsercizioAS(testa, g);
+            RigaVuota(2);
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+namespace {
+
+// The balcony chapter: `compatta` one table per section for all balconies.
+void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool compatta)
+{
+    bool notaSle = false;
+    StampaTitoloParagrafoNumerato(3, tutti ? " Verifica Balconi." : " Verifica Balconi più sollecitati.");
+    StampaModelloBalconi(m);
+    const auto rec = LeggiRecordAS<TBalcone>(".Balconi", "dei balconi");
+    const int id = tutti ? IdBalconiTuttiAS : IdBalconiPiuSollecitatiAS;
+    if (rec.empty()) {
+        RigaVuota(2);
+        return;
+    }
+    if (const auto msg = RecordObsoletiAS(m, ".Balconi", "dei balconi"); !msg.empty()) {
+        ParagrafoNonVerificato(id, msg);
+        return;
+    }
+    auto bal = BalconiAS(m, rec);
+    // The balconies printed, floor by floor, in file order within a floor.
+    std::vector<TBalconeAS*> scelti;
+    std::vector<int> piani;
+    std::vector<std::string> nonVer;
+    for (int p = 0; p <= NumPianiUsatiRel; ++p) {
+        if (!PianoStampato(p))
+            continue;
+        bool presente = false;
+        for (auto& b : bal)
+            if (b.R.Piano == p) {
+                presente = true;
+                if (!b.G.Verificato)
+                    nonVer.push_back(FormatoRel("%d (Imp. %s)", b.R.NumApp, NomePianoAS(m, p).c_str()));
+            }
+        if (!presente)
+            continue;
+        piani.push_back(p);
+        if (tutti) {
+            for (auto& b : bal)
+                if (b.R.Piano == p)
+                    scelti.push_back(&b);
+        } else if (const auto* b = BalconePiuSollecitatoAS(bal, p)) {
+            scelti.push_back(const_cast<TBalconeAS*>(b));
+        }
+    }
+    if (!bal.empty() && std::none_of(bal.begin(), bal.end(), [](const TBalconeAS& b) { return b.G.Verificato; })) {
+        ParagrafoNonVerificato(id, "Verifiche dei balconi non eseguite: nessun balcone ne riporta i risultati.");
+        return;
+    }
+    TabellaPianiAS(m, piani, true);
+    if (compatta) {
+        std::vector<TGruppoAS> gruppi;
+        int pianoPrec = -1;
+        for (auto* b : scelti) {
+            TGruppoAS g = b->G;
+            g.Celle = {{1, std::to_string(b->R.NumApp)}, {2, b->Fili}, {3, b->NomeSezione}};
+            if (b->R.Piano != pianoPrec)
+                g.Celle.insert(g.Celle.begin(), {0, NomePianoAS(m, b->R.Piano)});
+            pianoPrec = b->R.Piano;
+            gruppi.push_back(std::move(g));
+        }
+        TabellaGeometriaAS(m, TestaBalconiAS, gruppi);
+        NotaNonVerificatiAS("Balconi", nonVer);
+        TabellaInviluppoSluAS(m, TestaBalconiAS, gruppi);
+        NotaInviluppiEsercizioAS(notaSle);
+        TabellaFlessioneAS(TestaBalconiAS, gruppi);
+        TabellaTaglioAS(TestaBalconiAS, gruppi);
+        TabelleEsercizioAS(TestaBalconiAS, gruppi);
+    } else {
+        const std::vector<std::string> testa = {"Asta"};
+        for (auto* b : scelti) {
+            StampaRigaFormattata(FormatoRel(" - BALCONE N° %d - IMP. : %s - %s fili %s - Nome Sezione: %s",
+                                            b->R.NumApp, NomePianoAS(m, b->R.Piano).c_str(),
+                                            b->R.AppTrave ? "Trave" : "Parete", b->Fili.c_str(),
+                                            b->NomeSezione.c_str()),
+                                 true, 3);
+            RigaVuota();
+            TGruppoAS g = b->G;
+            g.Elem[0].Numero = "1";
+            const std::vector<TGruppoAS> gg{g};
+            TabellaGeometriaAS(m, testa, gg);
+            if (!g.Verificato) {
+                NotaNonVerificatiAS("Balcone", {std::to_string(b->R.NumApp)});
+                continue;
+            }
+            TabellaInviluppoSluAS(m, testa, gg);
+            NotaInviluppiEsercizioAS(notaSle);
+            TabellaFlessioneAS(testa, gg);
+            TabellaTaglioAS(testa, gg);
+            TabelleEsercizioAS(testa, gg);
+            RigaVuota(2);
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaVerificaBalconiCompatta(const nubrel::TInputMovra& m, bool tutti) { StampaVerificaBalconiAS(m, tutti, true); }
+void StampaVerificaBalconiEstesa(const nubrel::TInputMovra& m, bool tutti) { StampaVerificaBalconiAS(m, tutti, false); }
+
+const std::vector<int>& ParagrafiAllegatoSolai()
+{
+    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS};
+    return v;
+}
+
+bool ParagrafoAllegatoSolaiConScrittore(int id)
+{
+    const auto& v = ParagrafiAllegatoSolai();
+    return std::find(v.begin(), v.end(), id) != v.end();
+}
+
+void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::function<void()>& prima)
+{
+    const bool estesa = ImpostazioniRelazione.RelazioneEstesaSolai;
+    if (ParagrafoSelezionato(IdModelloSolaiAS, true)) {
+        prima();
+        StatoAS("Allegato " + LetteraNumerazione(ContatoreAllegati + 1, false) + " (Verifica Solai e Balconi)...");
+        StampaTitoloAllegatoSolaiBalconi();
+        const auto sc = ScansioneSolaiAllegato(m);
+        if (sc.ModelloDaDescrivere()) {
+            bool carichiUtente = false;
+            StampaModelloSolai(m, sc.Consolidati, sc.Esistenti, carichiUtente);
+            StampaImmaginiParagrafo(IdModelloSolaiAS);
+        }
+    }
+    if (ParagrafoSelezionato(IdSolaiAS, true)) {
+        prima();
+        StatoAS("Verifica Solai...");
+        // An intervention on an existing building reports its existing
+        // floors in their own chapter, and its new floors, when it has
+        // some, in the chapter of new floors: no strip is left out.
+        const bool intervento =
+            m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+        bool nuove = true, vecchie = false;
+        if (intervento) {
+            const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+            vecchie = std::any_of(rec.begin(), rec.end(), [](const TSolaiTraveContinua& r) { return r.Esistente; });
+            nuove = !vecchie || std::any_of(rec.begin(), rec.end(), [](const TSolaiTraveContinua& r) {
+                        return !r.Esistente;
+                    });
+        }
+        for (bool esistenti : {true, false}) {
+            if (esistenti ? !vecchie : !nuove)
+                continue;
+            if (estesa)
+                StampaVerificaSolaiEstesa(m, esistenti);
+            else
+                StampaVerificaSolaiCompatta(m, false, esistenti);
+        }
+        StampaImmaginiParagrafo(IdSolaiAS);
+        vantor::StampaSaltoPagina();
+    }
+    const bool piu = ParagrafoSelezionato(IdBalconiPiuSollecitatiAS, true);
+    const bool tutti = ParagrafoSelezionato(IdBalconiTuttiAS, true);
+    if (piu || tutti) {
+        prima();
+        StatoAS(tutti ? "Verifica tutti i Balconi..." : "Verifica Balconi più sollecitati...");
+        if (estesa)
+            StampaVerificaBalconiEstesa(m, tutti);
+        else
+            StampaVerificaBalconiCompatta(m, tutti);
+        StampaImmaginiParagrafo(tutti ? IdBalconiTuttiAS : IdBalconiPiuSollecitatiAS);
+        vantor::StampaSaltoPagina();
+    }
+}
+
+} // namespace report

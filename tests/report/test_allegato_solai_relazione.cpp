@@ -1,0 +1,638 @@
+// The annex of floors and balconies of the framed example's report after
+// its check run: the heading and the slab model, the compact slab tables
+// whose bending rows print the figures of each strip's check record (read
+// here from the bytes of the result block, not through the program's own
+// decoder), the balconies (the most stressed of a floor, or all), an empty
+// strip file giving the heading alone, records older than the calculation
+// giving one line, and a missing strip file ending the run with an Italian
+// error that leaves the earlier report as it was.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaSolai.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Offsets of the check entry of one member (1,928 bytes), as the slab
+// checks write it: the ultimate block of section s at 152 + 264 s, its
+// shear resistance at + 4, design shear at + 72, NEd, MEd, NRd, MRd and the
+// bending safety factor at + 76 .. + 92.
+constexpr std::size_t DimVoceSol = 1928, OffSluSol = 152, DimSluSol = 264;
+
+float CampoFloatSol(const std::vector<char>& b, std::size_t off)
+{
+    float v = 0;
+    std::memcpy(&v, b.data() + off, sizeof v);
+    return v;
+}
+
+std::string FmtSol(const char* f, double x)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, x);
+    return b;
+}
+
+// The two balconies hung from beam 1 of floor 1: 1.50 m and 2.20 m.
+void ScriviBalconiSol(esempio_test::TEsempioCalcolato& e)
+{
+    std::vector<checkdata::TBalcone> recs;
+    int num = 0;
+    // The beams 1-2 and 2-3 of floor 1 carry them.
+    auto trave = [&](int f1, int f2) {
+        const auto& ga = e.Modello.GestioneAste;
+        for (int n = 1; n <= ga.numElementi(1); ++n) {
+            const auto a = ga.getAsta1(1, n);
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave && a.Filo1 == f1 && a.Filo2 == f2)
+                return n;
+        }
+        ADD_FAILURE() << "no beam " << f1 << "-" << f2;
+        return 1;
+    };
+    for (float luce : {150.0f, 220.0f}) {
+        checkdata::TBalcone b;
+        b.AppTrave = true;
+        b.Piano = 1;
+        b.NumApp = num == 0 ? trave(1, 2) : trave(2, 3);
+        b.lato = nubrel::TLatoSbalzo::Destro;
+        b.NumMaterSolaio = 1;
+        b.NumSchema = ++num;
+        b.appoggio.X = 250;
+        b.appoggio.Z = 320;
+        b.appoggio.G1Dx = 300;
+        b.appoggio.G2Dx = 200;
+        b.appoggio.QDx = 400;
+        b.sbalzo.Esiste = 1;
+        b.sbalzo.Luce = luce;
+        b.sbalzo.CaricoPunta = 100;
+        const auto img = vantor2::ImmagineDi(b);
+        std::vector<uint8_t> rec(img.data(), img.data() + checkdata::TBalcone::Dimensione);
+        checks::TRisorseVerifica r(e.Modello, e.Base + ".calcolazione", 0, checks::TTipoFaseVerifica::FaseVerBalconi);
+        checks::VerificaBalconeRecord(rec, r);
+        auto rinvio = r.PrendiRinvio();
+        rinvio();
+        vantor::TImmagineByte<checkdata::TBalcone::Dimensione> out;
+        std::memcpy(out.data(), rec.data(), rec.size());
+        recs.push_back(vantor2::DaImmagine<checkdata::TBalcone>(out));
+    }
+    checkdata::ScriviFileRecord(fs::path(e.Base + ".Balconi"), recs);
+}
+
+std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioSolRel()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (e)
+        return e;
+    e = esempio_test::CalcolaEsempio("report_allegato_solai");
+    if (!e->Riuscito)
+        return e;
+    auto& m = e->Modello;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerSolai, false);
+    ScriviBalconiSol(*e);
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return e;
+}
+
+// The report with only `ids` ticked (the tree built on the files as they
+// are), read back one paragraph or table row per line.
+std::string RelazioneSol(esempio_test::TEsempioCalcolato& e, const std::string& base, const std::string& nome,
+                         const std::vector<int>& ids, report::TEsitoRelazione& esito,
+                         const std::function<void()>& primaDelRun = {}, bool estesa = false)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), base, "solai");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::ImpostazioniRelazione.RelazioneEstesaSolai = estesa;
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : ids) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    if (primaDelRun)
+        primaDelRun();
+    const fs::path rtf = fs::path(base).parent_path() / nome;
+    struct TChiudi {
+        ~TChiudi()
+        {
+            report::ChiudiCalcoliRelazione();
+            report::InputMovraRel = nullptr;
+            report::SefInputRel.reset();
+        }
+    } chiudi;
+    esito = report::CreaRelazioneSuFile(rtf);
+    return TestoDocumentoRtf(rtf);
+}
+
+// The data rows of the first table after `etichetta` found after `dopo`.
+std::vector<std::vector<std::string>> RigheSol(const std::string& testo, const std::string& dopo,
+                                               const std::string& etichetta)
+{
+    std::vector<std::vector<std::string>> righe;
+    auto a = testo.find(dopo);
+    if (a == std::string::npos)
+        return righe;
+    a = testo.find(etichetta, a);
+    if (a == std::string::npos)
+        return righe;
+    std::istringstream s(testo.substr(a));
+    std::string riga;
+    std::getline(s, riga);
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (!righe.empty())
+                break;
+            continue;
+        }
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string CopiaCartellaSolRel(const std::string& base, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(fs::path(base).parent_path()))
+        if (f.is_regular_file() && f.path().extension() != ".rtf")
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// The bytes of member `e` (from 1) of the result block at `offset`.
+std::vector<char> VoceSol(const std::string& file, int64_t offset, int e)
+{
+    std::ifstream f(file, std::ios::binary);
+    f.seekg(offset + static_cast<int64_t>(DimVoceSol) * (e - 1));
+    std::vector<char> b(DimVoceSol);
+    f.read(b.data(), static_cast<std::streamsize>(b.size()));
+    EXPECT_TRUE(f) << file;
+    return b;
+}
+
+} // namespace
+
+// The default report of the annex: heading, slab model, compact slab tables
+// whose rows carry each member's figures at its three sections as the check
+// stored them; the governing section of the first strip named by its
+// safety factor and outcome.
+TEST(AllegatoSolaiRelazione, TabelleCompatteComeIRecord)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, e->Base, "solai.rtf", {151, 152}, esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_NE(t.find(" ALLEGATO A (Verifica Solai e Balconi)"), std::string::npos) << t;
+    EXPECT_NE(t.find("Descrizione del modello."), std::string::npos);
+    EXPECT_NE(t.find(" Verifica Solai."), std::string::npos);
+    // The check run took no minimum span moment (preference 0): none is
+    // described.
+    EXPECT_EQ(checkdata::PreferenzeVerifiche().Slu.Stc.MomMaxCamp, 0);
+    EXPECT_EQ(t.find("minimo del momento pari a:"), std::string::npos);
+
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+    ASSERT_FALSE(strisce.empty());
+    // The bending rows: strip number in the first row of a strip, member
+    // number in the first row of a member, three sections each.
+    const auto righe = RigheSol(t, " Verifica Solai.", "Verifiche a PressoTensoFlessione");
+    ASSERT_GT(righe.size(), 2u);
+    EXPECT_EQ(righe[1][0], "Trave Continua");
+    int striscia = -1, asta = 0, sezione = 0, verificate = 0;
+    for (std::size_t i = 2; i < righe.size(); ++i) {
+        const auto& c = righe[i];
+        ASSERT_EQ(c.size(), 14u) << i;
+        if (!c[0].empty()) {
+            striscia = std::stoi(c[0]) - 1;
+            ++verificate;
+        }
+        if (!c[3].empty()) {
+            asta = std::stoi(c[3]);
+            sezione = 0;
+        } else {
+            ++sezione;
+        }
+        ASSERT_GE(striscia, 0);
+        const auto& r = strisce[static_cast<std::size_t>(striscia)];
+        ASSERT_NE(r.EsitoVerifica, checkdata::EV_None);
+        const auto b = VoceSol(e->Base + ".StcRis", r.IndStream, asta);
+        const std::size_t o = OffSluSol + DimSluSol * static_cast<std::size_t>(sezione);
+        SCOPED_TRACE("striscia " + std::to_string(striscia + 1) + " asta " + std::to_string(asta) + " sezione " +
+                     std::to_string(sezione));
+        EXPECT_EQ(c[5], FmtSol("%.2f", CampoFloatSol(b, o + 76)));
+        EXPECT_EQ(c[6], FmtSol("%.2f", CampoFloatSol(b, o + 80) / 100));
+        EXPECT_EQ(c[8], FmtSol("%.2f", CampoFloatSol(b, o + 88) / 100));
+        const float cs = CampoFloatSol(b, o + 92);
+        EXPECT_EQ(c[12], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+        EXPECT_EQ(c[13], cs < 1 ? "NV" : "V");
+    }
+    int attese = 0;
+    for (const auto& r : strisce)
+        attese += r.EsitoVerifica != checkdata::EV_None ? 1 : 0;
+    EXPECT_EQ(verificate, attese);
+
+    // The first strip: its governing section (least bending safety factor
+    // over its members and sections) printed with that factor.
+    const auto& r0 = strisce[0];
+    float csMin = 1e30f, mGov = 0;
+    for (int a = 1; a <= r0.NAste; ++a) {
+        const auto b = VoceSol(e->Base + ".StcRis", r0.IndStream, a);
+        for (int s = 0; s < 3; ++s) {
+            const std::size_t o = OffSluSol + DimSluSol * static_cast<std::size_t>(s);
+            if (CampoFloatSol(b, o + 92) < csMin) {
+                csMin = CampoFloatSol(b, o + 92);
+                mGov = CampoFloatSol(b, o + 80) / 100;
+            }
+        }
+    }
+    bool trovata = false;
+    for (std::size_t i = 2; i < righe.size() && !trovata; ++i)
+        trovata = righe[i][6] == FmtSol("%.2f", mGov) && righe[i][12] == FmtSol("%.2f", csMin) &&
+                  righe[i][13] == (csMin < 1 ? "NV" : "V");
+    EXPECT_TRUE(trovata) << "M " << mGov << " S " << csMin;
+
+    // The geometry of the strips: the example's bays are 5.00 m along X
+    // (spans of the strips resting on the X beams are the Y bays, 4.50 m).
+    const auto geo = RigheSol(t, " Verifica Solai.", "- DATI GEOMETRICI E CARICHI -");
+    ASSERT_GT(geo.size(), 1u);
+    EXPECT_EQ(geo[0][3], "Asta");
+    for (std::size_t i = 1; i < geo.size(); ++i)
+        EXPECT_TRUE(geo[i][4] == "450.00" || geo[i][4] == "500.00") << geo[i][4];
+}
+
+// The balcony tables: 154 prints the most stressed balcony of the floor
+// (the longer one, of least bending safety), 155 both, each with the
+// figures of its record.
+TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatoETutti)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const auto bal = checkdata::LeggiFileRecord<checkdata::TBalcone>(fs::path(e->Base + ".Balconi"));
+    ASSERT_EQ(bal.size(), 2u);
+    float csMin[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto b = VoceSol(e->Base + ".BalRis", bal[static_cast<std::size_t>(i)].IndStream, 1);
+        csMin[i] = 1e30f;
+        for (int s = 0; s < 3; ++s)
+            csMin[i] = std::min(csMin[i], CampoFloatSol(b, OffSluSol + DimSluSol * static_cast<std::size_t>(s) + 92));
+    }
+    ASSERT_LT(csMin[1], csMin[0]) << "the 2.20 m balcony is the more stressed";
+    for (int tutti = 0; tutti <= 1; ++tutti) {
+        SCOPED_TRACE(tutti);
+        report::TEsitoRelazione esito;
+        const std::string t =
+            RelazioneSol(*e, e->Base, "balconi.rtf", {151, tutti ? 155 : 154}, esito);
+        ASSERT_TRUE(esito.scritto);
+        EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+        const auto righe = RigheSol(t, " Verifica Balconi", "Verifiche a PressoTensoFlessione");
+        ASSERT_EQ(righe.size(), 2u + (tutti ? 6u : 3u)) << t;
+        // The first printed balcony and its identity.
+        const std::size_t primo = tutti ? 0 : 1;
+        EXPECT_EQ(righe[2][1], std::to_string(bal[primo].NumApp));
+        EXPECT_EQ(righe[2][3], "Laterocemento 20+4");
+        const auto b = VoceSol(e->Base + ".BalRis", bal[primo].IndStream, 1);
+        for (int s = 0; s < 3; ++s) {
+            const auto& c = righe[2 + static_cast<std::size_t>(s)];
+            const std::size_t o = OffSluSol + DimSluSol * static_cast<std::size_t>(s);
+            const float cs = CampoFloatSol(b, o + 92);
+            EXPECT_EQ(c[6], FmtSol("%.2f", CampoFloatSol(b, o + 80) / 100));
+            EXPECT_EQ(c[12], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[13], cs < 1 ? "NV" : "V");
+        }
+        // The span: the balcony's cantilever length.
+        const auto geo = RigheSol(t, " Verifica Balconi", "- DATI GEOMETRICI E CARICHI -");
+        ASSERT_GE(geo.size(), 2u);
+        EXPECT_EQ(geo[1][4], FmtSol("%.2f", bal[primo].sbalzo.Luce));
+        EXPECT_EQ(geo[1][2], tutti ? "1-2" : "2-3") << "the supporting beam's fixed lines";
+        // The vertical seismic line load of the rib over the Plastbau-type
+        // module of kind 0 (rib 11 cm + block 49 cm = 60 cm): daN/cm to daN/m².
+        double sismaZ = 0;
+        std::memcpy(&sismaZ, b.data() + 92, sizeof sismaZ);
+        EXPECT_EQ(geo[1].back(), FmtSol("%1.0f", std::abs(sismaZ * 10000.0 / 60.0)));
+        EXPECT_GT(std::abs(sismaZ), 0) << "a cantilever takes the vertical seismic action";
+        // Under NTC 2018 the calculation takes for a cantilever's service load
+        // ψ1 ≥ 0.7 and ψ2 ≥ 0.6: the floor table prints those.
+        const auto piani = RigheSol(t, " Verifica Balconi", "Impalcato");
+        const auto du = e->Modello.DatiGenModello.getValDestUso(1);
+        ASSERT_GE(piani.size(), 1u);
+        EXPECT_EQ(piani[0][0], "Piano 1");
+        EXPECT_EQ(piani[0][3], FmtSol("%1.1f", std::max(du.Psi1, 0.7f)));
+        EXPECT_EQ(piani[0][4], FmtSol("%1.1f", std::max(du.Psi2, 0.6f)));
+    }
+}
+
+// An empty strip file: the annex heading and nothing of the slab model.
+TEST(AllegatoSolaiRelazione, FileStrisceVuotoSoloTitolo)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_vuoto");
+    { std::ofstream(base + ".SolaiTC", std::ios::binary | std::ios::trunc); }
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "vuoto.rtf", {151}, esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find(" ALLEGATO A (Verifica Solai e Balconi)"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Descrizione del modello."), std::string::npos);
+    EXPECT_EQ(t.find("Verifiche a PressoTensoFlessione"), std::string::npos);
+}
+
+// Records older than the calculation: one line, no table, the paragraph
+// among the skipped ones.
+TEST(AllegatoSolaiRelazione, RecordPrecedentiAlCalcoloUnaRiga)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_vecchi");
+    fs::last_write_time(base + ".SolaiTC", fs::last_write_time(base + ".calcolazione") - std::chrono::hours(1));
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "vecchi.rtf", {151, 152}, esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find("Le verifiche dei solai sono precedenti alle ultime modifiche del modello o del calcolo"),
+              std::string::npos)
+        << t;
+    const auto capitolo = t.find(" Verifica Solai.");
+    ASSERT_NE(capitolo, std::string::npos);
+    EXPECT_EQ(t.find("Verifiche a PressoTensoFlessione", capitolo), std::string::npos);
+    ASSERT_EQ(esito.saltati.size(), 1u);
+    EXPECT_EQ(esito.saltati[0].id, 152);
+}
+
+// The strip file gone between the settings and the run: an Italian error
+// ends the run and the earlier report stays as it was.
+TEST(AllegatoSolaiRelazione, FileStrisceMancanteErroreEReportPrecedenteIntatto)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_mancante");
+    const fs::path rtf = fs::path(base).parent_path() / "mancante.rtf";
+    { std::ofstream(rtf) << "{\\rtf1 precedente}"; }
+    report::TEsitoRelazione esito;
+    try {
+        RelazioneSol(*e, base, "mancante.rtf", {151}, esito, [&] { fs::remove(base + ".SolaiTC"); });
+        ADD_FAILURE() << "the run went through without the strip file";
+    } catch (const vantor::EMovra& ex) {
+        EXPECT_NE(std::string(ex.what()).find("mancante"), std::string::npos) << ex.what();
+        EXPECT_NE(std::string(ex.what()).find("Archivio.SolaiTC"), std::string::npos) << ex.what();
+    }
+    std::ifstream f(rtf);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(s.str(), "{\\rtf1 precedente}");
+    EXPECT_FALSE(fs::exists(fs::path(rtf.string() + ".tmp~")));
+}
+
+// The extended layout (the settings' default): one block per strip, its
+// bending rows with the member number alone ahead of the figures of its
+// record.
+TEST(AllegatoSolaiRelazione, RelazioneEstesaUnBloccoPerStriscia)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, e->Base, "estesa.rtf", {151, 152, 154}, esito, {}, true);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+    ASSERT_FALSE(strisce.empty());
+    const auto& r = strisce[0];
+    ASSERT_NE(r.EsitoVerifica, checkdata::EV_None);
+    EXPECT_NE(t.find(" - Trave Continua N°  1 - Nome Sezione: Laterocemento 20+4"), std::string::npos) << t;
+    const auto righe = RigheSol(t, " - Trave Continua N°  1 - ", "Verifiche a PressoTensoFlessione");
+    ASSERT_EQ(righe.size(), 2u + 3u * static_cast<std::size_t>(r.NAste));
+    EXPECT_EQ(righe[1][0], "Asta");
+    for (int a = 1; a <= r.NAste; ++a) {
+        const auto b = VoceSol(e->Base + ".StcRis", r.IndStream, a);
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE("asta " + std::to_string(a) + " sezione " + std::to_string(s));
+            const auto& c = righe[2 + 3 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(s)];
+            ASSERT_EQ(c.size(), 11u);
+            EXPECT_EQ(c[0], s == 0 ? std::to_string(a) : std::string());
+            const std::size_t o = OffSluSol + DimSluSol * static_cast<std::size_t>(s);
+            const float cs = CampoFloatSol(b, o + 92);
+            EXPECT_EQ(c[3], FmtSol("%.2f", CampoFloatSol(b, o + 80) / 100));
+            EXPECT_EQ(c[9], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[10], cs < 1 ? "NV" : "V");
+        }
+    }
+    EXPECT_NE(t.find(" - BALCONE N° "), std::string::npos);
+}
+
+// The minimum span moment of the preferences, q L² / n, in the model
+// description.
+TEST(AllegatoSolaiRelazione, MomentoMinimoDellePreferenze)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p.Slu.Stc.MomMaxCamp;
+    p.Slu.Stc.MomMaxCamp = 12;
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, e->Base, "momento.rtf", {151}, esito);
+    p.Slu.Stc.MomMaxCamp = prima;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find("minimo del momento pari a:"), std::string::npos) << t;
+    EXPECT_NE(t.find(" = (Carico · Luce²) / 12"), std::string::npos) << t;
+}
+
+// Strips and balconies generated but never checked (outcome 0): the tree
+// does not offer the annex; once checked it does.
+TEST(AllegatoSolaiRelazione, AllegatoOffertoSoloDopoLaVerifica)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_non_verificati");
+    auto offerti = [&] {
+        report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), base, "solai");
+        report::ImpostazioniRelazione = {};
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi();
+        std::vector<int> v;
+        for (int id : {151, 152, 153, 154, 155})
+            if (report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0)
+                v.push_back(id);
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        return v;
+    };
+    EXPECT_EQ(offerti(), (std::vector<int>{151, 152, 153, 154, 155}));
+    // The outcome byte of every record set back to "not checked".
+    auto azzera = [](const std::string& file, std::size_t dim, std::size_t off) {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        const auto n = static_cast<std::size_t>(fs::file_size(file)) / dim;
+        for (std::size_t i = 0; i < n; ++i) {
+            f.seekp(static_cast<std::streamoff>(i * dim + off));
+            f.put(0);
+        }
+    };
+    azzera(base + ".Balconi", checkdata::TBalcone::Dimensione, 671);
+    EXPECT_EQ(offerti(), (std::vector<int>{151, 152}));
+    azzera(base + ".SolaiTC", checkdata::TSolaiTraveContinua::Dimensione, 16963);
+    EXPECT_TRUE(offerti().empty());
+}
+
+// The service checks switched on for the characteristic combination: the
+// stress, crack and deflection tables carry the record's figures (σc at
+// 944 + 96 (3 c + s) + 12 of an entry, the stress factor at + 20, the
+// deflection factor of combination c at 1808 + 24 c + 16).
+TEST(AllegatoSolaiRelazione, VerificheDiEsercizioComeIRecord)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaCartellaSolRel(e->Base, "report_allegato_solai_sle");
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Sle.Stc.Rara.TensioniEse = true;
+    p.Sle.Stc.Rara.CoefTensLimCLS = 0.6f;
+    p.Sle.Stc.Rara.CoefTensLimACC = 0.8f;
+    p.Sle.Stc.Rara.Fessurazione = true;
+    p.Sle.Stc.Rara.AmpiezzaMax = 0.4f;
+    p.Sle.Stc.Rara.Deformabilita = true;
+    p.Sle.Stc.Rara.FrecciaMax = 1.0f / 250;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        checks::TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerSolai, false);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, base, "sle.rtf", {151, 152}, esito);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(base + ".SolaiTC"));
+    const auto ten = RigheSol(t, " Verifica Solai.", "Stato Tensionale");
+    const auto def = RigheSol(t, " Verifica Solai.", "Deformabilità");
+    p = prima;
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_NE(t.find("- VERIFICHE DI ESERCIZIO -"), std::string::npos);
+    EXPECT_NE(t.find("Fessurazione"), std::string::npos);
+    ASSERT_FALSE(strisce.empty());
+    const auto& r = strisce[0];
+    // Stress rows of the first strip: its members' three sections.
+    ASSERT_GE(ten.size(), 2u + 3u * static_cast<std::size_t>(r.NAste));
+    EXPECT_EQ(ten[2][0], "1");
+    EXPECT_EQ(ten[2][4], "Caratteristica");
+    for (int a = 1; a <= r.NAste; ++a) {
+        const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE("asta " + std::to_string(a) + " sezione " + std::to_string(s));
+            const auto& c = ten[2 + 3 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(s)];
+            ASSERT_EQ(c.size(), 14u);
+            const std::size_t o = 944 + 96 * static_cast<std::size_t>(s);
+            const float cs = CampoFloatSol(b, o + 20);
+            EXPECT_EQ(c[8], FmtSol("%.2f", CampoFloatSol(b, o + 12)));
+            EXPECT_EQ(c[10], FmtSol("%.2f", r.TensLimCls[0]));
+            EXPECT_EQ(c[12], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+            EXPECT_EQ(c[13], cs < 1 ? "NV" : "V");
+        }
+    }
+    // One deflection row per member.
+    ASSERT_GE(def.size(), 1u + static_cast<std::size_t>(r.NAste));
+    for (int a = 1; a <= r.NAste; ++a) {
+        const auto b = VoceSol(base + ".StcRis", r.IndStream, a);
+        double cs = 0;
+        std::memcpy(&cs, b.data() + 1808 + 16, sizeof cs);
+        const auto& c = def[static_cast<std::size_t>(a)];
+        ASSERT_EQ(c.size(), 10u);
+        EXPECT_EQ(c[7], FmtSol("%1.5f", 1.0 / 250));
+        EXPECT_EQ(c[8], cs < 20 ? FmtSol("%.2f", cs) : std::string("-"));
+        EXPECT_EQ(c[9], cs < 1 ? "NV" : "V");
+    }
+}
+
+// An intervention on an existing building whose strips carry no joist bars
+// (new floors): they are reported in the chapter of new floors, not lost
+// behind the chapter of existing ones.
+TEST(AllegatoSolaiRelazione, InterventoConSolaiNuovi)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& cod = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto prima = cod.TipoIntervento;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    report::TEsitoRelazione esito;
+    std::string t;
+    try {
+        t = RelazioneSol(*e, e->Base, "intervento.rtf", {152}, esito);
+    } catch (...) {
+        cod.TipoIntervento = prima;
+        throw;
+    }
+    cod.TipoIntervento = prima;
+    ASSERT_TRUE(esito.scritto);
+    // No strip of the example keeps joist bars: no chapter of existing floors.
+    EXPECT_EQ(t.find(" Verifica Solai Esistenti."), std::string::npos) << t;
+    const auto nuovi = t.find(" Verifica Solai.");
+    ASSERT_NE(nuovi, std::string::npos);
+    EXPECT_NE(t.find("Verifiche a PressoTensoFlessione", nuovi), std::string::npos);
+}
+
+// The whole default report of the example after its check run: the annex of
+// floors and balconies is the first lettered annex, after the checks.
+TEST(AllegatoSolaiRelazione, RelazioneCompletaConAllegato)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "solai");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    const fs::path rtf = fs::path(e->Base).parent_path() / "completa.rtf";
+    report::TEsitoRelazione esito;
+    {
+        struct TChiudi {
+            ~TChiudi()
+            {
+                report::ChiudiCalcoliRelazione();
+                report::InputMovraRel = nullptr;
+                report::SefInputRel.reset();
+            }
+        } chiudi;
+        esito = report::CreaRelazioneSuFile(rtf);
+    }
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const auto allegati = t.find(" ALLEGATI.");
+    const auto solai = t.find(" ALLEGATO A (Verifica Solai e Balconi)");
+    ASSERT_NE(allegati, std::string::npos);
+    ASSERT_NE(solai, std::string::npos);
+    EXPECT_LT(allegati, solai);
+    EXPECT_LT(t.find("Verifica Aste."), allegati);
+    EXPECT_NE(t.find(" - Trave Continua N°  1 - Nome Sezione: Laterocemento 20+4", solai), std::string::npos);
+    EXPECT_NE(t.find(" - BALCONE N° ", solai), std::string::npos);
+}
