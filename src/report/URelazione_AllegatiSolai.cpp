@@ -104,18 +104,7 @@ std::vector<R> LeggiRecordAS(const std::string& suffisso, const std::string& cos
 // it) belong to another structure: "" when they can be printed.
 std::string RecordObsoletiAS(const nubrel::TInputMovra& m, const std::string& suffisso, const std::string& elementi)
 {
-    const fs::path file = NomeFileTmpRel + suffisso;
-    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
-    std::error_code ec;
-    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !fs::exists(calcolo, ec))
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
-    const auto tRecord = fs::last_write_time(file, ec);
-    if (ec)
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
-    const auto tCalcolo = fs::last_write_time(calcolo, ec);
-    if (!ec && tRecord < tCalcolo)
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
-    return {};
+    return MessaggioRecordVerifiche(StatoFileRecordVerifiche(m, suffisso, 0), elementi);
 }
 
 // The check entries 1..n of the result block at `offset` of ".StcRis" or

@@ -117,23 +117,11 @@ std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTam
 {
     const std::string elementi = "dei tamponamenti";
     const fs::path file = NomeFileTmpRel + ".Tamponamenti";
+    if (const auto st = StatoFileRecordVerifiche(m, ".Tamponamenti", DimRecordTamponamentoRel);
+        st != TStatoRecordVerifiche::Validi)
+        return MessaggioRecordVerifiche(st, elementi);
     std::error_code ec;
-    if (NomeFileTmpRel.empty() || !fs::exists(file, ec))
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, elementi);
-    // Any change of the model resets its calculation; a new calculation
-    // leaves every check behind it.
-    const fs::path calcolo = NomeFileTmpRel + calcrun::SuffissoCalcolo;
-    if (m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo != 2 || !fs::exists(calcolo, ec))
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
-    const auto tRecord = fs::last_write_time(file, ec);
-    if (ec)
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
-    const auto tCalcolo = fs::last_write_time(calcolo, ec);
-    if (!ec && tRecord < tCalcolo)
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Obsoleti, elementi);
     const auto dim = fs::file_size(file, ec);
-    if (ec || dim % DimRecordTamponamentoRel != 0)
-        return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
     std::ifstream f(file, std::ios::binary);
     std::vector<uint8_t> rec(DimRecordTamponamentoRel);
     bool verificati = false;

@@ -451,7 +451,8 @@ void LegendaTaglioPilastri()
 
 // ---------------------------------------------------------------------------
 
-TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
+TStatoRecordVerifiche StatoFileRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso,
+                                               std::size_t dimRecord)
 {
     const fs::path file = NomeFileTmpRel + suffisso;
     std::error_code ec;
@@ -470,6 +471,20 @@ TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const s
     const auto tCalcolo = fs::last_write_time(calcolo, ec);
     if (!ec && tRecord < tCalcolo)
         return TStatoRecordVerifiche::Obsoleti;
+    if (dimRecord > 0) {
+        const auto dim = fs::file_size(file, ec);
+        if (ec || dim % dimRecord != 0)
+            return TStatoRecordVerifiche::Danneggiati;
+    }
+    return TStatoRecordVerifiche::Validi;
+}
+
+TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso)
+{
+    const fs::path file = NomeFileTmpRel + suffisso;
+    std::error_code ec;
+    if (const auto s = StatoFileRecordVerifiche(m, suffisso, 0); s != TStatoRecordVerifiche::Validi)
+        return s;
     try {
         CartellaRecordRelazione();
         if (suffisso == ".Platee") {

@@ -26,6 +26,11 @@ enum class TStatoRecordVerifiche { Validi, Mancanti, Obsoleti, Danneggiati };
 // records are older than the calculation's result file, damaged when they
 // cannot be read.
 TStatoRecordVerifiche StatoRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso);
+// The same for a typed file of records of `dimRecord` bytes (0: any size)
+// that the caller reads itself: missing, stale, or damaged when it does not
+// hold whole records; valid says nothing of what the records hold.
+TStatoRecordVerifiche StatoFileRecordVerifiche(const nubrel::TInputMovra& m, const std::string& suffisso,
+                                               std::size_t dimRecord);
 // The Italian line a chapter writes instead of its table ("" when valid).
 // `elementi` with its article: "dei pilastri", "delle travi".
 std::string MessaggioRecordVerifiche(TStatoRecordVerifiche stato, const std::string& elementi);

@@ -43,6 +43,33 @@ std::string CoeffPGA(float s)
     return FormatoRel("%1.2f", s + 0.0);
 }
 
+// The legend lines the columns' chord-rotation tables share.
+void LegendaCordaPilastriPGA()
+{
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+}
+
+// The identity cells 0 to 4 of a column's first row: record, members,
+// storey, grid line, section type.
+void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nubrel::TInputMovra& m)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = NomePianoVer(m, c.Piano);
+    TestiCelle[3] = FormatoRel("%d", c.Filo);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
 // The table of a writer: closed once, also when a record cannot be read
 // (the exception goes on to the report's driver), and the body size back.
 struct TTabellaPGA {
@@ -361,13 +388,7 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d", c->Filo);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaPilastroPGA(*c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         for (int k = 1; k <= st.NumBlocchi; ++k) {
@@ -762,6 +783,7 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
 
 std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
 
+
 } // namespace
 
 void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
@@ -772,15 +794,7 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
     const int id = s == 0 ? 266 : s == 8 ? 1023 : 2026;
     if (!RecordCordaUtilizzabili(m, id, s, true))
         return;
-    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
-    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
-    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
-    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
-    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
-    RigaPVer("Num. Sez.\t: sezione di verifica;");
-    RigaPVer("Num. CC\t: numero della combinazione di carico;");
-    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
-    RigaPVer("Msd\t\t: Momento Flettente;");
+    LegendaCordaPilastriPGA();
     RigaRVer("Lv\t\t\t: luce di taglio;");
     RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
     RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
@@ -830,13 +844,7 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
             passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
         if (!FiltroEsitoElemento(passato))
             continue;
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d", c->Filo);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaPilastroPGA(*c, i, m);
         for (int r = 0; r < 4; ++r) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
             TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
@@ -909,15 +917,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         });
     if (!utilizzabili)
         return;
-    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
-    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
-    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
-    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
-    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
-    RigaPVer("Num. Sez.\t: sezione di verifica;");
-    RigaPVer("Num. CC\t: numero della combinazione di carico;");
-    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
-    RigaPVer("Msd\t\t: Momento Flettente;");
+    LegendaCordaPilastriPGA();
     RigaPVer("Domanda\t: domanda di rotazione;");
     RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
@@ -953,13 +953,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
         // would read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d", c->Filo);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaPilastroPGA(*c, i, m);
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         for (int r = 0; r < 4; ++r) {
