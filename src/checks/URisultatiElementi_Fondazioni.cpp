@@ -980,7 +980,6 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     fl(P::PassoAsCerch, g.passo);
     fl(P::cop, dp.cop);
     R[P::Arm_Long_Pali_Unif] = 1;
-    R[P::TipologiaPali] = 1;
     if (g.governante >= 0) {
         const auto& s = g.sezioni[static_cast<std::size_t>(g.governante)];
         fl(P::Sez_SLU_TA, s.z);
@@ -1033,6 +1032,8 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::CodeErrorSlu] = p.CodeErrorSlu;
     R[P::CodeErrorCaricoLimite] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
     R[P::CodeErrorCaricoUltTrasv] = p.CodeErrorCaricoUltTrasv;
+    // The pile family: 1 bored or driven, 2 micropile, 4 injected resin.
+    R[P::TipologiaPali] = d.pali.resina ? 4 : d.pali.micropali ? 2 : 1;
     if (!p.eseguita)
         return;
     const auto& q = p.verticale.lungo;
