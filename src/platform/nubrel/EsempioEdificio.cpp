@@ -336,7 +336,9 @@ void CreaPlintoIsolatoEsempio(TInputMovra& m)
     s.Val[vantor2::TStrato::Spessore] = 3000;
     s.Val[vantor2::TStrato::PesoVolume] = 1800;
     s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
-    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    // A dense sand: the footing's effective width B − 2e carries the
+    // eccentric load (EN 1997-1 Annex D).
+    s.Val[vantor2::TStrato::AngoloAttrito] = 34;
     s.Val[vantor2::TStrato::ModuloElastico] = 300;
     s.Val[vantor2::TStrato::Poisson] = 0.3f;
     pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);

@@ -50,7 +50,7 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m);
 
 // Replaces the model with a 30 x 30 column 300 cm high under 60,000 daN on a
 // direct plinth 200 x 180 x 60 cm set 20 cm off the column along x, on 30 m
-// of sand (no seismic action).
+// of dense sand, φ' 34° (no seismic action).
 void CreaPlintoIsolatoEsempio(TInputMovra& m);
 
 // On the example building (after CreaEdificioEsempio): a direct plinth
