@@ -255,6 +255,24 @@ void ValutaTuboMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMi
         r.CoeffSicTaglio = r.VRd / Vmax;
 }
 
+// The wall half a millimetre thicker, within the limits of a tube that can
+// still be made and grouted: a hole of at least 10 mm and a wall thinner
+// than a quarter of the diameter (the radius limits of the section), at
+// most tMax unless the design may pass it. False, the tube unchanged, when
+// it cannot grow.
+bool CresciParetaMicropalo(TTuboMicropalo& w)
+{
+    const double ro = w.De / 2, ri = ro - w.t;
+    const double rc = std::sqrt(std::max(ri * ri - 0.0025, 0.0));
+    const double nuovo = w.t + 0.5;
+    const bool forma = ri > ro / 2 && rc > ri / 2 && rc > ro / 2 + 0.5;
+    const bool entro = w.tMax <= 0 || nuovo <= w.tMax + 1e-9 || w.oltreMassimo;
+    if (!(w.De - 2 * nuovo >= 10) || !forma || !entro)
+        return false;
+    w.t = nuovo;
+    return true;
+}
+
 bool TuboMicropaloPassa(const TVerificaTuboMicropalo& r)
 {
     return r.CoeffSicAssiale >= 1 && r.CoeffSicPreFle >= 1 && r.CoeffSicTaglio >= 1 && r.CoeffSicInstabilita >= 1;
@@ -287,17 +305,8 @@ TVerificaTuboMicropalo VerificaTuboMicropalo(const TTuboMicropalo& tubo, const s
     // Grow the wall while a check fails, within the limits of a tube that can
     // still be made and grouted: a hole of at least 10 mm and a wall thinner
     // than a quarter of the diameter (the radius limits of the section).
-    while (!TuboMicropaloPassa(r)) {
-        const double ro = w.De / 2, ri = ro - w.t;
-        const double rc = std::sqrt(std::max(ri * ri - 0.0025, 0.0));
-        const double nuovo = w.t + 0.5;
-        const bool forma = ri > ro / 2 && rc > ri / 2 && rc > ro / 2 + 0.5;
-        const bool entro = w.tMax <= 0 || nuovo <= w.tMax + 1e-9 || w.oltreMassimo;
-        if (!(w.De - 2 * nuovo >= 10) || !forma || !entro)
-            break;
-        w.t = nuovo;
+    while (!TuboMicropaloPassa(r) && CresciParetaMicropalo(w))
         ValutaTuboMicropalo(w, azioni, Lb, kh, Dd, fattoriUnitari, r);
-    }
     r.eseguita = true;
     if (!(r.CoeffSicAssiale >= 1) || !(r.CoeffSicPreFle >= 1)) {
         r.CodicePreFle = 160;
@@ -441,17 +450,8 @@ TEsercizioMicropalo VerificaEsercizioMicropalo(const TTuboMicropalo& tubo, const
     TTuboMicropalo w = tubo;
     ValutaEsercizioMicropalo(w, azioni, n, r);
     // The same limits of the wall as the ultimate design.
-    while (!(r.CoeffSic >= 1)) {
-        const double ro = w.De / 2, ri = ro - w.t;
-        const double rc = std::sqrt(std::max(ri * ri - 0.0025, 0.0));
-        const double nuovo = w.t + 0.5;
-        const bool forma = ri > ro / 2 && rc > ri / 2 && rc > ro / 2 + 0.5;
-        const bool entro = w.tMax <= 0 || nuovo <= w.tMax + 1e-9 || w.oltreMassimo;
-        if (!(w.De - 2 * nuovo >= 10) || !forma || !entro)
-            break;
-        w.t = nuovo;
+    while (!(r.CoeffSic >= 1) && CresciParetaMicropalo(w))
         ValutaEsercizioMicropalo(w, azioni, n, r);
-    }
     r.eseguita = true;
     if (!(r.CoeffSic >= 1))
         r.codice = codice;

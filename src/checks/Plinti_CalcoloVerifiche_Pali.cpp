@@ -390,6 +390,19 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
 // compression of the section against 0.45·fcd (2018 code) and, once the
 // shaft is designed, its bars against the forces along the pile of every
 // damage-limit combination with the damage-limit strengths.
+// The capacity loads of the two damage-limit sets as one list.
+int CarichiCapacitaPaliSld(const TRisultatiPlinto& r, int n, Tvett& c)
+{
+    int k = 0;
+    for (const auto* f : {&r.famiglie[FamSldA1], &r.famiglie[FamSldA2]}) {
+        Tvett ci{};
+        const int ni = CarichiCapacitaPali(*f, n, ci);
+        for (int i = 1; i <= ni && k < 198; ++i)
+            c[++k] = ci[i];
+    }
+    return k;
+}
+
 void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
 {
     TRisPaliPlinto& p = r.pali;
@@ -409,13 +422,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     };
     // Capacity: both sets' loads as one set.
     Tvett c{}, c2{};
-    int k = 0;
-    for (const auto* f : {&f1, &f2}) {
-        Tvett ci{};
-        const int ni = CarichiCapacitaPali(*f, n, ci);
-        for (int i = 1; i <= ni && k < 198; ++i)
-            c[++k] = ci[i];
-    }
+    const int k = CarichiCapacitaPaliSld(r, n, c);
     CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
                                      dp.approccio2, dp.profili, s.verticale);
     const auto& q = s.verticale.lungo;
@@ -590,13 +597,7 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
         return;
     s.eseguita = true;
     Tvett c{}, vuoto{};
-    int k = 0;
-    for (const auto* f : {&f1, &f2}) {
-        Tvett ci{};
-        const int ni = CarichiCapacitaPali(*f, n, ci);
-        for (int i = 1; i <= ni && k < 198; ++i)
-            c[++k] = ci[i];
-    }
+    const int k = CarichiCapacitaPaliSld(r, n, c);
     TPaloResinaArmato resinaSld;
     resinaSld.Input = dp.resinaIn;
     CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, vuoto, palo, false, dp.CsCaricoLimiteVertPali,
