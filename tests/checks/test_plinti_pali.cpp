@@ -1117,6 +1117,26 @@ TEST(PlintiPali, PlintoSuPaliInResinaNellaCorsa)
             codici += std::to_string(k) + ":" + std::to_string(b[k]) + " ";
     EXPECT_EQ(c.dopo[checkdata::plinto::Esito], checkdata::EV_OK) << codici << c.run.Ris.messaggio;
 
+    // The result window: the capacity rows, no lateral capacity, no shaft.
+    {
+        TPlintoRisultati pr;
+        pr.Record = c.dopo;
+        const auto righe =
+            RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, c.dopo));
+        int sq = -1;
+        bool sh = false;
+        for (std::size_t i = 0; i < righe.Righe.size(); ++i) {
+            const auto& d = righe.Righe[i].Didascalia;
+            if (d == "Sq" && sq < 0)
+                sq = static_cast<int>(i);
+            sh = sh || d == "Sh" || d == "Limite trasversale";
+        }
+        ASSERT_GE(sq, 0);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(sq)].Esito, 0);
+        EXPECT_FALSE(sh);
+        EXPECT_LT(righe.Percorso("Pali/Armatura"), 0);
+    }
+
     // The given limit load of the type, too small for the piles: the plinth
     // fails on its capacity.
     auto& t = c.e.Modello.EditorTipologiePlinti.Tipi()[0];
