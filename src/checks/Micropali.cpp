@@ -255,6 +255,24 @@ void ValutaTuboMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMi
         r.CoeffSicTaglio = r.VRd / Vmax;
 }
 
+// The wall half a millimetre thicker, within the limits of a tube that can
+// still be made and grouted: a hole of at least 10 mm and a wall thinner
+// than a quarter of the diameter (the radius limits of the section), at
+// most tMax unless the design may pass it. False, the tube unchanged, when
+// it cannot grow.
+bool CresciParetaMicropalo(TTuboMicropalo& w)
+{
+    const double ro = w.De / 2, ri = ro - w.t;
+    const double rc = std::sqrt(std::max(ri * ri - 0.0025, 0.0));
+    const double nuovo = w.t + 0.5;
+    const bool forma = ri > ro / 2 && rc > ri / 2 && rc > ro / 2 + 0.5;
+    const bool entro = w.tMax <= 0 || nuovo <= w.tMax + 1e-9 || w.oltreMassimo;
+    if (!(w.De - 2 * nuovo >= 10) || !forma || !entro)
+        return false;
+    w.t = nuovo;
+    return true;
+}
+
 bool TuboMicropaloPassa(const TVerificaTuboMicropalo& r)
 {
     return r.CoeffSicAssiale >= 1 && r.CoeffSicPreFle >= 1 && r.CoeffSicTaglio >= 1 && r.CoeffSicInstabilita >= 1;
@@ -287,17 +305,8 @@ TVerificaTuboMicropalo VerificaTuboMicropalo(const TTuboMicropalo& tubo, const s
     // Grow the wall while a check fails, within the limits of a tube that can
     // still be made and grouted: a hole of at least 10 mm and a wall thinner
     // than a quarter of the diameter (the radius limits of the section).
-    while (!TuboMicropaloPassa(r)) {
-        const double ro = w.De / 2, ri = ro - w.t;
-        const double rc = std::sqrt(std::max(ri * ri - 0.0025, 0.0));
-        const double nuovo = w.t + 0.5;
-        const bool forma = ri > ro / 2 && rc > ri / 2 && rc > ro / 2 + 0.5;
-        const bool entro = w.tMax <= 0 || nuovo <= w.tMax + 1e-9 || w.oltreMassimo;
-        if (!(w.De - 2 * nuovo >= 10) || !forma || !entro)
-            break;
-        w.t = nuovo;
+    while (!TuboMicropaloPassa(r) && CresciParetaMicropalo(w))
         ValutaTuboMicropalo(w, azioni, Lb, kh, Dd, fattoriUnitari, r);
-    }
     r.eseguita = true;
     if (!(r.CoeffSicAssiale >= 1) || !(r.CoeffSicPreFle >= 1)) {
         r.CodicePreFle = 160;
@@ -318,6 +327,134 @@ TVerificaTuboMicropalo VerificaTuboMicropalo(const TTuboMicropalo& tubo, const s
         if (r.messaggio.empty())
             r.messaggio = "Spessore camicia maggiore al valore massimo di progetto!";
     }
+    return r;
+}
+
+// ---------------------------------------------------------------- service stresses
+
+namespace {
+
+// The part of a disc of radius r above the chord at y0: area, first and
+// second moment about the disc's diameter parallel to the chord.
+void SegmentoDiscoMicropalo(double r, double y0, double& A, double& S, double& I)
+{
+    if (y0 >= r) {
+        A = S = I = 0;
+        return;
+    }
+    if (y0 <= -r) {
+        A = std::numbers::pi * r * r;
+        S = 0;
+        I = std::numbers::pi * std::pow(r, 4) / 4;
+        return;
+    }
+    const double u = y0 / r, th = std::asin(u), c = std::sqrt(1 - u * u);
+    A = r * r * (std::acos(u) - u * c);
+    S = 2.0 / 3.0 * std::pow(r * c, 3);
+    I = std::pow(r, 4) / 4 * ((std::numbers::pi / 2 - th) + std::sin(4 * th) / 4);
+}
+
+} // namespace
+
+TTensioniMicropalo TensioniEsercizioMicropalo(const TTuboMicropalo& tubo, double N, double M, double n)
+{
+    TTensioniMicropalo r;
+    const double E = tubo.Es;
+    if (!(E > 0) || !(n > 0) || !(tubo.t > 0) || !(tubo.De / 2 > tubo.t))
+        return r;
+    const double ro = tubo.De / 20, ri = (tubo.De / 2 - tubo.t) / 10;
+    M = std::fabs(M);
+    const double As = std::numbers::pi * (ro * ro - ri * ri);
+    const double Is = std::numbers::pi * (std::pow(ro, 4) - std::pow(ri, 4)) / 4;
+    const double Ac = std::numbers::pi * ri * ri, Ic = std::numbers::pi * std::pow(ri, 4) / 4;
+    // h(y0) = N·G − M·F over the neutral axes y0 of a cracked grout: the
+    // stresses κ·(y − y0) give N = κ·E·F and M = κ·E·G.
+    auto FG = [&](double y0, double& F, double& G) {
+        double A = 0, S = 0, I = 0;
+        SegmentoDiscoMicropalo(ri, y0, A, S, I);
+        F = -y0 * As + (S - y0 * A) / n;
+        G = Is + (I - y0 * S) / n;
+    };
+    auto h = [&](double y0) {
+        double F = 0, G = 0;
+        FG(y0, F, G);
+        return N * G - M * F;
+    };
+    if (h(-ri) >= 0) {
+        // The grout pressed all over: the whole homogenised section.
+        r.caso = 0;
+        r.epsilon0 = N / (E * (As + Ac / n));
+        r.curvatura = M / (E * (Is + Ic / n));
+    } else if (h(ri) <= 0) {
+        // The grout pulled all over: the tube alone.
+        r.caso = 2;
+        r.epsilon0 = N / (E * As);
+        r.curvatura = M / (E * Is);
+    } else {
+        r.caso = 1;
+        double a = -ri, b = ri;
+        for (int it = 0; it < 200 && b - a > 1e-13 * ro; ++it) {
+            const double c = (a + b) / 2;
+            (h(c) < 0 ? a : b) = c;
+        }
+        const double y0 = (a + b) / 2;
+        double F = 0, G = 0;
+        FG(y0, F, G);
+        r.curvatura = M / (E * G);
+        r.epsilon0 = -r.curvatura * y0;
+    }
+    r.sigmaSMax = E * (r.epsilon0 + r.curvatura * ro);
+    r.sigmaSMin = E * (r.epsilon0 - r.curvatura * ro);
+    r.sigmaC = r.caso == 2 ? 0.0 : std::max(0.0, E / n * (r.epsilon0 + r.curvatura * ri));
+    return r;
+}
+
+namespace {
+
+void ValutaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni, double n,
+                              TEsercizioMicropalo& r)
+{
+    r.t = tubo.t;
+    r.CoeffSic = 100;
+    r.N = r.M = r.sigmaC = r.sigmaSMax = r.sigmaSMin = 0;
+    for (const auto& a : azioni) {
+        const double M = std::hypot(a.Mx, a.My);
+        const auto s = TensioniEsercizioMicropalo(tubo, a.N, M, n);
+        double cs = 100;
+        if (r.limiteCls > 0 && s.sigmaC > 0)
+            cs = std::min(cs, r.limiteCls / s.sigmaC);
+        const double sS = std::max(std::fabs(s.sigmaSMax), std::fabs(s.sigmaSMin));
+        if (r.limiteAcc > 0 && sS > 0)
+            cs = std::min(cs, r.limiteAcc / sS);
+        if (cs < r.CoeffSic) {
+            r.CoeffSic = cs;
+            r.N = a.N;
+            r.M = M;
+            r.sigmaC = s.sigmaC;
+            r.sigmaSMax = s.sigmaSMax;
+            r.sigmaSMin = s.sigmaSMin;
+        }
+    }
+}
+
+} // namespace
+
+TEsercizioMicropalo VerificaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni,
+                                               double n, double limiteCls, double limiteAcc, uint8_t codice)
+{
+    TEsercizioMicropalo r;
+    r.limiteCls = limiteCls > 0 ? limiteCls : 0.0;
+    r.limiteAcc = limiteAcc > 0 ? limiteAcc : 0.0;
+    if (!(tubo.De > 0) || !(tubo.t > 0) || !(tubo.De - 2 * tubo.t >= 10) || !(tubo.Es > 0))
+        return r;
+    TTuboMicropalo w = tubo;
+    ValutaEsercizioMicropalo(w, azioni, n, r);
+    // The same limits of the wall as the ultimate design.
+    while (!(r.CoeffSic >= 1) && CresciParetaMicropalo(w))
+        ValutaEsercizioMicropalo(w, azioni, n, r);
+    r.eseguita = true;
+    if (!(r.CoeffSic >= 1))
+        r.codice = codice;
     return r;
 }
 

@@ -8,6 +8,7 @@
 //
 // Units: lengths cm, tube diameter and thicknesses mm, forces daN, moments
 // daN·cm, stresses daN/cm², subgrade modulus daN/cm³.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -156,6 +157,39 @@ struct TVerificaTuboMicropalo {
 TVerificaTuboMicropalo VerificaTuboMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni,
                                              double Lb, double kh, double Dd, bool fattoriUnitari = false);
 
+// ---------------------------------------------------------------- service stresses
+
+// Elastic stresses of the grout-filled tube under N (compression positive,
+// daN) and the resultant moment M ≥ 0 (daN·cm): plane sections, the whole
+// tube (modulus Es) and the grout core in compression only (Es/n), the
+// grout's tension left out (cracked section). Stresses daN/cm², compression
+// positive: the grout at the inner wall of the compressed side, the tube at
+// its compressed and at its other fibre. `caso` 0 grout wholly pressed, 1
+// partly, 2 none of it.
+struct TTensioniMicropalo {
+    double sigmaC = 0, sigmaSMax = 0, sigmaSMin = 0;
+    double epsilon0 = 0, curvatura = 0;   // strain at the axis, curvature (1/cm)
+    int caso = 0;
+};
+TTensioniMicropalo TensioniEsercizioMicropalo(const TTuboMicropalo& tubo, double N, double M, double n);
+
+// The service check of one combination family (NTC 2018 §4.1.2.2.5): the
+// grout against `limiteCls` and the tube against `limiteAcc` (0: no limit)
+// over the family's sections, the wall grown in 0.5 mm steps from `tubo.t`
+// while it fails, as the ultimate design does. `codice` the outcome code of
+// the family (162/163 rare, 164 frequent, 165 quasi-permanent).
+struct TEsercizioMicropalo {
+    bool eseguita = false;
+    double t = 0;                        // wall reached, mm
+    double N = 0, M = 0;                 // governing action
+    double sigmaC = 0, sigmaSMax = 0, sigmaSMin = 0;
+    double limiteCls = 0, limiteAcc = 0;
+    double CoeffSic = 100;
+    uint8_t codice = 0;
+};
+TEsercizioMicropalo VerificaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni,
+                                               double n, double limiteCls, double limiteAcc, uint8_t codice);
+
 // ---------------------------------------------------------------- plinths on micropiles
 
 // The micropiles of a pile cap: the tube, the grout-soil bond of the layers
@@ -179,6 +213,8 @@ struct TRisMicropaloPlinto {
     double Nc = 0, Nt = 0;                 // most loaded and most pulled pile, daN (pulled negative)
     double CoeffSicCapacita = 100;
     TVerificaTuboMicropalo slu, sld;
+    // Service stresses of the rare, frequent and quasi-permanent families.
+    std::array<TEsercizioMicropalo, 3> sle{};
     bool sldEseguita = false;
     uint8_t CodeErrorPressoFlessioneSld = 0;  // 166
     uint8_t CodeErrorTaglioSld = 0;           // 167

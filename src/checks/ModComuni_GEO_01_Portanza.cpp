@@ -727,10 +727,16 @@ void CalcolaPortanzaStratiEquivalenti(const TFlagPortanza& flag, TEff_Inerziale_
 // ---------------------------------------------------------------- plinths
 
 void CalcolaPortanzaPlinto(const TFlagPortanza& flag, TEff_Inerziale_Cinem_In& sismici, const TarrayColStra* colonna,
-                           const TDatiPortanzaPlinto& d, const TTabellaFattoriR& tabella, int insieme,
+                           const TDatiPortanzaPlinto& dati, const TTabellaFattoriR& tabella, int insieme,
                            bool usaTabella, TRisPortanzaPlinto& ris)
 {
     ris = TRisPortanzaPlinto{};
+    // The effective footprint B' = B − 2e depends on the size of the
+    // eccentricity, not on its side (EN 1997-1 Annex D): a signed e below
+    // zero would widen the footing.
+    TDatiPortanzaPlinto d = dati;
+    d.ex = std::fabs(d.ex);
+    d.ey = std::fabs(d.ey);
     const double A1 = std::max(d.Bx - 2 * d.ex, 0.0), B1 = std::max(d.By - 2 * d.ey, 0.0);
     double qlim = 0, qd = 0;
     if (!d.daStratigrafia) {

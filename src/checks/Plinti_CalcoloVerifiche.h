@@ -406,6 +406,11 @@ struct TDatiPaliPlinto {
     // Micropiles instead of bored or driven piles.
     bool micropali = false;
     TDatiMicropaloPlinto micropalo;
+    // Injected resin piles: their capacity from the in-situ readings along
+    // the shaft (Bustamante-Doix) or the user's limit load; nothing else of
+    // the pile is checked (its section is the designer's product sheet).
+    bool resina = false;
+    TPaloResinaArmatoIn resinaIn;
 };
 // The shaft of the most stressed pile: forces along it (envelopes of the
 // ultimate families per section), bars, spiral and buckling.
@@ -467,6 +472,9 @@ struct TDatiCalcoloPlinto {
     std::array<std::vector<TAzioneColonna>, NumFamiglie> famiglie;  // combinations from 0
     int normativa = 6, metodo = 0;
     bool eseguiSld = false;
+    // The damage-limit families for the bearing capacity of a direct
+    // footing alone (the run's check, after the calculator).
+    bool eseguiQlimSld = false;
     double Tat = 1e10;                       // allowable soil pressure, daN/cm²
     // Reinforced concrete of the footing.
     double fcd = 0, fyd = 0, cop = 5;

@@ -215,7 +215,7 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         const bool esegui = (f <= FamSleQp && d.metodo == 0) ||
                             (f == FamSluA2 && (d.normativa == 2 || d.normativa == 3 || d.normativa == 5 ||
                                                d.normativa == 6)) ||
-                            ((f == FamSldA1 || f == FamSldA2) && d.eseguiSld &&
+                            ((f == FamSldA1 || f == FamSldA2) && (d.eseguiSld || d.eseguiQlimSld) &&
                              (d.normativa == 5 || d.normativa == 6)) ||
                             f == FamSluA1;
         if (esegui && !PlintoFamiglia(d, f, r))

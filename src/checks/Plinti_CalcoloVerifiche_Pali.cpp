@@ -390,6 +390,19 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
 // compression of the section against 0.45·fcd (2018 code) and, once the
 // shaft is designed, its bars against the forces along the pile of every
 // damage-limit combination with the damage-limit strengths.
+// The capacity loads of the two damage-limit sets as one list.
+int CarichiCapacitaPaliSld(const TRisultatiPlinto& r, int n, Tvett& c)
+{
+    int k = 0;
+    for (const auto* f : {&r.famiglie[FamSldA1], &r.famiglie[FamSldA2]}) {
+        Tvett ci{};
+        const int ni = CarichiCapacitaPali(*f, n, ci);
+        for (int i = 1; i <= ni && k < 198; ++i)
+            c[++k] = ci[i];
+    }
+    return k;
+}
+
 void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
 {
     TRisPaliPlinto& p = r.pali;
@@ -409,13 +422,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     };
     // Capacity: both sets' loads as one set.
     Tvett c{}, c2{};
-    int k = 0;
-    for (const auto* f : {&f1, &f2}) {
-        Tvett ci{};
-        const int ni = CarichiCapacitaPali(*f, n, ci);
-        for (int i = 1; i <= ni && k < 198; ++i)
-            c[++k] = ci[i];
-    }
+    const int k = CarichiCapacitaPaliSld(r, n, c);
     CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, c2, palo, dp.breveTermine, 0, nullptr, dp.fattori,
                                      dp.approccio2, dp.profili, s.verticale);
     const auto& q = s.verticale.lungo;
@@ -506,6 +513,102 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
     }
     if (!(s.CoeffSic > 1))
         segnala(s.CodeErrorPressoFlessione, 143);
+}
+
+// Injected resin piles: the readings must give a shaft, or the user's limit
+// load must be positive; otherwise there is no capacity, with the reason.
+bool DatiResinaValidi(const TPaloResinaArmatoIn& in, std::string& motivo)
+{
+    if (!in.CaricoLimiteDaProvaInSito) {
+        if (in.CaricoLimiteUtente > 0)
+            return true;
+        motivo = "Palo in resina con carico limite imposto nullo: verifica a carico limite non eseguita";
+        return false;
+    }
+    if (!(in.Diam > 0) || !(in.Lpalo > 0)) {
+        motivo = "Palo in resina senza diametro o lunghezza: verifica a carico limite non eseguita";
+        return false;
+    }
+    const int nl = std::min(static_cast<int>(in.NumLetture), MaxLettureResina);
+    if (nl < 2) {
+        motivo = "Palo in resina con meno di due letture della prova in sito: verifica a carico limite non eseguita";
+        return false;
+    }
+    for (int i = 1; i <= nl; ++i) {
+        const double z = in.prof[i], x = in.nspt_Pl[i], a = in.Alfai[i];
+        if (!std::isfinite(z) || !std::isfinite(x) || !std::isfinite(a) || x < 0 || a < 0 || in.TipoTerr[i] > 7 ||
+            (i > 1 && !(z > in.prof[i - 1]))) {
+            motivo = "Palo in resina: lettura " + std::to_string(i) +
+                     " della prova in sito non valida (profondità non crescente, valore o coefficiente negativo, "
+                     "tipo di terreno oltre R2): verifica a carico limite non eseguita";
+            return false;
+        }
+    }
+    if (!(in.prof[nl] > in.ProfPosaFond)) {
+        motivo = "Palo in resina: le letture della prova in sito non scendono sotto il piano di posa: verifica a "
+                 "carico limite non eseguita";
+        return false;
+    }
+    return true;
+}
+
+// Plinths on injected resin piles: the axial capacity of the most loaded and
+// of the most pulled pile of the ultimate families (and of the damage-limit
+// ones when they run), from the readings with the factors 1.35 on the shaft
+// and 1.15 on the base, or the user's limit load. No lateral capacity, no
+// shaft design: the capacity is the whole check of such a pile.
+void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, int n1, const Tvett& c1, int n2,
+                      const Tvett& c2)
+{
+    TRisPaliPlinto& p = r.pali;
+    const TDatiPaliPlinto& dp = d.pali;
+    TDatiPaloVerticale palo = dp.palo;
+    palo.metodo = static_cast<int>(TMetodoPaloVerticale::PaloResina);
+    palo.moltiplicatore = 1;
+    std::string motivo;
+    if (!DatiResinaValidi(dp.resinaIn, motivo)) {
+        p.verticale = TRisCaricoVerticale{};
+        p.verticale.messaggio = motivo;
+        p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
+        if (p.messaggio.empty())
+            p.messaggio = motivo;
+        return;
+    }
+    TPaloResinaArmato resina;
+    resina.Input = dp.resinaIn;
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, n1, c1, n2, c2, palo, false, dp.CsCaricoLimiteVertPali, &resina,
+                                     dp.fattori, dp.approccio2, dp.profili, p.verticale);
+    // No load on the piles: nothing to carry, the factor of the record's
+    // other checks without action.
+    auto& q = p.verticale.lungo;
+    if (std::isinf(q.CoeffSicCaricoLimite))
+        q.CoeffSicCaricoLimite = 1e4f;
+    if (!(q.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali)) {
+        p.CodeErrorCaricoLimite = CodicePlinto::CaricoLimiteVerticale;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(p.CodeErrorCaricoLimite);
+    }
+    // The damage-limit combinations, both sets as one.
+    const auto& f1 = r.famiglie[FamSldA1];
+    const auto& f2 = r.famiglie[FamSldA2];
+    auto& s = p.sld;
+    s = TRisPaliPlinto::TSldPalo{};
+    if (!d.eseguiSld || !(f1.eseguita || f2.eseguita))
+        return;
+    s.eseguita = true;
+    Tvett c{}, vuoto{};
+    const int k = CarichiCapacitaPaliSld(r, n, c);
+    TPaloResinaArmato resinaSld;
+    resinaSld.Input = dp.resinaIn;
+    CalcolaCaricoLimiteVerticalePalo(d.normativa, k, c, 0, vuoto, palo, false, dp.CsCaricoLimiteVertPali,
+                                     &resinaSld, dp.fattori, dp.approccio2, dp.profili, s.verticale);
+    if (std::isinf(s.verticale.lungo.CoeffSicCaricoLimite))
+        s.verticale.lungo.CoeffSicCaricoLimite = 1e4f;
+    if (!(s.verticale.lungo.CoeffSicCaricoLimite >= dp.CsCaricoLimiteVertPali)) {
+        s.CodError = 171;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(171);
+    }
 }
 
 // Micropiles: the tube's stiffness as an equivalent modulus of the
@@ -631,6 +734,31 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         segnala(p.CodeErrorCaricocritico, m.slu.CodiceInstabilita, IdentificaErrorePlinto(m.slu.CodiceInstabilita));
     // The wall needed above the largest one: the pile record's soil code
     // carries it, as the file layout of the pile results has it.
+    // Service stresses of the rare, quasi-permanent and frequent families
+    // (NTC 2018 §4.1.2.2.5: grout 0.60·fck rare, 0.45·fck quasi-permanent,
+    // tube 0.8·fyk rare; the frequent combinations have no limit), each
+    // from the wall the family before needed; a wall grown there is the
+    // wall of the ultimate checks too, which run again on it.
+    const int sle[3] = {FamSleR, FamSleF, FamSleQp};
+    const double limC[3] = {0.60 * tubo.fck, 0, 0.45 * tubo.fck}, limS[3] = {0.8 * tubo.fyk, 0, 0};
+    const uint8_t codici[3] = {static_cast<uint8_t>(d.normativa <= 1 ? 162 : 163), 164, 165};
+    TTuboMicropalo tuboSle = tubo;
+    tuboSle.t = m.slu.t;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{2}, std::size_t{1}}) {
+        const auto& fam = r.famiglie[static_cast<std::size_t>(sle[k])];
+        if (!d.tensioniSle[k] || !fam.eseguita || !(limC[k] > 0 || limS[k] > 0))
+            continue;
+        m.sle[k] = VerificaEsercizioMicropalo(tuboSle, azioni({sle[k]}), d.omo, limC[k], limS[k], codici[k]);
+        if (m.sle[k].eseguita)
+            tuboSle.t = std::max(tuboSle.t, m.sle[k].t);
+        if (m.sle[k].codice != 0)
+            segnala(p.CodeErrorSle[k], m.sle[k].codice, IdentificaErrorePlinto(m.sle[k].codice));
+    }
+    if (tuboSle.t > m.slu.t + 1e-9) {
+        m.slu = VerificaTuboMicropalo(tuboSle, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+        if (m.slu.CodiceCamicia == 0 && tuboSle.tMax > 0 && m.slu.t > tuboSle.tMax + 1e-9)
+            m.slu.CodiceCamicia = 168;
+    }
     if (m.slu.CodiceCamicia != 0)
         segnala(p.CodeErrorSlu, m.slu.CodiceCamicia, IdentificaErrorePlinto(m.slu.CodiceCamicia));
 
@@ -939,22 +1067,26 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // One pile has no group: its efficiency is 1.
     if (n == 1)
         palo.eta = 1;
-    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
-                                                     palo.metodo);
-    if (p.CodeErrorSlu != 0)
-        p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
-
     const TRisFamigliaPlinto& slu = r.famiglie[FamSluA1];
     const TRisFamigliaPlinto& a2 = r.famiglie[FamSluA2];
     p.slu = InviluppoAzioniPali(slu, n);
     if (a2.eseguita)
         p.a2 = InviluppoAzioniPali(a2, n);
     p.PaloTeso = p.slu.N[1] < 0;
-
-    // Axial capacity against the most loaded and the most pulled pile.
     Tvett c1{}, c2{};
     const int n1 = CarichiCapacitaPali(slu, n, c1);
     const int n2 = CarichiCapacitaPali(a2, n, c2);
+    // Resin piles read their soil from the in-situ readings, not the layers.
+    if (dp.resina) {
+        ResinaPaliPlinto(d, r, n, n1, c1, n2, c2);
+        return;
+    }
+    p.CodeErrorSlu = ControlloStratigrafiaPali(palo.numStrati, palo.strati, palo.V() + palo.L, dp.nu, dp.Gt,
+                                                     palo.metodo);
+    if (p.CodeErrorSlu != 0)
+        p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
+
+    // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
     if (dp.micropali) {
         MicropaliPlinto(d, r, n, testaBloccata);

@@ -11,6 +11,7 @@
 //
 // Units: forces daN, moments daN·cm, lengths cm, areas cm², stresses
 // daN/cm², crack widths mm.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -127,7 +128,15 @@ constexpr std::size_t R_Eseguita = 0, R_Spes_Cam = 1, R_Area = 5, R_Nsd = 9, R_M
                       R_CoeffSicPreFle = 25, R_Vsd = 29, R_VRd = 33, R_CoeffSicTaglio = 37, R_Ncr = 41, R_NbRd = 45,
                       R_CoeffSicInstabilita = 49, R_CoeffSicAssiale = 53, R_CodicePreFle = 57, R_CodiceTaglio = 58,
                       R_CodiceInstabilita = 59, R_CodiceCamicia = 60;
-constexpr std::size_t Fine = RisultSLD + 64;
+// The service stresses of the rare, frequent and quasi-permanent families,
+// one row each: the run flag, then Singles (wall, governing N and M, grout
+// stress, tube stresses at the pressed and at the other fibre, the limits,
+// the safety factor) and the code.
+constexpr std::size_t RisultSLE_R = RisultSLD + 64, RisultSLE_F = RisultSLE_R + 64, RisultSLE_QP = RisultSLE_F + 64;
+constexpr std::size_t RisultSLE[3] = {RisultSLE_R, RisultSLE_F, RisultSLE_QP};
+constexpr std::size_t E_Eseguita = 0, E_Spes_Cam = 1, E_Nsd = 5, E_Msd = 9, E_SigmaCls = 13, E_SigmaAccMax = 17,
+                      E_SigmaAccMin = 21, E_LimCls = 25, E_LimAcc = 29, E_CoeffSic = 33, E_Codice = 37;
+constexpr std::size_t Fine = RisultSLE_QP + 64;
 static_assert(Fine <= 54544, "the micropile rows must stay inside the pile record's micropile area");
 } // namespace microp
 } // namespace palo
@@ -176,6 +185,8 @@ struct TRisultatiPlintoAggiunti {
     bool micropali = false;             // micropile rows
     float CoeffSicCapacitaMicropali = 0, SpessoreCamicia = 0;
     bool micropaliSld = false;
+    std::array<bool, 3> micropaliSle{};  // service stresses: rare, frequent, quasi-permanent
+    std::array<float, 3> CoeffSicSleMicropali{};
     bool bicchiere = false;             // the socket designed and checked
     float CoeffSicBicchiere = 0;
     bool EsitoBicchiere = false;

@@ -773,9 +773,10 @@ void RisPlPali(TRisultatiElemento& r, const TRisPlContesto& c)
         RisPaCompressione(r, base, R + RisPaOff::VerNsd);
     }
     EsitoGruppoDaiFigli(r, base);
-    if (tp != 2 && c.NuovaNorma()) {
+    // Resin piles: their damage-limit capacity alone, when the run made it.
+    if (c.NuovaNorma()) {
         int g = -1;
-        if (c.O.SldResistenza) {
+        if (tp != 2 && c.O.SldResistenza) {
             g = r.Aggiungi(pali, c.N.Normativa == 6 ? "Sld Res" : "Sld");
             RisPaCaricoLimite(r, g, c, R, true);
             // The damage-state section checks only where the record holds them.
@@ -835,6 +836,12 @@ TOpzioniPlintoRisultati OpzioniPlintoModello(const nubrel::TInputMovra& m, const
             const auto& t = m.EditorTipologiePlinti.getTipo(n);
             o.NomeTipologia = t.Nome;
             o.Bicchiere = t.Bicchiere;
+            // The pile kind of a type on piles: micropiles, and resin piles
+            // whose capacity is their whole check.
+            if (t.Tipo == 1)
+                o.TipoPalo = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina ? 2
+                             : t.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo ? 1
+                                                                                       : 0;
         }
     }
     if (rec.size() >= 6 && rec[0] == 0) {
@@ -980,7 +987,6 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     fl(P::PassoAsCerch, g.passo);
     fl(P::cop, dp.cop);
     R[P::Arm_Long_Pali_Unif] = 1;
-    R[P::TipologiaPali] = 1;
     if (g.governante >= 0) {
         const auto& s = g.sezioni[static_cast<std::size_t>(g.governante)];
         fl(P::Sez_SLU_TA, s.z);
@@ -1033,6 +1039,8 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::CodeErrorSlu] = p.CodeErrorSlu;
     R[P::CodeErrorCaricoLimite] = p.eseguita ? p.CodeErrorCaricoLimite : 103;
     R[P::CodeErrorCaricoUltTrasv] = p.CodeErrorCaricoUltTrasv;
+    // The pile family: 1 bored or driven, 2 micropile, 4 injected resin.
+    R[P::TipologiaPali] = d.pali.resina ? 4 : d.pali.micropali ? 2 : 1;
     if (!p.eseguita)
         return;
     const auto& q = p.verticale.lungo;

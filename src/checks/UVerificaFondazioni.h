@@ -120,6 +120,9 @@ struct TCalcoloPlintoRun {
     double CoeffSicPortanza = 320000;
     TRisPortanzaPlinto PortanzaBreve;  // undrained (short term), when run
     double CoeffSicPortanzaBreve = 320000;
+    // The same under the damage-limit combinations (2018 code), when run.
+    TRisPortanzaPlinto PortanzaSld, PortanzaSldBreve;
+    double CoeffSicPortanzaSld = 320000, CoeffSicPortanzaSldBreve = 320000;
     bool CedimentiEseguiti = false;  // direct footings, when the preferences ask
     TCedimentiPlinto Cedimenti;
 };

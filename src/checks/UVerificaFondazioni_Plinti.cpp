@@ -240,6 +240,39 @@ void DatiMicropaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTi
     mp.kh = 0;
 }
 
+// Injected resin piles of a cap of the model: the readings of the type's
+// in-situ test (depth from the ground, value, αi, soil and injection kind)
+// or its given limit load; the pile head at the foundation level.
+void DatiResinaPlintoModello(const vantor2::TTipologiaPlinti& t, TDatiCalcoloPlinto& d)
+{
+    auto& dp = d.pali;
+    dp.resina = true;
+    auto& in = dp.resinaIn;
+    in = TPaloResinaArmatoIn{};
+    in.Diam = static_cast<int32_t>(std::lround(t.DiametroPalo));
+    in.Lpalo = t.LunghezzaPalo;
+    in.ProfPosaFond = static_cast<float>(dp.palo.profFondazione);
+    in.CaricoLimiteDaProvaInSito = t.CaricoLimiteImposto == 0;
+    in.CaricoLimiteUtente = t.CaricoLimiteImposto != 0 ? t.CaricoLimiteUtente : 0.0f;
+    in.DaNspt = t.LetturePressioneLimite == 0;
+    if (!in.CaricoLimiteDaProvaInSito)
+        return;
+    if (t.ProveInSito.size() > static_cast<std::size_t>(MaxLettureResina))
+        throw vantor::EMovra("Plinto \"" + t.Nome + "\": più di " + std::to_string(MaxLettureResina) +
+                             " letture della prova in sito dei pali in resina: verifica non eseguita");
+    // Every reading counts, the last one too: the capacity routine takes
+    // the stretch of each interval between the pile head and its tip.
+    int k = 0;
+    for (const auto& l : t.ProveInSito) {
+        ++k;
+        in.prof[k] = l.Profondita;
+        in.nspt_Pl[k] = l.Valore;
+        in.Alfai[k] = l.Valore2;
+        in.TipoTerr[k] = static_cast<uint8_t>(l.Tipo & 0x7f);
+    }
+    in.NumLetture = k;
+}
+
 // The socket of a precast column: its outer sides are the column's with
 // the joint and the wall on each side, its bars and walls from the plinth
 // preferences, the steel limits of the service sets (NTC 2018
@@ -454,8 +487,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo)
             DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
         else if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina)
-            throw vantor::EMovra("Plinto \"" + tipo.Nome +
-                                 "\" su pali in resina: verifica dei pali iniettati non ancora disponibile");
+            DatiResinaPlintoModello(tipo, d);
         const auto& v = checkdata::PreferenzeVerifiche().Varie;
         if (static_cast<bool>(v.Esegui_Verifica_cedimenti)) {
             d.pali.cedimenti = true;
@@ -467,6 +499,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         out.Ris = CalcoloPlinto(d);
         return out;
     }
+    // The bearing capacity under the damage-limit combinations, which the
+    // 2018 code asks of the foundations (§7.11.5.3.1) and the preferences
+    // keep.
+    d.eseguiQlimSld = d.normativa == 6 &&
+                      static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_capacita_portante_Sld);
     TarrayColStra colonna;
     CostruisciColonnaStratiPlinto(strati.getColonna(col), colonna);
     colonna.ProfPFond = static_cast<float>(colonna.PosPianoPosa + tipo.H);
@@ -506,14 +543,18 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
     vantor::TDatiDAN dan;
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
-    out.CoeffSicPortanza = 320000;
-    out.CoeffSicPortanzaBreve = 320000;
+    // The damage-limit check takes the same road with the damage-limit
+    // families and their given bearing values (NTC 2018 §7.11.5.3.1).
+    auto portanza = [&](int famA1, int famA2, int statoLimite, TRisPortanzaPlinto& rLungo, double& csLungo,
+                        TRisPortanzaPlinto& rBreve, double& csBreve) {
+    csLungo = 320000;
+    csBreve = 320000;
     for (const bool lungo : {true, false}) {
-        for (const int f : {FamSluA1, FamSluA2}) {
+        for (const int f : {famA1, famA2}) {
             const auto& fam = out.Ris.famiglie[static_cast<std::size_t>(f)];
             if (!fam.eseguita)
                 continue;
-            const int approccio = f == FamSluA1 ? 4 : 5;
+            const int approccio = f == famA1 ? 4 : 5;
             if (!checkdata::VerificaPortanzaRichiesta(approccio, lungo, d.normativa, false, solo2,
                                                       static_cast<bool>(v.Esegui_Verifica_Port_Bt), 0))
                 continue;
@@ -541,7 +582,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                     continue;
                 TDatiPortanzaPlinto dp;
                 dp.daStratigrafia = static_cast<bool>(v.Calc_Port_Da_Strat);
-                dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, approccio, lungo);
+                dp.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), statoLimite, approccio,
+                                                              lungo);
                 dp.metodo = v.Metodo_verifica_capacita_portante + 1;
                 dp.drenata = lungo;
                 dp.tipoAnalisi = lungo ? 1 : 2;
@@ -557,14 +599,19 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
                 // Soil at the base without undrained cohesion: no short term.
                 if (!lungo && rp.risultato == Codice(TEsitoGeotecnico::BreveTermineNonNecessaria))
                     continue;
-                double& cs = lungo ? out.CoeffSicPortanza : out.CoeffSicPortanzaBreve;
+                double& cs = lungo ? csLungo : csBreve;
                 if (rp.cs < cs || std::isnan(rp.cs) || (rp.risultato != 0 && cs >= 320000)) {
                     cs = rp.cs;
-                    (lungo ? out.Portanza : out.PortanzaBreve) = rp;
+                    (lungo ? rLungo : rBreve) = rp;
                 }
             }
         }
     }
+    };
+    portanza(FamSluA1, FamSluA2, 0, out.Portanza, out.CoeffSicPortanza, out.PortanzaBreve, out.CoeffSicPortanzaBreve);
+    if (d.eseguiQlimSld)
+        portanza(FamSldA1, FamSldA2, 1, out.PortanzaSld, out.CoeffSicPortanzaSld, out.PortanzaSldBreve,
+                 out.CoeffSicPortanzaSldBreve);
     return out;
 }
 
@@ -589,6 +636,8 @@ void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     };
     termine(ris_plinto::QlimBt, run.PortanzaBreve, run.CoeffSicPortanzaBreve, 137);
     termine(ris_plinto::QlimLt, run.Portanza, run.CoeffSicPortanza, 138);
+    termine(ris_plinto::QlimSldBt, run.PortanzaSldBreve, run.CoeffSicPortanzaSldBreve, 169);
+    termine(ris_plinto::QlimSldLt, run.PortanzaSld, run.CoeffSicPortanzaSld, 170);
 }
 
 } // namespace
@@ -709,6 +758,23 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         fl(M::Nt, m.Nt);
         fl(M::CoeffSicCapacita, FattorePlintoAgg(m.CoeffSicCapacita));
         ScriviTuboMicropaloAgg(R, M::RisultSLU, m.slu);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& e = m.sle[k];
+            if (!e.eseguita)
+                continue;
+            const std::size_t o = M::RisultSLE[k];
+            R[o + M::E_Eseguita] = 1;
+            fl(o + M::E_Spes_Cam, e.t);
+            fl(o + M::E_Nsd, e.N);
+            fl(o + M::E_Msd, e.M);
+            fl(o + M::E_SigmaCls, e.sigmaC);
+            fl(o + M::E_SigmaAccMax, e.sigmaSMax);
+            fl(o + M::E_SigmaAccMin, e.sigmaSMin);
+            fl(o + M::E_LimCls, e.limiteCls);
+            fl(o + M::E_LimAcc, e.limiteAcc);
+            fl(o + M::E_CoeffSic, FattorePlintoAgg(e.CoeffSic));
+            R[o + M::E_Codice] = e.codice;
+        }
         if (m.sldEseguita) {
             ScriviTuboMicropaloAgg(R, M::RisultSLD, m.sld);
             R[P::CodeErrorPressoFlessione_SLD] = m.CodeErrorPressoFlessioneSld;
@@ -844,6 +910,12 @@ TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
         a.CoeffSicCapacitaMicropali = fl(M::CoeffSicCapacita);
         a.SpessoreCamicia = fl(M::RisultSLU + M::R_Spes_Cam);
         a.micropaliSld = R[M::RisultSLD + M::R_Eseguita] == 1;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = M::RisultSLE[k];
+            a.micropaliSle[k] = R[o + M::E_Eseguita] == 1;
+            if (a.micropaliSle[k])
+                a.CoeffSicSleMicropali[k] = fl(o + M::E_CoeffSic);
+        }
     }
     a.bicchiere = LeggiCampoPlintoAgg<int32_t>(R, O::Bicchiere) == 1;
     if (a.bicchiere) {
@@ -857,9 +929,10 @@ TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
 
 // Codes of the block's run bytes for the checks added later: the socket
 // (ultimate 7, service 25-30), the body under the damage-limit
-// combinations (8), the piles under them (18).
+// combinations (8), the bearing capacity of a direct footing under them
+// (9), the piles under them (18).
 namespace {
-constexpr std::size_t CodiceBicchiereSlu = 7, CodiceCapoSld = 8;
+constexpr std::size_t CodiceBicchiereSlu = 7, CodiceCapoSld = 8, CodicePortanzaSld = 9;
 constexpr std::size_t CodicePaliSld = 18;
 constexpr std::size_t CodiciBicchiereSle[6] = {25, 26, 27, 28, 29, 30};
 
@@ -945,6 +1018,14 @@ bool VerificaPlintoModello(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     const bool breveRun = run.CoeffSicPortanzaBreve < 320000;
     const bool breveOk = !breveRun || (run.PortanzaBreve.risultato == 0 && run.CoeffSicPortanzaBreve >= 1);
     b[4] = lungoOk && breveOk ? 0 : CodicePlinto::PressioneEccessiva;
+    // The same under the damage-limit combinations, when run.
+    if (run.CoeffSicPortanzaSld < 320000 || run.CoeffSicPortanzaSldBreve < 320000) {
+        const bool lSld = !(run.CoeffSicPortanzaSld < 320000) ||
+                          (run.PortanzaSld.risultato == 0 && run.CoeffSicPortanzaSld >= 1);
+        const bool bSld = !(run.CoeffSicPortanzaSldBreve < 320000) ||
+                          (run.PortanzaSldBreve.risultato == 0 && run.CoeffSicPortanzaSldBreve >= 1);
+        b[CodicePortanzaSld] = !lSld ? uint8_t{170} : !bSld ? uint8_t{169} : uint8_t{0};
+    }
     b[5] = ris.SlittBt.Eseguita && !ris.SlittBt.Esito ? CodicePlinto::SlittamentoBreve : 0;
     b[6] = ris.SlittLt.Eseguita && !ris.SlittLt.Esito ? CodicePlinto::SlittamentoLungo : 0;
     ScriviRisultatiPlintoDiretto(b, run);

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerifiche.h"
@@ -468,10 +470,15 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
         EXPECT_NEAR(std::fabs(fam.base[i].ex), 18.3655, 1e-3);
     }
     EXPECT_NEAR(fam.pMax, 3.700667, 3.700667 * 1e-4);
-    // The capacity of the strata carries it (A1+M1+R3).
-    EXPECT_EQ(run.Portanza.risultato, 0);
+    // The capacity of the strata (A1+M1+R3) on the effective footprint
+    // B' = 200 − 2·18.3655 cm by 180 cm (EN 1997-1 Annex D): the design load
+    // qd·B'·L' falls short of N. (It carried N only while a negative
+    // eccentricity widened the footing to 236.7 cm.)
+    EXPECT_EQ(run.Portanza.risultato, Codice(TEsitoGeotecnico::PortanzaInsufficiente));
+    EXPECT_NEAR(run.Portanza.caricoProgetto, run.Portanza.qd * (200 - 2 * 18.3655) * 180,
+                0.01 * run.Portanza.caricoProgetto);
     EXPECT_NEAR(run.CoeffSicPortanza, run.Portanza.caricoProgetto / run.Portanza.caricoAgente, 0.011);
-    EXPECT_GT(run.CoeffSicPortanza, 1.0);
+    EXPECT_LT(run.CoeffSicPortanza, 1.0);
 
     TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
     mv.NumThread = 2;
@@ -481,13 +488,17 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
     const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPlinti];
     EXPECT_EQ(c.Elementi, 1);
     EXPECT_EQ(c.NonVerificati, 0);
+    EXPECT_EQ(c.Falliti, 1);
     const auto dopo = PrimoPlinto(e.Base);
     EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0]], 1);
-    EXPECT_EQ(dopo[checkdata::plinto::Esito], run.Ris.CodeErrorSlu == 0 && run.Ris.CodeErrorFlessione == 0 &&
-                                                         run.Ris.CodeErrorTaglio == 0
-                                                     ? checkdata::EV_OK
-                                                     : checkdata::EV_KO);
-    EXPECT_EQ(dopo[checkdata::plinto::Esito], checkdata::EV_OK) << g.Testo();
+    // The body passes; the soil does not.
+    EXPECT_EQ(run.Ris.CodeErrorSlu, 0);
+    EXPECT_EQ(run.Ris.CodeErrorFlessione, 0);
+    EXPECT_EQ(run.Ris.CodeErrorTaglio, 0);
+    EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0] + 4], CodicePlinto::PressioneEccessiva);
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], checkdata::EV_KO) << g.Testo();
+    EXPECT_NE(g.Testo().find("Verifica a capacità portante del terreno non superata"), std::string::npos)
+        << g.Testo();
 
     // A design pressure of the preferences of 1 daN/cm² in place of the
     // strata: the footing is not enough, and the log says why.
@@ -569,4 +580,129 @@ TEST(FondazioniVerifica, BloccoFallitoNonDiventaSuperato)
     const auto e = VerificaCampata(c, r, reg);
     EXPECT_EQ(e.Esito, TEsitoElemento::Fallito);
     EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+}
+
+// The column 20 cm off the centre on either side of the footing: the
+// effective footprint B' = B − 2|e| is the same (EN 1997-1 Annex D), so is
+// the bearing capacity. A signed eccentricity below zero used to widen the
+// footing to B + 2|e| and report a larger capacity on that side.
+TEST(FondazioniVerifica, PortanzaPlintoEccentricitaDaOgniLato)
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto salva = v;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    double cs[2] = {0, 0}, carico[2] = {0, 0};
+    uint8_t esito[2] = {0, 0};
+    for (const int lato : {0, 1}) {
+        esempio_test::TEsempioCalcolato e;
+        esempio_test::CalcolaModello(e, lato == 0 ? "fond_plinto_piu" : "fond_plinto_meno",
+                                     [lato](nubrel::TInputMovra& m) {
+                                         CreaPlintoProva(m, true);
+                                         auto p = m.Plinti.getPlinto(1, 0);
+                                         p.EccX = lato == 0 ? 20.0f : -20.0f;
+                                         m.ImpostaPlinto(1, 0, p);
+                                     });
+        ASSERT_TRUE(e.Riuscito);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+        auto rec = PrimoPlinto(e.Base);
+        ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        const auto& fam = run.Ris.famiglie[FamSluA1];
+        ASSERT_GE(fam.base.size(), 2u);
+        EXPECT_NEAR(std::fabs(fam.base[1].ex), 18.3655, 1e-3);
+        esito[lato] = run.Portanza.risultato;
+        cs[lato] = run.CoeffSicPortanza;
+        carico[lato] = run.Portanza.caricoLimite;
+    }
+    v = salva;
+    EXPECT_EQ(esito[0], esito[1]);
+    EXPECT_DOUBLE_EQ(cs[0], cs[1]);
+    EXPECT_DOUBLE_EQ(carico[0], carico[1]);
+    EXPECT_GT(carico[0], 0);
+}
+
+// The example building on its plinths and its soil column (50 cm of sandy
+// silt over gravelly sand, the footings founded at 80 cm): the run takes
+// the soil of the gravel at the base, and under the 2018 code checks the
+// bearing capacity for the damage-limit combinations too. With a given
+// design pressure q in place of the strata the damage-limit factor is the
+// closed form min q·(B − 2|ex|)·(L − 2|ey|)/N over the damage-limit
+// combinations of set A1; a pressure too small fails the plinth with code
+// 170, written where the plinth record keeps the damage-limit bearing term.
+TEST(FondazioniVerifica, PlintiEsempioSuStratiAncheAlloSLD)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinti_esempio", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        nubrel::PlintiSuStratiEsempio(m);
+    });
+    ASSERT_TRUE(e.Riuscito);
+    ASSERT_EQ(static_cast<int>(e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa), 6);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto salva = v;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    v.Esegui_Verifica_capacita_portante_Sld = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    auto run = CalcolaPlintoModello(rec, r);
+    // The gravel under the footing.
+    EXPECT_DOUBLE_EQ(run.Dati.fi, 36);
+    EXPECT_DOUBLE_EQ(run.Dati.c, 0);
+    const auto& sld = run.Ris.famiglie[FamSldA1];
+    ASSERT_TRUE(run.Dati.eseguiQlimSld);
+    ASSERT_GT(run.Dati.famiglie[FamSldA1].size(), 0u);
+    ASSERT_TRUE(sld.eseguita) << run.Ris.messaggio << " " << int(run.Ris.CodeErrorSlu);
+    ASSERT_GE(sld.base.size(), 2u);
+    ASSERT_LT(run.CoeffSicPortanzaSld, 320000);
+    EXPECT_TRUE(run.PortanzaSld.risultato == 0 ||
+                run.PortanzaSld.risultato == Codice(TEsitoGeotecnico::PortanzaInsufficiente));
+    EXPECT_EQ(run.PortanzaSld.risultato == 0, run.CoeffSicPortanzaSld >= 1);
+    EXPECT_NEAR(run.CoeffSicPortanzaSld, run.PortanzaSld.caricoProgetto / run.PortanzaSld.caricoAgente, 0.011);
+    EXPECT_GT(run.CoeffSicPortanzaSld, 0.0);
+
+    // A given design pressure: the closed form.
+    v.Calc_Port_Da_Strat = false;
+    const float q = 2.0f;
+    v.qlimd_Sld_lt_A1 = v.qlimd_Sld_bt_A1 = v.qlimd_Sld_lt_A2 = v.qlimd_Sld_bt_A2 = q;
+    v.qlimd_Slv_lt_A1 = v.qlimd_Slv_bt_A1 = v.qlimd_Slv_lt_A2 = v.qlimd_Slv_bt_A2 = 10;
+    run = CalcolaPlintoModello(rec, r);
+    double atteso = 1e30;
+    const auto& fam = run.Ris.famiglie[FamSldA1];
+    for (std::size_t i = 1; i < fam.base.size(); ++i) {
+        const auto& b = fam.base[i];
+        if (!(b.N > 0))
+            continue;
+        const double A = std::max(300 - 2 * std::fabs(b.ex), 0.0) * std::max(300 - 2 * std::fabs(b.ey), 0.0);
+        atteso = std::min(atteso, q * A / b.N);
+    }
+    ASSERT_LT(atteso, 1e29);
+    EXPECT_NEAR(run.CoeffSicPortanzaSld, atteso, 0.006 + 1e-4 * atteso);
+
+    // Too small a pressure: code 170 in the block and in the record's term.
+    v.qlimd_Sld_lt_A1 = v.qlimd_Sld_bt_A1 = v.qlimd_Sld_lt_A2 = v.qlimd_Sld_bt_A2 = 0.05f;
+    auto rec2 = rec;
+    const bool ok = VerificaPlintoModello(rec2, r);
+    v = salva;
+    EXPECT_FALSE(ok);
+    const uint8_t* b = rec2.data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(b[9], 170);
+    const uint8_t* t = b + ris_plinto::Inizio + ris_plinto::QlimSldLt;
+    EXPECT_EQ(t[16], 1);
+    EXPECT_EQ(t[17], 0);
+    EXPECT_EQ(t[18], 170);
+    float cs = 0;
+    std::memcpy(&cs, t + 12, 4);
+    EXPECT_LT(cs, 1);
+    EXPECT_EQ(rec2[checkdata::plinto::Esito], checkdata::EV_KO);
+    EXPECT_EQ(IdentificaErrorePlinto(170), "Verifica a rottura generale a lungo termine SLD non soddisfatta!");
 }

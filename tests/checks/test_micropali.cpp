@@ -254,3 +254,85 @@ TEST(Micropali, DatiDelTuboRifiutati)
     t.fyk = 0;
     EXPECT_EQ(VerificaTuboMicropalo(t, {}, 0, 0, 20).CodiceDati, 100);
 }
+
+// Service stresses of the grout-filled tube 88.9 × 8 mm (n = 15): the
+// cracked elastic section against a fibre solution of the same section,
+// grout wholly pressed, partly pressed, in pure bending and with a pulling
+// force (tube alone). Reference: riferimenti/micropali_esercizio.py.
+TEST(Micropali, TensioniEsercizioSezioneFessurata)
+{
+    struct Caso {
+        double N, M, sc, smax, smin;
+        int caso;
+    };
+    const Caso casi[] = {
+        {60000, 0, 173.0478, 2595.7164, 2595.7164, 0},
+        {60000, 20000, 200.4731, 3097.3855, 2094.0473, 0},
+        {20000, 150000, 263.8909, 4645.7010, -2992.3337, 1},
+        {0, 100000, 137.1365, 2521.1555, -2636.2393, 1},
+        {-30000, 60000, 0, 112.3422, -3063.2992, 2},
+        {-30000, 0, 0, -1475.4785, -1475.4785, 2},
+    };
+    TTuboMicropalo t = Tubo889x8();
+    t.Es = 2.1e6;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.N);
+        SCOPED_TRACE(c.M);
+        const auto s = TensioniEsercizioMicropalo(t, c.N, c.M, 15);
+        EXPECT_EQ(s.caso, c.caso);
+        // The fibre grid of the reference is good to about 1e-4.
+        EXPECT_NEAR(s.sigmaC, c.sc, 2e-4 * std::max(c.sc, 100.0));
+        EXPECT_NEAR(s.sigmaSMax, c.smax, 2e-4 * std::max(std::fabs(c.smax), 1000.0));
+        EXPECT_NEAR(s.sigmaSMin, c.smin, 2e-4 * std::max(std::fabs(c.smin), 1000.0));
+    }
+    // The sign of the moment is the sense of bending only.
+    const auto a = TensioniEsercizioMicropalo(t, 20000, -150000, 15);
+    EXPECT_NEAR(a.sigmaSMax, 4645.7010, 1.0);
+    // Nothing acting: nothing stressed; a tube without size: nothing computed.
+    const auto z = TensioniEsercizioMicropalo(t, 0, 0, 15);
+    EXPECT_EQ(z.sigmaC, 0);
+    EXPECT_EQ(z.sigmaSMax, 0);
+    t.t = 50;
+    const auto v = TensioniEsercizioMicropalo(t, 20000, 150000, 15);
+    EXPECT_EQ(v.sigmaSMax, 0);
+    EXPECT_TRUE(std::isfinite(v.sigmaC));
+}
+
+// The service check of a family: rare limits 0.60·fck on the grout and
+// 0.8·fyk on the tube (NTC 2018 §4.1.2.2.5). The 8 mm wall carries N 20 000
+// daN with M 60 000 daN·cm; with M 150 000 daN·cm (tube 4645.7 daN/cm²,
+// grout 263.9 daN/cm²) it fails and the wall grows until it passes; capped
+// at 8 mm it keeps failing with the family's code.
+TEST(Micropali, VerificaEsercizioFamiglia)
+{
+    TTuboMicropalo t = Tubo889x8();
+    t.Es = 2.1e6;
+    const auto ok = VerificaEsercizioMicropalo(t, {{20000, 60000, 0, 0, 0}}, 15, 150, 2840, 163);
+    ASSERT_TRUE(ok.eseguita);
+    EXPECT_DOUBLE_EQ(ok.t, 8);
+    EXPECT_GE(ok.CoeffSic, 1);
+    EXPECT_EQ(ok.codice, 0);
+    const std::vector<TAzioneMicropalo> forte = {{20000, 60000, 0, 0, 0}, {20000, 90000, 120000, 0, 0}};
+    t.tMax = 8;
+    const auto ko = VerificaEsercizioMicropalo(t, forte, 15, 150, 2840, 163);
+    EXPECT_DOUBLE_EQ(ko.t, 8);
+    EXPECT_NEAR(ko.M, 150000, 1e-6);
+    EXPECT_NEAR(ko.sigmaSMax, 4645.7010, 1.0);
+    EXPECT_NEAR(ko.CoeffSic, std::min(150 / 263.8909, 2840 / 4645.7010), 1e-4);
+    EXPECT_EQ(ko.codice, 163);
+    t.tMax = 0;
+    const auto cresce = VerificaEsercizioMicropalo(t, forte, 15, 150, 2840, 163);
+    EXPECT_GT(cresce.t, 8);
+    if (cresce.codice == 0) {
+        EXPECT_GE(cresce.CoeffSic, 1);
+        // Half a millimetre less would not pass.
+        TTuboMicropalo m = t;
+        m.t = cresce.t - 0.5;
+        m.tMax = m.t;
+        EXPECT_LT(VerificaEsercizioMicropalo(m, forte, 15, 150, 2840, 163).CoeffSic, 1);
+    }
+    // No limit given: nothing fails.
+    const auto libero = VerificaEsercizioMicropalo(t, forte, 15, 0, 0, 164);
+    EXPECT_EQ(libero.codice, 0);
+    EXPECT_DOUBLE_EQ(libero.CoeffSic, 100);
+}

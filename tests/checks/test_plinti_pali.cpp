@@ -955,3 +955,256 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
     blocco[0] = 0;
     EXPECT_FALSE(LeggiRisultatiPlintoAggiunti(blocco.data()).micropali);
 }
+
+namespace {
+
+// SPT readings along the resin piles from the ground down: depth, N_SPT,
+// αi, soil and injection kind (2 AL1, 0 SG1). Reference:
+// riferimenti/pali_resina.py.
+struct TLetturaResina {
+    float z, n, a;
+    uint8_t tipo;
+};
+const TLetturaResina LettureResina[] = {{100, 8, 1.1f, 2},   {300, 12, 1.1f, 2},  {600, 20, 1.2f, 0},
+                                        {900, 30, 1.2f, 0},  {1300, 40, 1.3f, 0}, {1600, 50, 1.3f, 0}};
+
+TDatiCalcoloPlinto CapoQuattroPaliResina()
+{
+    auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0);
+    d.pali.resina = true;
+    auto& in = d.pali.resinaIn;
+    in.Diam = 20;
+    in.Lpalo = 1200;
+    in.ProfPosaFond = 100;
+    in.CaricoLimiteDaProvaInSito = true;
+    in.DaNspt = true;
+    int k = 0;
+    for (const auto& l : LettureResina) {
+        ++k;
+        in.prof[k] = l.z;
+        in.nspt_Pl[k] = l.n;
+        in.Alfai[k] = l.a;
+        in.TipoTerr[k] = l.tipo;
+    }
+    in.NumLetture = k;
+    return d;
+}
+
+} // namespace
+
+// A cap on injected resin piles: the capacity of the readings between the
+// pile head (100 cm) and the tip (1300 cm) by Bustamante-Doix, Qs = S/1.35
+// and Qb = 0.15·S/1.15 with S = 183 452.035 daN, against the most loaded
+// pile (67 375 daN: SF 2.372080) and, under the damage-limit set, 80 625 daN
+// (SF 1.982250); nothing else of the pile is checked. The user's limit load
+// of 50 000 daN fails (130); readings that cannot give a shaft give no
+// capacity, with the Italian reason.
+TEST(PlintiPali, CapoSuPaliInResina)
+{
+    auto d = CapoQuattroPaliResina();
+    d.famiglie[FamSldA1] = {{300000, 0, 0, 0, 0}};
+    d.eseguiSld = true;
+    auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.pali.eseguita) << r.messaggio;
+    const auto& q = r.pali.verticale.lungo;
+    ASSERT_TRUE(q.Eseguita);
+    EXPECT_NEAR(q.CapacitaPortanteLaterale, 135890.3963, 0.05);
+    EXPECT_NEAR(q.CapacitaPortanteBase, 23928.5263, 0.01);
+    EXPECT_NEAR(q.CaricoLimitePalo, 159818.9226, 0.05);
+    EXPECT_NEAR(q.NmaxCalcolo, 67375, 1e-3);
+    EXPECT_NEAR(q.CoeffSicCaricoLimite, 2.372080, 2e-6);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
+    ASSERT_TRUE(r.pali.sld.eseguita);
+    EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 1.982250, 2e-6);
+    EXPECT_EQ(r.pali.sld.CodError, 0);
+    // No lateral capacity, no shaft, no compression of a concrete section.
+    EXPECT_EQ(r.pali.CodeErrorSlu, 0);
+    EXPECT_EQ(r.pali.CodeErrorCaricoUltTrasv, 0);
+    EXPECT_EQ(r.pali.trasversale.Hult, 0);
+    EXPECT_FALSE(r.pali.sezione.eseguita);
+    EXPECT_FALSE(r.pali.VerNsd.eseguita);
+    // The cap itself is still designed over its piles.
+    EXPECT_TRUE(r.armaturaCapo.eseguita);
+
+    // A damage-limit set four times heavier fails its capacity (171).
+    d.famiglie[FamSldA1] = {{1200000, 0, 0, 0, 0}};
+    r = CalcoloPlinto(d);
+    EXPECT_EQ(r.pali.sld.CodError, 171);
+    EXPECT_NEAR(r.pali.sld.verticale.lungo.CoeffSicCaricoLimite, 159818.9226 / ((1200000 + 22500) / 4.0), 1e-5);
+
+    // The user's limit load.
+    auto u = CapoQuattroPaliResina();
+    u.pali.resinaIn.CaricoLimiteDaProvaInSito = false;
+    u.pali.resinaIn.CaricoLimiteUtente = 50000;
+    r = CalcoloPlinto(u);
+    EXPECT_NEAR(r.pali.verticale.lungo.CaricoLimitePalo, 50000, 1e-3);
+    EXPECT_EQ(r.pali.verticale.lungo.CapacitaPortanteBase, 0);
+    EXPECT_NEAR(r.pali.verticale.lungo.CoeffSicCaricoLimite, 0.742115, 2e-6);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+    u.pali.resinaIn.CaricoLimiteUtente = 0;
+    r = CalcoloPlinto(u);
+    EXPECT_EQ(r.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+    EXPECT_FALSE(r.pali.verticale.lungo.Eseguita);
+    EXPECT_EQ(r.pali.messaggio, "Palo in resina con carico limite imposto nullo: verifica a carico limite non eseguita");
+
+    // Bad readings: one reading, depths going back up, readings above the
+    // foundation only.
+    struct Caso {
+        std::function<void(TPaloResinaArmatoIn&)> modifica;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {[](TPaloResinaArmatoIn& in) { in.NumLetture = 1; },
+         "Palo in resina con meno di due letture della prova in sito: verifica a carico limite non eseguita"},
+        {[](TPaloResinaArmatoIn& in) { in.prof[4] = 500; },
+         "Palo in resina: lettura 4 della prova in sito non valida (profondità non crescente, valore o coefficiente "
+         "negativo, tipo di terreno oltre R2): verifica a carico limite non eseguita"},
+        {[](TPaloResinaArmatoIn& in) { in.ProfPosaFond = 2000; },
+         "Palo in resina: le letture della prova in sito non scendono sotto il piano di posa: verifica a carico "
+         "limite non eseguita"},
+    };
+    for (const auto& c : casi) {
+        auto b = CapoQuattroPaliResina();
+        c.modifica(b.pali.resinaIn);
+        r = CalcoloPlinto(b);
+        EXPECT_EQ(r.pali.CodeErrorCaricoLimite, CodicePlinto::CaricoLimiteVerticale);
+        EXPECT_FALSE(r.pali.verticale.lungo.Eseguita);
+        EXPECT_EQ(r.pali.messaggio, c.messaggio);
+    }
+}
+
+// A plinth of the model on resin piles goes through the run: the type's
+// in-situ readings become the pile's (head at the foundation, 100 cm), the
+// capacity of the readings between head and tip (1500 cm; Qlim 203 355.327
+// daN by hand) against the most loaded pile, the record marks the pile
+// family 4 and holds the capacity. Reference: riferimenti/pali_resina.py.
+TEST(PlintiPali, PlintoSuPaliInResinaNellaCorsa)
+{
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_resina", 60000, 0, [](vantor2::TTipologiaPlinti& t) {
+        t.Nome = "Plinto su 4 pali in resina";
+        t.DiametroPalo = 20;
+        t.LunghezzaPalo = 1400;
+        t.CategoriaPalo = vantor2::TTipologiaPlinti::PaloResina;
+        for (const auto& l : LettureResina)
+            t.ProveInSito.push_back({l.tipo, l.z, l.n, l.a});
+    });
+    const auto& d = c.run.Dati.pali;
+    ASSERT_TRUE(d.resina);
+    EXPECT_EQ(d.resinaIn.NumLetture, 6);
+    EXPECT_FLOAT_EQ(d.resinaIn.ProfPosaFond, 100);
+    EXPECT_EQ(d.resinaIn.Diam, 20);
+    EXPECT_TRUE(d.resinaIn.DaNspt);
+    const auto& p = c.run.Ris.pali;
+    ASSERT_TRUE(p.eseguita) << c.run.Ris.messaggio;
+    const auto& q = p.verticale.lungo;
+    ASSERT_TRUE(q.Eseguita) << p.messaggio;
+    EXPECT_NEAR(q.CaricoLimitePalo, 203355.3267, 0.05);
+    EXPECT_NEAR(q.CapacitaPortanteLaterale, 172908.4109, 0.05);
+    EXPECT_NEAR(q.CoeffSicCaricoLimite, 203355.3267 / q.NmaxCalcolo, 1e-5);
+    EXPECT_NEAR(q.NmaxCalcolo, c.run.Ris.famiglie[FamSluA1].caricoPaloMax, 1e-3);
+    EXPECT_GT(q.CoeffSicCaricoLimite, 1);
+    const uint8_t* b = c.dopo.data() + checkdata::plinto::Blocchi[0];
+    ASSERT_EQ(b[0], 1);
+    EXPECT_EQ(b[ris_plinto::Inizio + ris_plinto::palo::TipologiaPali], 4);
+    float qlim = 0;
+    std::memcpy(&qlim, b + ris_plinto::Inizio + ris_plinto::palo::CaricoLimitePalo, 4);
+    EXPECT_NEAR(qlim, 203355.3267, 0.05);
+    EXPECT_EQ(b[checkdata::plinto::CodiciSluPali[0]], 0);
+    std::string codici;
+    for (std::size_t k = 1; k <= 36; ++k)
+        if (b[k] != 0)
+            codici += std::to_string(k) + ":" + std::to_string(b[k]) + " ";
+    EXPECT_EQ(c.dopo[checkdata::plinto::Esito], checkdata::EV_OK) << codici << c.run.Ris.messaggio;
+
+    // The result window: the capacity rows, no lateral capacity, no shaft.
+    {
+        TPlintoRisultati pr;
+        pr.Record = c.dopo;
+        const auto righe =
+            RisultatiPlinto(pr, NormaRisultatiModello(c.e.Modello), OpzioniPlintoModello(c.e.Modello, c.dopo));
+        int sq = -1;
+        bool sh = false;
+        for (std::size_t i = 0; i < righe.Righe.size(); ++i) {
+            const auto& d = righe.Righe[i].Didascalia;
+            if (d == "Sq" && sq < 0)
+                sq = static_cast<int>(i);
+            sh = sh || d == "Sh" || d == "Limite trasversale";
+        }
+        ASSERT_GE(sq, 0);
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(sq)].Esito, 0);
+        EXPECT_FALSE(sh);
+        EXPECT_LT(righe.Percorso("Pali/Armatura"), 0);
+    }
+
+    // The given limit load of the type, too small for the piles: the plinth
+    // fails on its capacity.
+    auto& t = c.e.Modello.EditorTipologiePlinti.Tipi()[0];
+    t.CaricoLimiteImposto = 1;
+    t.CaricoLimiteUtente = 10000;
+    TRisorseVerifica r(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    auto rec = c.rec;
+    EXPECT_FALSE(VerificaPlintoModello(rec, r));
+    EXPECT_EQ(rec[checkdata::plinto::Blocchi[0] + checkdata::plinto::CodiciSluPali[0]], 130);
+}
+
+// The service stresses of the micropiles of a cap: rare and quasi-permanent
+// families along the most stressed micropile (grout 0.60·fck and 0.45·fck,
+// tube 0.8·fyk, NTC 2018 §4.1.2.2.5), the governing stresses those of the
+// cracked section at the governing action; a heavy quasi-permanent family
+// on a wall capped at 8 mm fails (165), and the record keeps the rows.
+TEST(PlintiPali, MicropaliEsercizio)
+{
+    auto d = CapoQuattroMicropali();
+    d.famiglie[FamSleR] = {{150000, 10000, 20000, 1500, 0}};
+    d.famiglie[FamSleQp] = {{120000, 5000, 10000, 800, 0}};
+    d.tensioniSle[0] = d.tensioniSle[2] = true;
+    d.omo = 15;
+    auto r = CalcoloPlinto(d);
+    const auto& m = r.pali.micropalo;
+    ASSERT_TRUE(m.slu.eseguita) << r.pali.messaggio;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(k);
+        const auto& e = m.sle[k];
+        ASSERT_TRUE(e.eseguita);
+        EXPECT_DOUBLE_EQ(e.limiteCls, k == 0 ? 150 : 112.5);
+        EXPECT_DOUBLE_EQ(e.limiteAcc, k == 0 ? 2840 : 0);
+        TTuboMicropalo t = d.pali.micropalo.tubo;
+        t.t = e.t;
+        const auto s = TensioniEsercizioMicropalo(t, e.N, e.M, 15);
+        EXPECT_NEAR(e.sigmaC, s.sigmaC, 1e-9);
+        double cs = 100;
+        if (s.sigmaC > 0)
+            cs = std::min(cs, e.limiteCls / s.sigmaC);
+        if (e.limiteAcc > 0)
+            cs = std::min(cs, e.limiteAcc / std::max(std::fabs(s.sigmaSMax), std::fabs(s.sigmaSMin)));
+        EXPECT_NEAR(e.CoeffSic, cs, 1e-9);
+        // The most loaded micropile: (N + W)/4 plus the moments' share.
+        EXPECT_GT(e.N, 0);
+    }
+    EXPECT_FALSE(m.sle[1].eseguita);  // the frequent family has no limit
+    EXPECT_EQ(r.pali.CodeErrorSle[0], m.sle[0].codice);
+
+    auto f = d;
+    f.famiglie[FamSleQp] = {{600000, 0, 0, 20000, 0}};
+    f.pali.micropalo.tubo.tMax = 8;
+    r = CalcoloPlinto(f);
+    EXPECT_EQ(r.pali.micropalo.sle[2].codice, 165);
+    EXPECT_EQ(r.pali.CodeErrorSle[2], 165);
+    EXPECT_LT(r.pali.micropalo.sle[2].CoeffSic, 1);
+
+    TCalcoloPlintoRun run;
+    run.Dati = f;
+    run.Ris = r;
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    const auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    ASSERT_TRUE(a.micropali);
+    EXPECT_TRUE(a.micropaliSle[0]);
+    EXPECT_FALSE(a.micropaliSle[1]);
+    ASSERT_TRUE(a.micropaliSle[2]);
+    EXPECT_NEAR(a.CoeffSicSleMicropali[2], r.pali.micropalo.sle[2].CoeffSic, 1e-6);
+    namespace M = ris_plinto::palo::microp;
+    EXPECT_EQ(blocco[ris_plinto::Inizio + M::RisultSLE_QP + M::E_Codice], 165);
+}

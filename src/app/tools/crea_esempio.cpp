@@ -10,6 +10,7 @@
 //     movra_esempio examples/esempio_esistente.mvq
 //     movra_esempio examples/esempio_muratura.mvq
 //
+// The framed building stands on direct plinths on the site's soil column.
 // The existing building comes with its assessment: the pushover analyses of
 // the calculation's preference file, ready to run.
 #include <cstdio>
@@ -68,8 +69,11 @@ bool CreaArchivio(const fs::path& destinazione, const fs::path& impostazioni, va
         nubrel::CreaEdificioMuratura(modello);
     else if (esistente)
         nubrel::CreaEdificioEsistente(modello);
-    else
+    else {
         nubrel::CreaEdificioEsempio(modello);
+        // The framed building stands on plinths on the site's strata.
+        nubrel::PlintiSuStratiEsempio(modello);
+    }
     // The preferences follow the example's design code and site.
     checkdata::ImpostaPreferenzeVerificheDefault(modello, false);
     // The calculation's preference file, where the calculation window reads

@@ -336,11 +336,65 @@ void CreaPlintoIsolatoEsempio(TInputMovra& m)
     s.Val[vantor2::TStrato::Spessore] = 3000;
     s.Val[vantor2::TStrato::PesoVolume] = 1800;
     s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
-    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    // A dense sand: the footing's effective width B − 2e carries the
+    // eccentric load (EN 1997-1 Annex D).
+    s.Val[vantor2::TStrato::AngoloAttrito] = 34;
     s.Val[vantor2::TStrato::ModuloElastico] = 300;
     s.Val[vantor2::TStrato::Poisson] = 0.3f;
     pl.ColonnaStrati = m.ColonneStratigrafiche->aggiungiColonna(c);
     m.ImpostaPlinto(1, 0, pl);
+}
+
+void PlintiSuStratiEsempio(TInputMovra& m)
+{
+    vantor2::TColStrato c;
+    c.Nome = "Sito esempio";
+    c.PresFalda = true;
+    c.ProfFalda = 800;
+    c.NumStrati = 2;
+    struct TStratoEsempio {
+        const char* nome;
+        float sp, g, gs, fi, c, E, nu, G, OCR, Nspt;
+    };
+    // A sandy silt over a dense gravelly sand: unit weights daN/m³,
+    // cohesion and moduli daN/cm², SPT blows.
+    const TStratoEsempio strati[2] = {{"Limo sabbioso", 50, 1900, 950, 27, 0.05f, 120, 0.3f, 45, 1.5f, 8},
+                                      {"Ghiaia sabbiosa", 2950, 2000, 1050, 36, 0, 600, 0.3f, 230, 1, 35}};
+    for (int i = 1; i <= 2; ++i) {
+        const auto& d = strati[i - 1];
+        auto& s = c.Strati[i];
+        s.Nome = d.nome;
+        s.Val[vantor2::TStrato::Spessore] = d.sp;
+        s.Val[vantor2::TStrato::PesoVolume] = d.g;
+        s.Val[vantor2::TStrato::PesoVolumeSommerso] = d.gs;
+        s.Val[vantor2::TStrato::AngoloAttrito] = d.fi;
+        s.Val[vantor2::TStrato::Coesione] = d.c;
+        s.Val[vantor2::TStrato::ModuloElastico] = d.E;
+        s.Val[vantor2::TStrato::Poisson] = d.nu;
+        s.Val[vantor2::TStrato::ModuloTaglio] = d.G;
+        s.Val[vantor2::TStrato::ModuloEdometrico] = d.E * 1.35f;
+        s.Val[vantor2::TStrato::OCR] = d.OCR;
+        s.Val[vantor2::TStrato::Nspt] = d.Nspt;
+    }
+    const int colonna = m.ColonneStratigrafiche->aggiungiColonna(c);
+    vantor2::TTipologiaPlinti t;
+    t.Nome = "Plinto 300x300";
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.B = 300;
+    t.L = 300;
+    t.H = 80;
+    TPlinto pl;
+    pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
+    pl.ColonnaStrati = colonna;
+    // The middle line of each side and the inner one; the corner columns,
+    // whose least axial force meets the largest seismic moment, stay on
+    // the fixed base.
+    const int fili[] = {2, 4, 5, 6, 8};
+    for (const int f : fili)
+        if (f <= m.FiliFissi.numFili())
+            m.ImpostaPlinto(f, 0, pl, f == 8);
+    m.SvuotaStoria();
 }
 
 } // namespace nubrel

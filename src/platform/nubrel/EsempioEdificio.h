@@ -50,8 +50,16 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m);
 
 // Replaces the model with a 30 x 30 column 300 cm high under 60,000 daN on a
 // direct plinth 200 x 180 x 60 cm set 20 cm off the column along x, on 30 m
-// of sand (no seismic action).
+// of dense sand, φ' 34° (no seismic action).
 void CreaPlintoIsolatoEsempio(TInputMovra& m);
+
+// On the example building (after CreaEdificioEsempio): a direct plinth
+// 300 x 300 x 80 cm under the columns of lines 2, 4, 5, 6 and 8 (the
+// corners keep their fixed base), its top at the ground,
+// on the site's soil column (50 cm of sandy silt over gravelly sand, the
+// water table 800 cm down), so that the check run takes the plinths'
+// bearing capacity, sliding and settlements on real strata.
+void PlintiSuStratiEsempio(TInputMovra& m);
 
 // Gives every rectangular concrete member of the model the bars that
 // `ferri` lays out for its section (width B, depth H, cm).

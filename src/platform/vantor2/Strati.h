@@ -91,6 +91,10 @@ private:
     TDatiStrati dati_;
 };
 
+// One in-situ reading of an injected resin pile: its depth from the ground
+// (cm), the SPT blow count or the limit pressure (daN/cm²), the factor αi
+// that enlarges the borehole (Valore2) and the soil-and-injection kind (Tipo:
+// 0 SG1, 1 SG2, 2 AL1, 3 AL2, 4 MC1, 5 MC2, 6 R1, 7 R2).
 struct TProvaInSito {
     uint8_t Tipo = 0;
     float Profondita = 0, Valore = 0, Valore2 = 0;
@@ -128,6 +132,12 @@ struct TTipologiaPlinti {
     // pile kind, the casing and the socket sizes were read (the image's
     // unused bytes were zero there), 1 since.
     uint8_t VersioneDati = VersioneDatiCorrente;  // 75
+    // Injected resin piles: the limit load given by the user (daN) instead
+    // of the one of the in-situ readings of `ProveInSito`, and the kind of
+    // those readings (0 SPT blow counts, 1 limit pressures in daN/cm²).
+    uint8_t CaricoLimiteImposto = 0;  // 76
+    float CaricoLimiteUtente = 0;     // 77
+    uint8_t LetturePressioneLimite = 0;  // 81
     int16_t LunghezzaPalo = 0;   // 1035 (cm)
     // Pile kind: 0 bored or driven, 1 micropile, 2 injected resin pile.
     uint8_t CategoriaPalo = 0;   // 1037
@@ -140,7 +150,8 @@ struct TTipologiaPlinti {
         m(0, NumMatCls); m(1, NumMatAcc); m(2, Stringa(Nome, 30)); m(33, Tipo); m(34, GiuntoBicchiere);
         m(36, SpessoreBicchiere); m(38, NumMatAccCarp); m(39, Bicchiere); m(40, B); m(44, L); m(48, AltezzaBicchiere);
         m(53, H); m(57, NumPali); m(58, DiametroPalo); m(62, DiametroCamicia); m(66, SpessoreMinCamicia);
-        m(70, SpessoreMaxCamicia); m(74, IniezioneMicropalo); m(75, VersioneDati); m(1035, LunghezzaPalo);
+        m(70, SpessoreMaxCamicia); m(74, IniezioneMicropalo); m(75, VersioneDati); m(76, CaricoLimiteImposto);
+        m(77, CaricoLimiteUtente); m(81, LetturePressioneLimite); m(1035, LunghezzaPalo);
         m(1037, CategoriaPalo);
     }
     // What a type of version 0 held: no pile kind was read (every pile was
@@ -153,6 +164,8 @@ struct TTipologiaPlinti {
         NumMatAccCarp = 0;
         DiametroCamicia = SpessoreMinCamicia = SpessoreMaxCamicia = 0;
         IniezioneMicropalo = 0;
+        CaricoLimiteImposto = LetturePressioneLimite = 0;
+        CaricoLimiteUtente = 0;
     }
     template <class A>
     void Visita(A& a)

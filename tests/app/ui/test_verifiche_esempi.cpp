@@ -35,6 +35,7 @@
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
 #include "checks/UVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
@@ -252,6 +253,17 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerNodiStru), ContaRecord(base1, ".NodiStru", 0));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPlatee), ContaRecord(base1, ".Platee", 4671));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPlinti), ContaRecord(base1, ".Plinti", 934362));
+    // The framed example stands on five plinths on the site's strata: each
+    // is checked, its bearing capacity taken from the soil column.
+    if (std::string(GetParam()) == "esempio.mvq") {
+        EXPECT_EQ(ContaRecord(base1, ".Plinti", 934362), 5);
+        const auto p = vantor::CaricaFile(base1 + ".Plinti");
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= p.size(); o += checkdata::plinto::Dimensione) {
+            const uint8_t* b = p.data() + o + checkdata::plinto::Blocchi[0];
+            EXPECT_EQ(b[0], 1);
+            EXPECT_EQ(b[checks::ris_plinto::Inizio + checks::ris_plinto::QlimLt + 16], 1);
+        }
+    }
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseTamponamenti), ContaRecord(base1, ".Tamponamenti", 1687));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVolte), ContaRecord(base1, ".volte", 33));
     // Nothing is passed that was not checked.
