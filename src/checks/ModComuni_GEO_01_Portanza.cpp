@@ -43,14 +43,15 @@ double Gamma2(const TDatiFormulaPortanza& d, double Bstar)
 }
 
 // Effective B', L' and A' (EN 1997-1 D.1). A strip is taken ten times as
-// long as it is wide so that its ratios stay finite.
+// long as it is wide so that its ratios stay finite. An eccentricity to
+// either side narrows the footing: only its magnitude counts.
 void DimensioniEfficaci(const TDatiFormulaPortanza& d, bool ec7, TFattoriPortanza& r)
 {
     double B = d.B, L = d.L;
     if (d.forma == TFormaFondazione::Nastro)
         L = 10.0 * B;
     if (d.forma == TFormaFondazione::Circolare) {
-        const double R = d.R, e = d.eC;
+        const double R = d.R, e = std::abs(d.eC);
         if (ec7) {
             r.B = 2.0 * R - 2.0 * e;
             r.L = r.B;
@@ -66,8 +67,8 @@ void DimensioniEfficaci(const TDatiFormulaPortanza& d, bool ec7, TFattoriPortanz
             std::swap(r.B, r.L);
         return;
     }
-    r.B = B - 2.0 * d.eB;
-    r.L = L - 2.0 * d.eL;
+    r.B = B - 2.0 * std::abs(d.eB);
+    r.L = L - 2.0 * std::abs(d.eL);
     r.A = r.B * r.L;
     if (r.B > r.L)
         std::swap(r.B, r.L);

@@ -281,6 +281,18 @@ TEST(Geotecnica, FormuleDiPortanza)
     }
     EXPECT_NEAR(PortanzaBrinchHansen(b).B, 1.6, 1e-12);  // B' = B − 2·eB
     EXPECT_NEAR(PortanzaBrinchHansen(b).L, 2.8, 1e-12);
+    // The load off centre to the other side narrows the footing as much
+    // (EN 1997-1 D.1: B' = B − 2|eB|): every formula gives the same figures.
+    {
+        TDatiFormulaPortanza o = b;
+        o.eB = -0.2;
+        o.eL = -0.1;
+        for (const auto& c : inclinato) {
+            EXPECT_NEAR(c.f(o).qlim, c.atteso, 1e-3) << c.nome;
+            EXPECT_NEAR(c.f(o).B, 1.6, 1e-12) << c.nome;
+            EXPECT_NEAR(c.f(o).L, 2.8, 1e-12) << c.nome;
+        }
+    }
 
     // Case C: the same footing undrained, cu 60 kPa, at 8°.
     TDatiFormulaPortanza u = b;
