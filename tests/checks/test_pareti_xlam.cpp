@@ -446,7 +446,8 @@ TEST(PlateaXlam, SolaioVerificatoConFrecciaSenzaTorsioneNeStabilita)
     EXPECT_FALSE(x.RV_StabX.effettuata);
     EXPECT_FALSE(x.RV_StabY.effettuata);
     EXPECT_TRUE(x.RV_D[0].effettuata);
-    EXPECT_EQ(x.RV_D[0].id_nodo, -1);
+    const int32_t nodoFreccia = x.RV_D[0].id_nodo; // a copy: the record is packed
+    EXPECT_EQ(nodoFreccia, -1);
 
     // Every condition sags the panel by up to 10 cm: far beyond L/300 of
     // its 10 m.
