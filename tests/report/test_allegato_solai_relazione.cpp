@@ -224,7 +224,8 @@ TEST(AllegatoSolaiRelazione, TabelleCompatteComeIRecord)
     EXPECT_NE(t.find(" Verifica Solai."), std::string::npos);
     // The check run took no minimum span moment (preference 0): none is
     // described.
-    EXPECT_EQ(checkdata::PreferenzeVerifiche().Slu.Stc.MomMaxCamp, 0);
+    const int momMaxCamp = checkdata::PreferenzeVerifiche().Slu.Stc.MomMaxCamp; // a copy: the record is packed
+    EXPECT_EQ(momMaxCamp, 0);
     EXPECT_EQ(t.find("minimo del momento pari a:"), std::string::npos);
 
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
