@@ -157,8 +157,10 @@ TEST(PareteXlamEsempio, IlNucleoInXlamVerificatoDallaCorsa)
             const float u = r->coefficiente_globale;
             EXPECT_TRUE(std::isfinite(u));
             EXPECT_GE(u, 0.0f);
-            EXPECT_GE(r->id_nodo, 1);
-            EXPECT_GE(r->id_comb, 1);
+            // Copies: the record is packed.
+            const int32_t nodo = r->id_nodo, comb = r->id_comb;
+            EXPECT_GE(nodo, 1);
+            EXPECT_GE(comb, 1);
         }
         for (const auto& d : x.RV_D)
             EXPECT_FALSE(d.effettuata);
