@@ -1,4 +1,9 @@
 #include "app/ui/UCollegamentiProgramma.h"
+
+#include "app/UFormeDatiStruttura.h"
+#include "app/ui/UFormDatiStruttura.h"
+#include "app/UAzioni.h"
+#include <QTabWidget>
 #include "app/ui/UAzioneCalcolo.h"
 #include "app/ui/UAzioneRelazione.h"
 #include "app/ui/UAzioneVerifiche.h"
@@ -386,6 +391,54 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         if (inputGrafico_)
             Modello().visualizzaEditorTipologieDAN();
     });
+    w.ImpostaGestore(QStringLiteral("actFormOpzioniExecute"), [this](QAction* sender) { actFormOpzioniExecute(sender); });
+}
+
+// The "Struttura" data forms: the data the graphic-input window edits open
+// there, on their panel (with its undo and checks); the others in a table
+// of their own, written back in one operation of the model.
+void TProgrammaMovra::actFormOpzioniExecute(QAction* sender)
+{
+    if (!principale_ || !inputGrafico_ || !sender)
+        return;
+    const movra::TVoceFormaDati* voce = movra::FormaDatiDaAzione(sender->objectName().toStdString());
+    if (!voce) {
+        vantor::dialoghi().Messaggio(movra::MessaggioComandoNonDisponibile(sender->text().toStdString()),
+                                     vantor::TTipoMessaggio::Informazione);
+        return;
+    }
+    if (voce->Pannello) {
+        QTabWidget* pannelli = inputGrafico_->Pannelli;
+        for (int i = 0; pannelli && i < pannelli->count(); ++i)
+            if (pannelli->tabText(i) == QString::fromUtf8(voce->Pannello))
+                pannelli->setCurrentIndex(i);
+        // From the graphic-input window itself the panel is all it takes.
+        if (!inputCorrente_)
+            actInputGrExecute();
+        return;
+    }
+    const std::string avviso = movra::AvvisoFormaDati(Modello(), voce->Forma);
+    if (!avviso.empty()) {
+        vantor::dialoghi().Messaggio(avviso, vantor::TTipoMessaggio::Informazione);
+        return;
+    }
+    // The window the command came from is hidden while the form is shown,
+    // and shown again whatever happens.
+    QWidget* corrente = principale_->getFormCorrente();
+    struct TRimostra {
+        QWidget* w;
+        ~TRimostra()
+        {
+            if (w)
+                w->show();
+        }
+    } rimostra{corrente};
+    TFormDatiStruttura f(Modello(), voce->Forma, corrente);
+    if (corrente)
+        corrente->hide();
+    f.exec();
+    if (f.ModelloModificato())
+        inputGrafico_->Aggiorna();
 }
 
 // "Risultati verifiche": the structure coloured by the check results of the

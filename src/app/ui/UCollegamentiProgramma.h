@@ -78,6 +78,8 @@ public:
     void actSalvaExecute();
     void actSalvaConNomeExecute();
     void actInputGrExecute();
+    // The handler of the sixteen "Struttura" data-form commands.
+    void actFormOpzioniExecute(QAction* sender);
 
     // The graphic-input window currently holds the main menu.
     bool InputGraficoCorrente() const { return inputCorrente_; }

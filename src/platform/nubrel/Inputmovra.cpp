@@ -868,6 +868,12 @@ void TInputMovra::ModificaDatiGenerali(const std::function<void(TStrutturaDatiGe
                         ultimaOpGruppo);
 }
 
+void TInputMovra::ModificaIntestazione(const TIntestazione& i, bool ultimaOpGruppo)
+{
+    ModificaConSnapshot(this, DatiGenModello.StrutturaDatiGenerali.Intestazione, [&](TIntestazione& x) { x = i; },
+                        GetEventoModifica_Info(CodiceElemento::Vista, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
+}
+
 int TInputMovra::AggiungiTipologia(const vantor2::TSezione& s, bool ultimaOpGruppo)
 {
     vantor2::ParametriSezione(s); // refuses impossible dimensions

@@ -191,6 +191,9 @@ public:
     // Changes the general data as one journaled step; `campi` are the
     // qualifier bits of the notice.
     void ModificaDatiGenerali(const std::function<void(TStrutturaDatiGenerali&)>& f, std::initializer_list<int> campi = {}, bool ultimaOpGruppo = true);
+    // The project heading: shown only by the report, so that changing it
+    // leaves the calculation and the checks current.
+    void ModificaIntestazione(const TIntestazione& i, bool ultimaOpGruppo = true);
     int AggiungiTipologia(const vantor2::TSezione& s, bool ultimaOpGruppo = true);
     void ModificaTipologia(int tipo, const vantor2::TSezione& s, bool ultimaOpGruppo = true);
     // Refused while a member or column uses the type; later types move down.

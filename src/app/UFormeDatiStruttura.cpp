@@ -1,0 +1,684 @@
+#include "app/UFormeDatiStruttura.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/UInputModello.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Codifica.h"
+#include "platform/vantor/DatiRiferimento.h"
+#include "platform/vantor/Errori.h"
+
+namespace movra {
+
+using vantor::EMovra;
+
+namespace {
+
+const std::vector<TVoceFormaDati> kVoci = {
+    {"actIntestazione", TFormaDatiStruttura::Intestazione, nullptr},
+    {"actDatiGenerali", TFormaDatiStruttura::DatiGenerali, "Dati generali"},
+    {"actCombinazioni", TFormaDatiStruttura::Combinazioni, nullptr},
+    {"actTipiMateriali", TFormaDatiStruttura::TipiMateriali, "Materiali"},
+    {"ActTipologieConsolidamento", TFormaDatiStruttura::TipiConsolidamento, nullptr},
+    {"actTipiSolai", TFormaDatiStruttura::TipiSolai, "Solai"},
+    {"ActTipiTamponamenti", TFormaDatiStruttura::TipiTamponamenti, nullptr},
+    {"ActTipologiePiastre", TFormaDatiStruttura::TipiPiastre, nullptr},
+    {"actAltImp", TFormaDatiStruttura::AltezzePiani, "Piani"},
+    {"actCarichiTipo", TFormaDatiStruttura::DatiTipoPiani, nullptr},
+    {"ActTipologiePREM", TFormaDatiStruttura::TipiPREM, nullptr},
+    {"ActTipologieSER", TFormaDatiStruttura::TipiSER, nullptr},
+    {"ActTipologieREP_BEAM", TFormaDatiStruttura::TipiREP_BEAM, nullptr},
+    {"actEditorProf", TFormaDatiStruttura::Profilati, nullptr},
+    {"actEditorTipSolai", TFormaDatiStruttura::TipiSolai, "Solai"},
+    {"ActEditorTipTamp", TFormaDatiStruttura::TipiTamponamenti, nullptr},
+};
+
+// Check kinds of the combination table and the names the forms give them.
+std::string NomeFamiglia(int tipo)
+{
+    switch (tipo) {
+    case 0: return "Stato limite ultimo (SLU e SLV)";
+    case 1: return "Stato limite di danno (SLD)";
+    case 2: return "Rara (caratteristica)";
+    case 3: return "Frequente";
+    case 4: return "Quasi permanente";
+    case 5: return "Tensioni ammissibili";
+    case 8: return "Stato limite di collasso (SLC)";
+    case 9: return "Stato limite di operatività (SLO)";
+    default: return "Tipo di verifica " + std::to_string(tipo);
+    }
+}
+
+// The profile tables of the data folder, one per family.
+struct TFamigliaProfili {
+    const char* Nome;
+    const char* File;
+};
+const TFamigliaProfili kProfili[] = {
+    {"Profili a I e H", "steel_profiles_I.csv"},   {"Profili a U", "steel_profiles_U.csv"},
+    {"Angolari", "steel_profiles_L.csv"},          {"Tubi circolari", "steel_profiles_CHS.csv"},
+    {"Tubi rettangolari", "steel_profiles_RHS.csv"},
+};
+
+std::size_t Caratteri(const std::string& s)
+{
+    // UTF-8 code points: the names are stored one byte per character.
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+TColonnaDati Testo(std::string titolo, std::size_t max)
+{
+    return {std::move(titolo), TTipoCella::Testo, 0, 0, max};
+}
+TColonnaDati Reale(std::string titolo, double lo, double hi)
+{
+    return {std::move(titolo), TTipoCella::Reale, lo, hi, 0};
+}
+TColonnaDati Intero(std::string titolo, double lo, double hi)
+{
+    return {std::move(titolo), TTipoCella::Intero, lo, hi, 0};
+}
+
+// The checked value of one cell, with the row and column in the message.
+struct TLettore {
+    const TTabellaDati& t;
+    std::size_t riga = 0;
+
+    std::string Luogo(std::size_t c) const
+    {
+        const std::string r = riga < t.TitoliRighe.size() ? t.TitoliRighe[riga] : "riga " + std::to_string(riga + 1);
+        return "\"" + t.Colonne[c].Titolo + "\" di " + r;
+    }
+    const std::string& Cella(std::size_t c) const
+    {
+        if (riga >= t.Celle.size() || c >= t.Celle[riga].size())
+            throw EMovra("Tabella incompleta: manca " + Luogo(c));
+        return t.Celle[riga][c];
+    }
+    std::string Testo(std::size_t c) const
+    {
+        std::string s = vantor::Rifila(Cella(c));
+        const TColonnaDati& col = t.Colonne[c];
+        if (col.MaxCaratteri > 0 && Caratteri(s) > col.MaxCaratteri)
+            throw EMovra("Il testo " + Luogo(c) + " è troppo lungo: al massimo " + std::to_string(col.MaxCaratteri) +
+                         " caratteri");
+        return s;
+    }
+    double Numero(std::size_t c) const
+    {
+        const TColonnaDati& col = t.Colonne[c];
+        const double v = col.Tipo == TTipoCella::Intero ? LeggiIntero(Cella(c), Luogo(c)) : LeggiNumero(Cella(c), Luogo(c));
+        if (v < col.Min || v > col.Max)
+            throw EMovra("Il valore " + Luogo(c) + " deve essere compreso tra " + TestoNumero(col.Min, false) + " e " +
+                         TestoNumero(col.Max, false) + ": \"" + vantor::Rifila(Cella(c)) + "\"");
+        return v;
+    }
+    float Singolo(std::size_t c) const { return static_cast<float>(Numero(c)); }
+    template <class I>
+    I Int(std::size_t c) const
+    {
+        return static_cast<I>(Numero(c));
+    }
+};
+
+void ControllaForma(const TTabellaDati& t)
+{
+    if (t.SolaLettura)
+        throw EMovra("La tabella \"" + t.Titolo + "\" è in sola lettura");
+    if (t.TitoliRighe.size() < t.Celle.size() && t.MaxRighe == 0)
+        throw EMovra("Tabella \"" + t.Titolo + "\": righe aggiunte a una tabella a righe fisse");
+    if (t.MaxRighe > 0 && t.Celle.size() > t.MaxRighe)
+        throw EMovra("Tabella \"" + t.Titolo + "\": al massimo " + std::to_string(t.MaxRighe) + " righe");
+    for (std::size_t r = 0; r < t.Celle.size(); ++r)
+        if (t.Celle[r].size() != t.Colonne.size())
+            throw EMovra("Tabella \"" + t.Titolo + "\": la riga " + std::to_string(r + 1) + " non ha " +
+                         std::to_string(t.Colonne.size()) + " colonne");
+}
+
+bool Bloccata(const TTabellaDati& t, std::size_t r)
+{
+    return r < t.RigheBloccate.size() && t.RigheBloccate[r];
+}
+
+void RigheTipi(TTabellaDati& t, std::size_t n, const char* prefisso)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        t.TitoliRighe.push_back(std::string(prefisso) + " " + std::to_string(i + 1));
+}
+
+// Rows of a type table: those read from the model first (never removed,
+// the elements number their type by position), then the added ones.
+void ControllaRigheTipi(const TTabellaDati& t, std::size_t esistenti)
+{
+    if (t.Celle.size() < esistenti)
+        throw EMovra("Tabella \"" + t.Titolo +
+                     "\": un tipo già definito non si può eliminare (gli elementi vi fanno riferimento per numero)");
+}
+
+std::vector<std::string> CampiCsv(const std::string& riga)
+{
+    std::vector<std::string> r;
+    std::string campo;
+    std::istringstream s(riga);
+    while (std::getline(s, campo, ','))
+        r.push_back(vantor::Rifila(campo));
+    return r;
+}
+
+// ------------------------------------------------------------------ forms
+
+TTabellaDati Intestazione(const nubrel::TInputMovra& m)
+{
+    const auto& i = m.DatiGenModello.StrutturaDatiGenerali.Intestazione;
+    TTabellaDati t;
+    t.Titolo = "Intestazione";
+    t.Nota = "Dati del progetto riportati nella relazione di calcolo.";
+    t.Colonne = {Testo("Valore", 200)};
+    const std::pair<const char*, const std::string*> campi[] = {
+        {"Data", &i.Data},
+        {"Comune", &i.Comune},
+        {"Provincia", &i.Provincia},
+        {"Committente", &i.Committente},
+        {"Progettista", &i.Progettista},
+        {"Progettista delle strutture", &i.ProgettistaStrutture},
+        {"Qualifica del direttore dei lavori", &i.QualificaDirettoreLavori},
+        {"Direttore dei lavori", &i.DirettoreLavori},
+    };
+    for (const auto& [nome, v] : campi) {
+        t.TitoliRighe.push_back(nome);
+        t.Celle.push_back({*v});
+    }
+    for (int k = 1; k <= 8; ++k) {
+        t.TitoliRighe.push_back("Oggetto, riga " + std::to_string(k));
+        t.Celle.push_back({i.Oggetto[k]});
+    }
+    return t;
+}
+
+void ScriviIntestazione(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    if (t.Celle.size() != 16)
+        throw EMovra("Tabella \"Intestazione\": righe mancanti");
+    TLettore l{t};
+    auto& i = d.Intestazione;
+    std::string* campi[] = {&i.Data, &i.Comune, &i.Provincia, &i.Committente, &i.Progettista, &i.ProgettistaStrutture,
+                            &i.QualificaDirettoreLavori, &i.DirettoreLavori};
+    for (std::size_t r = 0; r < 8; ++r) {
+        l.riga = r;
+        *campi[r] = l.Testo(0);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        l.riga = static_cast<std::size_t>(7 + k);
+        i.Oggetto[k] = l.Testo(0);
+    }
+}
+
+std::vector<int> FamiglieValide(const nubrel::TInputMovra& m)
+{
+    std::vector<int> r;
+    for (uint8_t k : m.DatiGenModello.GetTipiVerValidi())
+        r.push_back(k);
+    return r;
+}
+
+std::vector<std::string> NomiAzioni(const nubrel::TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    std::vector<std::string> r;
+    int utente = 0;
+    for (int k : m.DatiGenModello.GetAzioniValide()) {
+        if (k == 9) {
+            ++utente;
+            const std::string n = utente <= nubrel::MaxAzioniUtente ? d.Azioni.Nomi[utente] : std::string();
+            r.push_back(n.empty() ? "Azione utente " + std::to_string(utente) : n);
+        } else {
+            r.push_back(nubrel::getDescrTipoAzione(k));
+        }
+    }
+    return r;
+}
+
+TTabellaDati Combinazioni(const nubrel::TInputMovra& m, int gruppo)
+{
+    const auto& dg = m.DatiGenModello;
+    const std::vector<int> fam = FamiglieValide(m);
+    TTabellaDati t;
+    t.Titolo = "Combinazioni di carico";
+    for (int f : fam)
+        t.Gruppi.push_back(NomeFamiglia(f));
+    if (fam.empty())
+        return t;
+    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(fam.size()) - 1);
+    const int tipo = fam[static_cast<std::size_t>(t.Gruppo)];
+    const std::vector<std::string> azioni = NomiAzioni(m);
+    const int nAz = static_cast<int>(azioni.size());
+    for (const std::string& a : azioni)
+        t.Colonne.push_back(Reale(a, -100, 100));
+    const int nf = dg.GetNumCombinazioniFisse(tipo);
+    // The code's combinations depend on the storey (ψ of its use) and on the
+    // element group: the table shows those of the structure at storey 1.
+    const int piano = std::min(1, std::max(0, dg.StrutturaDatiGenerali.NumPiani));
+    t.Nota = "Le combinazioni della normativa (in grigio, coefficienti della struttura al piano " + std::to_string(piano) +
+             ") sono generate dal programma; quelle dell'utente si aggiungono, modificano ed eliminano qui.";
+    for (int c = 1; c <= nf; ++c) {
+        t.TitoliRighe.push_back("Norma " + std::to_string(c));
+        std::vector<std::string> riga;
+        for (int a = 1; a <= nAz; ++a)
+            riga.push_back(TestoNumero(dg.GetValCombinazione(tipo, 0, piano, c, a)));
+        t.Celle.push_back(std::move(riga));
+        t.RigheBloccate.push_back(true);
+    }
+    int k = 0;
+    for (const auto& u : dg.StrutturaDatiGenerali.Combinazioni) {
+        if (u.Famiglia != tipo)
+            continue;
+        t.TitoliRighe.push_back("Utente " + std::to_string(++k));
+        std::vector<std::string> riga;
+        for (int a = 1; a <= nAz; ++a)
+            riga.push_back(TestoNumero(a <= static_cast<int>(u.Coefficienti.size()) ? u.Coefficienti[static_cast<std::size_t>(a - 1)] : 0.0));
+        t.Celle.push_back(std::move(riga));
+        t.RigheBloccate.push_back(false);
+    }
+    t.MaxRighe = nubrel::MaxCombinazioniComb;
+    t.RigheEliminabili = true;
+    t.RigaNuova.assign(static_cast<std::size_t>(nAz), "0");
+    return t;
+}
+
+void ScriviCombinazioni(const nubrel::TInputMovra& m, nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    const std::vector<int> fam = FamiglieValide(m);
+    if (t.Gruppo < 0 || t.Gruppo >= static_cast<int>(fam.size()))
+        throw EMovra("Tipo di combinazione non valido");
+    const int tipo = fam[static_cast<std::size_t>(t.Gruppo)];
+    const std::size_t nAz = NomiAzioni(m).size();
+    if (t.Colonne.size() != nAz)
+        throw EMovra("Le azioni del modello sono cambiate: riaprire la tabella delle combinazioni");
+    const std::size_t nf = static_cast<std::size_t>(m.DatiGenModello.GetNumCombinazioniFisse(tipo));
+    std::size_t bloccate = 0;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r)
+        bloccate += Bloccata(t, r) ? 1 : 0;
+    if (bloccate != nf)
+        throw EMovra("Le combinazioni della normativa non si possono eliminare");
+    std::vector<nubrel::TCombinazioneUtente> vecchie;
+    for (const auto& u : d.Combinazioni)
+        if (u.Famiglia == tipo)
+            vecchie.push_back(u);
+    std::vector<nubrel::TCombinazioneUtente> nuove;
+    TLettore l{t};
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        if (Bloccata(t, r))
+            continue;
+        l.riga = r;
+        // An edited combination keeps its other settings; an added one
+        // takes the defaults.
+        nubrel::TCombinazioneUtente u = nuove.size() < vecchie.size() ? vecchie[nuove.size()] : nubrel::TCombinazioneUtente{};
+        u.Famiglia = static_cast<uint8_t>(tipo);
+        u.Coefficienti.assign(nAz, 0.0f);
+        for (std::size_t a = 0; a < nAz; ++a)
+            u.Coefficienti[a] = l.Singolo(a);
+        nuove.push_back(std::move(u));
+    }
+    if (nf + nuove.size() > static_cast<std::size_t>(nubrel::MaxCombinazioniComb))
+        throw EMovra("Troppe combinazioni di carico per lo stesso tipo di verifica (al massimo 200)");
+    std::erase_if(d.Combinazioni, [&](const nubrel::TCombinazioneUtente& u) { return u.Famiglia == tipo; });
+    d.Combinazioni.insert(d.Combinazioni.end(), nuove.begin(), nuove.end());
+}
+
+TTabellaDati DatiTipoPiani(const nubrel::TInputMovra& m)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    TTabellaDati t;
+    t.Titolo = "Dati tipo ai piani";
+    t.Nota = "Carichi tipo dei solai di ogni piano e fattori del piano. Nome e altezza si modificano in \"Altezze piani\".";
+    t.Colonne = {Reale("G1 [daN/m²]", 0, 1e5), Reale("G2 [daN/m²]", 0, 1e5), Reale("Q [daN/m²]", 0, 1e5),
+                 Reale("Incremento azioni", 0.01, 100), Reale("Sovraresistenza tamponamenti", 0, 100)};
+    for (int p = 1; p <= d.NumPiani; ++p) {
+        const auto& q = d.Piani[p];
+        t.TitoliRighe.push_back("Piano " + std::to_string(p) + (q.Nome.empty() ? "" : " - " + q.Nome));
+        t.Celle.push_back({TestoNumero(q.G1), TestoNumero(q.G2), TestoNumero(q.Q), TestoNumero(q.IncrementoAzioni),
+                           TestoNumero(q.SovraresistenzaTamp)});
+    }
+    return t;
+}
+
+void ScriviDatiTipoPiani(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    if (t.Celle.size() != static_cast<std::size_t>(std::max(0, d.NumPiani)))
+        throw EMovra("I piani del modello sono cambiati: riaprire la tabella");
+    TLettore l{t};
+    for (int p = 1; p <= d.NumPiani; ++p) {
+        l.riga = static_cast<std::size_t>(p - 1);
+        auto& q = d.Piani[p];
+        q.G1 = l.Singolo(0);
+        q.G2 = l.Singolo(1);
+        q.Q = l.Singolo(2);
+        q.IncrementoAzioni = l.Singolo(3);
+        q.SovraresistenzaTamp = l.Singolo(4);
+    }
+}
+
+TTabellaDati Tamponamenti(const nubrel::TInputMovra& m)
+{
+    const auto& v = m.DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    TTabellaDati t;
+    t.Titolo = "Tipologie tamponamenti";
+    t.Nota = "Il modulo elastico dà anche la resistenza della muratura del pannello (fbk = E / 1000); "
+             "classe di malta 0: non data (la più debole).";
+    t.Colonne = {Testo("Nome", 30),
+                 Reale("Peso [daN/m²]", 0, 1e4),
+                 Reale("Spessore [cm]", 0.1, 200),
+                 Reale("Modulo elastico [daN/cm²]", 0, 1e6),
+                 Reale("Resistenza a taglio [daN/cm²]", 0, 1e3),
+                 Intero("Classe di malta (1-4)", 0, 4)};
+    for (const auto& x : v)
+        t.Celle.push_back({x.Nome, TestoNumero(x.Peso), TestoNumero(x.Spessore), TestoNumero(x.ModuloElastico),
+                           TestoNumero(x.ResistenzaTaglio), std::to_string(x.ClasseMalta)});
+    RigheTipi(t, v.size(), "Tipo");
+    t.MaxRighe = 5;
+    t.RigaNuova = {"Nuovo tamponamento", "", "", "", "0", "0"};
+    return t;
+}
+
+void ScriviTamponamenti(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    ControllaRigheTipi(t, d.TipiTamponamento.size());
+    TLettore l{t};
+    std::vector<nubrel::TTipoTamponamento> nuovi;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        l.riga = r;
+        nubrel::TTipoTamponamento x = r < d.TipiTamponamento.size() ? d.TipiTamponamento[r] : nubrel::TTipoTamponamento{};
+        x.Nome = l.Testo(0);
+        if (x.Nome.empty())
+            throw EMovra("Manca il nome del tipo di tamponamento " + std::to_string(r + 1));
+        x.Peso = l.Singolo(1);
+        x.Spessore = l.Singolo(2);
+        x.ModuloElastico = l.Singolo(3);
+        x.ResistenzaTaglio = l.Singolo(4);
+        x.ClasseMalta = l.Int<int32_t>(5);
+        nuovi.push_back(std::move(x));
+    }
+    d.TipiTamponamento = std::move(nuovi);
+}
+
+TTabellaDati TipiPREM(const nubrel::TInputMovra& m)
+{
+    const auto& v = m.DatiGenModello.StrutturaDatiGenerali.TipiPREM;
+    TTabellaDati t;
+    t.Titolo = "Travi PREM (AssoPrem)";
+    t.Nota = "Categoria: 0 solo correnti, 1 piatto d'acciaio, 2 fondello in calcestruzzo. "
+             "Un tipo non autoportante è puntellato durante il getto.";
+    t.Colonne = {Testo("Nome", 30),
+                 Intero("Categoria (0-2)", 0, 2),
+                 Intero("Non autoportante (0/1)", 0, 1),
+                 Intero("Codice fondello", 0, 255),
+                 Reale("Ø corrente superiore [cm]", 0, 10),
+                 Reale("Ø corrente inferiore o larghezza piatto [cm]", 0, 200),
+                 Reale("Spessore fondello [cm]", 0, 50)};
+    for (const auto& x : v)
+        t.Celle.push_back({x.Nome, std::to_string(x.Categoria), std::to_string(x.NonAutoportante), std::to_string(x.Fondello),
+                           TestoNumero(x.DiamCorrenteSup), TestoNumero(x.DiamCorrenteInf), TestoNumero(x.SpessoreFondello)});
+    RigheTipi(t, v.size(), "Tipo");
+    t.MaxRighe = 10;
+    t.RigaNuova = {"Nuova trave PREM", "0", "0", "0", "", "", "0"};
+    return t;
+}
+
+void ScriviTipiPREM(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    ControllaRigheTipi(t, d.TipiPREM.size());
+    TLettore l{t};
+    std::vector<nubrel::TTipoPREM> nuovi;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        l.riga = r;
+        nubrel::TTipoPREM x = r < d.TipiPREM.size() ? d.TipiPREM[r] : nubrel::TTipoPREM{};
+        x.Nome = l.Testo(0);
+        if (x.Nome.empty())
+            throw EMovra("Manca il nome del tipo di trave PREM " + std::to_string(r + 1));
+        x.Categoria = l.Int<uint8_t>(1);
+        x.NonAutoportante = l.Int<uint8_t>(2);
+        x.Fondello = l.Int<uint8_t>(3);
+        x.DiamCorrenteSup = l.Singolo(4);
+        x.DiamCorrenteInf = l.Singolo(5);
+        x.SpessoreFondello = l.Singolo(6);
+        nuovi.push_back(std::move(x));
+    }
+    d.TipiPREM = std::move(nuovi);
+}
+
+TTabellaDati TipiREP(const nubrel::TInputMovra& m)
+{
+    const auto& v = m.DatiGenModello.StrutturaDatiGenerali.TipiREP_BEAM;
+    TTabellaDati t;
+    t.Titolo = "Travi TBS (Tubisider)";
+    t.Nota = "Tipo: 0 su piatto d'acciaio, 1 su fondello in calcestruzzo, 2 senza verifica di prima fase. "
+             "Materiali: numeri delle tipologie materiali.";
+    t.Colonne = {Testo("Nome", 40),
+                 Intero("Altezza prefabbricato [mm]", 0, 3000),
+                 Intero("Tipo (0-2)", 0, 2),
+                 Intero("Calcestruzzo n.", 0, 10),
+                 Intero("Autoportante (0/1)", 0, 1),
+                 Intero("Acciaio n.", 0, 10),
+                 Intero("Ø corrente superiore [mm]", 0, 50),
+                 Intero("Ø corrente inferiore o larghezza piatto [mm]", 0, 255)};
+    for (const auto& x : v)
+        t.Celle.push_back({x.Nome, std::to_string(x.AltezzaPrefabbricato), std::to_string(x.Tipo), std::to_string(x.NumMatCls),
+                           std::to_string(x.AutoPortante), std::to_string(x.NumMatAcciaio), std::to_string(x.DiamCorrenteSup),
+                           std::to_string(x.DiamCorrenteInf)});
+    RigheTipi(t, v.size(), "Tipo");
+    t.MaxRighe = 10;
+    t.RigaNuova = {"Nuova trave TBS", "", "0", "1", "0", "1", "", ""};
+    return t;
+}
+
+void ScriviTipiREP(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
+{
+    ControllaRigheTipi(t, d.TipiREP_BEAM.size());
+    TLettore l{t};
+    std::vector<nubrel::TTipoREP_BEAM> nuovi;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        l.riga = r;
+        nubrel::TTipoREP_BEAM x = r < d.TipiREP_BEAM.size() ? d.TipiREP_BEAM[r] : nubrel::TTipoREP_BEAM{};
+        x.Nome = l.Testo(0);
+        if (x.Nome.empty())
+            throw EMovra("Manca il nome del tipo di trave TBS " + std::to_string(r + 1));
+        x.AltezzaPrefabbricato = l.Int<int32_t>(1);
+        x.Tipo = l.Int<uint8_t>(2);
+        x.NumMatCls = l.Int<uint8_t>(3);
+        x.AutoPortante = l.Int<uint8_t>(4);
+        x.NumMatAcciaio = l.Int<uint8_t>(5);
+        x.DiamCorrenteSup = l.Int<uint8_t>(6);
+        x.DiamCorrenteInf = l.Int<uint8_t>(7);
+        nuovi.push_back(std::move(x));
+    }
+    d.TipiREP_BEAM = std::move(nuovi);
+}
+
+std::string NomeTipoPiastra(int tipo)
+{
+    switch (tipo) {
+    case 2: return "Blocco cassero";
+    case 4: return "Piastra ortotropa";
+    case 5: return "Pannello X-Lam";
+    default: return "Muratura armata (tipo " + std::to_string(tipo) + ")";
+    }
+}
+
+TTabellaDati TipiPiastre(const nubrel::TInputMovra& m)
+{
+    TTabellaDati t;
+    t.Titolo = "Tipologie piastre";
+    t.Nota = "Tipologie delle pareti in muratura armata, blocco cassero, X-Lam e delle piastre ortotrope del modello "
+             "(in sola lettura: si definiscono con gli elementi).";
+    t.SolaLettura = true;
+    t.Colonne = {Testo("Nome", 0), Testo("Tipo", 0), Testo("Strati X-Lam", 0)};
+    const auto& v = m.TipiMuraturaArmata.Tipi();
+    for (const auto& x : v)
+        t.Celle.push_back({x.Nome, NomeTipoPiastra(x.Tipo), x.Tipo == 5 ? std::to_string(x.Strati.size()) : "-"});
+    RigheTipi(t, v.size(), "Tipo");
+    return t;
+}
+
+std::string NomeConsolidamento(int tipo)
+{
+    switch (tipo) {
+    case vantor2::ctResineAumentoPortanza: return "Resine nel terreno";
+    case vantor2::ctAllargamentoSezione: return "Allargamento trave di fondazione";
+    case vantor2::ctAllargamentoPilastro: return "Incamiciatura pilastro";
+    case vantor2::ctRinforzoInferioreTrave: return "Rinforzo inferiore trave";
+    case vantor2::ctAllargamentoTrave: return "Allargamento trave";
+    case vantor2::ctRinforzoTrave: return "Rinforzo trave";
+    case vantor2::ctNervaturaTraveASpessore: return "Nervatura sotto trave a spessore";
+    default: return "Tipo " + std::to_string(tipo);
+    }
+}
+
+TTabellaDati TipiConsolidamento(const nubrel::TInputMovra& m)
+{
+    TTabellaDati t;
+    t.Titolo = "Tipologie consolidamento";
+    t.Nota = "Tipologie di consolidamento del modello (in sola lettura).";
+    t.SolaLettura = true;
+    t.Colonne = {Testo("Nome", 0),           Testo("Tipo", 0),          Testo("Calcestruzzo n.", 0),
+                 Testo("Acciaio n.", 0),     Testo("Spessore [cm]", 0), Testo("Larghezza [cm]", 0),
+                 Testo("Passo [cm]", 0),     Testo("Modulo elastico [daN/cm²]", 0)};
+    const auto& e = m.EditorConsolidamenti;
+    for (int i = 0; i < e.Conta(); ++i) {
+        const auto& x = e.Tipo(i);
+        t.Celle.push_back({x.Nome, NomeConsolidamento(x.Tipo), std::to_string(x.NumMatCls), std::to_string(x.NumMatAcc),
+                           TestoNumero(x.Spessore), TestoNumero(x.Larghezza), TestoNumero(x.Passo),
+                           TestoNumero(x.ModuloElastico)});
+    }
+    RigheTipi(t, static_cast<std::size_t>(e.Conta()), "Tipo");
+    return t;
+}
+
+TTabellaDati Profilati(int gruppo)
+{
+    TTabellaDati t;
+    t.Titolo = "Profilati";
+    t.SolaLettura = true;
+    for (const auto& f : kProfili)
+        t.Gruppi.push_back(f.Nome);
+    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(std::size(kProfili)) - 1);
+    const auto& fam = kProfili[t.Gruppo];
+    const auto file = vantor::FileDatiRiferimento(fam.File);
+    t.Nota = "Sagomario dei profilati in acciaio (in sola lettura): " + file.string();
+    std::ifstream in(file);
+    std::string riga;
+    if (!std::getline(in, riga))
+        throw EMovra("Il file dei profilati " + file.string() + " è vuoto o illeggibile");
+    for (const std::string& c : CampiCsv(riga))
+        t.Colonne.push_back(Testo(c, 0));
+    while (std::getline(in, riga)) {
+        if (vantor::Rifila(riga).empty())
+            continue;
+        std::vector<std::string> c = CampiCsv(riga);
+        c.resize(t.Colonne.size());
+        t.TitoliRighe.push_back(c.front());
+        t.Celle.push_back(std::move(c));
+    }
+    return t;
+}
+
+} // namespace
+
+const std::vector<TVoceFormaDati>& VociFormeDati()
+{
+    return kVoci;
+}
+
+const TVoceFormaDati* FormaDatiDaAzione(const std::string& nomeAzione)
+{
+    for (const auto& v : kVoci)
+        if (nomeAzione == v.Azione)
+            return &v;
+    return nullptr;
+}
+
+std::string AvvisoFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura forma)
+{
+    const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
+    switch (forma) {
+    case TFormaDatiStruttura::TipiSER:
+        return "Le travi SER (Sicilferro) non sono gestite da questo modello: le travi reticolari si definiscono come "
+               "travi PREM o TBS.";
+    case TFormaDatiStruttura::DatiTipoPiani:
+        return d.NumPiani < 1 ? "Il modello non ha ancora piani: si inseriscono con \"Altezze piani\"." : "";
+    case TFormaDatiStruttura::Combinazioni:
+        return FamiglieValide(m).empty() || m.DatiGenModello.GetAzioniValide().empty()
+                   ? "Il modello non ha ancora condizioni di carico da combinare."
+                   : "";
+    case TFormaDatiStruttura::TipiPiastre:
+        return m.TipiMuraturaArmata.numTipi() == 0 ? "Il modello non ha tipologie di piastre (muratura armata, blocco "
+                                                     "cassero, X-Lam, ortotrope)."
+                                                   : "";
+    case TFormaDatiStruttura::TipiConsolidamento:
+        return m.EditorConsolidamenti.Conta() == 0 ? "Il modello non ha tipologie di consolidamento." : "";
+    default: return "";
+    }
+}
+
+TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura forma, int gruppo)
+{
+    switch (forma) {
+    case TFormaDatiStruttura::Intestazione: return Intestazione(m);
+    case TFormaDatiStruttura::Combinazioni: return Combinazioni(m, gruppo);
+    case TFormaDatiStruttura::DatiTipoPiani: return DatiTipoPiani(m);
+    case TFormaDatiStruttura::TipiTamponamenti: return Tamponamenti(m);
+    case TFormaDatiStruttura::TipiPREM: return TipiPREM(m);
+    case TFormaDatiStruttura::TipiREP_BEAM: return TipiREP(m);
+    case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m);
+    case TFormaDatiStruttura::TipiConsolidamento: return TipiConsolidamento(m);
+    case TFormaDatiStruttura::Profilati: return Profilati(gruppo);
+    default: throw EMovra("Questi dati si modificano nel pannello dell'input grafico");
+    }
+}
+
+void ScriviFormaDati(nubrel::TInputMovra& m, TFormaDatiStruttura forma, const TTabellaDati& t)
+{
+    ControllaForma(t);
+    // Every cell is read into a copy of the general data first: a refused
+    // value leaves the model as it was, and the change is one operation.
+    nubrel::TStrutturaDatiGenerali nuovo = m.DatiGenModello.StrutturaDatiGenerali;
+    switch (forma) {
+    case TFormaDatiStruttura::Intestazione: ScriviIntestazione(nuovo, t); break;
+    case TFormaDatiStruttura::Combinazioni: ScriviCombinazioni(m, nuovo, t); break;
+    case TFormaDatiStruttura::DatiTipoPiani: ScriviDatiTipoPiani(nuovo, t); break;
+    case TFormaDatiStruttura::TipiTamponamenti: ScriviTamponamenti(nuovo, t); break;
+    case TFormaDatiStruttura::TipiPREM: ScriviTipiPREM(nuovo, t); break;
+    case TFormaDatiStruttura::TipiREP_BEAM: ScriviTipiREP(nuovo, t); break;
+    default: throw EMovra("La tabella \"" + t.Titolo + "\" non si modifica da qui");
+    }
+    if (nuovo == m.DatiGenModello.StrutturaDatiGenerali)
+        return; // nothing changed: no operation to undo, the results stay current
+    if (forma == TFormaDatiStruttura::Intestazione) {
+        m.ModificaIntestazione(nuovo.Intestazione);
+        return;
+    }
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d = std::move(nuovo); });
+}
+
+std::string TestoNumero(double v, bool singolaPrecisione)
+{
+    if (!std::isfinite(v))
+        return v > 0 ? "inf" : (v < 0 ? "-inf" : "nan");
+    if (v == 0)
+        return "0";
+    // Plain decimals in the range of engineering values ("1000000", not
+    // "1e+06"); the shortest text either way.
+    const double a = std::abs(v);
+    const bool fisso = a >= 1e-5 && a < 1e12;
+    char b[128];
+    const auto r = singolaPrecisione
+                       ? (fisso ? std::to_chars(b, b + sizeof b, static_cast<float>(v), std::chars_format::fixed)
+                                : std::to_chars(b, b + sizeof b, static_cast<float>(v)))
+                       : (fisso ? std::to_chars(b, b + sizeof b, v, std::chars_format::fixed) : std::to_chars(b, b + sizeof b, v));
+    return std::string(b, r.ptr);
+}
+
+} // namespace movra

@@ -1,0 +1,275 @@
+// The "Struttura" data forms: each command reaches a form, the tables read
+// the model, a refused value leaves the model untouched, an accepted table is
+// one operation that one "Annulla" takes back, and a type that elements
+// number by position can never be removed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/UAzioni.h"
+#include "app/UFormeDatiStruttura.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Invalidazione.h"
+#include "platform/vantor/Errori.h"
+
+using namespace movra;
+using nubrel::TInputMovra;
+
+namespace {
+
+std::unique_ptr<TInputMovra> EsempioForme()
+{
+    auto m = std::make_unique<TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    return m;
+}
+
+std::string ErroreForma(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "(accettato)";
+}
+
+} // namespace
+
+TEST(FormeDatiStruttura, OgniComandoDeiDatiHaLaSuaForma)
+{
+    // The menu's commands routed to the data-form handler are exactly the
+    // sixteen forms, and each opens a panel or a table.
+    std::set<std::string> instradati;
+    for (const auto& a : TabellaAzioni())
+        if (a.gestore == "actFormOpzioniExecute")
+            instradati.insert(a.nome);
+    std::set<std::string> forme;
+    for (const auto& v : VociFormeDati())
+        forme.insert(v.Azione);
+    EXPECT_EQ(instradati, forme);
+    EXPECT_EQ(VociFormeDati().size(), 16u);
+    EXPECT_EQ(FormaDatiDaAzione("actEditorTipSolai")->Forma, TFormaDatiStruttura::TipiSolai);
+    EXPECT_STREQ(FormaDatiDaAzione("actAltImp")->Pannello, "Piani");
+    EXPECT_EQ(FormaDatiDaAzione("actCalcolo"), nullptr);
+
+    auto m = EsempioForme();
+    for (const auto& v : VociFormeDati()) {
+        if (v.Pannello || !AvvisoFormaDati(*m, v.Forma).empty())
+            continue;
+        const TTabellaDati t = LeggiFormaDati(*m, v.Forma);
+        EXPECT_FALSE(t.Titolo.empty()) << v.Azione;
+        for (const auto& r : t.Celle)
+            EXPECT_EQ(r.size(), t.Colonne.size()) << v.Azione;
+    }
+    EXPECT_NE(AvvisoFormaDati(*m, TFormaDatiStruttura::TipiSER).find("SER"), std::string::npos);
+}
+
+TEST(FormeDatiStruttura, IntestazioneScrittaInUnaOperazione)
+{
+    auto m = EsempioForme();
+    const auto gemello = EsempioForme();
+    int32_t info = -1;
+    m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::Intestazione);
+    ASSERT_EQ(t.Celle.size(), 16u);
+    EXPECT_EQ(t.TitoliRighe[3], "Committente");
+    t.Celle[3][0] = "  Comune di Bra  ";
+    t.Celle[8][0] = "Nuova scuola primaria";
+    ScriviFormaDati(*m, TFormaDatiStruttura::Intestazione, t);
+    const auto& i = m->DatiGenModello.StrutturaDatiGenerali.Intestazione;
+    EXPECT_EQ(i.Committente, "Comune di Bra");
+    EXPECT_EQ(i.Oggetto[1], "Nuova scuola primaria");
+    // Only the report shows the heading: a calculation and its checks stay current.
+    EXPECT_EQ(nubrel::LivelloInvalidazione(info, false), 0);
+    m->Annulla();
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+    EXPECT_FALSE(m->PuoAnnullare());
+
+    // Too long a text: refused, naming the field; the model as it was.
+    t.Celle[4][0] = std::string(201, 'x');
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::Intestazione, t); }).find("\"Valore\" di Progettista"),
+              std::string::npos);
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+    EXPECT_FALSE(m->PuoAnnullare());
+
+    // A table read and written back unchanged is no operation.
+    ScriviFormaDati(*m, TFormaDatiStruttura::Intestazione, LeggiFormaDati(*m, TFormaDatiStruttura::Intestazione));
+    EXPECT_FALSE(m->PuoAnnullare());
+}
+
+TEST(FormeDatiStruttura, TipiAggiuntiMaiEliminati)
+{
+    auto m = EsempioForme();
+    const auto gemello = EsempioForme();
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    const std::size_t n = t.Celle.size();
+    ASSERT_LT(n, t.MaxRighe);
+    t.Celle.push_back({"Laterizio forato 30", "320", "30", "45000", "2.5", "3"});
+    int32_t info = -1;
+    m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, t);
+    // A type the calculation reads: the results are stale.
+    EXPECT_EQ(nubrel::LivelloInvalidazione(info, false), 2);
+    const auto& tipi = m->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    ASSERT_EQ(tipi.size(), n + 1);
+    EXPECT_EQ(tipi.back().Nome, "Laterizio forato 30");
+    EXPECT_FLOAT_EQ(tipi.back().Peso, 320);
+    EXPECT_FLOAT_EQ(tipi.back().Spessore, 30);
+    EXPECT_FLOAT_EQ(tipi.back().ModuloElastico, 45000);
+    EXPECT_FLOAT_EQ(tipi.back().ResistenzaTaglio, 2.5f);
+    EXPECT_EQ(tipi.back().ClasseMalta, 3);
+    // Read back as typed.
+    EXPECT_EQ(LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti).Celle.back()[4], "2.5");
+
+    // Refusals, each naming its cell; nothing changes.
+    const auto prima = m->DatiGenModello.StrutturaDatiGenerali;
+    struct Caso {
+        std::size_t colonna;
+        const char* testo;
+        const char* messaggio;
+    };
+    for (const Caso& c : {Caso{2, "0", "\"Spessore [cm]\" di Tipo 1 deve essere compreso tra 0.1 e 200"},
+                          Caso{1, "tre", "non è un numero valido"},
+                          Caso{5, "2.5", "non è un numero intero valido"},
+                          Caso{0, "   ", "Manca il nome del tipo di tamponamento 1"},
+                          Caso{0, "Un nome di tamponamento oltre trenta", "troppo lungo"}}) {
+        TTabellaDati e = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+        e.Celle[0][c.colonna] = c.testo;
+        EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, e); }).find(c.messaggio),
+                  std::string::npos)
+            << c.testo;
+        EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali == prima);
+    }
+    // The model's types are numbered by position: one fewer row is refused.
+    TTabellaDati corta = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    corta.Celle.pop_back();
+    corta.TitoliRighe.pop_back();
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, corta); }).find("non si può eliminare"),
+              std::string::npos);
+    // No more rows than the model keeps.
+    TTabellaDati lunga = LeggiFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti);
+    while (lunga.Celle.size() <= lunga.MaxRighe)
+        lunga.Celle.push_back({"Altro", "100", "12", "0", "0", "0"});
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiTamponamenti, lunga); }).find("al massimo 5"),
+              std::string::npos);
+    m->Annulla();
+    EXPECT_TRUE(m->DatiUguali(*gemello));
+
+    // Lattice-beam and precast-beam types, as the fields are stored.
+    TTabellaDati p = LeggiFormaDati(*m, TFormaDatiStruttura::TipiPREM);
+    p.Celle.push_back({"PREM 20", "1", "1", "2", "1.2", "12", "0.5"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiPREM, p);
+    const auto& prem = m->DatiGenModello.StrutturaDatiGenerali.TipiPREM.back();
+    EXPECT_EQ(prem.Categoria, 1);
+    EXPECT_EQ(prem.NonAutoportante, 1);
+    EXPECT_FLOAT_EQ(prem.DiamCorrenteInf, 12);
+    TTabellaDati r = LeggiFormaDati(*m, TFormaDatiStruttura::TipiREP_BEAM);
+    r.Celle.push_back({"TBS 25", "60", "1", "2", "1", "1", "16", "20"});
+    ScriviFormaDati(*m, TFormaDatiStruttura::TipiREP_BEAM, r);
+    const auto& rep = m->DatiGenModello.StrutturaDatiGenerali.TipiREP_BEAM.back();
+    EXPECT_EQ(rep.AltezzaPrefabbricato, 60);
+    EXPECT_EQ(rep.NumMatCls, 2);
+    EXPECT_EQ(rep.DiamCorrenteInf, 20);
+    r.Celle.back()[2] = "3";
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::TipiREP_BEAM, r); }).find("tra 0 e 2"),
+              std::string::npos);
+}
+
+TEST(FormeDatiStruttura, CombinazioniUtenteNellaTabellaDelModello)
+{
+    auto m = EsempioForme();
+    const auto& dg = m->DatiGenModello;
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::Combinazioni, 0);
+    ASSERT_FALSE(t.Gruppi.empty());
+    const int nf = dg.GetNumCombinazioniFisse(0);
+    ASSERT_EQ(static_cast<int>(t.Celle.size()), nf);
+    const int nAz = static_cast<int>(t.Colonne.size());
+    ASSERT_EQ(nAz, static_cast<int>(dg.GetAzioniValide().size()));
+    for (int c = 0; c < nf; ++c) {
+        EXPECT_TRUE(t.RigheBloccate[static_cast<std::size_t>(c)]);
+        for (int a = 0; a < nAz; ++a)
+            EXPECT_FLOAT_EQ(std::stof(t.Celle[static_cast<std::size_t>(c)][static_cast<std::size_t>(a)]),
+                            dg.GetValCombinazione(0, 0, 1, c + 1, a + 1));
+    }
+    // A user combination: 1.3 on the first action, 1.5 on the second.
+    std::vector<std::string> riga(static_cast<std::size_t>(nAz), "0");
+    riga[0] = "1,3";
+    if (nAz > 1)
+        riga[1] = "1.5";
+    t.Celle.push_back(riga);
+    t.RigheBloccate.push_back(false);
+    t.TitoliRighe.push_back("Nuova");
+    ScriviFormaDati(*m, TFormaDatiStruttura::Combinazioni, t);
+    EXPECT_EQ(dg.getNumCombinazioniUtente(0), 1);
+    EXPECT_FLOAT_EQ(dg.GetValCombinazione(0, 0, 1, nf + 1, 1), 1.3f);
+    if (nAz > 1)
+        EXPECT_FLOAT_EQ(dg.GetValCombinazione(0, 0, 1, nf + 1, 2), 1.5f);
+    // It reads back unlocked, as the user's.
+    const TTabellaDati letta = LeggiFormaDati(*m, TFormaDatiStruttura::Combinazioni, 0);
+    ASSERT_EQ(static_cast<int>(letta.Celle.size()), nf + 1);
+    EXPECT_FALSE(letta.RigheBloccate.back());
+    EXPECT_EQ(letta.Celle.back()[0], "1.3");
+    // The other families keep none.
+    for (uint8_t k : dg.GetTipiVerValidi())
+        if (k != 0)
+            EXPECT_EQ(dg.getNumCombinazioniUtente(k), 0);
+
+    // The code's own rows cannot go; the user's can.
+    TTabellaDati senzaNorma = letta;
+    senzaNorma.Celle.erase(senzaNorma.Celle.begin());
+    senzaNorma.RigheBloccate.erase(senzaNorma.RigheBloccate.begin());
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::Combinazioni, senzaNorma); }).find("normativa"),
+              std::string::npos);
+    TTabellaDati senzaUtente = letta;
+    senzaUtente.Celle.pop_back();
+    senzaUtente.RigheBloccate.pop_back();
+    ScriviFormaDati(*m, TFormaDatiStruttura::Combinazioni, senzaUtente);
+    EXPECT_EQ(dg.getNumCombinazioniUtente(0), 0);
+}
+
+TEST(FormeDatiStruttura, DatiTipoDeiPianiEProfilati)
+{
+    auto m = EsempioForme();
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::DatiTipoPiani);
+    const int np = m->DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    ASSERT_EQ(static_cast<int>(t.Celle.size()), np);
+    t.Celle[1][1] = "250";
+    t.Celle[1][2] = "300";
+    ScriviFormaDati(*m, TFormaDatiStruttura::DatiTipoPiani, t);
+    EXPECT_FLOAT_EQ(m->DatiGenModello.StrutturaDatiGenerali.Piani[2].G2, 250);
+    EXPECT_FLOAT_EQ(m->DatiGenModello.StrutturaDatiGenerali.Piani[2].Q, 300);
+    t.Celle[0][0] = "-1";
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::DatiTipoPiani, t); }).find("G1 [daN/m²]"),
+              std::string::npos);
+
+    // The profile tables of the data folder, read-only and never written.
+    const TTabellaDati p = LeggiFormaDati(*m, TFormaDatiStruttura::Profilati, 0);
+    EXPECT_TRUE(p.SolaLettura);
+    EXPECT_EQ(p.Gruppi.size(), 5u);
+    ASSERT_FALSE(p.Celle.empty());
+    EXPECT_EQ(p.Celle[0][0], "IPE 80");
+    EXPECT_EQ(p.Colonne[2].Titolo, "h_mm");
+    EXPECT_EQ(p.Celle[0][2], "80");
+    EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::Profilati, p); }).find("sola lettura"),
+              std::string::npos);
+    EXPECT_FALSE(LeggiFormaDati(*m, TFormaDatiStruttura::Profilati, 3).Celle.empty());
+}
+
+TEST(FormeDatiStruttura, NumeriComeSiScrivono)
+{
+    struct Caso {
+        double v;
+        bool singola;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{0.1f, true, "0.1"}, Caso{1e6, true, "1000000"}, Caso{30000, true, "30000"},
+                          Caso{-2.5, true, "-2.5"}, Caso{0, true, "0"}, Caso{1e5, false, "100000"},
+                          Caso{0.01, false, "0.01"}})
+        EXPECT_EQ(TestoNumero(c.v, c.singola), c.testo) << c.v;
+}
