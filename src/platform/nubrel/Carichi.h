@@ -1,9 +1,25 @@
 #pragma once
 // Load elements between two fixed lines (floor panels, balconies, stairs,
 // infills), addressed (number, storey).
+#include <cmath>
+
 #include "platform/nubrel/Gestioneelementi.h"
 
 namespace nubrel {
+
+// The unit normal towards a load's "Dx" side (its LuceDx span, its LatoDx
+// cantilever): the left of the way from Filo1 to Filo2, for (dx, dy) =
+// Filo2 - Filo1. Zero for a load of no length.
+struct TNormaleLato {
+    double nx = 0, ny = 0;
+};
+inline TNormaleLato NormaleLatoDx(double dx, double dy)
+{
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0))
+        return {};
+    return {-dy / l, dx / l};
+}
 
 class TCarichi : public TCollezione<TCarico> {
 public:

@@ -4,6 +4,8 @@
 // colour that follows the face's orientation to a fixed light.
 #include "platform/nubrel/Vista3DModello.h"
 
+#include "platform/nubrel/Carichi.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -316,8 +318,9 @@ void RaccogliCarichi(const TInputMovra& m, const TOpzioniVista3D& o, TRaccolta& 
             if (!(l > 0))
                 continue;
             if (k.Tipo == 3 && !o.EscludiBalconi) {
-                // Right side: the normal to the right of the way from line 1 to line 2.
-                const double nx = dy / l, ny = -dx / l;
+                // The "Dx" side lies to the left of the way from line 1 to
+                // line 2, as the floor panels and the check strips take it.
+                const auto [nx, ny] = NormaleLatoDx(dx, dy);
                 for (const auto* lato : {&k.LatoDx, &k.LatoSx}) {
                     const double s1 = lato->Sporto1, s2 = lato->Sporto2;
                     if (s1 <= 0 && s2 <= 0)

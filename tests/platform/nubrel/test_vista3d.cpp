@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 
+#include "platform/nubrel/Carichi.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Vista3DModello.h"
@@ -213,4 +215,37 @@ TEST(Vista3D, SavesTheBitmapFileOfTheAskedSize)
     std::filesystem::remove(file);
     TRegistratore vuoto;
     EXPECT_THROW(DisegnaVista3D(m, vuoto, 0, 420, TOpzioniVista3D{}), vantor::EMovra);
+}
+
+// A load's "Dx" side is the left of the way from its first line to its
+// second: the framed example's floor panels lie there. An edge beam with a
+// panel on its Dx side only has the building on that side, one with a panel
+// on its Sx side only has it on the other; the balconies are drawn by the
+// same normal.
+TEST(Vista3D, LatoDxDeiCarichiVersoIlSolaio)
+{
+    TInputMovra m;
+    CreaEdificioEsempio(m);
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
+        const auto p = m.FiliFissi.getFilo(f);
+        x0 = std::min(x0, double(p.X)), x1 = std::max(x1, double(p.X));
+        y0 = std::min(y0, double(p.Y)), y1 = std::max(y1, double(p.Y));
+    }
+    auto dentro = [&](double x, double y) { return x > x0 && x < x1 && y > y0 && y < y1; };
+    int bordi = 0;
+    for (int n = 1; n <= m.Carichi.numElementi(1); ++n) {
+        const auto c = m.Carichi.getCarico(n, 1);
+        if ((c.LuceDx > 0) == (c.LuceSx > 0))
+            continue; // an inner beam carries panels on both sides
+        const auto a = m.FiliFissi.getFilo(c.Filo1), b = m.FiliFissi.getFilo(c.Filo2);
+        const auto [nx, ny] = NormaleLatoDx(b.X - a.X, b.Y - a.Y);
+        const double xm = (a.X + b.X) / 2.0, ym = (a.Y + b.Y) / 2.0;
+        const bool versoDx = dentro(xm + 10 * nx, ym + 10 * ny);
+        EXPECT_EQ(versoDx, c.LuceDx > 0) << "carico " << n;
+        EXPECT_NE(versoDx, dentro(xm - 10 * nx, ym - 10 * ny)) << "carico " << n;
+        ++bordi;
+    }
+    EXPECT_GT(bordi, 0);
+    EXPECT_DOUBLE_EQ(NormaleLatoDx(0, 0).nx, 0);
 }
