@@ -413,7 +413,7 @@ std::string F2Ptz(double v)
 }
 void CorsivoPtz(const std::string& t)
 {
-    StampaRigaFormattata(t, false, 3, true);
+    StampaRigaRtfTabulata(vantor::Rtf_I1 + t + vantor::Rtf_I0);
     RigaVuota();
 }
 void TestoPtz(const std::string& t) { StampaRigaFormattata(t, false, 3); }

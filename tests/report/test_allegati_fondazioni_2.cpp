@@ -276,7 +276,7 @@ TEST_F(AllegatiFondazioni2, ScorrimentoERibaltamentoDalleVerifiche)
     const auto perni = TabellaDopoAF2(t, "- Punti di rotazione", rb);
     ASSERT_EQ(perni.size(), 5u);
     EXPECT_EQ(perni[2], (std::vector<std::string>{"Sisma X-", "-600.00", "-50.00"}));
-    const auto rib = TabellaDopoAF2(t, "- VERIFICA A RIBALTAMENTO", rb);
+    const auto rib = TabellaDopoAF2(t, "- VERIFICA A RIBALTAMENTO\n", rb);
     ASSERT_EQ(rib.size(), 5u);
     EXPECT_EQ(rib[1], (std::vector<std::string>{"Sisma X+", "17000.00", "5.80", "3055.00", "6.00", "0.00", "1.50",
                                                 "400.00", "2.50", "15402.50", "98600.00", "6.40", "V"}));
@@ -323,9 +323,11 @@ TEST_F(AllegatiFondazioni2, EquilibrioGlobaleNonUtilizzabileUnaRiga)
          "eseguire di nuovo le verifiche."},
         {"altra versione",
          [&] {
-             auto e = EquilibrioAF2();
-             e.versione = 7;
-             checks::ScriviFileEquilibrioGlobale(e, file);
+             checks::ScriviFileEquilibrioGlobale(EquilibrioAF2(), file);
+             auto b = vantor::CaricaFile(file);
+             const int32_t versione = 7;
+             std::memcpy(b.data(), &versione, sizeof versione);
+             vantor::SalvaFileSicuro(file, b.data(), b.size());
          },
          "Il file delle verifiche di equilibrio globale è danneggiato o incompleto: eseguire di nuovo le verifiche."},
         {"tagliato",
@@ -413,6 +415,7 @@ void PreferenzeAF2()
 {
     auto& v = checkdata::PreferenzeVerifiche().Varie;
     v.Calc_Port_Da_Strat = true;
+    v.Esegui_Verifica_capacita_portante = true;
     v.Metodo_verifica_capacita_portante = 3;
     v.Esegui_Solo_Approccio_2 = true;
     v.ConsideraEffettoInerzialeFondazione = false;
@@ -597,7 +600,8 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
 
     // As the run left it: the factors it kept, or the line.
     std::string t;
-    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto.rtf", t).scritto);
+    const auto esito = ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto.rtf", t);
+    ASSERT_TRUE(esito.scritto);
     const std::size_t cap = t.find("Verifica a Carico Limite");
     ASSERT_NE(cap, std::string::npos) << t;
     float nq = 0;
