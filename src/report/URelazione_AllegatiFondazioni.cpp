@@ -1798,7 +1798,10 @@ void StampaTeoriaPali()
     auto testo = [](const std::string& t) { StampaRigaFormattata(t, false, 3); };
     auto aperto = [](const std::string& t) { StampaTestoFormattato(t, false, 3); };
     auto centrato = [](const std::string& t) { StampaRigaFormattata(t, false, 2); };
-    auto titolo = [](const std::string& t, bool corsivo) { StampaRigaFormattata(t, true, 3, corsivo); };
+    auto titolo = [](const std::string& t, bool corsivo) {
+        StampaRigaFormattata(t, true, 3, corsivo);
+        v::StampaBold = v::StampaItalic = false;
+    };
     auto formula = [](const std::string& t) {
         v::StampaAlign = 2;
         StampaRigaRtfTabulata(t);

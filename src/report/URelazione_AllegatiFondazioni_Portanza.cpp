@@ -161,7 +161,7 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const bool inerziale = v.ConsideraEffettoInerzialeFondazione, cinematico = v.ConsideraEffettoCinematicoSottosuolo;
     const bool plinti = righe.front().gruppi.size() == 1;
-    const int larghezza = plinti ? 1000 : 500;
+    const int larghezza = plinti ? 1000 : 600;
     const auto& fam = FamiglieFattoriPtz();
     bool prima = true;
     auto separa = [&] {
@@ -378,11 +378,12 @@ bool StampaFattoriPortanzaTraviPlatee(const nubrel::TInputMovra& m)
         StampaRigaFormattata(std::string(b.travi ? "Fattori di portanza Travi di fondazione." : "Fattori di portanza Platee.") +
                                  (b.gruppo == 0 ? " SLU-SLV" : " SLD"),
                              true, 3);
+        vantor::StampaBold = false;
         RigaVuota();
         LegendaPtz(b.travi);
         const std::vector<std::pair<std::string, int>> ident =
-            b.travi ? std::vector<std::pair<std::string, int>>{{"Campata", 1000}, {"Asta", 1000}, {"Fili", 1000}}
-                    : std::vector<std::pair<std::string, int>>{{"Platea", 1000}, {"Fili", 1000}};
+            b.travi ? std::vector<std::pair<std::string, int>>{{"Campata", 800}, {"Asta", 700}, {"Fili", 700}}
+                    : std::vector<std::pair<std::string, int>>{{"Platea", 800}, {"Fili", 1400}};
         TabelleFattoriPortanzaRel(tabella, ident, RighePtz(b.v));
     }
     RigaVuota();
