@@ -22,13 +22,16 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URecordPlinto.h"
 #include "checks/UVerificaScorrimentoFond.h"
+#include "checks/UVerificaPiastre.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -653,5 +656,81 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
     EXPECT_EQ(prof[2], (std::vector<std::string>{"1", "1", "1.13", "1.09", "1.00"}));
     // The factor tables come before the check table of the group.
     EXPECT_LT(t.find("Fattori di carico limite", cap2), t.find("combinazione Lt", cap2));
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
+// The raft of the walls example on a sand (φ 30°) through the raft check:
+// the factor table of the rafts prints each combination's factors as the
+// raft record keeps them, A1 (M1: φ 30°) those of the hand reference
+// (30.14, 18.40, 15.07), A2 (M2: tan φ / 1.25, φ 24.79°) 20.42, 10.43,
+// 6.53; a combination that did not run "-".
+TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
+{
+    auto e = esempio_test::CalcolaEsempio("report_af2_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
+    PreferenzeAF2();
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(e->Modello.ColonneStratigrafiche->aggiungiColonna(c));
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        checks::TRegistroVerificatori reg;
+        reg.RegistraRecord(checks::TFamigliaVerifica::Platee, checks::VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        ASSERT_TRUE(mv.Esegui(false));
+    }
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    const auto buf = vantor::CaricaFile(e->Base + ".Platee");
+    ASSERT_EQ(buf.size() % checkdata::TPLatea::Dimensione, 0u);
+    ASSERT_GE(buf.size(), checkdata::TPLatea::Dimensione);
+    checkdata::TPLatea p;
+    std::memcpy(p.data(), buf.data(), checkdata::TPLatea::Dimensione);
+    const checkdata::TPLateaPortFondAx b(p.data() + checkdata::TPLatea::PortFondSlu);
+    ASSERT_TRUE(b.EseguitoEntry(0));
+    const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "platea.rtf", [&] {
+        EXPECT_TRUE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+    });
+    EXPECT_NE(t.find("Fattori di portanza Platee. SLU-SLV"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Fattori di portanza Travi di fondazione"), std::string::npos);
+    const auto nc = TabellaDopoAF2(t, "Fattori di carico limite");
+    const auto r = RigaAF2(nc, "1");
+    ASSERT_EQ(r.size(), 14u) << t;
+    // Printed order A1 Lt, A1 Bt, A2 Lt, A2 Bt; the record's A1_lt, A1_bt,
+    // A2_lt, A2_bt.
+    const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        const std::size_t col = 2 + 3 * static_cast<std::size_t>(g);
+        if (!b.EseguitoEntry(g) || (g % 2 == 1 && !bt)) {
+            EXPECT_EQ(r[col], "-");
+            continue;
+        }
+        vantor::TImmagineByte<checks::TRisPortanzaCompatta::Dimensione> img;
+        std::memcpy(img.data(), b.data() + checkdata::TPLateaPortFondAx::Off(g) + 17, img.Dimensione);
+        const auto f = vantor2::DaImmagine<checks::TRisPortanzaCompatta>(img);
+        EXPECT_EQ(r[col], F2AF2(f.Nc));
+        EXPECT_EQ(r[col + 1], F2AF2(f.Nq));
+        EXPECT_EQ(r[col + 2], F2AF2(f.Ng));
+        if (g == 0)
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.begin() + 5),
+                      (std::vector<std::string>{"30.14", "18.40", "15.07"}));
+        if (g == 2)
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 8, r.begin() + 11),
+                      (std::vector<std::string>{"20.42", "10.43", "6.53"}));
+    }
     checkdata::PreferenzeVerifiche() = prima;
 }

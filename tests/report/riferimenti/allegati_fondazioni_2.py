@@ -41,6 +41,10 @@ print("Foundation beam, phi 30 (approach 2: M1, phi unchanged):")
 h = hansen(30, 1, 1, 0.5)
 for n in ("Nc", "Nq", "Ng"):
     print("  %s = %s" % (n, f2(h[n])))
+print("Raft, phi 30: A1 (M1) as above; A2 (M2, tan phi_d = tan phi / 1.25, NTC 2018 Tab. 6.2.II):")
+phid = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
+h = hansen(phid, 1, 1, 0.5)
+print("  phi_d = %.2f" % phid, "  Nc = %s  Nq = %s  Ng = %s" % (f2(h["Nc"]), f2(h["Nq"]), f2(h["Ng"])))
 
 # Sliding records of the test (Vd, AreaTot, N, Sp, adhesion, friction, Rd, S).
 scorr = [(305500, 300000, 1700000, 0, 0.0, 30, 981495.5, 3.212751),
