@@ -501,8 +501,9 @@ checks::TRisPortanzaCompatta FattoriEntryAF2(const checkdata::TCampata& c, int e
 
 // The foundation beam through the check run: every span's limit-load,
 // shape and depth factors of its drained A1 combination as the record
-// keeps them, Nc, Nq and Nγ those of Brinch Hansen at φ 30° (the hand
-// reference: 30.14, 18.40, 15.07); the combinations that did not run "-".
+// keeps them, those of Brinch Hansen at φ 30° for a 100 x 100 cm footing
+// 80 cm down (the hand reference: 30.14, 18.40, 15.07; 1.61, 1.58, 0.60;
+// 1.32, 1.23); the combinations that did not run "-".
 TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
 {
     auto e = VerificaAF2("report_af2_trave", CreaTraveFondAF2);
@@ -560,10 +561,16 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
         EXPECT_EQ(s[3], F2AF2(f.sc));
         EXPECT_EQ(s[4], F2AF2(f.sq));
         EXPECT_EQ(s[5], F2AF2(f.sg));
+        // A 100 cm span on the 100 cm footing: B/L 1.
+        EXPECT_EQ(std::vector<std::string>(s.begin() + 3, s.begin() + 6),
+                  (std::vector<std::string>{"1.61", "1.58", "0.60"}));
         const auto d = RigaAF2(prof, std::to_string(i + 1));
         ASSERT_EQ(d.size(), 15u);
         EXPECT_EQ(d[3], F2AF2(f.dc));
         EXPECT_EQ(d[4], F2AF2(f.dq));
+        // The base 80 cm down: D/B 0.8.
+        EXPECT_EQ(d[3], "1.32");
+        EXPECT_EQ(d[4], "1.23");
     }
     // Brinch Hansen's method also prints the three inclination tables.
     EXPECT_NE(t.find("Fattori di inclinazione dei carichi"), std::string::npos);

@@ -37,9 +37,10 @@ def f2(v):
 print("Footing phi 34, B 1.8 m, L 2.0 m, D 0.6 m:")
 for n, v in hansen(34, 1.8, 2.0, 0.6).items():
     print("  %s = %s" % (n, f2(v)))
-print("Foundation beam, phi 30 (approach 2: M1, phi unchanged):")
-h = hansen(30, 1, 1, 0.5)
-for n in ("Nc", "Nq", "Ng"):
+print("Foundation beam, phi 30 (approach 2: M1, phi unchanged), a span 1 m long on a 1 m wide footing, "
+      "base 0.8 m down:")
+h = hansen(30, 1, 1, 0.8)
+for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg", "dc", "dq"):
     print("  %s = %s" % (n, f2(h[n])))
 print("Raft, phi 30: A1 (M1) as above; A2 (M2, tan phi_d = tan phi / 1.25, NTC 2018 Tab. 6.2.II):")
 phid = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
