@@ -353,6 +353,13 @@ void ScriviRelazione()
                 StampaImmaginiParagrafo(198);
                 vantor::StampaSaltoPagina();
             }
+            // The annex closes with the soil factors of the foundation beams
+            // and rafts and the global sliding and overturning.
+            if (ParagrafoSelezionato(156, true)) {
+                if (StampaFattoriPortanzaTraviPlatee(M()))
+                    vantor::StampaSaltoPagina();
+                StampaEquilibrioGlobaleFondazioni(M(), 156);
+            }
             if (ParagrafoSelezionato(252, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();

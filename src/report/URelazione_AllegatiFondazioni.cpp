@@ -21,6 +21,7 @@
 #include "prefs/UCampiPiano.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/URelazione_Risultati.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
@@ -50,6 +51,10 @@ struct TTermineFnd {   // a sliding or bearing-capacity term
     float Agente = 0, Resistente = 0, Ammissibile = 0, Cs = 0;
     bool Eseguita = false, Esito = false;
     uint8_t Cod = 0;
+    // The bearing-capacity factors of the governing combination, when the
+    // run kept them after the term (a bearing term only).
+    bool ConFattori = false;
+    checks::TRisPortanzaCompatta Fattori;
 };
 
 struct TPlintoFnd {
@@ -153,6 +158,17 @@ TTermineFnd TermineFnd(const uint8_t* t, bool conAmmissibile)
     r.Eseguita = t[16] != 0;
     r.Esito = t[17] != 0;
     r.Cod = t[18];
+    return r;
+}
+
+// A bearing-capacity term and the factors kept after it. Every formula set
+// gives Nq >= 1 (1 for φ = 0), so a block of zeros is a run that kept no
+// factors, never factors of value 0.
+TTermineFnd TerminePortanzaFnd(const uint8_t* t)
+{
+    TTermineFnd r = TermineFnd(t, true);
+    r.Fattori = FattoriPortanzaDaRecord(t + DimTesteTerminePortanza);
+    r.ConFattori = r.Eseguita && std::isfinite(r.Fattori.Nq) && r.Fattori.Nq >= 1.0f;
     return r;
 }
 
@@ -271,10 +287,10 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     }
     p.Slitt[0] = TermineFnd(R + FndOff::SlittBt, true);
     p.Slitt[1] = TermineFnd(R + FndOff::SlittLt, true);
-    p.Qlim[0] = TermineFnd(R + FndOff::QlimBt, true);
-    p.Qlim[1] = TermineFnd(R + FndOff::QlimLt, true);
-    p.QlimDanno[0] = TermineFnd(R + FndOff::QlimSldBt, true);
-    p.QlimDanno[1] = TermineFnd(R + FndOff::QlimSldLt, true);
+    p.Qlim[0] = TerminePortanzaFnd(R + FndOff::QlimBt);
+    p.Qlim[1] = TerminePortanzaFnd(R + FndOff::QlimLt);
+    p.QlimDanno[0] = TerminePortanzaFnd(R + FndOff::QlimSldBt);
+    p.QlimDanno[1] = TerminePortanzaFnd(R + FndOff::QlimSldLt);
     // Socket.
     p.Bicchiere = i(FndOff::Bicchiere) == 1;
     p.TipoParete = i(FndOff::Tipoparete);
@@ -996,12 +1012,43 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
     ChiudiTabellaBuffer();
 }
 
+// The bearing-capacity factors of the direct footings of one group, from
+// the long-term term of each footing whose check ran (the factors of its
+// governing combination). A footing whose record keeps no factors shows
+// "-"; when none keeps them one line says so instead of the tables.
+void FattoriPortanzaDirettiFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
+{
+    const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
+    if (tabella >= 5 || !ImpostazioniRelazione.FattoriPortanza)
+        return;
+    std::vector<TRigaFattoriRel> righe;
+    bool conFattori = false;
+    for (const auto* p : v) {
+        const auto& t = (sld ? p->QlimDanno : p->Qlim)[1];
+        if (!t.Eseguita)
+            continue;
+        conFattori = conFattori || t.ConFattori;
+        righe.push_back({{IntFnd(p->Numero), IntFnd(p->Elemento)}, {t.ConFattori ? &t.Fattori : nullptr}});
+    }
+    if (righe.empty())
+        return;
+    if (!conFattori) {
+        LineaFnd("Fattori di capacità portante non riportati: i risultati delle verifiche dei plinti non li "
+                 "conservano.");
+        RigaVuota();
+        return;
+    }
+    TabelleFattoriPortanzaRel(tabella, {{"Plinto", 1000}, {"Filo", 1000}}, righe);
+    RigaVuota();
+}
+
 void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LineaFnd("Verifica a Carico Limite", true);
     TeoriaPortanzaDirettiFnd();
     LineaFnd("STATI LIMITE: SLU-SLV");
     RigaVuota();
+    FattoriPortanzaDirettiFnd(v, false);
     TabellaCaricoLimiteDirettiFnd(c, v, false);
     bool sld = false;
     for (const auto* p : v)
@@ -1010,6 +1057,7 @@ void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlin
         RigaVuota();
         LineaFnd("STATI LIMITE: SLD");
         RigaVuota();
+        FattoriPortanzaDirettiFnd(v, true);
         TabellaCaricoLimiteDirettiFnd(c, v, true);
     }
     RigaVuota();
@@ -1742,6 +1790,267 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
     RigaVuota(2);
 }
 
+void StampaTeoriaPali()
+{
+    namespace v = vantor;
+    const std::string fs = v::Rtf_Fs, ft = v::Rtf_Ft, a1 = v::Rtf_A1, a0 = v::Rtf_A0, p1 = v::Rtf_P1, p0 = v::Rtf_P0;
+    auto gr = [&](const char* l) { return fs + l + ft; };
+    auto testo = [](const std::string& t) { StampaRigaFormattata(t, false, 3); };
+    auto aperto = [](const std::string& t) { StampaTestoFormattato(t, false, 3); };
+    auto centrato = [](const std::string& t) { StampaRigaFormattata(t, false, 2); };
+    auto titolo = [](const std::string& t, bool corsivo) {
+        StampaRigaFormattata(t, true, 3, corsivo);
+        v::StampaBold = v::StampaItalic = false;
+    };
+    auto formula = [](const std::string& t) {
+        v::StampaAlign = 2;
+        StampaRigaRtfTabulata(t);
+        v::StampaAlign = 3;
+    };
+    auto rtf = [](const std::string& t) { StampaRigaRtfTabulata(t); };
+    auto vuota = [] { v::StampaCr3(""); };
+
+    const uint8_t codice = checkdata::PreferenzeVerifiche().Plinti.b[FndPref::Slu_TipoCalcolo];
+    const int metodo = codice <= 5 ? codice : 0;
+    static const char* const nomi[6] = {"Bowles",   "Kerisel - Caqout",  "Terzaghi",
+                                        "Lancellotta", "Meyerhof - (Qc)", "Meyerhof - (Nspt)"};
+    const std::string nome = nomi[metodo];
+
+    testo("Per ogni plinto su pali, viene progettato il palo piu sollecitato combinando le azioni trasmesse dalla "
+          "sovrastruttura.");
+    testo("Viene determinata la lunghezza critica Lc tenendo in conto le proprietà meccaniche del terreno di "
+          "fondazione con la relazione:");
+    vuota();
+    formula("Lc = D[Ecls/Gt(1 + 0.75 · " + gr("n") + "t)]" + a1 + "2/7" + a0);
+    vuota();
+    testo("dove:");
+    testo("  D\t= diametro palo;");
+    testo("  Ecls\t= modulo elastico del calcestruzzo;");
+    testo("  Gt\t= modulo di taglio del terreno;");
+    rtf(fs + "  n" + ft + "t\t= coefficiente di poisson del terreno;");
+    vuota();
+    testo("Il calcolo delle sollecitazioni lungo il palo, viene eseguito facendo riferimento ad un modello di suolo "
+          "alla Winkler:");
+    testo("si determina il valore della lunghezza caratteristica:");
+    vuota();
+    formula(gr("l") + " = [(4 · Ecls · J) / (Kh · D)]" + a1 + "1/4" + a0);
+    vuota();
+    testo("dove:");
+    testo("  D\t= diametro palo;");
+    testo("  Kh\t= modulo d reazione orizzontale del terreno;");
+    rtf("  Ecls · J\t= Ecls · " + fs + "  p" + ft + " · D" + a1 + "4" + a0 + " / 64");
+    vuota();
+    aperto("dall’equazione differenziale della linea elastica, in funzione della profondità, si determina "
+           "l’andamento delle sollecitazioni e degli spostamenti ");
+    testo("con la profondità.");
+    aperto("La verifica dell’instabilità del palo immerso nel terreno, assimilato ad un solido elastico viene eseguita "
+           "calcolando il carico critico ");
+    testo("del palo con la relazione di Timoshenko e Gere:");
+    vuota();
+    formula("Pk = 2 · (Kh · Dp · Ea · Jp)" + a1 + "0.5" + a0);
+    vuota();
+    testo("dove:");
+    testo("  Pk\t: carico critico palo;");
+    testo("  Kh\t: modulo di reazione orizzontale del terreno;");
+    testo("  Dp\t: diametro del palo;");
+    testo("  Ea\t: modulo elastico dell’acciaio d’armatura;");
+    testo("  Jp\t: momento d’inerzia della sezione omogeneizzata del palo; ");
+    vuota();
+    testo("Il carico limite orizzontale Hlim nel caso di terreni coesivi viene assunto pari a :");
+    vuota();
+    centrato("Hlim = 9 · Cu · D · (L - 1.5D)");
+    vuota();
+    testo("dove:");
+    testo("  Cu\t= resistenza a taglio del terreno;");
+    testo("  D\t= Diametro del palo;");
+    testo("  L \t= lunghezza del palo;");
+    vuota();
+    testo("Nel caso di terreno incoerente il carico limite può essere ottenuto dalla seguente relazione:");
+    vuota();
+    formula("Hlim = 1.5 · Kp · " + gr("s") + "´ vo · D · L");
+    vuota();
+    testo("dove:");
+    testo("  Kp\t= coefficiente di spinta passivo del terreno;");
+    rtf(fs + "  s" + ft + "´vo\t= tensione efficace del terreno;");
+    testo("  D\t= Diametro del palo;");
+    testo("  L \t= lunghezza del palo ;");
+    vuota();
+    aperto("L’espressione generale della capacità portante verticale del palo(Qult) è data dalla somma della portata "
+           "limite di base (Qbase) e ");
+    testo("dalla portata limite per attrito laterale(Qlaterale) meno il peso proprio del palo (Wpalo):");
+    vuota();
+    centrato("Qult = Qbase + Qlaterale - Wpalo");
+    vuota();
+    testo("La teoria utilizzata per il calcolo della portata è stata quella di " + nome);
+    vuota();
+    titolo(" - Teoria di " + nome, false);
+    const std::string intro = "La portata di base e quella laterale del singolo palo vengono calcolate con le "
+                              "espressioni seguenti:";
+    switch (metodo) {
+    case 0:
+        vuota();
+        testo(intro);
+        vuota();
+        titolo(" - Portata di Base -", true);
+        vuota();
+        centrato("Qbase = (Qu · Nq · Sq · Dq + c · Nc) · Ab");
+        vuota();
+        testo("dove:");
+        testo("  Ab\t= area della superficie di base del palo;");
+        testo("  Qu\t= pressione geostatica raggiunta dalla punta del palo;");
+        testo("  Nc, Nq\t= fattori di capacità portante, funzione del diametro del palo (Nc =7÷9);");
+        testo("  Dq, Sq\t= fattori correttivi;");
+        testo("  c\t= coesione dello strato alla punta.");
+        vuota();
+        rtf("  Nq\t= e" + fs + a1 + "p" + ft + "· tan(" + gr("j") + ")" + a0 + " · tan²(45 + " + gr("j") + " / 2);");
+        rtf("  Sq\t= 1 + tan(" + gr("j") + ");");
+        rtf("  Dq\t= 1 + 2tan(" + gr("j") + ") · (1 - sin(" + gr("j") + "))² · tan" + a1 + "-1" + a0 + "(Lp / D);");
+        vuota();
+        titolo(" - Portata per attrito laterale -", true);
+        vuota();
+        rtf("Qlaterale = " + gr("S") + "Al · fj");
+        rtf("fi = " + gr("a") + " · c + qi · ko · tan(" + gr("d") + ");");
+        vuota();
+        testo("dove:");
+        testo("  Al\t= superficie laterale del palo;");
+        testo("  c\t= coesione;");
+        rtf(fs + "  a" + ft + "\t\t= coefficiente d’adesione o di mobilitazione dell’attrito laterale, funzione della "
+                             "coesione non drenata (" +
+            gr("a") + "= 0.4 ÷ 0.9);");
+        testo("  ko\t= coefficiente di spinta orizzontale;");
+        testo("  ql\t= pressione geostatica alla profondità della punta (data dal peso di volume naturale del "
+              "terreno);");
+        rtf(fs + "  d" + ft + "\t\t= angolo dell’attrito efficace dipendente dell’angolo di attrito " + gr("j"));
+        break;
+    case 1:
+        vuota();
+        testo(intro);
+        testo("Nel caso di terreni coerenti la portanza laterale assume la forma:");
+        vuota();
+        formula("Qf = (" + gr("p") + " · d · " + gr("g") + " · " + gr("D") + "H · z) · (k1 · tan" + fs + " j" + ft + ");");
+        vuota();
+        StampaTestoRtf("dove k1 · tan" + gr("j") + " è un parametro che dipende dall’angolo del terreno è il suo valore "
+                       "varia da 0.186 ÷ 5.90. Mentre per le sabbie e le ");
+        StampaTestoRtf("ghiaie si usa la relazione di Dörr, in cui il coefficiente di attrito tra  terreno e palo è "
+                       "indicato con la lettera f funzione di " +
+                       gr("j") + " e varia ");
+        testo("da 0.3 ÷ 0.6;");
+        vuota();
+        testo("La portata di base viene valutata con la relazione:");
+        vuota();
+        v::StampaAlign = 2;
+        StampaTestoRtf("Qb = Ab · [(c · Nc) + (" + gr("g") + " · H · Nq)]");
+        v::StampaAlign = 3;
+        vuota();
+        aperto("in cui c è la coesione e per i pali Nc ,varia tra 7,00 ÷ 9,50, vengono distinti per pali trivellati "
+               "valori di Nq = 1 ÷ 65 e per pali ");
+        rtf("infissi Nq = 1 ÷ 355 in funzione dell’angolo " + gr("j") + ".");
+        break;
+    case 2:
+        vuota();
+        testo(intro);
+        vuota();
+        titolo(" - Portata di Base -", true);
+        vuota();
+        formula("Qbase = [1.2 · c · Nc + " + gr("g") + " · Lp · Nq + 0.3 · " + gr("g") + " · Dp · N" + gr("g") +
+                "] · Ap");
+        vuota();
+        testo("dove:");
+        testo("  Ap\t\t= area della superficie di base del palo;");
+        rtf("  Nc,Nq,N" + gr("g") + "\t= fattori di capacità portante in funzione dell’angolo " + gr("j") + ";");
+        vuota();
+        titolo(" - Portata per attrito laterale -", true);
+        vuota();
+        formula("Qlaterale = Al · fs = (" + gr("a") + " · su) · Al");
+        vuota();
+        testo("dove:");
+        testo("  Al\t= area della superficie laterale del palo;");
+        testo("  fs\t= è il valore medio a rottura dell’attrito e dell’aderenza per unità di superficie di contatto "
+              "tra pareti laterali del palo e");
+        testo("\t    terreno;");
+        rtf(fs + "  a" + ft + "\t\t= coefficiente funzione del tipo di terreno e dalle modalità esecutive del palo, "
+                             "variabile da 0.45 ÷ 0.52, si assume pari");
+        testo("\t    a 0.47;");
+        testo("  su\t= resistenza a taglio non drenata;");
+        break;
+    case 3:
+        vuota();
+        testo(intro);
+        vuota();
+        titolo(" - Portata di Base -", true);
+        vuota();
+        formula("Qbase = (su · Nc + " + gr("sn") + "0) · Ab");
+        vuota();
+        testo("dove:");
+        testo("  Ap\t= area della superficie di base del palo;  ");
+        rtf(fs + "  sn" + ft + "0\t= tensione verticale agente alla quota raggiunta dalla punta del palo;");
+        testo("  Nc\t= fattore di capacità portante (Nc = 9);");
+        vuota();
+        titolo(" - Portata per attrito laterale -", true);
+        vuota();
+        formula("Qlaterale = As · fs = (" + gr("a") + " · su) · As");
+        vuota();
+        testo("dove:");
+        testo("  As\t= area della superficie laterale del palo;");
+        testo("  fs\t=  valore medio dell’aderenza palo;");
+        rtf(fs + "  a" + ft + "\t\t= coefficiente empirico dipendente dal tipo di terreno e dalle modalità esecutive "
+                             "del palo;");
+        testo("  su\t= resistenza a taglio non drenata");
+        break;
+    default: {
+        // Meyerhof's correlations with the in-situ tests.
+        aperto("Il carico limite di un palo viene valutato correlando i risultati di prove in sito con la portanza ");
+        aperto("laterale e di punta del palo stesso. Le relazioni proposte da Meyerhof, valide per la stima della ");
+        rtf("Q" + p1 + "laterale" + p0 + " e della Q" + p1 + "punta" + p0 + "dei pali infissi, sono le seguenti:");
+        vuota();
+        const int corpo = v::StampaCharSize;
+        auto sigma = [&](auto scrivi) {
+            v::StampaCharSize = 18;
+            scrivi(gr("S"));
+            v::StampaCharSize = 10;
+        };
+        if (metodo == 5) {
+            StampaTestoRtf("Q" + p1 + "laterale" + p0 + "\t(t) = ");
+            sigma([](const std::string& t) { StampaTestoRtf(t); });
+            StampaTestoRtf("(Q" + p1 + "lat" + p0 + ") = ");
+            sigma([](const std::string& t) { StampaTestoRtf(t); });
+            rtf("(0.2 • A" + p1 + "lat" + p0 + " • Nspt)");
+            vuota();
+            rtf("Q" + p1 + "punta" + p0 + "\t(t) = 40 • A" + p1 + "base" + p0 + " • Nspt" + p1 + "punta" + p0);
+            vuota();
+            rtf("Dove: \tA" + p1 + "lat" + p0 + "\t= area laterale del palo dello strato di terreno in m².");
+            rtf("\tA" + p1 + "base" + p0 + "\t= area di base del palo dello strato di terreno in m².");
+            rtf("\tNspt\t= numero di colpi medio nello strato.");
+        } else {
+            v::StampaGen3("Q" + p1 + "laterale" + p0 + "\t(t) = ");
+            sigma([](const std::string& t) { v::StampaGen3(t); });
+            v::StampaGenCr3("(Q" + p1 + "lat" + p0 + ")");
+            vuota();
+            v::StampaCr3("dove si ha per il valore della portanza laterale dello strato:");
+            vuota();
+            v::StampaGenCr3("\tQ" + p1 + "lat" + p0 + "= • A" + p1 + "lat" + p0 + " • f" + p1 + "s" + p0 +
+                            "\tvalida per terreni coesivi;");
+            vuota();
+            v::StampaGenCr3("\tQ" + p1 + "lat" + p0 + "= 2 • A" + p1 + "lat" + p0 + " • f" + p1 + "s" + p0 +
+                            "\tvalida per terreni incoerenti;");
+            vuota();
+            v::StampaGenCr3("Q" + p1 + "punta" + p0 + "(t) = A" + p1 + "base" + p0 + " • f" + p1 + "s" + p0 + p1 +
+                            "punta" + p0);
+            vuota();
+            v::StampaGenCr3("Dove: \tA" + p1 + "lat" + p0 + "\t= area laterale del palo dello strato di terreno in m².");
+            v::StampaGenCr3("\tA" + p1 + "base" + p0 + "\t= area di base del palo dello strato di terreno in m².");
+            v::StampaGenCr3("\tf" + p1 + "s" + p0 + "\t= stima della resistenza laterale unitaria media (De Beer): ");
+            v::StampaGenCr3("\t\t   f" + p1 + "s" + p0 + " = qc / 200 se qc " + fs + "³" + ft + " 20 MPa");
+            v::StampaGenCr3("\t\t   f" + p1 + "s" + p0 + " = qc / 150 se qc < 20 MPa");
+            v::StampaGenCr3("\tqc\t= resistenza di punta media nello strato.");
+        }
+        v::StampaCharSize = corpo;
+        break;
+    }
+    }
+    vuota();
+}
+
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
@@ -1765,6 +2074,8 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
     for (const auto* p : tutti)
         if (!c.Iniettato(*p))
             v.push_back(p);
+    StampaTeoriaPali();
+    RigaVuota();
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);

@@ -14,6 +14,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checks {
+struct TDatiEquilibrioGlobale;
+}
 
 namespace report {
 
@@ -53,5 +56,31 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id);
 // shear and concrete compression at the ultimate limit state, the
 // damage-limit checks when the run made them, and the service stresses.
 void StampaVerificaPali(const nubrel::TInputMovra& m);
+
+// The theory that opens the pile checks: the design of the most stressed
+// pile, its critical length, the Winkler model, buckling, the horizontal
+// limit load and the vertical capacity by the method of the plinth
+// preferences (the one the pile check used: a code it does not know falls
+// back to Bowles, as the check does).
+void StampaTeoriaPali();
+
+// " Fattori di portanza delle fondazioni.": the bearing-capacity factors
+// the soil checks of the foundation beams (".Campate") and of the rafts
+// (".Platee") kept, one table per family of factors and a column per
+// combination (A1 and A2, long and short term), for the ultimate and, when
+// it ran, the damage-limit group. Nothing is written (false) when the
+// report setting "Stampa fattori portanza" is off, the method has no
+// factor tables, or no element's soil check ran.
+bool StampaFattoriPortanzaTraviPlatee(const nubrel::TInputMovra& m);
+
+// Why the global sliding and overturning results (".Eq_Globale") cannot
+// be printed ("" when they can, and then `dati` holds them).
+std::string StatoEquilibrioGlobaleRel(const nubrel::TInputMovra& m, checks::TDatiEquilibrioGlobale* dati);
+
+// " VERIFICA A SCORRIMENTO." and " EQU - VERIFICA A RIBALTAMENTO.", each
+// when the check preferences ask for it: the theory, the data of the
+// preferences and the table of the four seismic directions; results that
+// cannot be printed give one line and paragraph `id` among the skipped.
+void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id);
 
 } // namespace report

@@ -1,0 +1,743 @@
+// The geotechnical parts of the foundation annex: the theory of the pile
+// checks, the bearing-capacity factor tables of the direct footings, of the
+// foundation beams and of the rafts, and the global sliding and
+// overturning chapters.
+//
+// Hand references: riferimenti/allegati_fondazioni_2.py (Brinch Hansen's
+// factors; the sliding and overturning rows in the report's units).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/ModComuni_GEO_01.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerificaScorrimentoFond.h"
+#include "checks/UVerificaPiastre.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_AllegatiFondazioni.h"
+#include "report/URelazione_AllegatiFondazioni_Interno.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The rows (cells split on '|') of the first table after `titolo`.
+std::vector<std::vector<std::string>> TabellaDopoAF2(const std::string& t, const std::string& titolo,
+                                                     std::size_t da = 0)
+{
+    std::vector<std::vector<std::string>> out;
+    const std::size_t p = t.find(titolo, da);
+    if (p == std::string::npos)
+        return out;
+    std::istringstream s(t.substr(p));
+    std::string riga;
+    bool dentro = false;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (dentro)
+                break;
+            continue;
+        }
+        dentro = true;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        out.push_back(celle);
+    }
+    return out;
+}
+
+// The first row of a table whose first cell is `id`.
+std::vector<std::string> RigaAF2(const std::vector<std::vector<std::string>>& t, const std::string& id)
+{
+    for (const auto& r : t)
+        if (!r.empty() && r[0] == id)
+            return r;
+    return {};
+}
+
+std::string F2AF2(double v) { return report::FormatoRel("%.2f", v + 0.0); }
+
+class AllegatiFondazioni2 : public EsempioRelazione {
+protected:
+    void SetUp() override
+    {
+        EsempioRelazione::SetUp();
+        preferenze = checkdata::PreferenzeVerifiche();
+    }
+    void TearDown() override
+    {
+        checkdata::PreferenzeVerifiche() = preferenze;
+        EsempioRelazione::TearDown();
+    }
+    // Text of one chapter written alone into a document.
+    std::string Scrivi(const std::function<void()>& scrittore)
+    {
+        const fs::path file = cartella / "capitolo.rtf";
+        EXPECT_TRUE(vantor::Rtf_OpenDoc(file.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+        vantor::StampaInitVar(0);
+        scrittore();
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        return TestoDocumentoRtf(file);
+    }
+    checkdata::TPreferenzeVerifiche preferenze;
+};
+
+} // namespace
+
+// The pile theory names the method of the plinth preferences and writes
+// its own expressions; a code the pile check does not know is Bowles's, as
+// the check takes it.
+TEST_F(AllegatiFondazioni2, TeoriaPaliSecondoIlMetodo)
+{
+    struct TCaso {
+        uint8_t codice;
+        const char* nome;
+        const char* espressione;
+    };
+    const TCaso casi[] = {
+        {0, "Bowles", "Qbase = (Qu · Nq · Sq · Dq + c · Nc) · Ab"},
+        {1, "Kerisel - Caqout", "Qb = Ab · [(c · Nc) + (γ · H · Nq)]"},
+        {2, "Terzaghi", "Qbase = [1.2 · c · Nc + γ · Lp · Nq + 0.3 · γ · Dp · Nγ] · Ap"},
+        {3, "Lancellotta", "Qbase = (su · Nc + σν0) · Ab"},
+        {4, "Meyerhof - (Qc)", "valida per terreni incoerenti;"},
+        {5, "Meyerhof - (Nspt)", "Nspt)"},
+        {9, "Bowles", "Qbase = (Qu · Nq · Sq · Dq + c · Nc) · Ab"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.codice));
+        checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoCalcolo] = c.codice;
+        const std::string t = Scrivi([] { report::StampaTeoriaPali(); });
+        EXPECT_NE(t.find("Per ogni plinto su pali, viene progettato il palo piu sollecitato"), std::string::npos);
+        // The critical length and the characteristic length, Symbol letters as Greek.
+        EXPECT_NE(t.find("Lc = D[Ecls/Gt(1 + 0.75 · νt)]2/7"), std::string::npos) << t;
+        EXPECT_NE(t.find("λ = [(4 · Ecls · J) / (Kh · D)]1/4"), std::string::npos);
+        EXPECT_NE(t.find("Hlim = 9 · Cu · D · (L - 1.5D)"), std::string::npos);
+        EXPECT_NE(t.find("Qult = Qbase + Qlaterale - Wpalo"), std::string::npos);
+        EXPECT_NE(t.find(std::string("La teoria utilizzata per il calcolo della portata è stata quella di ") + c.nome +
+                         "\n"),
+                  std::string::npos);
+        EXPECT_NE(t.find(std::string(" - Teoria di ") + c.nome + "\n"), std::string::npos);
+        EXPECT_NE(t.find(c.espressione), std::string::npos) << t;
+        // Meyerhof's correlations only for the in-situ methods.
+        EXPECT_EQ(t.find("Le relazioni proposte da Meyerhof") != std::string::npos, c.codice == 4 || c.codice == 5);
+    }
+    // The body size is given back after the Σ of Meyerhof's sums.
+    const int corpo = vantor::StampaCharSize;
+    Scrivi([] { report::StampaTeoriaPali(); });
+    EXPECT_EQ(vantor::StampaCharSize, corpo);
+}
+
+namespace {
+
+// The working files of the fixture's project made current: a calculation
+// an hour old, the model calculated.
+void CalcoloFintoAF2(nubrel::TInputMovra& m)
+{
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 2;
+    const fs::path calcolo = report::NomeFileTmpRel + calcrun::SuffissoCalcolo;
+    std::ofstream(calcolo, std::ios::binary) << "calcolo";
+    fs::last_write_time(calcolo, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+// The records of the sliding and overturning checks: the values of the
+// hand reference, directions Y+ and Y- of the overturning as X+ and X-,
+// the last direction's factor not a number.
+checks::TDatiEquilibrioGlobale EquilibrioAF2()
+{
+    checks::TDatiEquilibrioGlobale e;
+    const double s[4][8] = {{305500, 300000, 1700000, 0, 0.0, 30, 981495.5, 3.212751},
+                            {265500, 300000, 1700000, 45000, 0.0, 30, 1026495.5, 3.866273},
+                            {212400, 300000, 1700000, 0, 0.0, 30, 981495.5, 4.620977},
+                            {242400, 300000, 1700000, 15000, 0.0, 30, 996495.5, 4.110955}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto& r = e.scorrimentoLungo[i];
+        r.Vd = static_cast<float>(s[i][0]);
+        r.AreaTot = s[i][1];
+        r.N = s[i][2];
+        r.Sp = s[i][3];
+        r.aderenza = static_cast<float>(s[i][4]);
+        r.attrito = static_cast<float>(s[i][5]);
+        r.Rd = s[i][6];
+        r.S = static_cast<float>(s[i][7]);
+        r.CoeffS = 1.1f;
+        // Short term: adhesion only, failed.
+        auto& b = e.scorrimentoBreve[i];
+        b = r;
+        b.attrito = 0;
+        b.aderenza = 0.2f;
+        b.Rd = 60000 + r.Sp;
+        b.S = static_cast<float>(b.Rd / r.Vd);
+        b.cod = 1;
+    }
+    const double o[2][13] = {
+        {600, -50, 1700000, 305500, 20, 0, 40000, 550, 100, 200, 154025000, 986000000, 6.401558},
+        {-600, -50, 1700000, 265500, -10, 45000, 0, 550, 150, 0, 132750000, 1009500000, 7.604520}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& x = o[i % 2];
+        auto& r = e.ribaltamento[i];
+        r.p = {static_cast<float>(x[0]), static_cast<float>(x[1])};
+        r.N = x[2];
+        r.Vd = x[3];
+        r.PosN = x[4];
+        r.Sp = x[5];
+        r.Sa = x[6];
+        r.ZVd = static_cast<float>(x[7]);
+        r.ZSP = static_cast<float>(x[8]);
+        r.ZSA = static_cast<float>(x[9]);
+        r.Mrib = x[10];
+        r.Mstab = x[11];
+        r.S = static_cast<float>(x[12]);
+        r.CoeffS = 1.0f;
+    }
+    e.ribaltamento[3].S = std::numeric_limits<float>::quiet_NaN();
+    return e;
+}
+
+} // namespace
+
+// The sliding and overturning chapters print the records of ".Eq_Globale"
+// in kN, m² and m (the hand reference's rows), the outcome the check gave,
+// and a factor that is not a number never as passed.
+TEST_F(AllegatiFondazioni2, ScorrimentoERibaltamentoDalleVerifiche)
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Scorrimento_Esegui = true;
+    v.Ribaltamento_Esegui = true;
+    v.Scorrimento_Bt = true;
+    v.Scorrimento_SpintaPass = 0.25f;
+    v.Scorrimento_Delta = 30;
+    v.Ribaltamento_SpintaPass = 0.5f;
+    v.Ribaltamento_GammaG1 = 0.9f;
+    CalcoloFintoAF2(modello);
+    checks::ScriviFileEquilibrioGlobale(EquilibrioAF2(), report::NomeFileTmpRel + ".Eq_Globale");
+    ASSERT_EQ(report::StatoEquilibrioGlobaleRel(modello, nullptr), "");
+    const std::string t = Scrivi([&] { report::StampaEquilibrioGlobaleFondazioni(modello, 156); });
+
+    const std::size_t sc = t.find(" VERIFICA A SCORRIMENTO.");
+    ASSERT_NE(sc, std::string::npos) << t;
+    EXPECT_NE(t.find("Rd = N · tan(δ) + Aderenza · Area di base + %Sp · Sp", sc), std::string::npos) << t;
+    EXPECT_NE(t.find("percentuale di spinta passiva considerata pari a 25%;", sc), std::string::npos);
+    EXPECT_NE(t.find("coefficiente parziale γR pari ad 1.1.", sc), std::string::npos);
+    const auto par = TabellaDopoAF2(t, "- Parametri", sc);
+    ASSERT_GE(par.size(), 4u);
+    EXPECT_EQ(par[1][1], "30.00");
+    const auto lt = TabellaDopoAF2(t, "- VERIFICA A SCORRIMENTO\n", sc);
+    ASSERT_EQ(lt.size(), 5u) << t.substr(sc);
+    const std::vector<std::vector<std::string>> attesi = {
+        {"Sisma X+", "3055.00", "30.00", "17000.00", "0.00", "0.00", "30.00", "9814.95", "3.21", "V"},
+        {"Sisma X-", "2655.00", "30.00", "17000.00", "450.00", "0.00", "30.00", "10264.95", "3.87", "V"},
+        {"Sisma Y+", "2124.00", "30.00", "17000.00", "0.00", "0.00", "30.00", "9814.95", "4.62", "V"},
+        {"Sisma Y-", "2424.00", "30.00", "17000.00", "150.00", "0.00", "30.00", "9964.95", "4.11", "V"}};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(lt[i + 1], attesi[i]);
+    // The short-term table: the adhesion of its records, failed by the check.
+    const auto bt = TabellaDopoAF2(t, "- VERIFICA A SCORRIMENTO A BREVE TERMINE", sc);
+    ASSERT_EQ(bt.size(), 5u);
+    EXPECT_EQ(bt[1][5], "0.20");
+    EXPECT_EQ(bt[1][7], "600.00");
+    EXPECT_EQ(bt[1][8], F2AF2(60000.0 / 305500.0));
+    EXPECT_EQ(bt[1][9], "NV");
+
+    const std::size_t rb = t.find(" EQU - VERIFICA A RIBALTAMENTO.");
+    ASSERT_NE(rb, std::string::npos);
+    EXPECT_GT(rb, sc);
+    EXPECT_NE(t.find("pari a 50%;", rb), std::string::npos);
+    const auto gam = TabellaDopoAF2(t, "dei carichi verticali", rb);
+    ASSERT_GE(gam.size(), 2u);
+    EXPECT_EQ(gam[1][1], "0.90");
+    const auto perni = TabellaDopoAF2(t, "- Punti di rotazione", rb);
+    ASSERT_EQ(perni.size(), 5u);
+    EXPECT_EQ(perni[2], (std::vector<std::string>{"Sisma X-", "-600.00", "-50.00"}));
+    const auto rib = TabellaDopoAF2(t, "- VERIFICA A RIBALTAMENTO\n", rb);
+    ASSERT_EQ(rib.size(), 5u);
+    EXPECT_EQ(rib[1], (std::vector<std::string>{"Sisma X+", "17000.00", "5.80", "3055.00", "6.00", "0.00", "1.50",
+                                                "400.00", "2.50", "15402.50", "98600.00", "6.40", "V"}));
+    EXPECT_EQ(rib[2], (std::vector<std::string>{"Sisma X-", "17000.00", "5.90", "2655.00", "6.00", "450.00", "2.00",
+                                                "0.00", "0.50", "13275.00", "100950.00", "7.60", "V"}));
+    // A factor that is not a number: "-" and not passed.
+    EXPECT_EQ(rib[4][11], "-");
+    EXPECT_EQ(rib[4][12], "NV");
+
+    // Without the short-term check its table is not written.
+    v.Scorrimento_Bt = false;
+    const std::string t2 = Scrivi([&] { report::StampaEquilibrioGlobaleFondazioni(modello, 156); });
+    EXPECT_EQ(t2.find("A BREVE TERMINE"), std::string::npos);
+    // Neither check asked: nothing at all.
+    v.Scorrimento_Esegui = false;
+    v.Ribaltamento_Esegui = false;
+    const std::string t3 = Scrivi([&] { report::StampaEquilibrioGlobaleFondazioni(modello, 156); });
+    EXPECT_EQ(t3.find("VERIFICA A"), std::string::npos);
+}
+
+// Results that cannot be printed give one line under each heading, never a
+// table: none written, older than the calculation, of another version.
+TEST_F(AllegatiFondazioni2, EquilibrioGlobaleNonUtilizzabileUnaRiga)
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Scorrimento_Esegui = true;
+    v.Ribaltamento_Esegui = true;
+    CalcoloFintoAF2(modello);
+    const std::string file = report::NomeFileTmpRel + ".Eq_Globale";
+    struct TCaso {
+        const char* nome;
+        std::function<void()> prepara;
+        std::string riga;
+    };
+    const TCaso casi[] = {
+        {"mancante", [] {}, "Verifiche a scorrimento e a ribaltamento non eseguite: le verifiche non ne riportano i "
+                            "risultati."},
+        {"obsoleto",
+         [&] {
+             checks::ScriviFileEquilibrioGlobale(EquilibrioAF2(), file);
+             fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+         },
+         "Le verifiche di equilibrio globale sono precedenti alle ultime modifiche del modello o del calcolo: "
+         "eseguire di nuovo le verifiche."},
+        {"altra versione",
+         [&] {
+             checks::ScriviFileEquilibrioGlobale(EquilibrioAF2(), file);
+             auto b = vantor::CaricaFile(file);
+             const int32_t versione = 7;
+             std::memcpy(b.data(), &versione, sizeof versione);
+             vantor::SalvaFileSicuro(file, b.data(), b.size());
+         },
+         "Il file delle verifiche di equilibrio globale è danneggiato o incompleto: eseguire di nuovo le verifiche."},
+        {"tagliato",
+         [&] {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << "corto";
+         },
+         "Il file delle verifiche di equilibrio globale è danneggiato o incompleto: eseguire di nuovo le verifiche."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        EXPECT_EQ(report::StatoEquilibrioGlobaleRel(modello, nullptr), c.riga);
+        const std::string t = Scrivi([&] { report::StampaEquilibrioGlobaleFondazioni(modello, 156); });
+        const std::size_t sc = t.find(" VERIFICA A SCORRIMENTO."), rb = t.find(" EQU - VERIFICA A RIBALTAMENTO.");
+        ASSERT_NE(sc, std::string::npos);
+        ASSERT_NE(rb, std::string::npos);
+        EXPECT_NE(t.find(c.riga, sc), std::string::npos) << t;
+        EXPECT_NE(t.find(c.riga, rb), std::string::npos);
+        EXPECT_EQ(t.find('|'), std::string::npos) << t;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Through the check run.
+
+namespace {
+
+// A foundation beam 600 cm long on six 100 cm spans, an inverted T (web 40,
+// footing 100 x 30 cm), on 2 daN/cm³ soil and one sand column (φ 30°) under
+// every node, a column load of 20 000 daN at its middle.
+void CreaTraveFondAF2(nubrel::TInputMovra& m)
+{
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Cls(1) = vantor2::MaterClsDaClasse(25, 30);
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+    });
+    vantor2::TSezione s;
+    s.Forma = 'F';
+    s.Nome = "Trave di fondazione";
+    s.NumMateriale = s.NumMateriale2 = 1;
+    s.Fondazione = true;
+    s.D[1] = 40;
+    s.D[2] = s.D[3] = 30;
+    s.H[1] = 30;
+    s.H[2] = 50;
+    const int tf = m.AggiungiTipologia(s);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Sito.ZonaSismica = 0;
+        d.Materiali.WinklerTrasl = 2.0f;
+        d.Azioni.NumAzioniUtente = 1;
+        d.Azioni.Nomi[1] = "Pilastro";
+        d.Azioni.Tipi[1] = 1;
+    });
+    constexpr int fili = 7;
+    for (int i = 0; i < fili; ++i)
+        m.AggiungiFiloFisso(100.0f * static_cast<float>(i), 0);
+    for (int i = 1; i < fili; ++i)
+        m.InserisciTrave(i, i + 1, 0, tf);
+    for (int f = 1; f <= fili; ++f)
+        m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 8 | 32);
+    m.GestioneNodi.setCarichi(0, 4, 1, 0, 0, -20000);
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& st = c.Strati[1];
+    st.Nome = "Sabbia";
+    st.Val[vantor2::TStrato::Spessore] = 3000;
+    st.Val[vantor2::TStrato::PesoVolume] = 1800;
+    st.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    st.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    st.Val[vantor2::TStrato::ModuloElastico] = 300;
+    st.Val[vantor2::TStrato::Poisson] = 0.3f;
+    const int col = m.ColonneStratigrafiche->aggiungiColonna(c);
+    for (int f = 1; f <= fili; ++f) {
+        nubrel::TPlinto p;
+        p.ColonnaStrati = col;
+        m.ImpostaPlinto(f, 0, p);
+    }
+}
+
+// Capacity from the strata by Brinch Hansen, approach 2 only.
+void PreferenzeAF2()
+{
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Esegui_Verifica_capacita_portante = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Solo_Approccio_2 = true;
+    v.ConsideraEffettoInerzialeFondazione = false;
+    v.ConsideraEffettoCinematicoSottosuolo = false;
+}
+
+// The model calculated into `nome` and checked.
+std::unique_ptr<esempio_test::TEsempioCalcolato> VerificaAF2(const std::string& nome,
+                                                            void (*crea)(nubrel::TInputMovra&))
+{
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, nome, crea);
+    if (!e->Riuscito)
+        return e;
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    checkdata::PreferenzeVerifiche() = prima;
+    return e;
+}
+
+// Writes one chapter of the report of a checked model into `rtf`.
+std::string ScriviCapitoloAF2(esempio_test::TEsempioCalcolato& e, const fs::path& rtf,
+                              const std::function<void()>& scrittore)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    vantor::StampaInitVar(0);
+    scrittore();
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    return TestoDocumentoRtf(rtf);
+}
+
+// The whole report with the foundation annex ticked.
+report::TEsitoRelazione ScriviAnnessoAF2(esempio_test::TEsempioCalcolato& e, const fs::path& rtf, std::string& testo)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : {150, 156, 146, 148, 198}) {
+        const int h = report::NodiAlberoParagrafi[static_cast<std::size_t>(id)];
+        if (h > 0)
+            report::AlberoParagrafi.ImpostaSelezionato(h, true);
+    }
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    if (esito.scritto)
+        testo = TestoDocumentoRtf(rtf);
+    return esito;
+}
+
+// The factors of a combination entry of a beam's soil block, as the record
+// keeps them after the entry's run flag, abscissa, width, depth, pressure,
+// qlim and qd.
+checks::TRisPortanzaCompatta FattoriEntryAF2(const checkdata::TCampata& c, int entry)
+{
+    const auto b = c.Mat_CA.PortFond(0);
+    vantor::TImmagineByte<checks::TRisPortanzaCompatta::Dimensione> img;
+    std::memcpy(img.data(), b.data() + checkdata::TCampataPortFondAx::Off(entry) + 25, img.Dimensione);
+    return vantor2::DaImmagine<checks::TRisPortanzaCompatta>(img);
+}
+
+} // namespace
+
+// The foundation beam through the check run: every span's limit-load,
+// shape and depth factors of its drained A1 combination as the record
+// keeps them, those of Brinch Hansen at φ 30° for a 100 x 100 cm footing
+// 80 cm down (the hand reference: 30.14, 18.40, 15.07; 1.61, 1.58, 0.60;
+// 1.32, 1.23); the combinations that did not run "-".
+TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
+{
+    auto e = VerificaAF2("report_af2_trave", CreaTraveFondAF2);
+    ASSERT_TRUE(e->Riuscito);
+    // The span records as the run wrote them.
+    std::vector<checkdata::TCampata> campate;
+    {
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+        const int64_t n = checkdata::TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            campate.emplace_back();
+            campate.back().FileRead(i);
+        }
+    }
+    ASSERT_EQ(campate.size(), 6u);
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori.rtf", [&] {
+        EXPECT_TRUE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+    });
+    EXPECT_NE(t.find(" Fattori di portanza delle fondazioni."), std::string::npos) << t;
+    EXPECT_NE(t.find("Fattori di portanza Travi di fondazione. SLU-SLV"), std::string::npos);
+    // No damage-limit soil check: no SLD tables.
+    EXPECT_EQ(t.find("Fattori di portanza Travi di fondazione. SLD"), std::string::npos);
+    const auto nc = TabellaDopoAF2(t, "Fattori di carico limite");
+    const auto forma = TabellaDopoAF2(t, "Fattori di forma");
+    const auto prof = TabellaDopoAF2(t, "Fattori di profondità");
+    ASSERT_EQ(nc.size(), 4u + campate.size()) << t;
+    EXPECT_NE(std::find(nc[1].begin(), nc[1].end(), "A1"), nc[1].end());
+    EXPECT_NE(std::find(nc[1].begin(), nc[1].end(), "A2"), nc[1].end());
+    EXPECT_EQ(std::count(nc[2].begin(), nc[2].end(), "Lt"), 2);
+    EXPECT_EQ(std::count(nc[2].begin(), nc[2].end(), "Bt"), 2);
+    EXPECT_EQ(nc[3][0], "Campata");
+    EXPECT_EQ(nc[3][5], "Nγ");
+    for (std::size_t i = 0; i < campate.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = campate[i];
+        ASSERT_TRUE(c.Mat_CA.PortFond(0).EseguitoEntry(0));
+        const auto f = FattoriEntryAF2(c, 0);
+        const auto r = RigaAF2(nc, std::to_string(i + 1));
+        ASSERT_EQ(r.size(), 15u);
+        EXPECT_EQ(r[2], report::FormatoRel("%d-%d", c.Ni, c.Nf));
+        EXPECT_EQ(r[3], F2AF2(f.Nc));
+        EXPECT_EQ(r[4], F2AF2(f.Nq));
+        EXPECT_EQ(r[5], F2AF2(f.Ng));
+        EXPECT_EQ(r[3], "30.14");
+        EXPECT_EQ(r[4], "18.40");
+        EXPECT_EQ(r[5], "15.07");
+        // Approach 2 only: the A2 combinations never ran.
+        for (std::size_t k = 9; k < 15; ++k)
+            EXPECT_EQ(r[k], "-");
+        const auto s = RigaAF2(forma, std::to_string(i + 1));
+        ASSERT_EQ(s.size(), 15u);
+        EXPECT_EQ(s[3], F2AF2(f.sc));
+        EXPECT_EQ(s[4], F2AF2(f.sq));
+        EXPECT_EQ(s[5], F2AF2(f.sg));
+        // A 100 cm span on the 100 cm footing: B/L 1.
+        EXPECT_EQ(std::vector<std::string>(s.begin() + 3, s.begin() + 6),
+                  (std::vector<std::string>{"1.61", "1.58", "0.60"}));
+        const auto d = RigaAF2(prof, std::to_string(i + 1));
+        ASSERT_EQ(d.size(), 15u);
+        EXPECT_EQ(d[3], F2AF2(f.dc));
+        EXPECT_EQ(d[4], F2AF2(f.dq));
+        // The base 80 cm down: D/B 0.8.
+        EXPECT_EQ(d[3], "1.32");
+        EXPECT_EQ(d[4], "1.23");
+    }
+    // Brinch Hansen's method also prints the three inclination tables.
+    EXPECT_NE(t.find("Fattori di inclinazione dei carichi"), std::string::npos);
+    EXPECT_EQ(t.find("Paolucci Pecker"), std::string::npos);
+
+    // The report setting off, or a method without factor tables: nothing.
+    std::string t2 = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori2.rtf", [&] {
+        report::ImpostazioniRelazione.FattoriPortanza = false;
+        EXPECT_FALSE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+    });
+    EXPECT_EQ(t2.find("Fattori di carico limite"), std::string::npos);
+    checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante = 4;   // NSPT
+    t2 = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "fattori3.rtf", [&] {
+        EXPECT_FALSE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+    });
+    EXPECT_EQ(t2.find("Fattori di carico limite"), std::string::npos);
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
+// The direct footing of the example through the check run and the whole
+// report: the bearing-capacity chapter writes the factors its record keeps
+// (here the engine's own Brinch Hansen factors for φ 34°, B 1.8 m, L 2.0 m,
+// D 0.6 m set into the record: the hand reference's 42.16, 29.44, 28.77 and
+// shape and depth factors), or one line when the record keeps none.
+TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
+{
+    auto e = VerificaAF2("report_af2_plinto", nubrel::CreaPlintoIsolatoEsempio);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path fileRec = e->Base + ".Plinti";
+    auto buf = vantor::CaricaFile(fileRec);
+    ASSERT_EQ(buf.size(), checkdata::plinto::Dimensione);
+    namespace O = checks::ris_plinto;
+    const std::size_t lt = checkdata::plinto::Blocchi[0] + O::Inizio + O::QlimLt;
+    ASSERT_EQ(buf[lt + 16], 1) << "the long-term bearing check ran";
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+
+    // As the run left it: the factors it kept, or the line.
+    std::string t;
+    const auto esito = ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto.rtf", t);
+    ASSERT_TRUE(esito.scritto);
+    const std::size_t cap = t.find("Verifica a Carico Limite");
+    ASSERT_NE(cap, std::string::npos) << t;
+    float nq = 0;
+    std::memcpy(&nq, buf.data() + lt + report::DimTesteTerminePortanza + 8, sizeof nq);
+    if (nq >= 1)
+        EXPECT_NE(t.find("Fattori di carico limite", cap), std::string::npos);
+    else
+        EXPECT_NE(t.find("Fattori di capacità portante non riportati: i risultati delle verifiche dei plinti non li "
+                         "conservano.",
+                         cap),
+                  std::string::npos)
+            << t.substr(cap, 3000);
+
+    // The engine's factors kept in the record.
+    checks::TDatiFormulaPortanza d;
+    d.phi = 34;
+    d.gamma1 = d.gamma2 = d.gamma2F = 18;
+    d.D = 0.6;
+    d.B = 1.8;
+    d.L = 2.0;
+    d.forma = checks::TFormaFondazione::Rettangolare;
+    const auto h = checks::PortanzaBrinchHansen(d);
+    checks::TRisPortanzaCompatta r;
+    r.Nc = static_cast<float>(h.Nc);
+    r.Nq = static_cast<float>(h.Nq);
+    r.Ng = static_cast<float>(h.Ng);
+    r.sc = static_cast<float>(h.sc);
+    r.sq = static_cast<float>(h.sq);
+    r.sg = static_cast<float>(h.sg);
+    r.dc = static_cast<float>(h.dc);
+    r.dq = static_cast<float>(h.dq);
+    r.dg = static_cast<float>(h.dg);
+    r.ic = r.iq = r.ig = r.bc = r.bq = r.bg = r.gc = r.gq = r.gg = 1;
+    const auto img = vantor2::ImmagineDi(r);
+    std::memcpy(buf.data() + lt + report::DimTesteTerminePortanza, img.data(), img.Dimensione);
+    vantor::SalvaFileSicuro(fileRec, buf.data(), buf.size());
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto2.rtf", t).scritto);
+    const std::size_t cap2 = t.find("Verifica a Carico Limite");
+    ASSERT_NE(cap2, std::string::npos);
+    const auto nc = TabellaDopoAF2(t, "Fattori di carico limite", cap2);
+    ASSERT_EQ(nc.size(), 3u) << t.substr(cap2, 3000);
+    EXPECT_EQ(nc[1], (std::vector<std::string>{"Plinto", "Filo", "Nc", "Nq", "Nγ"}));
+    EXPECT_EQ(nc[2], (std::vector<std::string>{"1", "1", "42.16", "29.44", "28.77"}));
+    const auto forma = TabellaDopoAF2(t, "Fattori di forma", cap2);
+    ASSERT_EQ(forma.size(), 3u);
+    EXPECT_EQ(forma[2], (std::vector<std::string>{"1", "1", "1.63", "1.61", "0.64"}));
+    const auto prof = TabellaDopoAF2(t, "Fattori di profondità", cap2);
+    ASSERT_EQ(prof.size(), 3u);
+    EXPECT_EQ(prof[2], (std::vector<std::string>{"1", "1", "1.13", "1.09", "1.00"}));
+    // The factor tables come before the check table of the group.
+    EXPECT_LT(t.find("Fattori di carico limite", cap2), t.find("combinazione Lt", cap2));
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
+// The raft of the walls example on a sand (φ 30°) through the raft check:
+// the factor table of the rafts prints each combination's factors as the
+// raft record keeps them, A1 (M1: φ 30°) those of the hand reference
+// (30.14, 18.40, 15.07), A2 (M2: tan φ / 1.25, φ 24.79°) 20.42, 10.43,
+// 6.53; a combination that did not run "-".
+TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
+{
+    auto e = esempio_test::CalcolaEsempio("report_af2_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
+    PreferenzeAF2();
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 3000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Val[vantor2::TStrato::ModuloElastico] = 300;
+    s.Val[vantor2::TStrato::Poisson] = 0.3f;
+    checkdata::PreferenzeVerifiche().Plinti.SetStratiNs(e->Modello.ColonneStratigrafiche->aggiungiColonna(c));
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        checks::TRegistroVerificatori reg;
+        reg.RegistraRecord(checks::TFamigliaVerifica::Platee, checks::VerificatorePlateeCA);
+        mv.Verificatori = reg;
+        ASSERT_TRUE(mv.Esegui(false));
+    }
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    const auto buf = vantor::CaricaFile(e->Base + ".Platee");
+    ASSERT_EQ(buf.size() % checkdata::TPLatea::Dimensione, 0u);
+    ASSERT_GE(buf.size(), checkdata::TPLatea::Dimensione);
+    checkdata::TPLatea p;
+    std::memcpy(p.data(), buf.data(), checkdata::TPLatea::Dimensione);
+    const checkdata::TPLateaPortFondAx b(p.data() + checkdata::TPLatea::PortFondSlu);
+    ASSERT_TRUE(b.EseguitoEntry(0));
+    const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "platea.rtf", [&] {
+        EXPECT_TRUE(report::StampaFattoriPortanzaTraviPlatee(e->Modello));
+    });
+    EXPECT_NE(t.find("Fattori di portanza Platee. SLU-SLV"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Fattori di portanza Travi di fondazione"), std::string::npos);
+    const auto nc = TabellaDopoAF2(t, "Fattori di carico limite");
+    const auto r = RigaAF2(nc, "1");
+    ASSERT_EQ(r.size(), 14u) << t;
+    // Printed order A1 Lt, A1 Bt, A2 Lt, A2 Bt; the record's A1_lt, A1_bt,
+    // A2_lt, A2_bt.
+    const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        const std::size_t col = 2 + 3 * static_cast<std::size_t>(g);
+        if (!b.EseguitoEntry(g) || (g % 2 == 1 && !bt)) {
+            EXPECT_EQ(r[col], "-");
+            continue;
+        }
+        vantor::TImmagineByte<checks::TRisPortanzaCompatta::Dimensione> img;
+        std::memcpy(img.data(), b.data() + checkdata::TPLateaPortFondAx::Off(g) + 17, img.Dimensione);
+        const auto f = vantor2::DaImmagine<checks::TRisPortanzaCompatta>(img);
+        EXPECT_EQ(r[col], F2AF2(f.Nc));
+        EXPECT_EQ(r[col + 1], F2AF2(f.Nq));
+        EXPECT_EQ(r[col + 2], F2AF2(f.Ng));
+        if (g == 0)
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.begin() + 5),
+                      (std::vector<std::string>{"30.14", "18.40", "15.07"}));
+        if (g == 2)
+            EXPECT_EQ(std::vector<std::string>(r.begin() + 8, r.begin() + 11),
+                      (std::vector<std::string>{"20.42", "10.43", "6.53"}));
+    }
+    checkdata::PreferenzeVerifiche() = prima;
+}
