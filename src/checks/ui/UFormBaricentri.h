@@ -18,6 +18,7 @@ class QLineEdit;
 class QTableWidget;
 class QTabWidget;
 class QGroupBox;
+class TPannelloPlot3D;
 
 namespace nubrel {
 class TInputMovra;
@@ -74,6 +75,9 @@ public:
     QLabel* LabelSpostSLC = nullptr;
     QLineEdit* EditPeriodo = nullptr;
     TPiantaBaricentri* Pianta = nullptr;
+    // The structure in 3D with the centres and ellipses above its top.
+    QTabWidget* PG_Viste = nullptr;
+    TPannelloPlot3D* Panel3D1 = nullptr;
 
 public slots:
     void CBPianiChange();
@@ -83,9 +87,11 @@ public slots:
 
 private:
     void RiempiTabelle();
+    void AggiornaVista3D();
 
     const nubrel::TInputMovra* modello_ = nullptr;
     corlin::TSefInput sef_;
+    corlin::TDatiCalcoloSEF* calcolo_ = nullptr;
     TBaricentri bar_;
     TParametriIsolamento iso_;
     bool riempiendo_ = false;
