@@ -55,7 +55,8 @@ public:
     // vantor::EMovra when the results cannot be read.
     void Prepara(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo);
     int ShowModal(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo);
-    // The plan as a picture (PNG or BMP by the name's extension).
+    // The view on show (the plan or the 3D view) as a picture (PNG or BMP
+    // by the name's extension).
     bool SalvaImmagine(const std::filesystem::path& nome) const;
 
     const TBaricentri& Baricentri() const { return bar_; }
