@@ -303,17 +303,27 @@ void CompilaMuratureRiep(report::TStatiLimite& r)
     }
 }
 
-// Records of a typed family file of fixed size, read one by one: `usa`
-// gets the bytes of each. A short tail is left out.
+// Records of a typed family file of fixed size `dim`, one by one: `usa`
+// gets the first `testa` bytes of each (all a plinth's outcome needs of its
+// 0.9 MB). A short tail is left out.
 template <class F>
-void PerRecordRiep(const std::string& file, std::size_t dim, F usa)
+void PerRecordRiep(const std::string& file, std::size_t dim, std::size_t testa, F usa)
 {
+    std::error_code ec;
+    const auto dimFile = std::filesystem::file_size(file, ec);
+    if (ec || dim == 0)
+        return;
     std::ifstream f(file, std::ios::binary);
     if (!f)
         return;
-    std::vector<uint8_t> rec(dim);
-    while (f.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(dim)))
+    testa = std::min(testa, dim);
+    std::vector<uint8_t> rec(testa);
+    for (std::uintmax_t k = 0; k < dimFile / dim; ++k) {
+        f.seekg(static_cast<std::streamoff>(k * dim));
+        if (!f.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(testa)))
+            return;
         usa(rec.data());
+    }
 }
 
 // Rafts and plates, plinths: counted by their stored outcome, plinths on
@@ -321,10 +331,12 @@ void PerRecordRiep(const std::string& file, std::size_t dim, F usa)
 void CompilaPlateePlintiRiep(const std::string& base, report::TStatiLimite& r)
 {
     using namespace report;
-    PerRecordRiep(base + ".Platee", checkdata::TPLatea::Dimensione, [&](const uint8_t* d) {
+    PerRecordRiep(base + ".Platee", checkdata::TPLatea::Dimensione, checkdata::TPLatea::EsitoVerifica + 1,
+                  [&](const uint8_t* d) {
         ContaTotaleRiep(r, FR_Platea, -1, d[checkdata::TPLatea::EsitoVerifica]);
     });
-    PerRecordRiep(base + ".Plinti", checkdata::plinto::Dimensione, [&](const uint8_t* d) {
+    PerRecordRiep(base + ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito + 1,
+                  [&](const uint8_t* d) {
         int32_t tipo = 0;
         std::memcpy(&tipo, d + checkdata::plinto::TipoPlinto, 4);
         ContaTotaleRiep(r, tipo != 0 ? FR_PlintiP : FR_PlintiD, -1, d[checkdata::plinto::Esito]);

@@ -309,6 +309,18 @@ TEST(GlobaliRiepilogo, EsempioDopoLeVerifiche)
         checkdata::TColonna::FileChiudi();
     }
     checkdata::ImpostaNomeFileTmp({});
+    // Plinths straight from the bytes of their file.
+    TConteggioEsiti plinti;
+    {
+        const auto b = LeggiGlobRiep(e->Base + ".Plinti");
+        for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= b.size(); o += checkdata::plinto::Dimensione)
+            esito(b[o + checkdata::plinto::Esito], plinti);
+    }
+    TConteggioEsiti plintiRiep = r.Esiti[FR_PlintiD];
+    plintiRiep.Superati += r.Esiti[FR_PlintiP].Superati;
+    plintiRiep.NonSuperati += r.Esiti[FR_PlintiP].NonSuperati;
+    plintiRiep.NonEseguiti += r.Esiti[FR_PlintiP].NonEseguiti;
+    EXPECT_EQ(plintiRiep, plinti);
     ASSERT_GT(travi.Totale(), 0);
     ASSERT_GT(pilastri.Totale(), 0);
     EXPECT_EQ(r.Esiti[FR_TraveCA], travi);
