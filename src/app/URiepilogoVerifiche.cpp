@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
 #include <memory>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -19,18 +23,92 @@ namespace {
 // section's bending safety ratio at byte 24.
 constexpr std::size_t DimValResRiep = 140, OffCoeffSicRiep = 24;
 
+// The bending safety ratios of the three check sections into the summary
+// (family `f` and, for a span, its elevation or foundation twin `gemella`);
+// returns the least of them.
 template <class B>
-void AssegnaTreSezioniRiep(const B& blocco, std::size_t off, report::TVerSL_gen& cella, report::TVerSL_gen* seconda,
-                           bool saltaMezzo = false)
+float AssegnaTreSezioniRiep(const B& blocco, std::size_t off, report::TStatiLimite& r, report::TFamigliaRiepilogo f,
+                            int gemella, report::TStatoLimiteRiepilogo s, bool saltaMezzo = false)
 {
+    float m = report::TStatiLimite::NessunCoefficiente;
     for (std::size_t i = 0; i < 3; ++i) {
         if (saltaMezzo && i == 1)
             continue;
         const float c = blocco.template Get<float>(off + i * DimValResRiep + OffCoeffSicRiep);
-        cella.Assegna(c);
-        if (seconda)
-            seconda->Assegna(c);
+        r.AssegnaVerifica(f, s, report::VR_FlessComp, c);
+        if (gemella >= 0)
+            r.AssegnaVerifica(static_cast<report::TFamigliaRiepilogo>(gemella), s, report::VR_FlessComp, c);
+        // A NaN must not pass: it is kept as the least.
+        m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
     }
+    return m;
+}
+
+// The element's own stored outcome: passed (with or without its drawing),
+// failed, or never checked.
+report::TEsitoElementoRiepilogo EsitoRecordRiep(uint8_t esito)
+{
+    switch (esito) {
+    case checkdata::EV_OK:
+    case checkdata::EV_OKNOGRAF:
+        return report::ER_Superato;
+    case checkdata::EV_KO:
+        return report::ER_NonSuperato;
+    default:
+        return report::ER_NonEseguito;
+    }
+}
+
+// One element counted in its family (and in the twin family of a span).
+void ContaRiep(report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella, report::TStatoLimiteRiepilogo s,
+               report::TEsitoElementoRiepilogo e)
+{
+    r.EsitiStati[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)].Conta(e);
+    if (gemella >= 0)
+        r.EsitiStati[static_cast<std::size_t>(gemella)][static_cast<std::size_t>(s)].Conta(e);
+}
+void ContaTotaleRiep(report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella, uint8_t esito)
+{
+    r.Esiti[static_cast<std::size_t>(f)].Conta(EsitoRecordRiep(esito));
+    if (gemella >= 0)
+        r.Esiti[static_cast<std::size_t>(gemella)].Conta(EsitoRecordRiep(esito));
+}
+
+// Ultimate-state codes of a shear block (shear, torsion, both, capacity
+// design shear) or its damage-state ones: all zero when satisfied.
+template <class T>
+bool CodiciTaglioRiep(const T& t, bool danno)
+{
+    if (!t.Bool(T::Eseguita))
+        return true;
+    const std::size_t slu[] = {T::EsitoVerificaTaglio, T::EsitoVerificaTorsione, T::EsitoVerificaTagTors,
+                               T::EsitoVerificaTaglio_Sis};
+    const std::size_t sld[] = {T::EsitoVerificaTaglio_sld, T::EsitoVerificaTorsione_sld, T::EsitoVerificaTagTors_sld,
+                               T::EsitoVerificaTaglio_sld_Sis};
+    for (std::size_t o : danno ? sld : slu)
+        if (t.B(o) != 0)
+            return false;
+    return true;
+}
+
+// One serviceability combination of a span: checked when its stresses,
+// cracking or deflection ran; satisfied when none of them exceeded.
+report::TEsitoElementoRiepilogo EsitoSleCampataRiep(const checkdata::TCampataSLErfq& k)
+{
+    using K = checkdata::TCampataSLErfq;
+    const bool tens = k.Bool(K::Tens_Eseguita), fess = k.Bool(K::Fess_Eseguita), defo = k.Bool(K::Defo_Eseguita);
+    if (!tens && !fess && !defo)
+        return report::ER_NonEseguito;
+    bool ok = true;
+    for (int ind = 0; ind < 3; ++ind) {
+        if (tens && !k.Tens_EsitoVerifica(ind))
+            ok = false;
+        if (fess && !k.Fess_EsitoVerifica(ind))
+            ok = false;
+    }
+    if (defo && k.B(K::Defo) != 0)
+        ok = false;
+    return ok ? report::ER_Superato : report::ER_NonSuperato;
 }
 
 bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
@@ -42,10 +120,12 @@ bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampa
     return c.Forma == u'F';
 }
 
+// Spans: concrete ones cell by cell (bending at SLV, and at SLD when the
+// damage-state resistance is asked for) and counted per state from their
+// blocks; steel and timber ones by their stored outcome.
 void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, bool sld)
 {
     using namespace report;
-    auto& F = r.Famiglie;
     checkdata::TCampata::FileApri(false);
     struct TChiudi {
         ~TChiudi() { checkdata::TCampata::FileChiudi(); }
@@ -54,25 +134,56 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t k = 0; k < n; ++k) {
         c->FileRead(k);
+        if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+            ContaTotaleRiep(r, c->Mater == checkdata::MatAcciaio ? FR_TraveME : FR_TraveLE, -1, c->EsitoVerifica);
+            continue;
+        }
         if (c->Mater != checkdata::MatCA)
             continue;
-        const auto pf = c->Mat_CA.PreFle(0);
-        const bool flessione = c->Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
-        if (!pf.Bool(checkdata::TCampataPreFleSLU::Eseguita) || !flessione)
-            continue;
         const int gemella = TravataFondazioneRiep(m, *c) ? FR_TraveCAfond : FR_TraveCAelev;
-        AssegnaTreSezioniRiep(pf, checkdata::TCampataPreFleSLU::ValResSezTrave, F[FR_TraveCA][SR_SLV],
-                              &F[gemella][SR_SLV]);
-        if (sld)
-            AssegnaTreSezioniRiep(pf, checkdata::TCampataPreFleSLU::ValResSezTrave_SLD, F[FR_TraveCA][SR_SLD],
-                                  &F[gemella][SR_SLD]);
+        ContaTotaleRiep(r, FR_TraveCA, gemella, c->EsitoVerifica);
+        const auto& ca = c->Mat_CA;
+        const auto pf = ca.PreFle(0);
+        const auto tg = ca.Taglio(0);
+        const bool flessione = pf.Bool(checkdata::TCampataPreFleSLU::Eseguita) &&
+                               ca.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
+        const bool taglio = tg.Bool(checkdata::TCampataTaglioSLU::Eseguita);
+        float minSlv = TStatiLimite::NessunCoefficiente, minSld = TStatiLimite::NessunCoefficiente;
+        if (flessione) {
+            minSlv = AssegnaTreSezioniRiep(pf, checkdata::TCampataPreFleSLU::ValResSezTrave, r, FR_TraveCA, gemella,
+                                           SR_SLV);
+            if (sld)
+                minSld = AssegnaTreSezioniRiep(pf, checkdata::TCampataPreFleSLU::ValResSezTrave_SLD, r, FR_TraveCA,
+                                               gemella, SR_SLD);
+        }
+        ContaRiep(r, FR_TraveCA, gemella, SR_SLV,
+                  EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
+                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
+        const auto pfc = ca.PreFle(1);
+        const auto tgc = ca.Taglio(1);
+        ContaRiep(r, FR_TraveCA, gemella, SR_SLC,
+                  EsitoDaCoefficienteRiepilogo(pfc.Bool(checkdata::TCampataPreFleSLU::Eseguita) ||
+                                                   tgc.Bool(checkdata::TCampataTaglioSLU::Eseguita),
+                                               TStatiLimite::NessunCoefficiente,
+                                               pfc.EsitoVerifiche() && CodiciTaglioRiep(tgc, false)));
+        const auto pfd = ca.PreFle(2);
+        const bool sldEseguita = (sld && (flessione || taglio)) || pfd.Bool(checkdata::TCampataPreFleSLU::Eseguita);
+        ContaRiep(r, FR_TraveCA, gemella, SR_SLD,
+                  EsitoDaCoefficienteRiepilogo(sldEseguita, minSld,
+                                               pfd.EsitoVerifiche() && (!sld || CodiciTaglioRiep(tg, true))));
+        const auto sle = ca.SleB();
+        for (int cmb = 0; cmb < 3; ++cmb)
+            ContaRiep(r, FR_TraveCA, gemella, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + cmb),
+                      EsitoSleCampataRiep(sle.Comb(cmb)));
     }
 }
 
+// Columns: concrete ones by their bending ratios (the middle section left
+// out when only head and foot are checked) and their blocks; composite,
+// steel and timber ones by their stored outcome.
 void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
 {
     using namespace report;
-    auto& F = r.Famiglie;
     checkdata::TColonna::FileApri(false);
     struct TChiudi {
         ~TChiudi() { checkdata::TColonna::FileChiudi(); }
@@ -81,16 +192,43 @@ void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
     auto c = std::make_unique<checkdata::TColonna>();
     for (int64_t k = 0; k < n; ++k) {
         c->FileRead(k);
-        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
+        if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+            ContaTotaleRiep(r, c->Mater == checkdata::MatAcciaio ? FR_PilastroME : FR_PilastroLE, -1,
+                            c->EsitoVerifica);
+            continue;
+        }
+        if (c->Mater != checkdata::MatCA)
+            continue;
+        ContaTotaleRiep(r, FR_PilastroCA, -1, c->EsitoVerifica);
+        if (c->Mat_CA.SezComp)
             continue;
         const auto pf = c->Mat_CA.PreFle(0);
-        if (!pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita))
-            continue;
-        AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave, F[FR_PilastroCA][SR_SLV], nullptr,
-                              soloTestaPiede);
-        if (sld)
-            AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave_SLD, F[FR_PilastroCA][SR_SLD],
-                                  nullptr, soloTestaPiede);
+        const auto tg = c->Mat_CA.Taglio(0);
+        const bool flessione = pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita);
+        const bool taglio = tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita);
+        float minSlv = TStatiLimite::NessunCoefficiente, minSld = TStatiLimite::NessunCoefficiente;
+        if (flessione) {
+            minSlv = AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave, r, FR_PilastroCA, -1,
+                                           SR_SLV, soloTestaPiede);
+            if (sld)
+                minSld = AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave_SLD, r, FR_PilastroCA,
+                                               -1, SR_SLD, soloTestaPiede);
+        }
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLV,
+                  EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
+                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
+        const auto pfc = c->Mat_CA.PreFle(1);
+        const auto tgc = c->Mat_CA.Taglio(1);
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLC,
+                  EsitoDaCoefficienteRiepilogo(pfc.Bool(checkdata::TColonnaPreFleSLU::Eseguita) ||
+                                                   tgc.Bool(checkdata::TColonnaTaglioSLU::Eseguita),
+                                               TStatiLimite::NessunCoefficiente,
+                                               pfc.EsitoVerifiche() && CodiciTaglioRiep(tgc, false)));
+        const auto pfd = c->Mat_CA.PreFle(2);
+        const bool sldEseguita = (sld && (flessione || taglio)) || pfd.Bool(checkdata::TColonnaPreFleSLU::Eseguita);
+        ContaRiep(r, FR_PilastroCA, -1, SR_SLD,
+                  EsitoDaCoefficienteRiepilogo(sldEseguita, minSld,
+                                               pfd.EsitoVerifiche() && (!sld || CodiciTaglioRiep(tg, true))));
     }
 }
 
@@ -103,31 +241,106 @@ void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
 void CompilaMuratureRiep(report::TStatiLimite& r)
 {
     using namespace report;
-    auto& slv = r.Famiglie[FR_PareteMur][SR_SLV];
-    auto& sld = r.Famiglie[FR_PareteMur][SR_SLD];
     checkdata::TParete::FileApri(false);
     struct TChiudi {
         ~TChiudi() { checkdata::TParete::FileChiudi(); }
     } chiudi;
     const int64_t n = checkdata::TParete::FileSize();
     auto p = std::make_unique<checkdata::TParete>();
+    struct TCellaMur {
+        std::size_t off;
+        TVerificaRiepilogo tipo;
+    };
+    static constexpr TCellaMur slv[] = {{10 + 17, VR_PrexFlex},   {31 + 17, VR_PrexFlex}, {52 + 21, VR_TaglioScorr},
+                                        {77 + 21, VR_TaglioScorr}, {195 + 24, VR_ComprLat}, {224 + 24, VR_ComprLat},
+                                        {253 + 33, VR_FuoriPiano}};
+    static constexpr TCellaMur sld[] = {
+        {103 + 17, VR_PrexFlex}, {124 + 17, VR_PrexFlex}, {145 + 21, VR_TaglioScorr}, {170 + 21, VR_TaglioScorr}};
     for (int64_t k = 0; k < n; ++k) {
         p->FileRead(k);
-        if (p->Mater != checkdata::MatMuratura || p->TipoMuratura != checkdata::TMuratura_Norm ||
-            p->EsitoVerifica == checkdata::EV_None || (p->Normativa != 5 && p->Normativa != 6))
+        // Every wall counted in its family by its stored outcome.
+        if (p->Mater == checkdata::MatCA)
+            ContaTotaleRiep(r, FR_PareteCA, -1, p->EsitoVerifica);
+        if (p->Mater != checkdata::MatMuratura)
             continue;
+        const bool armata =
+            p->TipoMuratura == checkdata::TMuratura_Arm || p->TipoMuratura == checkdata::TMuratura_Arm_Tel;
+        ContaTotaleRiep(r, armata ? FR_PareteMur_Arm : FR_PareteMur, -1, p->EsitoVerifica);
+        if (p->TipoMuratura != checkdata::TMuratura_Norm || (p->Normativa != 5 && p->Normativa != 6))
+            continue;
+        if (p->EsitoVerifica == checkdata::EV_None) {
+            ContaRiep(r, FR_PareteMur, -1, SR_SLV, ER_NonEseguito);
+            ContaRiep(r, FR_PareteMur, -1, SR_SLD, ER_NonEseguito);
+            continue;
+        }
         const auto& b = p->VerMurDM08;
+        bool eseguitaSlv = false, eseguitaSld = false;
+        float minSlv = TStatiLimite::NessunCoefficiente, minSld = TStatiLimite::NessunCoefficiente;
+        auto minimo = [](float m, float c) {
+            return std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
+        };
         for (std::size_t q = 0; q < std::min<std::size_t>(p->NumPezzi, 20); ++q) {
             const std::size_t o = 975 * q;
             if (b.Get<uint8_t>(o) == 0)
                 continue;
-            for (std::size_t off : {10 + 17, 31 + 17, 52 + 21, 77 + 21, 195 + 24, 224 + 24, 253 + 33})
-                slv.Assegna(b.Get<float>(o + off));
-            if (b.Get<uint8_t>(o + 102) != 0)
-                for (std::size_t off : {103 + 17, 124 + 17, 145 + 21, 170 + 21})
-                    sld.Assegna(b.Get<float>(o + off));
+            eseguitaSlv = true;
+            for (const auto& c : slv) {
+                const float x = b.Get<float>(o + c.off);
+                r.AssegnaVerifica(FR_PareteMur, SR_SLV, c.tipo, x);
+                minSlv = minimo(minSlv, x);
+            }
+            if (b.Get<uint8_t>(o + 102) != 0) {
+                eseguitaSld = true;
+                for (const auto& c : sld) {
+                    const float x = b.Get<float>(o + c.off);
+                    r.AssegnaVerifica(FR_PareteMur, SR_SLD, c.tipo, x);
+                    minSld = minimo(minSld, x);
+                }
+            }
         }
+        ContaRiep(r, FR_PareteMur, -1, SR_SLV, EsitoDaCoefficienteRiepilogo(eseguitaSlv, minSlv));
+        ContaRiep(r, FR_PareteMur, -1, SR_SLD, EsitoDaCoefficienteRiepilogo(eseguitaSld, minSld));
     }
+}
+
+// Records of a typed family file of fixed size `dim`, one by one: `usa`
+// gets the first `testa` bytes of each (all a plinth's outcome needs of its
+// 0.9 MB). A short tail is left out.
+template <class F>
+void PerRecordRiep(const std::string& file, std::size_t dim, std::size_t testa, F usa)
+{
+    std::error_code ec;
+    const auto dimFile = std::filesystem::file_size(file, ec);
+    if (ec || dim == 0)
+        return;
+    std::ifstream f(file, std::ios::binary);
+    if (!f)
+        return;
+    testa = std::min(testa, dim);
+    std::vector<uint8_t> rec(testa);
+    for (std::uintmax_t k = 0; k < dimFile / dim; ++k) {
+        f.seekg(static_cast<std::streamoff>(k * dim));
+        if (!f.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(testa)))
+            return;
+        usa(rec.data());
+    }
+}
+
+// Rafts and plates, plinths: counted by their stored outcome, plinths on
+// piles apart from direct ones.
+void CompilaPlateePlintiRiep(const std::string& base, report::TStatiLimite& r)
+{
+    using namespace report;
+    PerRecordRiep(base + ".Platee", checkdata::TPLatea::Dimensione, checkdata::TPLatea::EsitoVerifica + 1,
+                  [&](const uint8_t* d) {
+        ContaTotaleRiep(r, FR_Platea, -1, d[checkdata::TPLatea::EsitoVerifica]);
+    });
+    PerRecordRiep(base + ".Plinti", checkdata::plinto::Dimensione, checkdata::plinto::Esito + 1,
+                  [&](const uint8_t* d) {
+        int32_t tipo = 0;
+        std::memcpy(&tipo, d + checkdata::plinto::TipoPlinto, 4);
+        ContaTotaleRiep(r, tipo != 0 ? FR_PlintiP : FR_PlintiD, -1, d[checkdata::plinto::Esito]);
+    });
 }
 
 // Floor strips: per floor type, every checked span's bending factor at its
@@ -138,21 +351,34 @@ void CompilaSolaiRiep(const std::string& base, report::TStatiLimite& r)
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
     for (const auto& s : strisce) {
-        if (s.EsitoVerifica != checkdata::EV_OK && s.EsitoVerifica != checkdata::EV_KO)
-            continue;
         if (s.NumMaterSolaio < 1 || s.NumMaterSolaio > report::NumSlotSolai)
             continue;
-        auto& cella = r.Solai[static_cast<std::size_t>(s.NumMaterSolaio - 1)][report::SR_SLV];
+        const auto slot = static_cast<std::size_t>(s.NumMaterSolaio - 1);
+        r.EsitiSolai[slot].Conta(EsitoRecordRiep(s.EsitoVerifica));
+        if (s.EsitoVerifica != checkdata::EV_OK && s.EsitoVerifica != checkdata::EV_KO) {
+            r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::ER_NonEseguito);
+            continue;
+        }
+        auto& cella = r.Solai[slot][report::SR_SLV];
         s.get_Risultati_Stc(*blocco);
+        float minimo = report::TStatiLimite::NessunCoefficiente;
+        auto assegna = [&](float c) {
+            cella.Assegna(c);
+            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
+        };
         for (int m = 0; m < std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++m) {
             const std::size_t e = checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(m);
             for (std::size_t q = 0; q < 3; ++q) {
                 const std::size_t o = e + 152 + 264 * q;
-                cella.Assegna(blocco->Get<float>(o + 92));
+                assegna(blocco->Get<float>(o + 92));
                 const float v1 = blocco->Get<float>(o + 4), vsd = blocco->Get<float>(o + 72);
-                cella.Assegna(vsd != 0 ? std::fabs(v1 / vsd) : 10000.0f);
+                assegna(vsd != 0 ? std::fabs(v1 / vsd) : 10000.0f);
             }
         }
+        // The strip's own outcome stands: a failed strip never counts as
+        // passed, whatever its ratios.
+        r.EsitiStatiSolai[slot][report::SR_SLV].Conta(report::EsitoDaCoefficienteRiepilogo(
+            true, minimo, s.EsitoVerifica == checkdata::EV_OK));
     }
 }
 
@@ -175,6 +401,7 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
             CompilaMuratureRiep(riepilogo);
         if (fs::exists(base + ".SolaiTC"))
             CompilaSolaiRiep(base, riepilogo);
+        CompilaPlateePlintiRiep(base, riepilogo);
     } catch (const std::exception&) {
     }
 }

@@ -18,9 +18,15 @@ namespace app {
 // working folder `base` hold (beams, columns: the bending coefficients of
 // their three check sections at SLV, and at SLD when the preferences ask for
 // the damage-state resistance; masonry piers: every check's factor at SLV
-// and SLD; floor strips: bending and shear per floor type). A missing file adds
-// nothing; a damaged one stops the filling where it is and leaves what was
-// recorded.
+// and SLD; floor strips: bending and shear per floor type), each in the cell
+// of its kind of check too, and counts the elements: every record of a
+// family by its stored outcome (passed, failed, never checked), and per
+// limit state where the record keeps that state's outcome (concrete beams at
+// SLV, SLC, SLD and the three serviceability combinations, concrete columns
+// at SLV, SLC, SLD, masonry walls at SLV and SLD, floor strips at SLV); a
+// state whose outcome a family does not keep is left uncounted. A missing
+// file adds nothing; a damaged one stops the filling where it is and leaves
+// what was recorded.
 void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::string& base,
                                report::TStatiLimite& riepilogo);
 

@@ -86,6 +86,103 @@ std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n)
     return out;
 }
 
+double DimensioneSegnoBaricentri(double ex, double ey) { return std::max(30.0, std::min(ex, ey) / 40.0); }
+
+namespace {
+
+constexpr uint32_t GialloBar = 0xFFFFFF00, RossoBar = 0xFFFF0000;
+// 70 % transparent green.
+constexpr uint32_t VerdeTraspBar = (static_cast<uint32_t>(0.3 * 255 + 0.5) << 24) | 0x0000FF00u;
+
+void SegnoBaricentro(corlin::TScenaPlot& s, double x, double y, double z, double d, bool scelto, uint32_t colore,
+                     double sx, double sy, const std::string& testo)
+{
+    constexpr int lati = 36;
+    for (int i = 0; i < lati; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / lati, a1 = 2 * std::numbers::pi * (i + 1) / lati;
+        s.Segmenti.push_back({{x + d * std::cos(a0), y + d * std::sin(a0), z},
+                              {x + d * std::cos(a1), y + d * std::sin(a1), z},
+                              colore,
+                              scelto ? 2.0f : 1.0f});
+    }
+    const double h = 1.5 * d;
+    if (scelto) {
+        s.Segmenti.push_back({{x - h, y, z}, {x + h, y, z}, colore, 2.0f});
+        s.Segmenti.push_back({{x, y - h, z}, {x, y + h, z}, colore, 2.0f});
+    }
+    s.Testi.push_back({{x + sx * h, y + sy * h, z}, testo});
+}
+
+void AllargaScatolaBar(corlin::TScenaPlot& s, const corlin::TPunto3& p)
+{
+    for (std::size_t k = 0; k < 3; ++k) {
+        s.Minimo[k] = std::min(s.Minimo[k], p[k]);
+        s.Massimo[k] = std::max(s.Massimo[k], p[k]);
+    }
+}
+
+} // namespace
+
+corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc, const TBaricentri& b,
+                                   int piano, bool tutti)
+{
+    corlin::TScenaPlot s;
+    corlin::TOpzioniPlot o;
+    o.Risultato = corlin::TRisultatoPlot::Indeformata;
+    bool struttura = true;
+    try {
+        s = corlin::CreaScenaPlot(sef, calc, nullptr, o);
+    } catch (const std::exception&) {
+        // The centres are still worth seeing without the structure.
+        s = {};
+        struttura = false;
+    }
+    s.Titolo = "Baricentri delle masse e delle rigidezze";
+    if (!struttura || !(s.Massimo[0] >= s.Minimo[0])) {
+        s.Minimo = {1e300, 1e300, 0};
+        s.Massimo = {-1e300, -1e300, 0};
+        for (const auto& p : b.Piani)
+            if (p.Calcolato) {
+                AllargaScatolaBar(s, {p.CentroMasse.X, p.CentroMasse.Y, 0});
+                AllargaScatolaBar(s, {p.CentroRigidezze.X, p.CentroRigidezze.Y, 0});
+            }
+        if (!(s.Massimo[0] >= s.Minimo[0]))
+            s.Minimo = s.Massimo = {0, 0, 0};
+    }
+    const double zTop = s.Massimo[2] + 30.0;
+    const double d0 = DimensioneSegnoBaricentri(s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1]);
+    for (int n = 1; n <= b.NumPianiUsati(); ++n) {
+        const auto& p = b.Piani[static_cast<std::size_t>(n)];
+        const bool scelto = n == piano;
+        if (!p.Calcolato || (!scelto && !tutti))
+            continue;
+        const auto ell = EllisseRigidezze(p);
+        if (!ell.empty()) {
+            corlin::TPoligonoPlot f;
+            f.colore = VerdeTraspBar;
+            f.Riempito = true;
+            f.Centro = {p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop};
+            for (std::size_t i = 0; i < ell.size(); ++i) {
+                const auto& a = ell[i];
+                const auto& c = ell[(i + 1) % ell.size()];
+                f.p.push_back({a.X, a.Y, zTop});
+                s.Segmenti.push_back({{a.X, a.Y, zTop}, {c.X, c.Y, zTop}, GialloBar, 1.5f});
+            }
+            s.Poligoni.push_back(std::move(f));
+        }
+        const double d = scelto ? d0 : d0 / 2;
+        SegnoBaricentro(s, p.CentroRigidezze.X, p.CentroRigidezze.Y, zTop, d, scelto, GialloBar, -1, -1,
+                        "R(P" + std::to_string(n) + ")");
+        SegnoBaricentro(s, p.CentroMasse.X, p.CentroMasse.Y, zTop, d, scelto, RossoBar, +1, -1,
+                        "M(P" + std::to_string(n) + ")");
+    }
+    for (const auto& g : s.Segmenti) {
+        AllargaScatolaBar(s, g.a);
+        AllargaScatolaBar(s, g.b);
+    }
+    return s;
+}
+
 std::vector<std::string> TestiBaricentriPiano(const TBaricentroPiano& p)
 {
     if (!p.Calcolato)

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Strutture.h"
@@ -57,6 +58,20 @@ TBaricentri CalcolaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcolo
 // Closed outline of the stiffness ellipse of a floor (n points, the first
 // not repeated); empty when the floor has no stiffness.
 std::vector<vantor::TPointD> EllisseRigidezze(const TBaricentroPiano& p, int n = 72);
+
+// The 3D view of the centres: the undeformed structure of the solver input,
+// and above its top (z_top + 30 cm) for the floor `piano` (every floor with
+// `tutti`) the stiffness ellipse as a yellow outline over a green face
+// (70 % transparent), the centre of stiffness "R(P<n>)" in yellow and the
+// centre of mass "M(P<n>)" in red: a ring of radius d = max(30, least plan
+// extent / 40), halved on the other floors, with two crossing bars of half
+// length 1.5 d on the chosen floor; the label 1.5 d away, towards +x -y for
+// the mass and -x -y for the stiffness. Floors without centres draw
+// nothing. The box of the scene takes in the markers and the ellipses.
+corlin::TScenaPlot ScenaBaricentri(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc, const TBaricentri& b,
+                                   int piano, bool tutti);
+// Marker size of the view for a structure of plan extents ex, ey (cm).
+double DimensioneSegnoBaricentri(double ex, double ey);
 
 // Texts of the centres box for one floor (mass centre, stiffness centre,
 // offset, distance), numbers in a field of 7 with one decimal.

@@ -197,4 +197,115 @@ TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzio
     return s;
 }
 
+// ---------------------------------------------------------------------------
+// Wall and raft diagrams
+
+const char* NomeComponentePiastraStampa(int c)
+{
+    static const char* const n[NumComponentiPiastraStampa] = {"Nx", "Ny", "Nxy", "Mx", "My", "Mxy", "Qx", "Qy"};
+    return c >= 0 && c < NumComponentiPiastraStampa ? n[c] : "";
+}
+
+const char* UnitaComponentePiastraStampa(int c) { return c >= 3 && c <= 5 ? "daN*cm/cm" : "daN/cm"; }
+
+std::vector<int> GruppiPiastreStampa(const corlin::TSefInput& in, bool pareti)
+{
+    std::vector<int> g;
+    for (int i = 1; i <= in.NumPiastre && i < static_cast<int>(in.Piastre.size()); ++i) {
+        const auto& p = in.Piastre[static_cast<std::size_t>(i)];
+        if (p.Elementi.size() > 1 && (pareti ? p.Tipo == 1 : p.Tipo == 2))
+            g.push_back(i);
+    }
+    return g;
+}
+
+namespace {
+
+using TVet3Stampa = std::array<double, 3>;
+
+TVet3Stampa NodoStampaPiastra(const corlin::TSefInput& in, int i)
+{
+    if (i < 1 || i >= static_cast<int>(in.Nodi.size()))
+        return {0, 0, 0};
+    const auto& n = in.Nodi[static_cast<std::size_t>(i)];
+    return {n.X, n.Y, n.Z};
+}
+
+} // namespace
+
+TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc, int gruppo,
+                                               int condizione, corlin::TTipoVerifica tipo, int componente)
+{
+    TDiagrammaPiastraStampa d;
+    d.Gruppo = gruppo;
+    d.Condizione = condizione;
+    d.Componente = std::clamp(componente, 0, NumComponentiPiastraStampa - 1);
+    if (gruppo < 1 || gruppo > in.NumPiastre || gruppo >= static_cast<int>(in.Piastre.size()))
+        return d;
+    const auto& pg = in.Piastre[static_cast<std::size_t>(gruppo)];
+    d.Numero = pg.NumeroGlobale;
+    d.Parete = pg.Tipo == 1;
+    d.Titolo = std::string(d.Parete ? "Parete " : "Platea ") + std::to_string(d.Numero) + " - cond. " +
+               std::to_string(condizione) + " - " + NomeComponentePiastraStampa(d.Componente) + " [" +
+               UnitaComponentePiastraStampa(d.Componente) + "]";
+    if (pg.Elementi.size() < 2)
+        return d;
+    std::vector<corlin::TSollPiastra> v;
+    try {
+        v = calc.getDiagPiastre(gruppo, condizione, tipo);
+    } catch (const std::exception&) {
+        return d;
+    }
+    // The plane of the drawing: a wall (normal nearly horizontal) seen
+    // square along its normal, the abscissa horizontal and the height up; a
+    // raft from above.
+    const auto& e1 = pg.Elementi[1];
+    const TVet3Stampa a = NodoStampaPiastra(in, e1.Nodi[0]), b = NodoStampaPiastra(in, e1.Nodi[1]),
+                      c = NodoStampaPiastra(in, e1.Nodi[2]);
+    const TVet3Stampa u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    TVet3Stampa n{u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+    const double ln = std::hypot(n[0], n[1], n[2]);
+    bool verticale = d.Parete;
+    double ax = 1, ay = 0;
+    if (ln > 0) {
+        for (double& x : n)
+            x /= ln;
+        verticale = std::abs(n[2]) < 0.5;
+        const double lh = std::hypot(n[0], n[1]);
+        if (verticale && lh > 0) {
+            ax = -n[1] / lh;
+            ay = n[0] / lh;
+        }
+    }
+    bool primo = true;
+    for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+        const auto& el = pg.Elementi[e];
+        TFacciaPiastraStampa f;
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const TVet3Stampa p = NodoStampaPiastra(in, el.Nodi[static_cast<std::size_t>(k)]);
+            const std::array<double, 2> q =
+                verticale ? std::array<double, 2>{p[0] * ax + p[1] * ay, p[2]} : std::array<double, 2>{p[0], p[1]};
+            const double x = e < v.size() ? v[e][static_cast<std::size_t>(k)][static_cast<std::size_t>(d.Componente)]
+                                          : 0.0;
+            f.Punti.push_back(q);
+            f.Valori.push_back(x);
+            if (primo) {
+                d.UMin = d.UMax = q[0];
+                d.WMin = d.WMax = q[1];
+                d.VMin = d.VMax = x;
+                primo = false;
+            } else {
+                d.UMin = std::min(d.UMin, q[0]);
+                d.UMax = std::max(d.UMax, q[0]);
+                d.WMin = std::min(d.WMin, q[1]);
+                d.WMax = std::max(d.WMax, q[1]);
+                d.VMin = std::min(d.VMin, x);
+                d.VMax = std::max(d.VMax, x);
+            }
+        }
+        d.Facce.push_back(std::move(f));
+    }
+    return d;
+}
+
 } // namespace checks

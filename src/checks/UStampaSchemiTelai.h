@@ -5,8 +5,12 @@
 // and, for a load action, the distributed loads given on them.
 //
 // Units: cm for the geometry, daN/m for the loads (as the model keeps them).
+#include <array>
 #include <string>
 #include <vector>
+
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_variabili.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -68,5 +72,42 @@ struct TSchemaTelaio {
 };
 // The scheme of frame `telaio` under action `azione` (nullptr: no loads).
 TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione);
+
+// ---------------------------------------------------------------------------
+// Wall and raft diagrams: one plate component of one solver plate group
+// under a load condition, the group laid flat in its own plane (a wall in
+// elevation: the abscissa along the wall in plan, the height; a raft or
+// plate in plan), each element a face with its vertex values.
+
+// Components of the plate forces: "Nx", "Ny", "Nxy" (daN/cm), "Mx", "My",
+// "Mxy" (daN·cm/cm), "Qx", "Qy" (daN/cm).
+inline constexpr int NumComponentiPiastraStampa = 8;
+const char* NomeComponentePiastraStampa(int componente);
+// Unit of a component ("daN/cm" or "daN*cm/cm").
+const char* UnitaComponentePiastraStampa(int componente);
+
+struct TFacciaPiastraStampa {
+    std::vector<std::array<double, 2>> Punti; // cm, in the plane of the drawing
+    std::vector<double> Valori;               // at the vertices
+};
+struct TDiagrammaPiastraStampa {
+    int Gruppo = 0;       // solver plate group
+    int Numero = 0;       // the model's wall or panel number of the group
+    bool Parete = false;  // a wall (drawn in elevation), else a raft or plate
+    int Condizione = 0, Componente = 0;
+    std::string Titolo;
+    std::vector<TFacciaPiastraStampa> Facce;
+    double VMin = 0, VMax = 0;                     // of the component drawn
+    double UMin = 0, UMax = 0, WMin = 0, WMax = 0; // extent of the faces
+    bool Vuoto() const { return Facce.empty(); }
+};
+// Solver plate groups of the walls (`pareti`) or of the rafts and plate
+// panels, in the solver's order.
+std::vector<int> GruppiPiastreStampa(const corlin::TSefInput& in, bool pareti);
+// The diagram of group `gruppo` (from 1) under load condition `condizione`
+// with the verification kind `tipo`. A group out of range, without elements
+// or without results gives an empty diagram.
+TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc, int gruppo,
+                                               int condizione, corlin::TTipoVerifica tipo, int componente);
 
 } // namespace checks

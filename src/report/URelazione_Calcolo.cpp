@@ -39,6 +39,38 @@ void TVerSL_gen::Assegna(float c)
     CoeffSMax = std::max(CoeffSMax, c);
 }
 
+void TConteggioEsiti::Conta(TEsitoElementoRiepilogo e)
+{
+    switch (e) {
+    case ER_Superato:
+        ++Superati;
+        break;
+    case ER_NonSuperato:
+        ++NonSuperati;
+        break;
+    case ER_NonEseguito:
+        ++NonEseguiti;
+        break;
+    }
+}
+
+TEsitoElementoRiepilogo EsitoDaCoefficienteRiepilogo(bool eseguito, float coeffMin, bool codiciSuperati)
+{
+    if (!eseguito)
+        return ER_NonEseguito;
+    // A NaN fails here: it is not 1 or more.
+    return codiciSuperati && coeffMin >= 1.0f ? ER_Superato : ER_NonSuperato;
+}
+
+void TStatiLimite::AssegnaVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v, float c)
+{
+    if (f < 0 || f >= NumFamiglieRiepilogo || s < 0 || s >= NumStatiRiepilogo || v < 0 || v >= NumVerificheRiepilogo)
+        return;
+    const auto fi = static_cast<std::size_t>(f), si = static_cast<std::size_t>(s);
+    Verifiche[fi][si][static_cast<std::size_t>(v)].Assegna(c);
+    Famiglie[fi][si].Assegna(c);
+}
+
 namespace {
 float CoeffMinCella(const TVerSL_gen& c) { return c.Eseguita ? c.CoeffSMin : TStatiLimite::NessunCoefficiente; }
 
@@ -65,6 +97,13 @@ float TStatiLimite::CoeffMinFamiglia(TFamigliaRiepilogo f, TStatoLimiteRiepilogo
     if (f < 0 || f >= NumFamiglieRiepilogo || s < 0 || s >= NumStatiRiepilogo)
         return NessunCoefficiente;
     return CoeffMinCella(Famiglie[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)]);
+}
+float TStatiLimite::CoeffMinVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const
+{
+    if (f < 0 || f >= NumFamiglieRiepilogo || s < 0 || s >= NumStatiRiepilogo || v < 0 || v >= NumVerificheRiepilogo)
+        return NessunCoefficiente;
+    return CoeffMinCella(
+        Verifiche[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)][static_cast<std::size_t>(v)]);
 }
 float TStatiLimite::GetCoeffMinSic_Slv() const { return CoeffMinStati(*this, {SR_SLV}); }
 float TStatiLimite::GetCoeffMinSic_Slc() const { return CoeffMinStati(*this, {SR_SLC}); }
@@ -141,6 +180,11 @@ struct TScriviRiep {
         for (float f : v)
             val(f);
     }
+    void esiti(const TConteggioEsiti& e)
+    {
+        for (int32_t x : {e.Superati, e.NonSuperati, e.NonEseguiti})
+            val(x);
+    }
 };
 
 // Reader of the same layout: every read is bounds-checked, a short or
@@ -187,6 +231,16 @@ struct TLeggiRiep {
         v.assign(static_cast<std::size_t>(conteggio()), 0.0f);
         for (float& f : v)
             f = val<float>();
+    }
+    void esiti(TConteggioEsiti& e)
+    {
+        for (int32_t* x : {&e.Superati, &e.NonSuperati, &e.NonEseguiti}) {
+            *x = val<int32_t>();
+            if (*x < 0) {
+                ok = false;
+                *x = 0;
+            }
+        }
     }
 };
 
@@ -262,6 +316,20 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
     for (float x : {T1x, T1y, dx, dy})
         w.val(x);
     w.val(NumPiani);
+    for (const auto& f : Verifiche)
+        for (const auto& st : f)
+            for (const auto& c : st)
+                w.cella(c);
+    for (const auto& f : EsitiStati)
+        for (const auto& e : f)
+            w.esiti(e);
+    for (const auto& e : Esiti)
+        w.esiti(e);
+    for (const auto& f : EsitiStatiSolai)
+        for (const auto& e : f)
+            w.esiti(e);
+    for (const auto& e : EsitiSolai)
+        w.esiti(e);
     const auto& b = w.b;
     fs::path tmp = file;
     tmp += ".tmp~";
@@ -351,6 +419,24 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
     r.dx = l.val<float>();
     r.dy = l.val<float>();
     r.NumPiani = l.val<int32_t>();
+    // Before version 9 neither the cells per kind nor the counts were kept:
+    // they stay empty (nothing counted, never a pass).
+    if (ver >= 9) {
+        for (auto& f : r.Verifiche)
+            for (auto& st : f)
+                for (auto& c : st)
+                    l.cella(c);
+        for (auto& f : r.EsitiStati)
+            for (auto& e : f)
+                l.esiti(e);
+        for (auto& e : r.Esiti)
+            l.esiti(e);
+        for (auto& f : r.EsitiStatiSolai)
+            for (auto& e : f)
+                l.esiti(e);
+        for (auto& e : r.EsitiSolai)
+            l.esiti(e);
+    }
     if (!l.ok || l.o != b.size())
         return no("file danneggiato o incompleto");
     *this = r;

@@ -53,9 +53,36 @@ enum TFamigliaRiepilogo : int {
 };
 inline constexpr int NumSlotSolai = 14;
 
+// The kinds of check a summary cell is kept for, per family and limit state:
+// bending with axial force, uniaxial bending, shear, seismic (capacity
+// design) shear, torsion, shear with torsion, ductility, masonry compression
+// with bending, sliding shear, lateral compression, out-of-plane bending,
+// member stability, service stresses, deflection, cracking.
+enum TVerificaRiepilogo : int {
+    VR_FlessComp, VR_FlessRett, VR_Taglio, VR_TaglioSis, VR_Torsione, VR_TaglioTorsione, VR_Duttilita, VR_PrexFlex,
+    VR_TaglioScorr, VR_ComprLat, VR_FuoriPiano, VR_StabEl, VR_TensEser, VR_Deform, VR_Fess, NumVerificheRiepilogo
+};
+
+// How many elements of a family passed, failed or were never checked at one
+// limit state (or over all of them). An element whose check did not run is
+// counted apart: never as passed.
+enum TEsitoElementoRiepilogo : int { ER_Superato, ER_NonSuperato, ER_NonEseguito };
+struct TConteggioEsiti {
+    int32_t Superati = 0, NonSuperati = 0, NonEseguiti = 0;
+    void Conta(TEsitoElementoRiepilogo e);
+    int32_t Totale() const { return Superati + NonSuperati + NonEseguiti; }
+    bool operator==(const TConteggioEsiti&) const = default;
+};
+// The outcome of one element from its least safety coefficient at a state
+// (capacity over demand, NessunCoefficiente when nothing ran there) and the
+// failure codes of its checks: passed only at 1 or more and with no code set;
+// a coefficient that is not a number fails.
+TEsitoElementoRiepilogo EsitoDaCoefficienteRiepilogo(bool eseguito, float coeffMin, bool codiciSuperati = true);
+
 struct TStatiLimite {
     // 8: the validation records in full (7 kept only whether they were made).
-    static constexpr int32_t Versione = 8;
+    // 9: the cells per kind of check and the element counts.
+    static constexpr int32_t Versione = 9;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};
@@ -64,8 +91,23 @@ struct TStatiLimite {
     bool stampaT1 = false;
     float T1x = 0, T1y = 0, dx = 0, dy = 0;
     int32_t NumPiani = 0;
+    // The same outcomes cell by cell per kind of check: the family cell above
+    // is the least over its kinds.
+    std::array<std::array<std::array<TVerSL_gen, NumVerificheRiepilogo>, NumStatiRiepilogo>, NumFamiglieRiepilogo>
+        Verifiche{};
+    // Elements counted per family and state, and over all states (the
+    // element's own outcome, as the check run stored it); floor strips per
+    // slot the same way.
+    std::array<std::array<TConteggioEsiti, NumStatiRiepilogo>, NumFamiglieRiepilogo> EsitiStati{};
+    std::array<TConteggioEsiti, NumFamiglieRiepilogo> Esiti{};
+    std::array<std::array<TConteggioEsiti, NumStatiRiepilogo>, NumSlotSolai> EsitiStatiSolai{};
+    std::array<TConteggioEsiti, NumSlotSolai> EsitiSolai{};
 
     void InizializzaDati() { *this = TStatiLimite{}; }
+    // One outcome of one kind of check: into its cell and its family's.
+    void AssegnaVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v, float c);
+    // The least coefficient of one kind of check of a family at a state.
+    float CoeffMinVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const;
     // Least safety coefficient (capacity over demand) recorded at one limit
     // state: over the member families and the floor slots, the
     // serviceability state over its three combinations. The beams above

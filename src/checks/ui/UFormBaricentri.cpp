@@ -22,6 +22,7 @@
 #include <limits>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -243,8 +244,13 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
     auto* barra = new QToolBar(this);
     barra->addAction(QStringLiteral("Salva immagine..."), this, &TFormVisualizzaBaricentri::ToolButton3Click);
     destra->addWidget(barra);
-    Pianta = new TPiantaBaricentri(this);
-    destra->addWidget(Pianta, 1);
+    PG_Viste = new QTabWidget(this);
+    Pianta = new TPiantaBaricentri(PG_Viste);
+    Panel3D1 = new TPannelloPlot3D(PG_Viste);
+    Panel3D1->setToolTip(QStringLiteral("Trascinare per ruotare, rotella per lo zoom"));
+    PG_Viste->addTab(Pianta, QStringLiteral("Pianta"));
+    PG_Viste->addTab(Panel3D1, QStringLiteral("Vista 3D"));
+    destra->addWidget(PG_Viste, 1);
     radice->addLayout(destra, 1);
 
     connect(CBPiani, &QComboBox::currentIndexChanged, this, &TFormVisualizzaBaricentri::CBPianiChange);
@@ -257,6 +263,7 @@ void TFormVisualizzaBaricentri::Prepara(const nubrel::TInputMovra& modello, corl
 {
     modello_ = &modello;
     calcolo.GetSefInput(sef_);
+    calcolo_ = &calcolo;
     bar_ = CalcolaBaricentri(sef_, calcolo);
     RiempiTabelle();
     Pianta->Imposta(&sef_, &bar_);
@@ -331,6 +338,21 @@ void TFormVisualizzaBaricentri::CBPianiChange()
     LabBarDelta->setText(QString::fromStdString(t[2]));
     LabBarDist->setText(QString::fromStdString(t[3]));
     Pianta->setPiano(i, CBVisTuttiIBaricentri->isChecked());
+    AggiornaVista3D();
+}
+
+void TFormVisualizzaBaricentri::AggiornaVista3D()
+{
+    if (!calcolo_)
+        return;
+    const bool prima = Panel3D1->Scena().Segmenti.empty();
+    Panel3D1->ImpostaScena(
+        ScenaBaricentri(sef_, *calcolo_, bar_, CBPiani->currentIndex(), CBVisTuttiIBaricentri->isChecked()));
+    // Opened on the plan from above, as the floor plans are read; dragging
+    // turns it.
+    if (prima)
+        Panel3D1->Camera.ImpostaVista("Pianta XY");
+    Panel3D1->update();
 }
 
 void TFormVisualizzaBaricentri::StringGridEx1Change()
@@ -378,9 +400,15 @@ void TFormVisualizzaBaricentri::EditPeriodoChange()
 
 bool TFormVisualizzaBaricentri::SalvaImmagine(const std::filesystem::path& nome) const
 {
-    QImage img(Pianta->size().expandedTo(QSize(800, 600)), QImage::Format_RGB32);
+    // The view on show: the plan, or the 3D view as the user turned it.
+    const bool vista3D = PG_Viste->currentWidget() == Panel3D1;
+    QImage img((vista3D ? Panel3D1->size() : Pianta->size()).expandedTo(QSize(800, 600)), QImage::Format_RGB32);
+    img.fill(Qt::white);
     QPainter p(&img);
-    Pianta->Disegna(p, img.rect());
+    if (vista3D)
+        Panel3D1->Disegna(p, img.width(), img.height());
+    else
+        Pianta->Disegna(p, img.rect());
     p.end();
     return img.save(QString::fromStdString(nome.string()));
 }

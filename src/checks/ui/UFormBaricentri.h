@@ -18,6 +18,7 @@ class QLineEdit;
 class QTableWidget;
 class QTabWidget;
 class QGroupBox;
+class TPannelloPlot3D;
 
 namespace nubrel {
 class TInputMovra;
@@ -54,7 +55,8 @@ public:
     // vantor::EMovra when the results cannot be read.
     void Prepara(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo);
     int ShowModal(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF& calcolo);
-    // The plan as a picture (PNG or BMP by the name's extension).
+    // The view on show (the plan or the 3D view) as a picture (PNG or BMP
+    // by the name's extension).
     bool SalvaImmagine(const std::filesystem::path& nome) const;
 
     const TBaricentri& Baricentri() const { return bar_; }
@@ -74,6 +76,9 @@ public:
     QLabel* LabelSpostSLC = nullptr;
     QLineEdit* EditPeriodo = nullptr;
     TPiantaBaricentri* Pianta = nullptr;
+    // The structure in 3D with the centres and ellipses above its top.
+    QTabWidget* PG_Viste = nullptr;
+    TPannelloPlot3D* Panel3D1 = nullptr;
 
 public slots:
     void CBPianiChange();
@@ -83,9 +88,11 @@ public slots:
 
 private:
     void RiempiTabelle();
+    void AggiornaVista3D();
 
     const nubrel::TInputMovra* modello_ = nullptr;
     corlin::TSefInput sef_;
+    corlin::TDatiCalcoloSEF* calcolo_ = nullptr;
     TBaricentri bar_;
     TParametriIsolamento iso_;
     bool riempiendo_ = false;

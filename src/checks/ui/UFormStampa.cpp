@@ -801,6 +801,41 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     RegistraOpzione("Asta_H", Asta_H);
     RegistraOpzione("Ordine", Ordine);
     RegistraOpzione("Sollecitazione", Componente);
+    Elemento_Parete = new QCheckBox(QStringLiteral("Pareti"), Opzioni->parentWidget());
+    Elemento_Platea = new QCheckBox(QStringLiteral("Platee"), Opzioni->parentWidget());
+    ComponentePiastre = new QComboBox(Opzioni->parentWidget());
+    for (int c = 0; c < NumComponentiPiastraStampa; ++c)
+        ComponentePiastre->addItem(QStringLiteral("%1 [%2]")
+                                       .arg(QString::fromLatin1(NomeComponentePiastraStampa(c)),
+                                            QString::fromLatin1(UnitaComponentePiastraStampa(c))));
+    Parete_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Parete_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Platea_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Platea_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
+    Parete_NumColori = new QSpinBox(Opzioni->parentWidget());
+    Parete_NumColori->setRange(2, 20);
+    Parete_UsaScalaDiGrigi = new QCheckBox(QStringLiteral("Usa scala di grigi"), Opzioni->parentWidget());
+    Parete_DisegnaLegenda = new QCheckBox(QStringLiteral("Disegna legenda"), Opzioni->parentWidget());
+    Opzioni->addRow(Elemento_Parete);
+    Opzioni->addRow(Elemento_Platea);
+    Opzioni->addRow(QStringLiteral("Sollecitazione piastre"), ComponentePiastre);
+    Opzioni->addRow(QStringLiteral("Larghezza parete"), Parete_W);
+    Opzioni->addRow(QStringLiteral("Altezza parete"), Parete_H);
+    Opzioni->addRow(QStringLiteral("Larghezza platea"), Platea_W);
+    Opzioni->addRow(QStringLiteral("Altezza platea"), Platea_H);
+    Opzioni->addRow(QStringLiteral("Numero Colori"), Parete_NumColori);
+    Opzioni->addRow(Parete_UsaScalaDiGrigi);
+    Opzioni->addRow(Parete_DisegnaLegenda);
+    RegistraOpzione("Elemento_Parete", Elemento_Parete);
+    RegistraOpzione("Elemento_Platea", Elemento_Platea);
+    RegistraOpzione("SollecitazionePiastre", ComponentePiastre);
+    RegistraOpzione("Parete_W", Parete_W);
+    RegistraOpzione("Parete_H", Parete_H);
+    RegistraOpzione("Platea_W", Platea_W);
+    RegistraOpzione("Platea_H", Platea_H);
+    RegistraOpzione("Parete_NumColori", Parete_NumColori);
+    RegistraOpzione("Parete_UsaScalaDiGrigi", Parete_UsaScalaDiGrigi);
+    RegistraOpzione("Parete_DisegnaLegenda", Parete_DisegnaLegenda);
 
     const corlin::TSefInput* sef = calcolo_.GetPSefInput();
     Selezione->addWidget(new QLabel(QStringLiteral("Condizioni"), Selezione->parentWidget()));
@@ -839,6 +874,83 @@ void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
         CheckCondizioni[c]->setChecked(c == 0);
     for (QCheckBox* c : CheckTelai)
         c->setChecked(true);
+    Elemento_Parete->setChecked(true);
+    Elemento_Platea->setChecked(true);
+    ComponentePiastre->setCurrentIndex(3);
+    Parete_W->setValue(100);
+    Parete_H->setValue(50);
+    Platea_W->setValue(100);
+    Platea_H->setValue(100);
+    Parete_NumColori->setValue(10);
+    Parete_UsaScalaDiGrigi->setChecked(false);
+    // The legend keeps what the user chose.
+}
+
+QColor ColoreBandaPiastra(int k, int n, bool grigi)
+{
+    const double t = n > 1 ? std::clamp(static_cast<double>(k) / (n - 1), 0.0, 1.0) : 0.5;
+    if (grigi) {
+        const int g = static_cast<int>(std::lround(230 - 180 * t));
+        return QColor(g, g, g);
+    }
+    // Blue (least) through cyan, green, yellow to red (largest).
+    return QColor::fromHsvF(std::clamp((1.0 - t) * 240.0 / 360.0, 0.0, 1.0), 0.85, 0.95);
+}
+
+void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
+                             int numColori, bool grigi, bool legenda)
+{
+    p.save();
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString titolo = QString::fromStdString(d.Titolo) +
+                           QStringLiteral("  min %1 max %2").arg(d.VMin, 0, 'g', 4).arg(d.VMax, 0, 'g', 4);
+    QRectF zona = CorniceSchema(p, area, pxMm, 3, 3, titolo);
+    numColori = std::clamp(numColori, 2, 20);
+    const double larghezzaLegenda = legenda ? 22 * pxMm : 0;
+    zona.setRight(zona.right() - larghezzaLegenda);
+    if (d.Vuoto() || zona.width() <= 0 || zona.height() <= 0) {
+        p.restore();
+        return;
+    }
+    const double du = std::max(d.UMax - d.UMin, 1e-9), dw = std::max(d.WMax - d.WMin, 1e-9);
+    const double k = std::min(zona.width() / du, zona.height() / dw);
+    const double ox = zona.left() + (zona.width() - du * k) / 2, oy = zona.bottom() - (zona.height() - dw * k) / 2;
+    const auto T = [&](const std::array<double, 2>& q) { return QPointF(ox + (q[0] - d.UMin) * k, oy - (q[1] - d.WMin) * k); };
+    const double campo = d.VMax - d.VMin;
+    const auto banda = [&](double v) {
+        if (!(campo > 0))
+            return numColori / 2;
+        return std::clamp(static_cast<int>((v - d.VMin) / campo * numColori), 0, numColori - 1);
+    };
+    p.setPen(QPen(QColor(90, 90, 90), std::max(0.5, 0.1 * pxMm)));
+    for (const auto& f : d.Facce) {
+        if (f.Punti.size() < 3)
+            continue;
+        double m = 0;
+        for (double v : f.Valori)
+            m += v;
+        m /= static_cast<double>(f.Valori.size());
+        QPolygonF poli;
+        for (const auto& q : f.Punti)
+            poli << T(q);
+        p.setBrush(ColoreBandaPiastra(banda(m), numColori, grigi));
+        p.drawPolygon(poli);
+    }
+    if (legenda) {
+        p.setFont(FontMmStampa(2.2, pxMm));
+        const double x = zona.right() + 3 * pxMm, h = std::min(zona.height() / numColori, 6 * pxMm);
+        for (int b = 0; b < numColori; ++b) {
+            const double y = zona.top() + (numColori - 1 - b) * h;
+            p.setPen(Qt::NoPen);
+            p.setBrush(ColoreBandaPiastra(b, numColori, grigi));
+            p.drawRect(QRectF(x, y, 4 * pxMm, h));
+            p.setPen(Qt::black);
+            p.drawText(QRectF(x + 5 * pxMm, y, 14 * pxMm, h), Qt::AlignVCenter | Qt::AlignLeft,
+                       QString::number(d.VMin + campo * b / numColori, 'g', 3));
+        }
+    }
+    p.restore();
 }
 
 namespace {
@@ -1010,14 +1122,39 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
                          [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
     };
+    // Walls and rafts of one condition: a colour map per solver group.
+    const corlin::TTipoVerifica tipo = sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front();
+    const int compPiastre = std::clamp(ComponentePiastre->currentIndex(), 0, NumComponentiPiastraStampa - 1);
+    const int colori = Parete_NumColori->value();
+    const bool grigi = Parete_UsaScalaDiGrigi->isChecked(), legenda = Parete_DisegnaLegenda->isChecked();
+    const auto piastre = [&](int c, bool pareti) {
+        if (!(pareti ? Elemento_Parete : Elemento_Platea)->isChecked())
+            return;
+        const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
+        for (int g : GruppiPiastreStampa(*sef, pareti)) {
+            auto d = std::make_shared<TDiagrammaPiastraStampa>(
+                DiagrammaPiastraStampa(*sef, calcolo_, g, c, tipo, compPiastre));
+            if (d->Vuoto())
+                continue;
+            r.push_back({w, h, [d, colori, grigi, legenda](QPainter& p, const QRectF& area, double pxMm) {
+                             DisegnaDiagrammaPiastra(p, area, pxMm, *d, colori, grigi, legenda);
+                         }});
+        }
+    };
     if (Ordine->currentIndex() == 0) {
-        for (int c : condizioni)
+        for (int c : condizioni) {
             for (int t : telai)
                 uno(t, c);
+            piastre(c, true);
+            piastre(c, false);
+        }
     } else {
         for (int t : telai)
             for (int c : condizioni)
                 uno(t, c);
+        for (bool pareti : {true, false})
+            for (int c : condizioni)
+                piastre(c, pareti);
     }
     return r;
 }

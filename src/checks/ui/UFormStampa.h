@@ -16,6 +16,7 @@
 #include "checks/UStampaSchemiTelai.h"
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -49,6 +50,15 @@ struct TOpzioniSchemaTelaio {
     bool NumeriFili = true, NumeriNodi = true, NumeriAste = true, SezioniAste = true, Carichi = true;
     bool RiempimentoPareti = true, CarichiConcentrati = true;
 };
+// Draws a wall or raft diagram into `area`: border and title, every element
+// filled with the colour of its mean value among `numColori` bands between
+// the least and largest value (grey shades with `grigi`), the mesh, and with
+// `legenda` the bands' values on the right.
+void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
+                             int numColori, bool grigi, bool legenda);
+// Colour of band k of n (0 the least value).
+QColor ColoreBandaPiastra(int k, int n, bool grigi);
+
 // Draws a frame scheme into `area`: border, heading, members (with their
 // section width when asked), nodes, numbers, and the distributed loads.
 void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSchemaTelaio& s,
@@ -182,6 +192,18 @@ public:
     QCheckBox* DiagrammiAste = nullptr; // each member's diagram after its frame's
     QSpinBox* Asta_W = nullptr;
     QSpinBox* Asta_H = nullptr;
+    // Walls and rafts: one colour map of a plate force per group and
+    // condition, after the frames of the condition.
+    QCheckBox* Elemento_Parete = nullptr;
+    QCheckBox* Elemento_Platea = nullptr;
+    QComboBox* ComponentePiastre = nullptr; // Nx Ny Nxy Mx My Mxy Qx Qy
+    QSpinBox* Parete_W = nullptr;
+    QSpinBox* Parete_H = nullptr;
+    QSpinBox* Platea_W = nullptr;
+    QSpinBox* Platea_H = nullptr;
+    QSpinBox* Parete_NumColori = nullptr;
+    QCheckBox* Parete_UsaScalaDiGrigi = nullptr;
+    QCheckBox* Parete_DisegnaLegenda = nullptr;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override;

@@ -1,0 +1,76 @@
+// Wall and raft diagrams for printing: every element of a solver plate group
+// as a face laid flat in the group's plane with the vertex values of one
+// plate force under a load condition, against the solver's own values on
+// the example of walls on a raft; the flat faces keep the lengths of the 3D
+// elements (a plane figure is only turned, never stretched).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/UStampaSchemiTelai.h"
+#include "esempio_calcolato.h"
+
+using namespace checks;
+
+TEST(GlobaliStampaPiastre, NomiComponenti)
+{
+    const char* attesi[] = {"Nx", "Ny", "Nxy", "Mx", "My", "Mxy", "Qx", "Qy"};
+    for (int c = 0; c < NumComponentiPiastraStampa; ++c) {
+        EXPECT_STREQ(NomeComponentePiastraStampa(c), attesi[c]);
+        EXPECT_STREQ(UnitaComponentePiastraStampa(c), c >= 3 && c <= 5 ? "daN*cm/cm" : "daN/cm");
+    }
+    EXPECT_STREQ(NomeComponentePiastraStampa(8), "");
+}
+
+TEST(GlobaliStampaPiastre, PareteEPlateaDellEsempio)
+{
+    auto e = esempio_test::CalcolaEsempio("globali_stampa_piastre", true);
+    ASSERT_TRUE(e->Riuscito);
+    corlin::TSefInput in;
+    e->Calcolo.GetSefInput(in);
+    const auto pareti = GruppiPiastreStampa(in, true);
+    const auto platee = GruppiPiastreStampa(in, false);
+    ASSERT_FALSE(pareti.empty());
+    ASSERT_FALSE(platee.empty());
+    const corlin::TTipoVerifica tipo = in.TipiVerifica.empty() ? 0 : in.TipiVerifica.front();
+    for (int g : {pareti.front(), platee.front()}) {
+        SCOPED_TRACE(g);
+        const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
+        for (int comp : {0, 3, 7}) {
+            const auto d = DiagrammaPiastraStampa(in, e->Calcolo, g, 1, tipo, comp);
+            const auto v = e->Calcolo.getDiagPiastre(g, 1, tipo);
+            ASSERT_EQ(d.Facce.size() + 1, pg.Elementi.size());
+            EXPECT_EQ(d.Parete, pg.Tipo == 1);
+            EXPECT_EQ(d.Numero, pg.NumeroGlobale);
+            double mn = 1e300, mx = -1e300;
+            for (std::size_t f = 0; f < d.Facce.size(); ++f) {
+                const auto& el = pg.Elementi[f + 1];
+                const auto& fa = d.Facce[f];
+                ASSERT_EQ(static_cast<int>(fa.Punti.size()), el.NumVertici());
+                for (int k = 0; k < el.NumVertici(); ++k) {
+                    const double x = v[f + 1][static_cast<std::size_t>(k)][static_cast<std::size_t>(comp)];
+                    EXPECT_DOUBLE_EQ(fa.Valori[static_cast<std::size_t>(k)], x);
+                    mn = std::min(mn, x);
+                    mx = std::max(mx, x);
+                    // Each edge keeps its length in the drawing plane.
+                    const int k1 = (k + 1) % el.NumVertici();
+                    const auto& a = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];
+                    const auto& b = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k1)])];
+                    const double l3 = std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
+                    const auto& p = fa.Punti[static_cast<std::size_t>(k)];
+                    const auto& q = fa.Punti[static_cast<std::size_t>(k1)];
+                    EXPECT_NEAR(std::hypot(q[0] - p[0], q[1] - p[1]), l3, 1e-6 * std::max(1.0, l3));
+                }
+            }
+            EXPECT_DOUBLE_EQ(d.VMin, mn);
+            EXPECT_DOUBLE_EQ(d.VMax, mx);
+            EXPECT_NE(d.Titolo.find(NomeComponentePiastraStampa(comp)), std::string::npos) << d.Titolo;
+            EXPECT_GT(d.UMax - d.UMin, 0);
+            EXPECT_GT(d.WMax - d.WMin, 0);
+        }
+    }
+    // A group out of range draws nothing and never throws.
+    EXPECT_TRUE(DiagrammaPiastraStampa(in, e->Calcolo, 0, 1, tipo, 0).Vuoto());
+    EXPECT_TRUE(DiagrammaPiastraStampa(in, e->Calcolo, in.NumPiastre + 1, 1, tipo, 0).Vuoto());
+}
