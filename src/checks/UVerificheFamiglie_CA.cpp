@@ -423,6 +423,9 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
         TDatiEsercizioCampataCA e;
         e.B = in.B, e.H = in.H, e.Copriferro = in.Copriferro;
+        // A flanged span's stresses, cracks and deflection on the flanged
+        // section (the flange's effective width of the bending check).
+        e.BAla = in.BAla, e.HAla = in.HAla, e.AlaInferiore = in.AlaInferiore;
         e.DiamStaffe = in.Staffe.DiamMin;
         e.fck = mat.fck, e.fyk = mat.fyk;
         // NTC 2018 (11.2.3) and (11.2.5) when the material gives none (MPa x 10).
