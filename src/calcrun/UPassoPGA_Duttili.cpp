@@ -14,11 +14,13 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureSezioniPGA.h"
 #include "checks/UIdentificaElementiPGA.h"
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UPilastriRinforzati.h"
+#include "checks/URotazioniCordaRinforzate.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -48,15 +50,67 @@ struct TMembroDuttilePGA {
     double FattoreCapacita = 1;
     bool Fasciato = false;
     std::array<checks::TFasciaturaEstremoCA, 2> Fasce{};
+    // A beam with FRP strips on its faces: the strips of each end (0 the
+    // element's start) as the strain-field sections take them.
+    bool TraveRinforzata = false;
+    std::array<checks::TEstremoCordaRinforzato, 2> EstremiTrave{};
 };
+
+// FRP sheets or strips (class 0, kinds 3 and 4) of a beam's first model
+// member: each end of the element where strips lie gets them, with the
+// debonding strength of that end (CNR-DT 200 R1/2013 4.1.3), the concrete
+// and the bars of the member.
+void RinforzoTravePGA(const nubrel::TInputMovra& m, const checkdata::TListaElem& aste, TMembroDuttilePGA& r)
+{
+    if (aste.Conta() < 1 || aste.Id.size() < 2)
+        return;
+    const int g = aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return;
+    const auto a = m.GestioneAste.getAstaGlob(g);
+    if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta())
+        return;
+    const auto rec = m.GestioneFrp.GetFrp(a.IdFrp);
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo)
+        return;
+    const auto& fm = m.EditorMateriali.Frp(nf);
+    if (!(fm.Efd > 0))
+        return;
+    checkdata::TMaterialeFRP frp;
+    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
+    frp.EpsFk = fm.EpsFk;
+    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
+    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
+    const auto& d = r.Dati;
+    // EN 1992-1-1 Table 3.1 means from the assessment's strength.
+    checkdata::TCalcestruzzoFRP cls;
+    cls.fcm = d.fc / 10;
+    cls.fctm = 0.30 * std::pow(std::max(0.0, d.fc / 10 - 8), 2.0 / 3.0);
+    checkdata::TRinforzoAsta ra;
+    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
+    for (int e = 0; e < 2; ++e) {
+        auto& est = r.EstremiTrave[std::size_t(e)];
+        if (!checks::RinforzoEstremoTraveFrp(ra, e == 0 ? 0.0 : 100.0, d.B, d.H, d.L, frp, cls, est.Rinforzo))
+            continue;
+        est.Rinforzato = true;
+        est.Materiali.fc = d.fc;
+        est.Materiali.Ec = r.Ec;
+        est.Materiali.fy = d.fy;
+        est.Materiali.Es = d.Es;
+        r.TraveRinforzata = true;
+    }
+}
 
 // The strengthening of an existing column: a reinforced-concrete jacket of
 // its section type (kind 15, rectangles) makes the member one monolithic
 // section with the jacket's bars (their diameters carrying the jacket
 // steel's force in the existing steel) and the two concretes weighted by
-// area, its capacities cut by FattoreCamiciaCA (Circolare 2019 C8.7.4.2.1);
-// an FRP wrap of its first model member (the same record the pushover
-// reads) wraps the ends its zones cover.
+// area, its yield rotation cut by FattoreCamiciaCA and its collapse rotation
+// kept (Circolare 2019 C8.7.4.2.1);
+// an FRP wrap, a steel jacket or steel straps of its first model member
+// (the same record the pushover reads) confine the ends their zones cover.
 void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, const checkdata::TListaElem& aste,
                         const vantor2::TSezione& sez, TMembroDuttilePGA& r)
 {
@@ -110,8 +164,22 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
     };
     const bool inizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
     TRinforzoNL rf;
-    if (!RinforzoAstaDaModello(m, aste.Id[1].Glob, true, true, rf) || rf.Tecnica != TTecnicaRinforzo::Frp)
+    if (!RinforzoAstaDaModello(m, aste.Id[1].Glob, true, true, rf))
         return;
+    if (rf.Tecnica != TTecnicaRinforzo::Frp) {
+        // A steel jacket or steel straps confine the ends their zones cover,
+        // as the pushover takes them.
+        for (int e = 0; e < 2; ++e) {
+            const bool piede = (e == 0) == inizioInBasso;
+            auto& f = r.Fasce[std::size_t(e)];
+            if (ConfinamentoAcciaioRotazioneEstremo(rf, piede ? 0 : 1, d.B, d.H, sez.Forma == 'C', d.L,
+                                                    f.Camicia)) {
+                f.Presente = f.Acciaio = true;
+                r.Fasciato = true;
+            }
+        }
+        return;
+    }
     for (int e = 0; e < 2; ++e) {
         // With the foot as the initial end, P 0 is the foot and 100 the head.
         const bool piede = (e == 0) == inizioInBasso;
@@ -238,6 +306,8 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     }
     if (colonna)
         RinforzoColonnaPGA(m, sef, aste, sez, r);
+    else if (sez.Forma == 'R')
+        RinforzoTravePGA(m, aste, r);
     return r;
 }
 
@@ -381,7 +451,17 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     mc.Opzioni.DiamStaffa = d.DiamStaffe;
     mc.Opzioni.Passo = d.PassoStaffe;
     TVerCapCorda v;
-    if (capacita == TCapacitaCordaPGA::Snervamento) {
+    if (!d.Colonna && mb.TraveRinforzata) {
+        // The strengthened walk: the ends with strips by the strain-field
+        // sections, the others as the plain beam; three quarters of θu at
+        // the life-safety state as there.
+        TMembroCordaRinforzato mr;
+        mr.Membro = mc;
+        mr.Estremi = mb.EstremiTrave;
+        mr.R5 = !mc.Opzioni.R1;
+        v = capacita == TCapacitaCordaPGA::Snervamento ? VerificaRotazioneSnervamentoTraveRinforzata(mr)
+                                                       : VerificaRotazioneUltimaTraveRinforzata(mr);
+    } else if (capacita == TCapacitaCordaPGA::Snervamento) {
         v = d.Colonna ? VerificaRotazioneSnervamentoPilastro(mc) : VerificaRotazioneSnervamentoTrave(mc);
     } else if (d.Colonna && mb.Fasciato) {
         TPilastroFasciatoCA pf;
@@ -395,7 +475,7 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
         v = d.Colonna ? VerificaRotazioneUltimaPilastro(mc) : VerificaRotazioneUltimaTrave(mc);
     }
     if (mb.FattoreCapacita != 1)
-        RiduciCapacitaCorda(v, mb.FattoreCapacita);
+        RiduciCapacitaCorda(v, mb.FattoreCapacita, capacita != TCapacitaCordaPGA::Snervamento);
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "checkdata/USezioniRinforzate.h"
+#include "checks/UPilastriRinforzati.h"
 #include "checks/URotazioniCorda.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
@@ -535,7 +536,12 @@ double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
     d.fyw = p.fyw;
     d.gammaEl = p.gammaEl;
     d.DettagliSismici = p.DettagliSismici;
-    if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
+    if (const TRinforzoNL* r = p.Rinforzo; r != nullptr && r->Tecnica != TTecnicaRinforzo::Frp) {
+        checks::TConfinamentoAcciaioRotazione c;
+        // The member taken as 2 Lv long, as the wrap's bands below.
+        if (ConfinamentoAcciaioRotazioneEstremo(*r, p.Estremo, p.b, p.h, p.Circolare, 2 * p.Lv, c))
+            checks::ParametriCamiciaAcciaioRotazione(c, d.alfaF, d.rhoF, d.ffe);
+    } else if (r != nullptr && r->Tecnica == TTecnicaRinforzo::Frp) {
         if (const TZonaRinforzoNL* z = r->Zona(p.Estremo == 0 ? 0 : 100)) {
             // The wrap's term as the member checks take it.
             checks::TFasciaturaRotazione f;
@@ -546,7 +552,7 @@ double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
                 f.Passo = 2 * p.Lv * z->Estensione / 100 / z->Numero;
                 f.Larghezza = z->Larghezza;
             }
-            f.RaggioSpigolo = r->RaggioSpigolo;
+            f.RaggioSpigolo = p.Circolare ? p.b / 2 : r->RaggioSpigolo;
             f.Ef = r->Ef;
             f.EpsFk = r->EpsFk;
             f.EtaA = r->EtaA;
@@ -556,6 +562,32 @@ double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p)
         }
     }
     return CalcolaCapacitaRotazione(d);
+}
+
+bool ConfinamentoAcciaioRotazioneEstremo(const TRinforzoNL& r, int estremo, double b, double h, bool circolare,
+                                         double L, checks::TConfinamentoAcciaioRotazione& out)
+{
+    out = {};
+    if (r.Tecnica == TTecnicaRinforzo::Frp)
+        return false;
+    const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
+    if (z == nullptr)
+        return false;
+    out.b = b;
+    out.h = circolare ? b : h;
+    out.Circolare = circolare;
+    out.t = z->Strati * z->Spessore / 10;
+    const bool continuo = r.Tecnica == TTecnicaRinforzo::Nastri && !r.Discontinuo;
+    if (!continuo) {
+        const double zona = L * z->Estensione / 100;
+        if (z->Numero < 2 || !(z->Larghezza > 0) || !(zona > z->Larghezza))
+            return false;
+        out.Larghezza = z->Larghezza;
+        out.Passo = (zona - z->Larghezza) / (z->Numero - 1);
+    }
+    out.RaggioSpigolo = std::min(0.5 * r.SpessoreAngolare, r.RaggioSpigolo);
+    out.fy = r.Tecnica == TTecnicaRinforzo::Camicia ? r.FyAcciaio / 1.05 : r.FyAcciaio;
+    return out.t > 0 && out.fy > 0;
 }
 
 double CalcolaCapacitaRotazioneTrave(const TPilastroRotazione& p) { return CalcolaCapacitaRotazionePilastro(p); }

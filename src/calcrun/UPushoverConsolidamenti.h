@@ -19,6 +19,10 @@ namespace vantor2 {
 struct TMaterFrp;
 } // namespace vantor2
 
+namespace checks {
+struct TConfinamentoAcciaioRotazione;
+} // namespace checks
+
 namespace calcrun {
 
 // How a member is strengthened: FRP sheets or strips, steel straps, steel
@@ -265,10 +269,26 @@ struct TPilastroRotazione {
     double N = 0, Lv = 0;
     double gammaEl = 1.5;
     bool DettagliSismici = true;
-    const TRinforzoNL* Rinforzo = nullptr; // FRP wrap of the end (continuous or bands)
+    // The strengthening of the end: an FRP wrap (continuous or bands), a
+    // steel jacket or steel straps; a circular column (b the diameter) has
+    // its wrap effective all round.
+    const TRinforzoNL* Rinforzo = nullptr;
     int Estremo = 0;
+    bool Circolare = false;
 };
 double CalcolaCapacitaRotazionePilastro(const TPilastroRotazione& p);
+// The confinement that a steel jacket or steel straps give end `estremo`
+// (0 the initial end, 1 the final one) of a column b × h (cm; a circle of
+// diameter b) of length L (cm) in the collapse rotation, in the terms of
+// checks::ParametriCamiciaAcciaioRotazione: the zone's steel (layers ×
+// thickness), the bands' width and pitch (n bands over the zone, the first
+// and the last at its ends, as the confined-concrete law spaces them; the
+// straps may be one continuous wrap, a jacket's battens never are), the
+// corners rounded by min(5 t, leg) of the angles or corner plates, the
+// steel's yield strength (the jacket's divided by 1.05). False for FRP, an
+// end outside every zone or bands fewer than two (no pitch).
+bool ConfinamentoAcciaioRotazioneEstremo(const TRinforzoNL& r, int estremo, double b, double h, bool circolare,
+                                         double L, checks::TConfinamentoAcciaioRotazione& out);
 // Beams: the same formula with the beam's own bars on each face.
 double CalcolaCapacitaRotazioneTrave(const TPilastroRotazione& p);
 

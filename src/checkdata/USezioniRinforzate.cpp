@@ -73,24 +73,37 @@ float TRinforzoAsta::Singolo(std::size_t off) const
     return v;
 }
 
-void CalcolaCalcestruzzoConfinatoCAM(bool continuo, int n, float& fcc, double b, double h, double w, double ts,
+bool CalcolaCalcestruzzoConfinatoCAM(bool continuo, int n, float& fcc, double b, double h, double w, double ts,
                                      double L, double p, double Rc, double t, double fc, double fy, float& ecu)
 {
+    // Separate bands need two at least to have a pitch: fewer confine no
+    // length of the zone, and the section keeps its plain concrete.
+    if (!continuo && n < 2) {
+        fcc = static_cast<float>(fc);
+        return false;
+    }
     const double bm = 10 * b, hm = 10 * h;
     const double R = std::min(5 * t, Rc);
     const double an = std::max(0.0, 1 - ((bm - 2 * R) * (bm - 2 * R) + (hm - 2 * R) * (hm - 2 * R)) / (3 * bm * hm));
     double as = 1, rho = 2 * (bm + hm) * ts / (bm * hm);
     if (!continuo) {
-        if (n < 2)
-            vantor::LanciaRangeError(n, 2, 1000000);
         const double ps = (L * p * 0.1 - w) / (n - 1);
         const double s1 = ps - w;
-        as = (1 - s1 / (2 * bm)) * (1 - s1 / (2 * hm));
-        rho = 2 * (bm + hm) * ts * w / (bm * hm * ps);
+        // A clear gap beyond twice a side leaves no arch between the bands
+        // on that side (EN 1998-1 5.4.3.2.2 (8)): each factor not below 0,
+        // never a negative product.
+        as = std::max(0.0, 1 - s1 / (2 * bm)) * std::max(0.0, 1 - s1 / (2 * hm));
+        rho = ps > 0 ? 2 * (bm + hm) * ts * w / (bm * hm * ps) : 0.0;
     }
     const double k = an * as * rho * fy / fc;
+    if (!(k > 0) || !std::isfinite(k)) {
+        fcc = static_cast<float>(fc);
+        ecu = 4;
+        return false;
+    }
     fcc = static_cast<float>(fc * (1 + 3.7 * std::pow(0.5 * k, 0.86)));
     ecu = static_cast<float>((0.004 + 0.25 * k) * 1000);
+    return true;
 }
 
 double PendenzaRamoConfinato(double fcc, double fc, double eps) { return std::abs(fcc - fc) / std::abs(eps / 1000); }
@@ -185,12 +198,13 @@ void CalcolaSezioneRinforzataPilastro(const TRinforzoAsta& r, bool interruttore,
         if (confinamento) {
             float fcc = static_cast<float>(fc), eu = 0;
             const float lato = r.Singolo(383), spessoreAngolo = r.B[387] * r.Singolo(388);
-            CalcolaCalcestruzzoConfinatoCAM(r.Fasciato() == 0, z->Numero, fcc, b, h, 10 * z->Larghezza,
-                                            z->Strati * z->Spessore, altezzaLibera, z->Estensione, 10 * lato,
-                                            spessoreAngolo, fc, fy, eu);
-            out.Resistenza = fcc;
-            out.Pendenza = static_cast<float>(PendenzaRamoConfinato(fcc, fc, eu));
-            out.DeformazioneUltima = eu / 1000;
+            if (CalcolaCalcestruzzoConfinatoCAM(r.Fasciato() == 0, z->Numero, fcc, b, h, 10 * z->Larghezza,
+                                                z->Strati * z->Spessore, altezzaLibera, z->Estensione, 10 * lato,
+                                                spessoreAngolo, fc, fy, eu)) {
+                out.Resistenza = fcc;
+                out.Pendenza = static_cast<float>(PendenzaRamoConfinato(fcc, fc, eu));
+                out.DeformazioneUltima = eu / 1000;
+            }
         }
         if (r.Fasciato() == 0 && z->Presente)
             latiMedi(*z);

@@ -42,7 +42,10 @@ struct TRinforzoAsta {
 
 // Confined concrete of a steel jacket or straps (lengths cm, thickness mm,
 // strengths daN/cm²): the confined strength and the ultimate strain (‰).
-void CalcolaCalcestruzzoConfinatoCAM(bool continuo, int n, float& fcc, double b, double h, double w, double ts,
+// False when the steel confines nothing: separate bands fewer than two (no
+// pitch; fcc = fc, ecu untouched), or no steel or no effective arch (fcc =
+// fc, ecu 4 ‰); the caller then keeps the plain concrete.
+bool CalcolaCalcestruzzoConfinatoCAM(bool continuo, int n, float& fcc, double b, double h, double w, double ts,
                                      double L, double p, double Rc, double t, double fc, double fy, float& ecu);
 // Slope of the confined branch: |fcc - fc| / |eps/1000|, eps in ‰.
 double PendenzaRamoConfinato(double fcc, double fc, double eps);

@@ -61,8 +61,10 @@ void Confina(const TZonaNastri& z, const TDatiNastriCAM& d, double b, double h, 
              double spessore, float& resistenza, float& pendenza, float& deformazione)
 {
     float fcc = static_cast<float>(d.fc), eps = 0;
-    CalcolaCalcestruzzoConfinatoCAM(false, z.Numero, fcc, b, h, 10 * z.Larghezza, z.Avvolgimenti * z.Spessore,
-                                    lunghezza, z.Estensione, raggio, spessore, d.fc, z.fd(), eps);
+    // Straps that confine nothing leave the plain concrete the caller set.
+    if (!CalcolaCalcestruzzoConfinatoCAM(false, z.Numero, fcc, b, h, 10 * z.Larghezza, z.Avvolgimenti * z.Spessore,
+                                         lunghezza, z.Estensione, raggio, spessore, d.fc, z.fd(), eps))
+        return;
     resistenza = fcc;
     pendenza = static_cast<float>(PendenzaRamoConfinato(fcc, d.fc, eps));
     deformazione = eps / 1000.0f;

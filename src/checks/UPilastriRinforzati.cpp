@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/USezioniRinforzate.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor2/Consolidamento.h"
 
@@ -187,14 +188,15 @@ quarnet::TMaterialiSLU MaterialiConfinati(const quarnet::TMaterialiSLU& base, do
     return m;
 }
 
-void RiduciCapacitaCorda(TVerCapCorda& r, double k)
+void RiduciCapacitaCorda(TVerCapCorda& r, double k, bool ultima)
 {
     r.Verificata = true;
     for (auto& estremo : r.Voci)
         for (auto& v : estremo) {
             if (v.Combinazione <= 0)
                 continue;
-            v.Capacita *= k;
+            if (!ultima)
+                v.Capacita *= k;
             v.ThetaY *= k;
             v.Momento *= k;
             if (v.Domanda > 0)
@@ -202,6 +204,75 @@ void RiduciCapacitaCorda(TVerCapCorda& r, double k)
             if (v.Rapporto < 1)
                 r.Verificata = false;
         }
+}
+
+void ParametriCamiciaAcciaioRotazione(const TConfinamentoAcciaioRotazione& c, double& alfa, double& rho,
+                                      double& fyMPa)
+{
+    alfa = rho = fyMPa = 0;
+    const double b = c.b, h = c.Circolare ? c.b : c.h;
+    if (!(b > 0) || !(h > 0) || !(c.t > 0) || !(c.fy > 0) || !std::isfinite(b + h + c.t + c.fy))
+        return;
+    double an = 1, as = 1, quota = 1;
+    if (!c.Circolare) {
+        const double R = std::clamp(c.RaggioSpigolo, 0.0, std::min(b, h) / 2);
+        an = std::max(0.0, 1 - (std::pow(b - 2 * R, 2) + std::pow(h - 2 * R, 2)) / (3 * b * h));
+    }
+    if (c.Passo > 0 || c.Larghezza > 0) {
+        if (!(c.Passo > 0) || !(c.Larghezza > 0))
+            return;
+        const double gap = std::max(0.0, c.Passo - c.Larghezza);
+        as = std::max(0.0, 1 - gap / (2 * b)) * std::max(0.0, 1 - gap / (2 * h));
+        quota = std::min(1.0, c.Larghezza / c.Passo);
+    }
+    alfa = an * as;
+    rho = 2 * c.t / b * quota;
+    fyMPa = c.fy / 10;
+}
+
+bool SezioniPilastroNastri(const checkdata::TRinforzoAsta& r, const std::vector<double>& P, double b, double h,
+                           const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& base, double fyAcciaio,
+                           double f2Acciaio, double altezzaLibera, TPilastroNastriCA& out)
+{
+    out = {};
+    if (r.Tipo() != 6 || !(b > 0) || !(h > 0) || !(fyAcciaio > 0) || !(f2Acciaio > 0) || !(base.fyd > 0) ||
+        !(base.fcd > 0))
+        return false;
+    checkdata::TDatiNastriCAM d;
+    d.fc = base.fcd;
+    d.ecu = base.eps_cu * 1000;
+    d.fBarre = base.fyd;
+    d.fyAcciaio = fyAcciaio;
+    d.f2Acciaio = f2Acciaio;
+    d.Confinamento = true;
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = static_cast<float>(b);
+    info.Valori[2] = static_cast<float>(h);
+    out.Materiali.assign(P.size(), base);
+    out.Sezioni.assign(P.size(), sez);
+    bool applicato = false;
+    for (std::size_t k = 0; k < P.size(); ++k) {
+        checkdata::TSezioneRinforzataPilastro sr;
+        checkdata::TBarreEquivalentiRinforzo eq;
+        checkdata::CalcolaSezioneRinforzataPilastroNastri(r, P[k], info, d, altezzaLibera, sr, eq);
+        if (sr.Resistenza > base.fcd * (1 + 1e-6)) {
+            out.Materiali[k] = MaterialiConfinati(base, sr.Resistenza, sr.DeformazioneUltima * 1000);
+            applicato = true;
+        }
+        for (int i = 0; i < eq.Num; ++i) {
+            const auto& e = eq.Barre[i];
+            if (!(e.valore > 0) || !std::isfinite(e.valore))
+                continue;
+            // The diameter (mm) whose area is the angle's equivalent area.
+            const double diam = std::sqrt(4 * double(e.valore) / std::numbers::pi) * 10;
+            out.Sezioni[k].Ferri.push_back(
+                {e.x, e.y, static_cast<uint8_t>(std::clamp(std::lround(diam), 1L, 255L)), static_cast<float>(diam)});
+            applicato = true;
+        }
+    }
+    if (!applicato)
+        out = {};
+    return applicato;
 }
 
 double SommaQuadratiInterassi(const quarnet::TvetFerri& barre)
@@ -243,11 +314,18 @@ TVerCapCorda VerificaRotazioneUltimaPilastroFasciato(const TPilastroFasciatoCA& 
             v = TVoceCapacitaCorda{};
             const quarnet::TSezioneNew sez = piano == 0 ? est.Sezione : SezioneRuotataCorda(est.Sezione);
             const double b = piano == 0 ? m.b : m.h, h = piano == 0 ? m.h : m.b;
-            TFasciaturaRotazione f = fe.Fascia;
-            f.b = b;
-            f.h = h;
             TRotazioneUltimaEmpirica d;
-            ParametriFasciaturaRotazione(f, d.alfaF, d.rhoF, d.ffe);
+            if (fe.Acciaio) {
+                TConfinamentoAcciaioRotazione c = fe.Camicia;
+                c.b = b;
+                c.h = h;
+                ParametriCamiciaAcciaioRotazione(c, d.alfaF, d.rhoF, d.ffe);
+            } else {
+                TFasciaturaRotazione f = fe.Fascia;
+                f.b = b;
+                f.h = h;
+                ParametriFasciaturaRotazione(f, d.alfaF, d.rhoF, d.ffe);
+            }
             const double fc = est.Materiali.fc, fy = est.Materiali.fy, Ac = b * h;
             d.fc = fc / 10;
             d.h = h;

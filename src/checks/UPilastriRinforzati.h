@@ -24,6 +24,9 @@
 namespace vantor2 {
 struct Consolidamento_Record;
 }
+namespace checkdata {
+struct TRinforzoAsta;
+}
 
 namespace checks {
 
@@ -62,24 +65,58 @@ TPilastroIncamiciatoCA SezionePilastroIncamiciato(const quarnet::TSezioneNew& es
 // larger, the class's parabola kept.
 quarnet::TMaterialiSLU MaterialiConfinati(const quarnet::TMaterialiSLU& base, double fccd, double eccuPerMille);
 
-// The jacket's cut of a chord-rotation walk: every checked entry's capacity
-// and θy times `k`, its ratio again over the demand (capped at 10000, as
-// the column walks cap it), the outcome from the new ratios.
-void RiduciCapacitaCorda(TVerCapCorda& r, double k);
+// The jacket's cut of a chord-rotation walk (Circolare 2019 C8.7.4.2.1:
+// My* = 0.9 My, θy* = 0.9 θy, θu* = θu): every checked entry's θy and
+// moment times `k`; the capacity too when it is the yield rotation (a
+// damage-limitation walk, `ultima` clear), the collapse rotation of the
+// monolithic member kept as it is. The ratios again over the demand (capped
+// at 10000, as the column walks cap them), the outcome from the new ratios.
+void RiduciCapacitaCorda(TVerCapCorda& r, double k, bool ultima);
 
-// Collapse chord rotation of a column whose ends may be wrapped in FRP. An
-// end without a wrap walks as the plain column (VerificaRotazioneUltima
-// Pilastro). A wrapped end takes, for every combination and bending plane,
-// the empirical θu (C8.7.2.1 of the Circolare 2019, EN 1998-3 (A.1)) with
-// the wrap's term αf ρf ff,e/fc in the exponent of 25 (EN 1998-3 A.4.4.3),
+// Collapse chord rotation of a column whose ends may be wrapped in FRP or
+// confined by a steel jacket or steel straps. An end without a wrap walks
+// as the plain column (VerificaRotazioneUltimaPilastro). A wrapped end
+// takes, for every combination and bending plane, the empirical θu
+// (C8.7.2.1 of the Circolare 2019, EN 1998-3 (A.1)) with the wrap's term
+// αf ρf ff,e/fc in the exponent of 25 (EN 1998-3 A.4.4.3; the steel's
+// α ρ fy/fc of ParametriCamiciaAcciaioRotazione),
 // ÷ γel 1.5, × 0.85 without seismic detailing (`Opzioni.R2` clear), × 0.75
 // for the life-safety state (`Opzioni.R1`); against |δ/Lv|. The stirrups:
 // `Bracci` legs of `Opzioni.DiamStaffa` mm every `Opzioni.Passo` cm across
 // each plane, of strength `fyw` (daN/cm²), the core between their axes
 // `Copriferro` inside the faces.
+// The confinement of a steel jacket of angles and battens or of steel
+// straps round a column end, as a term of the empirical collapse rotation
+// (Circolare 2019 C8.7.4.2.2, EN 1998-3 A.4.3.2: the jacket confines as
+// further transverse steel): α ρ fy/fc added to the exponent of 25 next to
+// the stirrups' α ρsx fyw/fc. ρ = 2 t/b, the steel parallel to the bending
+// plane over the width b across it (× w/p for bands of width w at pitch p);
+// α = αn αs, αn = 1 − ((b − 2R)² + (h − 2R)²)/(3 b h) for the corners
+// rounded by R (1 for a circle), αs = (1 − s′/2b)(1 − s′/2h) of the clear
+// gap s′ = p − w between bands, each factor not below 0 ((1 − s′/2D)² for a
+// circle), 1 for a continuous jacket. Lengths cm (t the steel's whole
+// thickness), fy daN/cm²; out: α, ρ and fy in N/mm² for
+// TRotazioneUltimaEmpirica's alfaF, rhoF, ffe. Nothing (all 0) without a
+// positive section, thickness or strength, or with bands whose pitch is not
+// positive.
+struct TConfinamentoAcciaioRotazione {
+    double b = 0, h = 0;              // the section across and along the plane (a circle: D, D)
+    bool Circolare = false;
+    double t = 0;                     // cm
+    double Larghezza = 0, Passo = 0;  // bands; Passo 0: continuous
+    double RaggioSpigolo = 0;         // cm
+    double fy = 0;                    // daN/cm²
+};
+void ParametriCamiciaAcciaioRotazione(const TConfinamentoAcciaioRotazione& c, double& alfa, double& rho,
+                                      double& fyMPa);
+
 struct TFasciaturaEstremoCA {
     bool Presente = false;
     TFasciaturaRotazione Fascia; // b, h of the first plane; Larghezza/Passo of bands
+    // A steel jacket or steel straps in place of the FRP wrap (b, h of the
+    // first plane; the second plane exchanges them).
+    bool Acciaio = false;
+    TConfinamentoAcciaioRotazione Camicia;
 };
 struct TPilastroFasciatoCA {
     TMembroCorda Membro;
@@ -89,6 +126,27 @@ struct TPilastroFasciatoCA {
     std::array<int, 2> Bracci{2, 2}; // legs across the first and the second plane
 };
 TVerCapCorda VerificaRotazioneUltimaPilastroFasciato(const TPilastroFasciatoCA& p);
+
+// Steel straps (strengthening kind 6, the model's record `r`) round an
+// existing rectangular column b × h (cm) checked in bending with axial
+// force: at each check section P (per cent of the column, 0 the head, 100
+// the foot) the strap zone lying there confines the concrete (fccd and εccu
+// of the strapped-section law, Circolare 2019 C8.7.4.2.2, from the
+// section's fcd and εcu and the strap steel) and, when the record anchors
+// its corner angles, adds their equivalent bars: at each corner of the
+// concrete an area of the section's bar steel (fyd of `base`) that carries
+// the angle's force. `fyAcciaio`, `f2Acciaio`: the strap steel's two table
+// strengths (daN/cm²); `altezzaLibera`: the column's clear height (cm).
+// Out: per section its materials and its section (`sez` with the bars
+// added). False, and nothing applied, for another kind, no zone at any
+// section, or a strap steel without its strengths.
+struct TPilastroNastriCA {
+    std::vector<quarnet::TMaterialiSLU> Materiali;
+    std::vector<quarnet::TSezioneNew> Sezioni;
+};
+bool SezioniPilastroNastri(const checkdata::TRinforzoAsta& r, const std::vector<double>& P, double b, double h,
+                           const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& base, double fyAcciaio,
+                           double f2Acciaio, double altezzaLibera, TPilastroNastriCA& out);
 
 // Σ bi² of the bars round a section's perimeter (cm²): the squared distances
 // between consecutive bars taken by their angle about the centre.

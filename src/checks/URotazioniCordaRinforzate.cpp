@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/USezioniRinforzate.h"
 #include "checks/UCampiDeformazione.h"
 
 namespace checks {
@@ -123,6 +124,37 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
     if (e.Domanda > 0)
         e.Rapporto = e.ThetaU / e.Domanda;
     return e;
+}
+
+bool RinforzoEstremoTraveFrp(const checkdata::TRinforzoAsta& r, double P, double b, double h, double luce,
+                             const checkdata::TMaterialeFRP& frp, const checkdata::TCalcestruzzoFRP& cls,
+                             TRinforzoEstremoCorda& out)
+{
+    out = {};
+    if (!(b > 0) || !(h > 0) || !(luce > 0) || !(frp.Ef > 0))
+        return false;
+    checkdata::TInfoTipoTrave info;
+    info.Valori[0] = info.Valori[4] = static_cast<float>(b);
+    info.Valori[2] = static_cast<float>(h);
+    checkdata::TSezioneRinforzataTrave s;
+    checkdata::TBarreEquivalentiRinforzo barre;
+    // The concrete values only fill the law the strips leave alone.
+    checkdata::CalcolaSezioneRinforzataTrave(r, P, info, 0, 3.5, s, barre);
+    if (barre.Num <= 0)
+        return false;
+    const auto d = checkdata::CalcolaDelaminazioneFRPTrave(r, barre, info, luce, P, s, frp, cls);
+    if (!(d.Resistenza > 0) || !(d.Compagno > 0) || !std::isfinite(d.Resistenza))
+        return false;
+    for (int i = 0; i < barre.Num; ++i) {
+        const auto& e = barre.Barre[i];
+        if (e.valore > 0)
+            out.Frp.push_back({e.x, e.y, e.valore});
+    }
+    if (out.Frp.empty())
+        return false;
+    out.ffd = d.Resistenza;
+    out.EpsFd = d.Compagno / 1000;
+    return true;
 }
 
 namespace {

@@ -15,6 +15,12 @@
 #include "checks/URotazioniCorda.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
+namespace checkdata {
+struct TRinforzoAsta;
+struct TMaterialeFRP;
+struct TCalcestruzzoFRP;
+} // namespace checkdata
+
 namespace checks {
 
 // The strips of one end: points with their area (cm²), the moment in the
@@ -65,6 +71,19 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
                                                               const TMaterialiCordaRinforzo& m, double h, double D,
                                                               bool alternativa, bool R2, bool R5,
                                                               const TDomandaCorda& dom);
+
+// The strips of a beam end from the model's FRP record of the member
+// (sheets of kind 3 and strips of kind 4, checkdata::CalcolaSezioneRinforzata
+// Trave): at position P (per cent of the span: 0 its start, 100 its end)
+// each face's strips become a point at the face's middle (x 0, y ±h/2 about
+// the centre of the b × h rectangle) of their area (cm²), their design
+// strength and strain the debonding ones of that position (CNR-DT 200
+// R1/2013 4.1.3, checkdata::CalcolaDelaminazioneFRPTrave; `luce` the span,
+// cm), applied with no moment in place (M0 0). False when no strip lies
+// at P or the strips cannot anchor there (no debonding strength).
+bool RinforzoEstremoTraveFrp(const checkdata::TRinforzoAsta& r, double P, double b, double h, double luce,
+                             const checkdata::TMaterialeFRP& frp, const checkdata::TCalcestruzzoFRP& cls,
+                             TRinforzoEstremoCorda& out);
 
 // ---------------------------------------------------------------------------
 // Member walks of strengthened beams and columns: the walks of the plain

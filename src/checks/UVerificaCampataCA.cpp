@@ -387,13 +387,15 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     const std::size_t nSez = in.Carichi.size();
     const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
     const float d = in.H - in.Copriferro;
-    out.AsMin = ArmaturaMinimaTraveCA(in.B, d, in.fck, in.fyk);
+    out.AsMinInf = ArmaturaMinimaTraveCA(LarghezzaZonaTesaCampataCA(in, false), d, in.fck, in.fyk);
+    out.AsMinSup = ArmaturaMinimaTraveCA(LarghezzaZonaTesaCampataCA(in, true), d, in.fck, in.fyk);
+    out.AsMin = std::max(out.AsMinInf, out.AsMinSup);
     out.Sezioni.assign(nSez, {});
     const bool ferriDati = in.Inferiori.Numero > 0 && in.Superiori.Numero > 0;
     out.Progetto = !ferriDati || in.FerriProgettati;
 
     // The input the engine cannot work on: no section, bars outside it.
-    const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMin, out.AsMin));
+    const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMinInf, out.AsMinSup));
     int esitoDati = esito;
     if (esitoDati == 0)
         esitoDati = detail::ControllaCarichiElementoCA(in.Carichi);
@@ -423,15 +425,18 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         bool oltreMassimo = false;
         for (std::size_t k = 0; k < nSez; ++k) {
             auto& sz = out.Sezioni[k];
-            sz.AsInfRichiesta = sz.AsSupRichiesta = out.AsMin;
+            sz.AsInfRichiesta = out.AsMinInf;
+            sz.AsSupRichiesta = out.AsMinSup;
             for (const auto& cs : in.Carichi[k]) {
                 if (std::fabs(cs.M1) < 1.0f && std::fabs(cs.N) < 1.0f)
                     continue;
                 float& as = cs.M1 >= 0 ? sz.AsInfRichiesta : sz.AsSupRichiesta;
-                const auto sez = cs.M1 >= 0 ? SezioneTraveAreeCA(in, as, out.AsMin) : SezioneTraveAreeCA(in, out.AsMin, as);
+                const auto sez =
+                    cs.M1 >= 0 ? SezioneTraveAreeCA(in, as, out.AsMinSup) : SezioneTraveAreeCA(in, out.AsMinInf, as);
                 if (FlessioneTraveCA(in, sez, cs.N, cs.M1).Coeff >= 1.0)
                     continue;
-                const float r = ArmaturaRichiestaTraveCA(in, cs.N, cs.M1, out.AsMin, out.AsMin);
+                const float r = cs.M1 >= 0 ? ArmaturaRichiestaTraveCA(in, cs.N, cs.M1, out.AsMinInf, out.AsMinSup)
+                                           : ArmaturaRichiestaTraveCA(in, cs.N, cs.M1, out.AsMinSup, out.AsMinInf);
                 if (r < 0) {
                     oltreMassimo = true;
                     as = 0.04f * in.B * in.H;
@@ -532,21 +537,28 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // Section by section: the bars a section holds on the face its loads
     // put in tension there.
     if (ferriDati && out.EsitoSezione == 0) {
-        const double tolleranza = 1e-4 * out.AsMin;
+        const double tollInf = 1e-4 * out.AsMinInf, tollSup = 1e-4 * out.AsMinSup;
+        float minimo = 0;
         bool corta = false;
         for (std::size_t k = 0; k < nSez && !corta; ++k) {
             const double asInf = out.Sezioni[k].NInf * AreaBarraCampataCA(out.DiamInf);
             const double asSup = out.Sezioni[k].NSup * AreaBarraCampataCA(out.DiamSup);
-            for (const auto& cs : in.Carichi[k])
-                corta = corta || (cs.M1 > 0 && asInf < out.AsMin - tolleranza) ||
-                        (cs.M1 < 0 && asSup < out.AsMin - tolleranza);
+            for (const auto& cs : in.Carichi[k]) {
+                const bool ci = cs.M1 > 0 && asInf < out.AsMinInf - tollInf;
+                const bool cs2 = cs.M1 < 0 && asSup < out.AsMinSup - tollSup;
+                if (ci || cs2) {
+                    corta = true;
+                    minimo = ci ? out.AsMinInf : out.AsMinSup;
+                    break;
+                }
+            }
         }
         if (corta) {
             out.VerificataFlessione = false;
             char testo[160];
             std::snprintf(testo, sizeof testo,
                           "Armatura tesa inferiore al minimo di normativa (%.2f cm²): la sezione non verifica.",
-                          static_cast<double>(out.AsMin));
+                          static_cast<double>(minimo));
             out.Messaggio = testo;
         }
     }
@@ -589,6 +601,26 @@ float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0)
         return bw;
     const float bi = std::min({0.2f * b1 + 0.1f * l0, 0.2f * l0, b1});
     return bw + static_cast<float>(std::min(lati, 2)) * bi;
+}
+
+float LarghezzaZonaTesaCampataCA(const TDatiCampataCA& in, bool superiore)
+{
+    const bool ala = in.BAla > in.B && in.HAla > 0 && in.HAla < in.H;
+    if (!ala)
+        return in.B;
+    // Depths from the top face: the web over [0, H], the flange's overhang
+    // over the first or the last HAla.
+    const double sporto = double(in.BAla) - in.B, hf = in.HAla, H = in.H;
+    const double y0 = in.AlaInferiore ? H - hf : 0.0, y1 = in.AlaInferiore ? H : hf;
+    const double A = double(in.B) * H + sporto * hf;
+    const double yG = (double(in.B) * H * H / 2 + sporto * hf * (y0 + y1) / 2) / A;
+    // The tension zone [a, b]: from the face to the centroid.
+    const double a = superiore ? 0.0 : yG, b = superiore ? yG : H;
+    const double sovrapposto = std::max(0.0, std::min(b, y1) - std::max(a, y0));
+    const double profondita = b - a;
+    if (!(profondita > 0))
+        return in.B;
+    return static_cast<float>(in.B + sporto * sovrapposto / profondita);
 }
 
 float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk)

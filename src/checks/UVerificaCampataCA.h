@@ -115,7 +115,11 @@ struct TMomentiEstremiCampataCA {
 struct TEsitoCampataCA {
     int EsitoSezione = 0;
     std::string Messaggio;
-    float AsMin = 0;                   // cm² per face
+    // Least steel of the face a moment puts in tension (EN 1992-1-1
+    // 9.2.1.1 (9.1N)): each face with the mean width of its tension zone;
+    // AsMin the larger of the two.
+    float AsMin = 0;                   // cm²
+    float AsMinInf = 0, AsMinSup = 0;  // cm², bottom and top face
     bool Progetto = false;             // the bars were designed
     bool FerriNonContenuti = false;    // the bars designed do not fit the width
     float DiamInf = 0, DiamSup = 0;    // mm, one per face
@@ -192,6 +196,12 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
 // Minimum bottom or top steel of a beam (NTC 2018 (4.1.45)):
 // 0.26 fctm/fyk b d, not below 0.0013 b d (cm², with cm and daN/cm²).
 float ArmaturaMinimaTraveCA(float b, float d, float fck, float fyk);
+// The mean width bt of the tension zone of a span section when the top
+// (`superiore`) or the bottom face is in tension (EN 1992-1-1 9.2.1.1 (1)):
+// the concrete between that face and the centroid of the whole concrete
+// over its depth. The web B for a rectangle and for a flange on the other
+// face; a flange on the tensioned face widens it (cm).
+float LarghezzaZonaTesaCampataCA(const TDatiCampataCA& in, bool superiore);
 
 // The steel one face needs (cm²) so that the section carries (N, M), the
 // other face holding `asOpposta`; bisection between the minimum and 4% of

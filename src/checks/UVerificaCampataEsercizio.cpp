@@ -47,6 +47,42 @@ float RapportoEsCA(double limite, double valore)
     return static_cast<float>(std::min<double>(limite / v, NessunaDomandaEsCA));
 }
 
+// The concrete's widths seen from the face M compresses: `bc` over the
+// first `hc` cm of depth, `b` below (hc 0: one width).
+struct TLarghezzeEsCA {
+    double bc = 0, hc = 0, b = 0;
+};
+TLarghezzeEsCA LarghezzeEsCA(const TSezioneEsercizioCA& s, bool fibreInferioriTese)
+{
+    TLarghezzeEsCA l{s.B, 0, s.B};
+    // The flange lies on the compressed face: the top one when the bottom
+    // is in tension.
+    if (s.ConAla() && s.AlaInferiore != fibreInferioriTese)
+        l.bc = s.BAla, l.hc = s.HAla;
+    return l;
+}
+
+// ∫ b(y) dy, ∫ b(y) y dy and ∫ b(y) y² dy over the depths [0, h] from the
+// compressed face.
+struct TIntegraliEsCA {
+    double A = 0, S = 0, I = 0;
+};
+TIntegraliEsCA IntegraliEsCA(const TLarghezzeEsCA& l, double h)
+{
+    TIntegraliEsCA r;
+    auto tratto = [&](double b, double y0, double y1) {
+        if (!(y1 > y0))
+            return;
+        r.A += b * (y1 - y0);
+        r.S += b * (y1 * y1 - y0 * y0) / 2.0;
+        r.I += b * (y1 * y1 * y1 - y0 * y0 * y0) / 3.0;
+    };
+    const double hc = std::min(l.hc, h);
+    tratto(l.bc, 0.0, hc);
+    tratto(l.b, hc, h);
+    return r;
+}
+
 } // namespace
 
 TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, double M, double n, double N)
@@ -57,11 +93,24 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
     if (!(b > 0) || !(f.As + f.As2 > 0))
         return t;
     const double m = std::fabs(M);
+    const TLarghezzeEsCA l = LarghezzeEsCA(s, M >= 0);
     if (N == 0.0) {
         // b x²/2 + n As'(x - d') - n As (d - x) = 0.
         const double p = n * (f.As + f.As2), q = n * (f.As * f.d + f.As2 * f.d2);
         t.x = (-p + std::sqrt(p * p + 2.0 * b * q)) / b;
-        t.Icr = b * t.x * t.x * t.x / 3.0 + n * f.As2 * (t.x - f.d2) * (t.x - f.d2) +
+        if (l.hc > 0) {
+            // The compressed flange: bc x²/2 while x stays within it, else
+            // bc hc (x - hc/2) + b (x - hc)²/2 from the flange and the web.
+            const double bc = l.bc, hc = l.hc;
+            t.x = (-p + std::sqrt(p * p + 2.0 * bc * q)) / bc;
+            if (t.x > hc) {
+                const double p2 = (bc - b) * hc + p, q2 = (bc - b) * hc * hc / 2.0 + q;
+                t.x = (-p2 + std::sqrt(p2 * p2 + 2.0 * b * q2)) / b;
+            }
+        }
+        // ∫ b(y) (x - y)² dy over the compressed depth.
+        const auto c = IntegraliEsCA(l, std::min<double>(t.x, s.H));
+        t.Icr = t.x * t.x * c.A - 2.0 * t.x * c.S + c.I + n * f.As2 * (t.x - f.d2) * (t.x - f.d2) +
                 n * f.As * (f.d - t.x) * (f.d - t.x);
         if (!(t.Icr > 0))
             return t;
@@ -74,11 +123,15 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
     // within the section; x where the resultants' ratio is the one of N
     // and M about mid-depth. Per unit k: axial resultant and moment.
     const double H = s.H;
+    // N acts at the centroid of the whole concrete, yc below the compressed
+    // face (H/2 for a rectangle).
+    const auto tutta = IntegraliEsCA(l, H);
+    const double yc = tutta.A > 0 ? tutta.S / tutta.A : H / 2.0;
     auto risultanti = [&](double x, double& nx, double& mx) {
-        const double h = std::clamp(x, 0.0, H);
-        const double rc = b * (x * h - h * h / 2.0), sc = b * (x * h * h / 2.0 - h * h * h / 3.0);
+        const auto c = IntegraliEsCA(l, std::clamp(x, 0.0, H));
+        const double rc = x * c.A - c.S, sc = x * c.S - c.I;
         nx = rc + n * f.As * (x - f.d) + n * f.As2 * (x - f.d2);
-        mx = H / 2.0 * rc - sc + n * f.As * (x - f.d) * (H / 2.0 - f.d) + n * f.As2 * (x - f.d2) * (H / 2.0 - f.d2);
+        mx = yc * rc - sc + n * f.As * (x - f.d) * (yc - f.d) + n * f.As2 * (x - f.d2) * (yc - f.d2);
     };
     auto scarto = [&](double x) {
         double nx = 0, mx = 0;
@@ -113,8 +166,8 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
     const double k = mx > 1e-12 ? m / mx : N / nx;
     // The cracked section's second moment about the axis (concrete within
     // the section on the compressed side), for the deflection.
-    const double h = std::clamp(t.x, 0.0, H);
-    t.Icr = b * (std::pow(t.x, 3) - std::pow(t.x - h, 3)) / 3.0 + n * f.As * (f.d - t.x) * (f.d - t.x) +
+    const auto c = IntegraliEsCA(l, std::clamp(t.x, 0.0, H));
+    t.Icr = t.x * t.x * c.A - 2.0 * t.x * c.S + c.I + n * f.As * (f.d - t.x) * (f.d - t.x) +
             n * f.As2 * (t.x - f.d2) * (t.x - f.d2);
     t.SigmaC = std::max(0.0, k * t.x);
     t.SigmaS = std::max(0.0, n * k * (f.d - t.x));
@@ -124,11 +177,22 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
 TSezioneInteraCA SezioneInteraCA(const TSezioneEsercizioCA& s, double n)
 {
     TSezioneInteraCA r;
-    const double ac = s.B * s.H, yInf = s.H - s.AsseInf, ySup = s.AsseSup;
-    r.A = ac + n * (s.AsInf + s.AsSup);
-    r.yG = (ac * s.H / 2.0 + n * s.AsInf * yInf + n * s.AsSup * ySup) / r.A;
-    r.I = s.B * s.H * s.H * s.H / 12.0 + ac * (s.H / 2.0 - r.yG) * (s.H / 2.0 - r.yG) +
-          n * s.AsInf * (yInf - r.yG) * (yInf - r.yG) + n * s.AsSup * (ySup - r.yG) * (ySup - r.yG);
+    const double yInf = s.H - s.AsseInf, ySup = s.AsseSup;
+    // The concrete from the top face: the flange's widths on its face.
+    TLarghezzeEsCA l{s.B, 0, s.B};
+    if (s.ConAla() && !s.AlaInferiore)
+        l.bc = s.BAla, l.hc = s.HAla;
+    auto c = IntegraliEsCA(l, s.H);
+    if (s.ConAla() && s.AlaInferiore) {
+        const double bf = s.BAla - s.B, y0 = s.H - s.HAla, y1 = s.H;
+        c.A += bf * (y1 - y0);
+        c.S += bf * (y1 * y1 - y0 * y0) / 2.0;
+        c.I += bf * (y1 * y1 * y1 - y0 * y0 * y0) / 3.0;
+    }
+    r.A = c.A + n * (s.AsInf + s.AsSup);
+    r.yG = (c.S + n * s.AsInf * yInf + n * s.AsSup * ySup) / r.A;
+    r.I = c.I - 2.0 * r.yG * c.S + r.yG * r.yG * c.A + n * s.AsInf * (yInf - r.yG) * (yInf - r.yG) +
+          n * s.AsSup * (ySup - r.yG) * (ySup - r.yG);
     return r;
 }
 
@@ -155,7 +219,12 @@ TFessureEsercizioCA AperturaFessureCampataCA(const TSezioneEsercizioCA& s, doubl
     r.SigmaS = t.SigmaS;
     // Effective tension area (7.3.2(3)): b·min(2.5(h - d), (h - x)/3, h/2).
     const double hEff = std::min({2.5 * (s.H - f.d), (s.H - t.x) / 3.0, s.H / 2.0});
-    r.RhoEff = f.As / (s.B * hEff);
+    // A flange on the tensioned face is part of that area where it lies
+    // within hEff (EN 1992-1-1 Figure 7.1).
+    double aEff = s.B * hEff;
+    if (s.ConAla() && s.AlaInferiore == inf)
+        aEff += (s.BAla - s.B) * std::min<double>(hEff, s.HAla);
+    r.RhoEff = f.As / aEff;
     // (7.9): the mean strain of the bars less the concrete's, at least 0.6 σs/Es.
     r.DeltaEps = std::max((r.SigmaS - kt * fctm / r.RhoEff * (1.0 + alfa * r.RhoEff)) / Es, 0.6 * r.SigmaS / Es);
     // (7.11) with k1 = 0.8 (ribbed bars), k2 = 0.5 (bending), k3 = 3.4,
@@ -255,6 +324,7 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
     auto sezione = [&](std::size_t k) {
         TSezioneEsercizioCA s;
         s.B = in.B, s.H = in.H;
+        s.BAla = in.BAla, s.HAla = in.HAla, s.AlaInferiore = in.AlaInferiore;
         s.AsseInf = s.AsseSup = in.Copriferro;
         s.NInf = k < in.NInf.size() ? in.NInf[k] : 0;
         s.NSup = k < in.NSup.size() ? in.NSup[k] : 0;

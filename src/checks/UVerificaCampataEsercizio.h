@@ -20,21 +20,29 @@
 
 namespace checks {
 
-// The rectangle with one layer of bars at each face.
+// The rectangle with one layer of bars at each face; a flanged section (T,
+// L) has a flange `HAla` thick and `BAla` wide in all (its effective width,
+// the web included) on the top face, or on the bottom one with
+// `AlaInferiore`. BAla not above B or HAla not within (0, H): the rectangle.
 struct TSezioneEsercizioCA {
     float B = 30, H = 50;              // cm
     float AsInf = 0, AsSup = 0;        // cm²
     float AsseInf = 4, AsseSup = 4;    // distance of each layer's axis from its face, cm
     float DiamInf = 0, DiamSup = 0;    // mm
     int NInf = 0, NSup = 0;            // bars of each face (their spacing for the crack width)
+    float BAla = 0, HAla = 0;          // cm
+    bool AlaInferiore = false;
+    bool ConAla() const { return BAla > B && HAla > 0 && HAla < H; }
 };
 
 // Cracked section under M and the axial force N (daN, compression
-// positive; concrete in tension neglected; both layers of bars transformed
-// with the modular ratio n): depth of the neutral axis x from the
-// compressed face (beyond the section when it is all compressed, negative
-// when all of it is in tension), second moment Icr, largest concrete
-// compression and largest tension of the tensioned layer (0 when none).
+// positive, at the centroid of the whole concrete; concrete in tension
+// neglected; both layers of bars transformed with the modular ratio n):
+// depth of the neutral axis x from the compressed face (beyond the section
+// when it is all compressed, negative when all of it is in tension), second
+// moment Icr, largest concrete compression and largest tension of the
+// tensioned layer (0 when none). A flange on the compressed face works with
+// its width; on the tensioned face it is cracked with the web.
 struct TTensioniEsercizioCA {
     double x = 0, Icr = 0, SigmaC = 0, SigmaS = 0;
 };
@@ -83,6 +91,10 @@ struct TDatiEsercizioCampataCA {
     float DiamStaffe = 8;              // mm
     float fck = 250, fyk = 4500, fctm = 0, Ecm = 0, Es = 2060000; // daN/cm²
     float n = 15;                      // modular ratio of the stresses
+    // A flanged span: the flange's effective width (the web included) and
+    // thickness, on the bottom face with `AlaInferiore` (0: a rectangle).
+    float BAla = 0, HAla = 0;
+    bool AlaInferiore = false;
     // Creep coefficient of the quasi-permanent deflection: Ec,eff = Ecm/(1 + φ).
     float Viscosita = 2.0f;
     std::vector<float> Ascisse;        // check sections from the start, cm

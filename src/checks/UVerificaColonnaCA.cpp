@@ -153,6 +153,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     pd.Sezione = in.SezioneFlessione.Poligoni.empty() ? in.Sezione : in.SezioneFlessione;
     pd.Materiali = in.Materiali;
     pd.MaterialiSezioni = in.MaterialiSezioni;
+    pd.SezioniVerifica = in.SezioniFlessione;
     pd.FattoreMomenti = in.FattoreMomenti;
     pd.Ascisse = ascisse;
     pd.MomentiEstremi = true;

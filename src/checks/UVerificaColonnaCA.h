@@ -82,6 +82,9 @@ struct TDatiColonnaCA {
     // moments times `FattoreMomenti`. The shear keeps the existing section.
     quarnet::TSezioneNew SezioneFlessione;
     std::vector<quarnet::TMaterialiSLU> MaterialiSezioni;
+    // Steel straps: each check section with the equivalent bars of the
+    // straps that lie there (empty: the one section above everywhere).
+    std::vector<quarnet::TSezioneNew> SezioniFlessione;
     double FattoreMomenti = 1.0;
     // Tees, double tees and crosses: the arms that carry the shear of each
     // direction, each a rectangle bw wide running the whole depth h of that

@@ -423,6 +423,9 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         const auto& gen = r.Modello.DatiGenModello.StrutturaDatiGenerali;
         TDatiEsercizioCampataCA e;
         e.B = in.B, e.H = in.H, e.Copriferro = in.Copriferro;
+        // A flanged span's stresses, cracks and deflection on the flanged
+        // section (the flange's effective width of the bending check).
+        e.BAla = in.BAla, e.HAla = in.HAla, e.AlaInferiore = in.AlaInferiore;
         e.DiamStaffe = in.Staffe.DiamMin;
         e.fck = mat.fck, e.fyk = mat.fyk;
         // NTC 2018 (11.2.3) and (11.2.5) when the material gives none (MPa x 10).
@@ -810,11 +813,38 @@ bool VerificaPilastroEsistenteIncamiciatura(const nubrel::TInputMovra& m, const 
     return applicato;
 }
 
+// Steel straps (class 2, kind 6) round a rectangular column confine the
+// concrete of the check sections their zones cover and, with their corner
+// angles anchored, add the angles' equivalent bars there (Circolare 2019
+// C8.7.4.2.2, the law of the strapped sections). True when some section
+// changes.
+bool VerificaPilastroEsistenteCAM(const nubrel::TInputMovra& m, const nubrel::TRecordFrp& rec,
+                                  const checkdata::TColonna& c, const vantor2::TSezione& sez, TDatiColonnaCA& in,
+                                  const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
+{
+    const int nf = rec.Materiale();
+    if (rec.Classe() != 2 || sez.Forma != 'R' || nf < 1 || nf > vantor2::NumMaterialiPerTipo)
+        return false;
+    const auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf);
+    const double libera = c.Luce - c.HMaxTraCaTesta > 0 ? c.Luce - c.HMaxTraCaTesta : c.Luce;
+    const quarnet::TSezioneNew& sezione = in.SezioneFlessione.Poligoni.empty() ? in.Sezione : in.SezioneFlessione;
+    TPilastroNastriCA n;
+    if (!SezioniPilastroNastri(RinforzoAstaColonnaCA(rec), PosizioniRinforzoColonnaCA(in), sez.D[1], sez.D[2],
+                               sezione, base, acc.fk, acc.fk2, libera, n))
+        return false;
+    for (std::size_t k = 0; k < mats.size() && k < n.Materiali.size(); ++k)
+        if (n.Materiali[k].fcd > mats[k].fcd)
+            mats[k] = n.Materiali[k];
+    in.SezioniFlessione = std::move(n.Sezioni);
+    return true;
+}
+
 // An existing column whose bars are given and that carries a strengthening
 // has its bending checked on the strengthened section: a concrete jacket of
 // its section type, and the FRP wrap or the steel jacket of its first
-// member. The shear keeps the existing section and ties. Returns what was
-// applied: 1 concrete jacket, 2 FRP wrap, 4 steel jacket (or-ed), 0 nothing.
+// member, or its steel straps. The shear keeps the existing section and
+// ties. Returns what was applied: 1 concrete jacket, 2 FRP wrap, 4 steel
+// jacket, 8 steel straps (or-ed), 0 nothing.
 int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, const vantor2::TSezione& sez,
                       const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in)
 {
@@ -829,6 +859,8 @@ int RinforzoColonnaCA(const checkdata::TColonna& c, const TRisorseVerifica& r, c
             applicato |= 2;
         if (VerificaPilastroEsistenteIncamiciatura(m, *rec, c, sez, in, base, mats))
             applicato |= 4;
+        if (VerificaPilastroEsistenteCAM(m, *rec, c, sez, in, base, mats))
+            applicato |= 8;
     }
     if (applicato != 0)
         in.MaterialiSezioni = std::move(mats);
@@ -1053,9 +1085,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
-    // Given bars of an existing column: its strengthening, when it has one.
-    if (date)
-        RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+    // A strengthened column is checked on its strengthened section, whether
+    // its bars are given or were just designed (the design sizes them on the
+    // existing section alone, on the safe side).
+    RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
     AnimeTaglioColonnaCA(ip.Forma, in);
     TEsitoColonnaCA out;
     bool ok = VerificaColonnaCA(in, c, out);

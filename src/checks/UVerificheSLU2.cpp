@@ -19,8 +19,9 @@ double AreaFerriSezione(const quarnet::TSezioneNew& s)
 
 // The resisting moments about x and about y alone, both signs, at the least
 // and the greatest axial force of a check section's combinations.
-void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const checkdata::TListaCarichiSezione& lista,
-                              const quarnet::TMaterialiSLU& mat, float& maxX, float& minX, float& maxY, float& minY)
+void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const quarnet::TSezioneNew& sezione,
+                              const checkdata::TListaCarichiSezione& lista, const quarnet::TMaterialiSLU& mat,
+                              float& maxX, float& minX, float& maxY, float& minY)
 {
     maxX = minX = maxY = minY = 0;
     if (lista.empty())
@@ -38,7 +39,7 @@ void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const checkdata::
         } dirs[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         float v[4];
         for (int k = 0; k < 4; ++k) {
-            quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, dirs[k].mx * 100.0, dirs[k].my * 100.0, mat, in.Sezione, r);
+            quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, dirs[k].mx * 100.0, dirs[k].my * 100.0, mat, sezione, r);
             // Beyond the axial resistance the section has no moment left.
             const bool nelDominio = r.Esito == quarnet::EsitoSezioneOk && std::fabs(r.NRd - N) <= 1e-6 * std::fabs(N) + 1;
             v[k] = nelDominio ? static_cast<float>(in.FattoreMomenti * (k < 2 ? r.MRx : r.MRy)) : 0.0f;
@@ -72,7 +73,9 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
     out.SezioneDiEntrata = sorgenti;
     out.Slu.assign(sorgenti.size(), std::vector<checkdata::TMomResELEMENTO>(1));
 
-    const int controllo = quarnet::ControllaSezione(in.Sezione);
+    int controllo = quarnet::ControllaSezione(in.Sezione);
+    for (std::size_t k = 0; k < in.SezioniVerifica.size() && controllo == quarnet::EsitoSezioneOk; ++k)
+        controllo = quarnet::ControllaSezione(in.SezioniVerifica[k]);
     if (controllo != quarnet::EsitoSezioneOk) {
         // Nothing can be said of a section without concrete or with bars in the
         // air: the column must not pass.
@@ -85,7 +88,6 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
         return;
     }
     out.Codici[56] = 1; // the safety factors are computed
-    const double As = AreaFerriSezione(in.Sezione);
     quarnet::TRisultatoDeviata r;
     for (std::size_t k = 0; k < sorgenti.size(); ++k) {
         const int s = sorgenti[k];
@@ -94,6 +96,8 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
         double governa = std::numeric_limits<float>::max();
         const auto& lista = carichi[static_cast<std::size_t>(s)];
         const quarnet::TMaterialiSLU& mat = in.MaterialiSezione(static_cast<std::size_t>(s));
+        const quarnet::TSezioneNew& sezione = in.SezioneVerifica(static_cast<std::size_t>(s));
+        const double As = AreaFerriSezione(sezione);
         for (std::size_t i = 0; i < lista.size(); ++i) {
             const auto& c = lista[i];
             double cs;
@@ -111,13 +115,13 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
                 if (in.Circolare && !momentiNulli) {
                     // The resultant about x, then back along the acting moment.
                     const double M = std::hypot(double(c.M1), double(c.M2));
-                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, M, 0.0, mat, in.Sezione, r);
+                    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, M, 0.0, mat, sezione, r);
                     const double MR = std::hypot(r.MRx, r.MRy);
                     r.MRx = MR * c.M1 / M;
                     r.MRy = MR * c.M2 / M;
                 } else {
                     quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(c.N, momentiNulli ? 0.0 : c.M1,
-                                                            momentiNulli ? 0.0 : c.M2, mat, in.Sezione, r);
+                                                            momentiNulli ? 0.0 : c.M2, mat, sezione, r);
                 }
                 // The jacket's cut acts on the moments only (the ratio of a
                 // bending case is MR/MEd at the case's N).
@@ -168,10 +172,10 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
     out.Verificata = out.Codici[0] == 0 && out.Codici[1] == 0;
     if (in.MomentiEstremi && nSez > 0) {
         auto& me = out.MomentiEstremi;
-        MomentiResistentiEstremo(in, carichi.front(), in.MaterialiSezione(0), me.PiedeMaxX, me.PiedeMinX,
-                                 me.PiedeMaxY, me.PiedeMinY);
-        MomentiResistentiEstremo(in, carichi.back(), in.MaterialiSezione(nSez - 1), me.TestaMaxX, me.TestaMinX,
-                                 me.TestaMaxY, me.TestaMinY);
+        MomentiResistentiEstremo(in, in.SezioneVerifica(0), carichi.front(), in.MaterialiSezione(0), me.PiedeMaxX,
+                                 me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY);
+        MomentiResistentiEstremo(in, in.SezioneVerifica(nSez - 1), carichi.back(), in.MaterialiSezione(nSez - 1),
+                                 me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY);
     }
 }
 

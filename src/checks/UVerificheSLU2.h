@@ -51,6 +51,14 @@ struct TInputPilastroDeviata {
     {
         return k < MaterialiSezioni.size() ? MaterialiSezioni[k] : Materiali;
     }
+    // The section of each check section when they differ (the equivalent
+    // bars of steel straps where their zones lie; empty: `Sezione`
+    // everywhere).
+    std::vector<quarnet::TSezioneNew> SezioniVerifica;
+    const quarnet::TSezioneNew& SezioneVerifica(std::size_t k) const
+    {
+        return k < SezioniVerifica.size() ? SezioniVerifica[k] : Sezione;
+    }
 };
 
 // Resisting moments at the column ends (daN·cm) over the least and the

@@ -55,13 +55,28 @@ TEST(SezioniRinforzate, CalcestruzzoConfinato)
     CalcolaCalcestruzzoConfinatoCAM(true, 0, fcc, 30, 30, 40, 0, 300, 50, 0, 0, 200, 2750, ecu);
     EXPECT_FLOAT_EQ(fcc, 200);
     EXPECT_FLOAT_EQ(ecu, 4);
-    // Separate straps: three straps of 40 mm over 1500 mm, pitch 730 mm.
-    CalcolaCalcestruzzoConfinatoCAM(false, 3, fcc, 30, 30, 40, 2, 300, 50, 0, 0, 200, 2750, ecu);
-    const double as = std::pow(1 - 690.0 / 600, 2), rho = 2.0 * 600 * 2 * 40 / (90000.0 * 730);
-    EXPECT_NEAR(ecu, (0.004 + 0.25 * (1.0 / 3) * as * rho * 2750 / 200) * 1000, 1e-4);
-    // A single separate strap has no pitch.
-    EXPECT_THROW(CalcolaCalcestruzzoConfinatoCAM(false, 1, fcc, 30, 30, 40, 2, 300, 50, 0, 0, 200, 2750, ecu),
-                 vantor::ERangeError);
+    // Separate bands (riferimenti/calcestruzzo_confinato_cam.py): five of
+    // 40 mm over 1500 mm, pitch 365 mm, clear gap 325 mm.
+    EXPECT_TRUE(CalcolaCalcestruzzoConfinatoCAM(false, 5, fcc, 30, 30, 40, 2, 300, 50, 0, 0, 200, 2750, ecu));
+    EXPECT_NEAR(fcc, 202.6105, 1e-3);
+    EXPECT_NEAR(ecu, 4.703429, 1e-4);
+    // Three bands leave a clear gap of 690 mm, beyond twice a side: no arch,
+    // no confinement (the 30 x 60 section gave NaN from a negative factor).
+    for (const double h : {30.0, 60.0}) {
+        SCOPED_TRACE(h);
+        EXPECT_FALSE(CalcolaCalcestruzzoConfinatoCAM(false, 3, fcc, 30, h, 40, 2, 300, 50, 0, 0, 200, 2750, ecu));
+        EXPECT_FLOAT_EQ(fcc, 200);
+        EXPECT_FLOAT_EQ(ecu, 4);
+    }
+    // A single band (or none) has no pitch: the plain concrete, the strain
+    // the caller holds left as it is, no error.
+    for (const int n : {0, 1}) {
+        fcc = 0;
+        ecu = 3.5f;
+        EXPECT_FALSE(CalcolaCalcestruzzoConfinatoCAM(false, n, fcc, 30, 30, 40, 2, 300, 50, 0, 0, 200, 2750, ecu));
+        EXPECT_FLOAT_EQ(fcc, 200);
+        EXPECT_FLOAT_EQ(ecu, 3.5f);
+    }
     EXPECT_DOUBLE_EQ(PendenzaRamoConfinato(266.0, 200.0, 33.0), 66.0 / 0.033);
 }
 

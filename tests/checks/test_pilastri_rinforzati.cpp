@@ -248,22 +248,34 @@ TEST(PilastriRinforzati, RotazioneUltimaEstremoFasciato)
 
 TEST(PilastriRinforzati, TaglioCamiciaSulleRotazioni)
 {
-    TVerCapCorda r;
-    r.Voci[0][0].Combinazione = 1;
-    r.Voci[0][0].Capacita = 0.02;
-    r.Voci[0][0].ThetaY = 0.005;
-    r.Voci[0][0].Domanda = 0.019;
-    r.Voci[0][0].Rapporto = 0.02 / 0.019;
-    r.Voci[1][1].Combinazione = 2;
-    r.Voci[1][1].Capacita = 0.03;
-    r.Voci[1][1].Domanda = 0.0;
-    r.Voci[1][1].Rapporto = 10000;
-    RiduciCapacitaCorda(r, FattoreCamiciaCA);
-    EXPECT_DOUBLE_EQ(r.Voci[0][0].Capacita, 0.018);
-    EXPECT_DOUBLE_EQ(r.Voci[0][0].ThetaY, 0.0045);
-    EXPECT_NEAR(r.Voci[0][0].Rapporto, 0.018 / 0.019, 1e-12);
-    EXPECT_DOUBLE_EQ(r.Voci[1][1].Rapporto, 10000); // no demand: the ratio stays
-    EXPECT_FALSE(r.Verificata);                     // 1.053 became 0.947
-    // An entry never checked is left alone.
-    EXPECT_EQ(r.Voci[0][1].Capacita, 0);
+    // Circolare 2019 C8.7.4.2.1: θy* = 0.9 θy (the capacity of a
+    // damage-limitation walk), θu* = θu (the capacity of a collapse walk).
+    struct Caso {
+        bool Ultima;
+        double Capacita, Rapporto;
+        bool Verificata;
+    };
+    for (const Caso c : {Caso{false, 0.018, 0.018 / 0.019, false}, Caso{true, 0.02, 0.02 / 0.019, true}}) {
+        SCOPED_TRACE(c.Ultima);
+        TVerCapCorda r;
+        r.Voci[0][0].Combinazione = 1;
+        r.Voci[0][0].Capacita = 0.02;
+        r.Voci[0][0].ThetaY = 0.005;
+        r.Voci[0][0].Momento = 1.0e6;
+        r.Voci[0][0].Domanda = 0.019;
+        r.Voci[0][0].Rapporto = 0.02 / 0.019;
+        r.Voci[1][1].Combinazione = 2;
+        r.Voci[1][1].Capacita = 0.03;
+        r.Voci[1][1].Domanda = 0.0;
+        r.Voci[1][1].Rapporto = 10000;
+        RiduciCapacitaCorda(r, FattoreCamiciaCA, c.Ultima);
+        EXPECT_DOUBLE_EQ(r.Voci[0][0].Capacita, c.Capacita);
+        EXPECT_DOUBLE_EQ(r.Voci[0][0].ThetaY, 0.0045);
+        EXPECT_DOUBLE_EQ(r.Voci[0][0].Momento, 0.9e6);
+        EXPECT_NEAR(r.Voci[0][0].Rapporto, c.Rapporto, 1e-12);
+        EXPECT_DOUBLE_EQ(r.Voci[1][1].Rapporto, 10000); // no demand: the ratio stays
+        EXPECT_EQ(r.Verificata, c.Verificata);          // yield: 1.053 became 0.947
+        // An entry never checked is left alone.
+        EXPECT_EQ(r.Voci[0][1].Capacita, 0);
+    }
 }

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Service stresses of a flanged (T) reinforced-concrete span section, by
+hand, with a strip integration independent of the program's closed forms.
+
+Cracked section (NTC 2018 4.1.2.2.5, EN 1992-1-1 7.2): linear strains,
+concrete in tension neglected, bars transformed with n = Es/Ec = 15;
+the neutral axis x from the compressed face where the stresses balance N
+(applied at the centroid of the whole concrete) and M. sigma_c = k x,
+sigma_s = n k (d - x), k = M / (first moment of the stresses about the axis).
+Whole section: transformed area, centroid and second moment; the cracking
+moment Mcr = fctm I / y of the tensioned face (EN 1992-1-1 7.1).
+Crack width (EN 1992-1-1 (7.8), (7.9), (7.11)), kt = 0.6, k1 0.8, k2 0.5,
+k3 3.4, k4 0.425; Ac,eff = the concrete within hc,ef = min(2.5(h - d),
+(h - x)/3, h/2) of the tensioned face, a flange there included (Fig. 7.1).
+Units: cm, daN, daN/cm2.
+"""
+import math
+
+STRIPS = 20000
+
+
+def area(d):
+    return math.pi * (d / 20) ** 2
+
+
+class Sez:
+    def __init__(self, bw, H, bf, hf, inferiore, AsI, AsS, c=4.0):
+        self.bw, self.H, self.bf, self.hf, self.inf = bw, H, bf, hf, inferiore
+        self.AsI, self.AsS, self.c = AsI, AsS, c
+
+    def larghezza(self, y):  # y from the top face
+        if self.bf > self.bw:
+            if not self.inf and y < self.hf:
+                return self.bf
+            if self.inf and y > self.H - self.hf:
+                return self.bf
+        return self.bw
+
+    def strisce(self):
+        dy = self.H / STRIPS
+        for i in range(STRIPS):
+            y = (i + 0.5) * dy
+            yield y, self.larghezza(y) * dy
+
+
+def fessurata(s, M, N, n=15.0):
+    """M > 0: bottom in tension. Depths measured from the top face."""
+    A = sum(a for y, a in s.strisce())
+    yc = sum(a * y for y, a in s.strisce()) / A
+    barre = [(s.H - s.c, s.AsI), (s.c, s.AsS)]
+    # Stress = k * (x - depth from the compressed face).
+    def prof(y):
+        return y if M >= 0 else s.H - y
+    def risultanti(x):
+        nx = mx = 0.0
+        for y, a in s.strisce():
+            e = x - prof(y)
+            if e > 0:
+                nx += e * a
+                mx += e * a * (prof(yc) - prof(y))
+        for y, a in barre:
+            e = x - prof(y)
+            nx += n * a * e
+            mx += n * a * e * (prof(yc) - prof(y))
+        return nx, mx
+    # m nx - N mx = 0, x nearest the face with mx > 0.
+    m = abs(M)
+    f = lambda x: m * risultanti(x)[0] - N * risultanti(x)[1]
+    lo, hi = 1e-3, s.H
+    assert f(lo) * f(hi) < 0
+    for _ in range(60):
+        c = 0.5 * (lo + hi)
+        if (f(c) > 0) == (f(lo) > 0):
+            lo = c
+        else:
+            hi = c
+    x = 0.5 * (lo + hi)
+    nx, mx = risultanti(x)
+    k = m / mx
+    dT = max(prof(y) for y, a in barre)
+    return x, k * x, n * k * (dT - x)
+
+
+def intera(s, n=15.0):
+    barre = [(s.H - s.c, s.AsI), (s.c, s.AsS)]
+    A = sum(a for y, a in s.strisce()) + sum(n * a for y, a in barre)
+    S = sum(a * y for y, a in s.strisce()) + sum(n * a * y for y, a in barre)
+    yG = S / A
+    I = sum(a * (y - yG) ** 2 for y, a in s.strisce()) + sum(n * a * (y - yG) ** 2 for y, a in barre)
+    I += sum(a * (s.H / STRIPS) ** 2 / 12 for y, a in s.strisce())
+    return A, yG, I
+
+
+if __name__ == "__main__":
+    AsI, AsS = 4 * area(20), 2 * area(14)
+    T = Sez(30, 60, 100, 12, False, AsI, AsS)
+    for M, N in ((2.0e6, 0.0), (-1.5e6, 0.0), (2.0e6, 50000.0)):
+        x, sc, ss = fessurata(T, M, N)
+        print(f"T top flange M={M:.3g} N={N:.0f}: x={x:.5f} sigma_c={sc:.4f} sigma_s={ss:.3f}")
+    Tb = Sez(30, 60, 100, 12, True, AsI, AsS)
+    x, sc, ss = fessurata(Tb, -2.0e6, 0.0)
+    print(f"T bottom flange M=-2e6: x={x:.5f} sigma_c={sc:.4f} sigma_s={ss:.3f}")
+    A, yG, I = intera(T)
+    fctm = 25.6
+    print(f"whole T: A={A:.3f} yG={yG:.5f} I={I:.1f}  Mcr(bottom)={fctm * I / (60 - yG):.1f}"
+          f" Mcr(top)={fctm * I / yG:.1f}")
+    # Crack width of the top-flange T under M = -1.5e6 (top in tension, the
+    # flange within hc,ef), Es 2.0e6, Ecm 3.0e5 (alpha_e 6.667), fctm 25.6.
+    alfa = 2.0e6 / 3.0e5
+    x, sc, ss = fessurata(T, -1.5e6, 0.0, alfa)
+    d = 60 - 4
+    heff = min(2.5 * (60 - d), (60 - x) / 3, 30)
+    aeff = 30 * heff + (100 - 30) * min(heff, 12)
+    rho = AsS / aeff
+    de = max((ss - 0.6 * fctm / rho * (1 + alfa * rho)) / 2.0e6, 0.6 * ss / 2.0e6)
+    cop = 4 - 1.4 / 2
+    sr = 3.4 * cop + 0.8 * 0.5 * 0.425 * 1.4 / rho
+    inter = (30 - 2 * 4) / (2 - 1)
+    if inter > 5 * (cop + 0.7):
+        sr = 1.3 * (60 - x)
+    print(f"crack top-flange M=-1.5e6: x={x:.5f} sigma_s={ss:.3f} heff={heff:.4f} rho={rho:.6f}"
+          f" sr={sr:.4f} wk={sr * de * 10:.6f} mm")
