@@ -198,6 +198,7 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
         e.N = N;
         e.Sigma = sigma;
     };
+    const bool piastre = in.Piastre.Presenti && in.Gc > 0 && in.Piastre.fp > 0;
     for (const auto& c : in.Combinazioni) {
         if (c.M.size() != in.Travi.size())
             throw std::invalid_argument("momenti delle travi al nodo incompleti");
@@ -215,6 +216,44 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
                 const bool senso = ((sensi >> (t.Direzione == 0 ? 0 : 1)) & 1) != 0;
                 e.Travi[i] = t.Trave;
                 e.Travi[i].M = (t.LatoA != senso) ? c.M[i].Min() : c.M[i].Max();
+            }
+            if (piastre) {
+                // The plates take their share of the panel's shear; the
+                // plates failing in shear and bending fail the joint.
+                TNodoPiastreIn pi;
+                pi.Tipo = 1;
+                pi.Gc = in.Gc;
+                pi.Aj = in.Ag;
+                pi.fc = in.fc;
+                pi.Vcx = e.Vcx;
+                pi.Vcy = e.Vcy;
+                pi.Piastre = in.Piastre;
+                for (const auto& t : e.Travi)
+                    pi.Travi.push_back({t, 0.0, 0.0});
+                const auto direzione = [](const TNodoPiastreDirezione& d, bool trazione) {
+                    TNodoDirezione r;
+                    r.Forza = d.Forza;
+                    r.V = d.V;
+                    const double rapporto = d.CodicePiastre == EsitoNodoPiastreCedute
+                                                ? d.Rapporto
+                                                : (trazione ? d.RapportoA : d.RapportoB);
+                    const bool fallita = (trazione ? d.EsitoA : d.EsitoB) != EsitoNodoPiastreOk;
+                    (trazione ? r.RapportoT : r.RapportoC) = rapporto;
+                    (trazione ? r.FallitaT : r.FallitaC) = fallita;
+                    (trazione ? r.SigmaT : r.SigmaC) = trazione ? d.A : d.B;
+                    return r;
+                };
+                pi.N = c.N.Min();
+                const TNodoPiastreOut ptr = VerificaTaglioNodoCompressioneDiagonale(pi);
+                pi.N = c.N.Max();
+                const TNodoPiastreOut pco = VerificaTaglioNodoCompressioneDiagonale(pi);
+                const TNodoDirezione xt = direzione(ptr.X, true), yt = direzione(ptr.Y, true);
+                const TNodoDirezione xc = direzione(pco.X, false), yc = direzione(pco.Y, false);
+                tieni(o.X.Trazione, xt.RapportoT, xt.FallitaT, c.Numero, xt, c.N.Min(), xt.SigmaT);
+                tieni(o.Y.Trazione, yt.RapportoT, yt.FallitaT, c.Numero, yt, c.N.Min(), yt.SigmaT);
+                tieni(o.X.Compressione, xc.RapportoC, xc.FallitaC, c.Numero, xc, c.N.Max(), xc.SigmaC);
+                tieni(o.Y.Compressione, yc.RapportoC, yc.FallitaC, c.Numero, yc, c.N.Max(), yc.SigmaC);
+                continue;
             }
             e.N = c.N.Min();
             const TNodoEsistenteOut tr = VerificaTensioniPrincipaliNodo(e);

@@ -176,6 +176,13 @@ struct TNodoAnalisiIn {
     std::vector<TTraveNodoAnalisi> Travi;
     std::vector<TCombinazioneNodo> Combinazioni;
     double Ag = 0, fc = 0;
+    // A jacket of steel plates on the joint's faces, with the concrete's
+    // shear modulus Gc (daN/cm²): the panel's shear is shared with the
+    // plates by shear stiffness and the concrete's principal stresses take
+    // the rest (VerificaTaglioNodoCompressioneDiagonale, type 1, without
+    // the stirrups' confinement, as the joints without plates).
+    TPiastreNodo Piastre;
+    double Gc = 0;
 };
 // The governing result of one direction: the least tension ratio (under
 // the least compression of its combination) and the least compression
