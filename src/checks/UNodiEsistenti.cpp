@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checks {
@@ -266,6 +267,64 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
         }
     }
     return o;
+}
+
+void ImpostaRettangoloSezione(quarnet::TSezioneNew& s, bool scambia, double a, double b)
+{
+    const float w = static_cast<float>(scambia ? b : a), hh = static_cast<float>(scambia ? a : b);
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {0, hh}, {w, hh}, {w, 0}};
+    s.Poligoni.assign(1, p);
+}
+
+int ImpostaStratiArmaturaSezione(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                 double Aalto)
+{
+    s.Ferri.clear();
+    for (const auto& [A, y] : {std::pair{Abasso, c}, std::pair{Aalto, h - c}}) {
+        if (!(A > 0.001))
+            continue;
+        quarnet::TFerroSezione f;
+        f.X = static_cast<float>(b / 2);
+        f.Y = static_cast<float>(y);
+        f.Diam = static_cast<float>(2 * std::sqrt(A / std::numbers::pi) * 10);
+        f.DiamNom = static_cast<uint8_t>(std::clamp(std::lround(f.Diam), 1L, 255L));
+        s.Ferri.push_back(f);
+    }
+    return static_cast<int>(s.Ferri.size());
+}
+
+void CostruisciSezioneRettangolare(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                   double Aalto)
+{
+    ImpostaRettangoloSezione(s, false, b, h);
+    ImpostaStratiArmaturaSezione(s, b, h, c, Abasso, Aalto);
+}
+
+double MomentoResistenteSezioneRettangolare(double b, double h, double c, double Abasso, double Aalto, double fc,
+                                            double fs, double c1, double c2)
+{
+    if (!(b > 0) || !(h > 0) || !(fc > 0) || !(fs > 0))
+        return 0;
+    quarnet::TSezioneNew s;
+    CostruisciSezioneRettangolare(s, b, h, c, Abasso, Aalto);
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(c1, c2, 0.002, 0.0035, 2.1e6, 0.01, 0.85 * fc, fs, 1.0, s, 1.0, false, r);
+    return r.Esito == quarnet::EsitoSezioneOk && std::isfinite(r.MRd) ? r.MRd : 0.0;
+}
+
+std::vector<double> CalcolaMomentiResistentiNodo(const std::vector<double>& b, const std::vector<double>& d,
+                                                 const std::vector<double>& copriferro,
+                                                 const std::vector<double>& AsBasso,
+                                                 const std::vector<double>& AsAlto, const std::vector<double>& fs,
+                                                 double fc)
+{
+    std::vector<double> MR(b.size(), 0.0);
+    const auto v = [](const std::vector<double>& x, std::size_t i) { return i < x.size() ? x[i] : 0.0; };
+    for (std::size_t i = 0; i < b.size(); ++i)
+        MR[i] = MomentoResistenteSezioneRettangolare(b[i], v(d, i) + v(copriferro, i), v(copriferro, i),
+                                                     v(AsBasso, i), v(AsAlto, i), fc, v(fs, i), 0, -100);
+    return MR;
 }
 
 const char* DescrizioneEsitoRinforzoNodoFRP(uint8_t codice)
