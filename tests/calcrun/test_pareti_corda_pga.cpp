@@ -192,6 +192,19 @@ TEST(PareteCordaPGA, PareteDuttileNellaCorsa)
         }
     }
     EXPECT_EQ(f1.Err[2], (uno[0].Esito ? 0 : 1) + (uno[1].Esito ? 0 : 1));
+    // The step's deformation-capacity phase reaches the walls.
+    {
+        TFallimentiPGA fd;
+        s.VerificaDeformazione(StatoLimitePGA_SLV, {1.0, 1.0}, fd);
+        checkdata::ImpostaNomeFileTmp(base);
+        const auto ancora = LeggiRotazioniPareti(m, StatoLimitePGA_SLV);
+        ASSERT_EQ(ancora.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(ancora[i].Eseguita);
+            EXPECT_FLOAT_EQ(ancora[i].Domanda[0], uno[i].Domanda[0]);
+            EXPECT_FLOAT_EQ(ancora[i].Capacita[1], uno[i].Capacita[1]);
+        }
+    }
 
     // The demand of the governing combination by hand from the solver's
     // node displacements: each row's mean displacement along the wall,
