@@ -1,4 +1,5 @@
 #include "calcrun/UPassoPGA.h"
+#include "calcrun/UPassoPGA_Pareti.h"
 
 #include <utility>
 
@@ -447,6 +448,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
     s.VerificaDeformazione = [mp, lp, base](uint8_t sl, const TMoltiplicatoriPGA& l, TFallimentiPGA& f) {
         checkdata::ImpostaNomeFileTmp(base);
         VerificaRotazioniDuttiliPGA(*mp, *lp, sl, l.SLU_SLC, f);
+        VerificaRotazioniParetiPGA(*mp, *lp, sl, l.SLU_SLC, f);
     };
     s.Riepilogo = std::move(riepilogo);
     s.ApplicabilitaLineare = [pp, mp] {

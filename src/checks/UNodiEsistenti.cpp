@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checks {
@@ -198,6 +199,7 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
         e.N = N;
         e.Sigma = sigma;
     };
+    const bool piastre = in.Piastre.Presenti && in.Gc > 0 && in.Piastre.fp > 0;
     for (const auto& c : in.Combinazioni) {
         if (c.M.size() != in.Travi.size())
             throw std::invalid_argument("momenti delle travi al nodo incompleti");
@@ -216,6 +218,44 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
                 e.Travi[i] = t.Trave;
                 e.Travi[i].M = (t.LatoA != senso) ? c.M[i].Min() : c.M[i].Max();
             }
+            if (piastre) {
+                // The plates take their share of the panel's shear; the
+                // plates failing in shear and bending fail the joint.
+                TNodoPiastreIn pi;
+                pi.Tipo = 1;
+                pi.Gc = in.Gc;
+                pi.Aj = in.Ag;
+                pi.fc = in.fc;
+                pi.Vcx = e.Vcx;
+                pi.Vcy = e.Vcy;
+                pi.Piastre = in.Piastre;
+                for (const auto& t : e.Travi)
+                    pi.Travi.push_back({t, 0.0, 0.0});
+                const auto direzione = [](const TNodoPiastreDirezione& d, bool trazione) {
+                    TNodoDirezione r;
+                    r.Forza = d.Forza;
+                    r.V = d.V;
+                    const double rapporto = d.CodicePiastre == EsitoNodoPiastreCedute
+                                                ? d.Rapporto
+                                                : (trazione ? d.RapportoA : d.RapportoB);
+                    const bool fallita = (trazione ? d.EsitoA : d.EsitoB) != EsitoNodoPiastreOk;
+                    (trazione ? r.RapportoT : r.RapportoC) = rapporto;
+                    (trazione ? r.FallitaT : r.FallitaC) = fallita;
+                    (trazione ? r.SigmaT : r.SigmaC) = trazione ? d.A : d.B;
+                    return r;
+                };
+                pi.N = c.N.Min();
+                const TNodoPiastreOut ptr = VerificaTaglioNodoCompressioneDiagonale(pi);
+                pi.N = c.N.Max();
+                const TNodoPiastreOut pco = VerificaTaglioNodoCompressioneDiagonale(pi);
+                const TNodoDirezione xt = direzione(ptr.X, true), yt = direzione(ptr.Y, true);
+                const TNodoDirezione xc = direzione(pco.X, false), yc = direzione(pco.Y, false);
+                tieni(o.X.Trazione, xt.RapportoT, xt.FallitaT, c.Numero, xt, c.N.Min(), xt.SigmaT);
+                tieni(o.Y.Trazione, yt.RapportoT, yt.FallitaT, c.Numero, yt, c.N.Min(), yt.SigmaT);
+                tieni(o.X.Compressione, xc.RapportoC, xc.FallitaC, c.Numero, xc, c.N.Max(), xc.SigmaC);
+                tieni(o.Y.Compressione, yc.RapportoC, yc.FallitaC, c.Numero, yc, c.N.Max(), yc.SigmaC);
+                continue;
+            }
             e.N = c.N.Min();
             const TNodoEsistenteOut tr = VerificaTensioniPrincipaliNodo(e);
             e.N = c.N.Max();
@@ -227,6 +267,64 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
         }
     }
     return o;
+}
+
+void ImpostaRettangoloSezione(quarnet::TSezioneNew& s, bool scambia, double a, double b)
+{
+    const float w = static_cast<float>(scambia ? b : a), hh = static_cast<float>(scambia ? a : b);
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {0, hh}, {w, hh}, {w, 0}};
+    s.Poligoni.assign(1, p);
+}
+
+int ImpostaStratiArmaturaSezione(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                 double Aalto)
+{
+    s.Ferri.clear();
+    for (const auto& [A, y] : {std::pair{Abasso, c}, std::pair{Aalto, h - c}}) {
+        if (!(A > 0.001))
+            continue;
+        quarnet::TFerroSezione f;
+        f.X = static_cast<float>(b / 2);
+        f.Y = static_cast<float>(y);
+        f.Diam = static_cast<float>(2 * std::sqrt(A / std::numbers::pi) * 10);
+        f.DiamNom = static_cast<uint8_t>(std::clamp(std::lround(f.Diam), 1L, 255L));
+        s.Ferri.push_back(f);
+    }
+    return static_cast<int>(s.Ferri.size());
+}
+
+void CostruisciSezioneRettangolare(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                   double Aalto)
+{
+    ImpostaRettangoloSezione(s, false, b, h);
+    ImpostaStratiArmaturaSezione(s, b, h, c, Abasso, Aalto);
+}
+
+double MomentoResistenteSezioneRettangolare(double b, double h, double c, double Abasso, double Aalto, double fc,
+                                            double fs, double c1, double c2)
+{
+    if (!(b > 0) || !(h > 0) || !(fc > 0) || !(fs > 0))
+        return 0;
+    quarnet::TSezioneNew s;
+    CostruisciSezioneRettangolare(s, b, h, c, Abasso, Aalto);
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(c1, c2, 0.002, 0.0035, 2.1e6, 0.01, 0.85 * fc, fs, 1.0, s, 1.0, false, r);
+    return r.Esito == quarnet::EsitoSezioneOk && std::isfinite(r.MRd) ? r.MRd : 0.0;
+}
+
+std::vector<double> CalcolaMomentiResistentiNodo(const std::vector<double>& b, const std::vector<double>& d,
+                                                 const std::vector<double>& copriferro,
+                                                 const std::vector<double>& AsBasso,
+                                                 const std::vector<double>& AsAlto, const std::vector<double>& fs,
+                                                 double fc)
+{
+    std::vector<double> MR(b.size(), 0.0);
+    const auto v = [](const std::vector<double>& x, std::size_t i) { return i < x.size() ? x[i] : 0.0; };
+    for (std::size_t i = 0; i < b.size(); ++i)
+        MR[i] = MomentoResistenteSezioneRettangolare(b[i], v(d, i) + v(copriferro, i), v(copriferro, i),
+                                                     v(AsBasso, i), v(AsAlto, i), fc, v(fs, i), 0, -100);
+    return MR;
 }
 
 const char* DescrizioneEsitoRinforzoNodoFRP(uint8_t codice)

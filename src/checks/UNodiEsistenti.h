@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checks {
@@ -78,6 +79,34 @@ struct TNodoEsistenteOut {
 // 0.3 √fc, compression up to 0.5 fc (fc in MPa). With the stirrup method
 // the stirrups' stress (1 − 0.8ν)|V|/(n Ash) is compared with fyw.
 TNodoEsistenteOut VerificaTensioniPrincipaliNodo(const TNodoEsistenteIn& in);
+
+// ---------------------------------------------------------------------------
+// Rectangular sections of the members meeting at a joint (cm, cm²).
+
+// One concrete rectangle from (0, 0): a wide and b deep, or b wide and a
+// deep with `scambia`. The section's bars are left as they are.
+void ImpostaRettangoloSezione(quarnet::TSezioneNew& s, bool scambia, double a, double b);
+// The section's bars: a low layer at y = c and a high one at y = h − c,
+// both at x = b/2, each one bar of the layer's equivalent diameter
+// 2 √(A/π)·10 mm; a layer of 0.001 cm² or less is not laid. The layers laid.
+int ImpostaStratiArmaturaSezione(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                 double Aalto);
+void CostruisciSezioneRettangolare(quarnet::TSezioneNew& s, double b, double h, double c, double Abasso,
+                                   double Aalto);
+// The resisting moment (daN·cm, with the sign the section engine gives it)
+// of the rectangle under the axial force c1 (compression positive), bent
+// with the sign of c2: the engine's ultimate strain plane with the
+// concrete at 0.85 fc (εc2 0.002, εcu 0.0035), the bars at fs up to εud
+// 0.01, Es 2 100 000 daN/cm². 0 when the engine finds no plane.
+double MomentoResistenteSezioneRettangolare(double b, double h, double c, double Abasso, double Aalto, double fc,
+                                            double fs, double c1, double c2);
+// Per member at the joint: width b, depth d + cover, the low and high
+// bars, under no axial force and a hogging moment (c1 0, c2 −100).
+std::vector<double> CalcolaMomentiResistentiNodo(const std::vector<double>& b, const std::vector<double>& d,
+                                                 const std::vector<double>& copriferro,
+                                                 const std::vector<double>& AsBasso,
+                                                 const std::vector<double>& AsAlto, const std::vector<double>& fs,
+                                                 double fc);
 
 // ---------------------------------------------------------------------------
 // Joint jacketed with steel plates (or angles) on its faces: the panel's
@@ -176,6 +205,13 @@ struct TNodoAnalisiIn {
     std::vector<TTraveNodoAnalisi> Travi;
     std::vector<TCombinazioneNodo> Combinazioni;
     double Ag = 0, fc = 0;
+    // A jacket of steel plates on the joint's faces, with the concrete's
+    // shear modulus Gc (daN/cm²): the panel's shear is shared with the
+    // plates by shear stiffness and the concrete's principal stresses take
+    // the rest (VerificaTaglioNodoCompressioneDiagonale, type 1, without
+    // the stirrups' confinement, as the joints without plates).
+    TPiastreNodo Piastre;
+    double Gc = 0;
 };
 // The governing result of one direction: the least tension ratio (under
 // the least compression of its combination) and the least compression

@@ -120,7 +120,10 @@ TNodoPiastreOut VerificaNodoPiastreSemplice(const TNodoPiastreIn& in)
             d.VPiastre = d.V * kp / k;
             const double Mp = d.VPiastre * hMax / 8;
             d.RapportoTaglioPiastre = RapportoPiastre(h * 0.1 * t * p.fp / std::sqrt(3.0) / GammaPiastreNodo, d.VPiastre);
-            d.RapportoFlessionePiastre = RapportoPiastre(p.fp * h * 0.1 * t * t / 6 / GammaPiastreNodo, Mp);
+            // The plate's section modulus h·t²/6 in cm³: its thickness is
+            // given in mm.
+            const double tCm = 0.1 * t;
+            d.RapportoFlessionePiastre = RapportoPiastre(p.fp * h * tCm * tCm / 6 / GammaPiastreNodo, Mp);
             d.CodicePiastre = MPiastre::confrS(d.RapportoTaglioPiastre, 1, 2) < 0 &&
                                       MPiastre::confrS(d.RapportoFlessionePiastre, 1, 2) < 0
                                   ? EsitoNodoPiastreCedute

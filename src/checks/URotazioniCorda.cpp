@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "checks/UProgettoPareti.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace checks {
 
@@ -303,6 +304,87 @@ TCurvatureUltime CurvaturaUltimaSezione(const TSezioneCorda& s, double fc, doubl
     u.ConvAcciaio = a.Convergenza;
     u.PhiAcciaio = a.Convergenza ? a.Stato.Phi : 0.0;
     return u;
+}
+
+namespace {
+
+template <class F>
+TStatiSezioneCorda StatiSezioneCorda(const std::array<double, 3>& phi, const std::array<bool, 3>& calcola, F&& stato)
+{
+    TStatiSezioneCorda r{};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (calcola[i])
+            r[i] = stato(phi[i]);
+    return r;
+}
+
+} // namespace
+
+TStatiSezioneCorda StatiSezioneSnervamentoElastico(const TSezioneCorda& s, double epsS, double fy, double Ec,
+                                                   const std::array<double, 3>& phi,
+                                                   const std::array<bool, 3>& calcola)
+{
+    return StatiSezioneCorda(phi, calcola,
+                             [&](double p) { return StatoSezioneSnervamentoElastico(s, p, epsS, fy, Ec); });
+}
+
+TStatiSezioneCorda StatiSezioneSnervamentoParabola(const TSezioneCorda& s, double epsS, double fy, double fc,
+                                                   const std::array<double, 3>& phi,
+                                                   const std::array<bool, 3>& calcola)
+{
+    return StatiSezioneCorda(phi, calcola,
+                             [&](double p) { return StatoSezioneSnervamentoParabola(s, p, epsS, fy, fc); });
+}
+
+TStatiSezioneCorda StatiSezioneUltimoCalcestruzzo(const TSezioneCorda& s, double epsCu, double fy, double fc,
+                                                  const std::array<double, 3>& phi,
+                                                  const std::array<bool, 3>& calcola)
+{
+    return StatiSezioneCorda(phi, calcola,
+                             [&](double p) { return StatoSezioneUltimoCalcestruzzo(s, p, epsCu, fy, fc); });
+}
+
+quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(uint8_t normativa, double N, double M, double epsC2,
+                                                    double epsCu, double Es, double fc, double fy, double k,
+                                                    const quarnet::TSezioneNew& sez)
+{
+    quarnet::TRisultatoFlessione r;
+    const double epsSu = normativa == 6 ? 0.075 : 0.04;
+    quarnet::VerSez_FlexCompRetta_B(N, M, epsC2, epsCu, Es, epsSu, fc, fy, k, sez, 1.0, false, r);
+    return r;
+}
+
+double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& sez, double N, double M,
+                                double epsC2, double epsCu, double Es, double fc, double fy, double k)
+{
+    const quarnet::TRisultatoFlessione r = VerSez_FlexCompRetta_D(normativa, N, M, epsC2, epsCu, Es, fc, fy, k, sez);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return 0;
+    const double phi = CurvaturaDaDeformazioni(r.Campo, r.x, r.d, r.EpsC, r.EpsS);
+    return std::isfinite(phi) ? phi : 0.0;
+}
+
+quarnet::TSezioneNew Da_SezioneRidottaTRAVE_A_TSezioneNew(const vantor::TVetPointS& contorno,
+                                                         const TArmaturaSezionePGA& barre)
+{
+    quarnet::TSezioneNew s;
+    if (contorno.size() >= 3) {
+        quarnet::TPoligonoSezione p;
+        p.Vertici = contorno;
+        s.Poligoni.push_back(std::move(p));
+    }
+    for (std::size_t i = 0; i < barre.Punti.size(); ++i) {
+        const float d = i < barre.Diametri.size() ? barre.Diametri[i] : 0.0f;
+        if (!(d > 0))
+            continue;
+        quarnet::TFerroSezione f;
+        f.X = barre.Punti[i].X;
+        f.Y = barre.Punti[i].Y;
+        f.Diam = d;
+        f.DiamNom = static_cast<uint8_t>(std::clamp(std::lround(d), 1L, 255L));
+        s.Ferri.push_back(f);
+    }
+    return s;
 }
 
 double RotazioneSnervamento(bool travePilastro, bool alternativa, double db, double fc, double fy, double h,

@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+#include "checks/UArmatureSezioniPGA.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
@@ -111,6 +113,34 @@ struct TCurvatureUltime {
 };
 TCurvatureUltime CurvaturaUltimaSezione(const TSezioneCorda& s, double fc, double fy, double Nt);
 
+// The states of a section at three curvatures (low, high, middle), each
+// evaluated only when its flag is set (a state not evaluated stays
+// empty): the evaluators above, for the bracketing searches.
+using TStatiSezioneCorda = std::array<TStatoSezioneCorda, 3>;
+TStatiSezioneCorda StatiSezioneSnervamentoElastico(const TSezioneCorda& s, double epsS, double fy, double Ec,
+                                                   const std::array<double, 3>& phi,
+                                                   const std::array<bool, 3>& calcola);
+TStatiSezioneCorda StatiSezioneSnervamentoParabola(const TSezioneCorda& s, double epsS, double fy, double fc,
+                                                   const std::array<double, 3>& phi,
+                                                   const std::array<bool, 3>& calcola);
+TStatiSezioneCorda StatiSezioneUltimoCalcestruzzo(const TSezioneCorda& s, double epsCu, double fy, double fc,
+                                                  const std::array<double, 3>& phi,
+                                                  const std::array<bool, 3>& calcola);
+
+// The section engine's ultimate strain plane of the section carrying N
+// (VerSez_FlexCompRetta_B on the bending of M's sign) as the chord
+// rotations read it: the steel strain limit εsu is 0.075 under NTC 2018
+// (`normativa` 6), the 0.04 of the older codes otherwise; concrete εc2,
+// εcu and fc, steel fy, Es and hardening k. The result's field, neutral
+// axis, depth and strains (‰).
+quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(uint8_t normativa, double N, double M, double epsC2,
+                                                    double epsCu, double Es, double fc, double fy, double k,
+                                                    const quarnet::TSezioneNew& sez);
+// The collapse curvature of that plane (CurvaturaDaDeformazioni of its
+// field, x, d and strains); 0 when the engine found no plane.
+double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& sez, double N, double M,
+                                double epsC2, double epsCu, double Es, double fc, double fy, double k);
+
 // ---------------------------------------------------------------------------
 // Chord rotation formulas (fc, fy daN/cm²; lengths cm; db mm).
 
@@ -125,6 +155,13 @@ double RotazioneSnervamento(bool travePilastro, bool alternativa, double db, dou
 // (db in cm, fy and fc in MPa). Without a concrete strength the last term
 // is left out.
 double LunghezzaCernieraPlastica(double db, double h, double Lv, double fc, double fy);
+// θy of a beam or a column by the alternative formula (D the caller's
+// alternative depth, cm).
+inline double RotazioneSnervamentoAlternativa(double db, double fc, double fy, double h, double Lv, double phiY,
+                                              double D)
+{
+    return RotazioneSnervamento(true, true, db, fc, fy, h, Lv, phiY, D);
+}
 // θy of a beam or a column (the alternative formula with `alternativa`).
 inline double RotazioneSnervamentoTravePilastro(bool alternativa, double db, double fc, double fy, double h,
                                                 double Lv, double phiY, double D)
@@ -308,6 +345,29 @@ struct TVerCapCordaParete {
 // without bars, or a wall without segments, is not passed.
 TVerCapCordaParete VerificaRotazioneSnervamentoParete(const TMembroCordaParete& m);
 TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m);
+
+// The capacity records under the names the member checks and the
+// damage-limitation form use: the input of a beam or a column, of a wall,
+// and their results.
+using TDatInp_Capacita_Travi = TMembroCorda;
+using TDatInp_Capacita_Pilastro = TMembroCorda;
+using TDatInp_Capacita_Pareti = TMembroCordaParete;
+using TVerCap_Trave = TVerCapCorda;
+using TVerCap_Parete = TVerCapCordaParete;
+
+// The wall section of a segment for its chord rotation (the section of
+// SezioneCordaParete: L long, t thick, the vertical bars at spacing
+// `passoMax` on both faces).
+inline quarnet::TSezioneNew ResistenzaSezioneParete(double L, double t, double c, double passoMax, int diamV,
+                                                    int diamH)
+{
+    return SezioneCordaParete(L, t, c, passoMax, diamV, diamH);
+}
+
+// The package section of a beam end: the outline (cm) and the bars of the
+// end's check section (positions cm, diameters mm).
+quarnet::TSezioneNew Da_SezioneRidottaTRAVE_A_TSezioneNew(const vantor::TVetPointS& contorno,
+                                                         const TArmaturaSezionePGA& barre);
 
 // Keeps in `v` the combination k of an end and plane when its ratio is the
 // smallest so far; any ratio below 1 clears `verificata`.

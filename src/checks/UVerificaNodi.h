@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/UNodiEsistenti.h"
 #include "checks/UVerificheFamiglie.h"
 
 namespace checkdata {
@@ -141,6 +142,13 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r);
 bool EsitoNodoStrutturale(checkdata::TNodoStru& n, TRisorseVerifica& r);
 void RegistraVerificatoriNodi(TRegistroVerificatori& reg);
+
+// The steel plates that jacket the joint of a structural-node record: the
+// strengthening record of its model node (a joint strengthening with
+// plates: thickness mm and width cm in each direction, the steel's fyk as
+// the plates' strength). None when the node has no such record, or its
+// plates have no size or strength.
+TPiastreNodo PiastreNodoModello(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n);
 
 // Outcome messages of a failed node and the warnings of a passed one.
 void VisualizzaErroriNodoStru(const checkdata::TNodoStru& n, TGiornaleVerifiche& g);

@@ -20,6 +20,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UFerriFacceCampata.h"
+#include "checkdata/UConsolidamentiCAM.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
@@ -247,6 +248,7 @@ struct TDatiNodoModello {
     TNodoNuovoIn In;
     std::array<double, 4> FydTravi{}; // per quadrant, 0 when no beam
     double fctm = 0;
+    double Ec = 0; // the column's concrete modulus (daN/cm²)
     bool StaffeTrovate = false;
     int DiamPil = 0;
     double PassoPil = 0;
@@ -273,6 +275,8 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
     in.fcd = mat.Slu.fcd;
     in.fywd = mat.fywd;
     d.fctm = 0.3 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0;
+    // Without a modulus in the material: EN 1992-1-1 Ecm = 22000 (fcm/10)^0.3 MPa.
+    d.Ec = mat.Ec > 0 ? mat.Ec : 10 * 22000 * std::pow((mat.fck / 10 + 8) / 10, 0.3);
     if (assiale)
         AssialeColonnaNodo(n, r, in.NMinCompr, in.NMaxCompr);
 
@@ -398,6 +402,37 @@ struct TLetturaNodoEs {
 // against 0.3 √fc and compression against 0.5 fc, fc the concrete's
 // strength over γc, the least compression of the combination governing the
 // tension and the greatest the compression.
+} // namespace
+
+TPiastreNodo PiastreNodoModello(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n)
+{
+    TPiastreNodo p;
+    if (n.Piano < 0 || n.Piano > m.GestioneNodi.numPiani() || n.Nodo < 1 ||
+        n.Nodo > m.GestioneNodi.numElementi(n.Piano))
+        return p;
+    const int id = m.GestioneNodi.getNodo(n.Piano, n.Nodo).IdFrp;
+    if (id < 1 || id > m.GestioneFrp.Conta())
+        return p;
+    const auto c = checkdata::NodoCAM(m.GestioneFrp.GetFrp(id));
+    if (!c || !c->Piastre)
+        return p;
+    p.tx = c->SpessorePiastraX;
+    p.hx = c->LarghezzaPiastraX;
+    p.ty = c->SpessorePiastraY;
+    p.hy = c->LarghezzaPiastraY;
+    p.fp = c->fyk;
+    // Plates of no size or strength resist nothing: the joint is checked
+    // as it stands.
+    p.Presenti = p.fp > 0 && ((p.tx > 0 && p.hx > 0) || (p.ty > 0 && p.hy > 0));
+    if (!(p.tx > 0 && p.hx > 0))
+        p.tx = p.hx = 0;
+    if (!(p.ty > 0 && p.hy > 0))
+        p.ty = p.hy = 0;
+    return p;
+}
+
+namespace {
+
 TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVerifica& r, const TDatiNodoModello& d,
                                       corlin::TTipoVerifica tipo)
 {
@@ -412,6 +447,9 @@ TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVe
     if (!(a.Ag > 0) || !(a.fc > 0))
         throw vantor::EMovra("Dimensioni del pilastro o resistenza del calcestruzzo al nodo non disponibili: "
                              "verifica del nodo non eseguita");
+    a.Piastre = PiastreNodoModello(r.Modello, n);
+    // Concrete's shear modulus Ec/(2 (1 + ν)), ν = 0.2 (EN 1992-1-1 3.1.3(4)).
+    a.Gc = d.Ec / 2.4;
     std::vector<TLetturaNodoEs> letture;
     const struct {
         const checkdata::TNodoStruQuad* q;

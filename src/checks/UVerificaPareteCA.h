@@ -146,6 +146,12 @@ inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffF
                              VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
                              Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
                              MRdFuoriPiano = 72;
+// The chord rotation of the piece under an assessment: check made (byte),
+// passed (byte), then per end section (base at 458, top at 510) twelve
+// singles: the governing combination, N, M, the rotation demand, the
+// capacity, their ratio, Lv, the plastic hinge, φy, φu, θy and the section
+// moment at yield.
+inline constexpr std::size_t RotazioneEseguita = 456, RotazioneEsito = 457, Rotazione0 = 458, Rotazione1 = 510;
 } // namespace PezzoPareteCA
 // A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
 // section, base then top: the section's values at the offsets above from

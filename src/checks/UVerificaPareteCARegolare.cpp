@@ -4,10 +4,25 @@
 #include <cmath>
 #include <limits>
 
+#include "checkdata/USollecitazioniSezioni.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
+
+void AmplificaInviluppoBordoPiastra(double f, TInviluppoDiagBordoPiastra& d)
+{
+    checkdata::AmplificaCoppiaSollecitazioniParete(f, d[0], d[1]);
+}
+
+void AmplificaAzioniBordoPiastra(double f, TAzioniBordoPiastra& a)
+{
+    if (!(f > 1))
+        return;
+    for (std::size_t c = 1; c < a.size(); ++c)
+        for (std::size_t k : {0, 1, 2, 3, 5, 6, 7, 8})
+            a[c][k] *= f;
+}
 
 namespace {
 

@@ -78,6 +78,17 @@ void AggiungiInviluppoLastra(TCarichiLastra& c, const std::vector<std::vector<st
 // holds no section of that end.
 bool SezioneDaListaLastra(const TArrayCarSoll_Lastra& l, std::size_t k, TSollSezionePareteCA& s);
 
+// The storey's amplification of a wall's edge forces (nothing unless the
+// factor exceeds 1, then once): the plate-edge envelope's two 18-value
+// blocks (the least and the largest in-plane moment; values 1 to 8 of the
+// top and bottom edges and the further axial forces 11 and 15, 1-based),
+// and under an assessment the combinations' edge forces (entry 0 empty;
+// values 1 to 4 of the top edge and 6 to 9 of the bottom, 1-based).
+using TInviluppoDiagBordoPiastra = std::array<std::array<double, 18>, 2>;
+using TAzioniBordoPiastra = std::vector<std::array<double, 10>>;
+void AmplificaInviluppoBordoPiastra(double f, TInviluppoDiagBordoPiastra& d);
+void AmplificaAzioniBordoPiastra(double f, TAzioniBordoPiastra& a);
+
 struct TDatiGeometriciLastra_M2 {
     double Spessore = 0, LunghezzaBase = 0;
     int NumeroImpalcato = 0;

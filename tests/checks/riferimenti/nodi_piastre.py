@@ -18,8 +18,10 @@ steel shear modulus 807692 daN/cm2.
 
 Shares by stiffness: kc = f Aj/hmax (f = Gc for type 1, Gc/2 for type 2),
 kp = Gs 0.1 t hp/(1.2 hmax); Vp = V kp/(kc + kp), Mp = Vp hmax/8.
-Plates: shear hp 0.1 t fp/sqrt(3)/1.05 over Vp; bending
-fp hp 0.1 t^2/6/1.05 over Mp; both below 1: the plates give way.
+Plates (t in mm, hp in cm): shear hp 0.1 t fp/sqrt(3)/1.05 over Vp;
+bending fp W/1.05 over Mp with the plate's section modulus
+W = hp (0.1 t)^2/6 (cm3: the thickness in cm, squared); both below 1:
+the plates give way.
 Type 2: eta = alpha_j (1 - 1.5 fcd/10/250), nu = N/(fcd a1 a2),
   compression sqrt(1 - nu/eta) fcd eta bj (a - 2c) / |V - Vp|,
   stirrups |F G 2 J n 0.1 / (|S| - |Vp|)|, S = sum (1 - 0.8 nu) F cos(alpha).
@@ -68,7 +70,7 @@ def caso(tipo, tp, hp, Vcx, Vcy, Gc=Gc):
         Vp = V * kp / (kc + kp)
         Mp = Vp * hmax / 8
         rt = r2(hp * 0.1 * tp * fp / math.sqrt(3) / 1.05 / abs(Vp)) if Vp else 100000
-        rf = r2(fp * hp * 0.1 * tp ** 2 / 6 / 1.05 / abs(Mp)) if Vp else 100000
+        rf = r2(fp * hp * (0.1 * tp) ** 2 / 6 / 1.05 / abs(Mp)) if Vp else 100000
         Vcls = V - Vp
         st = FF * GG * 2 * JJ * n
         if tipo == 2:
