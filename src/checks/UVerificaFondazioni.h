@@ -94,6 +94,32 @@ struct TPressioneSezioneTrave {
 TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
                                           const std::vector<TPressioneSezioneTrave>& sezioni);
 
+// The residual settlement of a foundation beam at the damage limit state
+// (NTC 2018 §7.11.5.3.1: the foundation must not suffer permanent
+// displacements that impair the building's use): at every section the SLD
+// soil pressure on the hyperbolic pressure-settlement law of the Winkler
+// modulus k (daN/cm³) and the limit pressure of the section (the bearing
+// capacity of set A1 on the strata, qd·2.3 when only approach 2 is run,
+// where qd = qlim/γR). The section of the smallest ratio governs; the
+// allowed residual settlement is in mm.
+struct TEsitoSpostamentoSldTrave {
+    bool Eseguito = false;
+    double Ascissa = 0, Sigma = 0, SigmaLim = 0, uTot = 0, uRes = 0, Ammesso = 0;
+    double CoeffSic = 320000;
+    uint8_t Codice = 0;   // 10 SLD pressure beyond the limit, 11 residual settlement too large
+};
+TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                                        const std::vector<TPressioneSezioneTrave>& sld, double k,
+                                                        double ammesso);
+// The crushing of the beam's material under the soil pressure of its
+// sections (resistance daN/cm²): the section of the smallest ratio governs.
+TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressioneSezioneTrave>& sezioni,
+                                          double resistenza);
+// The two records into the span: the SLD settlement block and crushing
+// entry 0 (set A1) or 1 (set A2).
+void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e);
+void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r);
+
 // The case's block entry of the span record, and the Italian message of a
 // failed or warned entry ("" when none).
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
