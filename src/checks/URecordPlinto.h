@@ -136,6 +136,9 @@ constexpr std::size_t RisultSLE_R = RisultSLD + 64, RisultSLE_F = RisultSLE_R + 
 constexpr std::size_t RisultSLE[3] = {RisultSLE_R, RisultSLE_F, RisultSLE_QP};
 constexpr std::size_t E_Eseguita = 0, E_Spes_Cam = 1, E_Nsd = 5, E_Msd = 9, E_SigmaCls = 13, E_SigmaAccMax = 17,
                       E_SigmaAccMin = 21, E_LimCls = 25, E_LimAcc = 29, E_CoeffSic = 33, E_Codice = 37;
+// Then the tube's shear in service: the shear, its stress, the allowed
+// stress and the factor (0 in a record written before).
+constexpr std::size_t E_Vsd = 38, E_Tau = 42, E_TauAmm = 46, E_CoeffSicTaglio = 50;
 constexpr std::size_t Fine = RisultSLE_QP + 64;
 static_assert(Fine <= 54544, "the micropile rows must stay inside the pile record's micropile area");
 } // namespace microp

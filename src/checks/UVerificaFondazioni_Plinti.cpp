@@ -800,6 +800,10 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(o + M::E_LimAcc, e.limiteAcc);
             fl(o + M::E_CoeffSic, FattorePlintoAgg(e.CoeffSic));
             R[o + M::E_Codice] = e.codice;
+            fl(o + M::E_Vsd, e.Vsd);
+            fl(o + M::E_Tau, e.tau);
+            fl(o + M::E_TauAmm, e.tauAmm);
+            fl(o + M::E_CoeffSicTaglio, FattorePlintoAgg(e.CoeffSicTaglio));
         }
         if (m.sldEseguita) {
             ScriviTuboMicropaloAgg(R, M::RisultSLD, m.sld);
