@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
@@ -125,6 +126,19 @@ void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchi
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
                              const TEsitoTerrenoTrave& e);
 std::string MessaggioTerrenoTrave(uint8_t codice, int approccio);
+
+// A foundation tie beam between footings in seismic design (NTC 2018
+// §7.2.5): the axial force ±F it must carry, from the mean of the absolute
+// vertical reactions N1, N2 of its end nodes (largest magnitude of the
+// ultimate envelope), the site's ag (SLC under the 2018 code, SLV under the
+// others), the soil factor Ss of the soil category and the topographic
+// factor (`CalcolaSforzoCollegamentiFondazione`). 0 for a model that is not
+// seismic or a node without solver index.
+double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r);
+// The four tie cases appended to a section's list: (±F, the smallest and
+// the largest bending moment of the list), the other components 0, the
+// position of the list's first case.
+void AggiungiCasiCollegamento(checkdata::TListaCarichiSezione& l, double F);
 
 // The checker of the foundation beams (shape 'F') of the run.
 bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
