@@ -417,6 +417,20 @@ void ValutaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzi
     r.t = tubo.t;
     r.CoeffSic = 100;
     r.N = r.M = r.sigmaC = r.sigmaSMax = r.sigmaSMin = 0;
+    r.Vsd = r.tau = r.tauAmm = 0;
+    r.CoeffSicTaglio = 100;
+    // Shear of the tube in service: half its area carries the resultant
+    // shear (EN 1993-1-1 6.2.6(3) for a circular hollow section), against
+    // the tube's service limit over √3.
+    const double Di = tubo.De - 2 * tubo.t;
+    const double Av = std::numbers::pi * ((tubo.De / 10) * (tubo.De / 10) - (Di / 10) * (Di / 10)) / 4 / 2;
+    if (r.limiteAcc > 0 && Av > 0) {
+        r.tauAmm = r.limiteAcc / std::sqrt(3.0);
+        for (const auto& a : azioni)
+            r.Vsd = std::max(r.Vsd, std::hypot(a.Vx, a.Vy));
+        r.tau = r.Vsd / Av;
+        r.CoeffSicTaglio = r.tau > 0 ? r.tauAmm / r.tau : 100;
+    }
     for (const auto& a : azioni) {
         const double M = std::hypot(a.Mx, a.My);
         const auto s = TensioniEsercizioMicropalo(tubo, a.N, M, n);
@@ -435,6 +449,7 @@ void ValutaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzi
             r.sigmaSMin = s.sigmaSMin;
         }
     }
+    r.CoeffSic = std::min(r.CoeffSic, r.CoeffSicTaglio);
 }
 
 } // namespace

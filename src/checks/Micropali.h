@@ -185,6 +185,10 @@ struct TEsercizioMicropalo {
     double sigmaC = 0, sigmaSMax = 0, sigmaSMin = 0;
     double limiteCls = 0, limiteAcc = 0;
     double CoeffSic = 100;
+    // The tube's shear under the family: τ = V/(A/2) of the largest resultant
+    // shear against limiteAcc/√3 (Huber-von Mises), when a tube limit is
+    // given; its factor is folded into CoeffSic.
+    double Vsd = 0, tau = 0, tauAmm = 0, CoeffSicTaglio = 100;
     uint8_t codice = 0;
 };
 TEsercizioMicropalo VerificaEsercizioMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMicropalo>& azioni,

@@ -562,6 +562,20 @@ struct TArmaturaPlintoDiretto {
     std::array<bool, 3> tensEseguita{}, fessEseguita{};
 };
 
+// A direct footing under the damage-limit combinations of sets A1 and A2
+// (NTC 2018 §7.3.6.1, §7.11.5.3.1): the largest cantilever moment and shear
+// of each pair of sides against the bars laid (rectangular stress block,
+// the design strengths of the ultimate checks) and the shear resistance of
+// the section (codes 140 bending, 141 shear).
+struct TSldPlintoDiretto {
+    bool eseguita = false;
+    // x: the section of width Bx (first pair of sides), y: By.
+    double MdX = 0, MdY = 0, MRdX = 0, MRdY = 0, csX = 1e4, csY = 1e4;
+    double VdX = 0, VdY = 0;
+    TRisTaglioPlinto taglioX, taglioY;
+    uint8_t CodeErrorFlessione = 0, CodeErrorTaglio = 0;
+};
+
 // The outcome of one plinth.
 struct TRisultatiPlinto {
     uint8_t CodeErrorSlu = 0, CodeErrorFlessione = 0, CodeErrorTaglio = 0;
@@ -575,6 +589,7 @@ struct TRisultatiPlinto {
     // cracks 25, 26, 27.
     std::array<uint8_t, 3> CodeErrorSleTens{}, CodeErrorSleFess{};
     TRisTaglioPlinto taglioX, taglioY;
+    TSldPlintoDiretto sldDiretto;                // direct footings, when the damage-limit checks run
     TRisPunzonamentoPlinto punzonamento;         // direct footings: the governing ultimate combination
     TRisSlittPlintoDir SlittBt, SlittLt;
     TRisPaliPlinto pali;
@@ -601,6 +616,9 @@ void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b);
 // (`AperturaFessurePlinto`, kt 0.6 rare, 0.4 frequent and
 // quasi-permanent), each where `tensioniSle` and `fessureSle` ask.
 void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
+// The damage-limit bending and shear of a direct footing (after the bars
+// are laid, which carry the damage-limit moments too): `TSldPlintoDiretto`.
+void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
 // The body of a cap on two or more piles, as a cantilever that carries the
 // most loaded pile: Md = Ra·|N max| (sets A1 and A2) on a section 2·(R + Rp)

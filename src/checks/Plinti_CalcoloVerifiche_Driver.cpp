@@ -262,6 +262,11 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             if (r.messaggio.empty())
                 r.messaggio = IdentificaErrorePlinto(CodicePlinto::TaglioNonSoddisfatto);
         }
+        // The damage-limit combinations on the same bars.
+        VerificaSldPlintoDiretto(d, r);
+        for (const uint8_t c : {r.sldDiretto.CodeErrorFlessione, r.sldDiretto.CodeErrorTaglio})
+            if (c != 0 && r.messaggio.empty())
+                r.messaggio = IdentificaErrorePlinto(c);
         // Punching under the column, every ultimate combination of set A1:
         // the column's own force and moments (the body of the footing stands
         // on its own pressure; where the actions hold it without saying, it

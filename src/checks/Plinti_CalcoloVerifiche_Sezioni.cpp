@@ -388,6 +388,21 @@ namespace {
 
 // The largest cantilever moments (daN·cm) of one family of a direct
 // footing: the first pair (sides of length Bx) and the second.
+bool MensoleFamigliaPlintoDiretto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, int f, TMensolaPlinto& m1,
+                                  TMensolaPlinto& m2)
+{
+    m1 = m2 = TMensolaPlinto{};
+    const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+    if (!fam.eseguita)
+        return false;
+    auto pressioni = fam.pressioni;
+    auto centro = fam.centro;
+    const int n = static_cast<int>(d.famiglie[static_cast<std::size_t>(f)].size());
+    MomentiMensolaPlintoDiretto(r.geometria.vertici, pressioni, d.eccY, d.eccX, n, 0, 0, d.geometria.By,
+                                d.geometria.Bx, centro, m1, m2);
+    return true;
+}
+
 bool MomentiFamigliaPlintoDiretto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r, int f, double& M1,
                                   double& M2)
 {
@@ -493,6 +508,19 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
         As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
                                                                    d.geometria.By, 1, M2, codice).As);
     }
+    // The damage-limit moments are carried by the same bars.
+    if (d.eseguiSld)
+        for (const int f : {FamSldA1, FamSldA2}) {
+            double S1 = 0, S2 = 0;
+            if (!MomentiFamigliaPlintoDiretto(d, r, f, S1, S2))
+                continue;
+            uint8_t codice = 0;
+            const double H = d.geometria.H;
+            As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+                                                                       d.geometria.Bx, 1, S1, codice).As);
+            As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+                                                                       d.geometria.By, 1, S2, codice).As);
+        }
     std::array<double, 3> Mx{}, My{};
     std::array<bool, 3> famiglia{};
     const int sle[3] = {FamSleR, FamSleF, FamSleQp};
@@ -506,6 +534,70 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
         if (!r.armaturaX.esitoFess[k] || !r.armaturaY.esitoFess[k])
             r.CodeErrorSleFess[k] = static_cast<uint8_t>(25 + k);
     }
+}
+
+void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
+{
+    auto& s = r.sldDiretto;
+    s = TSldPlintoDiretto{};
+    if (!d.eseguiSld || d.metodo != 0)
+        return;
+    const double H = d.geometria.H, dU = H - d.cop;
+    if (!(dU > 0) || !(d.fcd > 0) || !(d.fyd > 0))
+        return;
+    // The shear span of each governing shear: the cantilever of its family.
+    double aX = 0, aY = 0;
+    for (const int f : {FamSldA1, FamSldA2}) {
+        TMensolaPlinto m1, m2;
+        if (!MensoleFamigliaPlintoDiretto(d, r, f, m1, m2))
+            continue;
+        s.eseguita = true;
+        s.MdX = std::max(s.MdX, std::fabs(m1.momento));
+        s.MdY = std::max(s.MdY, std::fabs(m2.momento));
+        if (std::fabs(m1.taglio) >= s.VdX) {
+            s.VdX = std::fabs(m1.taglio);
+            aX = m1.lunghezza;
+        }
+        if (std::fabs(m2.taglio) >= s.VdY) {
+            s.VdY = std::fabs(m2.taglio);
+            aY = m2.lunghezza;
+        }
+    }
+    if (!s.eseguita)
+        return;
+    // Bending: the bars laid (tension face only), rectangular stress block
+    // 0.8·x deep at fcd (NTC 2018 §4.1.2.3.4.1, EN 1992-1-1 3.1.7(3)).
+    auto resistente = [&](double B, double As) {
+        if (!(B > 0) || !(As > 0))
+            return 0.0;
+        const double x = As * d.fyd / (0.8 * B * d.fcd);
+        return x < dU ? As * d.fyd * (dU - 0.4 * x) : 0.0;
+    };
+    s.MRdX = resistente(d.geometria.Bx, r.armaturaX.As);
+    s.MRdY = resistente(d.geometria.By, r.armaturaY.As);
+    s.csX = s.MdX > 0 ? s.MRdX / s.MdX : 1e4;
+    s.csY = s.MdY > 0 ? s.MRdY / s.MdY : 1e4;
+    if (!(s.csX >= 1) || !(s.csY >= 1))
+        s.CodeErrorFlessione = 140;
+    // Shear of the section without shear reinforcement, as the ultimate one.
+    auto taglio = [&](double b, double Vd, double a, double As) {
+        TDatiTaglioPlinto t = d.taglio;
+        t.normativa = d.normativa;
+        t.metodo = d.metodo;
+        t.b = b;
+        t.d = dU;
+        t.As = As;
+        t.Vd = Vd;
+        t.fcd = d.fcd;
+        t.fyd = d.fyd;
+        if (t.a <= 0)
+            t.a = std::max(a, 1.0);
+        return VerificaTaglioPlinto(t);
+    };
+    s.taglioX = taglio(d.geometria.Bx, s.VdX, aX, r.armaturaX.As);
+    s.taglioY = taglio(d.geometria.By, s.VdY, aY, r.armaturaY.As);
+    if (!(s.taglioX.cs >= 1) || !(s.taglioY.cs >= 1))
+        s.CodeErrorTaglio = 141;
 }
 
 } // namespace checks

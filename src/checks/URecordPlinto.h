@@ -136,6 +136,9 @@ constexpr std::size_t RisultSLE_R = RisultSLD + 64, RisultSLE_F = RisultSLE_R + 
 constexpr std::size_t RisultSLE[3] = {RisultSLE_R, RisultSLE_F, RisultSLE_QP};
 constexpr std::size_t E_Eseguita = 0, E_Spes_Cam = 1, E_Nsd = 5, E_Msd = 9, E_SigmaCls = 13, E_SigmaAccMax = 17,
                       E_SigmaAccMin = 21, E_LimCls = 25, E_LimAcc = 29, E_CoeffSic = 33, E_Codice = 37;
+// Then the tube's shear in service: the shear, its stress, the allowed
+// stress and the factor (0 in a record written before).
+constexpr std::size_t E_Vsd = 38, E_Tau = 42, E_TauAmm = 46, E_CoeffSicTaglio = 50;
 constexpr std::size_t Fine = RisultSLE_QP + 64;
 static_assert(Fine <= 54544, "the micropile rows must stay inside the pile record's micropile area");
 } // namespace microp
@@ -147,6 +150,13 @@ static_assert(Fine <= 54544, "the micropile rows must stay inside the pile recor
 constexpr std::size_t Fcd_Sld = 311142, Fyd_Sld = 311150, Nsoll_Sld = 311166, Momsoll_Sld = 311170,
                       Coeff_sicSez_Sld = 311174, Mom_res_Sld = 311182, JesitoSLUX_SLD = 311186,
                       KtMaxSld_A1 = 311188, KtMaxSld_A2 = 311192;
+// A direct footing's damage-limit bending (x: the section of width Bx, y:
+// By) and shear.
+constexpr std::size_t JesitoSLUY_SLD = 311187, Vd_Sld = 311196, CoeffSic_TaglioX_Sld = 311204,
+                      CoeffSic_TaglioY_SLD = 311208, MomsollY_SLD = 311228, Coeff_sicSezY_SLD = 311232,
+                      Mom_resY_SLD = 311240, MomsollX_SLD = 311248, Coeff_sicSezX_SLD = 311252,
+                      Mom_resX_SLD = 311260, TauX_VrdX_SLD = 311264, Tauy_Vrdy_SLD = 311268, Vdx_SLD = 311272,
+                      Vdy_SLD = 311276;
 // The socket: its flag (1 when designed), wall kind, outer sizes and
 // height, joint, actions, bars and the results of its checks.
 constexpr std::size_t S = 56359, CopBic = 56407, Bicchiere = 131555, Tipoparete = 131559,
@@ -177,6 +187,9 @@ struct TRisultatiPlintoAggiunti {
     bool sldCapo = false;               // the body under the damage-limit combinations
     float CoeffSicSezSld = 0;
     uint8_t CodeErrorFlessioneSld = 0;
+    // A direct footing: its shear too (the least of the two directions).
+    float CoeffSicTaglioSld = 0;
+    uint8_t CodeErrorTaglioSld = 0;
     bool sldCaricoLimitePali = false;   // the piles' axial capacity (damage limit)
     float CoeffSicCaricoLimiteSld = 0;
     uint8_t CodeErrorCaricoLimiteSld = 0;

@@ -345,6 +345,10 @@ void RisPlAggiunti(TRisultatiElemento& r, const TRisPlContesto& c)
         if (a.sldCapo)
             RisPlRigaS(r, g, "Plinto - S flessione", a.CoeffSicSezSld, a.CodeErrorFlessioneSld != 0,
                        RisPlMsg(a.CodeErrorFlessioneSld));
+        // A direct footing keeps its damage-limit shear too.
+        if (a.sldCapo && a.CoeffSicTaglioSld > 0)
+            RisPlRigaS(r, g, "Plinto - S taglio", a.CoeffSicTaglioSld, a.CodeErrorTaglioSld != 0,
+                       RisPlMsg(a.CodeErrorTaglioSld));
         if (a.sldCaricoLimitePali)
             RisPlRigaS(r, g, "Pali - S carico limite", a.CoeffSicCaricoLimiteSld, a.CodeErrorCaricoLimiteSld != 0,
                        RisPlMsg(a.CodeErrorCaricoLimiteSld));

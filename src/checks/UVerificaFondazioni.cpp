@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -21,8 +22,11 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -146,6 +150,94 @@ TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const T
     return e;
 }
 
+TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                                        const std::vector<TPressioneSezioneTrave>& sld, double k,
+                                                        double ammesso)
+{
+    using vantor::Matematica::confrS;
+    TEsitoSpostamentoSldTrave e;
+    e.Eseguito = true;
+    e.Ammesso = ammesso;
+    const bool soloA2 = d.SoloApproccio2 && (d.CodiceNorma == 5 || d.CodiceNorma == 6);
+    bool primo = true;
+    for (const auto& s : sld) {
+        const double p = s.p > 0 ? s.p : 0.0;
+        // The limit of the hyperbolic law: the capacity of the section on
+        // the strata of set A1 (qd = qlim/γR; γR = 2.3 of approach 2 taken
+        // back out).
+        const TRisPortanzaTrave r = PortanzaSezioneCampata(d, caso, s.X, p);
+        const double sigmaLim = soloA2 ? 2.3 * r.qd : r.qd;
+        double u = 0, ur = 0, cs = 0;
+        uint8_t codice = 0;
+        VerificaSpostamentoResiduoSLD(u, ur, cs, codice, ammesso, k, sigmaLim, p);
+        if (primo || confrS(cs, e.CoeffSic, 2) < 0) {
+            primo = false;
+            e.CoeffSic = cs;
+            e.Ascissa = s.X;
+            e.Sigma = p;
+            e.SigmaLim = sigmaLim;
+            e.uTot = u;
+            e.uRes = ur;
+            e.Codice = codice;
+        }
+    }
+    return e;
+}
+
+TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressioneSezioneTrave>& sezioni,
+                                          double resistenza)
+{
+    TRisSchiacc out;
+    out.cs = 320000;
+    for (const auto& s : sezioni) {
+        TRisSchiacc r;
+        VerificaSchiacciamentoFondazione(tipo, r, resistenza, s.X, s.p > 0 ? s.p : 0.0);
+        if (r.cs < out.cs || std::isnan(r.cs) || !out.Eseguita) {
+            out = r;
+            out.Eseguita = true;
+        }
+    }
+    return out;
+}
+
+void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e)
+{
+    using C = checkdata::TCedimentoSLD;
+    const auto b = c.Mat_CA.CedSLD();
+    b.Azzera();
+    if (!e.Eseguito)
+        return;
+    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
+    b.Set<float>(0, F(e.Sigma));
+    b.Set<float>(4, F(e.uRes));
+    b.Set<float>(8, F(e.Ammesso));
+    b.Set<float>(12, F(std::min(e.CoeffSic, 320000.0)));
+    b.SetB(C::Cod_sld, e.Codice);
+    b.Set<float>(17, F(e.SigmaLim));
+    b.Set<float>(21, F(e.uTot));
+    b.SetBool(C::eseguita, true);
+}
+
+void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r)
+{
+    using S = checkdata::TCampataRisSchiaccAx;
+    const auto b = c.Mat_CA.RisSchiaccB();
+    const std::size_t o = static_cast<std::size_t>(entry) * S::DimEntry;
+    std::memset(b.data() + o, 0, S::DimEntry);
+    if (!r.Eseguita)
+        return;
+    b.SetBool(o + S::OffEseguita, true);
+    b.Set<float>(o + 1, r.X);
+    b.Set<float>(o + 5, r.Rcd);
+    b.Set<float>(o + 9, r.Ed);
+    b.Set<float>(o + 13, std::isfinite(r.cs) ? std::min(r.cs, 320000.0f) : 0.0f);
+    b.SetBool(o + S::OffEsito, r.esito);
+    // The message as a short string of up to 50 characters.
+    const std::string m = r.MessErr.substr(0, 50);
+    b.SetB(o + 18, static_cast<uint8_t>(m.size()));
+    std::memcpy(b.data() + o + 19, m.data(), m.size());
+}
+
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
                              const TEsitoTerrenoTrave& e)
 {
@@ -228,7 +320,8 @@ TDatiPortanzaCampata DatiPortanzaDaModello(const checkdata::TCampata& c, const n
 // combinations of the foundation set (4 A1, 5 A2) of the ultimate kind, at
 // its abscissa from the start of the span.
 std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::TElemsAsteVerif& el,
-                                                              TRisorseVerifica& r, int gruppo)
+                                                              TRisorseVerifica& r, int gruppo,
+                                                              corlin::TTipoVerifica stato = corlin::TV_SLV)
 {
     std::vector<TPressioneSezioneTrave> out;
     auto& calc = r.Calcolo();
@@ -236,13 +329,13 @@ std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::
     double x0 = 0;
     for (int k = 0; k < el.Num; ++k) {
         const int asta = el.IndSef[static_cast<std::size_t>(k)];
-        const auto forma = corlin::CalcoloTensioniTerrenoAsta(calc, asta, 1, corlin::TV_SLV);
+        const auto forma = corlin::CalcoloTensioniTerrenoAsta(calc, asta, 1, stato);
         if (forma.size() < 2)
             continue;
         const std::size_t n = forma.size();
         std::vector<double> mn, mx;
-        inv.InviluppoValori(corlin::TV_SLV, gruppo, n, [&](int cond) {
-            const auto t = corlin::CalcoloTensioniTerrenoAsta(calc, asta, cond, corlin::TV_SLV);
+        inv.InviluppoValori(stato, gruppo, n, [&](int cond) {
+            const auto t = corlin::CalcoloTensioniTerrenoAsta(calc, asta, cond, stato);
             std::vector<double> v(n, 0.0);
             for (std::size_t i = 0; i < n && i < t.size(); ++i)
                 v[i] = t[i].Pressione;
@@ -263,22 +356,80 @@ std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::
 
 } // namespace
 
+double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r)
+{
+    const auto& m = r.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Sito.ZonaSismica == 0)
+        return 0;
+    auto& inv = r.Inviluppo();
+    // The vertical reaction of an end node: the larger magnitude of the
+    // envelope's extremes.
+    auto reazione = [&](int piano, int nodo) {
+        if (nodo < 1 || piano < 0 || nodo > m.GestioneNodi.numElementi(piano))
+            return 0.0;
+        nubrel::TTipoIndiceSef tipo{};
+        const int ind = m.GestioneNodi.getIndiceSEF(piano, nodo, tipo);
+        if (ind < 1)
+            return 0.0;
+        const auto e = tipo == nubrel::TTipoIndiceSef::Master
+                           ? inv.getReazNodoMaster(ind, corlin::TV_SLV, corlin::IE_StrutturaCA)
+                           : inv.getReazNodo(ind, corlin::TV_SLV, corlin::IE_StrutturaCA);
+        return std::fabs(e.Max[2]) >= std::fabs(e.Min[2]) ? e.Max[2] : e.Min[2];
+    };
+    const double N1 = reazione(c.PNi, c.Ni), N2 = reazione(c.PNf, c.Nf);
+    const int sl = static_cast<int>(dg.Codici.Normativa) == 6 ? 4 : 3;
+    const auto& p = dg.Sito.Pericolosita[sl];
+    const double ag = p.ag * r.MoltiplicatoreSismico;
+    double Ss = 1, Cc = 1;
+    nubrel::CoefficientiSuolo(dg.Sito.CategoriaSuolo, ag, p.F0, p.TcStar, Ss, Cc);
+    double F = 0;
+    CalcolaSforzoCollegamentiFondazione(dg.Sito.CategoriaSuolo, dg.Sito.CategoriaTopografica, F, N1, N2, ag, Ss);
+    return std::isfinite(F) ? std::fabs(F) : 0.0;
+}
+
+void AggiungiCasiCollegamento(checkdata::TListaCarichiSezione& l, double F)
+{
+    if (!(F > 0) || l.empty())
+        return;
+    float Mmin = std::numeric_limits<float>::max(), Mmax = -std::numeric_limits<float>::max();
+    for (const auto& q : l) {
+        const float M = q.M1;
+        Mmin = std::min(Mmin, M);
+        Mmax = std::max(Mmax, M);
+    }
+    const float etichetta = l.front().Etichetta;
+    for (const float N : {static_cast<float>(F), static_cast<float>(-F)})
+        for (const float M : {Mmin, Mmax}) {
+            checkdata::TCarichiSEZIONE q;
+            q.N = std::nearbyint(N);
+            q.M1 = M;
+            q.Etichetta = etichetta;
+            q.Ordinale = static_cast<int32_t>(l.size() + 1);
+            l.push_back(q);
+        }
+}
+
 bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     if (r.InviluppoBase != 0)
         throw vantor::EMovra("Verifica alle tensioni ammissibili delle travi di fondazione non disponibile");
     const auto& m = r.Modello;
     const auto geo = GeometriaTraveFondazione(m.EditorTipologie.Tipologia(c.Tipologia));
-    // A span is checked from scratch: the soil blocks of every limit state.
+    // A span is checked from scratch: the soil blocks of every limit state,
+    // the crushing entries and the damage-limit settlement.
     for (int ls = 0; ls < 3; ++ls)
         for (int i = 0; i < 4; ++i)
             c.Mat_CA.PortFond(ls).AzzeraEntry(i);
+    c.Mat_CA.RisSchiaccB().Azzera();
+    c.Mat_CA.CedSLD().Azzera();
 
     auto& calc = r.Calcolo();
     const auto& sef = *calc.GetPSefInput();
     checkdata::TElemsAsteVerif el;
     checkdata::RiempiElemsAsteVerifCampata(sef, checkdata::AsteModelloDaSef(m, sef), c.Aste, el);
     bool suTerreno = false;
+    double kTerreno = 0;
     if (!c.NervPlatea && el.Num > 0) {
         const int a = el.IndSef[0];
         // A soil record without a vertical modulus carries nothing: its
@@ -287,11 +438,28 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             const int t = sef.Aste[static_cast<std::size_t>(a)].Terreno;
             suTerreno = t > 0 && t < static_cast<int>(sef.Terreni.size()) &&
                         sef.Terreni[static_cast<std::size_t>(t)].K[2] > 0;
+            if (suTerreno)
+                kTerreno = sef.Terreni[static_cast<std::size_t>(t)].K[2];
         }
     }
     if (suTerreno) {
         const auto d = DatiPortanzaDaModello(c, m, geo);
         std::map<int, std::vector<TPressioneSezioneTrave>> pressioni;
+        std::vector<TPressioneSezioneTrave> pressioniSld;
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+        const bool sldAttivo = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
+                               static_cast<bool>(v.Cedimenti_SLD) && !r.PassoPGA;
+        double resistenzaCls = 0;
+        {
+            const auto& s = m.EditorTipologie.Tipologia(c.Tipologia);
+            const int nm = s.NumMateriale >= 1 ? s.NumMateriale : 1;
+            const auto& cls = m.EditorMateriali.Cls(nm);
+            const double gc = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+            const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
+            if (cls.fck > 0)
+                resistenzaCls = ac * cls.fck / gc;
+        }
         for (const auto& caso : CasiTerrenoTrave) {
             if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, d.CodiceNorma, false,
                                                       d.SoloApproccio2, d.VerificaBreveTermine, 0))
@@ -306,12 +474,30 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             ScriviEsitoTerrenoTrave(c, 0, caso, e);
             const auto blocco = c.Mat_CA.PortFond(0);
             blocco.Set<float>(checkdata::TCampataPortFondAx::Off(caso.Entry) + 5, static_cast<float>(geo.Bfond));
+            // The concrete of the beam under the soil pressure of the set
+            // (its design strength αcc·fck/γc, NTC 2018 §4.1.2.1.1.1).
+            if (resistenzaCls > 0)
+                ScriviSchiacciamentoTrave(c, caso.Approccio == 4 ? 0 : 1,
+                                          VerificaSchiacciamentoCampata(1, pressioni[gruppo], resistenzaCls));
+            // The residual settlement under the damage-limit combinations of
+            // set A1 (NTC 2018 §7.11.5.3.1), on the capacity of the case;
+            // the short term, when run, follows the long term.
+            if (sldAttivo && caso.Approccio == 4) {
+                if (pressioniSld.empty())
+                    pressioniSld = PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, corlin::TV_SLD);
+                const auto u = VerificaSpostamentoSldCampata(dc, caso, pressioniSld, kTerreno,
+                                                             checkdata::PreferenzeVerifiche().Varie.CedimLimSLD);
+                ScriviSpostamentoSldTrave(c, u);
+            }
         }
     }
     // The web over the whole height, as a rectangular span; its outcome
     // reads the soil blocks too.
     const bool okCA = VerificaCampataCARettangolo(c, r, static_cast<float>(geo.Anima), static_cast<float>(geo.H));
-    const bool ok = okCA && c.Mat_CA.PortFond(0).EsitoVerifiche() && c.EsitoVerifica == checkdata::EV_OK;
+    const auto ced = c.Mat_CA.CedSLD();
+    const bool okSld = !ced.Bool(checkdata::TCedimentoSLD::eseguita) || ced.B(checkdata::TCedimentoSLD::Cod_sld) == 0;
+    const bool ok = okCA && c.Mat_CA.PortFond(0).EsitoVerifiche() && c.Mat_CA.RisSchiaccB().EsitoVerifiche() &&
+                    okSld && c.EsitoVerifica == checkdata::EV_OK;
     c.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
 }
@@ -334,6 +520,14 @@ void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerif
                 g.VisualizzaErrore(MessaggioTerrenoTrave(warn, caso.Approccio), ColoreGiornaleAvviso);
         }
     }
+    const auto sc = c.Mat_CA.RisSchiaccB();
+    for (std::size_t e : {std::size_t{0}, checkdata::TCampataRisSchiaccAx::DimEntry})
+        if (sc.Bool(e + checkdata::TCampataRisSchiaccAx::OffEseguita) &&
+            !sc.Bool(e + checkdata::TCampataRisSchiaccAx::OffEsito))
+            g.VisualizzaErrore("Verifica a schiacciamento fond. non soddisfatta", ColoreGiornaleErrore);
+    const auto ced = c.Mat_CA.CedSLD();
+    if (ced.Bool(checkdata::TCedimentoSLD::eseguita) && ced.B(checkdata::TCedimentoSLD::Cod_sld) != 0)
+        g.VisualizzaErrore(MessaggioTerrenoTrave(ced.B(checkdata::TCedimentoSLD::Cod_sld), 4), ColoreGiornaleErrore);
 }
 
 void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
@@ -94,11 +95,50 @@ struct TPressioneSezioneTrave {
 TEsitoTerrenoTrave VerificaTerrenoCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
                                           const std::vector<TPressioneSezioneTrave>& sezioni);
 
+// The residual settlement of a foundation beam at the damage limit state
+// (NTC 2018 §7.11.5.3.1: the foundation must not suffer permanent
+// displacements that impair the building's use): at every section the SLD
+// soil pressure on the hyperbolic pressure-settlement law of the Winkler
+// modulus k (daN/cm³) and the limit pressure of the section (the bearing
+// capacity of set A1 on the strata, qd·2.3 when only approach 2 is run,
+// where qd = qlim/γR). The section of the smallest ratio governs; the
+// allowed residual settlement is in mm.
+struct TEsitoSpostamentoSldTrave {
+    bool Eseguito = false;
+    double Ascissa = 0, Sigma = 0, SigmaLim = 0, uTot = 0, uRes = 0, Ammesso = 0;
+    double CoeffSic = 320000;
+    uint8_t Codice = 0;   // 10 SLD pressure beyond the limit, 11 residual settlement too large
+};
+TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
+                                                        const std::vector<TPressioneSezioneTrave>& sld, double k,
+                                                        double ammesso);
+// The crushing of the beam's material under the soil pressure of its
+// sections (resistance daN/cm²): the section of the smallest ratio governs.
+TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressioneSezioneTrave>& sezioni,
+                                          double resistenza);
+// The two records into the span: the SLD settlement block and crushing
+// entry 0 (set A1) or 1 (set A2).
+void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e);
+void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r);
+
 // The case's block entry of the span record, and the Italian message of a
 // failed or warned entry ("" when none).
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
                              const TEsitoTerrenoTrave& e);
 std::string MessaggioTerrenoTrave(uint8_t codice, int approccio);
+
+// A foundation tie beam between footings in seismic design (NTC 2018
+// §7.2.5): the axial force ±F it must carry, from the mean of the absolute
+// vertical reactions N1, N2 of its end nodes (largest magnitude of the
+// ultimate envelope), the site's ag (SLC under the 2018 code, SLV under the
+// others), the soil factor Ss of the soil category and the topographic
+// factor (`CalcolaSforzoCollegamentiFondazione`). 0 for a model that is not
+// seismic or a node without solver index.
+double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r);
+// The four tie cases appended to a section's list: (±F, the smallest and
+// the largest bending moment of the list), the other components 0, the
+// position of the list's first case.
+void AggiungiCasiCollegamento(checkdata::TListaCarichiSezione& l, double F);
 
 // The checker of the foundation beams (shape 'F') of the run.
 bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica& r);

@@ -698,6 +698,32 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         ScriviCampoPlintoAgg<int32_t>(R, off, static_cast<int32_t>(std::lround(v)));
     };
     const auto& p = ris.pali;
+    // A direct footing under the damage-limit combinations.
+    if (const auto& s = ris.sldDiretto; s.eseguita) {
+        fl(O::Fcd_Sld, d.fcd);
+        fl(O::Fyd_Sld, d.fyd);
+        fl(O::MomsollX_SLD, s.MdX);
+        fl(O::Mom_resX_SLD, s.MRdX);
+        fl(O::Coeff_sicSezX_SLD, FattorePlintoAgg(s.csX));
+        fl(O::MomsollY_SLD, s.MdY);
+        fl(O::Mom_resY_SLD, s.MRdY);
+        fl(O::Coeff_sicSezY_SLD, FattorePlintoAgg(s.csY));
+        const bool x = s.csX <= s.csY;
+        fl(O::Momsoll_Sld, x ? s.MdX : s.MdY);
+        fl(O::Mom_res_Sld, x ? s.MRdX : s.MRdY);
+        fl(O::Coeff_sicSez_Sld, FattorePlintoAgg(std::min(s.csX, s.csY)));
+        R[O::JesitoSLUX_SLD] = s.csX >= 1;
+        R[O::JesitoSLUY_SLD] = s.csY >= 1;
+        fl(O::Vdx_SLD, s.VdX);
+        fl(O::Vdy_SLD, s.VdY);
+        fl(O::Vd_Sld, std::max(s.VdX, s.VdY));
+        fl(O::TauX_VrdX_SLD, s.taglioX.VRd);
+        fl(O::Tauy_Vrdy_SLD, s.taglioY.VRd);
+        fl(O::CoeffSic_TaglioX_Sld, FattorePlintoAgg(s.taglioX.cs));
+        fl(O::CoeffSic_TaglioY_SLD, FattorePlintoAgg(s.taglioY.cs));
+        R[O::CodeErrorFlessione_Sld] = s.CodeErrorFlessione;
+        R[O::CodeErrorTaglio_Sld] = s.CodeErrorTaglio;
+    }
     // The damage-limit combinations of the body and of the piles.
     if (d.eseguiSld && p.eseguita && p.sld.eseguita) {
         const auto& s = p.sld;
@@ -774,6 +800,10 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(o + M::E_LimAcc, e.limiteAcc);
             fl(o + M::E_CoeffSic, FattorePlintoAgg(e.CoeffSic));
             R[o + M::E_Codice] = e.codice;
+            fl(o + M::E_Vsd, e.Vsd);
+            fl(o + M::E_Tau, e.tau);
+            fl(o + M::E_TauAmm, e.tauAmm);
+            fl(o + M::E_CoeffSicTaglio, FattorePlintoAgg(e.CoeffSicTaglio));
         }
         if (m.sldEseguita) {
             ScriviTuboMicropaloAgg(R, M::RisultSLD, m.sld);
@@ -896,6 +926,9 @@ TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
     if (a.sldCapo) {
         a.CoeffSicSezSld = fl(O::Coeff_sicSez_Sld);
         a.CodeErrorFlessioneSld = R[O::CodeErrorFlessione_Sld];
+        a.CodeErrorTaglioSld = R[O::CodeErrorTaglio_Sld];
+        const float tx = fl(O::CoeffSic_TaglioX_Sld), ty = fl(O::CoeffSic_TaglioY_SLD);
+        a.CoeffSicTaglioSld = std::isfinite(tx) && std::isfinite(ty) ? std::min(tx, ty) : 0.0f;
     }
     a.sldCaricoLimitePali = R[P::QlimVertSld + 20] == 1;
     if (a.sldCaricoLimitePali) {
@@ -933,7 +966,7 @@ TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
 // (9), the piles under them (18).
 namespace {
 constexpr std::size_t CodiceBicchiereSlu = 7, CodiceCapoSld = 8, CodicePortanzaSld = 9;
-constexpr std::size_t CodicePaliSld = 18;
+constexpr std::size_t CodicePaliSld = 18, CodiceTaglioSld = 10;
 constexpr std::size_t CodiciBicchiereSle[6] = {25, 26, 27, 28, 29, 30};
 
 void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
@@ -963,6 +996,10 @@ void CodiciPlintoAggiunti(uint8_t* b, const TCalcoloPlintoRun& run)
             b[checkdata::plinto::CodiciSleCapo[2 * k + 1]] = ris.CodeErrorSleFess[k];
         }
     const auto& p = ris.pali;
+    if (ris.sldDiretto.eseguita) {
+        b[CodiceCapoSld] = ris.sldDiretto.CodeErrorFlessione;
+        b[CodiceTaglioSld] = ris.sldDiretto.CodeErrorTaglio;
+    }
     if (run.Dati.eseguiSld && p.eseguita) {
         b[CodiceCapoSld] = p.sld.CodeErrorFlessioneCapo;
         uint8_t c = p.sld.CodError != 0 ? p.sld.CodError : p.sld.CodeErrorCaricoAssiale;

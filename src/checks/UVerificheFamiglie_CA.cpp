@@ -24,6 +24,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UFerriFacceCampata.h"
@@ -238,6 +239,11 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     }
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
+    // A tie beam between footings carries the seismic tie force both ways.
+    if (c.CollPlinti)
+        if (const double F = SforzoCollegamentoCampata(c, r); F > 0)
+            for (auto& l : out.Carichi)
+                AggiungiCasiCollegamento(l, F);
     out.CaricoGravita = CaricoGravitaSismaCA(el, r);
     const float x0 = out.Ascisse.front();
     for (float& x : out.Ascisse)

@@ -354,6 +354,17 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
         if (CampoF(c, 0, 13) > sigmaMax)
             sigmaMax = CampoF(c, 0, 13), piuCaricata = static_cast<int>(k);
         EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+        // The concrete under the soil pressure of set A1: its design
+        // strength 0.85·fck/1.5 against the largest pressure of the span.
+        const auto sc = c.Mat_CA.RisSchiaccB();
+        ASSERT_TRUE(sc.Bool(0));
+        EXPECT_TRUE(sc.EsitoVerifiche());
+        const float Rcd = sc.Get<float>(5), Ed = sc.Get<float>(9);
+        EXPECT_NEAR(Rcd, 0.85 * t.E->Modello.EditorMateriali.Cls(1).fck / 1.5, 1e-3);
+        EXPECT_GE(Ed, CampoF(c, 0, 13) - 1e-6f);
+        EXPECT_NEAR(sc.Get<float>(13), Rcd / Ed, 1e-3 * Rcd / Ed);
+        // Not a seismic model: no damage-limit settlement.
+        EXPECT_FALSE(c.Mat_CA.CedSLD().Bool(checkdata::TCedimentoSLD::eseguita));
     }
     // The peak under the load: 1.3 (own weight + Hetényi's peak), within the
     // shear deformation of the solver's members.

@@ -336,3 +336,35 @@ TEST(Micropali, VerificaEsercizioFamiglia)
     EXPECT_EQ(libero.codice, 0);
     EXPECT_DOUBLE_EQ(libero.CoeffSic, 100);
 }
+
+// The tube's shear under a service family (reference:
+// riferimenti/geo_micropali_taglio.py): τ = V/(A/2) of the largest
+// resultant shear against 0.8·fyk/√3; too much shear on a wall that may not
+// grow fails the family with its code, with no limit nothing is checked.
+TEST(Micropali, TaglioEsercizioTubo)
+{
+    TTuboMicropalo t = Tubo889x8();
+    t.Es = 2.1e6;
+    t.tMax = 8;
+    const auto ok = VerificaEsercizioMicropalo(t, {{20000, 60000, 0, 1000, 1000}, {20000, 60000, 0, 3000, 4000}}, 15,
+                                               150, 2840, 163);
+    ASSERT_TRUE(ok.eseguita);
+    EXPECT_NEAR(ok.Vsd, 5000, 1e-9);
+    EXPECT_NEAR(ok.tau, 491.826153, 1e-5);
+    EXPECT_NEAR(ok.tauAmm, 1639.674764, 1e-5);
+    EXPECT_NEAR(ok.CoeffSicTaglio, 3.333850, 1e-5);
+    EXPECT_EQ(ok.codice, 0);
+    const auto ko = VerificaEsercizioMicropalo(t, {{20000, 60000, 0, 12000, 16000}}, 15, 150, 2840, 163);
+    EXPECT_NEAR(ko.CoeffSicTaglio, 0.833463, 1e-5);
+    EXPECT_NEAR(ko.CoeffSic, 0.833463, 1e-5);
+    EXPECT_EQ(ko.codice, 163);
+    // The wall free to grow: it grows until the shear passes.
+    t.tMax = 0;
+    const auto cresce = VerificaEsercizioMicropalo(t, {{20000, 60000, 0, 12000, 16000}}, 15, 150, 2840, 163);
+    EXPECT_GT(cresce.t, 8);
+    EXPECT_GE(cresce.CoeffSicTaglio, 1);
+    // No tube limit (the frequent family): no shear check.
+    const auto libero = VerificaEsercizioMicropalo(t, {{20000, 60000, 0, 12000, 16000}}, 15, 150, 0, 164);
+    EXPECT_DOUBLE_EQ(libero.CoeffSicTaglio, 100);
+    EXPECT_DOUBLE_EQ(libero.tauAmm, 0);
+}

@@ -221,6 +221,8 @@ int main(int argc, char** argv)
         v.Calc_Port_Da_Strat = true;
         v.Metodo_verifica_capacita_portante = 3;
         v.Esegui_Solo_Approccio_2 = true;
+        // The damage-limit checks of the footing too.
+        checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
     }
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);

@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Hand reference of the damage-limit bending and shear of a direct footing
+(test_geo_plinto_sld.cpp, GeoPlintoSld.FlessioneETaglioComeAMano).
+
+Footing 200 x 200 x 60 cm, d = 55 cm, C25/30 (fck 250 daN/cm2,
+fcd = 0.85 fck / 1.5), B450C (fyd = 4500 / 1.15); centred loads, uniform soil
+pressure p = N / (200 200). The cantilever runs from the centre to the edge
+(L = 100 cm): M = p B L^2 / 2, V = p B L.
+
+- Bars: designed for the largest of the ultimate and damage-limit moments
+  (As = M / (0.89 fyd d)), then raised by the service checks (see
+  plinti_armatura_esercizio.py: 8 bars of 20 mm, As = 25.1327 cm2).
+- Resisting moment of the bars laid (NTC 2018 par. 4.1.2.3.4.2, rectangular
+  stress block 0.8 x deep at fcd, EN 1992-1-1 3.1.7(3)):
+      x = As fyd / (0.8 B fcd),  MRd = As fyd (d - 0.4 x),  FS = MRd / Md.
+- Shear of the member without shear reinforcement (NTC 2018 eq. 4.1.23,
+  EN 1992-1-1 6.2.2), N and mm:
+      VRd,c = 0.18/1.6 k (100 rho fck)^(1/3) bw d,  k = 1 + sqrt(200/d) <= 2,
+  then, VRd,c < VEd, bent-up bars at 45 degrees over the shear span a:
+      VRd = 0.4 VRd,c;  Aw = VEd a / (0.70711 0.9 d fyd 2) + 0.5;
+      VRd = 0.70711 0.9 d fyd 2 Aw / a.
+"""
+import math
+
+B, H, a = 200.0, 60.0, 5.0
+d = H - a
+fck = 250.0
+fcd = 0.85 * fck / 1.5
+fyd = 4500.0 / 1.15
+
+
+def sld(N, As):
+    p = N / (200.0 * 200.0)
+    L = 100.0
+    M = p * B * L * L / 2
+    V = p * B * L
+    x = As * fyd / (0.8 * B * fcd)
+    MRd = As * fyd * (d - 0.4 * x)
+    As_prog = M / (0.89 * fyd * d)
+    # shear
+    rho = min(0.02, As / (B * d))
+    fckN = 0.0980665 * fck
+    k = min(1 + math.sqrt(200 / (10 * d)), 2.0)
+    VRdc = 0.18 / 1.6 * k * (100 * rho * fckN) ** (1 / 3) * (10 * B) * (10 * d) / 10
+    VRdc = min(VRdc, 0.9 * B * d * 0.5 * fcd)
+    braccio = 0.70711 * 0.9 * d * fyd * 2
+    if VRdc < V:
+        Aw = V / braccio * L + 0.5
+        VRd = braccio * Aw / L
+    else:
+        Aw, VRd = 0.0, VRdc
+    return dict(M=M, V=V, As_prog=As_prog, x=x, MRd=MRd, cs=MRd / M, VRdc=VRdc, Aw=Aw, VRd=VRd, csV=VRd / V)
+
+
+As = 8 * math.pi * 2.0 ** 2 / 4
+for k, v in sld(150000.0, As).items():
+    print(f"{k} = {v:.6f}")

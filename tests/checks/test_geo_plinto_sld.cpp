@@ -1,0 +1,128 @@
+// A direct footing under the damage-limit combinations: the bars carry the
+// damage-limit cantilever moments too, and the bending and shear of the two
+// sections are checked and written in the plinth record.
+// References: tests/checks/riferimenti/geo_plinto_sld.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerificaFondazioni.h"
+
+using namespace checks;
+
+namespace {
+
+// Footing 200 × 200 × 60 cm, C25/30 and B450C, centred loads.
+TDatiCalcoloPlinto PlintoSldGeo()
+{
+    TDatiCalcoloPlinto d;
+    d.normativa = 6;
+    d.geometria.tipo = 12;
+    d.geometria.Bx = d.geometria.By = 200;
+    d.geometria.Hc = d.geometria.H = 60;
+    d.geometria.pesoProprio = false;
+    d.pilastroX = d.pilastroY = 40;
+    d.famiglie[FamSluA1] = {{120000, 0, 0, 0, 0}};
+    d.famiglie[FamSleR] = {{90000, 0, 0, 0, 0}};
+    d.famiglie[FamSleQp] = {{85000, 0, 0, 0, 0}};
+    d.famiglie[FamSldA1] = {{150000, 0, 0, 0, 0}};
+    d.famiglie[FamSldA2] = {{100000, 0, 0, 0, 0}};
+    d.eseguiSld = true;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.fctm = 25.6;
+    d.Ecm = 314758;
+    d.Es = 2.0e6;
+    d.cop = 5;
+    d.omo = 15;
+    d.taglio.fck = 250;
+    d.taglio.P5 = 1;
+    d.taglio.P6 = 0.5;
+    d.diamMinArm = 12;
+    d.diamMaxArm = 26;
+    d.passoMaxBarre = 30;
+    d.tensioniSle[0] = d.tensioniSle[2] = true;
+    d.fessureSle[2] = true;
+    d.wkLim[2] = 0.3;
+    return d;
+}
+
+float CampoSldGeo(const uint8_t* R, std::size_t off)
+{
+    float v = 0;
+    std::memcpy(&v, R + off, 4);
+    return v;
+}
+
+} // namespace
+
+TEST(GeoPlintoSld, FlessioneETaglioComeAMano)
+{
+    const auto d = PlintoSldGeo();
+    const TRisultatiPlinto r = CalcoloPlinto(d);
+    const auto& s = r.sldDiretto;
+    ASSERT_TRUE(s.eseguita);
+    // The bars laid: 8 φ20 (the service checks ask for them).
+    EXPECT_EQ(r.armaturaX.n, 8);
+    EXPECT_EQ(r.armaturaX.fi, 20);
+    EXPECT_NEAR(r.armaturaX.As, 25.132741, 1e-4);
+    for (const auto& [Md, MRd, cs, Vd, t] : {std::tuple{s.MdX, s.MRdX, s.csX, s.VdX, s.taglioX},
+                                             std::tuple{s.MdY, s.MRdY, s.csY, s.VdY, s.taglioY}}) {
+        EXPECT_NEAR(Md, 3750000, 0.5);
+        EXPECT_NEAR(MRd, 5238323.49, 5);
+        EXPECT_NEAR(cs, 1.396886, 1e-5);
+        EXPECT_NEAR(Vd, 75000, 0.01);
+        EXPECT_NEAR(t.Aw, 27.879431, 1e-3);
+        EXPECT_NEAR(t.VRd, 76369.64, 1.0);
+        EXPECT_NEAR(t.cs, 1.018262, 2e-5);
+    }
+    EXPECT_EQ(s.CodeErrorFlessione, 0);
+    EXPECT_EQ(s.CodeErrorTaglio, 0);
+
+    // Without the damage-limit checks nothing of them is made.
+    auto e = d;
+    e.eseguiSld = false;
+    EXPECT_FALSE(CalcoloPlinto(e).sldDiretto.eseguita);
+
+    // A larger damage-limit moment: the bars are designed for it; on the
+    // bars of the first footing it fails with code 140.
+    auto f = d;
+    f.famiglie[FamSldA1] = {{400000, 0, 0, 0, 0}};
+    TRisultatiPlinto g = CalcoloPlinto(f);
+    // The bars are designed for it: they carry it.
+    EXPECT_GE(g.sldDiretto.csX, 1.0);
+    EXPECT_GT(g.armaturaX.As, r.armaturaX.As);
+    // The same moment on the bars of the first footing.
+    g.armaturaX = r.armaturaX;
+    g.armaturaY = r.armaturaY;
+    VerificaSldPlintoDiretto(f, g);
+    EXPECT_LT(g.sldDiretto.csX, 1.0);
+    EXPECT_EQ(g.sldDiretto.CodeErrorFlessione, 140);
+
+    // The record: both sections, the least factor and the codes.
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = r;
+    std::vector<uint8_t> blocco(checkdata::plinto::DimBlocco, 0);
+    blocco[0] = 1;
+    ScriviRisultatiPlintoAggiunti(blocco.data(), run);
+    const uint8_t* R = blocco.data() + ris_plinto::Inizio;
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::MomsollX_SLD), 3750000, 1);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezX_SLD), 1.396886, 1e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezY_SLD), 1.396886, 1e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Mom_resY_SLD), 5238323.49, 5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::CoeffSic_TaglioX_Sld), 1.018262, 2e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Vdy_SLD), 75000, 0.01);
+    EXPECT_EQ(R[ris_plinto::JesitoSLUX_SLD], 1);
+    EXPECT_EQ(R[ris_plinto::JesitoSLUY_SLD], 1);
+    const auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
+    EXPECT_TRUE(a.sldCapo);
+    EXPECT_NEAR(a.CoeffSicSezSld, 1.396886, 1e-5);
+    EXPECT_NEAR(a.CoeffSicTaglioSld, 1.018262, 2e-5);
+    EXPECT_EQ(a.CodeErrorFlessioneSld, 0);
+}
