@@ -341,3 +341,46 @@ TEST(SolaiTipoModello, RecordDellaStrisciaNelRun)
     EXPECT_EQ(ok, r.Esito == checkdata::EV_OK);
     EXPECT_EQ(r.Esito, checkdata::EV_OK);
 }
+
+// An existing floor with a bonded FRP strip (100 mm, one ply of 0.165 mm,
+// from 10 cm off each support face, the model's FRP material 1): the
+// strip's area 100 x 0.1 x 0.165 x 0.1 = 0.165 cm² at the sections inside
+// the window, none at the supports; the strengthened section resists more
+// than the bars alone. An FRP number out of the materials is refused.
+TEST(SolaiTipoModello, SolaioEsistenteConFrp)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(1, 50, 10);
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.nT = 1;
+    t.Ferri.dT = 10;
+    double mrdSenza = 0;
+    {
+        TTipoSolaioProva senza(ModelloTipiSolaio(), t, true);
+        const auto r = Verifica(Campata());
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        mrdSenza = r.Risultati[1].dati_Slu[1].resistenze.MRd;
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[1].AfRinf, 0);
+    }
+    t.Rinforzo.Tipo = 20;
+    t.Rinforzo.NumMat = 1;
+    t.Rinforzo.Larghezza = 100;
+    t.Rinforzo.NumStrati = 1;
+    t.Rinforzo.Spessore = 0.165f;
+    t.Rinforzo.DistInizio = 10;
+    t.Rinforzo.DistFine = 10;
+    {
+        TTipoSolaioProva frp(ModelloTipiSolaio(), t, true);
+        TDatiStrisciaModello d;
+        const auto r = Verifica(Campata(), &d);
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        EXPECT_GT(d.Verifica.MaterRinforzo.EfGPa, 0);
+        EXPECT_NEAR(r.Risultati[1].dati_Slu[1].AfRinf, 0.165, 1e-6);
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[0].AfRinf, 0);
+        EXPECT_GT(r.Risultati[1].dati_Slu[1].resistenze.MRd, mrdSenza);
+    }
+    t.Rinforzo.NumMat = 11;
+    TTipoSolaioProva fuori(ModelloTipiSolaio(), t, true);
+    EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
+}
