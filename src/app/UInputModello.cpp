@@ -277,6 +277,47 @@ void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
     if (t.Solaio.PesoProprio > 10000 || t.G2 > 10000 || t.Q > 10000)
         throw EMovra("I carichi del solaio non possono superare 10000 daN/m²");
     ControllaNumeroMateriale(t.Solaio.NumMatCls);
+    const auto& s = t.Solaio;
+    auto positivo = [](std::initializer_list<float> v, const char* cosa) {
+        for (float x : v)
+            if (!std::isfinite(x) || x < 0)
+                throw EMovra(std::string("I valori ") + cosa + " del solaio non possono essere negativi");
+    };
+    auto diametri = [](std::initializer_list<uint8_t> v, const char* cosa) {
+        for (uint8_t d : v)
+            if (d != 0 && (d < 5 || d > 40))
+                throw EMovra(std::string("I diametri ") + cosa + " devono essere compresi tra 5 e 40 mm");
+    };
+    auto frazioni = [](std::initializer_list<float> v) {
+        for (float x : v)
+            if (!std::isfinite(x) || x < 0 || x > 1)
+                throw EMovra("Le lunghezze delle barre esistenti sono frazioni della luce, tra 0 e 1");
+    };
+    positivo({s.SpessoreSoletta, s.Interasse, s.LarghezzaTravetto}, "della sezione");
+    if (s.SpessoreSoletta > s.Spessore)
+        throw EMovra("Lo spessore della soletta non può superare quello del solaio");
+    if ((s.Tipo == 1 || s.Tipo == 4 || s.Tipo == 12) && !(s.Interasse > s.LarghezzaTravetto))
+        throw EMovra("L'interasse delle nervature deve superare la loro larghezza");
+    const auto& c = t.Travetti;
+    positivo({c.BTrav, c.HTrav, c.MomServPerMetro, c.TaglServPerMetro, c.PerimContattoPerMetro, c.Taob},
+             "dei travetti precompressi");
+    const auto& g = t.Tralicci;
+    positivo({g.Htral, g.Btral, g.Hfondello, g.AlfaGradi}, "dei tralicci");
+    diametri({g.FiSup, g.FiInf, g.FiDiag, g.FiAgg}, "dei tralicci");
+    if (g.AlfaGradi > 90)
+        throw EMovra("L'inclinazione delle diagonali dei tralicci non può superare 90°");
+    const auto& f = t.Ferri;
+    diametri({f.dT, f.dB, f.dG, f.dL, f.dR}, "delle barre esistenti");
+    frazioni({f.aG, f.bG, f.aL, f.bR, f.fA, f.fB});
+    if (f.zA > 2 || f.zB > 2)
+        throw EMovra("Le zone piene agli appoggi sono 0 (nessuna), 1 (piena) o 2 (semipiena)");
+    const auto& r = t.Rinforzo;
+    if (r.Tipo != 0 && r.Tipo != 20 && r.Tipo != 21 && r.Tipo != 22)
+        throw EMovra("Il rinforzo del solaio è 0 (nessuno), 20 (FRP), 21 (piatti in acciaio) o 22 (soletta collaborante)");
+    positivo({r.Larghezza, r.NumStrati, r.Spessore, r.DistInizio, r.DistFine, r.SpessoreGetto, r.BarrePerMetro,
+              r.PassoConnettori, r.RigidezzaConnettore, r.FiConnettore, r.HConnettore, r.PrdAcciaio},
+             "del rinforzo");
+    diametri({r.FiRete}, "della rete della soletta");
 }
 
 TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d)
@@ -689,6 +730,27 @@ int TInputModello::AggiungiTipoSolaio(const nubrel::TTipoSolaio& t)
             x.TipiSolaio.push_back(nuovo);
         }, {}, false);
         return n;
+    });
+}
+
+void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
+{
+    ControllaTipoSolaio(t);
+    const auto& d = m_.DatiGenModello.StrutturaDatiGenerali;
+    if (n < 1 || n > static_cast<int>(d.TipiSolaio.size()))
+        throw EMovra("Il tipo di solaio " + S(n) + " non esiste");
+    for (std::size_t k = 0; k < d.TipiSolaio.size(); ++k)
+        if (static_cast<int>(k) + 1 != n && d.TipiSolaio[k].Solaio.Nome == t.Solaio.Nome)
+            throw EMovra("Esiste già un tipo di solaio di nome \"" + t.Solaio.Nome + "\"");
+    Gruppo(Info(nubrel::CodiceElemento::DatiGenerali, nubrel::CodiceOperazione::ModificatoUno), [&] {
+        m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {
+            auto& v = x.TipiSolaio[static_cast<std::size_t>(n - 1)];
+            const int32_t numero = v.Numero;
+            const uint8_t usato = v.Usato;
+            v = t;
+            v.Numero = numero;
+            v.Usato = usato;
+        }, {}, false);
     });
 }
 

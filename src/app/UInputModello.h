@@ -48,7 +48,10 @@ void ControllaSezione(const nubrel::TInputMovra& m, const vantor2::TSezione& s);
 void ControllaClasseCls(int fck, int Rck);
 // Reinforcing steel: 200 <= fyk <= 10000 daN/cm², ftk >= fyk, Es > 0, γs >= 1.
 void ControllaAcciaioArmature(const vantor2::TMaterAcciaioArmature& a);
-// Floor type: name 1..20 characters, thickness 4..200 cm, loads >= 0.
+// Floor type: name 1..20 characters, thickness 4..200 cm, loads >= 0; the
+// rib (topping under the thickness, rib width under the spacing for the
+// ribbed kinds), the joists, girders, given bars and strengthening finite
+// and not negative, diameters 0 or 5..40 mm, lengths as fractions 0..1.
 void ControllaTipoSolaio(const nubrel::TTipoSolaio& t);
 
 // What the general-data panel edits.
@@ -124,6 +127,9 @@ public:
     // Nodal force of a user action (daN).
     void CaricoNodale(int piano, int nodo, int azioneUtente, double fx, double fy, double fz);
     int AggiungiTipoSolaio(const nubrel::TTipoSolaio& t);
+    // Replaces floor type n (1-based) with `t`, keeping its number; its name
+    // must not be another type's.
+    void ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t);
     int AggiungiSezione(const vantor2::TSezione& s);
     void ImpostaCls(int numero, int fck, int Rck);
     void ImpostaAcciaioArmature(int numero, const vantor2::TMaterAcciaioArmature& a);

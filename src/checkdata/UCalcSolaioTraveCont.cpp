@@ -229,6 +229,21 @@ void GeometriaNervaturaSolaio(const nubrel::TSolaio& dati, const TTipoSolaioTral
     }
 }
 
+double RigidezzaSolettaCollaborante(const TDatiCalcoloSolaio& d, float bo, float bi, float s, float h, double E,
+                                    double L)
+{
+    const auto& t = d.Soletta;
+    if (!d.SolaioEsistente || d.Rinforzo.Tipo != 22 || !(t.Spessore > 0) || !(L > 0) || !(E > 0))
+        return 0;
+    // The topping's modulus as its checks take it: given, else EN 1992-1-1
+    // Table 3.1 from its fck (MPa to daN/cm² by 0.0980665).
+    const double Erinf =
+        t.Ecm > 0 ? t.Ecm : 22000 * std::pow((t.fck * 0.0980665 + 8) / 10, 0.3) / 0.0980665;
+    const auto c = CalcolaSezioneEfficaceLegnoCls(L, h, s, bi, bo, bo + bi, t.Spessore / 10.0, E, Erinf,
+                                                  t.PassoConnettori, t.RigidezzaConnettore);
+    return std::isfinite(c.Ieff) && c.Ieff > 0 ? c.Ieff : 0.0;
+}
+
 void PreparaDatiSolaioCAP(const TTipoSolaioCAP& t, TSolCAPDati& r)
 {
     r = TSolCAPDati{};
@@ -804,6 +819,20 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
         PreparaDatiSolaioTralicciato(d.Traliccio, tr);
         Iv += tr.SezProfIPE.Jx * 2.1e6 / E;
     }
+    // 9. An existing floor under a connected topping: the composite rib.
+    auto distanzaAppoggi12 = [&]() {
+        if (N < 2)
+            return 0.0;
+        const auto& p = sol.Appoggi[1];
+        const auto& q = sol.Appoggi[2];
+        return std::hypot(static_cast<double>(q.X) - p.X, static_cast<double>(q.Y) - p.Y, static_cast<double>(q.Z) - p.Z);
+    };
+    const bool composta = RigidezzaSolettaCollaborante(d, bo, bi, s, h, E, 1.0) > 0;
+    if (composta) {
+        const double L1 = distanzaAppoggi12();
+        const double Ieff = RigidezzaSolettaCollaborante(d, bo, bi, s, h, E, L1 > 0 ? L1 : 1.0);
+        Iv = Ieff;
+    }
     auto& sez = SefI.Sezioni.at(1);
     sez.E = E;
     sez.G = E / (2.0 * (1.0 + d.MaterCls.Poisson));
@@ -907,6 +936,14 @@ void TCalcSolaioTraveCont::CalcoloSolaiTraveContinua(const TDatiCalcoloSolaio& d
         a.Suddivisioni = 8;
         a.J1 = Iv;
         a.J2 = Io;
+        if (composta) {
+            // Each member's own length in the connection's γ, as its checks take it.
+            const auto& p = SefI.Nodi.at(static_cast<std::size_t>(m));
+            const auto& q = SefI.Nodi.at(static_cast<std::size_t>(m + 1));
+            const double Lm = std::hypot(q.X - p.X, q.Y - p.Y, q.Z - p.Z);
+            if (Lm > 0)
+                a.J1 = RigidezzaSolettaCollaborante(d, bo, bi, s, h, E, Lm);
+        }
         a.CarichiGlobali.assign(static_cast<std::size_t>(Ctot + 1), corlin::TSefCarico{});
         a.CarichiLocali.assign(static_cast<std::size_t>(Ctot + 1), corlin::TSefCarico{});
         a.VincInt.V.fill(corlin::VincInternoMax);

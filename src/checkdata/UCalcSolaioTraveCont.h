@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/USolaiSezioni.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Controlli.h"
@@ -229,7 +230,19 @@ struct TDatiCalcoloSolaio {
     bool SoloBalcone = false;
     TTipoSolaioTralicciato Traliccio; // kind 4: the girders, whose steel stiffens the rib
     TTipoSolaioCAP TravettiCAP;       // kind 12: the prestressed joists
+    // Existing floor strengthened by a concrete topping connected to it
+    // (strengthening kind 22): the composite rib, by the γ method of the
+    // connection over each member's length, is the members' bending
+    // stiffness (in the floor concrete's modulus).
+    bool SolaioEsistente = false;
+    TRinforzoSolaioEsistente Rinforzo;
+    TSolettaCollaborante Soletta;
 };
+// The effective second moment (cm⁴, floor concrete's modulus E) of the rib
+// under a connected topping over the length L, by the γ method; 0 when the
+// data hold no connected topping.
+double RigidezzaSolettaCollaborante(const TDatiCalcoloSolaio& d, float bo, float bi, float s, float h, double E,
+                                    double L);
 
 // Rib geometry of a floor type: rib width bo, clear width between ribs bi,
 // topping s, rib height under the topping h (cm), by the floor kind: 0 cast

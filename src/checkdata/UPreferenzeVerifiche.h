@@ -167,7 +167,7 @@ struct TPreferenzeVerifiche_Slu_Stc_Legno {
     } Def;
 };
 struct TPreferenzeVerifiche_Slu_Stc {
-    int32_t MomMaxCamp = 0;
+    int32_t MomMaxCamp = 12;      // least span moment q L² / MomMaxCamp (0: none)
     TBool ControllaHMin;
     uint8_t TipoVincolo = 0;
     TBool SoloFerriDiritti, UsaMonconiSuperiori;

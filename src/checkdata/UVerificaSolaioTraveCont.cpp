@@ -475,6 +475,24 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             appoggioPieno[static_cast<std::size_t>(i)] =
                 vantor::Matematica::confrS(H, sol.Appoggi[i].AltezzaAppoggio, 2) == 0 ? 1 : 0;
     }
+    // Lattice girders: their chords are the rib's own steel (the bottom
+    // chords and the added bars at the bottom, the top chord at the girder's
+    // height); the bars designed are only those beyond them.
+    const bool tralicci = d.dati.Tipo == 4 && d.Traliccio.Btral > 0 && d.Traliccio.Htral > 0 && !d.SolaioEsistente;
+    std::array<TGruppoFerriSolaio, 3> ferriTraliccio{};
+    double areaTraliccioInf = 0;
+    if (tralicci) {
+        const auto& t = d.Traliccio;
+        const int nt = t.DueTralicci ? 2 : 1;
+        const float c = d.copriferro;
+        ferriTraliccio[0] = {2 * nt, t.FiInf, c + t.FiInf / 20.0f};
+        ferriTraliccio[1] = {t.NumAgg * nt, t.FiAgg, c + t.FiAgg / 20.0f};
+        const float asseSup = std::min(c + t.Htral - t.FiSup / 20.0f, static_cast<float>(H - c - t.FiSup / 20.0));
+        ferriTraliccio[2] = {nt, t.FiSup, asseSup};
+        for (int k = 0; k < 2; ++k)
+            areaTraliccioInf += VerSolAreaBarre(ferriTraliccio[static_cast<std::size_t>(k)].Num,
+                                                ferriTraliccio[static_cast<std::size_t>(k)].Diam);
+    }
     std::array<VerSolGeometria, 4> geo;
     geo[1] = {B / 2, b0 / 2.0, Hs, Hp, d.copriferro};
     geo[2] = {(B / 2 + b0 / 2.0) / 2, (B / 2 + b0 / 2.0) / 2, Hs, Hp, d.copriferro};
@@ -550,6 +568,31 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         ds.ModoTrazione = (j == 1 || j == 9) && !estremoLibero;
         for (std::size_t t = 0; t < 4; ++t)
             ds.Carichi[t] = terne.Terne[t];
+        if (tralicci) {
+            // The girder's chords fixed, one designed group a face.
+            TDatiSezioneSolaioP dp;
+            dp.Base = ds;
+            dp.Fissi = ferriTraliccio;
+            dp.DiamInf = dp.DiamSup = phiB;
+            dp.nInfIniziale = std::clamp(st.nInf, 0, 255);
+            dp.nSupIniziale = std::clamp(st.nSup, 0, 255);
+            dp.nInfMax = dp.nSupMax = 4;
+            dp.AsseInf = static_cast<float>(d.copriferro + phiB / 20.0);
+            dp.AsseSup = static_cast<float>(d.copriferro + phiB / 20.0);
+            TEsitoSezioneSolaioP ep;
+            DisponiArmaturaSezioneSolaioTipoP(dp, ep);
+            st.nInf = ep.nInf;
+            st.nSup = ep.nSup;
+            st.nInf2 = st.nSup2 = 0;
+            st.verificata = ep.Verificata;
+            const auto& q = ep.Governante;
+            st.ris = q.Cs >= 2147483647.0
+                         ? TDatiResistentiSolaio{}
+                         : TDatiResistentiSolaio{static_cast<float>(-q.N), static_cast<float>(-q.M),
+                                                 static_cast<float>(-q.NRd), static_cast<float>(-q.MRd),
+                                                 static_cast<float>(std::min(q.Cs, 10000.0)), static_cast<float>(q.x)};
+            return;
+        }
         ds.Diam1 = phiB;
         ds.Diam2 = phiA;
         ds.nSupIniziale = static_cast<uint8_t>(std::clamp(st.nSup, 0, 255));
@@ -602,6 +645,9 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         for (int i = 0; i < w.nf2_in; ++i) b.push_back({H - d.copriferro - w.f2 / 20.0, A2, double(w.f2)});
         for (int i = 0; i < w.nf1_es; ++i) b.push_back({d.copriferro + w.f1 / 20.0, A, double(w.f1)});
         for (int i = 0; i < w.nf2_es; ++i) b.push_back({d.copriferro + w.f2 / 20.0, A2, double(w.f2)});
+        for (const auto& g : ferriTraliccio)
+            for (int i = 0; i < g.Num; ++i)
+                b.push_back({H - g.Asse, VerSolAreaBarre(1, g.Diam), double(g.Diam)});
         return b;
     };
     // An existing section: its given bars (and a bonded strip or plate at
@@ -781,6 +827,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 }
                 if (travetti)
                     st.nInf = st.nSup = 0; // the joists' own steel is the bottom steel
+                if (tralicci)
+                    st.nInf = 0; // the girder's chords are the bottom steel
                 if (sb && solida) {
                     st.nInf = L <= 45 ? 2 : 3;
                     st.nSup = L <= 45 ? 4 : 6;
@@ -829,7 +877,10 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                         // Minimum steel, in spans and at a cantilever's root.
                         const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
                         if (st.verificata && (!sb || sezRadice) && !travetti) {
-                            if (!VerificaArmaturaMinimaSolaio(st.nInf, st.nInf2, st.nSup, st.nSup2, diamB, diamA, 0, B, H))
+                            const double aMin =
+                                tralicci ? areaTraliccioInf + VerSolAreaBarre(st.nInf, diamB) + VerSolAreaBarre(st.nSup, diamB)
+                                         : 0.0;
+                            if (!VerificaArmaturaMinimaSolaio(st.nInf, st.nInf2, st.nSup, st.nSup2, diamB, diamA, aMin, B, H))
                                 st.verificata = false;
                             else if (sb && sezRadice &&
                                      !VerificaAncoraggioArmaturaInferiore(diamB, diamA, st.nInf, st.nInf2, fyd, V))
@@ -873,6 +924,8 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 w.nf2_in = static_cast<uint8_t>(st.nInf2);
                 w.nf1_es = static_cast<uint8_t>(st.nSup);
                 w.nf2_es = static_cast<uint8_t>(st.nSup2);
+                if (tralicci) // the rib's bottom steel in its shear resistance: the chords too
+                    w.AfinfEs = static_cast<float>(areaTraliccioInf + VerSolAreaBarre(st.nInf, diamB));
                 w.resistenze = st.ris;
                 // Penetration of the joists into a support as deep as the floor.
                 if (travetti && !d.SolaioEsistente && (j == 1 || j == 9)) {

@@ -260,8 +260,10 @@ void CompilaSolaioTraveContinua(nubrel::TInputMovra& m, int numero, int piano, c
     r.TipoSolaio = ts ? ts->Solaio.Tipo : 0;
     const bool valutazione = checkdata::DatiModelloVerifiche(m).ValutazionePGA;
     r.NumTipoConsol = valutazione && ts ? ts->Consolidamento : 0;
-    r.PresFerri = r.Esistente = valutazione && r.NumSol > 0 && r.NumSol <= m.SolaiMaglie.numElementi(piano) &&
-                                m.SolaiMaglie.getMaglia(r.NumSol, piano).IdFerri > 0;
+    // Existing: bars given for the floor panel or for its floor type.
+    r.PresFerri = r.Esistente = valutazione && ((ts && ts->Ferri.Definiti()) ||
+                                                (r.NumSol > 0 && r.NumSol <= m.SolaiMaglie.numElementi(piano) &&
+                                                 m.SolaiMaglie.getMaglia(r.NumSol, piano).IdFerri > 0));
     if (ts) {
         // One joist with its share of the topping: a T of the joist width
         // and of the spacing.

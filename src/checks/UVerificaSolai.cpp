@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -106,6 +107,144 @@ corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m)
     return s;
 }
 
+// The floor type's joists (kind 12) and girders (kind 4) as the slab
+// calculator takes them: the rib of the joists' or girders' width, the clear
+// width between ribs from the type's spacing, topping and height under it.
+checkdata::TTipoSolaioCAP TravettiDaTipoSolaio(const nubrel::TTipoSolaio& ts)
+{
+    checkdata::TTipoSolaioCAP c;
+    const auto& s = ts.Solaio;
+    const auto& t = ts.Travetti;
+    if (s.Tipo != 12 || !(t.BTrav > 0))
+        return c;
+    c.Nome = s.Nome;
+    c.DueTravetti = t.DueTravetti != 0;
+    const float bo = (c.DueTravetti ? 2 : 1) * t.BTrav;
+    c.PesoProprio = s.PesoProprio;
+    c.Hp = s.Spessore - s.SpessoreSoletta;
+    c.Hs = s.SpessoreSoletta;
+    c.Lap = s.Interasse - bo;
+    c.Lup = s.Interasse;
+    c.BTrav = t.BTrav;
+    c.HTrav = t.HTrav;
+    c.MomServPerMetro = t.MomServPerMetro;
+    c.TaglServPerMetro = t.TaglServPerMetro;
+    c.PerimContattoPerMetro = t.PerimContattoPerMetro;
+    c.Taob = t.Taob;
+    if (!(c.Lap > 0) || !(c.Hp > 0))
+        throw vantor::EMovra("Tipologia di solaio \"" + s.Nome +
+                             "\": l'interasse deve superare la larghezza dei travetti e lo spessore la soletta");
+    return c;
+}
+
+checkdata::TTipoSolaioTralicciato TralicciDaTipoSolaio(const nubrel::TTipoSolaio& ts)
+{
+    checkdata::TTipoSolaioTralicciato c;
+    const auto& s = ts.Solaio;
+    const auto& t = ts.Tralicci;
+    if (s.Tipo != 4 || !(t.Btral > 0) || !(t.Htral > 0))
+        return c;
+    c.Nome = s.Nome;
+    c.DueTralicci = t.DueTralicci != 0;
+    const float bo = (c.DueTralicci ? 2 : 1) * t.Btral;
+    c.Hp = s.Spessore - s.SpessoreSoletta;
+    c.Hs = s.SpessoreSoletta;
+    c.Lap = s.Interasse - bo;
+    c.Lup = s.Interasse;
+    c.Btral = t.Btral;
+    c.Htral = t.Htral;
+    c.Hfondello = t.Hfondello;
+    c.FiSup = t.FiSup;
+    c.FiInf = t.FiInf;
+    c.FiDiag = t.FiDiag;
+    c.NumAgg = t.NumAgg;
+    c.FiAgg = t.FiAgg;
+    c.AlfaGradi = t.AlfaGradi;
+    if (!(c.Lap > 0) || !(c.Hp > 0) || !(t.Htral < s.Spessore))
+        throw vantor::EMovra("Tipologia di solaio \"" + s.Nome +
+                             "\": l'interasse deve superare la larghezza dei tralicci, lo spessore la soletta e "
+                             "l'altezza dei tralicci");
+    return c;
+}
+
+// An existing floor (a floor type with its given bars in an assessment):
+// the bars and the strengthening for the checks, the connected topping also
+// for the calculation's stiffness.
+void EsistenteDaTipoSolaio(const nubrel::TInputMovra& m, const nubrel::TTipoSolaio& ts,
+                           checkdata::TDatiCalcoloSolaio& c, checkdata::TDatiVerificaSolaio& v)
+{
+    const auto& f = ts.Ferri;
+    auto& e = v.FerriEsistenti;
+    e.nT = f.nT; e.dT = f.dT; e.nB = f.nB; e.dB = f.dB;
+    e.nG = f.nG; e.dG = f.dG; e.aG = f.aG; e.bG = f.bG;
+    e.nL = f.nL; e.dL = f.dL; e.nR = f.nR; e.dR = f.dR; e.aL = f.aL; e.bR = f.bR;
+    e.zA = f.zA; e.zB = f.zB; e.fA = f.fA; e.fB = f.fB;
+    for (const int phi : {e.nT > 0 ? e.dT : 8, e.nB > 0 ? e.dB : 8, e.nG > 0 ? e.dG : 8, e.nL > 0 ? e.dL : 8,
+                          e.nR > 0 ? e.dR : 8})
+        if (phi < 5 || phi > 40)
+            throw vantor::EMovra("Tipologia di solaio \"" + ts.Solaio.Nome +
+                                 "\": diametro delle barre esistenti non valido (" + std::to_string(phi) + " mm)");
+    v.SolaioEsistente = c.SolaioEsistente = true;
+    const auto& r = ts.Rinforzo;
+    if (r.Tipo != 20 && r.Tipo != 21 && r.Tipo != 22)
+        return;
+    auto& R = v.Rinforzo;
+    R.Tipo = r.Tipo;
+    R.Larghezza = r.Larghezza;
+    R.NumStrati = r.NumStrati > 0 ? r.NumStrati : 1;
+    R.Spessore = r.Spessore;
+    R.DistInizio = r.DistInizio;
+    R.DistFine = r.DistFine;
+    c.Rinforzo = R;
+    const std::string nome = "rinforzo del solaio \"" + ts.Solaio.Nome + "\"";
+    if (r.Tipo == 20) {
+        const auto& frp = m.EditorMateriali.Frp(MaterialeSolaio(r.NumMat, "FRP del rinforzo"));
+        auto& mr = v.MaterRinforzo;
+        mr.EfGPa = frp.Efd > 0 ? frp.Efd : frp.Ef;
+        mr.EpsLim = frp.EpsFk;
+        mr.Eta = frp.EtaA > 0 ? frp.EtaA : 1;
+        mr.GammaF = frp.GammaFd > 0 ? frp.GammaFd : 1.2;
+        if (!(mr.EfGPa > 0) || !(mr.EpsLim > 0))
+            throw vantor::EMovra("Materiale FRP " + std::to_string(r.NumMat) + " del " + nome +
+                                 " senza modulo o deformazione caratteristica");
+    } else if (r.Tipo == 21) {
+        const auto& a = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria,
+                                                   MaterialeSolaio(r.NumMat, "acciaio del rinforzo"));
+        auto& mr = v.MaterRinforzo;
+        const double E = a.E > 0 ? a.E : 2100000.0;
+        mr.EfGPa = E * 0.0980665 / 1000;
+        mr.EpsLim = a.fk > 0 ? a.fk / E * 1000 : 0;
+        mr.Eta = 1;
+        mr.GammaF = 1.2;
+        mr.fyd = a.fk > 0 ? a.fk / (a.Gamma > 0 ? a.Gamma : 1.05) : 0;
+        if (!(mr.EpsLim > 0))
+            throw vantor::EMovra("Acciaio " + std::to_string(r.NumMat) + " del " + nome + " senza resistenza");
+    } else {
+        const auto& cls = m.EditorMateriali.Cls(MaterialeSolaio(r.NumMat, "calcestruzzo della soletta"));
+        const auto& acc = m.EditorMateriali.AcciaioArm(MaterialeSolaio(r.NumMatAcc, "acciaio della soletta"));
+        auto& t = v.Soletta;
+        t.Spessore = r.SpessoreGetto;
+        t.BarrePerMetro = r.BarrePerMetro;
+        t.FiRete = r.FiRete;
+        t.PassoConnettori = r.PassoConnettori;
+        t.RigidezzaConnettore = r.RigidezzaConnettore;
+        t.FiConnettore = r.FiConnettore;
+        t.HConnettore = r.HConnettore;
+        t.PrdAcciaio = r.PrdAcciaio;
+        t.fck = cls.fck;
+        t.fcd = cls.fcd;
+        t.fctk = cls.fctk005;
+        t.Ecm = cls.Ec;
+        t.GammaC = cls.GammaMc > 0 ? cls.GammaMc : 1.5;
+        t.fyd = acc.fyd();
+        t.Es = acc.Es > 0 ? acc.Es : 2100000;
+        if (!(t.Spessore > 0) || !(t.PassoConnettori > 0) || !(t.RigidezzaConnettore > 0))
+            throw vantor::EMovra("Soletta collaborante del " + nome +
+                                 ": spessore, passo e rigidezza dei connettori devono essere positivi");
+        c.Soletta = t;
+    }
+}
+
 } // namespace
 
 TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const nubrel::TSolaiATrCont& st,
@@ -149,6 +288,8 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
         c.SpettroSLU = SpettroVerticaleSolai(m);
     c.Cop = 2;
     c.SoloBalcone = balcone;
+    c.TravettiCAP = TravettiDaTipoSolaio(ts);
+    c.Traliccio = TralicciDaTipoSolaio(ts);
 
     auto& v = d.Verifica;
     v.DenomCarichi = balcone ? 0 : pref.Slu.Stc.MomMaxCamp;
@@ -190,6 +331,12 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     v.MetodoVerifica = c.MetodoVerifica;
     v.ControlloLuce = !balcone && pref.Slu.Stc.ControllaHMin;
     v.solobalcone = balcone;
+    v.TravettiCAP = c.TravettiCAP;
+    v.Traliccio = c.Traliccio;
+    // In an assessment a floor type with its bars is an existing floor:
+    // checked with them (and its strengthening), not designed.
+    if (ts.Ferri.Definiti() && checkdata::DatiModelloVerifiche(m).ValutazionePGA)
+        EsistenteDaTipoSolaio(m, ts, c, v);
     return d;
 }
 

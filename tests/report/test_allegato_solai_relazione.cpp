@@ -222,11 +222,12 @@ TEST(AllegatoSolaiRelazione, TabelleCompatteComeIRecord)
     EXPECT_NE(t.find(" ALLEGATO A (Verifica Solai e Balconi)"), std::string::npos) << t;
     EXPECT_NE(t.find("Descrizione del modello."), std::string::npos);
     EXPECT_NE(t.find(" Verifica Solai."), std::string::npos);
-    // The check run took no minimum span moment (preference 0): none is
-    // described.
+    // The check run took the default least span moment (load · span² / 12),
+    // and the model description says so.
     const int momMaxCamp = checkdata::PreferenzeVerifiche().Slu.Stc.MomMaxCamp; // a copy: the record is packed
-    EXPECT_EQ(momMaxCamp, 0);
-    EXPECT_EQ(t.find("minimo del momento pari a:"), std::string::npos);
+    EXPECT_EQ(momMaxCamp, 12);
+    EXPECT_NE(t.find("minimo del momento pari a:"), std::string::npos);
+    EXPECT_NE(t.find(" = (Carico · Luce²) / 12"), std::string::npos);
 
     const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
     ASSERT_FALSE(strisce.empty());
@@ -341,11 +342,11 @@ TEST(AllegatoSolaiRelazione, BalconiPiuSollecitatoETutti)
         ASSERT_GE(geo.size(), 2u);
         EXPECT_EQ(geo[1][4], FmtSol("%.2f", bal[primo].sbalzo.Luce));
         EXPECT_EQ(geo[1][2], tutti ? "1-2" : "2-3") << "the supporting beam's fixed lines";
-        // The vertical seismic line load of the rib over the Plastbau-type
-        // module of kind 0 (rib 11 cm + block 49 cm = 60 cm): daN/cm to daN/m².
+        // The vertical seismic line load of the rib over the example floor's
+        // own module (kind 1: rib 10 cm at 50 cm spacing): daN/cm to daN/m².
         double sismaZ = 0;
         std::memcpy(&sismaZ, b.data() + 92, sizeof sismaZ);
-        EXPECT_EQ(geo[1].back(), FmtSol("%1.0f", std::abs(sismaZ * 10000.0 / 60.0)));
+        EXPECT_EQ(geo[1].back(), FmtSol("%1.0f", std::abs(sismaZ * 10000.0 / 50.0)));
         EXPECT_GT(std::abs(sismaZ), 0) << "a cantilever takes the vertical seismic action";
         // Under NTC 2018 the calculation takes for a cantilever's service load
         // ψ1 ≥ 0.7 and ψ2 ≥ 0.6: the floor table prints those.

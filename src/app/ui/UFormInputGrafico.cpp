@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/UDialogoTipoSolaio.h"
 #include "app/ui/UVistaPianta.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -505,6 +506,8 @@ QWidget* TFormInputGrafico::CreaPannelloSolai()
     ft->addRow(BtnAggiungiTipoSolaio);
     TabellaTipiSolaio = NuovaTabella({"Tipo", "Nome", "Spessore [cm]", "G1", "G2", "Q [daN/m²]"}, gt);
     ft->addRow(TabellaTipiSolaio);
+    BtnDatiTipoSolaio = new QPushButton("Dati del tipo selezionato (nervatura, travetti, tralicci, esistente)...");
+    ft->addRow(BtnDatiTipoSolaio);
     v->addWidget(gt);
 
     connect(BtnInserisciSolaio, &QPushButton::clicked, this, [this] {
@@ -516,6 +519,19 @@ QWidget* TFormInputGrafico::CreaPannelloSolai()
             EditFiliSolaio->clear();
             MostraEsito((CheckPlatea->isChecked() ? "Inserita la platea " : "Inserito il solaio ") + QString::number(n));
         }
+    });
+    connect(BtnDatiTipoSolaio, &QPushButton::clicked, this, [this] {
+        const int riga = TabellaTipiSolaio->currentRow();
+        const auto& tipi = InputMovra1->DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+        if (riga < 0 || riga >= static_cast<int>(tipi.size())) {
+            MostraEsito("Selezionare un tipo di solaio nella tabella");
+            return;
+        }
+        TDialogoTipoSolaio dlg(tipi[static_cast<std::size_t>(riga)], this);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        if (Esegui([&] { input_.ModificaTipoSolaio(riga + 1, dlg.Tipo()); }))
+            MostraEsito("Modificato il tipo di solaio " + QString::number(riga + 1));
     });
     connect(BtnAggiungiTipoSolaio, &QPushButton::clicked, this, [this] {
         int n = 0;

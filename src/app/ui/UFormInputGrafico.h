@@ -150,6 +150,7 @@ public:
               *EditG2TipoSolaio = nullptr, *EditQTipoSolaio = nullptr;
     QSpinBox* SpinClsTipoSolaio = nullptr;
     QPushButton* BtnAggiungiTipoSolaio = nullptr;
+    QPushButton* BtnDatiTipoSolaio = nullptr;
 
     QTableWidget* TabellaCarichi = nullptr;
     QLineEdit *EditFilo1Carico = nullptr, *EditFilo2Carico = nullptr, *EditLuceSx = nullptr, *EditLuceDx = nullptr;

@@ -14,7 +14,7 @@ TTipoSolaio SolaioEsempio()
     t.Numero = 1;
     t.Usato = 1;
     t.Solaio.Nome = "Laterocemento 20+4";
-    t.Solaio.Tipo = 0;
+    t.Solaio.Tipo = 1; // ribs of the type's own width and spacing
     t.Solaio.Spessore = 24;
     t.Solaio.SpessoreSoletta = 4;
     t.Solaio.Interasse = 50;

@@ -438,18 +438,117 @@ struct TSolaio {
     bool operator==(const TSolaio&) const = default;
 };
 
+// The producer's values of a prestressed-joist floor (kind 12): joists per
+// rib, joist width and height (cm), the service moment (daN*m per metre of
+// floor) and shear (daN per metre) the producer declares, the contact
+// perimeter between the joists and the cast concrete (cm per metre) and the
+// bond stress along it (daN/cm²).
+struct TTravettiSolaio {
+    uint8_t DueTravetti = 0;
+    float BTrav = 0, HTrav = 0;
+    float MomServPerMetro = 0, TaglServPerMetro = 0, PerimContattoPerMetro = 0, Taob = 0;
+    bool operator==(const TTravettiSolaio&) const = default;
+};
+
+// The lattice girders of a kind-4 floor: girders per rib, girder height,
+// rib width per girder and precast base thickness (cm); diameters of the
+// top chord, of each of the two bottom chords and of the diagonals, the
+// added bottom bars per girder and their diameter (mm); the diagonals'
+// inclination (degrees).
+struct TTralicciSolaio {
+    uint8_t DueTralicci = 0;
+    float Htral = 0, Btral = 0, Hfondello = 0;
+    uint8_t FiSup = 0, FiInf = 0, FiDiag = 0, NumAgg = 0, FiAgg = 0;
+    float AlfaGradi = 0;
+    bool operator==(const TTralicciSolaio&) const = default;
+};
+
+// The bars an existing floor has in each rib, lengths as fractions of the
+// span: group 1 straight top (nT of dT mm) and bottom (nB of dB); group 2
+// bent bars (nG of dG), on top for aG of the span from the first support and
+// bG before the second, at the bottom between; group 3 support bars, nL of
+// dL over aL at the first support, nR of dR over bR at the second; solid
+// zones at the supports (kind 0 none, 1 solid, 2 semi-solid) over fA, fB.
+struct TFerriSolaioDati {
+    uint8_t nT = 0, dT = 0, nB = 0, dB = 0, nG = 0, dG = 0;
+    float aG = 0, bG = 0;
+    uint8_t nL = 0, dL = 0, nR = 0, dR = 0;
+    float aL = 0, bR = 0;
+    uint8_t zA = 0, zB = 0;
+    float fA = 0, fB = 0;
+    bool Definiti() const { return nT > 0 || nB > 0; }
+    bool operator==(const TFerriSolaioDati&) const = default;
+};
+
+// Strengthening of an existing floor: kind 0 none, 20 bonded FRP (FRP
+// material number), 21 bonded steel plate (structural steel number), 22 a
+// concrete topping connected to the floor (concrete and mesh steel
+// numbers). FRP and plates: width, plies and thickness (mm), distances of
+// the layer's ends from the support faces (cm). Topping: thickness (mm),
+// mesh bars per metre and their diameter (mm), connectors' spacing (cm),
+// slip modulus of one connector (daN/cm), stud diameter and height (mm) and
+// the stud's resistance on the steel side (daN).
+struct TRinforzoSolaioDati {
+    uint8_t Tipo = 0;
+    uint8_t NumMat = 0, NumMatAcc = 0;
+    float Larghezza = 0, NumStrati = 1, Spessore = 0, DistInizio = 0, DistFine = 0;
+    float SpessoreGetto = 0, BarrePerMetro = 0;
+    uint8_t FiRete = 0;
+    float PassoConnettori = 0, RigidezzaConnettore = 0, FiConnettore = 0, HConnettore = 0, PrdAcciaio = 0;
+    bool operator==(const TRinforzoSolaioDati&) const = default;
+};
+
 // Floor-type entry of the general data (1,434 bytes): the typology starts 8
-// bytes in; byte 438 is the floor-strengthening number (0 none).
+// bytes in; byte 438 is the floor-strengthening number (0 none). From data
+// version 1 (byte 448) the entry also keeps the joists, the girders, the
+// given bars and the strengthening of the floor; an entry of version 0 (every
+// archive written before) reads them as not given.
 struct TTipoSolaio {
     static constexpr std::size_t Dimensione = 1434;
+    static constexpr uint8_t VersioneDatiCorrente = 1;
     int32_t Numero = 0;                  // 0
     uint8_t Usato = 0;                   // 4
     TSolaio Solaio;                      // 8..433
     uint8_t Consolidamento = 0;          // 438
     float G2 = 0, Q = 0;                 // 439, 443: default loads (daN/m²)
     uint8_t DestUso = 0;                 // 447
+    uint8_t VersioneDati = VersioneDatiCorrente; // 448
+    TTravettiSolaio Travetti;            // 449..473
+    TTralicciSolaio Tralicci;            // 474..495
+    TFerriSolaioDati Ferri;              // 496..531
+    TRinforzoSolaioDati Rinforzo;        // 532..583
     template <class M>
-    void Mappa(M& m) { m(0, Numero); m(4, Usato); MappaIn(m, 8, Solaio); m(438, Consolidamento); m(439, G2); m(443, Q); m(447, DestUso); }
+    void Mappa(M& m)
+    {
+        m(0, Numero); m(4, Usato); MappaIn(m, 8, Solaio); m(438, Consolidamento); m(439, G2); m(443, Q); m(447, DestUso);
+        m(448, VersioneDati);
+        auto& t = Travetti;
+        m(449, t.DueTravetti); m(450, t.BTrav); m(454, t.HTrav); m(458, t.MomServPerMetro); m(462, t.TaglServPerMetro);
+        m(466, t.PerimContattoPerMetro); m(470, t.Taob);
+        auto& g = Tralicci;
+        m(474, g.DueTralicci); m(475, g.Htral); m(479, g.Btral); m(483, g.Hfondello); m(487, g.FiSup); m(488, g.FiInf);
+        m(489, g.FiDiag); m(490, g.NumAgg); m(491, g.FiAgg); m(492, g.AlfaGradi);
+        auto& f = Ferri;
+        m(496, f.nT); m(497, f.dT); m(498, f.nB); m(499, f.dB); m(500, f.nG); m(501, f.dG); m(502, f.aG); m(506, f.bG);
+        m(510, f.nL); m(511, f.dL); m(512, f.nR); m(513, f.dR); m(514, f.aL); m(518, f.bR); m(522, f.zA); m(523, f.zB);
+        m(524, f.fA); m(528, f.fB);
+        auto& r = Rinforzo;
+        m(532, r.Tipo); m(533, r.NumMat); m(534, r.NumMatAcc); m(535, r.Larghezza); m(539, r.NumStrati);
+        m(543, r.Spessore); m(547, r.DistInizio); m(551, r.DistFine); m(555, r.SpessoreGetto); m(559, r.BarrePerMetro);
+        m(563, r.FiRete); m(564, r.PassoConnettori); m(568, r.RigidezzaConnettore); m(572, r.FiConnettore);
+        m(576, r.HConnettore); m(580, r.PrdAcciaio);
+        // An entry read from before the version knew none of these: whatever
+        // its bytes hold, they are not the floor's data; it is then an entry
+        // of the current version with nothing given. (Writing maps a copy,
+        // after its bytes are out.)
+        if (VersioneDati < 1) {
+            Travetti = {};
+            Tralicci = {};
+            Ferri = {};
+            Rinforzo = {};
+            VersioneDati = VersioneDatiCorrente;
+        }
+    }
     bool operator==(const TTipoSolaio&) const = default;
 };
 

@@ -1,0 +1,77 @@
+// The floor type's data entered through the model input: the joists,
+// girders, given bars and strengthening replace the type's in one undoable
+// group keeping its number; data out of their range are refused with the
+// reason and leave the model as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/UInputModello.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace movra;
+
+namespace {
+
+std::string ErroreTipoSolaio(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "(accettato)";
+}
+
+} // namespace
+
+TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TInputModello in(*m);
+    const auto prima = m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+    auto t = prima;
+    t.Solaio.Tipo = 12;
+    t.Solaio.Interasse = 60;
+    t.Solaio.LarghezzaTravetto = 12;
+    t.Travetti = {0, 12, 12, 3500, 3000, 30, 4};
+    t.Numero = 7; // the number stays the type's
+    in.ModificaTipoSolaio(1, t);
+    const auto& dopo = m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+    EXPECT_EQ(dopo.Numero, prima.Numero);
+    EXPECT_EQ(dopo.Solaio.Tipo, 12);
+    EXPECT_FLOAT_EQ(dopo.Travetti.MomServPerMetro, 3500);
+    ASSERT_TRUE(m->PuoAnnullare());
+    m->Annulla();
+    EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0] == prima);
+
+    struct TCaso {
+        const char* cosa;
+        std::function<void(nubrel::TTipoSolaio&)> f;
+        const char* messaggio;
+    };
+    const TCaso casi[] = {
+        {"interasse", [](auto& x) { x.Solaio.Tipo = 1; x.Solaio.Interasse = 10; x.Solaio.LarghezzaTravetto = 10; },
+         "L'interasse delle nervature deve superare la loro larghezza"},
+        {"soletta", [](auto& x) { x.Solaio.SpessoreSoletta = 30; }, "Lo spessore della soletta non può superare quello del solaio"},
+        {"diametro", [](auto& x) { x.Ferri.dB = 3; }, "I diametri delle barre esistenti devono essere compresi tra 5 e 40 mm"},
+        {"frazione", [](auto& x) { x.Ferri.aL = 1.5f; }, "Le lunghezze delle barre esistenti sono frazioni della luce, tra 0 e 1"},
+        {"rinforzo", [](auto& x) { x.Rinforzo.Tipo = 13; },
+         "Il rinforzo del solaio è 0 (nessuno), 20 (FRP), 21 (piatti in acciaio) o 22 (soletta collaborante)"},
+        {"negativo", [](auto& x) { x.Travetti.Taob = -1; }, "I valori dei travetti precompressi del solaio non possono essere negativi"},
+        {"non un numero", [](auto& x) { x.Rinforzo.PassoConnettori = std::nanf(""); },
+         "I valori del rinforzo del solaio non possono essere negativi"},
+    };
+    for (const auto& c : casi) {
+        auto x = prima;
+        c.f(x);
+        EXPECT_EQ(ErroreTipoSolaio([&] { in.ModificaTipoSolaio(1, x); }), c.messaggio) << c.cosa;
+        EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0] == prima) << c.cosa;
+    }
+    EXPECT_EQ(ErroreTipoSolaio([&] { in.ModificaTipoSolaio(2, prima); }), "Il tipo di solaio 2 non esiste");
+}

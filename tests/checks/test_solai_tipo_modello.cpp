@@ -1,0 +1,386 @@
+// Floor strips checked with the floor type's own data, as the check run
+// hands it to the slab calculator: prestressed joists with the producer's
+// moment and shear, lattice girders whose chords are the rib's own steel,
+// an existing floor with its bars and a connected topping (its stiffness in
+// the strip model by the γ method); the floor-type record keeping these
+// values, an older record reading them as not given; the least span moment
+// of preferences never loaded. Hand figures: riferimenti/solai_tipo_modello.py.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVoceVerSolaio.h"
+#include "checks/UVerificaSolai.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
+
+using namespace checks;
+
+namespace {
+
+// The example building with the materials of the hand figures.
+nubrel::TInputMovra& ModelloTipiSolaio()
+{
+    static nubrel::TInputMovra* m = [] {
+        auto* p = new nubrel::TInputMovra;
+        nubrel::CreaEdificioEsempio(*p);
+        auto& c = p->EditorMateriali.Cls(1);
+        c.fck = 250;
+        c.Rck = 300;
+        c.fcd = 140;
+        c.Ec = 300000;
+        c.epsC2 = 2;
+        c.epsCu = 3.5f;
+        c.fctk005 = 18;
+        c.fctm = 26;
+        c.GammaMc = 1.5f;
+        c.Poisson = 0.2f;
+        auto& a = p->EditorMateriali.AcciaioArm(1);
+        a.fyk = 4500;
+        a.ftk = 5400;
+        a.GammaS = 1.15f;
+        a.Es = 2000000;
+        a.epsUk = 75;
+        return p;
+    }();
+    return *m;
+}
+
+// Hinged supports, the least span moment of the preferences' default, the
+// rare deflection checked; put back after the test.
+class TPreferenzeSolai {
+public:
+    TPreferenzeSolai() : prima_(std::make_unique<checkdata::TPreferenzeVerifiche>(checkdata::PreferenzeVerifiche()))
+    {
+        auto& p = checkdata::PreferenzeVerifiche();
+        p = checkdata::TPreferenzeVerifiche{};
+        p.Slu.Stc.TipoVincolo = 1;
+        p.Sle.Stc.Rara.Deformabilita = true;
+    }
+    ~TPreferenzeSolai() { checkdata::PreferenzeVerifiche() = *prima_; }
+
+private:
+    std::unique_ptr<checkdata::TPreferenzeVerifiche> prima_;
+};
+
+// The model's floor type 1 changed for one test, put back after it; an
+// assessment when `valutazione`.
+class TTipoSolaioProva {
+public:
+    TTipoSolaioProva(nubrel::TInputMovra& m, const nubrel::TTipoSolaio& t, bool valutazione)
+        : m_(m), prima_(m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio),
+          intervento_(m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento)
+    {
+        m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.TipiSolaio[0] = t;
+            d.Codici.TipoIntervento =
+                valutazione ? nubrel::TTipoCalcoloIndicatore::Vulnerabilita : nubrel::TTipoCalcoloIndicatore::Progetto;
+        });
+    }
+    ~TTipoSolaioProva()
+    {
+        m_.ModificaDatiGenerali([this](nubrel::TStrutturaDatiGenerali& d) {
+            d.TipiSolaio = prima_;
+            d.Codici.TipoIntervento = intervento_;
+        });
+    }
+
+private:
+    nubrel::TInputMovra& m_;
+    std::vector<nubrel::TTipoSolaio> prima_;
+    nubrel::TTipoCalcoloIndicatore intervento_;
+};
+
+nubrel::TTipoSolaio TipoBase(uint8_t tipo, float interasse, float travetto)
+{
+    auto t = nubrel::SolaioEsempio();
+    t.Solaio.Tipo = tipo;
+    t.Solaio.Spessore = 24;
+    t.Solaio.SpessoreSoletta = 4;
+    t.Solaio.Interasse = interasse;
+    t.Solaio.LarghezzaTravetto = travetto;
+    return t;
+}
+
+// One span of 500 cm on the first storey, G1 300, G2 200 daN/m² and Q.
+nubrel::TSolaiATrCont Campata(float Q = 200)
+{
+    nubrel::TSolaiATrCont s;
+    s.NumAppoggi = 2;
+    for (int i = 1; i <= 2; ++i) {
+        auto& a = s.Appoggi[i];
+        a.X = 500.0f * (i - 1);
+        a.Y = 0;
+        a.Z = 320;
+        a.G1Sx = a.G1Dx = 300;
+        a.G2Sx = a.G2Dx = 200;
+        a.QSx = a.QDx = Q;
+    }
+    s.TipoSolaio = 1;
+    s.Piano = 1;
+    return s;
+}
+
+checkdata::TEsitoStrisciaSolaio Verifica(const nubrel::TSolaiATrCont& s, TDatiStrisciaModello* dati = nullptr)
+{
+    const auto d = DatiStrisciaDaModello(ModelloTipiSolaio(), s, 1, 1, false);
+    if (dati)
+        *dati = d;
+    return checkdata::CalcolaVerificaStrisciaSolaio(d.Calcolo, d.Verifica);
+}
+
+} // namespace
+
+// The floor-type record keeps the joists, the girders, the given bars and
+// the strengthening; an entry of an older archive (data version 0, whatever
+// its bytes hold there) reads them as not given and is then current.
+TEST(SolaiTipoModello, RecordDelTipoConIDatiEVersione)
+{
+    nubrel::TTipoSolaio t = TipoBase(12, 60, 12);
+    t.Travetti = {1, 12, 12, 3500, 3000, 30, 4};
+    t.Tralicci = {1, 16, 12, 4, 8, 8, 6, 1, 12, 45};
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.aG = 0.25f;
+    t.Ferri.fB = 0.1f;
+    t.Rinforzo.Tipo = 22;
+    t.Rinforzo.SpessoreGetto = 50;
+    t.Rinforzo.PrdAcciaio = 2000;
+    const auto img = vantor2::ImmagineDi(t);
+    const auto letto = vantor2::DaImmagine<nubrel::TTipoSolaio>(img);
+    EXPECT_TRUE(letto == t);
+    EXPECT_EQ(img.data()[448], nubrel::TTipoSolaio::VersioneDatiCorrente);
+
+    auto vecchio = img;
+    vecchio.data()[448] = 0;
+    const auto v = vantor2::DaImmagine<nubrel::TTipoSolaio>(vecchio);
+    EXPECT_TRUE(v.Travetti == nubrel::TTravettiSolaio{});
+    EXPECT_TRUE(v.Tralicci == nubrel::TTralicciSolaio{});
+    EXPECT_TRUE(v.Ferri == nubrel::TFerriSolaioDati{});
+    EXPECT_TRUE(v.Rinforzo == nubrel::TRinforzoSolaioDati{});
+    EXPECT_EQ(v.VersioneDati, nubrel::TTipoSolaio::VersioneDatiCorrente);
+    EXPECT_EQ(v.Solaio.Nome, t.Solaio.Nome);
+    EXPECT_FLOAT_EQ(v.G2, t.G2);
+    // Written again, it is an entry of the current version.
+    EXPECT_EQ(vantor2::ImmagineDi(v).data()[448], nubrel::TTipoSolaio::VersioneDatiCorrente);
+    EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoSolaio>(), "");
+}
+
+// Preferences never loaded ask for the least span moment q L² / 12, as the
+// defaults and the calculation options do.
+TEST(SolaiTipoModello, MomentoMinimoCampataPredefinito)
+{
+    EXPECT_EQ(checkdata::TPreferenzeVerifiche{}.Slu.Stc.MomMaxCamp, 12);
+    EXPECT_EQ(checkdata::TPreferenzeVerifiche{}.Slu.Stc.MomMaxCamp, checkdata::TOpzioniCalcoloPGA{}.Stc_MomMaxCamp);
+    TPreferenzeSolai pref;
+    TDatiStrisciaModello d;
+    Verifica(Campata(), &d);
+    EXPECT_EQ(d.Verifica.DenomCarichi, 12);
+}
+
+// Prestressed joists (kind 12): the rib of the joists' width in the
+// type's spacing; at mid-span the joists' declared moment per rib against
+// MEd = q L² / 8 (hand: 210000 / 185625 = 1.13131), the rib's shear
+// resistance their declared shear per rib (1800 daN against 1485).
+TEST(SolaiTipoModello, TravettiPrecompressiDalTipo)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(12, 60, 12);
+    t.Travetti = {0, 12, 12, 3500, 3000, 30, 4};
+    TTipoSolaioProva prova(ModelloTipiSolaio(), t, false);
+    TDatiStrisciaModello d;
+    const auto r = Verifica(Campata(), &d);
+    ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+    EXPECT_TRUE(d.Calcolo.TravettiCAP.Definito());
+    EXPECT_FLOAT_EQ(d.Calcolo.TravettiCAP.Lap, 48);
+    EXPECT_FLOAT_EQ(d.Calcolo.TravettiCAP.Hp, 20);
+    const auto& e = r.Risultati[1];
+    const auto& mezzo = e.dati_Slu[1];
+    EXPECT_NEAR(mezzo.resistenze.MEd, 185625, 185625 * 1e-3);
+    EXPECT_NEAR(mezzo.resistenze.Cs, 1.13131, 1.13131 * 1e-3);
+    EXPECT_EQ(mezzo.nf1_in, 0); // no bars at mid-span: the joists carry it
+    const auto& app = e.dati_Slu[0];
+    EXPECT_NEAR(app.ControlloTaglio, 1800, 1e-2);
+    EXPECT_NEAR(app.Tmax, 1485, 1485 * 1e-3);
+    EXPECT_EQ(e.CodeErrorSluTaglio, 0);
+    EXPECT_EQ(e.CodeErrorSluPreTensFless, 0);
+
+    // Without the producer's values the rib is a cast one with its bars.
+    t.Travetti = {};
+    TTipoSolaioProva senza(ModelloTipiSolaio(), t, false);
+    TDatiStrisciaModello d0;
+    const auto r0 = Verifica(Campata(), &d0);
+    ASSERT_EQ(r0.Risultati.size(), 2u);
+    EXPECT_FALSE(d0.Calcolo.TravettiCAP.Definito());
+    EXPECT_GT(r0.Risultati[1].dati_Slu[1].nf1_in, 0);
+}
+
+// Lattice girders (kind 4): the chords (2 x 8 mm and an added 12 mm bar at
+// the bottom, the 8 mm top chord) are the rib's own steel. Under Q 200 they
+// carry MEd = 154687.5 alone (hand MRd 179995.8, no extra bar); under Q 400
+// (MEd 201562.5) one extra 8 mm bar (hand MRd 217964.4); 0.8 fcd under the
+// 4 cm topping.
+TEST(SolaiTipoModello, TralicciBarreProprieDellaNervatura)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(4, 50, 12);
+    t.Tralicci = {0, 16, 12, 4, 8, 8, 6, 1, 12, 45};
+    TTipoSolaioProva prova(ModelloTipiSolaio(), t, false);
+    struct TCaso {
+        float Q;
+        double MEd, MRd;
+        int extra;
+    };
+    for (const TCaso c : {TCaso{200, 154687.5, 179995.8, 0}, TCaso{400, 201562.5, 217964.4, 1}}) {
+        SCOPED_TRACE(c.Q);
+        const auto r = Verifica(Campata(c.Q));
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        const auto& mezzo = r.Risultati[1].dati_Slu[1];
+        EXPECT_EQ(mezzo.nf1_in, c.extra);
+        EXPECT_EQ(r.Risultati[1].f1, 8);
+        EXPECT_NEAR(mezzo.resistenze.MEd, c.MEd, c.MEd * 1e-3);
+        EXPECT_NEAR(mezzo.resistenze.MRd, c.MRd, c.MRd * 2e-3);
+        EXPECT_EQ(r.Risultati[1].CodeErrorSluPreTensFless, 0);
+    }
+    // Girders higher than the floor are refused with the reason.
+    t.Tralicci.Htral = 30;
+    TTipoSolaioProva alto(ModelloTipiSolaio(), t, false);
+    EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
+}
+
+// An existing floor in an assessment: 2 x 12 bottom and 1 x 10 top given,
+// a 5 cm topping connected by studs every 25 cm (slip modulus 15000
+// daN/cm). Hand (EN 1995-1-1 Annex B): γ 0.168498, Ieff 26055.9 cm⁴ against
+// the floor's 21333.3; the rare deflection 0.364384 cm (f/L 7.2877e-4)
+// instead of 0.445048 without the topping's stiffness; the floor's share of
+// MEd 154687.5 is 126650.8 with a tension of 2375.68 daN; the connectors'
+// force at the support 475.136 daN.
+TEST(SolaiTipoModello, SolaioEsistenteConSolettaCollaborante)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(1, 50, 10);
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.nT = 1;
+    t.Ferri.dT = 10;
+    auto& r = t.Rinforzo;
+    r.Tipo = 22;
+    r.NumMat = 1;
+    r.NumMatAcc = 1;
+    r.SpessoreGetto = 50;
+    r.BarrePerMetro = 5;
+    r.FiRete = 8;
+    r.PassoConnettori = 25;
+    r.RigidezzaConnettore = 15000;
+    r.FiConnettore = 12;
+    r.HConnettore = 80;
+    r.PrdAcciaio = 2000;
+    {
+        // In a new design the floor type's bars are not read: designed.
+        TTipoSolaioProva progetto(ModelloTipiSolaio(), t, false);
+        TDatiStrisciaModello d;
+        Verifica(Campata(), &d);
+        EXPECT_FALSE(d.Verifica.SolaioEsistente);
+        EXPECT_FALSE(d.Calcolo.SolaioEsistente);
+    }
+    TTipoSolaioProva prova(ModelloTipiSolaio(), t, true);
+    TDatiStrisciaModello d;
+    const auto ris = Verifica(Campata(), &d);
+    ASSERT_EQ(ris.Risultati.size(), 2u) << ris.Messaggio;
+    EXPECT_TRUE(d.Verifica.SolaioEsistente);
+    EXPECT_EQ(d.Verifica.FerriEsistenti.nB, 2);
+    EXPECT_EQ(d.Verifica.Rinforzo.Tipo, 22);
+    EXPECT_DOUBLE_EQ(d.Calcolo.Soletta.PassoConnettori, 25);
+    const auto& e = ris.Risultati[1];
+    EXPECT_NEAR(e.dati_Sle_defo[0].FrecciaRel2, 7.2877e-4, 7.2877e-4 * 2e-3);
+    const auto& mezzo = e.dati_Slu[1];
+    EXPECT_NEAR(mezzo.resistenze.MEd, 126650.8, 126650.8 * 2e-3);
+    EXPECT_NEAR(mezzo.resistenze.NEd, 2375.68, 2375.68 * 2e-3);
+    EXPECT_NEAR(e.dati_Slu[0].TScorrC, 475.136, 475.136 * 2e-3);
+    EXPECT_NEAR(checkdata::RigidezzaSolettaCollaborante(d.Calcolo, 10, 40, 4, 20, 300000, 500), 26055.9, 0.1);
+
+    // Without connectors' stiffness the data are refused, never checked as
+    // if the topping were not there.
+    t.Rinforzo.RigidezzaConnettore = 0;
+    TTipoSolaioProva senza(ModelloTipiSolaio(), t, true);
+    EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
+}
+
+// The strip's record checked by the run's checker with the same floor type
+// gives the calculator's outcome and entries.
+TEST(SolaiTipoModello, RecordDellaStrisciaNelRun)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(12, 60, 12);
+    t.Travetti = {0, 12, 12, 3500, 3000, 30, 4};
+    TTipoSolaioProva prova(ModelloTipiSolaio(), t, false);
+    const auto st = Campata();
+    checkdata::TSolaiTraveContinua rec;
+    rec.numAppoggi = 2;
+    rec.appoggi[1] = st.Appoggi[1];
+    rec.appoggi[2] = st.Appoggi[2];
+    rec.NumMaterSolaio = 1;
+    rec.TipoSolaio = 12;
+    rec.Piano = 1;
+    const auto img = vantor2::ImmagineDi(rec);
+    std::vector<uint8_t> v(img.data(), img.data() + checkdata::TSolaiTraveContinua::Dimensione);
+    TRisorseVerifica risorse(ModelloTipiSolaio(), "inesistente.calcolazione", 0, TTipoFaseVerifica::FaseVerSolai);
+    const bool ok = VerificaStrisciaSolaioRecord(v, risorse);
+    vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> out;
+    std::memcpy(out.data(), v.data(), v.size());
+    const auto letto = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(out);
+    const auto r = Verifica(st);
+    EXPECT_EQ(letto.NAste, 1);
+    EXPECT_EQ(letto.EsitoVerifica, r.Esito);
+    EXPECT_EQ(ok, r.Esito == checkdata::EV_OK);
+    EXPECT_EQ(r.Esito, checkdata::EV_OK);
+}
+
+// An existing floor with a bonded FRP strip (100 mm, one ply of 0.165 mm,
+// from 10 cm off each support face, the model's FRP material 1): the
+// strip's area 100 x 0.1 x 0.165 x 0.1 = 0.165 cm² at the sections inside
+// the window, none at the supports; the strengthened section resists more
+// than the bars alone. An FRP number out of the materials is refused.
+TEST(SolaiTipoModello, SolaioEsistenteConFrp)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(1, 50, 10);
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.nT = 1;
+    t.Ferri.dT = 10;
+    double mrdSenza = 0;
+    {
+        TTipoSolaioProva senza(ModelloTipiSolaio(), t, true);
+        const auto r = Verifica(Campata());
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        mrdSenza = r.Risultati[1].dati_Slu[1].resistenze.MRd;
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[1].AfRinf, 0);
+    }
+    t.Rinforzo.Tipo = 20;
+    t.Rinforzo.NumMat = 1;
+    t.Rinforzo.Larghezza = 100;
+    t.Rinforzo.NumStrati = 1;
+    t.Rinforzo.Spessore = 0.165f;
+    t.Rinforzo.DistInizio = 10;
+    t.Rinforzo.DistFine = 10;
+    {
+        TTipoSolaioProva frp(ModelloTipiSolaio(), t, true);
+        TDatiStrisciaModello d;
+        const auto r = Verifica(Campata(), &d);
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        EXPECT_GT(d.Verifica.MaterRinforzo.EfGPa, 0);
+        EXPECT_NEAR(r.Risultati[1].dati_Slu[1].AfRinf, 0.165, 1e-6);
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[0].AfRinf, 0);
+        EXPECT_GT(r.Risultati[1].dati_Slu[1].resistenze.MRd, mrdSenza);
+    }
+    t.Rinforzo.NumMat = 11;
+    TTipoSolaioProva fuori(ModelloTipiSolaio(), t, true);
+    EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
+}
