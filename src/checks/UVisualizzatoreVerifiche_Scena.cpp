@@ -308,6 +308,14 @@ public:
             if (ev)
                 Faccia({fc, 0xFFFFD800u, false, c}, id, true);
         }
+        // A highlighted solid also gets its edges as lines over the picture,
+        // so that it is found even behind other elements.
+        if (ev)
+            for (const auto& fc : facce)
+                for (std::size_t i = 0; i < fc.size(); ++i) {
+                    s_.Scena.Segmenti.push_back({fc[i], fc[(i + 1) % fc.size()], 0xC0FFD800u, 2.0f});
+                    s_.IdSegmenti.push_back(0);
+                }
     }
 
     static vantor::TColor Ombra(vantor::TColor x, double luce)

@@ -328,9 +328,9 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     CB_Sezioni->setToolTip(QStringLiteral("Travi e pilastri disegnati con la loro sezione"));
     CB_Sezioni->setChecked(true);
     vis->addWidget(CB_VisioneSolida);
-    vis->addWidget(CB_Sezioni);
     vis->addWidget(CB_Prospettiva);
     v->addLayout(vis);
+    v->addWidget(CB_Sezioni);
     v->addWidget(CB_Vista);
     // Zoom, fit and turns by steps, beside the mouse (left button turns,
     // right or middle button moves, the wheel zooms).
