@@ -348,7 +348,10 @@ struct TScenaVisVer {
     // Parallel to the faces: 1 for a face of a closed solid (a member's
     // box, a joint's, a plinth's), its vertices counter-clockwise seen from
     // outside, so that a face turned away from the viewer need not be drawn.
+    // 2 for a face of a member's box: while the view turns the member is
+    // drawn as its axis (`AssiMovimento`) instead.
     std::vector<uint8_t> Chiuse;
+    std::vector<corlin::TSegmentoPlot> AssiMovimento;
     int Elementi = 0;
 };
 

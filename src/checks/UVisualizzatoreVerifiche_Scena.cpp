@@ -267,7 +267,9 @@ public:
     // shaded by a light from above, in front and to the right, so that its
     // sides read apart without outlines; a highlighted one gets them. All
     // its faces sort by its centre, so that the solid is drawn whole.
-    void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false)
+    // `asse`: a member's, drawn as that line while the view turns.
+    void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
+                const std::array<TPunto3, 2>* asse = nullptr)
     {
         if (facce.empty())
             return;
@@ -305,9 +307,16 @@ public:
                                 : nz / nn > 0.999      ? 1.0
                                                        : 0.5 + 0.5 * std::max(0.0, (nx * lx + ny * ly + nz * lz) / nn);
             Faccia({fc, ArgbVisVer(Ombra(col, luce)), true, c}, id, true);
-            if (ev)
+            if (asse)
+                s_.Chiuse.back() = 2;
+            if (ev) {
                 Faccia({fc, 0xFFFFD800u, false, c}, id, true);
+                if (asse)
+                    s_.Chiuse.back() = 2;
+            }
         }
+        if (asse)
+            s_.AssiMovimento.push_back({(*asse)[0], (*asse)[1], ev ? 0xFFFFD800u : ArgbVisVer(col), 4.0f});
         // A highlighted solid also gets its edges as lines over the picture,
         // so that it is found even behind other elements.
         if (ev)
@@ -677,7 +686,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 q = {q[0] - cx, q[1] - cy};
             TPunto3 ss, tt;
             AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
-            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo);
+            const std::array<TPunto3, 2> asse{p1, p2};
+            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse);
         }
 
     // Plinths under their nodes.

@@ -227,7 +227,7 @@ TEST(VisoreSezioni, AsteComeSezioni)
             if (s.IdPoligoni[i] != id || !s.Scena.Poligoni[i].Riempito)
                 continue;
             ++facce;
-            EXPECT_EQ(s.Chiuse[i], 1);
+            EXPECT_EQ(s.Chiuse[i], 2);   // a member's box: its axis while the view turns
             for (const auto& p : s.Scena.Poligoni[i].p)
                 for (std::size_t k = 0; k < 3; ++k) {
                     ext[2 * k] = std::min(ext[2 * k], p[k]);
@@ -240,6 +240,8 @@ TEST(VisoreSezioni, AsteComeSezioni)
     ASSERT_EQ(s.Chiuse.size(), s.Scena.Poligoni.size());
     for (const auto id : s.IdSegmenti)
         EXPECT_TRUE(id == 0 || id >= 200000) << id;   // no member drawn as a line
+    // While the view turns, each box is drawn as its member's axis.
+    EXPECT_EQ(static_cast<int>(s.AssiMovimento.size()), trave + colonna);
     // The beam of the first floor: along one plan axis.
     const auto& a = aste.Elem(travePiano, traveNum).Asta;
     const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1), n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);

@@ -79,7 +79,7 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
         ordine.reserve(s.Poligoni.size());
         for (std::size_t i = 0; i < s.Poligoni.size(); ++i) {
             const auto& f = s.Poligoni[i];
-            if (InMovimento && !f.Riempito)
+            if (InMovimento && (!f.Riempito || (conChiuse && chiuse[i] == 2)))
                 continue;
             if (conChiuse && chiuse[i] && !pr.FacciaVisibile(f.p))
                 continue;
@@ -96,18 +96,36 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
                 poly << QPointF(a[0], a[1]);
             }
             const QColor c = QColor::fromRgba(f.colore);
+            const bool solido = conChiuse && chiuse[i];
             if (f.Riempito) {
-                p.setPen(QPen(c, 0.5));
+                // The faces of a solid meet edge to edge: no outline to
+                // stroke, half the work of a face.
+                if (solido)
+                    p.setPen(Qt::NoPen);
+                else
+                    p.setPen(QPen(c, 0.5));
                 p.setBrush(c);
             } else {
                 p.setPen(QPen(c, 1.0));
                 p.setBrush(Qt::NoBrush);
             }
-            p.drawPolygon(poly);
+            if (solido && poly.size() <= 4)   // a prism's side: a convex quadrilateral
+                p.drawConvexPolygon(poly);
+            else
+                p.drawPolygon(poly);
         }
         p.setBrush(Qt::NoBrush);
     }
     p.setRenderHint(QPainter::Antialiasing, !InMovimento);
+    if (InMovimento)
+        for (const auto& g : ScenaVisVer.AssiMovimento) {
+            const auto a = pr(g.a);
+            const auto b = pr(g.b);
+            QPen pen(QColor::fromRgba(g.colore));
+            pen.setWidthF(g.spessore);
+            p.setPen(pen);
+            p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        }
     for (const auto& g : s.Segmenti) {
         const auto a = pr(g.a);
         const auto b = pr(g.b);
