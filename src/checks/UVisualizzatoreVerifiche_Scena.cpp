@@ -469,7 +469,25 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
             if (!valido || !c.Visibile(m, s, {}))
                 continue;
             ++c.Elementi();
-            c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, strisce ? 0x70 : 0xB0);
+            const int32_t num = strisce ? sol.NumStc : sol.NumPlat;
+            const double sp = sol.Spessore;
+            if (!strisce && c.Solida() && sp > 0 && sp < 1e4) {
+                // A raft or a vault in the solid view: the slab of its
+                // thickness below its level, counter-clockwise in plan.
+                double area = 0;
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    const auto& a = p[i];
+                    const auto& b = p[(i + 1) % p.size()];
+                    area += a[0] * b[1] - b[0] * a[1];
+                }
+                if (area < 0)
+                    std::reverse(p.begin(), p.end());
+                for (auto& q : p)
+                    q[2] -= sp;
+                c.Scatola(p, sp, f, num);
+                continue;
+            }
+            c.Poligono(std::move(p), f, num, strisce ? 0x70 : 0xB0);
         }
 }
 

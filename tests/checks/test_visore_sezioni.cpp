@@ -15,6 +15,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -430,4 +431,64 @@ TEST(VisoreSezioni, PareteConAperture)
     EXPECT_EQ(t.Scena.Segmenti.size(), 4u + 8u + 13u);
     for (const auto x : t.IdSegmenti)
         EXPECT_EQ(x, id);
+}
+
+// A raft in the solid view: the slab of its thickness (50 cm in the walled
+// example) below its level, a closed solid whose top carries the colour of
+// its value; in the wire view its outline at its level.
+TEST(VisoreSezioni, PlateaConIlSuoSpessore)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioPareti(m);
+    ASSERT_GE(m.SolaiPlatee.numElementi(0), 1);
+    auto& sol = m.SolaiPlatee.Elem(0, 1);
+    ASSERT_NEAR(sol.Spessore, 50, 1e-6);
+    const int nv = sol.NumVertici;
+    nubrel::TSol x = sol;
+    x.NumPlat = 1;
+    m.SolaiPlatee.Sostituisci(0, 1, x, 0, true);
+    TDatiVer dati;
+    dati[IndiceFamiglia(TVisVerSelElem::SelElem_Platee)] = {{}, {1, true}};
+    const auto o = SpuntateVisoreSez();
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    const std::string base = (fs::path(MOVRA_TEST_TMP) / "visore_platea_nessuna" / "Archivio").string();
+    const auto s = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, {});
+    const int32_t id = IdElementoVisVer(TVisVerSelElem::SelElem_Platee, 1);
+    const double z = m.DatiGenModello.getQuotaPiano(0) - sol.AbbassamentoZ;
+    std::vector<std::vector<TPunto3>> facce;
+    for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i)
+        if (s.IdPoligoni[i] == id && s.Scena.Poligoni[i].Riempito) {
+            facce.push_back(s.Scena.Poligoni[i].p);
+            EXPECT_EQ(s.Chiuse[i], 1);
+            const auto& q = s.Scena.Poligoni[i].p;
+            if (std::all_of(q.begin(), q.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; }))
+                EXPECT_EQ(s.Scena.Poligoni[i].colore, ArgbVisoreSez(ColoreEsitoOk));
+        }
+    ASSERT_EQ(static_cast<int>(facce.size()), nv + 2);
+    double zmin = 1e30, zmax = -1e30, area = 0;
+    for (const auto& f : facce)
+        for (const auto& q : f)
+            zmin = std::min(zmin, q[2]), zmax = std::max(zmax, q[2]);
+    EXPECT_NEAR(zmax, z, 1e-6);
+    EXPECT_NEAR(zmax - zmin, 50, 1e-6);
+    // Closed and outward: its volume is its plan area times 50.
+    for (const auto& f : facce)
+        if (std::all_of(f.begin(), f.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; })) {
+            std::vector<std::array<double, 2>> pianta;
+            for (const auto& q : f)
+                pianta.push_back({q[0], q[1]});
+            area = AreaPianaVisoreSez(pianta);
+        }
+    EXPECT_GT(area, 0);
+    EXPECT_NEAR(VolumeVisoreSez(facce), area * 50, 1e-6 * area * 50);
+    TOpzioniDisegnoVisVer filo;
+    filo.Solida = false;
+    const auto w = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, filo);
+    int lati = 0;
+    for (std::size_t i = 0; i < w.Scena.Segmenti.size(); ++i)
+        if (w.IdSegmenti[i] == id) {
+            ++lati;
+            EXPECT_NEAR(w.Scena.Segmenti[i].a[2], z, 1e-6);
+        }
+    EXPECT_EQ(lati, nv);
 }
