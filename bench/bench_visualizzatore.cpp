@@ -114,10 +114,15 @@ void BM_VisVerRotazione(benchmark::State& st)
         return;
     }
     checks::TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
-    // Second argument: 1 in perspective; third: 1 in the wire view.
+    // Second argument: 1 in perspective; third: 1 in the wire view; fourth:
+    // 1 members as lines in the solid view ("Sezioni aste" off), 2 the
+    // frames drawn while the mouse turns the view.
     f.Panel3D1->Camera.Ortografica = st.range(1) == 0;
     if (st.range(2) != 0)
         f.CB_VisioneSolida->setChecked(false);
+    if (st.range(3) == 1)
+        f.CB_Sezioni->setChecked(false);
+    f.Panel3D1->InMovimento = st.range(3) == 2;
     QImage img(1400, 1000, QImage::Format_RGB32);
     for (auto _ : st) {
         checks::RuotaVisVer(f.Panel3D1->Camera, 3, 0);
@@ -125,6 +130,7 @@ void BM_VisVerRotazione(benchmark::State& st)
         f.Panel3D1->Disegna(p, img.width(), img.height());
     }
     st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["poligoni"] = static_cast<double>(f.Panel3D1->Scena().Poligoni.size());
 }
 
 // One storey chosen in the filter: the scene built again and drawn.
@@ -151,9 +157,12 @@ void BM_VisVerFiltroPiano(benchmark::State& st)
 BENCHMARK(BM_VisVerCarica)->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerApertura)->Arg(2)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_VisVerRotazione)
-    ->Args({12, 0, 0})
-    ->Args({12, 1, 0})
-    ->Args({12, 0, 1})
+    ->Args({12, 0, 0, 0})
+    ->Args({12, 1, 0, 0})
+    ->Args({12, 0, 0, 2})
+    ->Args({12, 1, 0, 2})
+    ->Args({12, 0, 0, 1})
+    ->Args({12, 0, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 BENCHMARK(BM_VisVerFiltroPiano)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -234,6 +234,12 @@ struct TSceltaVisVer {
     // Gross area (cm2) of a section type of the model, for the reinforcement
     // ratio; none: the ratio is not offered.
     std::function<double(int tipologia)> AreaSezione;
+    // The model and the calculation file of the check run (the working
+    // base name + ".calcolazione"): the soil pressures under the rafts are
+    // the solver's, and a raft is on the soil by its panel; without them
+    // no raft holds the soil pressures.
+    const nubrel::TInputMovra* Modello = nullptr;
+    std::string FileCalcolo;
 };
 // Each reads its family's file (the working base name followed by its
 // suffix); a missing file leaves `out` empty. In the count-only pass every
@@ -339,10 +345,61 @@ TMartellamentoVisVer LeggiMartellamentoVisVer(const std::string& base);
 struct TScenaVisVer {
     corlin::TScenaPlot Scena;
     std::vector<int32_t> IdSegmenti, IdPoligoni;   // parallel to the scene's lists
+    // Parallel to the faces: 1 for a face of a closed solid (a member's
+    // box, a joint's, a plinth's), its vertices counter-clockwise seen from
+    // outside, so that a face turned away from the viewer need not be drawn.
+    // 2 for a face of a member's box: while the view turns the member is
+    // drawn as its axis (`AssiMovimento`) instead.
+    std::vector<uint8_t> Chiuse;
+    std::vector<corlin::TSegmentoPlot> AssiMovimento;
     int Elementi = 0;
 };
+
+// The camera's projection set up once for a picture: the same points as
+// corlin::TCameraPlot::Proietta and Profondita, without their sines and
+// cosines for every vertex.
+class TProiettoreVisVer {
+public:
+    TProiettoreVisVer(const corlin::TCameraPlot& cam, const corlin::TPunto3& min, const corlin::TPunto3& max, int w,
+                      int h);
+    std::array<double, 2> operator()(const corlin::TPunto3& p) const;
+    double Profondita(const corlin::TPunto3& p) const;
+    // Whether the face of a closed solid, counter-clockwise from outside,
+    // is turned towards the viewer (the eye at the perspective's distance;
+    // in an orthographic picture along the line of sight).
+    bool FacciaVisibile(const std::vector<corlin::TPunto3>& p) const;
+
+private:
+    double cx_, cy_, cz_, raggio_, f_, w2_, h2_;
+    double rx_, ry_, ux_, uy_, uz_, fx_, fy_, fz_;
+    bool orto_;
+};
+
+// A closed prism: the section `anello` (points in the section's plane,
+// either way round) laid on the plane through `a` with axes `s` and `t`
+// (unit vectors, s x t along the extrusion) and swept to `b`. Faces
+// outward counter-clockwise: the sides in the ring's order, then the caps
+// at `a` and at `b`.
+std::vector<std::vector<corlin::TPunto3>> PrismaVisVer(const std::vector<std::array<double, 2>>& anello,
+                                                        const corlin::TPunto3& a, const corlin::TPunto3& b,
+                                                        const corlin::TPunto3& s, const corlin::TPunto3& t);
+
+// The wall's face in its own plane (u along the wall from its start, v up
+// from its base; the top from `hIni` at u = 0 to `hFin` at u = l) less its
+// rectangular openings (u0, v0, u1, v1), as quadrilaterals: the wall cut
+// into strips at the openings' sides, each strip without the openings
+// that cross it. Openings are clipped to the wall.
+std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(
+    double l, double hIni, double hFin, const std::vector<std::array<double, 4>>& fori);
+// The masonry arch over an opening from u0 to u1 whose top is at v: the
+// segment of circle of rise `freccia` over that chord, as a polygon in the
+// wall's plane (the chord's ends first and last, `n` + 1 points in all).
+std::vector<std::array<double, 2>> ArcoForoVisVer(double u0, double u1, double v, double freccia, int n = 12);
 struct TOpzioniDisegnoVisVer {
     bool Solida = true;
+    // In the solid view, beams and columns as their cross-section swept
+    // along the member (off: as lines, the lighter picture).
+    bool Sezioni = true;
     int32_t IdEvidenziato = 0;   // last clicked
     TVisVerSelElem FamigliaCercata = TVisVerSelElem::SelElem_Travi;
     int32_t NumeroCercato = 0;   // "Evidenzia": 0 none

@@ -30,6 +30,11 @@
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSLD.h"
 #include "checks/UVisualizzatoreVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
@@ -1294,6 +1299,99 @@ void CaricaUscitePlateeVisVer(const std::string& base, const TSceltaVisVer& c, T
 
 } // namespace
 
+namespace {
+
+// Soil pressures and settlements of the rafts: a raft on the soil (its
+// panel on soil or a foundation raft) shows the largest soil pressure
+// under its finite elements over the envelope of the result's
+// combinations (compression positive, from 0: a raft all lifted shows 0),
+// ultimate in the geotechnical sets A1 or A2, in service over the rare,
+// frequent and quasi-permanent ones in A1; and the settlements its record
+// keeps for the three service combinations, the value of largest size
+// with its sign. A plate not on the soil holds none of these.
+void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, TDatiVerFamiglia& out)
+{
+    const TVisVerifiche v = c.Verifica;
+    const bool pressioni = v == Vis_SLU_Tensioni_sul_terreno_Val || v == Vis_SLU_Tensioni_sul_terreno_Val_A2 ||
+                           v == Vis_SLE_Tensioni_sul_terreno;
+    std::unique_ptr<TRisorseVerifica> r;
+    std::error_code ec;
+    if (pressioni) {
+        if (!c.Modello || c.FileCalcolo.empty() || !fs::is_regular_file(c.FileCalcolo, ec))
+            return;   // no solver results: every raft stays without a value
+        r = std::make_unique<TRisorseVerifica>(*c.Modello, c.FileCalcolo, 0, TTipoFaseVerifica::FaseVerPlatee);
+    }
+    std::ifstream f(base + ".Platee", std::ios::binary);
+    auto rec = std::make_unique<checkdata::TPLatea>();
+    using P = checkdata::TPLatea;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        if (!f.read(reinterpret_cast<char*>(rec->data()), 4671))
+            throw vantor::EMovra("Errore di lettura del file \"" + fs::path(base + ".Platee").filename().string() + "\"");
+        auto& e = out[i];
+        e = {};
+        if (rec->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None)
+            continue;
+        const int piano = rec->Get<uint8_t>(P::Piano), num = rec->Get<int32_t>(P::NumPla);
+        const nubrel::TSol* sol = nullptr;
+        if (c.Modello && piano <= c.Modello->SolaiPlatee.numPiani() && num >= 1 &&
+            num <= c.Modello->SolaiPlatee.numElementi(piano))
+            sol = &c.Modello->SolaiPlatee.Elem(piano, num);
+        // Without the model a raft is on the soil when its record kept
+        // settlements (only a raft on the soil has them).
+        if (sol && !(sol->SuTerreno != 0 || sol->PlateaFondazione != 0))
+            continue;
+        if (!pressioni) {
+            // Settlements: rare, frequent, quasi-permanent, in that order.
+            const bool massimi = v == Vis_SLU_Cedimenti_Massimi || v == Vis_SLE_Cedimenti_Massimi;
+            const bool minimi = v == Vis_SLU_Cedimenti_Minimi || v == Vis_SLE_Cedimenti_Minimi;
+            const std::size_t off = massimi ? 45 : minimi ? 21 : 57;   // Max.Tot, Min.Tot, DiffCM
+            float val = 0;
+            bool presente = false;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::size_t b = P::Sle + k * P::DimCedimentoSL;
+                if (!rec->GetBoolean(b))
+                    continue;
+                const float x = rec->Get<float>(b + off);
+                if (!std::isfinite(x))
+                    continue;
+                presente = true;
+                val = static_cast<float>(vantor::Matematica::MaxAbsSgn(x, val));
+            }
+            if (presente)
+                e = {val, true};
+            continue;
+        }
+        if (!sol)
+            continue;
+        const int gruppo = sol->IndiceSef[0];
+        const auto* in = r->Calcolo().GetPSefInput();
+        if (!in || gruppo <= 0 || gruppo >= static_cast<int>(in->Piastre.size()))
+            continue;
+        std::vector<std::pair<corlin::TTipoVerifica, int>> casi;
+        if (v == Vis_SLE_Tensioni_sul_terreno)
+            casi = {{corlin::TV_SLE_Rara, corlin::IE_FondazioneA1},
+                    {corlin::TV_SLE_Frequente, corlin::IE_FondazioneA1},
+                    {corlin::TV_SLE_QuasiPermanente, corlin::IE_FondazioneA1}};
+        else
+            casi = {{corlin::TV_SLV, v == Vis_SLU_Tensioni_sul_terreno_Val ? corlin::IE_FondazioneA1
+                                                                             : corlin::IE_FondazioneA2}};
+        double sigma = 0;
+        bool letto = false;
+        for (const auto& [tipo, gr] : casi)
+            for (const auto& el : r->Inviluppo().getTensioniTerrenoPiastra(gruppo, tipo, gr)) {
+                for (const double x : el.Max)
+                    if (std::isfinite(x)) {
+                        sigma = std::max(sigma, x);
+                        letto = true;
+                    }
+            }
+        if (letto)
+            e = {static_cast<float>(sigma), true};
+    }
+}
+
+} // namespace
+
 void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
     CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
@@ -1305,10 +1403,18 @@ void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool
                         v == Vis_SLU_Pre_Fle_Coef_Sic || v == Vis_SLU_Taglio_Coef_Sic || v == Vis_SLU_Taglio_Val ||
                         v == Vis_SLC_Esito_Verifiche || (v >= Vis_SLE_Esito_Verifiche && v <= Vis_SLE_Fessurazione_Wk) ||
                         v == Vis_Pga_Fragili_Duttili;
+    const bool pressioni = v == Vis_SLU_Tensioni_sul_terreno_Val || v == Vis_SLU_Tensioni_sul_terreno_Val_A2 ||
+                           v == Vis_SLE_Tensioni_sul_terreno;
+    const bool cedimenti = (v >= Vis_SLU_Cedimenti_Massimi && v <= Vis_SLU_Cedimenti_Differenza) ||
+                           (v >= Vis_SLE_Cedimenti_Massimi && v <= Vis_SLE_Cedimenti_Differenza);
     if (soloConteggio || out.empty())
         return;
     if (uscita) {
         CaricaUscitePlateeVisVer(base, c, out);
+        return;
+    }
+    if (pressioni || cedimenti) {
+        CaricaTerrenoPlateeVisVer(base, c, out);
         return;
     }
     if (!(portanza || lambda))

@@ -8,18 +8,85 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
 namespace {
 
 using corlin::TPunto3;
+
+// What the scene takes of a joint record.
+struct TGiuntoScenaVisVer {
+    int Piano = 0, Nodo = 0;
+    int32_t Num = 0;
+    double Bx = 0, By = 0, H = 0, Roll = 0;
+    std::array<int32_t, 4> Quad{};   // beams framing into quadrants 1 to 4 (global numbers)
+    int32_t PilInf = 0, PilSup = 0;
+    // How far a beam stops short of the joint's node: half the side of the
+    // panel it frames into (quadrants 1 and 3 across the width, 2 and 4
+    // across the depth), else half the smaller side.
+    double TaglioTrave(int glob) const
+    {
+        if (glob > 0 && (glob == Quad[0] || glob == Quad[2]))
+            return Bx / 2;
+        if (glob > 0 && (glob == Quad[1] || glob == Quad[3]))
+            return By / 2;
+        return std::min(Bx, By) / 2;
+    }
+};
+
+// The member's ends moved in by the cuts; false when nothing (1 cm) is
+// left between them.
+bool TagliaAstaVisVer(TPunto3& a, TPunto3& b, double t1, double t2)
+{
+    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+    t1 = std::isfinite(t1) ? std::max(t1, 0.0) : 0.0;
+    t2 = std::isfinite(t2) ? std::max(t2, 0.0) : 0.0;
+    if (!(l > 0) || t1 + t2 > l - 1.0)
+        return t1 + t2 == 0 && l > 0;
+    const TPunto3 e{dx / l, dy / l, dz / l};
+    for (std::size_t k = 0; k < 3; ++k) {
+        a[k] += e[k] * t1;
+        b[k] -= e[k] * t2;
+    }
+    return true;
+}
+
+// The section's axes of a member from a to b: a column's (bottom to top)
+// are the plan's x and y turned by `angolo` (degrees, the member's plan
+// angle); a beam's are the horizontal normal to its axis and the vertical
+// in the section's plane, turned about the axis by `angolo`.
+void AssiSezioneVisVer(const TPunto3& a, const TPunto3& b, bool colonna, double angolo, TPunto3& s, TPunto3& t)
+{
+    const double r = (std::isfinite(angolo) ? angolo : 0.0) * 3.14159265358979323846 / 180;
+    const double ca = std::cos(r), sa = std::sin(r);
+    if (colonna) {
+        s = {ca, sa, 0};
+        t = {-sa, ca, 0};
+        return;
+    }
+    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+    const TPunto3 e{dx / l, dy / l, dz / l};
+    // z x e, then e x s0.
+    TPunto3 s0{-e[1], e[0], 0};
+    const double ns = std::hypot(s0[0], s0[1]);
+    s0 = ns > 1e-9 ? TPunto3{s0[0] / ns, s0[1] / ns, 0} : TPunto3{1, 0, 0};
+    const TPunto3 t0{e[1] * s0[2] - e[2] * s0[1], e[2] * s0[0] - e[0] * s0[2], e[0] * s0[1] - e[1] * s0[0]};
+    for (std::size_t k = 0; k < 3; ++k) {
+        s[k] = ca * s0[k] + sa * t0[k];
+        t[k] = -sa * s0[k] + ca * t0[k];
+    }
+}
 
 uint32_t ArgbVisVer(vantor::TColor c, uint8_t alfa = 0xFF)
 {
@@ -152,7 +219,7 @@ public:
     // the share of the element's colour a shaded face gets; `contorno`:
     // its outline drawn too.
     void Poligono(std::vector<TPunto3> p, TVisVerSelElem f, int32_t num, uint8_t alfa, bool pieno = false,
-                  double luce = 1.0, bool contorno = true)
+                  double luce = 1.0, bool contorno = true, bool chiusa = false)
     {
         if (p.size() < 3)
             return;
@@ -181,49 +248,172 @@ public:
             return;
         }
         vantor::TColor col = Colore(f, num);
-        if (luce < 1.0) {
-            auto canale = [luce](vantor::TColor x, int sh) {
-                return static_cast<vantor::TColor>(std::lround(((x >> sh) & 0xFF) * luce)) << sh;
-            };
-            col = canale(col, 0) | canale(col, 8) | canale(col, 16);
-        }
-        s_.Scena.Poligoni.push_back({p, ArgbVisVer(col, alfa), true, c});
-        s_.IdPoligoni.push_back(id);
+        if (luce < 1.0)
+            col = Ombra(col, luce);
+        Faccia({p, ArgbVisVer(col, alfa), true, c}, id, chiusa);
         if (!contorno && !ev)
             return;
-        s_.Scena.Poligoni.push_back({std::move(p), ev ? 0xFFFFD800u : 0xFF303030u, false, c});
+        Faccia({std::move(p), ev ? 0xFFFFD800u : 0xFF303030u, false, c}, id, chiusa);
+    }
+
+    void Faccia(corlin::TPoligonoPlot f, int32_t id, bool chiusa)
+    {
+        s_.Scena.Poligoni.push_back(std::move(f));
         s_.IdPoligoni.push_back(id);
+        s_.Chiuse.push_back(chiusa ? 1 : 0);
     }
 
-    // A box standing on a plan polygon, drawn light: its top with its
-    // outline, its sides shaded without (the bottom is never seen over the
-    // member below). A building holds thousands of joints: each costs six
-    // faces, not twelve, so that the view still turns smoothly.
-    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num)
+    // A closed solid of one element: its faces (outward counter-clockwise)
+    // shaded by a light from above, in front and to the right, so that its
+    // sides read apart without outlines; a highlighted one gets them. All
+    // its faces sort by its centre, so that the solid is drawn whole.
+    // `asse`: a member's, drawn as that line while the view turns.
+    void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
+                const std::array<TPunto3, 2>* asse = nullptr)
+    {
+        if (facce.empty())
+            return;
+        TPunto3 c{};
+        std::size_t n = 0;
+        for (const auto& fc : facce)
+            for (const auto& q : fc) {
+                for (std::size_t k = 0; k < 3; ++k)
+                    c[k] += q[k];
+                ++n;
+                Estendi(q);
+            }
+        for (auto& x : c)
+            x /= static_cast<double>(n);
+        const bool ev = evidenzia || Evidenziato(f, num);
+        const int32_t id = Id(f, num);
+        const vantor::TColor col = Colore(f, num);
+        static const double lx = 0.35, ly = -0.55, lz = 0.76;   // unit: 0.1225 + 0.3025 + 0.5776
+        for (const auto& fc : facce) {
+            if (fc.size() < 3)
+                continue;
+            // Newell's normal of the face.
+            double nx = 0, ny = 0, nz = 0;
+            for (std::size_t i = 0; i < fc.size(); ++i) {
+                const auto& a = fc[i];
+                const auto& b = fc[(i + 1) % fc.size()];
+                nx += (a[1] - b[1]) * (a[2] + b[2]);
+                ny += (a[2] - b[2]) * (a[0] + b[0]);
+                nz += (a[0] - b[0]) * (a[1] + b[1]);
+            }
+            const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+            // A top face in the element's very colour, the one the legend
+            // shows; the others shaded.
+            const double luce = !(nn > 0)              ? 0.75
+                                : nz / nn > 0.999      ? 1.0
+                                                       : 0.5 + 0.5 * std::max(0.0, (nx * lx + ny * ly + nz * lz) / nn);
+            Faccia({fc, ArgbVisVer(Ombra(col, luce)), true, c}, id, true);
+            if (asse)
+                s_.Chiuse.back() = 2;
+            if (ev) {
+                Faccia({fc, 0xFFFFD800u, false, c}, id, true);
+                if (asse)
+                    s_.Chiuse.back() = 2;
+            }
+        }
+        if (asse)
+            s_.AssiMovimento.push_back({(*asse)[0], (*asse)[1], ev ? 0xFFFFD800u : ArgbVisVer(col), 4.0f});
+        // A highlighted solid also gets its edges as lines over the picture,
+        // so that it is found even behind other elements.
+        if (ev)
+            for (const auto& fc : facce)
+                for (std::size_t i = 0; i < fc.size(); ++i) {
+                    s_.Scena.Segmenti.push_back({fc[i], fc[(i + 1) % fc.size()], 0xC0FFD800u, 2.0f});
+                    s_.IdSegmenti.push_back(0);
+                }
+    }
+
+    static vantor::TColor Ombra(vantor::TColor x, double luce)
+    {
+        auto canale = [luce](vantor::TColor y, int sh) {
+            return static_cast<vantor::TColor>(std::lround(((y >> sh) & 0xFF) * luce)) << sh;
+        };
+        return canale(x, 0) | canale(x, 8) | canale(x, 16);
+    }
+
+    // A vertical box on a plan polygon (counter-clockwise in plan) up by
+    // `h`: in the solid view a closed solid, whose faces turned away are
+    // not drawn (a building holds thousands of joints); in the wire view
+    // the outlines of its faces.
+    // `fondo`: with its bottom (a joint's is never seen over the column
+    // below it).
+    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num, bool fondo = true)
     {
         std::vector<TPunto3> cima;
         for (const auto& p : base)
             cima.push_back({p[0], p[1], p[2] + h});
+        std::vector<std::vector<TPunto3>> facce;
         for (std::size_t i = 0; i < base.size(); ++i) {
             const std::size_t j = (i + 1) % base.size();
-            Poligono({base[i], base[j], cima[j], cima[i]}, f, num, 0xFF, false, i % 2 ? 0.62 : 0.78, false);
+            facce.push_back({base[i], base[j], cima[j], cima[i]});
         }
-        Poligono(cima, f, num, 0xFF);
+        facce.push_back(cima);
+        if (fondo)
+            facce.emplace_back(base.rbegin(), base.rend());
+        if (d_.Solida) {
+            Solido(facce, f, num);
+            return;
+        }
+        for (auto& fc : facce)
+            Poligono(std::move(fc), f, num, 0xFF);
     }
 
-    // A vertical box on a plan polygon between two levels.
-    void Prisma(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num)
+    // A wall with openings: in the solid view its pieces filled in the
+    // wall's colour, its outline and its openings' outlined, the arches
+    // over the openings in the colour of masonry; in the wire view the
+    // outlines and the arches as lines. Everything sorts by the wall's
+    // centre and picks as the wall.
+    void ParetePezzi(const std::vector<std::vector<TPunto3>>& pezzi, const std::vector<std::vector<TPunto3>>& contorni,
+                     const std::vector<std::vector<TPunto3>>& archi, TVisVerSelElem f, int32_t num)
     {
-        std::vector<TPunto3> cima;
-        for (const auto& p : base)
-            cima.push_back({p[0], p[1], p[2] + h});
-        Poligono(base, f, num, 0xFF);
-        for (std::size_t i = 0; i < base.size(); ++i) {
-            const std::size_t j = (i + 1) % base.size();
-            Poligono({base[i], base[j], cima[j], cima[i]}, f, num, 0xFF);
+        if (contorni.empty() || contorni.front().size() < 3)
+            return;
+        TPunto3 c{};
+        for (const auto& q : contorni.front()) {
+            for (std::size_t k = 0; k < 3; ++k)
+                c[k] += q[k] / static_cast<double>(contorni.front().size());
+            Estendi(q);
         }
-        Poligono(cima, f, num, 0xFF);
+        const bool ev = Evidenziato(f, num);
+        const int32_t id = Id(f, num);
+        const uint32_t col = ArgbVisVer(Colore(f, num));
+        const uint32_t muratura = ArgbVisVer(RgbVisVer(176, 98, 62));
+        if (!d_.Solida) {
+            auto anello = [&](const std::vector<TPunto3>& p, uint32_t colore, int32_t ident) {
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    const TPunto3& a = p[i];
+                    const TPunto3& b = p[(i + 1) % p.size()];
+                    if (ev) {
+                        s_.Scena.Segmenti.push_back({a, b, 0xFFFFD800u, 6.0f});
+                        s_.IdSegmenti.push_back(0);
+                    }
+                    s_.Scena.Segmenti.push_back({a, b, colore, ev ? 2.5f : 1.5f});
+                    s_.IdSegmenti.push_back(ident);
+                }
+            };
+            for (const auto& p : contorni)
+                anello(p, col, id);
+            for (const auto& p : archi)
+                anello(p, muratura, id);
+            return;
+        }
+        const uint32_t riempito = ArgbVisVer(Colore(f, num), 0xE0);
+        for (const auto& p : pezzi)
+            if (p.size() >= 3)
+                Faccia({p, riempito, true, c}, id, false);
+        for (const auto& p : archi)
+            if (p.size() >= 3)
+                Faccia({p, muratura, true, c}, id, false);
+        for (const auto& p : contorni)
+            Faccia({p, ev ? 0xFFFFD800u : 0xFF303030u, false, c}, id, false);
     }
+
+    bool Solida() const { return d_.Solida; }
+    bool Sezioni() const { return d_.Solida && d_.Sezioni; }
 
     TScenaVisVer Fine()
     {
@@ -279,7 +469,25 @@ void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVis
             if (!valido || !c.Visibile(m, s, {}))
                 continue;
             ++c.Elementi();
-            c.Poligono(std::move(p), f, strisce ? sol.NumStc : sol.NumPlat, strisce ? 0x70 : 0xB0);
+            const int32_t num = strisce ? sol.NumStc : sol.NumPlat;
+            const double sp = sol.Spessore;
+            if (!strisce && c.Solida() && sp > 0 && sp < 1e4) {
+                // A raft or a vault in the solid view: the slab of its
+                // thickness below its level, counter-clockwise in plan.
+                double area = 0;
+                for (std::size_t i = 0; i < p.size(); ++i) {
+                    const auto& a = p[i];
+                    const auto& b = p[(i + 1) % p.size()];
+                    area += a[0] * b[1] - b[0] * a[1];
+                }
+                if (area < 0)
+                    std::reverse(p.begin(), p.end());
+                for (auto& q : p)
+                    q[2] -= sp;
+                c.Scatola(p, sp, f, num);
+                continue;
+            }
+            c.Poligono(std::move(p), f, num, strisce ? 0x70 : 0xB0);
         }
 }
 
@@ -291,29 +499,42 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
 {
     using F = TVisVerSelElem;
     TCostruttoreScenaVisVer c(v, dati, sc, o, d);
+    // The joint records, read once: the joints' boxes, the members' cuts
+    // at them and the members framing into a highlighted joint.
+    std::vector<TGiuntoScenaVisVer> giunti;
+    std::map<std::pair<int, int>, std::size_t> giuntoDi;   // (storey, node) -> joint
     std::error_code ec;
     const bool conNodi = std::filesystem::is_regular_file(base + ".NodiStru", ec);
     if (conNodi) {
+        if (checkdata::NomeFileTmp() != std::filesystem::path(base))
+            checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TNodoStru::FileApri(false);
+        struct TChiudi {
+            ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
+        } chiudi;
+        const int64_t n = checkdata::TNodoStru::FileSize();
+        auto r = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t k = 0; k < n; ++k) {
+            r->FileRead(k);
+            TGiuntoScenaVisVer g;
+            g.Piano = r->Piano, g.Nodo = r->Nodo;
+            g.Num = static_cast<int32_t>(k + 1);
+            g.Bx = r->xy_width, g.By = r->xy_height, g.H = r->Altezza(), g.Roll = r->roll;
+            g.Quad = {r->TraQuad1.NumAstaGlob, r->TraQuad2.NumAstaGlob, r->TraQuad3.NumAstaGlob,
+                      r->TraQuad4.NumAstaGlob};
+            g.PilInf = r->NumPilInf, g.PilSup = r->NumPilSup;
+            giuntoDi.emplace(std::make_pair(g.Piano, g.Nodo), giunti.size());
+            giunti.push_back(g);
+        }
         TVisVerSelElem fe;
         int32_t ne = 0;
         DecodificaNumElem(d.IdEvidenziato, fe, ne);
         int32_t k = fe == F::SelElem_NodiStru ? ne : 0;
         if (k <= 0 && d.FamigliaCercata == F::SelElem_NodiStru)
             k = d.NumeroCercato;
-        if (k > 0) {
-            if (checkdata::NomeFileTmp() != std::filesystem::path(base))
-                checkdata::ImpostaNomeFileTmp(base);
-            checkdata::TNodoStru::FileApri(false);
-            struct TChiudi {
-                ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
-            } chiudi;
-            if (k <= checkdata::TNodoStru::FileSize()) {
-                auto r = std::make_unique<checkdata::TNodoStru>();
-                r->FileRead(k - 1);
-                c.AsteNodoEvidenziato = {r->NumPilInf,             r->NumPilSup,
-                                         r->TraQuad1.NumAstaGlob, r->TraQuad2.NumAstaGlob,
-                                         r->TraQuad3.NumAstaGlob, r->TraQuad4.NumAstaGlob};
-            }
+        if (k > 0 && k <= static_cast<int32_t>(giunti.size())) {
+            const auto& g = giunti[static_cast<std::size_t>(k - 1)];
+            c.AsteNodoEvidenziato = {g.PilInf, g.PilSup, g.Quad[0], g.Quad[1], g.Quad[2], g.Quad[3]};
         }
     }
 
@@ -359,8 +580,9 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             }
         }
 
-    // Walls: a panel from the base line up by the height; infill panels are
-    // the infills' own family.
+    // Walls: a panel from the base line up by the height, its top
+    // following the end level changes, with its openings left open and the
+    // masonry arches over them; infill panels are the infills' own family.
     const auto& muri = m.Muri;
     for (int s = 0; s <= muri.numPiani(); ++s)
         for (int n = 1; n <= muri.numElementi(s); ++n) {
@@ -368,15 +590,62 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             if (!c.Visibile(m, s, {w.Filo1, w.Filo2}))
                 continue;
             ++c.Elementi();
-            const TPunto3 a{w.X1, w.Y1, w.Z1}, b{w.X2, w.Y2, w.Z2};
-            const double h = w.Altezza;
-            c.Poligono({a, b, {b[0], b[1], b[2] + h}, {a[0], a[1], a[2] + h}},
-                       w.Tamponamento != 0 ? F::SelElem_Tamponamenti : F::SelElem_Pareti,
-                       w.Tamponamento != 0 ? 0 : w.IndiceVerifica, 0xE0);
+            const TVisVerSelElem fam = w.Tamponamento != 0 ? F::SelElem_Tamponamenti : F::SelElem_Pareti;
+            const int32_t num = w.Tamponamento != 0 ? 0 : w.IndiceVerifica;
+            const double l = std::hypot(static_cast<double>(w.X2) - w.X1, static_cast<double>(w.Y2) - w.Y1);
+            const double hIni = static_cast<double>(w.Altezza) + w.DeltaZIni,
+                         hFin = static_cast<double>(w.Altezza) + w.DeltaZFin;
+            // A point of the wall's plane: u along it, v up from its base.
+            auto punto = [&](double u, double vv) -> TPunto3 {
+                const double t = l > 0 ? u / l : 0;
+                return {w.X1 + t * (w.X2 - w.X1), w.Y1 + t * (w.Y2 - w.Y1), w.Z1 + t * (w.Z2 - w.Z1) + vv};
+            };
+            std::vector<std::array<double, 4>> fori;
+            std::vector<double> frecce;
+            const int nf = std::clamp<int>(w.NumFori, 0, nubrel::TMur::MaxFori);
+            for (int i = 1; i <= nf; ++i) {
+                const auto& fo = w.Fori[i];
+                if (fo.B > 0 && fo.H > 0 && std::isfinite(fo.X + fo.Z + fo.B + fo.H)) {
+                    fori.push_back({fo.X, fo.Z, static_cast<double>(fo.X) + fo.B, static_cast<double>(fo.Z) + fo.H});
+                    frecce.push_back(w.ElementiFori[i].FrecciaArco);
+                }
+            }
+            if (fori.empty() || !(l > 0)) {
+                c.Poligono({punto(0, 0), punto(l, 0), punto(l, hFin), punto(0, hIni)}, fam, num, 0xE0);
+                continue;
+            }
+            std::vector<std::vector<TPunto3>> pezzi;
+            for (const auto& q : PezziPareteForataVisVer(l, hIni, hFin, fori)) {
+                std::vector<TPunto3> pz;
+                for (const auto& [u, vv] : q)
+                    pz.push_back(punto(u, vv));
+                pezzi.push_back(std::move(pz));
+            }
+            std::vector<std::vector<TPunto3>> contorni{{punto(0, 0), punto(l, 0), punto(l, hFin), punto(0, hIni)}};
+            std::vector<std::vector<TPunto3>> archi;
+            for (std::size_t i = 0; i < fori.size(); ++i) {
+                const auto& fo = fori[i];
+                contorni.push_back({punto(fo[0], fo[1]), punto(fo[2], fo[1]), punto(fo[2], fo[3]), punto(fo[0], fo[3])});
+                if (frecce[i] > 0 && std::isfinite(frecce[i])) {
+                    std::vector<TPunto3> ar;
+                    for (const auto& [u, vv] : ArcoForoVisVer(fo[0], fo[2], fo[3], frecce[i]))
+                        ar.push_back(punto(u, vv));
+                    archi.push_back(std::move(ar));
+                }
+            }
+            c.ParetePezzi(pezzi, contorni, archi, fam, num);
         }
 
-    // Members: columns (vertical) and beams.
+    // Members: columns (vertical) and beams; in the solid view as their
+    // section swept along them, cut back at the joints' boxes (a beam by
+    // half the joint's side it frames into, a column below a joint by the
+    // joint's height), so that the joint's colour is not hidden.
     const auto& aste = m.GestioneAste;
+    const auto& tip = m.EditorTipologie;
+    auto giuntoIn = [&](int piano, int nodo) -> const TGiuntoScenaVisVer* {
+        const auto it = giuntoDi.find({piano, nodo});
+        return it == giuntoDi.end() ? nullptr : &giunti[it->second];
+    };
     for (int s = 0; s <= aste.numPiani(); ++s)
         for (int n = 1; n <= aste.numElementi(s); ++n) {
             const auto& a = aste.Elem(s, n).Asta;
@@ -388,10 +657,55 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             p1[2] += a.DeltaZIni;
             p2[2] += a.DeltaZFin;
             const bool colonna = !nubrel::AstaOrizzontale(a.TipoAsta);
+            const int glob = aste.getIdGlobale(s, n);
+            const TVisVerSelElem fam = colonna ? F::SelElem_Pilastri : F::SelElem_Travi;
+            const bool evNodo = c.EvidenziataConNodo(glob);
             ++c.Elementi();
-            c.Segmento(p1, p2, colonna ? F::SelElem_Pilastri : F::SelElem_Travi, a.IndiceVerifica,
-                       colonna ? (d.Solida ? 5.0f : 3.0f) : (d.Solida ? 4.0f : 2.0f),
-                       c.EvidenziataConNodo(aste.getIdGlobale(s, n)));
+            std::vector<std::array<double, 2>> anello;
+            if (c.Sezioni() && a.Sezione >= 1 && a.Sezione <= tip.numTipologie()) {
+                const auto anelli = vantor2::VerticiSezione(tip.Tipologia(a.Sezione));
+                if (!anelli.empty() && anelli.front().size() >= 3)
+                    for (const auto& q : anelli.front())
+                        anello.push_back({q.X, q.Y});
+            }
+            if (anello.size() < 3 || anello.size() > 400) {
+                c.Segmento(p1, p2, fam, a.IndiceVerifica,
+                           colonna ? (d.Solida ? 5.0f : 3.0f) : (d.Solida ? 4.0f : 2.0f), evNodo);
+                continue;
+            }
+            double ang1 = 0, ang2 = 0;
+            aste.getAngAsta(s, n, ang1, ang2);
+            TPunto3 q1 = p1, q2 = p2;
+            const auto* g1 = giuntoIn(a.Piano1, a.Filo1);
+            const auto* g2 = giuntoIn(a.Piano2, a.Filo2);
+            double taglio1 = 0, taglio2 = 0;
+            if (colonna) {
+                // Bottom to top; the joint's box hangs below the top node.
+                if (q1[2] > q2[2]) {
+                    std::swap(q1, q2);
+                    std::swap(g1, g2);
+                }
+                taglio2 = g2 ? g2->H : 0;
+            } else {
+                taglio1 = g1 ? g1->TaglioTrave(glob) : 0;
+                taglio2 = g2 ? g2->TaglioTrave(glob) : 0;
+            }
+            if (!TagliaAstaVisVer(q1, q2, taglio1, taglio2))
+                continue;   // all inside the joints: the joints show it
+            double xmin = anello[0][0], xmax = xmin, ymin = anello[0][1], ymax = ymin;
+            for (const auto& q : anello) {
+                xmin = std::min(xmin, q[0]), xmax = std::max(xmax, q[0]);
+                ymin = std::min(ymin, q[1]), ymax = std::max(ymax, q[1]);
+            }
+            // A column's section centred on its axis; a beam's hangs below
+            // the storey, its top at the nodes.
+            const double cx = (xmin + xmax) / 2, cy = colonna ? (ymin + ymax) / 2 : ymax;
+            for (auto& q : anello)
+                q = {q[0] - cx, q[1] - cy};
+            TPunto3 ss, tt;
+            AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
+            const std::array<TPunto3, 2> asse{p1, p2};
+            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse);
         }
 
     // Plinths under their nodes.
@@ -425,7 +739,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 basePl.push_back({fl.X + x * ca - y * sa, fl.Y + x * sa + y * ca, z - h});
             }
             ++c.Elementi();
-            c.Prisma(basePl, h, F::SelElem_Plinti, numero);
+            c.Scatola(basePl, h, F::SelElem_Plinti, numero);
             // The piles of a cap under it, coloured by the piles' value of
             // the plinth (one per cap: its most stressed pile).
             if (tipo && tipo->Tipo == 1 && tipo->NumPali >= 1) {
@@ -443,47 +757,195 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     // Structural nodes, from the joint records: in solid view the joint
     // panel (the column's plan size, down by the deepest beam), in wire
     // view a square marker at the joint, larger when highlighted.
-    if (conNodi) {
-        if (checkdata::NomeFileTmp() != std::filesystem::path(base))
-            checkdata::ImpostaNomeFileTmp(base);
-        checkdata::TNodoStru::FileApri(false);
-        struct TChiudi {
-            ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }
-        } chiudi;
-        const int64_t n = checkdata::TNodoStru::FileSize();
-        auto r = std::make_unique<checkdata::TNodoStru>();
-        for (int64_t k = 0; k < n; ++k) {
-            r->FileRead(k);
-            TPunto3 p;
-            if (!PuntoNodoVisVer(m, r->Piano, r->Nodo, p) || !c.Visibile(m, r->Piano, {r->Nodo}))
-                continue;
-            ++c.Elementi();
-            const int32_t num = static_cast<int32_t>(k + 1);
-            const double bx = r->xy_width, by = r->xy_height, hp = r->Altezza();
-            if (d.Solida && bx > 0 && by > 0 && hp > 0 && std::isfinite(bx + by + hp + r->roll)) {
-                const double ang = r->roll * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
-                std::vector<TPunto3> base;
-                for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
-                    const double x = u * bx / 2, y = w * by / 2;
-                    base.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - hp});
-                }
-                c.Scatola(base, hp, F::SelElem_NodiStru, num);
-                continue;
+    for (const auto& g : giunti) {
+        TPunto3 p;
+        if (!PuntoNodoVisVer(m, g.Piano, g.Nodo, p) || !c.Visibile(m, g.Piano, {g.Nodo}))
+            continue;
+        ++c.Elementi();
+        const int32_t num = g.Num;
+        if (d.Solida && g.Bx > 0 && g.By > 0 && g.H > 0 && std::isfinite(g.Bx + g.By + g.H + g.Roll)) {
+            const double ang = g.Roll * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
+            std::vector<TPunto3> basePan;
+            for (const auto& [u, w] : std::array<std::pair<double, double>, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}) {
+                const double x = u * g.Bx / 2, y = w * g.By / 2;
+                basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
             }
-            const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
-            const double q = d.Solida ? 25 : (ev ? 40 : 30);
-            c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
-                        {p[0] - q, p[1] + q, p[2] + 1}},
-                       F::SelElem_NodiStru, num, 0xFF, true);
+            c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false);
+            continue;
         }
+        const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
+        const double q = d.Solida ? 25 : (ev ? 40 : 30);
+        c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
+                    {p[0] - q, p[1] + q, p[2] + 1}},
+                   F::SelElem_NodiStru, num, 0xFF, true);
     }
     return c.Fine();
+}
+
+TProiettoreVisVer::TProiettoreVisVer(const corlin::TCameraPlot& cam, const corlin::TPunto3& min,
+                                     const corlin::TPunto3& max, int w, int h)
+{
+    // As TCameraPlot::Proietta: the box's centre in the middle of the
+    // picture, its half diagonal at 0.9 of the half of the smaller side.
+    cx_ = (min[0] + max[0]) / 2, cy_ = (min[1] + max[1]) / 2, cz_ = (min[2] + max[2]) / 2;
+    const double dx = max[0] - min[0], dy = max[1] - min[1], dz = max[2] - min[2];
+    raggio_ = std::max(std::sqrt(dx * dx + dy * dy + dz * dz) / 2, 1.0);
+    const double az = cam.Azimut * 3.14159265358979323846 / 180, el = cam.Elevazione * 3.14159265358979323846 / 180;
+    rx_ = -std::sin(az), ry_ = std::cos(az);
+    ux_ = -std::sin(el) * std::cos(az), uy_ = -std::sin(el) * std::sin(az), uz_ = std::cos(el);
+    fx_ = std::cos(el) * std::cos(az), fy_ = std::cos(el) * std::sin(az), fz_ = std::sin(el);
+    f_ = 0.9 * std::min(w, h) / 2.0 / raggio_ * cam.Zoom;
+    w2_ = w / 2.0 + cam.PanX;
+    h2_ = h / 2.0 + cam.PanY;
+    orto_ = cam.Ortografica;
+}
+
+std::array<double, 2> TProiettoreVisVer::operator()(const corlin::TPunto3& p) const
+{
+    const double x = p[0] - cx_, y = p[1] - cy_, z = p[2] - cz_;
+    const double sx = x * rx_ + y * ry_;
+    const double sy = x * ux_ + y * uy_ + z * uz_;
+    double f = f_;
+    if (!orto_) {
+        const double sd = x * fx_ + y * fy_ + z * fz_;
+        const double dist = 4 * raggio_;
+        f *= dist / std::max(dist - sd, 0.1 * raggio_);
+    }
+    return {w2_ + sx * f, h2_ - sy * f};
+}
+
+double TProiettoreVisVer::Profondita(const corlin::TPunto3& p) const
+{
+    return p[0] * fx_ + p[1] * fy_ + p[2] * fz_;
+}
+
+bool TProiettoreVisVer::FacciaVisibile(const std::vector<corlin::TPunto3>& p) const
+{
+    if (p.size() < 3)
+        return true;
+    double nx = 0, ny = 0, nz = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        nx += (a[1] - b[1]) * (a[2] + b[2]);
+        ny += (a[2] - b[2]) * (a[0] + b[0]);
+        nz += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    // A face seen edge-on covers no pixel: it counts as turned away.
+    const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (orto_)
+        return nx * fx_ + ny * fy_ + nz * fz_ > 1e-9 * nn;
+    // The eye on the line of sight at the perspective's distance.
+    const double d = 4 * raggio_;
+    const double ex = cx_ + fx_ * d - p[0][0], ey = cy_ + fy_ * d - p[0][1], ez = cz_ + fz_ * d - p[0][2];
+    return nx * ex + ny * ey + nz * ez > 1e-9 * nn * std::sqrt(ex * ex + ey * ey + ez * ez);
+}
+
+std::vector<std::vector<corlin::TPunto3>> PrismaVisVer(const std::vector<std::array<double, 2>>& anello,
+                                                        const corlin::TPunto3& a, const corlin::TPunto3& b,
+                                                        const corlin::TPunto3& s, const corlin::TPunto3& t)
+{
+    std::vector<std::vector<corlin::TPunto3>> facce;
+    const std::size_t n = anello.size();
+    if (n < 3)
+        return facce;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = anello[i];
+        const auto& q = anello[(i + 1) % n];
+        area += p[0] * q[1] - q[0] * p[1];
+    }
+    std::vector<std::array<double, 2>> r(anello);
+    if (area < 0)
+        std::reverse(r.begin(), r.end());
+    std::vector<corlin::TPunto3> ca, cb;
+    for (const auto& q : r) {
+        corlin::TPunto3 pa, pb;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double o = q[0] * s[k] + q[1] * t[k];
+            pa[k] = a[k] + o;
+            pb[k] = b[k] + o;
+        }
+        ca.push_back(pa);
+        cb.push_back(pb);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        facce.push_back({ca[i], ca[j], cb[j], cb[i]});
+    }
+    facce.push_back(cb);
+    facce.emplace_back(ca.rbegin(), ca.rend());
+    return facce;
+}
+
+std::vector<std::array<std::array<double, 2>, 4>> PezziPareteForataVisVer(
+    double l, double hIni, double hFin, const std::vector<std::array<double, 4>>& fori)
+{
+    std::vector<std::array<std::array<double, 2>, 4>> r;
+    if (!(l > 0) || !std::isfinite(l) || !std::isfinite(hIni) || !std::isfinite(hFin))
+        return r;
+    auto alto = [&](double u) { return hIni + (hFin - hIni) * u / l; };
+    std::vector<std::array<double, 4>> f;
+    std::vector<double> tagli{0, l};
+    for (const auto& q : fori) {
+        const double u0 = std::clamp(std::min(q[0], q[2]), 0.0, l), u1 = std::clamp(std::max(q[0], q[2]), 0.0, l);
+        const double v0 = std::max(std::min(q[1], q[3]), 0.0), v1 = std::max(q[1], q[3]);
+        if (!(u1 > u0) || !(v1 > v0) || !std::isfinite(u0 + u1 + v0 + v1))
+            continue;
+        f.push_back({u0, v0, u1, v1});
+        tagli.push_back(u0);
+        tagli.push_back(u1);
+    }
+    std::sort(tagli.begin(), tagli.end());
+    tagli.erase(std::unique(tagli.begin(), tagli.end()), tagli.end());
+    for (std::size_t k = 0; k + 1 < tagli.size(); ++k) {
+        const double ua = tagli[k], ub = tagli[k + 1];
+        if (!(ub - ua > 1e-9))
+            continue;
+        const double ha = alto(ua), hb = alto(ub);
+        // The openings crossing this strip, by their sill.
+        std::vector<std::pair<double, double>> buchi;
+        for (const auto& q : f)
+            if (q[0] <= ua + 1e-9 && q[2] >= ub - 1e-9)
+                buchi.push_back({q[1], q[3]});
+        std::sort(buchi.begin(), buchi.end());
+        double v = 0;
+        for (const auto& [v0, v1] : buchi) {
+            const double fondo = std::min({v0, ha, hb});
+            if (fondo > v)
+                r.push_back({{{ua, v}, {ub, v}, {ub, fondo}, {ua, fondo}}});
+            v = std::max(v, v1);
+        }
+        // Up to the top, which may slope: nothing where an opening reaches it.
+        if (ha > v && hb > v)
+            r.push_back({{{ua, v}, {ub, v}, {ub, hb}, {ua, ha}}});
+    }
+    return r;
+}
+
+std::vector<std::array<double, 2>> ArcoForoVisVer(double u0, double u1, double v, double freccia, int n)
+{
+    std::vector<std::array<double, 2>> r;
+    const double c = (u1 - u0) / 2;
+    if (!(c > 0) || !(freccia > 0) || n < 2 || !std::isfinite(c + v + freccia))
+        return r;
+    // A rise beyond half the span would turn the arch back over the
+    // opening: drawn as the half circle.
+    const double f = std::min(freccia, c);
+    const double raggio = (c * c + f * f) / (2 * f), um = u0 + c, vc = v + f - raggio;
+    for (int k = 0; k <= n; ++k) {
+        const double u = u0 + (u1 - u0) * k / n, x = u - um;
+        const double y = k == 0 || k == n ? v : vc + std::sqrt(std::max(raggio * raggio - x * x, 0.0));
+        r.push_back({u, y});
+    }
+    return r;
 }
 
 int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlot& cam, int w, int h, double x,
                                  double y)
 {
     const auto& sc = s.Scena;
+    const TProiettoreVisVer pr(cam, sc.Minimo, sc.Massimo, w, h);
     int32_t migliore = 0;
     double profMigliore = -std::numeric_limits<double>::max();
     double distMigliore = std::numeric_limits<double>::max();
@@ -492,8 +954,8 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         if (s.IdSegmenti[i] == 0)
             continue;
         const auto& g = sc.Segmenti[i];
-        const auto a = cam.Proietta(g.a, sc.Minimo, sc.Massimo, w, h);
-        const auto b = cam.Proietta(g.b, sc.Minimo, sc.Massimo, w, h);
+        const auto a = pr(g.a);
+        const auto b = pr(g.b);
         const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
         double t = l2 > 0 ? ((x - a[0]) * dx + (y - a[1]) * dy) / l2 : 0;
         t = std::clamp(t, 0.0, 1.0);
@@ -504,7 +966,7 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
         TPunto3 m{};
         for (std::size_t k = 0; k < 3; ++k)
             m[k] = g.a[k] + t * (g.b[k] - g.a[k]);
-        const double prof = cam.Profondita(m);
+        const double prof = pr.Profondita(m);
         if (dist < distMigliore - 1.0 || (std::fabs(dist - distMigliore) <= 1.0 && prof > profMigliore)) {
             migliore = s.IdSegmenti[i];
             distMigliore = dist;
@@ -514,27 +976,41 @@ int32_t ElementoSottoPuntoVisVer(const TScenaVisVer& s, const corlin::TCameraPlo
     if (migliore != 0)
         return migliore;
     // Faces: the nearest that holds the point.
+    int32_t idTrasparente = 0;
+    double profTrasparente = -std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < sc.Poligoni.size() && i < s.IdPoligoni.size(); ++i) {
         const auto& f = sc.Poligoni[i];
         if (s.IdPoligoni[i] == 0 || !f.Riempito)
             continue;
+        // A face of a solid turned away is not drawn: the front one picks.
+        if (i < s.Chiuse.size() && s.Chiuse[i] && !pr.FacciaVisibile(f.p))
+            continue;
         bool dentro = false;
         const std::size_t n = f.p.size();
         for (std::size_t a = 0, b = n - 1; a < n; b = a++) {
-            const auto pa = cam.Proietta(f.p[a], sc.Minimo, sc.Massimo, w, h);
-            const auto pb = cam.Proietta(f.p[b], sc.Minimo, sc.Massimo, w, h);
+            const auto pa = pr(f.p[a]);
+            const auto pb = pr(f.p[b]);
             if ((pa[1] > y) != (pb[1] > y) && x < (pb[0] - pa[0]) * (y - pa[1]) / (pb[1] - pa[1]) + pa[0])
                 dentro = !dentro;
         }
         if (!dentro)
             continue;
-        const double prof = cam.Profondita(f.Centro);
-        if (prof > profMigliore) {
+        // A see-through slab (a floor, a raft, a balcony) lets the member
+        // under it be picked through it: it counts only where no opaque
+        // face holds the point.
+        const bool trasparente = (f.colore >> 24) <= 0xB0;
+        const double prof = pr.Profondita(f.Centro);
+        if (trasparente) {
+            if (prof > profTrasparente) {
+                profTrasparente = prof;
+                idTrasparente = s.IdPoligoni[i];
+            }
+        } else if (prof > profMigliore) {
             profMigliore = prof;
             migliore = s.IdPoligoni[i];
         }
     }
-    return migliore;
+    return migliore != 0 ? migliore : idTrasparente;
 }
 
 std::vector<std::string> ElencoPianiVisVer(const nubrel::TInputMovra& m)

@@ -168,6 +168,7 @@ TSchemaPiantaVisVer CreaSchemaPiantaVisVer(const nubrel::TInputMovra& m, const s
     // pressed flat onto the plan.
     TOpzioniDisegnoVisVer d;
     d.Solida = true;
+    d.Sezioni = false;   // the members' plans come from the model below
     d.Piano = piano;
     const TScenaVisVer scena = CreaScenaVisVer(m, base, v, dati, sc, o, d);
     std::map<int32_t, std::vector<TPuntoSchemaVisVer>> punti;

@@ -431,7 +431,11 @@ TEST(VisualizzatoreVerifiche, ScenaEScelta)
     CaricaRisultati(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, dati);
     const auto o = TutteSpuntateVisVer();
     const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
-    const auto s = CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_Esito_Verifiche, dati, sc, o, {});
+    // Members as lines (the solid view with the sections off); as boxes in
+    // test_visore_sezioni.cpp.
+    TOpzioniDisegnoVisVer linee;
+    linee.Sezioni = false;
+    const auto s = CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_Esito_Verifiche, dati, sc, o, linee);
     ASSERT_EQ(s.IdSegmenti.size(), s.Scena.Segmenti.size());
     ASSERT_EQ(s.IdPoligoni.size(), s.Scena.Poligoni.size());
     std::set<int32_t> travi, pilastri;
@@ -980,15 +984,28 @@ TEST(VisualizzatoreVerifiche, NodoEvidenziatoConLeSueAste)
         return r;
     };
     TOpzioniDisegnoVisVer d;
+    d.Sezioni = false;   // members as lines, highlighted by their halo
     d.IdEvidenziato = IdElementoVisVer(TVisVerSelElem::SelElem_NodiStru, static_cast<int32_t>(k + 1));
     EXPECT_EQ(evidenziati(d), attesi);
     // Found by "Evidenzia" with the joint's number: the same members.
     TOpzioniDisegnoVisVer cerca;
+    cerca.Sezioni = false;
     cerca.FamigliaCercata = TVisVerSelElem::SelElem_NodiStru;
     cerca.NumeroCercato = static_cast<int32_t>(k + 1);
     EXPECT_EQ(evidenziati(cerca), attesi);
     // Nothing highlighted: no member is.
-    EXPECT_TRUE(evidenziati({}).empty());
+    TOpzioniDisegnoVisVer nessuno;
+    nessuno.Sezioni = false;
+    EXPECT_TRUE(evidenziati(nessuno).empty());
+    // Members as boxes: the joint's members highlighted by yellow outlines.
+    d.Sezioni = true;
+    const auto sb = CreaScenaVisVer(t.E->Modello, t.E->Base, Vis_Esito_Verifiche, dati, sc, o, d);
+    std::set<int32_t> contornati;
+    for (std::size_t i = 0; i < sb.Scena.Poligoni.size(); ++i)
+        if (!sb.Scena.Poligoni[i].Riempito && sb.Scena.Poligoni[i].colore == 0xFFFFD800u && sb.IdPoligoni[i] > 0 &&
+            sb.IdPoligoni[i] < 200000)
+            contornati.insert(sb.IdPoligoni[i]);
+    EXPECT_EQ(contornati, attesi);
 }
 
 // Solid and wire views: in the solid view walls, rafts and floors are

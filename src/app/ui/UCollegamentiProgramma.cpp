@@ -464,9 +464,12 @@ void TProgrammaMovra::MostraRisultatiVerificheProgetto(const std::string& pathVi
                            : f == S::SelElem_Plinti || f == S::SelElem_Pali ? F::Plinti
                                                       : F::Nessuna;
         if (famiglia != F::Nessuna) {
-            // Over the viewer, which runs modal, the window must be
-            // modal itself to take the user's input.
-            if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(), nullptr);
+            // Docked beside the viewer's view; floating, over the viewer,
+            // which runs modal, the window must be modal itself to take the
+            // user's input.
+            auto* v = checks::TFormVisualizzaRisultatiVerifiche::Aperto();
+            if (QWidget* w = ::MostraRisultatiElemento(famiglia, numero - 1, base, Modello(),
+                                                       v ? v->PanelDettaglio : nullptr);
                 w && !w->parentWidget() && w->windowModality() != Qt::ApplicationModal) {
                 w->hide();
                 w->setWindowModality(Qt::ApplicationModal);

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,94 @@ int32_t TPannelloVisVer::ElementoIn(double x, double y) const
     return ElementoSottoPuntoVisVer(ScenaVisVer, Camera, width(), height(), x, y);
 }
 
+void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
+{
+    p.fillRect(0, 0, w, h, Qt::white);
+    const auto& s = Scena();
+    const TProiettoreVisVer pr(Camera, s.Minimo, s.Massimo, w, h);
+    const auto& chiuse = ScenaVisVer.Chiuse;
+    const bool conChiuse = chiuse.size() == s.Poligoni.size();
+    if (!s.Poligoni.empty()) {
+        // Faces from the farthest, so that nearer ones cover them; the faces
+        // of one element share its centre and keep their order.
+        std::vector<std::pair<double, std::size_t>> ordine;
+        ordine.reserve(s.Poligoni.size());
+        for (std::size_t i = 0; i < s.Poligoni.size(); ++i) {
+            const auto& f = s.Poligoni[i];
+            if (InMovimento && (!f.Riempito || (conChiuse && chiuse[i] == 2)))
+                continue;
+            if (conChiuse && chiuse[i] && !pr.FacciaVisibile(f.p))
+                continue;
+            ordine.emplace_back(pr.Profondita(f.Centro), i);
+        }
+        std::sort(ordine.begin(), ordine.end());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPolygonF poly;
+        for (const auto& [dd, i] : ordine) {
+            const auto& f = s.Poligoni[i];
+            poly.clear();
+            for (const auto& q : f.p) {
+                const auto a = pr(q);
+                poly << QPointF(a[0], a[1]);
+            }
+            const QColor c = QColor::fromRgba(f.colore);
+            const bool solido = conChiuse && chiuse[i];
+            if (f.Riempito) {
+                // The faces of a solid meet edge to edge: no outline to
+                // stroke, half the work of a face.
+                if (solido)
+                    p.setPen(Qt::NoPen);
+                else
+                    p.setPen(QPen(c, 0.5));
+                p.setBrush(c);
+            } else {
+                p.setPen(QPen(c, 1.0));
+                p.setBrush(Qt::NoBrush);
+            }
+            if (solido && poly.size() <= 4)   // a prism's side: a convex quadrilateral
+                p.drawConvexPolygon(poly);
+            else
+                p.drawPolygon(poly);
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+    p.setRenderHint(QPainter::Antialiasing, !InMovimento);
+    if (InMovimento)
+        for (const auto& g : ScenaVisVer.AssiMovimento) {
+            const auto a = pr(g.a);
+            const auto b = pr(g.b);
+            QPen pen(QColor::fromRgba(g.colore));
+            pen.setWidthF(g.spessore);
+            p.setPen(pen);
+            p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        }
+    for (const auto& g : s.Segmenti) {
+        const auto a = pr(g.a);
+        const auto b = pr(g.b);
+        QPen pen(QColor::fromRgba(g.colore));
+        pen.setWidthF(g.spessore);
+        p.setPen(pen);
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+    }
+    // Axes triad at the model's lower corner.
+    const corlin::TPunto3 o = s.Minimo;
+    const double l =
+        std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
+    const char* nomi[3] = {"X", "Y", "Z"};
+    QFont fnt = p.font();
+    fnt.setPointSizeF(7.5);
+    p.setFont(fnt);
+    for (int k = 0; k < 3; ++k) {
+        corlin::TPunto3 e = o;
+        e[static_cast<std::size_t>(k)] += l;
+        const auto a = pr(o);
+        const auto b = pr(e);
+        p.setPen(QPen(k == 0 ? Qt::red : k == 1 ? Qt::darkGreen : Qt::blue, 1.5));
+        p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
+        p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
+    }
+}
+
 void TPannelloVisVer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -83,6 +173,7 @@ void TPannelloVisVer::mouseMoveEvent(QMouseEvent* e)
     if (e->buttons() != Qt::NoButton) {
         if ((e->position().toPoint() - premuto_).manhattanLength() > 3)
             trascina_ = true;
+        InMovimento = trascina_;
         IdSottoMouse = 0;   // nothing is named while the view moves
         TPannelloPlot3D::mouseMoveEvent(e);
         return;
@@ -102,6 +193,11 @@ void TPannelloVisVer::mouseReleaseEvent(QMouseEvent* e)
         Selezione(ElementoIn(p.x(), p.y()));
     }
     trascina_ = false;
+    if (InMovimento) {
+        // The view at rest again: drawn whole.
+        InMovimento = false;
+        update();
+    }
 }
 
 void TPannelloVisVer::keyPressEvent(QKeyEvent* e)
@@ -147,7 +243,20 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     auto* sinistra = new QVBoxLayout;
     Panel3D1 = new TPannelloVisVer(this);
     Panel3D1->setToolTip(QString());
-    sinistra->addWidget(Panel3D1, 1);
+    DivisoreDettaglio = new QSplitter(Qt::Horizontal, this);
+    DivisoreDettaglio->setChildrenCollapsible(false);
+    DivisoreDettaglio->addWidget(Panel3D1);
+    PanelDettaglio = new QWidget(DivisoreDettaglio);
+    PanelDettaglio->setObjectName(QStringLiteral("PanelDettaglio"));
+    auto* ld = new QVBoxLayout(PanelDettaglio);
+    ld->setContentsMargins(0, 0, 0, 0);
+    PanelDettaglio->setMinimumWidth(380);
+    DivisoreDettaglio->addWidget(PanelDettaglio);
+    DivisoreDettaglio->setStretchFactor(0, 3);
+    DivisoreDettaglio->setStretchFactor(1, 2);
+    PanelDettaglio->hide();
+    PanelDettaglio->installEventFilter(this);
+    sinistra->addWidget(DivisoreDettaglio, 1);
     auto* basso = new QHBoxLayout;
     StaticText1 = new QLabel(this);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -233,9 +342,13 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     for (const char* n : NomiVisteAssiVisVer())
         CB_Vista->addItem(QString::fromUtf8(n));
     CB_Prospettiva = new QCheckBox(QStringLiteral("Prospettiva"), destra);
+    CB_Sezioni = new QCheckBox(QStringLiteral("Sezioni aste"), destra);
+    CB_Sezioni->setToolTip(QStringLiteral("Travi e pilastri disegnati con la loro sezione"));
+    CB_Sezioni->setChecked(true);
     vis->addWidget(CB_VisioneSolida);
     vis->addWidget(CB_Prospettiva);
     v->addLayout(vis);
+    v->addWidget(CB_Sezioni);
     v->addWidget(CB_Vista);
     // Zoom, fit and turns by steps, beside the mouse (left button turns,
     // right or middle button moves, the wheel zooms).
@@ -355,7 +468,11 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     connect(BtRicarica, &QPushButton::clicked, this, [this] { Aggiorna(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
+    connect(CB_VisioneSolida, &QCheckBox::toggled, this, [this](bool b) {
+        CB_Sezioni->setEnabled(b);
+        Ridisegna();
+    });
+    connect(CB_Sezioni, &QCheckBox::toggled, this, [this](bool) { Ridisegna(); });
     connect(CB_Vista, &QComboBox::activated, this, [this](int i) {
         if (i >= 0 && i < static_cast<int>(NomiVisteAssiVisVer().size())) {
             VistaDaAssiVisVer(Panel3D1->Camera, static_cast<TVistaAssiVisVer>(i));
@@ -402,6 +519,7 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
 
 TFormVisualizzaRisultatiVerifiche::~TFormVisualizzaRisultatiVerifiche()
 {
+    SganciaDettagli();
     if (VisualizzatoreApertoVisVer == this)
         VisualizzatoreApertoVisVer = nullptr;
 }
@@ -494,6 +612,8 @@ void TFormVisualizzaRisultatiVerifiche::CaricaRisultatiScelti()
         const int g = CB_TipoVerifica->currentIndex();
         c.Gruppo = g >= 0 && g < static_cast<int>(gruppi_.size()) ? gruppi_[static_cast<std::size_t>(g)].Codice : 0;
         c.Stato = stato_;
+        c.Modello = &modello_;
+        c.FileCalcolo = base_ + ".calcolazione";   // where the check run read the solver's results
         c.AreaSezione = [this](int t) -> double {
             if (t <= 0 || t > modello_.EditorTipologie.numTipologie())
                 return 0;
@@ -544,6 +664,7 @@ void TFormVisualizzaRisultatiVerifiche::Ridisegna()
 {
     TOpzioniDisegnoVisVer d;
     d.Solida = CB_VisioneSolida->isChecked();
+    d.Sezioni = CB_Sezioni->isChecked();
     d.IdEvidenziato = IdElemCorr;
     const int fe = CB_Evid_Elem->currentIndex();
     if (fe >= 0 && fe < static_cast<int>(famiglie_.size())) {
@@ -707,11 +828,49 @@ void TFormVisualizzaRisultatiVerifiche::Panel3D1Selezione(int32_t id)
     finestraDettaglio_ = nullptr;
     if (ApriRisultatiElemento) {
         ApriRisultatiElemento(f, n, cartella);
-        // The result window opens modal over the viewer: the one on top.
-        if (QWidget* w = QApplication::activeModalWidget(); w && w != this && w->isVisible())
-            finestraDettaglio_ = w;
+        AggiornaPannelloDettaglio();
+        // Docked beside the view; else a window opened modal over the
+        // viewer: the one on top.
+        for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden())
+                finestraDettaglio_ = w;
+        if (!finestraDettaglio_)
+            if (QWidget* w = QApplication::activeModalWidget(); w && w != this && w->isVisible())
+                finestraDettaglio_ = w;
     } else
         MostraElementoSemplice(f, n);
+}
+
+int TFormVisualizzaRisultatiVerifiche::FinestreAgganciate() const
+{
+    int n = 0;
+    for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        n += w->isHidden() ? 0 : 1;
+    return n;
+}
+
+void TFormVisualizzaRisultatiVerifiche::AggiornaPannelloDettaglio()
+{
+    // Every window docked is watched: put away, the panel may go.
+    for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->installEventFilter(this);
+    const bool mostra = FinestreAgganciate() > 0;
+    if (mostra != !PanelDettaglio->isHidden())
+        PanelDettaglio->setVisible(mostra);
+}
+
+void TFormVisualizzaRisultatiVerifiche::SganciaDettagli()
+{
+    if (!PanelDettaglio)
+        return;
+    // The dispatcher keeps its windows for the next opening: they leave
+    // the viewer hidden and floating, never freed with it.
+    for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        w->removeEventFilter(this);
+        w->hide();
+        w->setParent(nullptr);
+    }
+    finestraDettaglio_ = nullptr;
 }
 
 void TFormVisualizzaRisultatiVerifiche::Panel5Enter()
@@ -727,6 +886,9 @@ bool TFormVisualizzaRisultatiVerifiche::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Panel5 && e->type() == QEvent::Enter)
         Panel5Enter();
+    if (PanelDettaglio && o != PanelDettaglio && o->parent() == PanelDettaglio &&
+        (e->type() == QEvent::Hide || e->type() == QEvent::Show))
+        QTimer::singleShot(0, this, [this] { AggiornaPannelloDettaglio(); });
     return QDialog::eventFilter(o, e);
 }
 
@@ -888,6 +1050,8 @@ void TFormVisualizzaRisultatiVerifiche::done(int r)
     ScriviPreferenze();
     if (FormSchemaPiantaMod3D)
         FormSchemaPiantaMod3D->hide();
+    SganciaDettagli();
+    PanelDettaglio->hide();
     QDialog::done(r);
 }
 

@@ -58,6 +58,12 @@ public:
     QPoint PosMouse;
     // The element under pixel (x, y) of the panel.
     int32_t ElementoIn(double x, double y) const;
+    // Draws the scene as the result plot's panel does, without the faces of
+    // solids turned away from the viewer; while the view is being turned
+    // or moved, without outlines and smoothing, so that it follows the
+    // mouse on a large building.
+    void Disegna(QPainter& p, int w, int h) const;
+    bool InMovimento = false;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -112,6 +118,15 @@ public:
     // highlight goes.
     QWidget* Panel5 = nullptr;
     void Panel5Enter();
+    // Where the detailed result window of a clicked element docks: beside
+    // the view, shown while a window is docked in it, gone with the last
+    // one put away. The result windows' dispatcher is given it as the host
+    // (`ospite`) while the viewer is open; on close the windows docked are
+    // hidden and floated out, since the dispatcher keeps them.
+    QWidget* PanelDettaglio = nullptr;
+    class QSplitter* DivisoreDettaglio = nullptr;
+    // The windows docked now and shown.
+    int FinestreAgganciate() const;
     // Families listed, in list order.
     const std::vector<TVisVerSelElem>& FamiglieElencate() const { return famiglie_; }
     // Saves the current picture with its legend (PNG or BMP by extension).
@@ -125,6 +140,9 @@ public:
     QCheckBox* CB_SoloMaxMin = nullptr;
     QCheckBox* CB_Range_0_1 = nullptr;
     QCheckBox* CB_VisioneSolida = nullptr;
+    // In the solid view, beams and columns as their sections (off: as
+    // lines, the lighter picture of a very large building).
+    QCheckBox* CB_Sezioni = nullptr;
     QLineEdit* EditExMinVal = nullptr;
     QLineEdit* EditExMaxVal = nullptr;
     QPushButton* SpeedButton4 = nullptr;   // ">>" "Modifica estremi"
@@ -180,6 +198,8 @@ private:
     void DisegnaSovrapposizione(QPainter& p, int w, int h);
     int Materiale() const;
     void ScriviPreferenze();
+    void AggiornaPannelloDettaglio();
+    void SganciaDettagli();
 
     nubrel::TInputMovra& modello_;
     std::string base_, filePreferenze_;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -23,6 +24,8 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UMostraRisultati.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -82,6 +85,8 @@ TEST(FormVisualizzatore, ElenchiEColoriDelleVerifiche)
     ASSERT_TRUE(e.Riuscito);
     fs::remove(FilePrefVisVer());
     TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, FilePrefVisVer());
+    // Members as lines (the boxes of their sections: AsteInSezione... below).
+    f.CB_Sezioni->setChecked(false);
     f.resize(1200, 800);
     f.show();
     QApplication::processEvents();
@@ -127,6 +132,7 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     auto& e = EsempioFormVisVer();
     ASSERT_TRUE(e.Riuscito);
     TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.CB_Sezioni->setChecked(false);   // members as lines, picked along them
     f.resize(1200, 800);
     f.show();
     QApplication::processEvents();
@@ -493,4 +499,111 @@ TEST(FormVisualizzatore, DettaglioDellElementoComeIlRecord)
     }
     EXPECT_GT(viste, 0);
     vantor::InstallaDialoghi(std::move(prima));
+}
+
+// A click on a span docks its detailed result window beside the view, as
+// the program's hook does it (the dispatcher given the viewer's panel as
+// host): the panel shows while the window is docked and shown, goes when
+// the window is put away, and the highlight goes then on entering the side
+// panel; closing the viewer leaves the window alive, hidden and floating,
+// for the next opening.
+TEST(FormVisualizzatore, DettaglioAgganciatoAccantoAllaVista)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1400, 900);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.PanelDettaglio->isHidden());
+    EXPECT_EQ(f.FinestreAgganciate(), 0);
+    ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
+        ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
+    };
+    const int32_t id = IdElementoVisVer(TVisVerSelElem::SelElem_Travi, 1);
+    f.Panel3D1Selezione(id);
+    QApplication::processEvents();
+    auto* w = ::FinestraRisultati(TFamigliaVerifica::Campate);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), f.PanelDettaglio);
+    EXPECT_FALSE(f.PanelDettaglio->isHidden());
+    EXPECT_EQ(f.FinestreAgganciate(), 1);
+    EXPECT_EQ(f.IdElemCorr, id);
+    EXPECT_TRUE(f.PanelDettaglio->isVisible());
+    EXPECT_LT(f.Panel3D1->width(), 1400 - 300);
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(f.Panel5, &entra);
+    EXPECT_EQ(f.IdElemCorr, id);   // its window still shown
+    w->hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.PanelDettaglio->isHidden());
+    QApplication::sendEvent(f.Panel5, &entra);
+    EXPECT_EQ(f.IdElemCorr, 0);
+    // Docked again, then the viewer closed.
+    f.Panel3D1Selezione(id);
+    QApplication::processEvents();
+    ApriRisultatiElemento = nullptr;
+    EXPECT_EQ(w->parentWidget(), f.PanelDettaglio);
+    f.done(QDialog::Accepted);
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    EXPECT_TRUE(w->isHidden());
+}
+
+// In the solid view the members are boxes of their sections: every face
+// of a span picks as the span, its top in the colour of its outcome; a
+// click on the top of the longest span on screen, seen from above, opens
+// that span.
+TEST(FormVisualizzatore, AsteInSezioneColorateESelezionabili)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.resize(1200, 800);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.CB_VisioneSolida->isChecked());
+    ASSERT_TRUE(f.CB_Sezioni->isChecked());
+    f.CB_Vista->setCurrentIndex(1);
+    VistaDaAssiVisVer(f.Panel3D1->Camera, TVistaAssiVisVer::DallAlto);
+    const auto& s = f.Panel3D1->ScenaVisVer;
+    const auto& dt = f.DatiVer()[IndiceFamiglia(TVisVerSelElem::SelElem_Travi)];
+    const int w = f.Panel3D1->width(), h = f.Panel3D1->height();
+    const TProiettoreVisVer pr(f.Panel3D1->Camera, s.Scena.Minimo, s.Scena.Massimo, w, h);
+    std::set<int32_t> travi;
+    double lmax = -1, zCima = -1e30;
+    QPoint punto;
+    int32_t atteso = 0;
+    for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i) {
+        const int32_t id = s.IdPoligoni[i];
+        const auto& q = s.Scena.Poligoni[i];
+        if (id <= 0 || id >= 100000 || !q.Riempito)
+            continue;
+        travi.insert(id);
+        double zmin = 1e30, zmax = -1e30;
+        for (const auto& p : q.p)
+            zmin = std::min(zmin, p[2]), zmax = std::max(zmax, p[2]);
+        if (zmax - zmin > 1e-6 || q.p.size() != 4)
+            continue;   // a side or a cap
+        const auto c = ColoreEsito(Vis_Esito_Verifiche, dt[static_cast<std::size_t>(id)]);
+        if (q.p[0][2] < zmax - 1e-6 || !pr.FacciaVisibile(q.p))
+            continue;   // the bottom
+        EXPECT_EQ(QColor::fromRgba(q.colore), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) << id;
+        // The spans of the top storey cover those below them.
+        const auto a = pr(q.p[0]), b = pr(q.p[2]);
+        const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+        if (zmax > zCima + 1e-6 || (std::fabs(zmax - zCima) <= 1e-6 && l > lmax)) {
+            zCima = zmax;
+            lmax = l;
+            atteso = id;
+            punto = QPoint(static_cast<int>(std::lround((a[0] + b[0]) / 2)), static_cast<int>(std::lround((a[1] + b[1]) / 2)));
+        }
+    }
+    EXPECT_EQ(travi.size(), dt.size() - 1);
+    ASSERT_GT(atteso, 0);
+    int32_t aperto = 0;
+    ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) { aperto = n; };
+    QTest::mouseClick(f.Panel3D1, Qt::LeftButton, {}, punto);
+    ApriRisultatiElemento = nullptr;
+    EXPECT_EQ(aperto, atteso);
+    f.done(QDialog::Accepted);
 }

@@ -8,7 +8,8 @@
 // "piano N" shows storey N alone; "vista N" the N-th view of the list
 // (0 3D, 1 from above, 3 from X+, ...); "schema" opens the floor-plan
 // schema beside the view; "esporta" adds two views to the export
-// collection and shows it.
+// collection and shows it; "dettaglio N" clicks span N, whose result window
+// docks beside the view.
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
@@ -38,6 +39,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
+#include "checks/ui/UMostraRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -137,7 +139,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::string esempio = "telaio", immagine;
     bool tutti = false, schema = false, esporta = false;
-    int risultato = -1, gruppo = -1, piano = -1, vista = -1;
+    int risultato = -1, gruppo = -1, piano = -1, vista = -1, dettaglio = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "pareti" || a == "esistente" || a == "muratura" || a == "plinti")
@@ -156,6 +158,8 @@ int main(int argc, char** argv)
             piano = std::atoi(argv[++i]);
         else if (a == "vista" && i + 1 < argc)
             vista = std::atoi(argv[++i]);
+        else if (a == "dettaglio" && i + 1 < argc)
+            dettaglio = std::atoi(argv[++i]);
         else if (a == "immagine" && i + 1 < argc)
             immagine = argv[++i];
     }
@@ -248,6 +252,15 @@ int main(int argc, char** argv)
         else {
             if (schema)
                 QTimer::singleShot(700, &f, [&f] { f.SpeedButton1Click(); });
+            if (dettaglio > 0) {
+                // As the program's hook: the span's window docked in the viewer.
+                checks::ApriRisultatiElemento = [&f, &m, base](checks::TVisVerSelElem, int32_t n, const std::string&) {
+                    ::MostraRisultatiElemento(checks::TFamigliaVerifica::Campate, n - 1, base, m, f.PanelDettaglio);
+                };
+                QTimer::singleShot(700, &f, [&f, dettaglio] {
+                    f.Panel3D1Selezione(checks::IdElementoVisVer(checks::TVisVerSelElem::SelElem_Travi, dettaglio));
+                });
+            }
             if (esporta)
                 QTimer::singleShot(700, &f, [&f] {
                     f.SpeedButton3Click(false);
@@ -258,6 +271,7 @@ int main(int argc, char** argv)
             r = f.showModal(true) >= 0 ? 0 : 1;
         }
     }
+    checks::ApriRisultatiElemento = nullptr;
     if (!immagine.empty())
         for (const auto& m : messaggi->mostrati)
             std::cerr << m.testo << "\n";

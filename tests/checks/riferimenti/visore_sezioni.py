@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Hand figures of the check viewer's drawing: members swept as their
+section, walls with openings, arches over the openings.
+
+Closed forms only (plane geometry), computed apart from the program:
+- a prism's volume: section area x length (divergence theorem on the
+  outward faces gives the same when their order is outward);
+- a wall's face with openings: the outline's area less the openings'
+  (trapezoid when the top slopes);
+- the segmental arch over an opening of span s and rise f: radius
+  R = (c^2 + f^2) / (2 f) with c = s / 2, area of the circular segment
+  R^2 acos((R - f) / R) - (R - f) sqrt(2 R f - f^2).
+"""
+import math
+
+# Beam 30 x 50 (the framed example's) swept over 500 cm.
+print("prism 30x50x500 volume:", 30 * 50 * 500)
+
+# Wall 500 long, 300 high; window u 100..220, v 90..210; door u 300..390,
+# v 0..210.
+finestra = 120 * 120
+porta = 90 * 210
+print("wall 500x300 with window and door:", 500 * 300 - finestra - porta)
+# The same wall with its top from 300 at the start to 340 at the end.
+print("sloped top 300..340:", 500 * (300 + 340) / 2 - finestra - porta)
+
+# Arch over the window: span 120, rise 30.
+c, f = 60.0, 30.0
+R = (c * c + f * f) / (2 * f)
+print("arch radius:", R, "centre below the sill line by", R - f)
+seg = R * R * math.acos((R - f) / R) - (R - f) * math.sqrt(2 * R * f - f * f)
+print("arch segment area:", seg)
+# The polygon of n chords is inscribed: its area with n = 400.
+n = 400
+pts = []
+for k in range(n + 1):
+    u = -c + 2 * c * k / n
+    pts.append((u, -(R - f) + math.sqrt(max(R * R - u * u, 0.0))))
+area = 0.0
+for i in range(len(pts)):
+    x1, y1 = pts[i]
+    x2, y2 = pts[(i + 1) % len(pts)]
+    area += x1 * y2 - x2 * y1
+print("inscribed polygon, 400 chords:", abs(area) / 2)
