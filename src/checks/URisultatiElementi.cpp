@@ -378,7 +378,116 @@ std::string FormatoValore(const char* formato, double v)
 
 // ---------------------------------------------------------------------------
 
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma)
+namespace {
+
+float RisElemSleF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+// The greatest deflection ratio the preferences allow, as the span's service
+// check reads it: given as l/f above 1, 1/250 when not set (EN 1992-1-1
+// 7.4.1(4)).
+double RisElemFrecciaLimite(float preferenza)
+{
+    double lim = preferenza;
+    if (lim > 1.0)
+        lim = 1.0 / lim;
+    return lim > 0 ? lim : 1.0 / 250.0;
+}
+
+// The service groups of a concrete span, for the combinations whose checks
+// the run made (the blocks' own run flags): deflection, stresses and crack
+// widths at the start, middle and end sections. Moments kept in daN·cm are
+// shown in daN·m. Returns the group, or -1 when no service check ran.
+int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    bool defo = false, tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        defo = defo || b.Bool(R::Defo_Eseguita);
+        tens = tens || b.Bool(R::Tens_Eseguita);
+        fess = fess || b.Bool(R::Fess_Eseguita);
+    }
+    defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
+    if (c.ePremoTbs() || !(defo || tens || fess))
+        return -1;
+    const int g = r.Aggiungi(-1, "Sle");
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* pc[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    if (defo) {
+        const int gd = r.Aggiungi(g, "Deformabilità");
+        for (int k = 0; k < 3; ++k) {
+            const auto b = sle.Comb(k);
+            if (!b.Bool(R::Defo_Eseguita))
+                continue;
+            const uint8_t cod = b.B(R::Defo);
+            const int rc = r.Aggiungi(gd, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+            r.Aggiungi(rc, "Lc [cm]", RisElemFmt("%5.0f", c.Luce));
+            const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
+            r.Aggiungi(rc, "f/l", RisElemFmt("%9.5f", fl));
+            r.Aggiungi(rc, "flim", RisElemFmt("%9.5f", RisElemFrecciaLimite(pc[k]->FrecciaMax)));
+            RisElemRigaS(r, rc, "S", b.Get<float>(R::Defo + 9), RisElemMessaggio(cod ? cod : 13 + k), "%6.2f");
+        }
+    }
+    if (tens) {
+        const int gt = r.Aggiungi(g, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+        for (int k = 0; k < 3; ++k) {
+            const auto b = sle.Comb(k);
+            if (!b.Bool(R::Tens_Eseguita))
+                continue;
+            const uint8_t cod = pf.B(P::EsitoVerificaSlu + 5 + static_cast<std::size_t>(k));
+            const int rc = r.Aggiungi(gt, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+            for (int j = 0; j < 3; ++j) {
+                const uint8_t* e = b.data() + R::Tensioni + 40 * static_cast<std::size_t>(j);
+                const float cs = RisElemSleF(e, 28);
+                const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%7.2f", cs, ">=", 1.0) ? 0 : 1);
+                r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+                r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+                r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+                r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+                r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 32 + k));
+            }
+        }
+    }
+    if (fess) {
+        const int gf = r.Aggiungi(g, "Fessurazione");
+        for (int k = 0; k < 3; ++k) {
+            const auto b = sle.Comb(k);
+            if (!b.Bool(R::Fess_Eseguita))
+                continue;
+            const uint8_t cod = pf.B(P::EsitoVerificaSlu + 8 + static_cast<std::size_t>(k));
+            const int rc = r.Aggiungi(gf, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+            for (int j = 0; j < 3; ++j) {
+                const uint8_t* e = b.data() + R::Fessurazione + 28 * static_cast<std::size_t>(j);
+                const float cs = RisElemSleF(e, 20);
+                const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%6.2f", cs, ">=", 1.0) ? 0 : 1);
+                r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+                r.Aggiungi(rs, "Mxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 12)));
+                r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 16)));
+                RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 35 + k), "%6.2f");
+            }
+        }
+    }
+    RisElemEsitoDaiFigli(r, g);
+    return g;
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -442,9 +551,11 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
     RisElemEsitoDaiFigli(r, slu);
+    const int sleG = RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
     // span failed for a reason no row shows must not look passed.
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1 &&
+        (sleG < 0 || r.Righe[static_cast<std::size_t>(sleG)].Esito != 1)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
     }

@@ -1,0 +1,479 @@
+// "Verifica" of floor strips, balconies, rafts, joints, generic walls,
+// composite columns, isolators and infills: the run's checker on a copy of
+// the record shown gives the figures the run wrote (the same rows, the same
+// results block); nothing of the project's files changes, and no scratch
+// file stays, until the user confirms; confirmed, the figures are appended
+// to the family's results file and the record points at them; a slot that
+// is not there or a re-check without figures gives an Italian message and
+// writes nothing; a joint the checker cannot check stays unchecked, never
+// passed. The windows show the button and ask before saving. The spans'
+// service rows read as their records keep them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/esempi_risultati.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UMostraRisultati.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace fs = std::filesystem;
+using namespace checks;
+
+namespace {
+
+// An example calculated and checked by the whole run, once per program.
+esempio_test::TEsempioCalcolato& EsempioRiv(bool pareti)
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e[2];
+    auto& p = e[pareti ? 1 : 0];
+    if (!p) {
+        p = esempio_test::CalcolaEsempio(pareti ? "finestre_riverifica_pareti" : "finestre_riverifica_telaio", pareti);
+        if (!p->Riuscito)
+            return *p;
+        checkdata::ImpostaNomeFileTmp(p->Base);
+        GeneraElementiVerifiche(p->Modello, *p->Calcolo.GetPSefInput(), p->Calcolo, nullptr, 0);
+        TMotoreVerifiche mv(p->Modello, p->Base, p->Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    return *p;
+}
+
+// The example's files copied into a folder of their own: a test that saves
+// leaves the others' records alone.
+std::string CopiaBaseRiv(const esempio_test::TEsempioCalcolato& e, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base(e.Base);
+    for (const auto& f : fs::directory_iterator(base.parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / base.filename()).string();
+}
+
+std::string TestoRigheRiv(const TRisultatiElemento& r)
+{
+    std::string s;
+    for (const auto& g : r.Righe)
+        s += std::to_string(g.Padre) + "|" + g.Didascalia + "=" + g.Valore + "#" + std::to_string(g.Esito) + "\n";
+    return s;
+}
+
+std::string MessaggioRiv(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "nessun errore";
+}
+
+// The scratch folders of this process's re-checks still on disk.
+int CartelleProvvisorieRiv()
+{
+    int n = 0;
+    const std::string prefisso = "movra-riverifica-" + std::to_string(::getpid()) + "-";
+    for (const auto& f : fs::directory_iterator(fs::temp_directory_path()))
+        if (f.path().filename().string().rfind(prefisso, 0) == 0)
+            ++n;
+    return n;
+}
+
+TEsitoElemento EsitoAttesoRiv(uint8_t esito)
+{
+    return esito == checkdata::EV_OK ? TEsitoElemento::Superato
+           : esito == checkdata::EV_KO ? TEsitoElemento::Fallito
+                                       : TEsitoElemento::NonVerificato;
+}
+
+// The scripted dialogs in use (those another test of this program may have
+// installed), never cached: a later install would leave a stale pointer.
+vantor::TDialoghiScriptati& DialoghiRiv()
+{
+    auto* d = dynamic_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
+    if (!d) {
+        auto u = std::make_unique<vantor::TDialoghiScriptati>();
+        d = u.get();
+        static std::unique_ptr<vantor::Dialoghi> precedenti;
+        precedenti = vantor::InstallaDialoghi(std::move(u));
+    }
+    d->mostrati.clear();
+    d->risposte.clear();
+    return *d;
+}
+
+} // namespace
+
+// Every checked strip of the framed example re-checked as shown gives the
+// run's block and rows; one shown as never checked is checked again, saved
+// only when asked: its block appended at the end of ".StcRis".
+TEST(FinestreRiverifica, StrisceComeLaCorsaESalvateSoloSeConfermate)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseRiv(e, "finestre_riverifica_strisce");
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
+    ASSERT_FALSE(strisce.empty());
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto primaTC = vantor::CaricaFile(base + ".SolaiTC");
+    const auto primaRis = vantor::CaricaFile(base + ".StcRis");
+    const auto lavoro = checkdata::NomeFileTmp();
+    const int cartelle = CartelleProvvisorieRiv();
+    int confrontate = 0;
+    for (std::size_t i = 0; i < strisce.size(); ++i) {
+        SCOPED_TRACE("striscia " + std::to_string(i + 1));
+        const auto st = LeggiStrisciaRisultati(base, static_cast<int64_t>(i));
+        if (!st.Blocco)
+            continue;
+        const auto r = RiverificaStriscia(e.Modello, st, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, EsitoAttesoRiv(st.Record->EsitoVerifica)) << r.Messaggio;
+        ASSERT_NE(r.Record->Blocco, nullptr);
+        EXPECT_TRUE(*r.Record->Blocco == *st.Blocco);
+        EXPECT_EQ(TestoRigheRiv(RisultatiStrisciaSolaio(*r.Record, n)), TestoRigheRiv(RisultatiStrisciaSolaio(st, n)));
+        for (int k = 1; k <= st.Record->NAste; ++k)
+            EXPECT_EQ(r.Record->Record->EsitiCamp[k], st.Record->EsitiCamp[k]) << k;
+        ++confrontate;
+    }
+    EXPECT_GT(confrontate, 0);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".SolaiTC") == primaTC);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".StcRis") == primaRis);
+    EXPECT_EQ(checkdata::NomeFileTmp(), lavoro);
+    EXPECT_EQ(CartelleProvvisorieRiv(), cartelle);
+
+    // Shown as never checked: checked again, the run's figures; saved, the
+    // block goes at the end of the results file, the record points at it.
+    const auto salvata = LeggiStrisciaRisultati(base, 0);
+    ASSERT_NE(salvata.Blocco, nullptr);
+    TStrisciaRisultati mostrata;
+    mostrata.Record = std::make_shared<checkdata::TSolaiTraveContinua>(*salvata.Record);
+    mostrata.Record->EsitoVerifica = checkdata::EV_None;
+    EXPECT_NE(TestoRigheRiv(RisultatiStrisciaSolaio(mostrata, n)), TestoRigheRiv(RisultatiStrisciaSolaio(salvata, n)));
+    const auto r = RiverificaStriscia(e.Modello, mostrata, base);
+    EXPECT_EQ(TestoRigheRiv(RisultatiStrisciaSolaio(*r.Record, n)), TestoRigheRiv(RisultatiStrisciaSolaio(salvata, n)));
+    SalvaStrisciaRisultati(base, 0, *r.Record);
+    EXPECT_EQ(fs::file_size(base + ".SolaiTC"), primaTC.size());
+    EXPECT_EQ(fs::file_size(base + ".StcRis"), primaRis.size() + checkdata::DimBloccoRisultatiSolaio);
+    const auto riletta = LeggiStrisciaRisultati(base, 0);
+    EXPECT_EQ(riletta.Record->IndStream, static_cast<int64_t>(primaRis.size()));
+    EXPECT_EQ(TestoRigheRiv(RisultatiStrisciaSolaio(riletta, n)), TestoRigheRiv(RisultatiStrisciaSolaio(salvata, n)));
+
+    // No slot, or a re-check that ended without figures: nothing written.
+    const auto oraTC = vantor::CaricaFile(base + ".SolaiTC");
+    const auto oraRis = vantor::CaricaFile(base + ".StcRis");
+    EXPECT_NE(MessaggioRiv([&] { SalvaStrisciaRisultati(base, static_cast<int64_t>(strisce.size()), *r.Record); })
+                  .find("assente dai risultati dei solai"),
+              std::string::npos);
+    TStrisciaRisultati senza;
+    senza.Record = std::make_shared<checkdata::TSolaiTraveContinua>(*salvata.Record);
+    senza.Record->EsitoVerifica = checkdata::EV_KO;
+    EXPECT_NE(MessaggioRiv([&] { SalvaStrisciaRisultati(base, 0, senza); }).find("senza risultati"), std::string::npos);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".SolaiTC") == oraTC);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".StcRis") == oraRis);
+}
+
+// The framed example's joints: each re-checked as shown is the record the
+// run wrote (same rows); a node the joint checker does not check (no
+// column below) stays unchecked; saved only when asked.
+TEST(FinestreRiverifica, NodiComeLaCorsaEMaiSuperatiSeNonVerificati)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseRiv(e, "finestre_riverifica_nodi");
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TNodoStru::FileApri(false);
+    const int64_t nn = checkdata::TNodoStru::FileSize();
+    checkdata::TNodoStru::FileChiudi();
+    ASSERT_GT(nn, 0);
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto prima = vantor::CaricaFile(base + ".NodiStru");
+    int verificati = 0, nonVerificati = 0;
+    for (int64_t k = 0; k < nn; ++k) {
+        SCOPED_TRACE("nodo " + std::to_string(k + 1));
+        const auto nodo = LeggiNodoStruRisultati(base, k);
+        const auto r = RiverificaNodoStru(e.Modello, *nodo, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, EsitoAttesoRiv(nodo->EsitoVerifica)) << r.Messaggio;
+        EXPECT_EQ(r.Record->EsitoVerifica, nodo->EsitoVerifica);
+        EXPECT_EQ(TestoRigheRiv(RisultatiNodoStrutturale(*r.Record, n)), TestoRigheRiv(RisultatiNodoStrutturale(*nodo, n)));
+        if (nodo->EsitoVerifica == checkdata::EV_None) {
+            ++nonVerificati;
+            EXPECT_FALSE(r.Messaggio.empty());
+            // Shown as passed, the checker still finds nothing to check.
+            auto finto = *nodo;
+            finto.EsitoVerifica = checkdata::EV_OK;
+            const auto f = RiverificaNodoStru(e.Modello, finto, base);
+            EXPECT_EQ(f.Esito, TEsitoElemento::NonVerificato);
+            EXPECT_EQ(f.Record->EsitoVerifica, checkdata::EV_None);
+        } else {
+            ++verificati;
+        }
+    }
+    EXPECT_GT(verificati, 0);
+    EXPECT_GT(nonVerificati, 0);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".NodiStru") == prima);
+
+    // Shown as never checked, checked again, saved when confirmed.
+    int64_t k = 0;
+    while (k < nn && LeggiNodoStruRisultati(base, k)->EsitoVerifica == checkdata::EV_None)
+        ++k;
+    ASSERT_LT(k, nn);
+    const auto salvato = LeggiNodoStruRisultati(base, k);
+    auto mostrato = *salvato;
+    mostrato.EsitoVerifica = checkdata::EV_None;
+    const auto r = RiverificaNodoStru(e.Modello, mostrato, base);
+    EXPECT_EQ(r.Record->EsitoVerifica, salvato->EsitoVerifica);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".NodiStru") == prima);
+    SalvaNodoStruRisultati(base, k, mostrato);
+    EXPECT_EQ(LeggiNodoStruRisultati(base, k)->EsitoVerifica, checkdata::EV_None);
+    SalvaNodoStruRisultati(base, k, *r.Record);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".NodiStru") == prima);
+    EXPECT_NE(MessaggioRiv([&] { SalvaNodoStruRisultati(base, nn, *r.Record); }).find("assente dai risultati"),
+              std::string::npos);
+}
+
+// A balcony of the framed example written by the run's checker: re-checked
+// as shown it gives the run's entry and rows, ".BalRis" untouched until
+// saved, then one entry longer.
+TEST(FinestreRiverifica, BalconeComeLaCorsaESalvatoSoloSeConfermato)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseRiv(e, "finestre_riverifica_balcone");
+    {
+        TRisorseVerifica r(e.Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerBalconi);
+        esempi_risultati::ScriviBalcone(r, base);
+    }
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto salvato = LeggiBalconeRisultati(base, 0);
+    ASSERT_NE(salvato.Voce, nullptr);
+    const auto primaBal = vantor::CaricaFile(base + ".Balconi");
+    const auto primaRis = vantor::CaricaFile(base + ".BalRis");
+    TBalconeRisultati mostrato;
+    mostrato.Record = std::make_shared<checkdata::TBalcone>(*salvato.Record);
+    mostrato.Record->EsitoVerifica = checkdata::EV_None;
+    const auto r = RiverificaBalcone(e.Modello, mostrato, base);
+    EXPECT_EQ(r.Esito, EsitoAttesoRiv(salvato.Record->EsitoVerifica)) << r.Messaggio;
+    ASSERT_NE(r.Record->Voce, nullptr);
+    EXPECT_TRUE(*r.Record->Voce == *salvato.Voce);
+    EXPECT_EQ(TestoRigheRiv(RisultatiBalcone(*r.Record, n)), TestoRigheRiv(RisultatiBalcone(salvato, n)));
+    EXPECT_TRUE(vantor::CaricaFile(base + ".Balconi") == primaBal);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".BalRis") == primaRis);
+    SalvaBalconeRisultati(base, 0, *r.Record);
+    EXPECT_EQ(fs::file_size(base + ".BalRis"), primaRis.size() + checkdata::DimBloccoRisultatiSolaio);
+    const auto riletto = LeggiBalconeRisultati(base, 0);
+    EXPECT_EQ(riletto.Record->IndStream, static_cast<int64_t>(primaRis.size()));
+    EXPECT_EQ(TestoRigheRiv(RisultatiBalcone(riletto, n)), TestoRigheRiv(RisultatiBalcone(salvato, n)));
+    EXPECT_NE(MessaggioRiv([&] { SalvaBalconeRisultati(base, 1, *r.Record); }).find("assente dai risultati dei balconi"),
+              std::string::npos);
+    EXPECT_EQ(fs::file_size(base + ".BalRis"), primaRis.size() + checkdata::DimBloccoRisultatiSolaio);
+}
+
+// The raft of the walls example: re-checked as shown, the run's rows;
+// ".PlateeRis" untouched until saved, then one output longer.
+TEST(FinestreRiverifica, PlateaComeLaCorsaESalvataSoloSeConfermata)
+{
+    auto& e = EsempioRiv(true);
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseRiv(e, "finestre_riverifica_platea");
+    const auto n = NormaRisultatiModello(e.Modello);
+    const auto salvata = LeggiPlateaRisultati(base, 0);
+    ASSERT_NE(salvata.Slu, nullptr);
+    const auto primaPl = vantor::CaricaFile(base + ".Platee");
+    const auto primaRis = vantor::CaricaFile(base + ".PlateeRis");
+    const int cartelle = CartelleProvvisorieRiv();
+    TPlateaRisultati mostrata;
+    mostrata.Record = std::make_shared<checkdata::TPLatea>(*salvata.Record);
+    mostrata.Record->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, checkdata::EV_None);
+    const auto r = RiverificaPlatea(e.Modello, mostrata, base);
+    EXPECT_EQ(r.Esito, EsitoAttesoRiv(salvata.Record->Get<uint8_t>(checkdata::TPLatea::EsitoVerifica)))
+        << r.Messaggio;
+    ASSERT_NE(r.Record->Slu, nullptr);
+    EXPECT_EQ(TestoRigheRiv(RisultatiPlateaCA(*r.Record, n)), TestoRigheRiv(RisultatiPlateaCA(salvata, n)));
+    EXPECT_TRUE(vantor::CaricaFile(base + ".Platee") == primaPl);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".PlateeRis") == primaRis);
+    EXPECT_EQ(CartelleProvvisorieRiv(), cartelle);
+    SalvaPlateaRisultati(base, 0, *r.Record);
+    EXPECT_EQ(fs::file_size(base + ".Platee"), primaPl.size());
+    EXPECT_GT(fs::file_size(base + ".PlateeRis"), primaRis.size());
+    const auto riletta = LeggiPlateaRisultati(base, 0);
+    EXPECT_EQ(riletta.Record->NumPosRisultati(checkdata::TPLatea::Slu), static_cast<int64_t>(primaRis.size()));
+    EXPECT_EQ(TestoRigheRiv(RisultatiPlateaCA(riletta, n)), TestoRigheRiv(RisultatiPlateaCA(salvata, n)));
+    const auto oraRis = vantor::CaricaFile(base + ".PlateeRis");
+    EXPECT_NE(MessaggioRiv([&] { SalvaPlateaRisultati(base, 1, *r.Record); }).find("assente dai risultati delle platee"),
+              std::string::npos);
+    TPlateaRisultati senza;
+    senza.Record = std::make_shared<checkdata::TPLatea>(*salvata.Record);
+    EXPECT_NE(MessaggioRiv([&] { SalvaPlateaRisultati(base, 0, senza); }).find("senza risultati"), std::string::npos);
+    EXPECT_TRUE(vantor::CaricaFile(base + ".PlateeRis") == oraRis);
+}
+
+// Records of the wrong length: an Italian message, never a check.
+TEST(FinestreRiverifica, RecordDiLunghezzaErrata)
+{
+    nubrel::TInputMovra m;
+    const std::vector<uint8_t> corto(10, 0);
+    EXPECT_NE(MessaggioRiv([&] { RiverificaTamponamento(m, corto, "x"); }).find("lunghezza errata"), std::string::npos);
+    EXPECT_NE(MessaggioRiv([&] { SalvaTamponamentoRisultati("x", 0, corto); }).find("lunghezza errata"),
+              std::string::npos);
+    EXPECT_NE(MessaggioRiv([&] { RiverificaStriscia(m, TStrisciaRisultati{}, "x"); }).find("Nessuna striscia"),
+              std::string::npos);
+    EXPECT_NE(MessaggioRiv([&] { RiverificaPlatea(m, TPlateaRisultati{}, "x"); }).find("Nessuna platea"),
+              std::string::npos);
+    EXPECT_NE(MessaggioRiv([&] { RiverificaBalcone(m, TBalconeRisultati{}, "x"); }).find("Nessun balcone"),
+              std::string::npos);
+}
+
+// The windows of strips, joints and rafts show "Verifica": "No" keeps the
+// files and says so in the caption, "Sì" writes.
+TEST(FinestreRiverifica, LeFinestreChiedonoPrimaDiSalvare)
+{
+    struct TCaso {
+        bool pareti;
+        checks::TFamigliaVerifica famiglia;
+        std::string suffisso, titolo;
+    };
+    const TCaso casi[] = {
+        {false, TFamigliaVerifica::Solai, ".SolaiTC", "Solaio a Trave Continua - striscia 1"},
+        {false, TFamigliaVerifica::NodiStru, ".NodiStru", ""},
+        {true, TFamigliaVerifica::Platee, ".Platee", "Platea C.A. - platea 1"},
+    };
+    QWidget ospite;
+    ospite.resize(800, 600);
+    ospite.show();
+    for (const auto& c : casi) {
+        auto& e = EsempioRiv(c.pareti);
+        ASSERT_TRUE(e.Riuscito);
+        const std::string base = CopiaBaseRiv(e, "finestre_riverifica_finestra" + c.suffisso.substr(1));
+        int indice = 0;
+        if (c.famiglia == TFamigliaVerifica::NodiStru)
+            while (LeggiNodoStruRisultati(base, indice)->EsitoVerifica == checkdata::EV_None)
+                ++indice;
+        const std::string titolo =
+            c.titolo.empty() ? "Nodo Strutturale - nodo " + std::to_string(indice + 1) : c.titolo;
+        SCOPED_TRACE(titolo);
+        auto& dlg = DialoghiRiv();
+        auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(c.famiglia, indice, base, e.Modello,
+                                                                                 &ospite));
+        ASSERT_NE(w, nullptr) << (dlg.mostrati.empty() ? "" : dlg.mostrati.back().testo);
+        EXPECT_EQ(w->windowTitle().toStdString(), titolo);
+        ASSERT_TRUE(w->Bt_Verifica->isVisibleTo(w));
+        const auto righe = TestoRigheRiv(w->Righe());
+        const auto prima = vantor::CaricaFile(base + c.suffisso);
+        dlg.risposte = {vantor::TRisposta::No};
+        w->Bt_Verifica->click();
+        ASSERT_EQ(dlg.mostrati.size(), 1u);
+        EXPECT_EQ(dlg.mostrati[0].tipo, vantor::TTipoMessaggio::Domanda);
+        EXPECT_NE(dlg.mostrati[0].testo.find(" verificat"), std::string::npos) << dlg.mostrati[0].testo;
+        EXPECT_EQ(dlg.mostrati[0].testo.find("non verificabile"), std::string::npos) << dlg.mostrati[0].testo;
+        EXPECT_EQ(w->windowTitle().toStdString(), titolo + " (nuova verifica non salvata)");
+        EXPECT_EQ(TestoRigheRiv(w->Righe()), righe);
+        EXPECT_TRUE(vantor::CaricaFile(base + c.suffisso) == prima);
+        dlg.mostrati.clear();
+        dlg.risposte = {vantor::TRisposta::Si};
+        w->Bt_Verifica->click();
+        ASSERT_EQ(dlg.mostrati.size(), 1u);
+        EXPECT_EQ(w->windowTitle().toStdString(), titolo);
+        EXPECT_EQ(TestoRigheRiv(w->Righe()), righe);
+        w->hide();
+    }
+}
+
+// The service rows of the framed example's spans as their records keep
+// them: the stresses, crack widths and deflection of each combination the
+// run checked, moments in daN·m, each section's row failed exactly when its
+// factor as printed is below 1; a span without service checks has no "Sle".
+TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    using R = checkdata::TCampataSLErfq;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t ns = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    const int normativa = static_cast<int>(e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa));
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    auto valore = [](const TRisultatiElemento& r, const std::string& gruppo, const std::string& voce) {
+        const int g = r.Percorso(gruppo);
+        const int i = g < 0 ? -1 : r.Cerca(g, voce);
+        if (i < 0)
+            throw std::runtime_error("riga assente: " + gruppo + " > " + voce);
+        return r.Righe[static_cast<std::size_t>(i)];
+    };
+    auto f4 = [](const uint8_t* p, std::size_t off) {
+        float v;
+        std::memcpy(&v, p + off, 4);
+        return v;
+    };
+    int tensioni = 0, fessure = 0, frecce = 0;
+    for (int64_t k = 0; k < ns; ++k) {
+        const auto c = LeggiCampataRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
+            continue;
+        SCOPED_TRACE("campata " + std::to_string(k + 1));
+        const auto r = RisultatiCampataCA(*c, true, normativa);
+        const auto sle = c->Mat_CA.SleB();
+        bool qualcuna = false;
+        for (int q = 0; q < 3; ++q) {
+            const auto b = sle.Comb(q);
+            if (b.Bool(R::Tens_Eseguita)) {
+                qualcuna = true;
+                for (int j = 0; j < 3; ++j) {
+                    const std::string g = gt + "/" + comb[q] + "/" + sez[j];
+                    const uint8_t* v = b.data() + R::Tensioni + 40 * j;
+                    EXPECT_NEAR(std::stod(valore(r, g, "σ C [daN/cm²]").Valore), f4(v, 24), 0.006);
+                    EXPECT_NEAR(std::stod(valore(r, g, "σ S [daN/cm²]").Valore), f4(v, 20), 0.006);
+                    EXPECT_NEAR(std::stod(valore(r, g, "Msdxz [daNm]").Valore), f4(v, 4) / 100.0, 0.006);
+                    const auto s = valore(r, g, "S");
+                    EXPECT_EQ(s.Esito, EsitoCoefSic("%7.2f", f4(v, 28), ">=", 1) ? 0 : 1);
+                    ++tensioni;
+                }
+            }
+            if (b.Bool(R::Fess_Eseguita)) {
+                qualcuna = true;
+                for (int j = 0; j < 3; ++j) {
+                    const std::string g = "Sle/Fessurazione/" + std::string(comb[q]) + "/" + sez[j];
+                    const uint8_t* v = b.data() + R::Fessurazione + 28 * j;
+                    EXPECT_NEAR(std::stod(valore(r, g, "Wk [mm]").Valore), f4(v, 16), 0.006);
+                    EXPECT_NEAR(std::stod(valore(r, g, "Wk max [mm]").Valore), f4(v, 12), 0.006);
+                    EXPECT_EQ(valore(r, g, "S").Esito, EsitoCoefSic("%6.2f", f4(v, 20), ">=", 1) ? 0 : 1);
+                    ++fessure;
+                }
+            }
+            if (b.Bool(R::Defo_Eseguita) && c->Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform)) {
+                qualcuna = true;
+                const std::string g = std::string("Sle/Deformabilità/") + comb[q];
+                const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
+                EXPECT_NEAR(std::stod(valore(r, g, "f/l").Valore), fl, 6e-6);
+                EXPECT_EQ(valore(r, g, "S").Esito, EsitoCoefSic("%6.2f", b.Get<float>(R::Defo + 9), ">=", 1) ? 0 : 1);
+                EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g))].Esito, b.B(R::Defo) ? 1 : 0);
+                ++frecce;
+            }
+        }
+        EXPECT_EQ(r.Percorso("Sle") >= 0, qualcuna);
+    }
+    EXPECT_GT(tensioni + fessure + frecce, 0);
+}
