@@ -434,8 +434,13 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int n
             r.Aggiungi(rc, "Lc [cm]", RisElemFmt("%5.0f", c.Luce));
             const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
             r.Aggiungi(rc, "f/l", RisElemFmt("%9.5f", fl));
-            r.Aggiungi(rc, "flim", RisElemFmt("%9.5f", RisElemFrecciaLimite(pc[k]->FrecciaMax)));
-            RisElemRigaS(r, rc, "S", b.Get<float>(R::Defo + 9), RisElemMessaggio(cod ? cod : 13 + k), "%6.2f");
+            // The limit the check took is its factor times the ratio found;
+            // without a deflection, the preferences' limit.
+            const float cs = b.Get<float>(R::Defo + 9);
+            const double flim = fl > 1e-12 && cs < RisElemSenzaDomanda ? cs * fl
+                                                                        : RisElemFrecciaLimite(pc[k]->FrecciaMax);
+            r.Aggiungi(rc, "flim", RisElemFmt("%9.5f", flim));
+            RisElemRigaS(r, rc, "S", cs, RisElemMessaggio(cod ? cod : 13 + k), "%6.2f");
         }
     }
     if (tens) {

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -405,9 +406,29 @@ TEST(FinestreRiverifica, LeFinestreChiedonoPrimaDiSalvare)
 // factor as printed is below 1; a span without service checks has no "Sle".
 TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
 {
-    auto& e = EsempioRiv(false);
-    ASSERT_TRUE(e.Riuscito);
+    auto& e0 = EsempioRiv(false);
+    ASSERT_TRUE(e0.Riuscito);
     using R = checkdata::TCampataSLErfq;
+    // The spans checked again with service checks asked: stresses of the
+    // characteristic and quasi-permanent combinations, the characteristic
+    // deflection (l/500), the cracks of the frequent and quasi-permanent.
+    struct {
+        std::string Base;
+        const nubrel::TInputMovra& Modello;
+    } e{CopiaBaseRiv(e0, "finestre_riverifica_sle"), e0.Modello};
+    {
+        const auto prima = checkdata::PreferenzeVerifiche();
+        auto& t = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+        t.Rara.TensioniEse = true, t.Rara.Deformabilita = true, t.Rara.Fessurazione = false;
+        t.Freq.TensioniEse = false, t.Freq.Deformabilita = false, t.Freq.Fessurazione = true;
+        t.Perm.TensioniEse = true, t.Perm.Deformabilita = false, t.Perm.Fessurazione = true;
+        t.Rara.FrecciaMax = 0.002f;
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        TMotoreVerifiche mv(e0.Modello, e.Base, e.Base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateElev, false);
+        checkdata::PreferenzeVerifiche() = prima;
+    }
     checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TCampata::FileApri(false);
     const int64_t ns = checkdata::TCampata::FileSize();
@@ -468,6 +489,8 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
                 const std::string g = std::string("Sle/Deformabilità/") + comb[q];
                 const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
                 EXPECT_NEAR(std::stod(valore(r, g, "f/l").Valore), fl, 6e-6);
+                if (fl > 1e-6)
+                    EXPECT_NEAR(std::stod(valore(r, g, "flim").Valore), 0.002, 6e-6);
                 EXPECT_EQ(valore(r, g, "S").Esito, EsitoCoefSic("%6.2f", b.Get<float>(R::Defo + 9), ">=", 1) ? 0 : 1);
                 EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g))].Esito, b.B(R::Defo) ? 1 : 0);
                 ++frecce;
@@ -475,5 +498,7 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
         }
         EXPECT_EQ(r.Percorso("Sle") >= 0, qualcuna);
     }
-    EXPECT_GT(tensioni + fessure + frecce, 0);
+    EXPECT_GT(tensioni, 0);
+    EXPECT_GT(fessure, 0);
+    EXPECT_GT(frecce, 0);
 }
