@@ -567,7 +567,86 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     return r;
 }
 
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma)
+namespace {
+
+// The service stresses and crack widths of a concrete column at its foot,
+// middle and head for the combinations the run checked (each combination's
+// own run flag), moments in daN·m; the crack entries keep N with the
+// opposite sign of the stress entries and are shown with it turned.
+// A combination fails when one of its sections' factors, as printed, is
+// below 1. Returns the group, or -1 when no service check ran.
+int RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
+{
+    using S = checkdata::TColonnaSLE;
+    const auto sle = c.Mat_CA.SleB();
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const char* const sez[3] = {"Piede", "Mezzeria", "Testa"};
+    auto eseguita = [&](std::size_t base, std::size_t passo, int k) {
+        return sle.B(base + passo * static_cast<std::size_t>(k)) != 0;
+    };
+    bool tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        tens = tens || eseguita(S::Tensioni, S::DimTens, k);
+        fess = fess || eseguita(S::Fessurazioni, S::DimFess, k);
+    }
+    if (!tens && !fess)
+        return -1;
+    const int g = r.Aggiungi(-1, "Sle");
+    // One group of a kind: `righe` adds a section's rows and returns its factor.
+    auto gruppo = [&](const std::string& nome, std::size_t base, std::size_t passo, std::size_t dim,
+                      const char* formato, int codiceBase,
+                      const std::function<void(int riga, const uint8_t* e)>& righe, std::size_t offS) {
+        const int gg = r.Aggiungi(g, nome);
+        for (int k = 0; k < 3; ++k) {
+            if (!eseguita(base, passo, k))
+                continue;
+            const uint8_t* blocco = sle.data() + base + passo * static_cast<std::size_t>(k) + 1;
+            const int rc = r.Aggiungi(gg, comb[k]);
+            for (int j : {2, 1, 0}) {
+                const uint8_t* e = blocco + dim * static_cast<std::size_t>(j);
+                bool vuota = true;
+                for (std::size_t b = 0; b < dim && vuota; ++b)
+                    vuota = e[b] == 0;
+                if (j == 1 && vuota)
+                    continue; // middle section not checked
+                const float cs = RisElemSleF(e, offS);
+                const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic(formato, cs, ">=", 1.0) ? 0 : 1);
+                r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+                righe(rs, e);
+                RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(codiceBase + k), formato);
+            }
+        }
+    };
+    if (tens)
+        gruppo(checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)), S::Tensioni, S::DimTens, 40,
+               "%7.2f", 32,
+               [&](int rs, const uint8_t* e) {
+                   r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+                   r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                   r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                   r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+                   r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+                   r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                   r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+               },
+               28);
+    if (fess)
+        gruppo("Fessurazione", S::Fessurazioni, S::DimFess, 28, "%8.2f", 35,
+               [&](int rs, const uint8_t* e) {
+                   r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", -RisElemSleF(e, 0)));
+                   r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                   r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                   r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                   r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+               },
+               20);
+    RisElemEsitoDaiFigli(r, g);
+    return g;
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, int normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -629,7 +708,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                    "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
     }
     RisElemEsitoDaiFigli(r, slu);
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+    const int sleG = RisElemSleColonna(r, c, normativa);
+    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1 &&
+        (sleG < 0 || r.Righe[static_cast<std::size_t>(sleG)].Esito != 1)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
     }

@@ -84,7 +84,8 @@ std::string FormatoNumeroRisultato(const char* formato, double v);
 // of the combinations the run checked) take their captions from the design
 // code `normativa` (3 Eurocodes: "Caratteristica"; 6 NTC 2018).
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, int normativa = 6);
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true);
+// A column's service stresses and crack widths ("Sle") likewise.
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, int normativa = 6);
 // Rows of a concrete wall (its bottom and top sections) and of a plain
 // masonry wall checked to the current rules (one group per pier; the tabs
 // are the piers). `esistente`: the building is under assessment (diagonal

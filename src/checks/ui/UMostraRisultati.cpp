@@ -322,7 +322,8 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
                                  MostraColonnaCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
-    w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
+    w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
+                                        static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
     if (ferri)
         w.ImpostaFerri(*ferri);
     w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1) +

@@ -514,3 +514,61 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
     EXPECT_NEAR(std::stod(valore(r, g, "σ Slim [daN/cm²]").Valore), 3600.0, 0.006);
     EXPECT_EQ(valore(r, g, "S").Valore, "8.35");
 }
+
+// The service rows of a checked column of the framed example on hand-set
+// service blocks (the stresses of the characteristic combination and the
+// cracks of the quasi-permanent one, foot and head): the figures as the
+// blocks keep them (the crack entry's N turned), each section failed
+// exactly when its printed factor is below 1, the group failed with it.
+TEST(FinestreRiverifica, RigheDiEsercizioDeiPilastriComeIRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    using S = checkdata::TColonnaSLE;
+    auto c = LeggiColonnaRisultati(e.Base, 0);
+    ASSERT_EQ(c->Mater, checkdata::MatCA);
+    ASSERT_NE(c->EsitoVerifica, checkdata::EV_None);
+    EXPECT_LT(RisultatiColonnaCA(*c, true, 6).Percorso("Sle"), 0);
+    const auto sle = c->Mat_CA.SleB();
+    auto scrivi = [&](std::size_t off, std::initializer_list<float> v) {
+        std::size_t k = 0;
+        for (float x : v)
+            sle.Set<float>(off + 4 * k++, x);
+    };
+    // Characteristic stresses: foot passes (S 3.50), head fails (S 0.95).
+    sle.SetB(S::Tensioni, 1);
+    scrivi(S::Tensioni + 1, {-52000, 1.2e6f, -3.0e5f, 3600, 150, 1028.57f, 42.86f, 3.50f});
+    scrivi(S::Tensioni + 1 + 80, {-50000, -9.9e6f, 2.0e5f, 3600, 150, 3789.47f, 157.9f, 0.95f});
+    // Quasi-permanent cracks: foot and head pass.
+    sle.SetB(S::Fessurazioni + 2 * S::DimFess, 1);
+    scrivi(S::Fessurazioni + 2 * S::DimFess + 1, {40000, 8.0e5f, 0, 0.3f, 0.12f, 2.5f});
+    scrivi(S::Fessurazioni + 2 * S::DimFess + 1 + 56, {41000, -7.0e5f, 0, 0.3f, 0.1f, 3.0f});
+    const auto r = RisultatiColonnaCA(*c, true, 6);
+    const std::string gt = "Sle/" + checkdata::DescrizioneStatoTensionale(6);
+    auto riga = [&](const std::string& g, const std::string& voce) {
+        const int i = r.Percorso(g);
+        const int j = i < 0 ? -1 : r.Cerca(i, voce);
+        if (j < 0)
+            throw std::runtime_error("riga assente: " + g + " > " + voce);
+        return r.Righe[static_cast<std::size_t>(j)];
+    };
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "Nsd [daN]").Valore, "-52000");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "Msdxz [daNm]").Valore, "12000.00");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "Msdxy [daNm]").Valore, "-3000.00");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "σ C [daN/cm²]").Valore, "42.86");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "σ S [daN/cm²]").Valore, "1028.57");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "σ Clim [daN/cm²]").Valore, "150.00");
+    EXPECT_EQ(riga(gt + "/Rara/Piede", "S").Esito, 0);
+    EXPECT_EQ(riga(gt + "/Rara/Testa", "S").Valore, "0.95");
+    EXPECT_EQ(riga(gt + "/Rara/Testa", "S").Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(gt + "/Rara"))].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Sle"))].Esito, 1);
+    // The middle section was not checked, the other combinations not asked.
+    EXPECT_LT(r.Percorso(gt + "/Rara/Mezzeria"), 0);
+    EXPECT_LT(r.Percorso(gt + "/Frequente"), 0);
+    EXPECT_EQ(riga("Sle/Fessurazione/Quasi permanente/Piede", "Nsd [daN]").Valore, "-40000");
+    EXPECT_EQ(riga("Sle/Fessurazione/Quasi permanente/Testa", "Wk [mm]").Valore, "0.10");
+    EXPECT_EQ(riga("Sle/Fessurazione/Quasi permanente/Testa", "Wk max [mm]").Valore, "0.30");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Sle/Fessurazione"))].Esito, 0);
+    EXPECT_LT(r.Percorso("Sle/Fessurazione/Rara"), 0);
+}
