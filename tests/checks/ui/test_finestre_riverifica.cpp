@@ -572,3 +572,60 @@ TEST(FinestreRiverifica, RigheDiEsercizioDeiPilastriComeIRecord)
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Sle/Fessurazione"))].Esito, 0);
     EXPECT_LT(r.Percorso("Sle/Fessurazione/Rara"), 0);
 }
+
+// The soil's bearing capacity under the walls example's raft, on hand-set
+// cases of its record (A1 long term passes, A2 short term fails): under the
+// ultimate group, the figures as the record keeps them, the failed case and
+// its group marked, with the geotechnical message.
+TEST(FinestreRiverifica, PortanzaDellaPlateaComeIlRecord)
+{
+    auto& e = EsempioRiv(true);
+    ASSERT_TRUE(e.Riuscito);
+    auto pl = LeggiPlateaRisultati(e.Base, 0);
+    ASSERT_NE(pl.Slu, nullptr);
+    const auto n = NormaRisultatiModello(e.Modello);
+    pl.Record = std::make_shared<checkdata::TPLatea>(*pl.Record);
+    using A = checkdata::TPLateaPortFondAx;
+    const A b(pl.Record->data() + checkdata::TPLatea::PortFondSlu);
+    for (int i = 0; i < 4; ++i)
+        b.AzzeraEntry(i);
+    EXPECT_LT(RisultatiPlateaCA(pl, n).Percorso(DidascaliaStatoLimite(n) + "/Portanza fondazione"), 0);
+    auto caso = [&](int entry, float prof, float sigma, float qlim, float qd, float cs, uint8_t code) {
+        const std::size_t o = A::Off(entry);
+        b.SetBool(o, true);
+        b.Set<float>(o + 1, prof);
+        b.Set<float>(o + 5, sigma);
+        b.Set<float>(o + 9, qlim);
+        b.Set<float>(o + 13, qd);
+        b.Set<float>(o + A::OffCoeffSic, cs);
+        b.SetB(o + A::OffCode, code);
+    };
+    caso(0, 100, 1.2f, 3.6f, 2.1f, 1.75f, 0);
+    caso(3, 100, 1.2f, 1.4f, 1.0f, 0.83f, 1);
+    const auto r = RisultatiPlateaCA(pl, n);
+    const std::string g = DidascaliaStatoLimite(n) + "/Portanza fondazione";
+    ASSERT_GE(r.Percorso(g), 0);
+    auto riga = [&](const std::string& p, const std::string& voce) {
+        const int i = r.Percorso(p);
+        const int j = i < 0 ? -1 : r.Cerca(i, voce);
+        if (j < 0)
+            throw std::runtime_error("riga assente: " + p + " > " + voce);
+        return r.Righe[static_cast<std::size_t>(j)];
+    };
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "Prof. [cm]").Valore, "100.00");
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "qlim [daN/cm²]").Valore, "3.60");
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "qlimd [daN/cm²]").Valore, "2.10");
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "σt [daN/cm²]").Valore, "1.20");
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "S").Valore, "1.75");
+    EXPECT_EQ(riga(g + "/A1/Lungo termine", "S").Esito, 0);
+    EXPECT_LT(r.Percorso(g + "/A1/Breve termine"), 0);
+    EXPECT_LT(r.Percorso(g + "/A2/Lungo termine"), 0);
+    const auto s2 = riga(g + "/A2/Breve termine", "S");
+    EXPECT_EQ(s2.Valore, "0.83");
+    EXPECT_EQ(s2.Esito, 1);
+    EXPECT_FALSE(s2.Messaggio.empty());
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g + "/A2"))].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g))].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g + "/A1"))].Esito, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(DidascaliaStatoLimite(n)))].Esito, 1);
+}
