@@ -697,6 +697,36 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     // The code slots the column's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    // Buckling in both directions, when the run checked it (its block is
+    // cleared otherwise): N compression negative as the record keeps it; a
+    // direction without compression, or more slender than its limit does
+    // not reach, needs no check (S 10000, "-").
+    if (pf.Bool(P::Eseguita)) {
+        bool presente = false;
+        for (std::size_t b = 0; b < P::DimVerInstabl && !presente; ++b)
+            presente = pf.B(P::VerInstabl + b) != 0;
+        if (presente) {
+            const int g = r.Aggiungi(slu, "Stabilità elastica");
+            for (int d = 0; d < 2; ++d) {
+                const std::size_t o = P::VerInstabl + 40 * static_cast<std::size_t>(d);
+                const float nsd = pf.Get<float>(o), lambda = pf.Get<float>(o + 24), lim = pf.Get<float>(o + 28);
+                const bool verifica = nsd < 0 && !(lim > lambda);
+                const float cs = verifica ? pf.Get<float>(o + 36) : 10000.0f;
+                const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y");
+                r.Aggiungi(gd, "λ", nsd < 0 ? RisElemFmt("%7.2f", lambda) : "-");
+                r.Aggiungi(gd, "λ lim", nsd < 0 ? RisElemFmt("%7.2f", lim) : "-");
+                r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%11.0f", nsd));
+                if (verifica) {
+                    r.Aggiungi(gd, "MsdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 4) / 100.0));
+                    r.Aggiungi(gd, "MsdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 8) / 100.0));
+                    r.Aggiungi(gd, "NRd [daN]", RisElemFmt("%11.0f", pf.Get<float>(o + 12)));
+                    r.Aggiungi(gd, "MRdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 16) / 100.0));
+                    r.Aggiungi(gd, "MRdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 20) / 100.0));
+                }
+                RisElemRigaS(r, gd, "S", cs, "Verifica di stabilità elastica non superata.");
+            }
+        }
+    }
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
         // Shear blocks from the head down: head, middle, foot.

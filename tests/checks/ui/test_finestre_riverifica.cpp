@@ -629,3 +629,58 @@ TEST(FinestreRiverifica, PortanzaDellaPlateaComeIlRecord)
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g + "/A1"))].Esito, 0);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(DidascaliaStatoLimite(n)))].Esito, 1);
 }
+
+// The buckling rows of the framed example's columns as their records keep
+// them: slenderness and its limit, the compression, and the factor where
+// the check was needed (10000, "-", where it was not); a column without a
+// buckling block has no such group.
+TEST(FinestreRiverifica, StabilitaDeiPilastriComeIRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    using P = checkdata::TColonnaPreFleSLU;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t nc = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    int conBlocco = 0;
+    for (int64_t k = 0; k < nc; ++k) {
+        const auto c = LeggiColonnaRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Mat_CA.SezComp)
+            continue;
+        SCOPED_TRACE("pilastro " + std::to_string(k + 1));
+        const auto pf = c->Mat_CA.PreFle(0);
+        bool presente = false;
+        for (std::size_t b = 0; b < P::DimVerInstabl; ++b)
+            presente = presente || pf.B(P::VerInstabl + b) != 0;
+        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const int g = r.Percorso("Slv/Stabilità elastica");
+        EXPECT_EQ(g >= 0, presente && pf.Bool(P::Eseguita));
+        if (g < 0)
+            continue;
+        ++conBlocco;
+        for (int d = 0; d < 2; ++d) {
+            const std::size_t o = P::VerInstabl + 40 * static_cast<std::size_t>(d);
+            const int gd = r.Cerca(g, d == 0 ? "Direzione X" : "Direzione Y");
+            ASSERT_GE(gd, 0);
+            const float nsd = pf.Get<float>(o), lambda = pf.Get<float>(o + 24), lim = pf.Get<float>(o + 28);
+            EXPECT_NEAR(std::stod(r.Righe[r.Cerca(gd, "Nsd [daN]")].Valore), nsd, 0.6);
+            const auto& s = r.Righe[r.Cerca(gd, "S")];
+            if (nsd < 0) {
+                EXPECT_NEAR(std::stod(r.Righe[r.Cerca(gd, "λ")].Valore), lambda, 0.006);
+                EXPECT_NEAR(std::stod(r.Righe[r.Cerca(gd, "λ lim")].Valore), lim, 0.006);
+            } else {
+                EXPECT_EQ(r.Righe[r.Cerca(gd, "λ")].Valore, "-");
+            }
+            if (nsd < 0 && !(lim > lambda)) {
+                EXPECT_EQ(s.Esito, EsitoCoefSic("%7.2f", pf.Get<float>(o + 36), ">=", 1) ? 0 : 1);
+                EXPECT_GE(r.Cerca(gd, "NRd [daN]"), 0);
+            } else {
+                EXPECT_EQ(s.Valore, "-");
+                EXPECT_EQ(s.Esito, 0);
+                EXPECT_LT(r.Cerca(gd, "NRd [daN]"), 0);
+            }
+        }
+    }
+    EXPECT_GT(conBlocco, 0);
+}
