@@ -697,6 +697,35 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     // The code slots the column's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    // The limit of the axial force in the critical zones, when the rules
+    // asked it (NTC 2018 7.4.4.2.2.1: NEd <= 0.55 or 0.65 Ac fcd; EN 1998-1
+    // 5.4.3.2.1(3), 5.5.3.2.1(3): νd <= 0.65 or 0.55): the record keeps N
+    // tension positive, shown compression positive.
+    if (pf.Bool(P::Eseguita) && pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato) != 0) {
+        const auto V = c.Mat_CA.V();
+        float v[6];
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] = V.Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * i);
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormale);
+        const bool ntc = normativa == 5 || normativa == 6;
+        const int g = r.Aggiungi(slu, ntc ? "Resistenza a compressione" : "Sforzo Assiale Normalizzato");
+        if (ntc) {
+            r.Aggiungi(g, "ACls [cm²]", RisElemFmt("%5.2f", v[2]));
+            r.Aggiungi(g, "NEd [daN]", RisElemFmt("%5.0f", -v[1]));
+            r.Aggiungi(g, "Nrd [daN]", RisElemFmt("%5.0f", -v[0]));
+        } else {
+            r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.0f", -v[3]));
+            r.Aggiungi(g, "νd", RisElemFmt("%5.2f", v[1]));
+            r.Aggiungi(g, "νlim", RisElemFmt("%5.2f", v[0]));
+        }
+        const int s = RisElemRigaS(r, g, "S", v[5], RisElemMessaggio(cod));
+        // The checker's code decides: a factor printed 1.00 over a limit
+        // just passed is still failed when the code says so.
+        if (cod != 0) {
+            r.Righe[static_cast<std::size_t>(s)].Esito = 1;
+            r.Righe[static_cast<std::size_t>(s)].Messaggio = RisElemMessaggio(cod);
+        }
+    }
     // Buckling in both directions, when the run checked it (its block is
     // cleared otherwise): N compression negative as the record keeps it; a
     // direction without compression, or more slender than its limit does

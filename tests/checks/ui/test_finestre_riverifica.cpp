@@ -23,6 +23,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
@@ -683,4 +684,57 @@ TEST(FinestreRiverifica, StabilitaDeiPilastriComeIRecord)
         }
     }
     EXPECT_GT(conBlocco, 0);
+}
+
+// The compression limit of the framed example's columns (NTC 2018
+// 7.4.4.2.2.1, dissipative frame) as their records keep it: the concrete
+// area, NEd and the limit, the factor failed exactly with the checker's
+// code; a column whose rules ask no limit shows no group; the limit by
+// hand, 0.65 Ac fcd of the record's area.
+TEST(FinestreRiverifica, CompressioneDeiPilastriComeIRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    using P = checkdata::TColonnaPreFleSLU;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t nc = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    int conLimite = 0;
+    for (int64_t k = 0; k < nc; ++k) {
+        const auto c = LeggiColonnaRisultati(e.Base, k);
+        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Mat_CA.SezComp)
+            continue;
+        SCOPED_TRACE("pilastro " + std::to_string(k + 1));
+        const auto pf = c->Mat_CA.PreFle(0);
+        const bool chiesto = pf.Bool(P::Eseguita) && pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato);
+        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const int g = r.Percorso("Slv/Resistenza a compressione");
+        EXPECT_EQ(g >= 0, chiesto);
+        if (g < 0)
+            continue;
+        ++conLimite;
+        const auto V = c->Mat_CA.V();
+        auto v = [&](int i) {
+            return V.Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * static_cast<std::size_t>(i));
+        };
+        const double ac = std::stod(r.Righe[r.Cerca(g, "ACls [cm²]")].Valore);
+        const double ned = std::stod(r.Righe[r.Cerca(g, "NEd [daN]")].Valore);
+        const double nrd = std::stod(r.Righe[r.Cerca(g, "Nrd [daN]")].Valore);
+        EXPECT_NEAR(ac, v(2), 0.006);
+        EXPECT_NEAR(ned, -v(1), 0.6);
+        EXPECT_NEAR(nrd, -v(0), 0.6);
+        // By hand: the limit of a class B frame (0.65, 0.55 in class A) on
+        // the area, C25/30: fcd = 0.85 x 250 / 1.5 = 141.667 daN/cm².
+        const double fattore = e.Modello.DatiGenModello.getCodiceDuttilita() == 'A' ? 0.55 : 0.65;
+        EXPECT_NEAR(nrd, fattore * ac * 0.85 * 250.0 / 1.5, 1.0);
+        EXPECT_GT(ned, 0);
+        const double rapporto = nrd / ned;
+        const auto& s = r.Righe[r.Cerca(g, "S")];
+        EXPECT_NEAR(std::stod(s.Valore), rapporto, 0.006);
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormale);
+        EXPECT_EQ(s.Esito, cod != 0 || !EsitoCoefSic("%7.2f", v(5), ">=", 1) ? 1 : 0);
+        EXPECT_EQ(cod != 0, ned > nrd);
+    }
+    EXPECT_GT(conLimite, 0);
 }
