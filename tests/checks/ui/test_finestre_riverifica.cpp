@@ -108,6 +108,25 @@ TEsitoElemento EsitoAttesoRiv(uint8_t esito)
                                        : TEsitoElemento::NonVerificato;
 }
 
+// The columns of a checked base, and column `k` when it is a plain
+// concrete column that was checked (null otherwise).
+int64_t NumeroColonneRiv(const std::string& base)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    checkdata::TColonna::FileChiudi();
+    return n;
+}
+
+std::unique_ptr<checkdata::TColonna> ColonnaCAVerificataRiv(const std::string& base, int64_t k)
+{
+    auto c = LeggiColonnaRisultati(base, k);
+    if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Mat_CA.SezComp)
+        return nullptr;
+    return c;
+}
+
 // The scripted dialogs in use (those another test of this program may have
 // installed), never cached: a later install would leave a stale pointer.
 vantor::TDialoghiScriptati& DialoghiRiv()
@@ -640,14 +659,11 @@ TEST(FinestreRiverifica, StabilitaDeiPilastriComeIRecord)
     auto& e = EsempioRiv(false);
     ASSERT_TRUE(e.Riuscito);
     using P = checkdata::TColonnaPreFleSLU;
-    checkdata::ImpostaNomeFileTmp(e.Base);
-    checkdata::TColonna::FileApri(false);
-    const int64_t nc = checkdata::TColonna::FileSize();
-    checkdata::TColonna::FileChiudi();
+    const int64_t nc = NumeroColonneRiv(e.Base);
     int conBlocco = 0;
     for (int64_t k = 0; k < nc; ++k) {
-        const auto c = LeggiColonnaRisultati(e.Base, k);
-        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Mat_CA.SezComp)
+        const auto c = ColonnaCAVerificataRiv(e.Base, k);
+        if (!c)
             continue;
         SCOPED_TRACE("pilastro " + std::to_string(k + 1));
         const auto pf = c->Mat_CA.PreFle(0);
@@ -696,14 +712,11 @@ TEST(FinestreRiverifica, CompressioneDeiPilastriComeIRecord)
     auto& e = EsempioRiv(false);
     ASSERT_TRUE(e.Riuscito);
     using P = checkdata::TColonnaPreFleSLU;
-    checkdata::ImpostaNomeFileTmp(e.Base);
-    checkdata::TColonna::FileApri(false);
-    const int64_t nc = checkdata::TColonna::FileSize();
-    checkdata::TColonna::FileChiudi();
+    const int64_t nc = NumeroColonneRiv(e.Base);
     int conLimite = 0;
     for (int64_t k = 0; k < nc; ++k) {
-        const auto c = LeggiColonnaRisultati(e.Base, k);
-        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Mat_CA.SezComp)
+        const auto c = ColonnaCAVerificataRiv(e.Base, k);
+        if (!c)
             continue;
         SCOPED_TRACE("pilastro " + std::to_string(k + 1));
         const auto pf = c->Mat_CA.PreFle(0);
