@@ -697,6 +697,27 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     // The code slots the column's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    // Curvature ductility of the foot section in both directions, when the
+    // run checked it (NTC 2018 7.4.4.2.2.1): the record keeps N compression
+    // negative, shown positive; a ratio that is not a number fails.
+    if (pf.Bool(P::Eseguita) && pf.B(P::VerDuttilita + 48) != 0) {
+        const bool ok = pf.B(P::VerDuttilita + 56) != 0;
+        const int g = r.Aggiungi(slu, "Duttilità", {}, ok ? 0 : 1);
+        for (int d = 0; d < 2; ++d) {
+            const std::size_t o = P::VerDuttilita + 24 * static_cast<std::size_t>(d);
+            const float cs = pf.Get<float>(o + 20);
+            const bool passa = !std::isnan(cs) && EsitoCoefSic("%11.2f", cs, ">=", 1.0);
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, passa ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(gd)].Sezione = 1;
+            r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%7.0f", -pf.Get<float>(o)));
+            r.Aggiungi(gd, "ϕ_Y", RisElemFmt("%11.2e", pf.Get<float>(o + 4)));
+            r.Aggiungi(gd, "ϕ_Ult", RisElemFmt("%11.2e", pf.Get<float>(o + 8)));
+            r.Aggiungi(gd, "μ_ϕ", RisElemFmt("%11.2f", pf.Get<float>(o + 12)));
+            r.Aggiungi(gd, "μ_Ed", RisElemFmt("%11.2f", pf.Get<float>(o + 16)));
+            r.Aggiungi(gd, "S", std::isnan(cs) ? std::string("-") : FormatoValore("%11.2f", cs), passa ? 0 : 1,
+                       passa ? std::string() : "Non verificato");
+        }
+    }
     // The limit of the axial force in the critical zones, when the rules
     // asked it (NTC 2018 7.4.4.2.2.1: NEd <= 0.55 or 0.65 Ac fcd; EN 1998-1
     // 5.4.3.2.1(3), 5.5.3.2.1(3): νd <= 0.65 or 0.55): the record keeps N

@@ -751,3 +751,49 @@ TEST(FinestreRiverifica, CompressioneDeiPilastriComeIRecord)
     }
     EXPECT_GT(conLimite, 0);
 }
+
+// The curvature ductility of the foot of a checked column of the framed
+// example on a hand-set block (the run checks it only where the element
+// asks it): X passes (μϕ 12.4 against μEd 9.3), Y fails (S 0.87); the
+// compression the record keeps negative shown positive; no block, no group.
+TEST(FinestreRiverifica, DuttilitaDeiPilastriComeIlRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    using P = checkdata::TColonnaPreFleSLU;
+    auto c = ColonnaCAVerificataRiv(e.Base, 0);
+    ASSERT_NE(c, nullptr);
+    const auto pf = c->Mat_CA.PreFle(0);
+    ASSERT_TRUE(pf.Bool(P::Eseguita));
+    pf.SetB(P::VerDuttilita + 48, 0);
+    EXPECT_LT(RisultatiColonnaCA(*c, true, 6).Percorso("Slv/Duttilità"), 0);
+    const float x[6] = {-48279, 1.15e-5f, 1.43e-4f, 12.4f, 9.3f, 1.333f};
+    const float y[6] = {-48279, 1.20e-5f, 9.7e-5f, 8.1f, 9.3f, 0.871f};
+    for (std::size_t k = 0; k < 6; ++k) {
+        pf.Set<float>(P::VerDuttilita + 4 * k, x[k]);
+        pf.Set<float>(P::VerDuttilita + 24 + 4 * k, y[k]);
+    }
+    pf.SetB(P::VerDuttilita + 48, 1);
+    pf.Set<float>(P::VerDuttilita + 52, 0.871f);
+    pf.SetB(P::VerDuttilita + 56, 0);
+    pf.SetB(P::VerDuttilita + 57, 221);
+    const auto r = RisultatiColonnaCA(*c, true, 6);
+    const int g = r.Percorso("Slv/Duttilità");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, 1);
+    const int gx = r.Cerca(g, "Direzione X"), gy = r.Cerca(g, "Direzione Y");
+    ASSERT_GE(gx, 0);
+    ASSERT_GE(gy, 0);
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "Nsd [daN]")].Valore, "48279");
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "ϕ_Y")].Valore, "1.15e-05");
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "μ_ϕ")].Valore, "12.40");
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "μ_Ed")].Valore, "9.30");
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "S")].Valore, "1.33");
+    EXPECT_EQ(r.Righe[r.Cerca(gx, "S")].Esito, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(gx)].Esito, 0);
+    EXPECT_EQ(r.Righe[r.Cerca(gy, "S")].Valore, "0.87");
+    EXPECT_EQ(r.Righe[r.Cerca(gy, "S")].Esito, 1);
+    EXPECT_EQ(r.Righe[r.Cerca(gy, "S")].Messaggio, "Non verificato");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(gy)].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slv"))].Esito, 1);
+}
