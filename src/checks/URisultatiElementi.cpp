@@ -245,6 +245,15 @@ void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::ini
     }
 }
 
+// True when a top-level group of the rows is failed.
+bool RisElemGruppoFallito(const TRisultatiElemento& r)
+{
+    for (const auto& g : r.Righe)
+        if (g.Padre == -1 && g.Esito == 1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice)
@@ -556,11 +565,30 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
     RisElemEsitoDaiFigli(r, slu);
-    const int sleG = RisElemSleCampata(r, c, normativa);
+    // Bending at the damage limit state, when the run checked it: the
+    // start, middle and end entries of the governing damage combinations.
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) {
+        const uint8_t codice = pf.CodiceSlu(64);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), false);
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 51));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+    RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
     // span failed for a reason no row shows must not look passed.
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1 &&
-        (sleG < 0 || r.Righe[static_cast<std::size_t>(sleG)].Esito != 1)) {
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
     }
@@ -788,9 +816,30 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                    "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
     }
     RisElemEsitoDaiFigli(r, slu);
-    const int sleG = RisElemSleColonna(r, c, normativa);
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1 &&
-        (sleG < 0 || r.Righe[static_cast<std::size_t>(sleG)].Esito != 1)) {
+    // Bending at the damage limit state, when the run checked it (the
+    // record's signs as for the ultimate entries).
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) {
+        const uint8_t codice = pf.CodiceSlu(SlotPilastro::Sld);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+        for (int s : {2, 1, 0}) {
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
+            if (s == 1 && e.S == 0 && e.N == 0 && e.Mx == 0)
+                continue; // middle section not checked
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 180));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+    RisElemSleColonna(r, c, normativa);
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
     }

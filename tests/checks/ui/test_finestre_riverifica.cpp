@@ -26,6 +26,7 @@
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificheSLU2.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
@@ -796,4 +797,82 @@ TEST(FinestreRiverifica, DuttilitaDeiPilastriComeIlRecord)
     EXPECT_EQ(r.Righe[r.Cerca(gy, "S")].Messaggio, "Non verificato");
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(gy)].Esito, 1);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slv"))].Esito, 1);
+}
+
+// The damage-limit bending of the framed example's spans and columns,
+// checked with the damage-limit strength asked: a "Sld" group whose section
+// rows are the record's damage entries, each failed exactly when its
+// printed factor is below 1; without the check, no group.
+TEST(FinestreRiverifica, FlessioneSldComeIRecord)
+{
+    auto& e = EsempioRiv(false);
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseRiv(e, "finestre_riverifica_sld");
+    {
+        const auto prima = checkdata::PreferenzeVerifiche();
+        checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+        checkdata::ImpostaNomeFileTmp(base);
+        TMotoreVerifiche mv(e.Modello, base, base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateElev, false);
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerColonne, false);
+        checkdata::PreferenzeVerifiche() = prima;
+    }
+    auto f4 = [](const uint8_t* p, std::size_t off) {
+        float v;
+        std::memcpy(&v, p + off, 4);
+        return v;
+    };
+    int campate = 0, colonne = 0;
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t ns = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    for (int64_t k = 0; k < ns; ++k) {
+        const auto c = LeggiCampataRisultati(base, k);
+        if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
+            continue;
+        using P = checkdata::TCampataPreFleSLU;
+        const auto pf = c->Mat_CA.PreFle(0);
+        const auto r = RisultatiCampataCA(*c, true, 6);
+        const int g = r.Percorso("Sld/Flessione Composta");
+        EXPECT_EQ(g >= 0, pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) << "campata " << k + 1;
+        if (g < 0)
+            continue;
+        ++campate;
+        const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            const uint8_t* v = pf.data() + P::ValResSezTrave_SLD + 140 * s;
+            const int rs = r.Cerca(g, nomi[s]);
+            ASSERT_GE(rs, 0);
+            EXPECT_NEAR(std::stod(r.Righe[r.Cerca(rs, "MsdXZ [daNm]")].Valore), f4(v, MomRes::Mx) / 100.0, 0.006);
+            EXPECT_NEAR(std::stod(r.Righe[r.Cerca(rs, "MRdXZ [daNm]")].Valore), f4(v, MomRes::MRx) / 100.0, 0.006);
+            EXPECT_EQ(r.Righe[r.Cerca(rs, "S")].Esito, EsitoCoefSic("%7.2f", f4(v, MomRes::CoeffSic), ">=", 1) ? 0 : 1);
+        }
+    }
+    const int64_t nc = NumeroColonneRiv(base);
+    for (int64_t k = 0; k < nc; ++k) {
+        const auto c = ColonnaCAVerificataRiv(base, k);
+        if (!c)
+            continue;
+        using P = checkdata::TColonnaPreFleSLU;
+        const auto pf = c->Mat_CA.PreFle(0);
+        const auto r = RisultatiColonnaCA(*c, true, 6);
+        const int g = r.Percorso("Sld/Flessione Composta Deviata");
+        EXPECT_EQ(g >= 0, pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) << "pilastro " << k + 1;
+        if (g < 0)
+            continue;
+        ++colonne;
+        for (int s : {0, 2}) {
+            const uint8_t* v = pf.data() + P::ValResSezTrave_SLD + 140 * s;
+            const int rs = r.Cerca(g, s == 0 ? "Piede" : "Testa");
+            ASSERT_GE(rs, 0);
+            EXPECT_NEAR(std::stod(r.Righe[r.Cerca(rs, "Nsd [daN]")].Valore), -f4(v, MomRes::N), 0.6);
+            EXPECT_EQ(r.Righe[r.Cerca(rs, "S")].Esito, EsitoCoefSic("%7.2f", f4(v, MomRes::CoeffSic), ">=", 1) ? 0 : 1);
+        }
+    }
+    EXPECT_GT(campate, 0);
+    EXPECT_GT(colonne, 0);
+    // The example as run, without the damage-limit strength: no group.
+    EXPECT_LT(RisultatiCampataCA(*LeggiCampataRisultati(e.Base, 0), true, 6).Percorso("Sld"), 0);
 }
