@@ -274,7 +274,7 @@ namespace {
 // (entries A1 long and short term, A2 long and short term): depth, limit
 // and design pressures, the pressure on the soil and the factor, whose
 // message is the geotechnical code's (the warning's when there is one).
-void RisPiaPortanza(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
+void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
 {
     using A = checkdata::TPLateaPortFondAx;
     const A b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
@@ -351,7 +351,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     RisAltriEspandi(r, slu);
     RisPiaStatoLimite(r, slu, o, n, true);
-    RisPiaPortanza(r, slu, p, n);
+    CompilaPortanzaPlatea(r, slu, p, n);
     EsitoGruppoDaiFigli(r, slu);
     if (pl.Slc) {
         const int g = r.Aggiungi(-1, "Slc");
