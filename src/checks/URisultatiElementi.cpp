@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -245,6 +246,15 @@ void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::ini
     }
 }
 
+// True when a top-level group of the rows is failed.
+bool RisElemGruppoFallito(const TRisultatiElemento& r)
+{
+    for (const auto& g : r.Righe)
+        if (g.Padre == -1 && g.Esito == 1)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice)
@@ -378,7 +388,176 @@ std::string FormatoValore(const char* formato, double v)
 
 // ---------------------------------------------------------------------------
 
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma)
+namespace {
+
+float RisElemSleF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+// The greatest deflection ratio the preferences allow, as the span's service
+// check reads it: given as l/f above 1, 1/250 when not set (EN 1992-1-1
+// 7.4.1(4)).
+double RisElemFrecciaLimite(float preferenza)
+{
+    double lim = preferenza;
+    if (lim > 1.0)
+        lim = 1.0 / lim;
+    return lim > 0 ? lim : 1.0 / 250.0;
+}
+
+// The service rows of a concrete span, for the combinations whose checks
+// the run made (the blocks' own run flags): deflection, stresses and crack
+// widths at the start, middle and end sections. Moments kept in daN·cm are
+// shown in daN·m. `comb`: the combinations' captions.
+using TNomiCombSle = const char* const[3];
+
+void AggiungiDeformabilita(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    const auto& pref = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+    const checkdata::TPreferenzeVerificheSleTraveCond* pc[3] = {&pref.Rara, &pref.Freq, &pref.Perm};
+    const int gd = r.Aggiungi(padre, "Deformabilità");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Defo_Eseguita))
+            continue;
+        const uint8_t cod = b.B(R::Defo);
+        const int rc = r.Aggiungi(gd, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        r.Aggiungi(rc, "Lc [cm]", RisElemFmt("%5.0f", c.Luce));
+        const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
+        r.Aggiungi(rc, "f/l", RisElemFmt("%9.5f", fl));
+        // The limit the check took is its factor times the ratio found;
+        // without a deflection, the preferences' limit.
+        const float cs = b.Get<float>(R::Defo + 9);
+        const double flim = fl > 1e-12 && cs < RisElemSenzaDomanda ? cs * fl
+                                                                    : RisElemFrecciaLimite(pc[k]->FrecciaMax);
+        r.Aggiungi(rc, "flim", RisElemFmt("%9.5f", flim));
+        RisElemRigaS(r, rc, "S", cs, RisElemMessaggio(cod ? cod : 13 + k), "%6.2f");
+    }
+}
+
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa,
+                         TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    const int gt = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Tens_Eseguita))
+            continue;
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + 5 + static_cast<std::size_t>(k));
+        const int rc = r.Aggiungi(gt, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        for (int j = 0; j < 3; ++j) {
+            const uint8_t* e = b.data() + R::Tensioni + 40 * static_cast<std::size_t>(j);
+            const float cs = RisElemSleF(e, 28);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%7.2f", cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+            r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+            r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+            r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+            r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+            r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 32 + k));
+        }
+    }
+}
+
+void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, TNomiCombSle& comb)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    const char* const sez[3] = {"Inizio", "Mezzeria", "Fine"};
+    const int gf = r.Aggiungi(padre, "Fessurazione");
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        if (!b.Bool(R::Fess_Eseguita))
+            continue;
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + 8 + static_cast<std::size_t>(k));
+        const int rc = r.Aggiungi(gf, comb[k], {}, cod ? 1 : 0, RisElemMessaggio(cod));
+        for (int j = 0; j < 3; ++j) {
+            const uint8_t* e = b.data() + R::Fessurazione + 28 * static_cast<std::size_t>(j);
+            const float cs = RisElemSleF(e, 20);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic("%6.2f", cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            r.Aggiungi(rs, "Mxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+            r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 12)));
+            r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%6.2f", RisElemSleF(e, 16)));
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(cod ? cod : 35 + k), "%6.2f");
+        }
+    }
+}
+
+// The span's group "Sle" when some service check ran; -1 otherwise.
+int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa)
+{
+    using R = checkdata::TCampataSLErfq;
+    const auto sle = c.Mat_CA.SleB();
+    bool defo = false, tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        const auto b = sle.Comb(k);
+        defo = defo || b.Bool(R::Defo_Eseguita);
+        tens = tens || b.Bool(R::Tens_Eseguita);
+        fess = fess || b.Bool(R::Fess_Eseguita);
+    }
+    defo = defo && c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
+    if (c.ePremoTbs() || !(defo || tens || fess))
+        return -1;
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const int g = r.Aggiungi(-1, "Sle");
+    if (defo)
+        AggiungiDeformabilita(r, g, c, comb);
+    if (tens)
+        AggiungiTensioniSle(r, g, c, normativa, comb);
+    if (fess)
+        AggiungiFessurazioneSle(r, g, c, comb);
+    RisElemEsitoDaiFigli(r, g);
+    return g;
+}
+
+} // namespace
+
+namespace {
+
+// Bending at the damage limit state, when the run checked it: the start,
+// middle and end entries of the governing damage combinations.
+template <class PF>
+void AggiungiFlessioneCompostaSld(TRisultatiElemento& r, const PF& pf)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) {
+        const uint8_t codice = pf.CodiceSlu(64);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+        for (int s = 0; s < 3; ++s) {
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), false);
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 51));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -442,16 +621,242 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
     RisElemEsitoDaiFigli(r, slu);
+    AggiungiFlessioneCompostaSld(r, pf);
+    RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
     // span failed for a reason no row shows must not look passed.
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
     }
     return r;
 }
 
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma)
+namespace {
+
+// The service stresses and crack widths of a concrete column at its foot,
+// middle and head for the combinations the run checked (each combination's
+// own run flag), moments in daN·m; the crack entries keep N with the
+// opposite sign of the stress entries and are shown with it turned. A
+// combination fails when one of its sections' factors, as printed, is
+// below 1.
+bool RisElemSleColonnaEseguita(const checkdata::TColonna& c, std::size_t base, std::size_t passo, int k)
+{
+    return c.Mat_CA.SleB().B(base + passo * static_cast<std::size_t>(k)) != 0;
+}
+
+// One group of a kind: `righe` adds a section's rows, the factor at `offS`.
+void RisElemGruppoSleColonna(TRisultatiElemento& r, int gg, const checkdata::TColonna& c, std::size_t base,
+                             std::size_t passo, std::size_t dim, const char* formato, int codiceBase,
+                             TNomiCombSle& comb, std::size_t offS,
+                             const std::function<void(int riga, const uint8_t* e)>& righe)
+{
+    const auto sle = c.Mat_CA.SleB();
+    const char* const sez[3] = {"Piede", "Mezzeria", "Testa"};
+    for (int k = 0; k < 3; ++k) {
+        if (!RisElemSleColonnaEseguita(c, base, passo, k))
+            continue;
+        const uint8_t* blocco = sle.data() + base + passo * static_cast<std::size_t>(k) + 1;
+        const int rc = r.Aggiungi(gg, comb[k]);
+        for (int j : {2, 1, 0}) {
+            const uint8_t* e = blocco + dim * static_cast<std::size_t>(j);
+            bool vuota = true;
+            for (std::size_t q = 0; q < dim && vuota; ++q)
+                vuota = e[q] == 0;
+            if (j == 1 && vuota)
+                continue; // middle section not checked
+            const float cs = RisElemSleF(e, offS);
+            const int rs = r.Aggiungi(rc, sez[j], {}, EsitoCoefSic(formato, cs, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = j + 1;
+            righe(rs, e);
+            RisElemRigaS(r, rs, "S", cs, RisElemMessaggio(codiceBase + k), formato);
+        }
+    }
+}
+
+void AggiungiTensioniSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa,
+                         TNomiCombSle& comb)
+{
+    using S = checkdata::TColonnaSLE;
+    const int gg = r.Aggiungi(padre, checkdata::DescrizioneStatoTensionale(static_cast<uint8_t>(normativa)));
+    RisElemGruppoSleColonna(r, gg, c, S::Tensioni, S::DimTens, 40, "%7.2f", 32, comb, 28,
+                            [&](int rs, const uint8_t* e) {
+                                r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", RisElemSleF(e, 0)));
+                                r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                                r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                                r.Aggiungi(rs, "σ C [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 24)));
+                                r.Aggiungi(rs, "σ S [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 20)));
+                                r.Aggiungi(rs, "σ Clim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                                r.Aggiungi(rs, "σ Slim [daN/cm²]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                            });
+}
+
+void AggiungiFessurazioneSle(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, TNomiCombSle& comb)
+{
+    using S = checkdata::TColonnaSLE;
+    const int gg = r.Aggiungi(padre, "Fessurazione");
+    RisElemGruppoSleColonna(r, gg, c, S::Fessurazioni, S::DimFess, 28, "%8.2f", 35, comb, 20,
+                            [&](int rs, const uint8_t* e) {
+                                r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%9.0f", -RisElemSleF(e, 0)));
+                                r.Aggiungi(rs, "Msdxz [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 4) / 100.0));
+                                r.Aggiungi(rs, "Msdxy [daNm]", RisElemFmt("%9.2f", RisElemSleF(e, 8) / 100.0));
+                                r.Aggiungi(rs, "Wk max [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 12)));
+                                r.Aggiungi(rs, "Wk [mm]", RisElemFmt("%8.2f", RisElemSleF(e, 16)));
+                            });
+}
+
+// The column's group "Sle" when some service check ran.
+void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
+{
+    using S = checkdata::TColonnaSLE;
+    bool tens = false, fess = false;
+    for (int k = 0; k < 3; ++k) {
+        tens = tens || RisElemSleColonnaEseguita(c, S::Tensioni, S::DimTens, k);
+        fess = fess || RisElemSleColonnaEseguita(c, S::Fessurazioni, S::DimFess, k);
+    }
+    if (!tens && !fess)
+        return;
+    const char* const comb[3] = {normativa == 3 ? "Caratteristica" : "Rara", "Frequente", "Quasi permanente"};
+    const int g = r.Aggiungi(-1, "Sle");
+    if (tens)
+        AggiungiTensioniSle(r, g, c, normativa, comb);
+    if (fess)
+        AggiungiFessurazioneSle(r, g, c, comb);
+    RisElemEsitoDaiFigli(r, g);
+}
+
+} // namespace
+
+namespace {
+
+using TPreFleColonnaRis = decltype(std::declval<const checkdata::TColonna&>().Mat_CA.PreFle(0));
+
+void AggiungiDuttilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    // Curvature ductility of the foot section in both directions, when the
+    // run checked it (NTC 2018 7.4.4.2.2.1): the record keeps N compression
+    // negative, shown positive; a ratio that is not a number fails.
+    if (pf.Bool(P::Eseguita) && pf.B(P::VerDuttilita + 48) != 0) {
+        const bool ok = pf.B(P::VerDuttilita + 56) != 0;
+        const int g = r.Aggiungi(slu, "Duttilità", {}, ok ? 0 : 1);
+        for (int d = 0; d < 2; ++d) {
+            const std::size_t o = P::VerDuttilita + 24 * static_cast<std::size_t>(d);
+            const float cs = pf.Get<float>(o + 20);
+            const bool passa = !std::isnan(cs) && EsitoCoefSic("%11.2f", cs, ">=", 1.0);
+            const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y", {}, passa ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(gd)].Sezione = 1;
+            r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%7.0f", -pf.Get<float>(o)));
+            r.Aggiungi(gd, "ϕ_Y", RisElemFmt("%11.2e", pf.Get<float>(o + 4)));
+            r.Aggiungi(gd, "ϕ_Ult", RisElemFmt("%11.2e", pf.Get<float>(o + 8)));
+            r.Aggiungi(gd, "μ_ϕ", RisElemFmt("%11.2f", pf.Get<float>(o + 12)));
+            r.Aggiungi(gd, "μ_Ed", RisElemFmt("%11.2f", pf.Get<float>(o + 16)));
+            r.Aggiungi(gd, "S", std::isnan(cs) ? std::string("-") : FormatoValore("%11.2f", cs), passa ? 0 : 1,
+                       passa ? std::string() : "Non verificato");
+        }
+}
+}
+
+void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    // The limit of the axial force in the critical zones, when the rules
+    // asked it (NTC 2018 7.4.4.2.2.1: NEd <= 0.55 or 0.65 Ac fcd; EN 1998-1
+    // 5.4.3.2.1(3), 5.5.3.2.1(3): νd <= 0.65 or 0.55): the record keeps N
+    // tension positive, shown compression positive.
+    if (pf.Bool(P::Eseguita) && pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormaleApplicato) != 0) {
+        const auto V = c.Mat_CA.V();
+        float v[6];
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] = V.Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 4 * i);
+        const uint8_t cod = pf.B(P::EsitoVerificaSlu + SlotPilastro::SforzoNormale);
+        const bool ntc = normativa == 5 || normativa == 6;
+        const int g = r.Aggiungi(slu, ntc ? "Resistenza a compressione" : "Sforzo Assiale Normalizzato");
+        if (ntc) {
+            r.Aggiungi(g, "ACls [cm²]", RisElemFmt("%5.2f", v[2]));
+            r.Aggiungi(g, "NEd [daN]", RisElemFmt("%5.0f", -v[1]));
+            r.Aggiungi(g, "Nrd [daN]", RisElemFmt("%5.0f", -v[0]));
+        } else {
+            r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.0f", -v[3]));
+            r.Aggiungi(g, "νd", RisElemFmt("%5.2f", v[1]));
+            r.Aggiungi(g, "νlim", RisElemFmt("%5.2f", v[0]));
+        }
+        const int s = RisElemRigaS(r, g, "S", v[5], RisElemMessaggio(cod));
+        // The checker's code decides: a factor printed 1.00 over a limit
+        // just passed is still failed when the code says so.
+        if (cod != 0) {
+            r.Righe[static_cast<std::size_t>(s)].Esito = 1;
+            r.Righe[static_cast<std::size_t>(s)].Messaggio = RisElemMessaggio(cod);
+        }
+}
+}
+
+void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    // Buckling in both directions, when the run checked it (its block is
+    // cleared otherwise): N compression negative as the record keeps it; a
+    // direction without compression, or more slender than its limit does
+    // not reach, needs no check (S 10000, "-").
+    if (pf.Bool(P::Eseguita)) {
+        bool presente = false;
+        for (std::size_t b = 0; b < P::DimVerInstabl && !presente; ++b)
+            presente = pf.B(P::VerInstabl + b) != 0;
+        if (presente) {
+            const int g = r.Aggiungi(slu, "Stabilità elastica");
+            for (int d = 0; d < 2; ++d) {
+                const std::size_t o = P::VerInstabl + 40 * static_cast<std::size_t>(d);
+                const float nsd = pf.Get<float>(o), lambda = pf.Get<float>(o + 24), lim = pf.Get<float>(o + 28);
+                const bool verifica = nsd < 0 && !(lim > lambda);
+                const float cs = verifica ? pf.Get<float>(o + 36) : 10000.0f;
+                const int gd = r.Aggiungi(g, d == 0 ? "Direzione X" : "Direzione Y");
+                r.Aggiungi(gd, "λ", nsd < 0 ? RisElemFmt("%7.2f", lambda) : "-");
+                r.Aggiungi(gd, "λ lim", nsd < 0 ? RisElemFmt("%7.2f", lim) : "-");
+                r.Aggiungi(gd, "Nsd [daN]", RisElemFmt("%11.0f", nsd));
+                if (verifica) {
+                    r.Aggiungi(gd, "MsdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 4) / 100.0));
+                    r.Aggiungi(gd, "MsdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 8) / 100.0));
+                    r.Aggiungi(gd, "NRd [daN]", RisElemFmt("%11.0f", pf.Get<float>(o + 12)));
+                    r.Aggiungi(gd, "MRdXZ [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 16) / 100.0));
+                    r.Aggiungi(gd, "MRdXY [daNm]", RisElemFmt("%11.2f", pf.Get<float>(o + 20) / 100.0));
+                }
+                RisElemRigaS(r, gd, "S", cs, "Verifica di stabilità elastica non superata.");
+            }
+        }
+}
+}
+
+// Bending at the damage limit state, when the run checked it (the record's
+// signs as for the ultimate entries).
+void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis& pf)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    if (pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) {
+        const uint8_t codice = pf.CodiceSlu(SlotPilastro::Sld);
+        const int sld = r.Aggiungi(-1, "Sld");
+        const int g = r.Aggiungi(sld, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
+        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
+        for (int s : {2, 1, 0}) {
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
+            if (s == 1 && e.S == 0 && e.N == 0 && e.Mx == 0)
+                continue; // middle section not checked
+            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 180));
+        }
+        RisElemEsitoDaiFigli(r, sld);
+    }
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, int normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -502,6 +907,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     // The code slots the column's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    AggiungiDuttilita(r, slu, pf);
+    AggiungiSforzoAssiale(r, slu, c, normativa);
+    AggiungiStabilita(r, slu, pf);
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
         // Shear blocks from the head down: head, middle, foot.
@@ -513,7 +921,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                    "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
     }
     RisElemEsitoDaiFigli(r, slu);
-    if (c.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+    AggiungiFlessioneDeviataSld(r, pf);
+    RisElemSleColonna(r, c, normativa);
+    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
     }

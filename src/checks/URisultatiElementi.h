@@ -80,8 +80,12 @@ std::string FormatoNumeroRisultato(const char* formato, double v);
 
 // Rows of a reinforced-concrete beam span and of a reinforced-concrete
 // column. `nuovaNorma`: design code 2008 or 2018 (groups "Slv"), else "Slu".
-TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true);
-TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true);
+// A span's service checks (group "Sle": deflection, stresses, crack widths
+// of the combinations the run checked) take their captions from the design
+// code `normativa` (3 Eurocodes: "Caratteristica"; 6 NTC 2018).
+TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, int normativa = 6);
+// A column's service stresses and crack widths ("Sle") likewise.
+TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, int normativa = 6);
 // Rows of a concrete wall (its bottom and top sections) and of a plain
 // masonry wall checked to the current rules (one group per pier; the tabs
 // are the piers). `esistente`: the building is under assessment (diagonal
@@ -279,6 +283,35 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& b, const TNormaRisu
 std::vector<uint8_t> LeggiTamponamentoRisultati(const std::filesystem::path& base, int64_t indice);
 TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const TNormaRisultati& n,
                                          int tipoIntervento = 0);
+
+// "Verifica" of the families whose checkers append their figures to a
+// results file the family shares (floor strips ".StcRis", balconies
+// ".BalRis", rafts ".PlateeRis"): the run's checker on a copy of the record
+// shown, its figures appended to a scratch copy of that file removed at
+// once, and kept in memory with the record. Nothing of `base` is written:
+// the Salva... routines append the figures to the family's file of `base`
+// and write the record, pointing at them, into slot `indice` only when the
+// user confirms. A record re-checked into an error has no figures: it is
+// shown failed with its message and not saved (Italian error).
+TRiverifica<TStrisciaRisultati> RiverificaStriscia(const nubrel::TInputMovra& m, const TStrisciaRisultati& s,
+                                                   const std::string& base);
+void SalvaStrisciaRisultati(const std::filesystem::path& base, int64_t indice, const TStrisciaRisultati& s);
+TRiverifica<TBalconeRisultati> RiverificaBalcone(const nubrel::TInputMovra& m, const TBalconeRisultati& b,
+                                                 const std::string& base);
+void SalvaBalconeRisultati(const std::filesystem::path& base, int64_t indice, const TBalconeRisultati& b);
+TRiverifica<TPlateaRisultati> RiverificaPlatea(const nubrel::TInputMovra& m, const TPlateaRisultati& p,
+                                               const std::string& base);
+void SalvaPlateaRisultati(const std::filesystem::path& base, int64_t indice, const TPlateaRisultati& p);
+// A beam-column joint through the run's three joint steps on a copy: the
+// joint check, the hierarchy of strengths, the folded outcome; an error or
+// an unchecked joint in a step ends it there, never folded into "passed".
+TRiverifica<checkdata::TNodoStru> RiverificaNodoStru(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n,
+                                                     const std::string& base);
+void SalvaNodoStruRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TNodoStru& n);
+// An infill record (".Tamponamenti") through the run's infill checker.
+TRiverifica<std::vector<uint8_t>> RiverificaTamponamento(const nubrel::TInputMovra& m, const std::vector<uint8_t>& rec,
+                                                         const std::string& base);
+void SalvaTamponamentoRisultati(const std::filesystem::path& base, int64_t indice, const std::vector<uint8_t>& rec);
 
 // ---------------------------------------------------------------------------
 // Resistance domains.

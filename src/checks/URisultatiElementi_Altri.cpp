@@ -12,6 +12,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVoceVerSolaio.h"
+#include "checks/ModComuni_GEO_01.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/URisultatiElementi.h"
@@ -267,6 +268,47 @@ void RisPiaStatoLimite(TRisultatiElemento& r, int padre, const checkdata::TDatiO
 
 } // namespace
 
+namespace {
+
+// The soil's bearing capacity under a raft, the cases the run checked
+// (entries A1 long and short term, A2 long and short term): depth, limit
+// and design pressures, the pressure on the soil and the factor, whose
+// message is the geotechnical code's (the warning's when there is one).
+void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
+{
+    using A = checkdata::TPLateaPortFondAx;
+    const A b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
+    if (!b.Eseguita())
+        return;
+    const int g = r.Aggiungi(padre, "Portanza fondazione");
+    for (int approccio : {1, 2}) {
+        const int lt = approccio == 1 ? 0 : 2, bt = lt + 1;
+        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
+            continue;
+        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
+        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
+            if (!b.EseguitoEntry(entry))
+                continue;
+            const std::size_t o = A::Off(entry);
+            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
+            std::string testo;
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(n.Normativa == 2 ? approccio : 0),
+                                       testo);
+            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
+            r.Aggiungi(rc, "Prof. [cm]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 1)));
+            r.Aggiungi(rc, "qlim [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 9)));
+            r.Aggiungi(rc, "qlimd [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 13)));
+            r.Aggiungi(rc, "σt [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 5)));
+            const float cs = b.Get<float>(o + A::OffCoeffSic);
+            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+        }
+    }
+    EsitoGruppoDaiFigli(r, g);
+}
+
+} // namespace
+
 TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRisultati& n)
 {
     using P = checkdata::TPLatea;
@@ -309,6 +351,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     RisAltriEspandi(r, slu);
     RisPiaStatoLimite(r, slu, o, n, true);
+    CompilaPortanzaPlatea(r, slu, p, n);
     EsitoGruppoDaiFigli(r, slu);
     if (pl.Slc) {
         const int g = r.Aggiungi(-1, "Slc");

@@ -2,18 +2,23 @@
 // of the check run on a copy of the record shown, written back only when
 // the user confirms.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UVerificaTamponamenti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/MappaImmagine.h"
 
 namespace checks {
 
@@ -272,6 +277,318 @@ void SalvaPlintoRisultati(const std::filesystem::path& base, int64_t indice, con
     vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::LeggiScrivi);
     f.Posiziona(indice * dim);
     f.ScriviBytes(p.Record.data(), p.Record.size());
+}
+
+} // namespace checks
+
+// ---------------------------------------------------------------------------
+// Floor strips, balconies, rafts, joints and infills.
+
+namespace checks {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The outcome byte of the strip and balcony records, where the run reads it.
+constexpr std::size_t OffEsitoStrisciaRiv = 16963, OffEsitoBalconeRiv = 671;
+
+// A working name of its own in a directory of its own while this lives,
+// removed after: the checkers of strips, balconies and rafts append their
+// figures to the family's shared results file, which a re-check not yet
+// confirmed must leave as it is.
+class TBaseProvvisoriaRiverifica {
+public:
+    TBaseProvvisoriaRiverifica() : vecchia_(checkdata::NomeFileTmp())
+    {
+        static std::atomic<int> contatore{0};
+        std::error_code ec;
+        dir_ = fs::temp_directory_path(ec);
+        if (ec)
+            dir_ = fs::current_path();
+        dir_ /= "movra-riverifica-" + std::to_string(::getpid()) + "-" + std::to_string(contatore++);
+        fs::remove_all(dir_, ec);
+        fs::create_directories(dir_, ec);
+        if (ec)
+            throw vantor::EMovra("Cartella temporanea della verifica non creata (" + dir_.string() +
+                                 "): verifica non eseguita.");
+        checkdata::ImpostaNomeFileTmp(dir_ / "riverifica");
+    }
+    ~TBaseProvvisoriaRiverifica()
+    {
+        checkdata::ImpostaNomeFileTmp(vecchia_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    TBaseProvvisoriaRiverifica(const TBaseProvvisoriaRiverifica&) = delete;
+    TBaseProvvisoriaRiverifica& operator=(const TBaseProvvisoriaRiverifica&) = delete;
+
+private:
+    fs::path vecchia_;
+    fs::path dir_;
+};
+
+// The run's checker of a family of fixed-size records on `rec`, its
+// deferred work (the appending of its figures) done at once under the
+// working name in force.
+TRisultatoElemento VerificaRecordRiverifica(const nubrel::TInputMovra& m, const std::string& base,
+                                            TTipoFaseVerifica fase, TFamigliaVerifica fam, std::vector<uint8_t>& rec,
+                                            std::size_t offEsito)
+{
+    TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
+    auto e = VerificaRecord(fam, rec, offEsito, r, TRegistroVerificatori::Predefinito());
+    if (e.InOrdine)
+        e.InOrdine();
+    return e;
+}
+
+template <class S>
+std::vector<uint8_t> ByteRecordRiverifica(const S& s)
+{
+    const auto img = vantor2::ImmagineDi(s);
+    return std::vector<uint8_t>(img.data(), img.data() + S::Dimensione);
+}
+
+template <class S>
+std::shared_ptr<S> RecordDaByteRiverifica(const std::vector<uint8_t>& b)
+{
+    vantor::TImmagineByte<S::Dimensione> img;
+    std::memcpy(img.data(), b.data(), S::Dimensione);
+    return std::make_shared<S>(vantor2::DaImmagine<S>(img));
+}
+
+template <class R>
+void EsitoRiverifica(TRiverifica<R>& out, const TRisultatoElemento& e)
+{
+    out.Esito = e.Esito;
+    out.Messaggio = !e.Messaggio.empty() ? e.Messaggio : e.Motivo;
+}
+
+// Record `indice` of a file of `dim`-byte records written in place; the
+// file keeps its length. Italian error, nothing written, when the slot is
+// not there.
+void ControllaRecordFissoRiverifica(const fs::path& file, std::size_t dim, int64_t indice, const std::string& famiglia)
+{
+    std::error_code ec;
+    const auto lung = fs::file_size(file, ec);
+    if (ec || indice < 0 || lung % dim != 0 || static_cast<uint64_t>(indice + 1) * dim > lung)
+        throw vantor::EMovra("Elemento " + std::to_string(indice + 1) + " assente dai risultati " + famiglia +
+                             ": risultato non salvato.");
+}
+
+void ScriviRecordFissoRiverifica(const fs::path& file, std::size_t dim, int64_t indice, const uint8_t* dati,
+                                 const std::string& famiglia)
+{
+    ControllaRecordFissoRiverifica(file, dim, indice, famiglia);
+    vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::LeggiScrivi);
+    f.Posiziona(indice * static_cast<int64_t>(dim));
+    f.ScriviBytes(dati, dim);
+}
+
+// A re-checked record whose check ended in an error has no figures to keep.
+void RichiediRisultatiRiverifica(bool controllato, bool risultati)
+{
+    if (controllato && !risultati)
+        throw vantor::EMovra("La nuova verifica si è interrotta senza risultati: risultato non salvato.");
+}
+
+} // namespace
+
+TRiverifica<TStrisciaRisultati> RiverificaStriscia(const nubrel::TInputMovra& m, const TStrisciaRisultati& s,
+                                                   const std::string& base)
+{
+    using S = checkdata::TSolaiTraveContinua;
+    if (!s.Record)
+        throw vantor::EMovra("Nessuna striscia di solaio da verificare.");
+    auto rec = ByteRecordRiverifica(*s.Record);
+    TRiverifica<TStrisciaRisultati> out;
+    out.Record = std::make_shared<TStrisciaRisultati>();
+    TBaseProvvisoriaRiverifica provvisoria;
+    // The scratch file is empty: a figure not appended by this check is none.
+    rec[OffEsitoStrisciaRiv] = checkdata::EV_None;
+    auto d = RecordDaByteRiverifica<S>(rec);
+    d->IndStream = -1;
+    rec = ByteRecordRiverifica(*d);
+    EsitoRiverifica(out, VerificaRecordRiverifica(m, base, TTipoFaseVerifica::FaseVerSolai, TFamigliaVerifica::Solai,
+                                                  rec, OffEsitoStrisciaRiv));
+    out.Record->Record = RecordDaByteRiverifica<S>(rec);
+    if (out.Record->Record->IndStream >= 0) {
+        out.Record->Blocco = std::make_shared<checkdata::TBloccoRisultatiSolaio>();
+        out.Record->Record->get_Risultati_Stc(*out.Record->Blocco);
+    }
+    return out;
+}
+
+void SalvaStrisciaRisultati(const std::filesystem::path& base, int64_t indice, const TStrisciaRisultati& s)
+{
+    using S = checkdata::TSolaiTraveContinua;
+    if (!s.Record)
+        throw vantor::EMovra("Nessuna striscia di solaio da salvare.");
+    S r = *s.Record;
+    RichiediRisultatiRiverifica(r.EsitoVerifica != checkdata::EV_None && !r.SolaioASecco(), s.Blocco != nullptr);
+    const fs::path file(base.string() + ".SolaiTC");
+    // The slot first: nothing is appended for an element that is not there.
+    ControllaRecordFissoRiverifica(file, S::Dimensione, indice, "dei solai");
+    if (s.Blocco) {
+        TBaseRiverifica b(base);
+        int64_t off = -1;
+        checkdata::AccodaBloccoRisultatiSolaio(off, "StcRis", *s.Blocco);
+        r.IndStream = off;
+    } else {
+        r.IndStream = -1;
+    }
+    ScriviRecordFissoRiverifica(file, S::Dimensione, indice, ByteRecordRiverifica(r).data(), "dei solai");
+}
+
+TRiverifica<TBalconeRisultati> RiverificaBalcone(const nubrel::TInputMovra& m, const TBalconeRisultati& b,
+                                                 const std::string& base)
+{
+    using B = checkdata::TBalcone;
+    if (!b.Record)
+        throw vantor::EMovra("Nessun balcone da verificare.");
+    TRiverifica<TBalconeRisultati> out;
+    out.Record = std::make_shared<TBalconeRisultati>();
+    TBaseProvvisoriaRiverifica provvisoria;
+    B d = *b.Record;
+    d.EsitoVerifica = checkdata::EV_None;
+    d.IndStream = -1;
+    auto rec = ByteRecordRiverifica(d);
+    EsitoRiverifica(out, VerificaRecordRiverifica(m, base, TTipoFaseVerifica::FaseVerBalconi,
+                                                  TFamigliaVerifica::Balconi, rec, OffEsitoBalconeRiv));
+    out.Record->Record = RecordDaByteRiverifica<B>(rec);
+    if (out.Record->Record->IndStream >= 0) {
+        out.Record->Voce = std::make_shared<checkdata::TDatiVerSolaio>();
+        out.Record->Record->get_Risultati_Stc(*out.Record->Voce);
+    }
+    return out;
+}
+
+void SalvaBalconeRisultati(const std::filesystem::path& base, int64_t indice, const TBalconeRisultati& b)
+{
+    using B = checkdata::TBalcone;
+    if (!b.Record)
+        throw vantor::EMovra("Nessun balcone da salvare.");
+    B r = *b.Record;
+    RichiediRisultatiRiverifica(r.EsitoVerifica != checkdata::EV_None && !r.SolaioASecco(), b.Voce != nullptr);
+    const fs::path file(base.string() + ".Balconi");
+    ControllaRecordFissoRiverifica(file, B::Dimensione, indice, "dei balconi");
+    if (b.Voce) {
+        TBaseRiverifica g(base);
+        checkdata::TBloccoRisultatiSolaio blocco;
+        std::memcpy(blocco.data(), b.Voce->data(), checkdata::TDatiVerSolaio::Dimensione);
+        int64_t off = -1;
+        checkdata::AccodaBloccoRisultatiSolaio(off, "BalRis", blocco);
+        r.IndStream = off;
+    } else {
+        r.IndStream = -1;
+    }
+    ScriviRecordFissoRiverifica(file, B::Dimensione, indice, ByteRecordRiverifica(r).data(), "dei balconi");
+}
+
+TRiverifica<TPlateaRisultati> RiverificaPlatea(const nubrel::TInputMovra& m, const TPlateaRisultati& p,
+                                               const std::string& base)
+{
+    using P = checkdata::TPLatea;
+    if (!p.Record)
+        throw vantor::EMovra("Nessuna platea da verificare.");
+    TRiverifica<TPlateaRisultati> out;
+    out.Record = std::make_shared<TPlateaRisultati>();
+    TBaseProvvisoriaRiverifica provvisoria;
+    std::vector<uint8_t> rec(sizeof(P));
+    {
+        auto d = std::make_unique<P>(*p.Record);
+        // The scratch file is empty: no figure of the old run is read there.
+        for (std::size_t blocco : {P::Slu, P::Slc, P::Sld})
+            d->SetRisultati(blocco, false, -1);
+        d->Set<uint8_t>(P::EsitoVerifica, checkdata::EV_None);
+        std::memcpy(rec.data(), d->data(), rec.size());
+    }
+    EsitoRiverifica(out, VerificaRecordRiverifica(m, base, TTipoFaseVerifica::FaseVerPlatee,
+                                                  TFamigliaVerifica::Platee, rec, P::EsitoVerifica));
+    out.Record->Record = std::make_shared<P>();
+    std::memcpy(out.Record->Record->data(), rec.data(), rec.size());
+    const auto& r = *out.Record->Record;
+    std::shared_ptr<checkdata::TDatiOutput_Pia>* dove[3] = {&out.Record->Slu, &out.Record->Slc, &out.Record->Sld};
+    const std::size_t blocchi[3] = {P::Slu, P::Slc, P::Sld};
+    for (int k = 0; k < 3; ++k) {
+        if (!r.Eseguita(blocchi[k]) || r.NumPosRisultati(blocchi[k]) < 0 ||
+            r.Get<uint8_t>(P::Mater) != checkdata::MatCA)
+            continue;
+        auto o = std::make_shared<checkdata::TDatiOutput_Pia>();
+        checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *o, r.NumPosRisultati(blocchi[k]));
+        *dove[k] = std::move(o);
+    }
+    return out;
+}
+
+void SalvaPlateaRisultati(const std::filesystem::path& base, int64_t indice, const TPlateaRisultati& p)
+{
+    using P = checkdata::TPLatea;
+    if (!p.Record)
+        throw vantor::EMovra("Nessuna platea da salvare.");
+    auto r = std::make_unique<P>(*p.Record);
+    const bool ca = r->Get<uint8_t>(P::Mater) == checkdata::MatCA;
+    RichiediRisultatiRiverifica(ca && r->Get<uint8_t>(P::EsitoVerifica) != checkdata::EV_None,
+                                p.Slu || p.Slc || p.Sld);
+    const fs::path file(base.string() + ".Platee");
+    ControllaRecordFissoRiverifica(file, sizeof(P), indice, "delle platee");
+    const std::shared_ptr<checkdata::TDatiOutput_Pia>* da[3] = {&p.Slu, &p.Slc, &p.Sld};
+    const std::size_t blocchi[3] = {P::Slu, P::Slc, P::Sld};
+    TBaseRiverifica b(base);
+    for (int k = 0; k < 3; ++k) {
+        if (*da[k])
+            r->SetRisultati(blocchi[k], true, checkdata::AccodaRisultatiPlatea(checkdata::MatCA, **da[k]));
+        else if (ca)
+            r->SetRisultati(blocchi[k], false, -1);
+    }
+    ScriviRecordFissoRiverifica(file, sizeof(P), indice, r->data(), "delle platee");
+}
+
+TRiverifica<checkdata::TNodoStru> RiverificaNodoStru(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n,
+                                                     const std::string& base)
+{
+    TRiverifica<checkdata::TNodoStru> out;
+    out.Record = std::make_shared<checkdata::TNodoStru>(n);
+    TBaseRiverifica b(base);
+    const auto reg = TRegistroVerificatori::Predefinito();
+    for (auto fase : {TTipoFaseVerifica::FaseVerNodiStru, TTipoFaseVerifica::FaseGerResVer,
+                      TTipoFaseVerifica::FaseVerNodiEsitoGlob}) {
+        TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
+        const auto e = VerificaNodoStrutturale(*out.Record, r, reg);
+        EsitoRiverifica(out, e);
+        // The later steps fold what the record holds: after an error or an
+        // unchecked joint they would fold figures this check never made.
+        if (!e.Messaggio.empty() || e.Esito == TEsitoElemento::NonVerificato)
+            break;
+    }
+    return out;
+}
+
+void SalvaNodoStruRisultati(const std::filesystem::path& base, int64_t indice, checkdata::TNodoStru& n)
+{
+    SalvaElementoRisultati(checkdata::FileNodiStru(), base, indice, n, "nodi strutturali");
+}
+
+TRiverifica<std::vector<uint8_t>> RiverificaTamponamento(const nubrel::TInputMovra& m, const std::vector<uint8_t>& rec,
+                                                         const std::string& base)
+{
+    if (rec.size() != DimRecordTamponamento)
+        throw vantor::EMovra("Record del tamponamento di lunghezza errata: verifica non eseguita.");
+    TRiverifica<std::vector<uint8_t>> out;
+    out.Record = std::make_shared<std::vector<uint8_t>>(rec);
+    TBaseRiverifica b(base);
+    EsitoRiverifica(out, VerificaRecordRiverifica(m, base, TTipoFaseVerifica::FaseTamponamenti,
+                                                  TFamigliaVerifica::Tamponamenti, *out.Record,
+                                                  OffEsitoTamponamento));
+    return out;
+}
+
+void SalvaTamponamentoRisultati(const std::filesystem::path& base, int64_t indice, const std::vector<uint8_t>& rec)
+{
+    if (rec.size() != DimRecordTamponamento)
+        throw vantor::EMovra("Record del tamponamento di lunghezza errata: risultato non salvato.");
+    ScriviRecordFissoRiverifica(fs::path(base.string() + ".Tamponamenti"), DimRecordTamponamento, indice, rec.data(),
+                                "dei tamponamenti");
 }
 
 } // namespace checks

@@ -1,5 +1,7 @@
 #include "checks/ui/UFormDominio.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -340,8 +344,13 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     destra->addWidget(aiuto);
     destra->addStretch(1);
     BtEsporta = new QPushButton("Esporta immagine", this);
+    BtCopia = new QPushButton("Copia", this);
+    BtCopia->setToolTip("Copia il disegno del dominio negli appunti");
+    BtStampa = new QPushButton("Stampa", this);
     BtChiudi = new QPushButton("Chiudi", this);
     destra->addWidget(BtEsporta);
+    destra->addWidget(BtCopia);
+    destra->addWidget(BtStampa);
     destra->addWidget(BtChiudi);
     auto* alto = new QHBoxLayout;
     alto->addWidget(Grafico, 1);
@@ -354,6 +363,8 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     Grafico->OnPunto = [this](const QString& t) { Stato->setText(t); };
     connect(BtChiudi, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtEsporta, &QPushButton::clicked, this, [this] { EsportaClick(); });
+    connect(BtCopia, &QPushButton::clicked, this, [this] { CopiaImmagine(); });
+    connect(BtStampa, &QPushButton::clicked, this, [this] { StampaClick(); });
 }
 
 void TFormDominio::Imposta(const checks::TDominioCA& d)
@@ -391,10 +402,67 @@ bool TFormDominio::EsportaImmagine(const QString& file) const
     return Grafico->grab().save(file, "PNG");
 }
 
+void TFormDominio::CopiaImmagine() const
+{
+    if (auto* c = QApplication::clipboard())
+        c->setImage(Grafico->grab().toImage());
+}
+
+bool TFormDominio::Stampa(QPrinter& stampante) const
+{
+    QPainter p;
+    if (!p.begin(&stampante))
+        return false;
+    const QRectF pagina = p.viewport();
+    // The title and the demand point's read-out above the picture, the
+    // picture as large as the page allows with its proportions.
+    QFont f = p.font();
+    f.setPointSizeF(11);
+    p.setFont(f);
+    const double riga = p.fontMetrics().height() * 1.3;
+    const auto& d = Grafico->Dominio();
+    QStringList testi;
+    testi << windowTitle();
+    QString punto = QString::fromStdString(d.AsseX) + " = " + LabelAsseX->text() + "    " +
+                    QString::fromStdString(d.AsseY) + " = " + LabelAsseY->text();
+    if (!d.NM)
+        punto = "N = " + LabelValAdd->text() + "    " + punto;
+    testi << punto << "S = " + LabelS->text().trimmed() + "    " + LabelEsito->text().replace('\n', "  ");
+    double y = pagina.top();
+    for (const auto& t : testi) {
+        p.drawText(QRectF(pagina.left(), y, pagina.width(), riga), Qt::AlignLeft | Qt::AlignVCenter, t);
+        y += riga;
+    }
+    const QImage img = Grafico->grab().toImage();
+    if (img.isNull()) {
+        p.end();
+        return false;
+    }
+    QRectF area(pagina.left(), y + riga * 0.5, pagina.width(), pagina.bottom() - y - riga * 0.5);
+    QSizeF dim = QSizeF(img.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    p.drawImage(QRectF(area.topLeft(), dim), img);
+    return p.end();
+}
+
+void TFormDominio::StampaClick()
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setDocName(windowTitle());
+    QPrintDialog dlg(&stampante, const_cast<TFormDominio*>(this));
+    dlg.setWindowTitle("Stampa dominio");
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    if (!Stampa(stampante))
+        vantor::dialoghi().Messaggio("Stampa del dominio non riuscita.", vantor::TTipoMessaggio::Errore);
+}
+
 void TFormDominio::EsportaClick()
 {
+    const auto& d = Grafico->Dominio();
+    const std::string nome = d.AsseX.empty() ? std::string("Dominio.png")
+                                             : "Dominio " + d.AsseX + " - " + d.AsseY + ".png";
     const auto f = vantor::dialoghi().ScegliFileDaSalvare("Esporta immagine", {{"Immagine PNG (*.png)", {"*.png"}}},
-                                                          "Dominio.png");
+                                                          nome);
     if (!f)
         return;
     if (!EsportaImmagine(QString::fromStdString(f->string())))

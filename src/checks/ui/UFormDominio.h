@@ -12,6 +12,7 @@
 #include "checks/URisultatiElementi.h"
 
 class QLabel;
+class QPrinter;
 class QPushButton;
 
 // The plot alone.
@@ -68,6 +69,11 @@ public:
     void Imposta(const checks::TDominioCA& d);
     // Saves the plot as a PNG picture (what "Esporta immagine" does after its chooser).
     bool EsportaImmagine(const QString& file) const;
+    // The plot as drawn, put on the clipboard ("Copia").
+    void CopiaImmagine() const;
+    // The plot on one page of `stampante` with the window's title and the
+    // demand point's values under it ("Stampa" after the print dialog).
+    bool Stampa(QPrinter& stampante) const;
 
     TGraficoDominio* Grafico = nullptr;
     QLabel* LabelValAdd = nullptr;
@@ -77,8 +83,11 @@ public:
     QLabel* LabelEsito = nullptr;
     QLabel* Stato = nullptr;
     QPushButton* BtEsporta = nullptr;
+    QPushButton* BtCopia = nullptr;
+    QPushButton* BtStampa = nullptr;
     QPushButton* BtChiudi = nullptr;
 
 private:
     void EsportaClick();
+    void StampaClick();
 };

@@ -263,7 +263,8 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
                                  MostraCampataCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
-    w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello)));
+    w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
+                                        static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
     w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
                      (nonSalvata ? NonSalvatoRisultati : ""));
     w.MostraIn(ospite);
@@ -321,7 +322,8 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
                                  MostraColonnaCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
-    w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello)));
+    w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
+                                        static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
     if (ferri)
         w.ImpostaFerri(*ferri);
     w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1) +
@@ -417,12 +419,63 @@ void MostraPlinto(std::shared_ptr<checks::TPlintoRisultati> p, const nubrel::TIn
                          nullptr, std::move(verifica));
 }
 
+// The rows of a family shown with "Verifica": `righe` builds them of the
+// record (shown again after the re-check), `riverifica` and `salva` are the
+// family's re-check and writer.
+template <class K, class R, class FRighe, class FRiverifica, class FSalva>
+void MostraRiverificabile(K chiave, std::shared_ptr<R> rec, const nubrel::TInputMovra& modello,
+                          const std::string& base, int indice, QWidget* ospite, bool nonSalvata, const char* nome,
+                          const std::string& didascalia, FRighe righe, FRiverifica riverifica, FSalva salva)
+{
+    const nubrel::TInputMovra* m = &modello;
+    auto verifica = [chiave, rec, m, base, indice, ospite, nome, didascalia, righe, riverifica, salva] {
+        RiverificaDaFinestra(rec, *m, base, indice, nome, riverifica, salva, [&](std::shared_ptr<R> r, bool ns) {
+            MostraRiverificabile(chiave, std::move(r), *m, base, indice, ospite, ns, nome, didascalia, righe,
+                                 riverifica, salva);
+        });
+    };
+    MostraRigheRisultati(chiave, righe(*rec, modello),
+                         " - " + didascalia + " " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),
+                         ospite, nullptr, std::move(verifica));
+}
+
+checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& b, const nubrel::TInputMovra& modello)
+{
+    auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
+    // The floor type by its name.
+    const int mat = righe.Cerca(righe.Cerca(-1, "Dati"), "Materiale");
+    if (mat >= 0) {
+        try {
+            const std::string nome = modello.DatiGenModello.getNomeSolaio(b.Record->NumMaterSolaio);
+            if (!nome.empty())
+                righe.Righe[static_cast<std::size_t>(mat)].Valore += " - " + nome;
+        } catch (const std::exception&) {
+            // A floor type the model no longer has: its number alone.
+        }
+    }
+    return righe;
+}
+
+checks::TRisultatiElemento RigheIsolatoreModello(const checkdata::TColonna& c, const nubrel::TInputMovra& modello)
+{
+    bool pendolo = false;
+    int tipo = -1;
+    if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
+        const auto& s = modello.EditorTipologie.Tipologia(c.Tipologia);
+        pendolo = s.Forma == 'P';
+        tipo = vantor2::DatiIsolatore(s).Tipo;
+    }
+    const bool elastomeri =
+        static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274);
+    return checks::RisultatiIsolatore(c, checks::NormaRisultatiModello(modello), pendolo, tipo, elastomeri);
+}
+
 // A wall shown by rows alone (generic RC walls, masonry walls); masonry
 // walls re-check through the run's masonry checker.
+using TRighePareteFn = checks::TRisultatiElemento (*)(const checkdata::TParete&, const nubrel::TInputMovra&);
 void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
-                       const checks::TRisultatiElemento& righe, bool riverificabile,
-                       const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
-                       bool nonSalvata);
+                       TRighePareteFn righe, const nubrel::TInputMovra& modello, const std::string& base, int indice,
+                       QWidget* ospite, bool nonSalvata);
 
 checks::TRisultatiElemento RighePareteMuratura(const checkdata::TParete& p, const nubrel::TInputMovra& modello)
 {
@@ -431,27 +484,28 @@ checks::TRisultatiElemento RighePareteMuratura(const checkdata::TParete& p, cons
                                              nubrel::TTipoCalcoloIndicatore::Progetto));
 }
 
+checks::TRisultatiElemento RighePareteGenerica(const checkdata::TParete& p, const nubrel::TInputMovra& modello)
+{
+    return checks::RisultatiPareteGenericaCA(p, checks::NormaRisultatiModello(modello));
+}
+
+// Generic-shape concrete walls and masonry walls re-check through the
+// run's wall checker of their material.
 void MostraPareteRighe(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr<checkdata::TParete> p,
-                       const checks::TRisultatiElemento& righe, bool riverificabile,
-                       const nubrel::TInputMovra& modello, const std::string& base, int indice, QWidget* ospite,
-                       bool nonSalvata)
+                       TRighePareteFn righe, const nubrel::TInputMovra& modello, const std::string& base, int indice,
+                       QWidget* ospite, bool nonSalvata)
 {
     const nubrel::TInputMovra* m = &modello;
     w.SenzaSchede();
     w.SezioneDi = nullptr;
     w.OnDominio = nullptr;
-    if (riverificabile)
-        w.OnVerifica = [&w, p, m, base, indice, ospite] {
-            RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete,
-                                 checks::SalvaPareteRisultati,
-                                 [&](std::shared_ptr<checkdata::TParete> r, bool ns) {
-                                     const auto nuove = RighePareteMuratura(*r, *m);
-                                     MostraPareteRighe(w, std::move(r), nuove, true, *m, base, indice, ospite, ns);
-                                 });
-        };
-    else
-        w.OnVerifica = nullptr;
-    w.Mostra(righe);
+    w.OnVerifica = [&w, p, m, righe, base, indice, ospite] {
+        RiverificaDaFinestra(p, *m, base, indice, "Parete", checks::RiverificaParete, checks::SalvaPareteRisultati,
+                             [&](std::shared_ptr<checkdata::TParete> r, bool ns) {
+                                 MostraPareteRighe(w, std::move(r), righe, *m, base, indice, ospite, ns);
+                             });
+    };
+    w.Mostra(righe(*p, modello));
     w.setWindowTitle(w.windowTitle() + " - parete " + QString::number(indice + 1) +
                      (nonSalvata ? NonSalvatoRisultati : ""));
     w.MostraIn(ospite);
@@ -508,24 +562,21 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 return FinestraRisultati(k);
             }
             if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore) {
-                bool pendolo = false;
-                int tipo = -1;
-                if (c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie()) {
-                    const auto& s = modello.EditorTipologie.Tipologia(c->Tipologia);
-                    pendolo = s.Forma == 'P';
-                    tipo = vantor2::DatiIsolatore(s).Tipo;
-                }
-                const bool elastomeri =
-                    static_cast<bool>(checkdata::PreferenzeVerifiche().Slu.IsolatoreSismico.EseguiVerifica3274);
-                return MostraRigheRisultati(TFinestraMembratura::Isolatore,
-                                            checks::RisultatiIsolatore(*c, checks::NormaRisultatiModello(modello),
-                                                                       pendolo, tipo, elastomeri),
-                                            " - pilastro " + std::to_string(indice + 1), ospite);
+                MostraRiverificabile(TFinestraMembratura::Isolatore, c, modello, base, indice, ospite, false,
+                                     "Pilastro", "pilastro", RigheIsolatoreModello, checks::RiverificaColonna,
+                                     checks::SalvaColonnaRisultati);
+                return FinestraRisultati(TFinestraMembratura::Isolatore);
             }
-            if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp)
-                return MostraRigheRisultati(TFinestraMembratura::ColonnaComposta,
-                                            checks::RisultatiColonnaComposta(*c, checks::NormaRisultatiModello(modello)),
-                                            " - pilastro " + std::to_string(indice + 1), ospite);
+            if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp) {
+                MostraRiverificabile(
+                    TFinestraMembratura::ColonnaComposta, c, modello, base, indice, ospite, false, "Pilastro",
+                    "pilastro",
+                    [](const checkdata::TColonna& r, const nubrel::TInputMovra& mm) {
+                        return checks::RisultatiColonnaComposta(r, checks::NormaRisultatiModello(mm));
+                    },
+                    checks::RiverificaColonna, checks::SalvaColonnaRisultati);
+                return FinestraRisultati(TFinestraMembratura::ColonnaComposta);
+            }
             if (c->Mater != checkdata::MatCA)
                 return NonDisponibileRisultati("di questo pilastro");
             MostraColonnaCA(FinestraRisultatiPer(famiglia), c, modello, base, indice, ospite, false);
@@ -533,8 +584,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Pareti: {
             std::shared_ptr<const checkdata::TParete> p(checks::LeggiPareteRisultati(base, indice));
-            checks::TRisultatiElemento righe;
-            const QString didascalia = " - parete " + QString::number(indice + 1);
+            TRighePareteFn righe = nullptr;
             const bool generica = p->FormaGenerica && !p->NewVer &&
                                   (p->Ge_slu.Get<uint8_t>(checkdata::TPareteGen::Eseguita) != 0 ||
                                    p->Re_Slu.Get<uint8_t>(0) == 0);
@@ -545,50 +595,50 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 return w;
             }
             if (p->Mater == checkdata::MatCA)
-                righe = checks::RisultatiPareteGenericaCA(*p, checks::NormaRisultatiModello(modello));
+                righe = RighePareteGenerica;
             else if (p->Mater == checkdata::MatMuratura)
-                righe = RighePareteMuratura(*p, modello);
+                righe = RighePareteMuratura;
             else
                 return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
                                                                                : "di questa parete");
             auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
-            MostraPareteRighe(w, std::const_pointer_cast<checkdata::TParete>(p), righe,
-                              p->Mater == checkdata::MatMuratura, modello, base, indice, ospite, false);
+            MostraPareteRighe(w, std::const_pointer_cast<checkdata::TParete>(p), righe, modello, base, indice, ospite,
+                              false);
             return &w;
         }
         case F::Platee: {
-            const auto pl = checks::LeggiPlateaRisultati(base, indice);
-            if (pl.Record->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
+            auto pl = std::make_shared<checks::TPlateaRisultati>(checks::LeggiPlateaRisultati(base, indice));
+            if (pl->Record->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
                 return NonDisponibileRisultati("delle piastre in legno");
-            auto& w = FinestraRisultatiPer(famiglia);
-            w.SezioneDi = nullptr;
-            w.OnDominio = nullptr;
-            w.Mostra(checks::RisultatiPlateaCA(pl, checks::NormaRisultatiModello(modello)));
-            w.setWindowTitle(w.windowTitle() + " - platea " + QString::number(indice + 1));
-            w.MostraIn(ospite);
-            return &w;
+            MostraRiverificabile(
+                famiglia, pl, modello, base, indice, ospite, false, "Platea", "platea",
+                [](const checks::TPlateaRisultati& r, const nubrel::TInputMovra& mm) {
+                    return checks::RisultatiPlateaCA(r, checks::NormaRisultatiModello(mm));
+                },
+                checks::RiverificaPlatea, checks::SalvaPlateaRisultati);
+            return FinestraRisultati(famiglia);
         }
         case F::Solai: {
-            const auto st = checks::LeggiStrisciaRisultati(base, indice);
-            auto& w = FinestraRisultatiPer(famiglia);
-            w.SezioneDi = nullptr;
-            w.OnDominio = nullptr;
-            w.Mostra(checks::RisultatiStrisciaSolaio(st, checks::NormaRisultatiModello(modello)));
-            w.setWindowTitle(w.windowTitle() + " - striscia " + QString::number(indice + 1));
-            w.MostraIn(ospite);
-            return &w;
+            MostraRiverificabile(
+                famiglia, std::make_shared<checks::TStrisciaRisultati>(checks::LeggiStrisciaRisultati(base, indice)),
+                modello, base, indice, ospite, false, "Striscia", "striscia",
+                [](const checks::TStrisciaRisultati& r, const nubrel::TInputMovra& mm) {
+                    return checks::RisultatiStrisciaSolaio(r, checks::NormaRisultatiModello(mm));
+                },
+                checks::RiverificaStriscia, checks::SalvaStrisciaRisultati);
+            return FinestraRisultati(famiglia);
         }
         case F::NodiStru: {
             // Every joint has its window; a foundation node (no column
             // below) simply shows no checks.
-            const auto n = checks::LeggiNodoStruRisultati(base, indice);
-            auto& w = FinestraRisultatiPer(famiglia);
-            w.SezioneDi = nullptr;
-            w.OnDominio = nullptr;
-            w.Mostra(checks::RisultatiNodoStrutturale(*n, checks::NormaRisultatiModello(modello)));
-            w.setWindowTitle(w.windowTitle() + " - nodo " + QString::number(indice + 1));
-            w.MostraIn(ospite);
-            return &w;
+            MostraRiverificabile(
+                famiglia, std::shared_ptr<checkdata::TNodoStru>(checks::LeggiNodoStruRisultati(base, indice)), modello,
+                base, indice, ospite, false, "Nodo", "nodo",
+                [](const checkdata::TNodoStru& r, const nubrel::TInputMovra& mm) {
+                    return checks::RisultatiNodoStrutturale(r, checks::NormaRisultatiModello(mm));
+                },
+                checks::RiverificaNodoStru, checks::SalvaNodoStruRisultati);
+            return FinestraRisultati(famiglia);
         }
         case F::Plinti: {
             MostraPlinto(std::make_shared<checks::TPlintoRisultati>(checks::LeggiPlintoRisultati(base, indice)),
@@ -596,28 +646,23 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
             return FinestraRisultati(famiglia);
         }
         case F::Balconi: {
-            const auto b = checks::LeggiBalconeRisultati(base, indice);
-            auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
-            // The floor type by its name.
-            const int mat = righe.Cerca(righe.Cerca(-1, "Dati"), "Materiale");
-            if (mat >= 0) {
-                try {
-                    const std::string nome = modello.DatiGenModello.getNomeSolaio(b.Record->NumMaterSolaio);
-                    if (!nome.empty())
-                        righe.Righe[static_cast<std::size_t>(mat)].Valore += " - " + nome;
-                } catch (const std::exception&) {
-                    // A floor type the model no longer has: its number alone.
-                }
-            }
-            return MostraRigheRisultati(famiglia, righe, " - balcone " + std::to_string(indice + 1), ospite);
+            MostraRiverificabile(famiglia,
+                                 std::make_shared<checks::TBalconeRisultati>(checks::LeggiBalconeRisultati(base, indice)),
+                                 modello, base, indice, ospite, false, "Balcone", "balcone", RigheBalconeModello,
+                                 checks::RiverificaBalcone, checks::SalvaBalconeRisultati);
+            return FinestraRisultati(famiglia);
         }
         case F::Tamponamenti: {
-            const auto rec = checks::LeggiTamponamentoRisultati(base, indice);
-            const int intervento =
-                static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento);
-            return MostraRigheRisultati(
-                famiglia, checks::RisultatiTamponamento(rec, checks::NormaRisultatiModello(modello), intervento),
-                " - tamponamento " + std::to_string(indice + 1), ospite);
+            MostraRiverificabile(
+                famiglia, std::make_shared<std::vector<uint8_t>>(checks::LeggiTamponamentoRisultati(base, indice)),
+                modello, base, indice, ospite, false, "Tamponamento", "tamponamento",
+                [](const std::vector<uint8_t>& r, const nubrel::TInputMovra& mm) {
+                    return checks::RisultatiTamponamento(
+                        r, checks::NormaRisultatiModello(mm),
+                        static_cast<int>(mm.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento));
+                },
+                checks::RiverificaTamponamento, checks::SalvaTamponamentoRisultati);
+            return FinestraRisultati(famiglia);
         }
         default:
             return NonDisponibileRisultati(NomeFamigliaRisultati(famiglia));

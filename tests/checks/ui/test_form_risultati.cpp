@@ -752,10 +752,10 @@ TEST(FormRisultati, VerificaDiNuovoSalvaSoloSeConfermato)
     const auto r = checks::RisultatiColonnaCA(*letto, true);
     EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slv/Flessione Composta Deviata/Piede/S"))].Esito, 1);
 
-    // Families without a re-check show no button.
+    // Every family re-checks now, the joints too: their window shows the button.
     auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, t.Base, t.E->Modello));
     ASSERT_NE(wn, nullptr);
-    EXPECT_FALSE(wn->Bt_Verifica->isVisibleTo(wn));
+    EXPECT_TRUE(wn->Bt_Verifica->isVisibleTo(wn));
     w->hide();
     wn->hide();
     checkdata::ImpostaNomeFileTmp(t.Base);

@@ -2,7 +2,7 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|
+//     movra_finestre_risultati_esempio [trave|trave-esercizio|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
@@ -46,6 +46,8 @@
 // "dominio-circolare" the domain of the foot section of a column of the
 // framed example made circular (D 50), "pilastro-t" the window of one made
 // a tee.
+// "trave-esercizio" a span checked with the service checks asked (its "Sle"
+// group).
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -224,6 +226,16 @@ int main(int argc, char** argv)
         // The damage-limit checks of the footing too.
         checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
     }
+    if (tipo == "trave-esercizio") {
+        // Service checks of the spans asked: stresses of the characteristic
+        // and quasi-permanent combinations, the characteristic deflection
+        // (l/500), the cracks of the frequent and quasi-permanent ones.
+        auto& t = checkdata::PreferenzeVerifiche().Sle.TraveCA;
+        t.Rara.TensioniEse = true, t.Rara.Deformabilita = true;
+        t.Freq.Fessurazione = true;
+        t.Perm.TensioniEse = true, t.Perm.Fessurazione = true;
+        t.Rara.FrecciaMax = 0.002f;
+    }
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
     {
@@ -285,6 +297,9 @@ int main(int argc, char** argv)
         checkdata::TColonna::FileChiudi();
         if (QWidget* w = MostraRisultatiElemento(F::Colonne, 0, base2, m)) {
             ApriTuttoRisultati(w);
+            auto* fr = qobject_cast<TFormRisultatiElemento*>(w);
+            if (fr && argc > 3 && std::string(argv[3]) == "verifica")
+                QTimer::singleShot(800, fr, [fr] { fr->Bt_Verifica->click(); });
             r = app.exec();
         }
         std::error_code ec;
@@ -562,6 +577,12 @@ int main(int argc, char** argv)
         QWidget* w = MostraRisultatiElemento(f, elemento - 1, base, m);
         if (w) {
             ApriTuttoRisultati(w);
+            // The service group in sight: the ultimate one closed.
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "trave-esercizio") {
+                const int slv = fr->Righe().Cerca(-1, "Slv");
+                if (slv >= 0 && fr->Voce(slv))
+                    fr->Voce(slv)->setExpanded(false);
+            }
             // A third word "verifica": the button pressed as the user would
             // (the question whether to save comes up over the new figures).
             auto* fr = qobject_cast<TFormRisultatiElemento*>(w);

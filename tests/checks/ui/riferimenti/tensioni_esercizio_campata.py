@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Service stresses of the framed example's first span, start section, rare
+combination, by hand: cracked rectangular section with two equal bar rows
+(no concrete in tension), linear-elastic, modular ratio n = 15 as the span's
+service check takes it (NTC 2018 4.1.2.2.5, EN 1992-1-1 7.2).
+
+Section 30 x 50 cm, 2 Ø14 top and bottom, bar axis 3.0 cover + 0.8 tie +
+0.7 half bar = 4.5 cm from each face; hogging moment 558.59 daN·m (the
+record's, the top bars in tension). Limits: 0.6 fck = 0.6 x 250 = 150 and
+0.8 fyk = 0.8 x 4500 = 3600 daN/cm² (NTC 2018 4.1.2.2.5.1/2).
+"""
+import math
+
+b, h = 30.0, 50.0
+a = 4.5
+d = h - a
+As = As2 = 2 * math.pi * 1.4 ** 2 / 4   # cm²
+n = 15.0
+M = 558.59 * 100                        # daN·cm
+
+# Neutral axis from the first moment of the transformed section:
+# b x²/2 + n As2 (x - a) - n As (d - x) = 0
+A, B, C = b / 2, n * (As + As2), -n * (As2 * a + As * d)
+x = (-B + math.sqrt(B * B - 4 * A * C)) / (2 * A)
+I = b * x ** 3 / 3 + n * As2 * (x - a) ** 2 + n * As * (d - x) ** 2
+sc = M * x / I
+ss = n * M * (d - x) / I
+print(f"x = {x:.4f} cm, I = {I:.1f} cm4")
+print(f"sigma_c = {sc:.2f} daN/cm2 (limit 150, S = {150 / sc:.2f})")
+print(f"sigma_s = {ss:.2f} daN/cm2 (limit 3600, S = {3600 / ss:.2f})")
+# x = 9.7047 cm; sigma_c = 7.79, S 19.25; sigma_s = 431.15, S 8.35

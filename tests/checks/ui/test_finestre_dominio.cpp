@@ -1,0 +1,89 @@
+// The interaction-domain window's copy, print and export: the plot goes to
+// the clipboard as drawn, one printed page holds the title, the demand
+// point's values and the plot, and the picture is proposed under the name
+// of its two axes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPrinter>
+#include <QPushButton>
+#include <filesystem>
+
+#include "checks/URisultatiElementi.h"
+#include "checks/ui/UFormDominio.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Flussi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A square domain about the origin with the demand point inside.
+checks::TDominioCA DominioQuadratoDom()
+{
+    checks::TDominioCA d;
+    d.NM = true;
+    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
+    d.Domanda = {200, 100, 0};
+    d.CoeffSic = 2.5;
+    d.Titolo = "Dominio di prova";
+    return d;
+}
+
+// Scripted dialogs that also keep the names proposed to save under.
+class TDialoghiNomiDom : public vantor::TDialoghiScriptati {
+public:
+    std::optional<fs::path> ScegliFileDaSalvare(const std::string& titolo, const std::vector<vantor::TFiltroFile>& f,
+                                                const fs::path& iniziale) override
+    {
+        proposti.push_back(iniziale);
+        return TDialoghiScriptati::ScegliFileDaSalvare(titolo, f, iniziale);
+    }
+    std::vector<fs::path> proposti;
+};
+
+} // namespace
+
+TEST(FinestreDominio, CopiaStampaEsporta)
+{
+    TFormDominio w;
+    w.Imposta(DominioQuadratoDom());
+    w.resize(900, 560);
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.BtCopia->isVisible());
+    ASSERT_TRUE(w.BtStampa->isVisible());
+
+    // Copy: the plot as drawn.
+    QApplication::clipboard()->clear();
+    w.BtCopia->click();
+    const QImage copia = QApplication::clipboard()->image();
+    ASSERT_FALSE(copia.isNull());
+    EXPECT_EQ(copia.size(), w.Grafico->grab().size());
+
+    // Print: one page into a PDF file.
+    const fs::path pdf = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_stampa.pdf";
+    fs::create_directories(pdf.parent_path());
+    fs::remove(pdf);
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(QString::fromStdString(pdf.string()));
+    EXPECT_TRUE(w.Stampa(stampante));
+    ASSERT_TRUE(fs::exists(pdf));
+    const auto byte = vantor::CaricaFile(pdf);
+    ASSERT_GT(byte.size(), 1000u);
+    EXPECT_EQ(std::string(byte.begin(), byte.begin() + 4), "%PDF");
+
+    // Export: proposed under the axes' names; cancelled, nothing written.
+    auto d = std::make_unique<TDialoghiNomiDom>();
+    auto* dn = d.get();
+    auto precedenti = vantor::InstallaDialoghi(std::move(d));
+    w.BtEsporta->click();
+    ASSERT_EQ(dn->proposti.size(), 1u);
+    EXPECT_EQ(dn->proposti[0], fs::path("Dominio N - M.png"));
+    EXPECT_TRUE(dn->mostrati.empty());
+    vantor::InstallaDialoghi(std::move(precedenti));
+}
