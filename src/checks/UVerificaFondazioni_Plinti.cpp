@@ -20,6 +20,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "prefs/UCampiPiano.h"
@@ -633,12 +634,18 @@ void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
         R[off + 16] = 1;
         R[off + 17] = ok;
         R[off + 18] = ok ? 0 : codice;
+        // The factors of the governing combination follow the head, as the
+        // report's bearing tables read them.
+        const auto img = vantor2::ImmagineDi(p.dettaglio);
+        std::memcpy(R + off + 19, img.data(), TRisPortanzaCompatta::Dimensione);
     };
     termine(ris_plinto::QlimBt, run.PortanzaBreve, run.CoeffSicPortanzaBreve, 137);
     termine(ris_plinto::QlimLt, run.Portanza, run.CoeffSicPortanza, 138);
     termine(ris_plinto::QlimSldBt, run.PortanzaSldBreve, run.CoeffSicPortanzaSldBreve, 169);
     termine(ris_plinto::QlimSldLt, run.PortanzaSld, run.CoeffSicPortanzaSld, 170);
 }
+static_assert(ris_plinto::QlimLt - ris_plinto::QlimBt == 19 + TRisPortanzaCompatta::Dimensione,
+              "a bearing term is its head and its factors");
 
 } // namespace
 

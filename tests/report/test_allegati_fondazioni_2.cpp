@@ -608,22 +608,20 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
     const auto prima = checkdata::PreferenzeVerifiche();
     PreferenzeAF2();
 
-    // As the run left it: the factors it kept, or the line.
+    // As the run left it: the run keeps the governing combination's factors
+    // after the term's head, and the table prints them.
     std::string t;
     const auto esito = ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "plinto.rtf", t);
     ASSERT_TRUE(esito.scritto);
     const std::size_t cap = t.find("Verifica a Carico Limite");
     ASSERT_NE(cap, std::string::npos) << t;
-    float nq = 0;
-    std::memcpy(&nq, buf.data() + lt + report::DimTesteTerminePortanza + 8, sizeof nq);
-    if (nq >= 1)
-        EXPECT_NE(t.find("Fattori di carico limite", cap), std::string::npos);
-    else
-        EXPECT_NE(t.find("Fattori di capacità portante non riportati: i risultati delle verifiche dei plinti non li "
-                         "conservano.",
-                         cap),
-                  std::string::npos)
-            << t.substr(cap, 3000);
+    const auto kept = report::FattoriPortanzaDaRecord(buf.data() + lt + report::DimTesteTerminePortanza);
+    EXPECT_GE(kept.Nq, 1.0f) << "the run keeps the bearing factors";
+    const auto tabRun = TabellaDopoAF2(t, "Fattori di carico limite", cap);
+    ASSERT_EQ(tabRun.size(), 3u) << t.substr(cap, 3000);
+    char atteso[32];
+    std::snprintf(atteso, sizeof atteso, "%.2f", kept.Nq);
+    EXPECT_EQ(tabRun[2][3], atteso);
 
     // The engine's factors kept in the record.
     checks::TDatiFormulaPortanza d;
