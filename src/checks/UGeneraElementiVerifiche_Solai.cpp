@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
+#include "platform/nubrel/Carichi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor2/MappaImmagine.h"
@@ -123,11 +124,9 @@ TGeomCarico gsGeometria(const nubrel::TInputMovra& m, const nubrel::TCarico& c)
     TGeomCarico g{a.X, a.Y, b.X, b.Y, 0, 0, 0};
     const double dx = g.bx - g.ax, dy = g.by - g.ay;
     g.len = std::hypot(dx, dy);
-    if (g.len > 0) {
-        // The model's "Dx" side of a load from Filo1 to Filo2 is on its left.
-        g.nx = -dy / g.len;
-        g.ny = dx / g.len;
-    }
+    const auto n = nubrel::NormaleLatoDx(dx, dy);
+    g.nx = n.nx;
+    g.ny = n.ny;
     return g;
 }
 

@@ -14,6 +14,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
+#include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -562,7 +563,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
             if (!(l > 0))
                 continue;
-            const double nx = -dy / l, ny = dx / l, z = m.DatiGenModello.getQuotaPiano(s);
+            const auto [nx, ny] = nubrel::NormaleLatoDx(dx, dy);
+            const double z = m.DatiGenModello.getQuotaPiano(s);
             int lati = 0;
             for (int lato = 0; lato < 2; ++lato) {
                 const auto& lc = lato == 0 ? k.LatoDx : k.LatoSx;
