@@ -811,7 +811,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
         return;
     LegendaCordaPilastriPGA();
     if (rinforzati)
-        RigaPVer("Rinforzo\t: intervento di rinforzo considerato nella capacità di rotazione;");
+        RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
     RigaRVer("Lv\t\t\t: luce di taglio;");
     RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
     RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
@@ -835,7 +835,10 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
                                   "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
                                   q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
     if (rinforzati) {
-        w.insert(w.begin() + 5, 1100);
+        // Room for the kind from the columns of whole numbers.
+        w.insert(w.begin() + 5, 1000);
+        for (int k : {1, 2, 3, 4, 7, 8, 9})
+            w[static_cast<std::size_t>(k)] -= 60;
         t.insert(t.begin() + 5, "Rinforzo");
     }
     for (int c = 0; c < nc; ++c)

@@ -141,18 +141,18 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
     RigaPVer("Num. CC\t: numero della combinazione di carico che governa la verifica;");
     RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante (positivo di compressione);");
     RigaPVer("Msd\t\t: Momento Flettente nel piano della parete;");
-    RigaPVer("Lv\t\t\t: luce di taglio;");
+    RigaPVer("Lv\t\t: luce di taglio;");
     RigaPVer("L_pl\t\t: lunghezza di cerniera plastica;");
     RigaRVer(F + "y\t\t: curvatura a snervamento;");
     RigaRVer(F + "u\t\t: curvatura ultima;");
     RigaRVer(q + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
     RigaPVer("Domanda\t: domanda di rotazione (spostamento d'interpiano della parete sulla sua altezza);");
     if (s == 1)
-        RigaRVer("Capacità\t: capacità di rotazione rispetto alla corda a snervamento (" + q + "y);");
+        RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda a snervamento (" + q + "y);");
     else if (s == 8)
-        RigaRVer("Capacità\t: capacità di rotazione rispetto alla corda in condizioni di collasso (" + q + "u);");
+        RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso (" + q + "u);");
     else
-        RigaRVer("Capacità\t: 3/4 della capacità di rotazione rispetto alla corda in condizioni di collasso (" + q +
+        RigaRVer("Capacità\t\t: 3/4 della capacità di rotazione rispetto alla corda in condizioni di collasso (" + q +
                  "u);");
     RigaPVer("S\t\t: coefficiente di sicurezza (Capacità / Domanda);");
     RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
@@ -161,7 +161,7 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     vantor::StampaCharSize = 6;
     constexpr int nc = 16;
-    const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 950, 950, 950, 600, 550};
+    const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};
     for (int c = 0; c < nc; ++c)
         Colonna(c, w[c], 1, c == 0);
     vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
@@ -227,8 +227,8 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
         }
     }
     RigaVuota();
-    StampaRigaFormattata("Pareti verificate in capacità di deformazione: " + std::to_string(controllate) +
-                             "; non verificate: " + std::to_string(nonVerificate) + ".",
+    StampaRigaFormattata("Pareti controllate in capacità di deformazione: " + std::to_string(controllate) +
+                             ", di cui NON VERIFICATE: " + std::to_string(nonVerificate) + ".",
                          false, 3);
     RigaVuota(2);
 }

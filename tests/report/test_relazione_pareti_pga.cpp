@@ -377,10 +377,14 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
     EXPECT_NE(t.find(" Verifiche Pareti SLV."), std::string::npos) << t;
     EXPECT_NE(t.find(" Pareti in C.A."), std::string::npos);
     const std::string titoloSlv = " Capacità Deformazione - PGA SLV = " + pga(3, 0.6) + " g.";
+    // By hand (riferimenti/relazione_pareti_pga.py): 0.6 · 0.2607 · 1.3302
+    // and 0.5 · 0.1042 · 1.50.
+    EXPECT_EQ(pga(3, 0.6), "0.2081");
+    EXPECT_EQ(pga(2, 0.5), "0.0781");
     const std::string capSlv = Capitolo(t, titoloSlv, " Stati Limite SLD Res.");
     ASSERT_FALSE(capSlv.empty()) << t;
     ConfrontaRighe(capSlv, slv, e.Modello);
-    EXPECT_NE(capSlv.find("Pareti verificate in capacità di deformazione: 2; non verificate: " +
+    EXPECT_NE(capSlv.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: " +
                           std::to_string(koSlv) + "."),
               std::string::npos)
         << capSlv;
@@ -392,7 +396,7 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
     const std::string capSld = Capitolo(t, " Capacità Deformazione - PGA SLD Res = " + pga(2, 0.5) + " g.", "", sld);
     ASSERT_FALSE(capSld.empty()) << t.substr(sld);
     ConfrontaRighe(capSld, sldr, e.Modello);
-    EXPECT_NE(capSld.find("Pareti verificate in capacità di deformazione: 2; non verificate: 0."), std::string::npos)
+    EXPECT_NE(capSld.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: 0."), std::string::npos)
         << capSld;
     // The damage side compares the drift with θy: the capacity column
     // repeats θy.
