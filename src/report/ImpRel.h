@@ -43,7 +43,7 @@ struct TPresenzeRelazione {
     // Columns.
     bool PresColonneAcciaio = false, PresPilastriCA = false, PresColonneComposte = false, PresColonneLegno = false,
          PresFlessionePilastriCA = false, PresFrpFlessionePilastri = false,
-         PresIncamiciaturaFlessionePilastri = false, PresCapDefDlPilastriCA = false, PresCapDefDsPilastriCA = false,
+         PresIncamiciaturaFlessionePilastri = false, PresCapDefDlPilastriCA = false, PresCapDefDsPilastriCA = false, PresCapDefDsPilastriRinforzati = false,
          PresRingrossiPilastri = false, PresCamTaglioPilastri = false, PresCamTaglioCiclicoPilastri = false,
          PresFrpTaglioPilastri = false, PresIncamiciaturaTaglioPilastri = false, PresTaglioPilastriCA = false,
          PresDettagliDuttilitaPilastri = false, PresDuttilitaPilastri = false, PresCompressioneMaxPilastri = false,

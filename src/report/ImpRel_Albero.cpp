@@ -221,6 +221,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                        "Flessione Composta Deviata Pilastri con Ringrossi in CA"),
                     P.PresRingrossiPilastri);
                 b.V(id(266, 1023, 2026), pca, "Capacità deformazione", P.PresCapDefDsPilastriCA);
+                b.V(id(2096, 2097, 2098), pca, "Capacità deformazione Pilastri Rinforzati",
+                    P.PresCapDefDsPilastriRinforzati);
                 b.V(id(110, 1024, 2029), pca, "Taglio", P.PresTaglioPilastriCA);
                 if (slvG)
                     b.V(2075, pca, "Taglio in condizioni cicliche",

@@ -16,6 +16,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "report/ImpRel.h"
+#include "report/URelazione_VerifichePGA.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Input.h"
@@ -419,7 +420,7 @@ void PassoNodi(TPresenzeRelazione& p)
     }
 }
 
-void PassoColonne(TPresenzeRelazione& p)
+void PassoColonne(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
 {
     std::unique_ptr<checkdata::TAperturaAutomatica> a;
     const int64_t n = ApriFamiglia<TColonna>(checkdata::FileColonne(), ".Colonne", a);
@@ -465,6 +466,12 @@ void PassoColonne(TPresenzeRelazione& p)
             p.PresCapDefDlPilastriCA = true;
         if (f.Bool(PF::VerCapDefDs) || f.Bool(PF::EsitoVerificaSlu + 68))
             p.PresCapDefDsPilastriCA = true;
+        // The strengthened ductile columns have a chord-rotation chapter of
+        // their own in each assessment set.
+        if (EAssessment(m) && !p.PresCapDefDsPilastriRinforzati &&
+            (f.Bool(PF::VerCapDefDs) || ca.PreFle(1).Bool(PF::VerCapDefDs) || ca.PreFle(2).Bool(PF::VerCapDefDs)) &&
+            !RinforzoColonnaPGARel(m, *c).empty())
+            p.PresCapDefDsPilastriRinforzati = true;
         if (idCons > 0)
             p.PresRingrossiPilastri = true;
         if (taglioDovuto && cam) {
@@ -742,7 +749,7 @@ void RilevaContenutiRelazione(const nubrel::TInputMovra& m)
         PassoCampate(m, p);
         const bool suSuolo = PassoAsteSef(m, p);
         PassoNodi(p);
-        PassoColonne(p);
+        PassoColonne(m, p);
         PassoPlinti(p);
         PassoPareti(m, p);
         PassoSolai(m, p);

@@ -724,6 +724,8 @@ TVoceCordaRel VoceCordaRel(const TBlocco& pf, std::size_t base, int k)
     return v;
 }
 
+} // namespace
+
 std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
 {
     const bool ds = CodiceNormaVer(m) == 3;
@@ -745,13 +747,18 @@ std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
                     : "";
 }
 
+namespace {
+
 // Only the ductile members are checked by their deformation.
-bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne)
+// `rinforzo` for the columns: 0 those without strengthening, 1 the
+// strengthened ones, -1 all.
+bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne, int rinforzo = -1)
 {
     const int ls = BloccoVerifichePGA(s);
     return RecordCapitoloUtilizzabili(
         m, id, colonne ? ".Colonne" : ".Campate", colonne ? "dei pilastri" : "delle travi",
-        std::string("Nessun elemento duttile ") + (colonne ? "tra i pilastri" : "tra le travi") +
+        std::string("Nessun elemento duttile ") +
+            (colonne ? (rinforzo == 1 ? "tra i pilastri rinforzati" : "tra i pilastri") : "tra le travi") +
             " verificato in capacità di deformazione per questo stato limite.",
         [&] {
             CartellaRecordRelazione();
@@ -763,7 +770,8 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
                     c->FileRead(i);
                     if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
                         c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
-                        c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs))
+                        c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) &&
+                        (rinforzo < 0 || RinforzoColonnaPGARel(m, *c).empty() == (rinforzo == 0)))
                         return true;
                 }
                 return false;
@@ -786,15 +794,24 @@ std::string Rad5(float v) { return FormatoRel("%1.5f", v + 0.0); }
 
 } // namespace
 
-void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
+namespace {
+
+// The columns' chord rotations of a set: those without strengthening, or
+// the strengthened ones with the kind of their strengthening.
+void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati)
 {
     using P = checkdata::TColonnaPreFleSLU;
-    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
+    if (rinforzati && titolo.rfind(" Capacità Deformazione", 0) == 0)
+        titolo.insert(std::string(" Capacità Deformazione").size(), " Pilastri Rinforzati");
+    StampaTitoloParagrafoNumerato(6, titolo);
     const int n = ++NumeroTabella;
-    const int id = s == 0 ? 266 : s == 8 ? 1023 : 2026;
-    if (!RecordCordaUtilizzabili(m, id, s, true))
+    const int id = rinforzati ? (s == 0 ? 2096 : s == 8 ? 2097 : 2098) : (s == 0 ? 266 : s == 8 ? 1023 : 2026);
+    if (!RecordCordaUtilizzabili(m, id, s, true, rinforzati ? 1 : 0))
         return;
     LegendaCordaPilastriPGA();
+    if (rinforzati)
+        RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
     RigaRVer("Lv\t\t\t: luce di taglio;");
     RigaRVer("L_pl\t\t: lunghezza di cerniera plastica;");
     RigaRVer(Rtf_Fs + "F" + Rtf_Ft + "y\t\t: curvatura a snervamento;");
@@ -808,20 +825,29 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     vantor::StampaCharSize = 6;
-    const int w[20] = {700, 500, 500, 500, 500, 650, 500, 500, 500, 750,
-                       750, 750, 750, 1000, 1000, 1000, 1000, 1000, 700, 550};
-    for (int c = 0; c < 20; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    // The strengthened columns' table has the kind after the section type.
+    const int o = rinforzati ? 1 : 0, nc = 20 + o;
+    std::vector<int> w = {700, 500, 500, 500, 500, 650, 500, 500, 500, 750,
+                          750, 750, 750, 1000, 1000, 1000, 1000, 1000, 700, 550};
     const std::string F = Rtf_Fs + "F" + Rtf_Ft, q = Rtf_Fs + "q" + Rtf_Ft;
-    const std::string t[20] = {"Pilastro",  "Asta",      "Imp.",          "Filo",          "Tipo Sez.",
-                               "Pos.",      "Dir.",      "Num. Sez.",     "Num. CC",       "Nsd [daN]",
-                               "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
-                               q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
-    for (int c = 0; c < 20; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
+    std::vector<std::string> t = {"Pilastro",  "Asta",      "Imp.",          "Filo",          "Tipo Sez.",
+                                  "Pos.",      "Dir.",      "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                  "Msd [daNm]", "Lv [cm]",  "L_pl [cm]",     F + "y [rad/cm]", F + "u [rad/cm]",
+                                  q + "y [rad]", "Domanda [rad]", q + "u [rad]", "S",             "Esito"};
+    if (rinforzati) {
+        // Room for the kind from the columns of whole numbers.
+        w.insert(w.begin() + 5, 1000);
+        for (int k : {1, 2, 3, 4, 7, 8, 9})
+            w[static_cast<std::size_t>(k)] -= 60;
+        t.insert(t.begin() + 5, "Rinforzo");
+    }
+    for (int c = 0; c < nc; ++c)
+        Colonna(c, w[static_cast<std::size_t>(c)], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < nc; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = t[static_cast<std::size_t>(c)];
     vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 19);
+    SvuotaCelle(0, nc - 1);
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
@@ -837,6 +863,9 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
         const auto pf = c->Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
             continue;
+        const std::string rinforzo = RinforzoColonnaPGARel(m, *c);
+        if (rinforzo.empty() == rinforzati)
+            continue;
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         bool passato = true;
@@ -845,33 +874,45 @@ void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m)
         if (!FiltroEsitoElemento(passato))
             continue;
         CelleIdentitaPilastroPGA(*c, i, m);
+        if (rinforzati)
+            TestiCelle[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
         for (int r = 0; r < 4; ++r) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDs, ordine[r]);
-            TestiCelle[5] = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
-            TestiCelle[6] = r % 2 == 0 ? "X" : "Y";
-            TestiCelle[7] = FormatoRel("%d", v.sezione);
-            TestiCelle[8] = FormatoRel("%d", v.combinazione);
-            TestiCelle[9] = InteroVer(-v.N);
-            TestiCelle[10] = InteroVer(v.M / 100.0);
-            TestiCelle[11] = InteroVer(v.Lv);
+            cella(5) = r == 0 ? "Testa" : r == 2 ? "Piede" : "";
+            cella(6) = r % 2 == 0 ? "X" : "Y";
+            cella(7) = FormatoRel("%d", v.sezione);
+            cella(8) = FormatoRel("%d", v.combinazione);
+            cella(9) = InteroVer(-v.N);
+            cella(10) = InteroVer(v.M / 100.0);
+            cella(11) = InteroVer(v.Lv);
             // No ultimate curvature: the capacity came from the
             // empirical formula, without the hinge quantities.
             const bool curvature = !(v.phiU <= 1e-20f);
-            TestiCelle[12] = curvature ? InteroVer(v.Lpl) : "-";
-            TestiCelle[13] = curvature ? Rad5(v.phiY) : "-";
-            TestiCelle[14] = curvature ? Rad5(v.phiU) : "-";
-            TestiCelle[15] = curvature ? Rad5(v.thetaY) : "-";
-            TestiCelle[16] = Rad5(v.domanda);
-            TestiCelle[17] = Rad5(v.capacita);
-            TestiCelle[18] = CoeffPGA(v.coef);
-            TestiCelle[19] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            cella(12) = curvature ? InteroVer(v.Lpl) : "-";
+            cella(13) = curvature ? Rad5(v.phiY) : "-";
+            cella(14) = curvature ? Rad5(v.phiU) : "-";
+            cella(15) = curvature ? Rad5(v.thetaY) : "-";
+            cella(16) = Rad5(v.domanda);
+            cella(17) = Rad5(v.capacita);
+            cella(18) = CoeffPGA(v.coef);
+            cella(19) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            SvuotaCelle(0, 4 + o);
         }
-        SvuotaCelle(0, 19);
+        SvuotaCelle(0, nc - 1);
     }
     tabella.Chiudi();
     RigaVuota(2);
+}
+
+} // namespace
+
+void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m) { StampaCordaPilastriPGA(s, m, false); }
+
+void StampaCapacitaDeformazionePilastriRinforzati(int s, const nubrel::TInputMovra& m)
+{
+    StampaCordaPilastriPGA(s, m, true);
 }
 
 // The PGA run keeps the damage-limit chord rotations of the columns in the
@@ -1229,6 +1270,7 @@ const std::vector<TRigaPGA>& RighePGA()
         {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
         {109, 108, "", StampaVerificheFlessionePilastriPGA},
         {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
+        {2096, 108, "Pilastri C.A. Rinforzati - Capacità Deformazione....", StampaCapacitaDeformazionePilastriRinforzati},
         {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
         {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
         {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
@@ -1246,6 +1288,9 @@ const std::vector<TRigaPGA>& RighePGA()
         {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
         // The plates of the block, one level up from a new design's.
+        // The regular concrete walls' chord rotation.
+        {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
+        {279, 278, "Pareti C.A. - Capacità Deformazione....", StampaCapacitaDeformazionePareti},
         {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {164, 145, "Verifica Piastre - Dati Generali",
          [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
@@ -1265,7 +1310,8 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
                           {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
-                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)
         if (x.slv == id)

@@ -14,6 +14,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TColonna;
+}
 
 namespace report {
 
@@ -61,10 +64,26 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
 // Chord-rotation chapters of the ductile columns and beams (the collapse
 // side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).
 void StampaCapacitaDeformazionePilastri(int s, const nubrel::TInputMovra& m);
+// The strengthened ductile columns (RC jacket, FRP wrap, steel jacket or
+// straps), with the kind of strengthening; the plain chapter leaves them out.
+void StampaCapacitaDeformazionePilastriRinforzati(int s, const nubrel::TInputMovra& m);
+// The strengthening the assessment's chord rotation of column `c` takes
+// into account: "Camicia in C.A.", "Fasciatura FRP", "Nastri in acciaio",
+// "Camicia in acciaio" (a jacket with a wrap: both, joined by " + "), ""
+// for none.
+std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
 // The damage side of the columns (1 SLD or DL, 9 SLO): the rotation demand
 // against the chord rotation at yield.
 void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m);
 void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+// The heading of a set's chord-rotation chapters (" Capacità Deformazione"
+// with the set and, by capacity PGA, its value).
+std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s);
+// The walls of a set: the heading of the block's wall checks, and the
+// chord-rotation chapter of the regular RC walls, one row per end section
+// of each wall the run checked there, with the count of walls that failed.
+void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m);
+void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m);
 
 // Chapters (heading, table number, legend, table).
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);

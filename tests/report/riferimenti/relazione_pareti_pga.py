@@ -1,0 +1,33 @@
+"""Hand figures of test_relazione_pareti_pga.cpp.
+
+Capacity PGA printed in the headings of the assessment's chord-rotation
+chapters: PGA = lambda * ag * S * ST (NTC 2018 §3.2.3.2.1, the PGA at the
+ground surface to which the elastic response curve is anchored), with
+S = SS * ST, SS for soil C from NTC 2018 table 3.2.IV:
+    1.00 <= SS = 1.70 - 0.60 * F0 * ag/g <= 1.50,
+ST = 1 (topographic category T1, table 3.2.V).
+
+The site of the existing-building example (hazard rows as the test prints
+them): SLV ag = 0.2607 g, F0 = 2.364; SLD ag = 0.1042 g, F0 = 2.332.
+The PGA run file written by the test: SLV reached at lambda 0.6, SLD Res
+(damage-limit resistance, selector 4, on the SLD hazard) at 0.5.
+"""
+
+
+def ss_suolo_c(ag, f0):
+    return min(1.50, max(1.00, 1.70 - 0.60 * f0 * ag))
+
+
+def pga(lam, ag, f0, st=1.0):
+    return lam * ag * ss_suolo_c(ag, f0) * st
+
+
+if __name__ == "__main__":
+    slv = pga(0.6, 0.2607, 2.364)
+    sldr = pga(0.5, 0.1042, 2.332)
+    print("SS SLV %.5f -> PGA SLV = %.4f g" % (ss_suolo_c(0.2607, 2.364), slv))   # 1.33023 -> 0.2081
+    print("SS SLD %.5f -> PGA SLD Res = %.4f g" % (ss_suolo_c(0.1042, 2.332), sldr))  # 1.50 (cap) -> 0.0781
+    # The factor of a row is capacity over demand (C8.7.2.3: theta_cap / theta_dem);
+    # e.g. the wrapped column's head in X: 0.02653 / 0.00023 = 115 (printed 116.87
+    # from the unrounded record values).
+    print("0.02653 / 0.00023 = %.1f" % (0.02653 / 0.00023))

@@ -1,0 +1,538 @@
+// The walls' chord-rotation chapter of the assessment report: the existing
+// two-storey frame with a 25 cm concrete wall on line 3-6 at both storeys,
+// through the step of the linear assessment (the walls' strength check,
+// which sorts them as ductile, then their chord rotation against the drift),
+// then the report of the SLV block and of the SLD Res block. Every printed
+// row is compared with the record bytes the test reads itself.
+//
+// Capacity PGA of the heading = λ · ag · S · ST (NTC 2018 §3.2.3.2.1), S
+// from table 3.2.IV for soil C (1.00 ≤ 1.70 − 0.60·F0·ag/g ≤ 1.50), ST = 1;
+// hand figures in riferimenti/relazione_pareti_pga.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "calcrun/UPassoPGA.h"
+#include "calcrun/UPassoPGA_Pareti.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificheFamiglie.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The PGA run's result file in the run's layout: SLV reached at 0.6, SLD
+// drift 0.4, SLC never, SLO drift 0.3, SLD Res 0.5, over 15 steps of 0.1.
+void ScriviCorsaPareti(const std::string& base)
+{
+    std::string b = "SEFPGA01";
+    const int32_t n = 15;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (int k = 1; k <= n; ++k) {
+        const double l = 0.1 * k;
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    }
+    for (double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+}
+
+struct TEstremoLetto {
+    float comb, N, M, dom, cap, S, Lv, Lpl, phiY, phiU, thetaY;
+};
+struct TPareteLetta {
+    int64_t indice = 0;
+    int Ni = 0, Nf = 0, Piano = 0;
+    bool esito = false;
+    TEstremoLetto piede{}, testa{};
+};
+
+float SingleTest(const uint8_t* e, std::size_t o)
+{
+    float f;
+    std::memcpy(&f, e + o, 4);
+    return f;
+}
+
+TEstremoLetto EstremoTest(const uint8_t* e, std::size_t o)
+{
+    TEstremoLetto v{};
+    float* c[11] = {&v.comb, &v.N, &v.M, &v.dom, &v.cap, &v.S, &v.Lv, &v.Lpl, &v.phiY, &v.phiU, &v.thetaY};
+    for (std::size_t k = 0; k < 11; ++k)
+        *c[k] = SingleTest(e, o + 4 * k);
+    return v;
+}
+
+// The walls whose block of the set holds a chord-rotation check.
+std::vector<TPareteLetta> LeggiPareti(int s)
+{
+    std::vector<TPareteLetta> v;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA || p->NewVer || p->FormaGenerica)
+            continue;
+        const auto& b = s == 8 ? p->Re_Slc : s == 0 ? p->Re_Slu : p->Re_Sld;
+        const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+        if (!b.GetBoolean(0) || e[checks::PezzoPareteCA::RotazioneEseguita] != 1)
+            continue;
+        TPareteLetta r;
+        r.indice = i;
+        r.Ni = p->Ni;
+        r.Nf = p->Nf;
+        r.Piano = p->Piano;
+        r.esito = e[checks::PezzoPareteCA::RotazioneEsito] == 1;
+        r.piede = EstremoTest(e, checks::PezzoPareteCA::Rotazione0);
+        r.testa = EstremoTest(e, checks::PezzoPareteCA::Rotazione1);
+        v.push_back(r);
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+std::string Fmt(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string Intero(double v)
+{
+    const std::string s = Fmt("%1.0f", v);
+    return s == "-0" ? "0" : s;
+}
+
+std::vector<std::vector<std::string>> RigheTabella(const std::string& capitolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream s(capitolo);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos)
+            continue;
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string Capitolo(const std::string& t, const std::string& titolo, const std::string& prossimo,
+                     std::size_t da = 0)
+{
+    const auto a = t.find(titolo, da);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : t.find(prossimo, a + titolo.size());
+    return t.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+// The row's cells 3 to 15 as the record gives them.
+std::vector<std::string> CelleAttese(const TEstremoLetto& v, bool testa)
+{
+    const bool curv = v.phiU > 1e-20f;
+    return {testa ? "Testa" : "Piede",
+            v.comb >= 1 ? std::to_string(std::lround(v.comb)) : "-",
+            Intero(v.N),
+            Intero(v.M / 100.0),
+            Intero(v.Lv),
+            curv ? Intero(v.Lpl) : "-",
+            curv ? Fmt("%1.3e", v.phiY) : "-",
+            curv ? Fmt("%1.3e", v.phiU) : "-",
+            Fmt("%1.5f", v.thetaY),
+            Fmt("%1.5f", v.dom),
+            Fmt("%1.5f", v.cap),
+            std::isnan(v.S) || v.S > 10000.0f ? "-" : Fmt("%1.2f", v.S),
+            !std::isnan(v.S) && v.S >= 1.0f ? "V" : "NV"};
+}
+
+double SsC(double ag, double F0) { return std::clamp(1.70 - 0.60 * F0 * ag, 1.00, 1.50); }
+
+struct TCorsaPareti {
+    esempio_test::TEsempioCalcolato e;
+    bool pronta = false;
+    int64_t colonna = -1; // the wrapped column's record
+    float capacitaNuda = 0, capacitaFasciata = 0; // its foot's θu in X, bare and wrapped
+};
+
+// The example with its wall through the step at SLV (one column wrapped in
+// FRP before the deformation phase), the walls again at SLV at 500 times
+// the site's action and at SLD Res at the site's.
+TCorsaPareti& CorsaPareti()
+{
+    static std::unique_ptr<TCorsaPareti> c;
+    if (c)
+        return *c;
+    c = std::make_unique<TCorsaPareti>();
+    auto& e = c->e;
+    esempio_test::CalcolaModello(e, "report_pareti_pga", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsistente(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoAnalisi = 1;
+            d.Stati.StatoCalcolo = 0;
+        });
+        for (int s = 0; s <= 2; ++s)
+            for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
+                const auto a = m.GestioneAste.getAsta1(s, n);
+                if (a.TipoAsta == nubrel::TTipoAsta::Trave &&
+                    ((a.Filo1 == 3 && a.Filo2 == 6) || (a.Filo1 == 6 && a.Filo2 == 3)))
+                    m.CancellaAsta(s, n);
+            }
+        for (int s = 1; s <= 2; ++s)
+            m.InserisciMuro(3, 6, s, 25, 0, 1, s == 2);
+    });
+    if (!e.Riuscito)
+        return *c;
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(e.Base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(e.Base + ".prefCalPGA");
+    auto pref = pga.getPreferenze();
+    pref.ClassificazioneImpostaPareti = 1;
+    pref.ClasseImpostaPareti = 1;
+    pga.aggiornaValoriPreferenze(pref);
+    calcrun::TServiziPassoPGA s = calcrun::ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+    s.GeneraElementi();
+    using F = checks::TTipoFaseVerifica;
+    const auto fase = [&](uint8_t sl, F f, double lamda) {
+        calcrun::TFallimentiPGA x;
+        s.VerificaFase(sl, f, {lamda, lamda}, true, false, x);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    };
+    // The step at SLV at the site's action: the members' strength checks
+    // sort them into brittle and ductile.
+    for (F f : {F::FaseVerCampateElev, F::FaseVerColonne, F::FaseVerPareti, F::FaseIdentificaElementiPGA})
+        fase(calcrun::StatoLimitePGA_SLV, f, 1.0);
+    // The first ductile column's member wrapped in two plies of 0.165 mm
+    // CFRP over its whole length; its chord rotation before and after.
+    const auto capacitaColonna = [&](int64_t i) {
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(i);
+        checkdata::TColonna::FileChiudi();
+        return k->Mat_CA.PreFle(0).Get<float>(checkdata::TColonnaPreFleSLU::VerCapDefDs + 2 + 20);
+    };
+    {
+        calcrun::TFallimentiPGA x;
+        calcrun::VerificaRotazioniDuttiliPGA(e.Modello, e.Calcolo, calcrun::StatoLimitePGA_SLV, 1.0, x);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    }
+    int glob = 0;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize() && c->colonna < 0; ++i) {
+            k->FileRead(i);
+            if (k->Mater == checkdata::MatCA && k->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                k->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) && k->Aste.Conta() >= 1) {
+                c->colonna = i;
+                glob = k->Aste.Id[1].Glob;
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    if (c->colonna < 0)
+        return *c;
+    c->capacitaNuda = capacitaColonna(c->colonna);
+    auto& frp = e.Modello.EditorMateriali.Frp(1);
+    frp.Efd = 230;
+    frp.EpsFk = 15;
+    frp.EtaA = 0.85f;
+    nubrel::TRecordFrp w;
+    w.Imposta(0, 1, 1, 1, 0);
+    w.Byte.Set<uint8_t>(252, 1);
+    w.Byte.Set<float>(253, 100);
+    w.Byte.Set<uint8_t>(265, 2);
+    w.Byte.Set<float>(266, 0.165f);
+    w.Byte.Set<float>(496, 2);
+    const int idFrp = e.Modello.AggiungiFrp(w);
+    int pA = 0, nA = 0;
+    nubrel::TAstaMovra asta;
+    e.Modello.GestioneAste.getAstaGlob(glob, pA, nA, asta);
+    e.Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idFrp;
+    // The step's deformation phase: the columns (the wrapped one with its
+    // wrap) and the walls.
+    {
+        calcrun::TFallimentiPGA x;
+        s.VerificaDeformazione(calcrun::StatoLimitePGA_SLV, {1.0, 1.0}, x);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    }
+    c->capacitaFasciata = capacitaColonna(c->colonna);
+    // The walls again at 500 times the site's action (this wall is stiff:
+    // it fails there), and at the damage limit at the site's.
+    for (auto [sl, lamda] : {std::pair{calcrun::StatoLimitePGA_SLV, 500.0}, std::pair{calcrun::StatoLimitePGA_SLD, 1.0}}) {
+        fase(sl, F::FaseVerPareti, lamda);
+        calcrun::TFallimentiPGA fd;
+        calcrun::VerificaRotazioniParetiPGA(e.Modello, e.Calcolo, sl, lamda, fd);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    }
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    ScriviCorsaPareti(e.Base);
+    c->pronta = true;
+    return *c;
+}
+
+std::string TestoRelazione(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                           const std::string& nome, report::TEsitoRelazione& esito)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    return TestoDocumentoRtf(rtf);
+}
+
+// The chapter's rows against the record: two rows per wall, the top first.
+void ConfrontaRighe(const std::string& cap, const std::vector<TPareteLetta>& attese,
+                    const nubrel::TInputMovra& m)
+{
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& r : RigheTabella(cap))
+        if (r.size() == 16 && r[0] != "Parete")
+            righe.push_back(r);
+    ASSERT_EQ(righe.size(), 2 * attese.size()) << cap;
+    for (std::size_t k = 0; k < attese.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& a = attese[k];
+        const auto& r0 = righe[2 * k];
+        const auto& r1 = righe[2 * k + 1];
+        EXPECT_EQ(r0[0], std::to_string(a.indice + 1));
+        EXPECT_EQ(r0[1], m.DatiGenModello.getNomePiano(a.Piano));
+        EXPECT_EQ(r0[2], std::to_string(a.Ni) + ", " + std::to_string(a.Nf));
+        EXPECT_EQ(r1[0], "");
+        EXPECT_EQ(std::vector<std::string>(r0.begin() + 3, r0.end()), CelleAttese(a.testa, true));
+        EXPECT_EQ(std::vector<std::string>(r1.begin() + 3, r1.end()), CelleAttese(a.piede, false));
+        // The factor is capacity over demand.
+        for (const auto* v : {&a.testa, &a.piede})
+            if (v->dom > 0)
+                EXPECT_NEAR(v->S, v->cap / v->dom, 1e-4 * v->S);
+    }
+}
+
+} // namespace
+
+TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto slv = LeggiPareti(0);
+    const auto sldr = LeggiPareti(1);
+    ASSERT_EQ(slv.size(), 2u);
+    ASSERT_EQ(sldr.size(), 2u);
+    int koSlv = 0, koSld = 0;
+    for (const auto& p : slv)
+        koSlv += !(p.esito && p.testa.S >= 1 && p.piede.S >= 1);
+    for (const auto& p : sldr)
+        koSld += !(p.esito && p.testa.S >= 1 && p.piede.S >= 1);
+    // 500 times the site's action breaks the walls at SLV; the site's
+    // action holds at the damage limit.
+    EXPECT_GT(koSlv, 0);
+    EXPECT_EQ(koSld, 0);
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoRelazione(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_pga.rtf", esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    const auto& sito = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto pga = [&](int riga, double lambda) {
+        const auto& p = sito.Pericolosita[riga];
+        std::printf("hazard row %d: ag %.4f g, F0 %.3f, lambda %.2f\n", riga, p.ag, p.F0, lambda);
+        return Fmt("%1.4f", lambda * p.ag * SsC(p.ag, p.F0));
+    };
+    EXPECT_NE(t.find(" Verifiche Pareti SLV."), std::string::npos) << t;
+    EXPECT_NE(t.find(" Pareti in C.A."), std::string::npos);
+    const std::string titoloSlv = " Capacità Deformazione - PGA SLV = " + pga(3, 0.6) + " g.";
+    // By hand (riferimenti/relazione_pareti_pga.py): 0.6 · 0.2607 · 1.3302
+    // and 0.5 · 0.1042 · 1.50.
+    EXPECT_EQ(pga(3, 0.6), "0.2081");
+    EXPECT_EQ(pga(2, 0.5), "0.0781");
+    const std::string capSlv = Capitolo(t, titoloSlv, " Stati Limite SLD Res.");
+    ASSERT_FALSE(capSlv.empty()) << t;
+    ConfrontaRighe(capSlv, slv, e.Modello);
+    EXPECT_NE(capSlv.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: " +
+                          std::to_string(koSlv) + "."),
+              std::string::npos)
+        << capSlv;
+    EXPECT_NE(capSlv.find("3/4 della capacità di rotazione"), std::string::npos);
+
+    const auto sld = t.find(" Stati Limite SLD Res.");
+    ASSERT_NE(sld, std::string::npos);
+    EXPECT_NE(t.find(" Verifiche Pareti SLD Res.", sld), std::string::npos);
+    const std::string capSld = Capitolo(t, " Capacità Deformazione - PGA SLD Res = " + pga(2, 0.5) + " g.", "", sld);
+    ASSERT_FALSE(capSld.empty()) << t.substr(sld);
+    ConfrontaRighe(capSld, sldr, e.Modello);
+    EXPECT_NE(capSld.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: 0."), std::string::npos)
+        << capSld;
+    // The damage side compares the drift with θy: the capacity column
+    // repeats θy.
+    for (const auto& p : sldr)
+        EXPECT_FLOAT_EQ(p.testa.cap, p.testa.thetaY);
+}
+
+// A block the run did not fill lists no wall: the chapter says so in one
+// line, without a table (zeros would read as a failed check).
+TEST(RelazioneParetiPGA, BloccoNonCompilatoInUnaRiga)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // The SLV rotations wiped from the records, the strength checks kept.
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    std::vector<std::pair<int64_t, std::vector<uint8_t>>> copia;
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        p->FileRead(i);
+        uint8_t* d = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+        copia.emplace_back(i, std::vector<uint8_t>(d, d + checkdata::TPareteReg::DimSez));
+        d[checks::PezzoPareteCA::RotazioneEseguita] = 0;
+        p->FileWrite(i);
+    }
+    checkdata::TParete::FileChiudi();
+    report::TEsitoRelazione esito;
+    const std::string t = TestoRelazione(e, {78, 278, 279}, "pareti_pga_vuoto.rtf", esito);
+    // Put the records back for the other tests.
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    for (const auto& [i, b] : copia) {
+        p->FileRead(i);
+        std::copy(b.begin(), b.end(), p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1));
+        p->FileWrite(i);
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(esito.scritto);
+    const std::string cap = Capitolo(t, " Capacità Deformazione - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite."),
+              std::string::npos)
+        << cap;
+    EXPECT_EQ(cap.find('|'), std::string::npos) << cap;
+    bool saltato = false;
+    for (const auto& s : esito.saltati)
+        saltato = saltato || s.id == 279;
+    EXPECT_TRUE(saltato);
+}
+
+// The strengthened columns' chord rotations: the FRP-wrapped column is
+// listed in its own chapter with the kind of its strengthening and the
+// figures its record holds (the wrap changed its capacity), and not among
+// the plain columns.
+TEST(RelazioneParetiPGA, PilastroFasciatoNelSuoCapitolo)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    ASSERT_GE(c.colonna, 0);
+    auto& e = c.e;
+    EXPECT_NE(c.capacitaNuda, c.capacitaFasciata);
+    EXPECT_GT(c.capacitaFasciata, 0.0f);
+    std::printf("wrapped column %lld: foot θu in X bare %.5f, wrapped %.5f rad\n",
+                static_cast<long long>(c.colonna + 1), c.capacitaNuda, c.capacitaFasciata);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    using P = checkdata::TColonnaPreFleSLU;
+    struct TVoce {
+        int32_t sez, cc;
+        float N, M, dom, cap, S, Lv, Lpl, phiY, phiU, thetaY;
+    };
+    std::array<TVoce, 4> v{};
+    int32_t filo = 0, tipo = 0;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        k->FileRead(c.colonna);
+        filo = k->Filo;
+        tipo = k->Tipologia;
+        const auto pf = k->Mat_CA.PreFle(0);
+        for (std::size_t q = 0; q < 4; ++q) {
+            const std::size_t o = P::VerCapDefDs + 2 + 52 * q;
+            v[q] = {pf.Get<int32_t>(o),      pf.Get<int32_t>(o + 4),  pf.Get<float>(o + 8),  pf.Get<float>(o + 12),
+                    pf.Get<float>(o + 16),   pf.Get<float>(o + 20),   pf.Get<float>(o + 24), pf.Get<float>(o + 28),
+                    pf.Get<float>(o + 32),   pf.Get<float>(o + 36),   pf.Get<float>(o + 40), pf.Get<float>(o + 44)};
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    report::TEsitoRelazione esito;
+    const std::string t =
+        TestoRelazione(e, {78, 106, 107, 108, 266, 2096}, "pilastri_rinforzati_pga.rtf", esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string pil = std::to_string(c.colonna + 1);
+    const std::string cap = Capitolo(t, " Capacità Deformazione Pilastri Rinforzati - PGA SLV = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const std::string piani = Capitolo(t, " Capacità Deformazione - PGA SLV = ",
+                                       " Capacità Deformazione Pilastri Rinforzati");
+    ASSERT_FALSE(piani.empty()) << t;
+    // Not among the plain columns.
+    for (const auto& r : RigheTabella(piani))
+        EXPECT_FALSE(r.size() == 20 && r[0] == pil) << piani;
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& r : RigheTabella(cap))
+        if (r.size() == 21 && r[0] != "Pilastro")
+            righe.push_back(r);
+    ASSERT_EQ(righe.size(), 4u) << cap;
+    EXPECT_EQ(righe[0][0], pil);
+    EXPECT_EQ(righe[0][3], std::to_string(filo));
+    EXPECT_EQ(righe[0][4], std::to_string(tipo));
+    EXPECT_EQ(righe[0][5], "Fasciatura FRP");
+    const int ordine[4] = {2, 3, 0, 1};
+    for (int q = 0; q < 4; ++q) {
+        SCOPED_TRACE(q);
+        const auto& r = righe[static_cast<std::size_t>(q)];
+        const TVoce& x = v[static_cast<std::size_t>(ordine[q])];
+        const bool curv = !(x.phiU <= 1e-20f);
+        const std::vector<std::string> attese = {
+            q == 0 ? "Testa" : q == 2 ? "Piede" : "",
+            q % 2 == 0 ? "X" : "Y",
+            std::to_string(x.sez),
+            std::to_string(x.cc),
+            Intero(-x.N),
+            Intero(x.M / 100.0),
+            Intero(x.Lv),
+            curv ? Intero(x.Lpl) : "-",
+            curv ? Fmt("%1.5f", x.phiY) : "-",
+            curv ? Fmt("%1.5f", x.phiU) : "-",
+            curv ? Fmt("%1.5f", x.thetaY) : "-",
+            Fmt("%1.5f", x.dom),
+            Fmt("%1.5f", x.cap),
+            std::isnan(x.S) || x.S > 10000.0f ? "-" : Fmt("%1.2f", x.S),
+            !std::isnan(x.S) && x.S >= 1.0f ? "V" : "NV"};
+        EXPECT_EQ(std::vector<std::string>(r.begin() + 6, r.end()), attese);
+        if (q > 0)
+            EXPECT_EQ(r[0], "");
+        if (x.dom > 0 && x.S < 10000.0f)
+            EXPECT_NEAR(x.S, x.cap / x.dom, 1e-3 * x.S);
+    }
+}
