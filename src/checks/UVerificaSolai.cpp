@@ -247,6 +247,36 @@ void EsistenteDaTipoSolaio(const nubrel::TInputMovra& m, const nubrel::TTipoSola
 
 } // namespace
 
+namespace {
+
+// Depth of the beam a strip rests on at a support (its section's height),
+// so that a support as deep as the floor (a flat beam) takes the joists'
+// penetration; 0 on a wall or where no beam carries the load.
+float AltezzaAppoggioSolai(const nubrel::TInputMovra& m, int piano, int carico)
+{
+    if (carico < 1 || carico > m.Carichi.numElementi(piano))
+        return 0;
+    const auto c = m.Carichi.getCarico(carico, piano);
+    for (int j = 1; j <= m.Travi.numElementi(piano); ++j) {
+        const auto t = m.Travi.getTrave(j, piano);
+        const bool stessiFili = (t.Filo1 == c.Filo1 && t.Filo2 == c.Filo2) || (t.Filo1 == c.Filo2 && t.Filo2 == c.Filo1);
+        if (t.Carico != carico && !stessiFili)
+            continue;
+        if (t.Sezione < 1 || t.Sezione > m.EditorTipologie.numTipologie())
+            return 0;
+        const auto& s = m.EditorTipologie.Tipologia(t.Sezione);
+        double h = 0;
+        for (int i = 1; i <= 3; ++i)
+            h += s.H[i];
+        if (!(h > 0))
+            h = s.D[2];
+        return h > 0 ? static_cast<float>(h) : 0.0f;
+    }
+    return 0;
+}
+
+} // namespace
+
 TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const nubrel::TSolaiATrCont& st,
                                            int numTipoSolaio, int piano, bool balcone)
 {
@@ -259,8 +289,10 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     c.MaterCls = m.EditorMateriali.Cls(MaterialeSolaio(ts.Solaio.NumMatCls, "calcestruzzo"));
     const auto& acc = m.EditorMateriali.AcciaioArm(MaterialeSolaio(ts.Solaio.NumMatAcc, "acciaio"));
     c.Solaio = checkdata::StrisciaDaModello(st);
-    for (int i = 1; i <= st.NumAppoggi; ++i)
+    for (int i = 1; i <= st.NumAppoggi; ++i) {
         c.Solaio.Appoggi[i].Larghezza = LarghezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
+        c.Solaio.Appoggi[i].AltezzaAppoggio = AltezzaAppoggioSolai(m, piano, st.Appoggi[i].NumElemento);
+    }
     // Combination coefficients of the storey's use.
     const int pz = std::clamp(piano, 0, nubrel::MaxPiani);
     const auto du = m.DatiGenModello.getValDestUso(pz);

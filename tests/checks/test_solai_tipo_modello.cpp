@@ -384,3 +384,67 @@ TEST(SolaiTipoModello, SolaioEsistenteConFrp)
     TTipoSolaioProva fuori(ModelloTipiSolaio(), t, true);
     EXPECT_THROW(DatiStrisciaDaModello(ModelloTipiSolaio(), Campata(), 1, 1, false), vantor::EMovra);
 }
+
+// The check run hands each support's depth to the strip: the section height
+// of the beam the strip rests on. Prestressed joists penetrate only into a
+// support as deep as the floor (a flat beam): none into the example's deeper
+// beams; into a 24 cm flat beam 80 cm wide they do, with two 8 mm anchorage
+// bars at the top and at the bottom reaching half the support's width plus
+// the penetration less 3 cm. (The penetration itself is the calculator's,
+// tested with its own figures.)
+TEST(SolaiTipoModello, TravettiNellaTraveASpessore)
+{
+    TPreferenzeSolai pref;
+    auto t = TipoBase(12, 60, 12);
+    t.Travetti = {0, 12, 12, 3500, 3000, 30, 4};
+    auto& m = ModelloTipiSolaio();
+    TTipoSolaioProva prova(m, t, false);
+    auto s = Campata();
+    s.Appoggi[1].NumElemento = m.Carichi.getNumCaricoFF(1, 2, 1);
+    s.Appoggi[2].NumElemento = m.Carichi.getNumCaricoFF(4, 5, 1);
+    ASSERT_GT(s.Appoggi[1].NumElemento, 0);
+    ASSERT_GT(s.Appoggi[2].NumElemento, 0);
+    int sezione = 0;
+    for (int j = 1; j <= m.Travi.numElementi(1) && sezione == 0; ++j) {
+        const auto b = m.Travi.getTrave(j, 1);
+        if ((b.Filo1 == 1 && b.Filo2 == 2) || (b.Filo1 == 2 && b.Filo2 == 1))
+            sezione = b.Sezione;
+    }
+    ASSERT_GT(sezione, 0);
+    const vantor2::TSezione originale = m.EditorTipologie.Tipologia(sezione);
+    const double h = originale.H[1] + originale.H[2] + originale.H[3] > 0
+                         ? originale.H[1] + originale.H[2] + originale.H[3]
+                         : originale.D[2];
+    ASSERT_GT(h, 24);
+
+    TDatiStrisciaModello d;
+    auto r = Verifica(s, &d);
+    ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+    EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].AltezzaAppoggio, static_cast<float>(h));
+    EXPECT_EQ(r.Risultati[1].num_AncoraggioSx, 0);
+    EXPECT_EQ(r.Risultati[1].num_AncoraggioDx, 0);
+
+    // The same beams as flat beams of the floor's depth.
+    vantor2::TSezione piatta = originale;
+    piatta.H = {};
+    piatta.D[1] = 80;
+    piatta.D[2] = 24;
+    m.ModificaTipologia(sezione, piatta);
+    r = Verifica(s, &d);
+    m.ModificaTipologia(sezione, originale);
+    ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+    EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].AltezzaAppoggio, 24);
+    const auto& e = r.Risultati[1];
+    EXPECT_GT(e.dfp_Sx, 10);
+    EXPECT_GT(e.dfp_Dx, 10);
+    EXPECT_EQ(e.f1_Ancoraggi, 8);
+    EXPECT_EQ(e.num_AncoraggioSx, 2);
+    EXPECT_EQ(e.num_AncoraggioSx_inf, 2);
+    EXPECT_EQ(e.lung_AncoraggioSx, 80 / 2 + e.dfp_Sx - 3);
+    EXPECT_EQ(e.num_AncoraggioDx, 2);
+    EXPECT_EQ(e.lung_AncoraggioDx, 80 / 2 + e.dfp_Dx - 3);
+    // No beam under a support: no depth.
+    s.Appoggi[1].NumElemento = 0;
+    Verifica(s, &d);
+    EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].AltezzaAppoggio, 0);
+}
