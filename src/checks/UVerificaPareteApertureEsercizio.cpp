@@ -153,6 +153,16 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
                 t.M = std::fabs(so.M);
                 if (t.Valida)
                     f = AperturaFessureParete(s.L, t2, pos, s.Fi, s.c, s.Es, lim.Ecm, lim.fctm, t);
+                // Tensioned bars outside the effective tension area (a
+                // shallow tension zone, bars far from the end: block cores):
+                // the bound of EN 1992-1-1 7.3.4(3), sr,max = 1.3 (h - x)
+                // (7.14), with the steel strain σs/Es, no tension stiffening.
+                if (t.Valida && t.SigmaS > 0 && !(f.wk > 0) && s.Es > 0) {
+                    f.Rho = 0;
+                    f.sr = 1.3 * (s.L - std::clamp(t.x, 0.0, s.L));
+                    f.DeltaEps = t.SigmaS / s.Es;
+                    f.wk = f.sr * f.DeltaEps * 10.0;
+                }
             }
             if (t.Valida) {
                 ct = 100000;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ TEST(PareteApertureEsercizio, MaschioAMano)
         {"one bar a row", 0, 10000, 5.0e5, 1, 12, 0.4, {}, 29.2812, 69.1390, 1668.8627, 0.14860, 2.15716, 0, 0},
         {"rows not symmetric: end L compressed governs", 0, 10000, 6.0e5, 2, 20, 0, {4, 20, 40, 70}, 23.5561,
          56.0949, 1658.9794, 0, 2.17001, 0, 0},
+        {"block pier: no bar in the effective tension area", 2, 20000, 6.0e5, 2, 10, 0.3, {12.5, 32.5, 57.5, 77.5},
+         54.1790, 68.0531, 439.3960, 0.10231, 1.65312, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -125,6 +128,10 @@ TEST(PareteApertureEsercizio, MaschioAMano)
         s.t = c.t;
         if (!c.pos.empty())
             s.Posizioni = c.pos;
+        if (c.pos.size() == 4 && c.pos[0] == 12.5) {
+            s.L = 90;
+            s.c = 2.3;
+        }
         const auto r = VerificaEsercizioMaschioAperture(s, lim, c.k, {{0, c.N, c.M, 0}});
         ASSERT_TRUE(r.Richiesta);
         ASSERT_TRUE(r.Eseguita);
@@ -474,4 +481,97 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         EXPECT_EQ(p4->New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffTens], 0);
         EXPECT_FALSE(p4->New_Sld.Eseguita);
     }
+}
+
+// A block-formwork wall with a door through its check: the piers' service
+// checks on the cores' bars (the section rebuilt from the block, the
+// pier's bars and the cores' equivalent thickness gives the same figures,
+// and they balance the forces), the damage state by the cores' design at
+// its forces.
+TEST(PareteApertureEsercizio, PareteCasseroConPorta)
+{
+    namespace E = ElemPareteCA;
+    TPareteEsT w;
+    vantor2::TBloccoCassero b;
+    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    b.L = 450;
+    b.T = 300;
+    b.I = 50;
+    b.S = 250;
+    b.IsoLung = 150;
+    b.a = 60;
+    b.b = 80;
+    b.Barre = 2;
+    b.FiVertMin = 12;
+    b.FiVertMax = 16;
+    b.FiOrizMin = 8;
+    b.FiOrizMax = 10;
+    vantor2::TTipoMuraturaArmata tipo;
+    tipo.Nome = "Blocco cassero 30";
+    tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    tipo.Cassero = b;
+    w.muro.TipoMateriale = 0;
+    w.muro.TipoMuraturaArmata = w.modello->TipiMuraturaArmata.Aggiungi(tipo);
+    ASSERT_TRUE(PareteCassero(*w.modello, w.muro));
+    w.d.L = 270;
+    w.d.t = 30;
+    w.muro.X2 = 270;
+    w.muro.Fori[1] = {90, 0, 90, 210};
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    const bool ok = VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, &msg, &ris);
+    for (const auto& m : msg)
+        std::cout << "[ esercizio ] " << m << "\n";
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(ris.Cassero.size(), 2u);
+    ASSERT_EQ(ris.Esercizio.size(), 4u);
+    TGeometriaBloccoCassero g;
+    ASSERT_EQ(GeometriaBloccoCassero(b, g), 0);
+    const double NM[3][2] = {{20000, 8.0e5}, {20000, 8.0e5}, {20000, 6.0e5}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& mm = ris.Geometria.Maschi[k / 2];
+        const auto& ru = ris.Maschi[k];
+        TSezioneEsercizioMaschio s;
+        s.L = mm.L();
+        s.t = ris.Cassero[k / 2].SpessoreEquivalente;
+        s.c = 1.5 + ru.FiOrizzontali / 10.0;
+        s.Fi = ru.FiVerticali;
+        s.BarreRiga = 2;
+        for (double y : PosizioniBarreCassero(g, 270, mm.Da, mm.A, ru.FiVerticali, ru.FiOrizzontali))
+            s.Posizioni.push_back(y - mm.Da);
+        EXPECT_NEAR(s.t, SpessoreEquivalenteBlocchi(g, 270, mm.Da, mm.A), 1e-9);
+        for (std::size_t f = 0; f < 3; ++f) {
+            const auto& r = ris.Esercizio[k][f];
+            ASSERT_TRUE(r.Eseguita) << f;
+            ASSERT_TRUE(r.R.T.Valida) << f;
+            const auto atteso = VerificaEsercizioMaschioAperture(s, ris.LimitiEsercizio, f, {{0, NM[f][0], NM[f][1], 0}});
+            EXPECT_NEAR(r.R.T.SigmaC, atteso.R.T.SigmaC, 1e-9) << f;
+            EXPECT_NEAR(r.R.F.wk, atteso.R.F.wk, 1e-12) << f;
+            // Equilibrium of the cracked section found (either sense).
+            const double x = r.R.T.x, kk = r.R.T.SigmaC / x, As = 2 * std::numbers::pi * std::pow(s.Fi / 20.0, 2);
+            double best = 1e30;
+            for (int verso = 0; verso < 2; ++verso) {
+                double Nr = s.t * kk * x * x / 2, Mr = s.t * kk * x * x / 2 * (s.L / 2 - x / 3);
+                for (double y0 : s.Posizioni) {
+                    const double y = verso == 0 ? y0 : s.L - y0;
+                    Nr += 15 * kk * (x - y) * As;
+                    Mr += 15 * kk * (x - y) * As * (s.L / 2 - y);
+                }
+                best = std::min(best, std::fabs(Nr - NM[f][0]) / NM[f][0] + std::fabs(Mr - NM[f][1]) / NM[f][1]);
+            }
+            EXPECT_LT(best, 1e-4) << f;
+        }
+        const uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+        EXPECT_EQ(el[E::Effettuate + E::EffTens], 1);
+        EXPECT_EQ(el[E::Effettuate + E::EffFess + 1], 1);
+        EXPECT_TRUE(ris.SldFatta[k]);
+        EXPECT_EQ(ris.Sld[k].CodFlessione, 0);
+        EXPECT_EQ(el[E::Effettuate + E::EffSld], 1);
+        EXPECT_TRUE(p->New_Slu.DatiVer.DOP[k].Verificato());
+    }
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
 }

@@ -76,6 +76,11 @@ def fessura(L, t, rows, fi, barre, c, x, ss):
     d = max(rows)
     hc = min(2.5 * (L - d), (L - max(x, 0)) / 3, L / 2)
     As = sum(barre * area(fi) for y in rows if y >= L - hc - 1e-9)
+    if As == 0:
+        # no bar inside hc,ef: EN 1992-1-1 7.3.4(3), sr,max = 1.3 (h - x)
+        # (7.14), strain ss/Es (no tension stiffening)
+        sr = 1.3 * (L - x)
+        return sr, 0.0, sr * ss / ES * 10
     rho = As / (hc * t)
     k2 = 0.5 if x > 0 else 1.0
     sr = 3.4 * c + 0.425 * 0.8 * k2 * (fi / 10) / rho
@@ -123,3 +128,7 @@ if __name__ == "__main__":
     caso("door pier, frequent", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, wlim=0.4)
     caso("door pier, quasi-permanent", 80, 20, rp, 10, 2, 3, 20000, 6.0e5, wlim=0.3, scl=0.45 * FCK)
     caso("door pier, frequent 0.01 mm", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, wlim=0.01)
+    # Block-formwork pier 90 x 10 (cores spread), bars at the cores'
+    # centres: under the quasi-permanent forces no bar lies in hc,ef.
+    rc = [12.5, 32.5, 57.5, 77.5]
+    caso("block pier, quasi-permanent", 90, 10, rc, 12, 2, 2.3, 20000, 6.0e5, wlim=0.3, scl=0.45 * FCK)
