@@ -22,6 +22,10 @@
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteApertureEsercizio.h"
 #include "checks/UVerificaPareteCA.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -57,6 +61,27 @@ TSezioneEsercizioMaschio SezioneEsT()
     s.Fi = 12;
     s.Posizioni = PosizioniUniformiMaschio(3, 12, 18.2, 5);
     return s;
+}
+
+// The block of the block-formwork tests: module 450, cores 150, width
+// 300, course 250, φv 12..16, φh 8..10; `barre` bars a core.
+vantor2::TBloccoCassero BloccoEsT(uint8_t barre)
+{
+    vantor2::TBloccoCassero b;
+    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    b.L = 450;
+    b.T = 300;
+    b.I = 50;
+    b.S = 250;
+    b.IsoLung = 150;
+    b.a = 60;
+    b.b = 80;
+    b.Barre = barre;
+    b.FiVertMin = 12;
+    b.FiVertMax = 16;
+    b.FiOrizMin = 8;
+    b.FiOrizMax = 10;
+    return b;
 }
 
 } // namespace
@@ -192,20 +217,7 @@ TEST(PareteApertureEsercizio, NonVerificato)
 // computed here by its own equilibrium.
 TEST(PareteApertureEsercizio, MaschioCassero)
 {
-    vantor2::TBloccoCassero b;
-    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
-    b.L = 450;
-    b.T = 300;
-    b.I = 50;
-    b.S = 250;
-    b.IsoLung = 150;
-    b.a = 60;
-    b.b = 80;
-    b.Barre = 1;
-    b.FiVertMin = 12;
-    b.FiVertMax = 16;
-    b.FiOrizMin = 8;
-    b.FiOrizMax = 10;
+    const vantor2::TBloccoCassero b = BloccoEsT(1);
     TGeometriaBloccoCassero g;
     ASSERT_EQ(GeometriaBloccoCassero(b, g), 0);
     const double Lw = 270, da = 0, a = 90;
@@ -492,20 +504,7 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
 {
     namespace E = ElemPareteCA;
     TPareteEsT w;
-    vantor2::TBloccoCassero b;
-    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
-    b.L = 450;
-    b.T = 300;
-    b.I = 50;
-    b.S = 250;
-    b.IsoLung = 150;
-    b.a = 60;
-    b.b = 80;
-    b.Barre = 2;
-    b.FiVertMin = 12;
-    b.FiVertMax = 16;
-    b.FiOrizMin = 8;
-    b.FiOrizMax = 10;
+    const vantor2::TBloccoCassero b = BloccoEsT(2);
     vantor2::TTipoMuraturaArmata tipo;
     tipo.Nome = "Blocco cassero 30";
     tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
@@ -574,4 +573,114 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
         EXPECT_TRUE(p->New_Slu.DatiVer.DOP[k].Verificato());
     }
     EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+}
+
+namespace {
+
+struct TEsempioEsT : esempio_test::TEsempioCalcolato {
+    corlin::TPreparaDatiInviluppo Inviluppi;
+};
+
+TEsempioEsT& EsempioEsT()
+{
+    static std::unique_ptr<TEsempioEsT> e;
+    if (e)
+        return *e;
+    e = std::make_unique<TEsempioEsT>();
+    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_aperture_esercizio",
+                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    if (e->Riuscito) {
+        corlin::TVetDatiInviluppo def;
+        e->Modello.DatiGenModello.getDatiInviluppi(def);
+        e->Inviluppi.inizializza(def, &e->Calcolo);
+    }
+    return *e;
+}
+
+} // namespace
+
+// The walls-on-raft example's walls with a door on the solver's forces:
+// a damage or service family the run has combinations of gives the pieces
+// their envelope rows, one without gives none (not zero forces); the
+// piers' checks of every family asked are made or reported as not made,
+// never NaN.
+TEST(PareteApertureEsercizioEsempio, FamiglieDelCalcolo)
+{
+    auto& e = EsempioEsT();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    auto& sle = pref->Sle.PareteCA;
+    sle.Rara.TensioniEse = sle.Freq.Fessurazione = sle.Perm.TensioniEse = sle.Perm.Fessurazione = true;
+    pref->Sld.EseguiResistenza = true;
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    const corlin::TTipoVerifica famiglie[4] = {corlin::TV_SLD, corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                               corlin::TV_SLE_QuasiPermanente};
+    int porte = 0;
+    for (int piano = 1; piano <= 2; ++piano)
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const auto w = m.Muri.getMuro(n, piano);
+            if (w.NumFori != 1 || w.IndiceSef[0] <= 0)
+                continue;
+            ++porte;
+            SCOPED_TRACE("piano " + std::to_string(piano) + " muro " + std::to_string(n));
+            const double L = m.Muri.getLunghezza(n, piano);
+            const auto g = GeometriaPareteAperture(L, w.Altezza, {{w.Fori[1].X, w.Fori[1].Z, w.Fori[1].B, w.Fori[1].H}});
+            const auto pezzi = PezziPareteAperture(w, g);
+            bool tutte = true;
+            for (auto tipo : famiglie) {
+                TMatriceSollMaschio ms;
+                soll.SollecitazioniPezzi(w.IndiceSef[0], pezzi, tipo, false, ms);
+                ASSERT_EQ(ms.size(), 2 * pezzi.size());
+                const bool conComb = e.Inviluppi.getDatiInviluppi(tipo) > 0;
+                tutte = tutte && conComb;
+                for (const auto& s : ms) {
+                    ASSERT_EQ(s.size(), conComb ? 3u : 1u) << int(tipo);
+                    for (std::size_t r = 1; r < s.size(); ++r)
+                        for (double v : s[r])
+                            EXPECT_TRUE(std::isfinite(v));
+                }
+            }
+            TDatiPareteCA d;
+            d.L = L;
+            d.t = w.Spessore;
+            d.Copriferro = 3;
+            const auto& cls = m.EditorMateriali.Cls(w.NumMateriale >= 1 ? w.NumMateriale : 1);
+            d.fck = cls.fck;
+            d.fcd = cls.fcd;
+            d.fyd = m.EditorMateriali.AcciaioArm(1).fyd();
+            d.Classe = 'N';
+            auto p = std::make_unique<checkdata::TParete>();
+            p->NewVer = true;
+            p->Mater = checkdata::MatCA;
+            p->Piano = static_cast<uint8_t>(piano);
+            TRisultatoPareteAperture ris;
+            std::vector<std::string> msg;
+            VerificaPareteCAAperture(c, *p, w, d, w.IndiceSef[0], corlin::TV_SLV, &msg, &ris);
+            for (const auto& s : msg)
+                std::cout << "[ esercizio ] " << s << "\n";
+            ASSERT_EQ(ris.Esercizio.size(), 2 * g.Maschi.size());
+            for (std::size_t k = 0; k < ris.Esercizio.size(); ++k)
+                for (std::size_t f = 0; f < 3; ++f) {
+                    const auto& r = ris.Esercizio[k][f];
+                    EXPECT_TRUE(r.Richiesta);
+                    EXPECT_EQ(r.Eseguita, e.Inviluppi.getDatiInviluppi(famiglie[f + 1]) > 0);
+                    if (!r.Eseguita)
+                        EXPECT_FALSE(r.Verificata());
+                    EXPECT_FALSE(std::isnan(r.R.CoeffTensioni));
+                    EXPECT_FALSE(std::isnan(r.R.CoeffFessure));
+                    EXPECT_FALSE(std::isnan(r.R.F.wk));
+                    if (k == 0 && r.Eseguita)
+                        std::cout << "[ esercizio ] maschio 1 base, famiglia " << f << ": sc " << r.R.T.SigmaC
+                                  << " ss " << r.R.T.SigmaS << " wk " << r.R.F.wk << "\n";
+                }
+            if (!tutte)
+                EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+        }
+    EXPECT_GT(porte, 0);
 }
