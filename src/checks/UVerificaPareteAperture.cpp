@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <numbers>
@@ -80,6 +81,8 @@ std::string TestoCodicePareteAperture(uint8_t codice)
         return "Armatura verticale del maschio superiore al massimo prescritto dalle Norme (4 %).";
     default: break;
     }
+    if (std::string t = TestoCodiceEsercizioAperture(codice); !t.empty())
+        return t;
     if (std::string t = TestoCodicePareteCassero(codice); !t.empty())
         return t;
     return TestoCodicePareteCA(codice);
@@ -403,6 +406,13 @@ void TSollecitazioniMaschiSolver::SollecitazioniPezzi(int maschio, const std::ve
         }
         return;
     }
+    // A damage or service family without combinations has no forces (not
+    // zero forces): its sections keep the header row only.
+    if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && inviluppi_.getDatiInviluppi(tipo) <= 0) {
+        for (auto& s : m)
+            s.assign(1, {});
+        return;
+    }
     inviluppi_.InviluppoValori(tipo, corlin::IE_StrutturaMuratura, 6 * n, valori, mn, mx);
     for (auto& s : m)
         s.assign(3, {});
@@ -566,6 +576,209 @@ void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProge
     ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
 }
 
+// A pier section's damage-state and service outcome: every check asked
+// was made and passed.
+bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    if (k >= R.Esercizio.size())
+        return true;
+    for (const auto& r : R.Esercizio[k])
+        if (!r.Verificata())
+            return false;
+    if (!R.LimitiEsercizio.Sld)
+        return true;
+    return k < R.SldFatta.size() && R.SldFatta[k] && k < R.Sld.size() && R.Sld[k].CodFlessione == 0 &&
+           R.Sld[k].CodDati == 0 && R.Sld[k].CodTaglio == 0;
+}
+
+// The forces of every pier section in one damage or service family, as
+// the ultimate ones are read; a section without rows, or with a value
+// that is not a number, has none (`presenti` false).
+void SollecitazioniFamigliaApert(const TContestoPareti& c, const checkdata::TParete& parete, int gruppo,
+                                 const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica tipo,
+                                 std::vector<TSollSezionePareteCA>& soll, std::vector<bool>& presenti)
+{
+    const std::size_t n = 2 * pezzi.size();
+    soll.assign(n, {});
+    presenti.assign(n, false);
+    TMatriceSollMaschio mm;
+    c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, tipo, false, mm);
+    if (mm.size() != n)
+        return;
+    const auto& dg = c.Modello->DatiGenModello.StrutturaDatiGenerali;
+    if (parete.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mm);
+    for (std::size_t k = 0; k < n; ++k) {
+        bool righe = false;
+        for (std::size_t r = 1; r < mm[k].size(); ++r)
+            righe = righe || mm[k][r].size() >= 6;
+        if (righe && SollecitazioniSezionePareteCA(mm[k], 0.0, soll[k]))
+            presenti[k] = true;
+    }
+}
+
+// The damage-state and service checks of the piers with the bars the
+// ultimate check laid; false when one fails or is not made.
+bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
+                          const TDatiPareteCA& d, int gruppo, const std::vector<TPezzoMaschio>& pezzi,
+                          const std::vector<double>& spessoreCass, bool cassero, const TGeometriaBloccoCassero& geoCass,
+                          TRisultatoPareteAperture& R,
+                          const std::function<void(const std::string&, uint8_t)>& messaggio)
+{
+    const auto& m = *c.Modello;
+    double Ecm = 0, fctm = 0;
+    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        Ecm = cls.Ec;
+        fctm = cls.fctm;
+    }
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    const double fyk = acc.fyk > 0 ? acc.fyk : d.fyd * 1.15;
+    R.LimitiEsercizio = LimitiEsercizioAperture(c.Preferenze, d.fck, fyk, Ecm, fctm);
+    const auto& lim = R.LimitiEsercizio;
+    if (!lim.Sld && !lim.AlcunaEsercizio())
+        return true;
+    const auto& g = R.Geometria;
+    const std::size_t nSez = 2 * g.Maschi.size();
+    if (R.Maschi.size() != nSez)
+        return true;
+    R.Esercizio.assign(nSez, {});
+    R.Sld.assign(lim.Sld ? nSez : 0, {});
+    R.SldFatta.assign(lim.Sld ? nSez : 0, false);
+    bool esito = true;
+    // The damage state: the pier sections with their bars under the
+    // elastic members' rules (NTC 2018 §7.3.6.1).
+    const char classeSld = d.Normativa == 3 ? 'L' : 'N';
+    if (lim.Sld) {
+        std::vector<TSollSezionePareteCA> sld;
+        std::vector<bool> pres;
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, corlin::TV_SLD, sld, pres);
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            const auto& mm = g.Maschi[i];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t j = 2 * i + k;
+                const auto& ru = R.Maschi[j];
+                sld[j].z = k == 0 ? mm.ZBase : mm.ZTesta;
+                if (!pres[j] || ru.CodDati != 0 || ru.FiVerticali == 0)
+                    continue;
+                TRisultatoSezionePareteCA rs;
+                if (cassero) {
+                    // The block pier's design at the damage-state forces: the
+                    // bars laid pass when it asks no larger diameter than
+                    // theirs (the same cores hold them).
+                    TDatiMaschioCassero dm;
+                    MaterialiCassApert(d, geoCass, dm);
+                    dm.Lw = d.L;
+                    dm.Da = mm.Da;
+                    dm.A = mm.A;
+                    dm.Normativa = d.Normativa;
+                    dm.Classe = classeSld;
+                    dm.VerificaTaglio = false;
+                    std::array<TSollSezionePareteCA, 2> ss{sld[2 * i], sld[2 * i + 1]};
+                    if (!pres[2 * i] || !pres[2 * i + 1])
+                        ss[k == 0 ? 1 : 0] = sld[j];
+                    const TRisultatoMaschioCassero rc = VerificaMaschioCassero(dm, ss);
+                    const auto& sc = rc.Sezioni[k];
+                    rs.z = sld[j].z;
+                    rs.CodDati = rc.CodDati;
+                    rs.CodFlessione = sc.CodFlessione != 0 || rc.FiVerticali > ru.FiVerticali ? CodMaschioSld : 0;
+                    rs.NEd = sc.NEd;
+                    rs.MEd = sc.MEd;
+                    rs.NRd = sc.NRd;
+                    rs.MRd = sc.MRd;
+                    rs.CoeffFlessione = sc.CoeffFlessione;
+                    rs.CoeffFuoriPiano = sc.CoeffFuoriPiano;
+                    rs.MRdFuoriPiano = sc.MRdFuoriPiano;
+                    rs.FiVerticali = ru.FiVerticali;
+                    rs.RigheVerticali = ru.RigheVerticali;
+                    rs.PassoVerticali = ru.PassoVerticali;
+                    rs.AreaVerticali = ru.AreaVerticali;
+                    rs.FiOrizzontali = ru.FiOrizzontali;
+                    rs.PassoOrizzontali = ru.PassoOrizzontali;
+                } else {
+                    TDatiPareteCA dp = d;
+                    dp.L = mm.L();
+                    dp.Classe = classeSld;
+                    dp.FiVerticali = ru.FiVerticali;
+                    // As the ultimate re-check: a hair over the spacing so
+                    // that the rows survive single precision.
+                    dp.PassoVerticali = ru.PassoVerticali * (1 + 1e-5);
+                    dp.FiOrizzontali = ru.FiOrizzontali;
+                    dp.PassoOrizzontali = ru.PassoOrizzontali;
+                    dp.VerificaTaglio = d.VerificaTaglio && ru.FiOrizzontali > 0 && ru.PassoOrizzontali > 0;
+                    rs = VerificaSezionePezzoPareteCA(dp, sld[j]);
+                    if (rs.CodFlessione != 0)
+                        rs.CodFlessione = CodMaschioSld;
+                }
+                R.Sld[j] = rs;
+                R.SldFatta[j] = true;
+            }
+        }
+    }
+    // Service: each section with its rows of bars.
+    const corlin::TTipoVerifica tipi[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                           corlin::TV_SLE_QuasiPermanente};
+    for (std::size_t f = 0; f < 3; ++f) {
+        if (!lim.Richiesta(f))
+            continue;
+        std::vector<TSollSezionePareteCA> sle;
+        std::vector<bool> pres;
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, tipi[f], sle, pres);
+        for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+            const auto& mm = g.Maschi[i];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t j = 2 * i + k;
+                const auto& ru = R.Maschi[j];
+                TSezioneEsercizioMaschio sez;
+                sez.L = mm.L();
+                sez.Es = d.Es;
+                sez.Fi = ru.FiVerticali;
+                if (cassero) {
+                    sez.t = spessoreCass[i];
+                    sez.BarreRiga = geoCass.Barre;
+                    // The bars' clear cover inside the core: 1.5 cm and
+                    // the course bars (UPareteCassero.h).
+                    sez.c = 1.5 + ru.FiOrizzontali / 10.0;
+                    for (double y : PosizioniBarreCassero(geoCass, d.L, mm.Da, mm.A, ru.FiVerticali, ru.FiOrizzontali))
+                        sez.Posizioni.push_back(y - mm.Da);
+                } else {
+                    sez.t = d.t;
+                    sez.c = d.Copriferro;
+                    sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro, ru.FiVerticali, ru.PassoVerticali,
+                                                            ru.RigheVerticali);
+                }
+                std::vector<TSollEsercizioPareteCA> comb;
+                if (pres[j]) {
+                    const double z = k == 0 ? mm.ZBase : mm.ZTesta;
+                    for (double N : {sle[j].N1, sle[j].N2})
+                        comb.push_back({z, N, sle[j].M, sle[j].MFuoriPiano});
+                }
+                R.Esercizio[j][f] = VerificaEsercizioMaschioAperture(sez, lim, f, comb);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::size_t j = 2 * i + k;
+            const std::string dove =
+                ", maschio " + std::to_string(i + 1) + (k == 0 ? ", sezione inferiore" : ", sezione superiore");
+            for (const auto& r : R.Esercizio[j]) {
+                messaggio(dove, r.CodTensioni);
+                if (r.CodFessure != r.CodTensioni || r.CodFessure != CodMaschioEsercizioNonEseguita)
+                    messaggio(dove, r.CodFessure);
+            }
+            if (lim.Sld) {
+                const bool fatta = R.SldFatta[j];
+                messaggio(dove, !fatta ? CodMaschioEsercizioNonEseguita
+                                       : (R.Sld[j].CodFlessione != 0 || R.Sld[j].CodDati != 0 ? CodMaschioSld : 0));
+                if (fatta)
+                    messaggio(dove + " (S.L.D.)", R.Sld[j].CodTaglio);
+            }
+            esito = esito && EsercizioMaschioSoddisfatto(R, j);
+        }
+    return esito;
+}
+
 } // namespace
 
 bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
@@ -680,6 +893,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     }
     const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
     const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
+    // The cores' equivalent thickness of each block pier (its service
+    // section).
+    std::vector<double> spessoreCass(g.Maschi.size(), 0.0);
     // Piers: sections at the bottom and the top of their free height, one
     // layout of vertical bars over the pier's height, then the shear bars.
     for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
@@ -753,6 +969,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             prog.CodLimiti = rc.CodLimiti;
             prog.Taglio.FiOrizzontali = rc.FiOrizzontali;
             prog.Taglio.PassoOrizzontali = rc.PassoOrizzontali;
+            spessoreCass[i] = rc.SpessoreEquivalente;
             if (ris)
                 R.Cassero.push_back(rc);
         } else if (datiBuoni) {
@@ -963,6 +1180,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                       r.CodDati != 0 ? r.CodDati : r.Codice);
         }
     }
+    // Damage state and service of the piers with the bars laid.
+    if (parete.NewVer && !valutazione && InviluppoBase == corlin::TV_SLV && c.Preferenze)
+        esito = EsercizioMaschiApert(c, parete, muro, d, gruppo, pezzi, spessoreCass, cassero, geoCass, R,
+                                     messaggio) &&
+                esito;
     R.Esito = esito;
 
     // The records.
@@ -993,6 +1215,39 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
+            if (k < R.Esercizio.size()) {
+                const bool sld = k < R.SldFatta.size() && R.SldFatta[k];
+                ScriviEsercizioMaschioAperture(R.Esercizio[k], R.LimitiEsercizio.Sld, sld ? &R.Sld[k] : nullptr, el);
+                if (!EsercizioMaschioSoddisfatto(R, k))
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            }
+        }
+        // The damage-state block: the pier sections at the damage-state
+        // forces. It lists as many entries as the ultimate block (the
+        // wall's verdict reads them side by side); the lintels, which that
+        // state does not check, keep empty entries that fail nothing and
+        // that the result windows do not take for a lintel's.
+        if (R.LimitiEsercizio.Sld && !R.Sld.empty()) {
+            parete.New_Sld.Clear();
+            parete.New_Sld.Eseguita = true;
+            parete.New_Sld.DatiVer.DOP.resize(R.Maschi.size() + R.Travi.size());
+            for (std::size_t k = R.Sld.size(); k < parete.New_Sld.DatiVer.DOP.size(); ++k)
+                parete.New_Sld.DatiVer.DOP[k].data()[checkdata::TDatiOut_Elem::EsitoV] = 1;
+            bool sldOk = true;
+            for (std::size_t k = 0; k < R.Sld.size(); ++k) {
+                uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
+                const bool fatta = k < R.SldFatta.size() && R.SldFatta[k];
+                if (fatta)
+                    ScriviSezioneApert(el, 0, R.Sld[k]);
+                uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                cod[PezzoPareteCA::CodFlessione] = fatta && R.Sld[k].CodFlessione ? CodMaschioSld : 0;
+                cod[PezzoPareteCA::CodTaglio] = fatta ? R.Sld[k].CodTaglio : 0;
+                cod[PezzoPareteCA::CodDati] = fatta ? R.Sld[k].CodDati : CodMaschioEsercizioNonEseguita;
+                const bool ok = fatta && R.Sld[k].Verificata();
+                el[checkdata::TDatiOut_Elem::EsitoV] = ok ? 1 : 0;
+                sldOk = sldOk && ok;
+            }
+            parete.New_Sld.DatiVer.EsitoGen = sldOk;
         }
         for (std::size_t k = 0; k < R.Travi.size(); ++k) {
             uint8_t* el = nuovo.DatiVer.DOP[R.Maschi.size() + k].data();

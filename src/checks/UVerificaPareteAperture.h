@@ -23,12 +23,19 @@
 // Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
 // this header are positive in compression. One call checks one wall and
 // keeps no state: walls may be checked on several threads at once.
+//
+// The design run (ultimate envelope, not an assessment) of a wall of the
+// newer kind also checks its piers, with the bars laid, at the damage
+// state and in service when the preferences ask it
+// (UVerificaPareteApertureEsercizio.h).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UPareteCassero.h"
+#include "checks/UVerificaPareteApertureEsercizio.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 
@@ -156,6 +163,13 @@ struct TRisultatoPareteAperture {
     std::vector<TRisultatoTraveAperture> Travi;
     // A wall cast in formwork blocks: its piers' own results.
     std::vector<TRisultatoMaschioCassero> Cassero;
+    // Per pier section (as `Maschi`), when the design run asks them: the
+    // service checks per combination kind, and the damage-state section
+    // (`SldFatta` false: not asked, or its forces missing).
+    TLimitiEsercizioAperture LimitiEsercizio;
+    std::vector<std::array<TEsitoEsercizioMaschio, 3>> Esercizio;
+    std::vector<TRisultatoSezionePareteCA> Sld;
+    std::vector<bool> SldFatta;
     bool Esito = false;
 };
 

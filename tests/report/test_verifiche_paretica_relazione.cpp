@@ -442,8 +442,9 @@ TEST(ParetiCARelazione, PareteSenzaRisultatiNominata)
 // Service stresses and cracking asked for in the preferences before the
 // check run: the chapter's tables 8 and 9 print, for every section that
 // holds them, the values its record keeps (N with the sign turned,
-// moments in daN·m, stresses, limits, crack widths, S and outcome); the
-// walls without them (walls with openings) are named in one line. Asked
+// moments in daN·m, stresses, limits, crack widths, S and outcome), the
+// pier sections of the walls with openings among them; walls without
+// them would be named in one line. Asked
 // only after the run, the tables hold no row and the walls are named.
 TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
 {
@@ -516,8 +517,14 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
                 EXPECT_EQ(r[12], std::fabs(sc - 100000.0f) <= 1 ? "-" : FmtParetiCA("%.2f", sc));
                 EXPECT_EQ(r[13], sc >= 1 ? "V" : "NV");
                 // A compressed section in service: stresses and limits as
-                // the check found them (σc within 0.60 fck).
-                EXPECT_GT(std::stod(r[8]), 0.0);
+                // the check found them (σc within 0.60 fck). The pier
+                // sections of a wall with openings (more than the two
+                // sections of a plain wall) may be nearly unloaded or in
+                // tension: σc 0 there.
+                if (p.New_Slu.DatiVer.DOP.size() == 2)
+                    EXPECT_GT(std::stod(r[8]), 0.0);
+                else
+                    EXPECT_GE(std::stod(r[8]), 0.0);
                 EXPECT_NEAR(std::stod(r[10]), (blocco == E::TE_R ? 0.60 : 0.45) * fck, 0.006);
                 primaT = primaVoce = false;
             }
@@ -565,8 +572,12 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     EXPECT_GT(it, 0u);
     EXPECT_EQ(it, tens.size());
     EXPECT_EQ(jf, fess.size());
-    ASSERT_FALSE(senza.empty());
-    EXPECT_NE(t.find("Pareti senza verifiche di esercizio: " + senza + "."), std::string::npos) << senza;
+    // The walls with openings now keep their piers' service results: a
+    // wall is named only when some section lacks them.
+    if (senza.empty())
+        EXPECT_EQ(t.find("Pareti senza verifiche di esercizio"), std::string::npos);
+    else
+        EXPECT_NE(t.find("Pareti senza verifiche di esercizio: " + senza + "."), std::string::npos) << senza;
 }
 
 // Tables 6 and 7 (detailing for ductility, curvature ductility) print, for
