@@ -75,12 +75,12 @@ TDatiCampataCA PcaCampata(TPcaAla ala, TPcaVincolo vincolo, double M)
     return in;
 }
 
-TProgettoCampataCA PcaProgetto()
+TProgettoCampataCA PcaProgetto(uint8_t norma)
 {
     TProgettoCampataCA p;
     p.SezioniPerElemento = {9, 9};
-    p.Norma = NormaArm::Ntc18;
-    p.Classe = 'B';
+    p.Norma = norma;
+    p.Classe = norma == NormaArm::Eurocodici ? 'N' : 'B';
     p.Dissipativa = false;
     p.CopriferroStaffe = 3;
     return p;
@@ -92,11 +92,11 @@ struct TPcaEsito {
     TEsitoProgettoCampataCA Progetto;
     TEsitoCampataCA Verifica;
 };
-TPcaEsito PcaProgettaVerifica(const TDatiCampataCA& dati)
+TPcaEsito PcaProgettaVerifica(const TDatiCampataCA& dati, uint8_t norma = NormaArm::Ntc18)
 {
     TPcaEsito r;
     r.In = dati;
-    EXPECT_TRUE(ProgettaFerriCampataCA(r.In, PcaProgetto(), r.Progetto)) << r.Progetto.Avviso;
+    EXPECT_TRUE(ProgettaFerriCampataCA(r.In, PcaProgetto(norma), r.Progetto)) << r.Progetto.Avviso;
     auto cam = std::make_unique<checkdata::TCampata>();
     VerificaCampataCA(r.In, *cam, r.Verifica);
     return r;
@@ -177,14 +177,17 @@ TEST(ProgettoCampateAla, CampataIncastrataArmaturaSuperioreConAla)
         double Mq;
         int NSupEstremo;
         bool Minimo; // the least steel governs the ends
+        uint8_t Norma = NormaArm::Ntc18;
     };
     const TCaso casi[] = {{"tee, bending", {true, false}, 1.1e6, 5, false},
                           {"tee, least steel", {true, false}, 3.0e5, 3, true},
                           {"L, least steel", {true, true}, 3.0e5, 3, true},
-                          {"web alone, least steel", {false, false}, 3.0e5, 2, true}};
+                          {"web alone, least steel", {false, false}, 3.0e5, 2, true},
+                          {"tee, least steel, Eurocode", {true, false}, 3.0e5, 3, true, NormaArm::Eurocodici},
+                          {"tee, bending, Eurocode", {true, false}, 1.1e6, 5, false, NormaArm::Eurocodici}};
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.Nome);
-        const auto r = PcaProgettaVerifica(PcaCampata(caso.Ala, TPcaVincolo::Incastrata, caso.Mq));
+        const auto r = PcaProgettaVerifica(PcaCampata(caso.Ala, TPcaVincolo::Incastrata, caso.Mq), caso.Norma);
         ASSERT_TRUE(r.Progetto.Eseguito);
         EXPECT_TRUE(r.Progetto.Trave.Verificata);
         EXPECT_TRUE(r.Verifica.VerificataFlessione) << r.Verifica.Messaggio;
@@ -213,4 +216,80 @@ TEST(ProgettoCampateAla, CampataIncastrataArmaturaSuperioreConAla)
                 EXPECT_LT(meno.Sezioni[0].Coeff, 1.0);
         }
     }
+}
+
+// The flanged outline about its concrete centroid, the bars moved with it:
+// web 30 x 50 about its middle, flange 100 x 10 on the top face (centroid
+// 18.6364 cm from the top, 6.3636 cm above the web's middle), and the same
+// turned for a flange on the bottom face; the L stands out on +x.
+TEST(ProgettoCampateAla, ContornoAlaAttornoAlBaricentro)
+{
+    TGeometriaSezioneTrave g;
+    g.Forma.Forma = 'R';
+    g.Forma.B = 30, g.Forma.H = 50;
+    g.Copriferro = 3, g.DiamStaffe = 8;
+    TDiametriTrave d{14, 14, 14};
+    TContiFerriTrave c;
+    c.MainInf = 2;
+    quarnet::TSezioneNew rett, ala;
+    ASSERT_TRUE(DisponiArmaturaSezioneTrave(g, d, c, rett));
+    EXPECT_FALSE(SezioneTraveConAla(g));
+    EXPECT_FLOAT_EQ(LarghezzaZonaTesaTrave(g, true), 30);
+    g.BAla = 100, g.HAla = 10;
+    ASSERT_TRUE(SezioneTraveConAla(g));
+    EXPECT_FLOAT_EQ(AreaCalcestruzzoTrave(g), 2200);
+    // ref: bt = 30 + 70 x 10 / 18.6364 (top in tension); 30 (bottom).
+    EXPECT_NEAR(LarghezzaZonaTesaTrave(g, true), 67.5610f, 1e-3f);
+    EXPECT_FLOAT_EQ(LarghezzaZonaTesaTrave(g, false), 30);
+    ASSERT_TRUE(DisponiArmaturaSezioneTrave(g, d, c, ala));
+    ASSERT_EQ(ala.Poligoni.size(), 1u);
+    ASSERT_EQ(ala.Ferri.size(), rett.Ferri.size());
+    const float yc = 700.0f * 20.0f / 2200.0f;
+    for (std::size_t i = 0; i < ala.Ferri.size(); ++i) {
+        EXPECT_FLOAT_EQ(ala.Ferri[i].X, rett.Ferri[i].X);
+        EXPECT_NEAR(ala.Ferri[i].Y, rett.Ferri[i].Y - yc, 1e-4f);
+    }
+    // The first moment of the outline about the origin vanishes.
+    auto momentoStatico = [](const quarnet::TPoligonoSezione& p, double& A) {
+        double S = 0;
+        A = 0;
+        const std::size_t n = p.Vertici.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& a = p.Vertici[i];
+            const auto& b = p.Vertici[(i + 1) % n];
+            const double cr = double(a.X) * b.Y - double(b.X) * a.Y;
+            A += cr / 2;
+            S += cr * (a.Y + b.Y) / 6;
+        }
+        return S;
+    };
+    double A = 0;
+    EXPECT_NEAR(momentoStatico(ala.Poligoni[0], A), 0, 1e-2);
+    EXPECT_NEAR(A, 2200, 1e-3);
+    float ymax = -1e9f;
+    for (const auto& v : ala.Poligoni[0].Vertici)
+        ymax = std::max(ymax, v.Y);
+    EXPECT_NEAR(ymax, 25 - yc, 1e-4f);
+    g.AlaInferiore = true;
+    quarnet::TSezioneNew inv;
+    ASSERT_TRUE(DisponiArmaturaSezioneTrave(g, d, c, inv));
+    EXPECT_NEAR(momentoStatico(inv.Poligoni[0], A), 0, 1e-2);
+    EXPECT_NEAR(A, 2200, 1e-3);
+    EXPECT_NEAR(inv.Ferri[0].Y, rett.Ferri[0].Y + yc, 1e-4f);
+    g.AlaInferiore = false;
+    g.AlaUnilatera = true;
+    quarnet::TSezioneNew elle;
+    ASSERT_TRUE(DisponiArmaturaSezioneTrave(g, d, c, elle));
+    float xmax = -1e9f, xmin = 1e9f;
+    for (const auto& v : elle.Poligoni[0].Vertici) {
+        xmax = std::max(xmax, v.X);
+        xmin = std::min(xmin, v.X);
+    }
+    EXPECT_FLOAT_EQ(xmin, -15);
+    EXPECT_FLOAT_EQ(xmax, 85);
+    // A flange no wider than the web, or as deep as the section: a rectangle.
+    g.BAla = 30;
+    EXPECT_FALSE(SezioneTraveConAla(g));
+    g.BAla = 100, g.HAla = 50;
+    EXPECT_FALSE(SezioneTraveConAla(g));
 }
