@@ -293,3 +293,49 @@ TEST(ProgettoCampateAla, ContornoAlaAttornoAlBaricentro)
     g.BAla = 100, g.HAla = 50;
     EXPECT_FALSE(SezioneTraveConAla(g));
 }
+
+// The whole-beam design itself on a tee: the faces' tension minima over
+// the tension zones (ref: 4.5556 cm2 top, 2.0229 cm2 bottom, d = 45.5 cm),
+// and given bars checked on the flanged section (ref: 6 phi 14 at the
+// bottom, 2 on top: MRd 1606004.0 with the flange, 1515253.7 the web alone).
+TEST(ProgettoCampateAla, TraveConAlaMinimiEFerriDati)
+{
+    const auto campata = PcaCampata({true, false}, TPcaVincolo::Appoggiata, 1.56e6);
+    TDatiProgettoTraveCA in;
+    in.Norma = NormaArm::Ntc18;
+    in.Classe = 'B';
+    in.Dissipativa = false;
+    in.Geo.Forma.Forma = 'R';
+    in.Geo.Forma.B = 30, in.Geo.Forma.H = 50;
+    in.Geo.Copriferro = 3, in.Geo.DiamStaffe = 8;
+    in.DiamMin = in.DiamMax = 14;
+    in.Mat.Slu = campata.Materiali;
+    in.Mat.fck = 250, in.Mat.fyk = 4500, in.Mat.fctm = 25.65f;
+    in.Tratti = {300, 300};
+    in.Carichi.assign(2, checkdata::TCARICHIELEMENTO(9));
+    for (std::size_t k = 0; k < 18; ++k) {
+        auto l = campata.Carichi[k];
+        for (auto& q : l)
+            q.M1 = -q.M1; // the design takes M1 positive with the top in tension
+        in.Carichi[k / 9][k % 9] = l;
+    }
+    const std::vector<std::vector<TFerriDatiSezioneTrave>> dati(2, std::vector<TFerriDatiSezioneTrave>(9, {6, 2, 14, 14}));
+    for (bool ala : {true, false}) {
+        SCOPED_TRACE(ala ? "tee" : "web alone");
+        in.Geo.BAla = ala ? campata.BAla : 0;
+        in.Geo.HAla = ala ? campata.HAla : 0;
+        TRisultatoTraveCA r;
+        ProgettaVerificaTraveCA(in, r);
+        ASSERT_TRUE(r.Fattibile);
+        EXPECT_TRUE(r.Verificata);
+        EXPECT_NEAR(r.MinTrazSup, ala ? 4.5556f : 2.0229f, 2e-3f);
+        EXPECT_NEAR(r.MinTrazInf, 2.0229f, 2e-3f);
+        EXPECT_EQ(r.Sezioni[0][8].Conti.MainInf + r.Sezioni[0][8].Conti.SpigoliInf, ala ? 6 : 7);
+        TRisultatoTraveCA v;
+        VerificaTraveFerriDatiCA(in, dati, v);
+        const double atteso = ala ? 1606004.0 : 1515253.7;
+        EXPECT_NEAR(-v.Sezioni[0][8].MRdNeg, atteso, 0.003 * atteso);
+        // The tee carries 1.56e6 with these bars, the web alone does not.
+        EXPECT_EQ(v.Sezioni[0][8].Verificata, ala);
+    }
+}
