@@ -8,6 +8,7 @@
 
 #include "checks/UMessaggiVerifica.h"
 #include "checks/USezioniPressoflessione.h"
+#include "checks/UVerificaCampataCA.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 
@@ -307,6 +308,65 @@ void MomentiResistentiEstremiTrave(uint8_t norma, char classe, const TSezioneNew
 bool VerificaTrazioneArmaturaAppoggio(float V, float fyd, float As) { return V <= fyd * As; }
 
 // ---------------------------------------------------------------------------
+// Flanged sections.
+
+bool SezioneTraveConAla(const TGeometriaSezioneTrave& g)
+{
+    const TFormaCLS& f = g.Forma;
+    return f.Forma == 'R' && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
+}
+
+float AreaCalcestruzzoTrave(const TGeometriaSezioneTrave& g)
+{
+    const TFormaCLS& f = g.Forma;
+    const float web = f.B * f.H;
+    return SezioneTraveConAla(g) ? web + (g.BAla - f.B) * g.HAla : web;
+}
+
+float LarghezzaZonaTesaTrave(const TGeometriaSezioneTrave& g, bool superiore)
+{
+    if (!SezioneTraveConAla(g))
+        return g.Forma.B;
+    // The span check's own rule, so that the design lays what it asks.
+    TDatiCampataCA c;
+    c.B = g.Forma.B;
+    c.H = g.Forma.H;
+    c.BAla = g.BAla;
+    c.HAla = g.HAla;
+    c.AlaInferiore = g.AlaInferiore;
+    c.AlaUnilatera = g.AlaUnilatera;
+    return LarghezzaZonaTesaCampataCA(c, superiore);
+}
+
+void ApplicaAlaSezioneTrave(const TGeometriaSezioneTrave& g, TSezioneNew& sez)
+{
+    if (!SezioneTraveConAla(g))
+        return;
+    const TFormaCLS& f = g.Forma;
+    const float b = f.B / 2, h = f.H / 2;
+    // The flange on the top face (mirrored for the bottom one), on both
+    // sides of the web or on the +x side only.
+    const float xs = g.AlaUnilatera ? -b : -g.BAla / 2, xd = g.AlaUnilatera ? -b + g.BAla : g.BAla / 2;
+    const float yf = h - g.HAla;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-b, -h}, {b, -h}, {b, yf}, {xd, yf}, {xd, h}, {xs, h}, {xs, yf}, {-b, yf}};
+    if (g.AlaInferiore) {
+        for (auto& v : p.Vertici)
+            v.Y = -v.Y;
+        std::reverse(p.Vertici.begin(), p.Vertici.end());
+    }
+    const double aW = double(f.B) * f.H, aF = double(g.BAla - f.B) * g.HAla;
+    const double yF = (h - g.HAla / 2.0) * (g.AlaInferiore ? -1 : 1);
+    const float yc = static_cast<float>(aF * yF / (aW + aF));
+    for (auto& v : p.Vertici)
+        v.Y -= yc;
+    for (auto& fe : sez.Ferri)
+        fe.Y -= yc;
+    sez.Poligoni.clear();
+    sez.Poligoni.push_back(p);
+}
+
+// ---------------------------------------------------------------------------
 // Bar layout.
 
 bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, const TContiFerriTrave& c,
@@ -356,6 +416,7 @@ bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametr
     };
     faccia(+1, c.SpigoliSup, c.MainSup, c.SecSup);
     faccia(-1, c.SpigoliInf, c.MainInf, c.SecInf);
+    ApplicaAlaSezioneTrave(g, sez);
     return true;
 }
 

@@ -137,11 +137,32 @@ bool VerificaTrazioneArmaturaAppoggio(float V, float fyd, float As);
 // Bar layout of one rectangular beam section.
 
 struct TGeometriaSezioneTrave {
-    TFormaCLS Forma;          // 'R'
+    TFormaCLS Forma;          // 'R': the web B x H
     float Copriferro = 3;     // face to the stirrups (cm)
     uint8_t DiamStaffe = 8;
     uint8_t Bracci = 2;       // stirrup legs (corner-diameter bars per face)
+    // A flange on the web: `BAla` wide in all (its effective width, EN
+    // 1992-1-1 5.3.2.1, the web included) and `HAla` thick, on the top face
+    // or on the bottom one with `AlaInferiore`, standing out on one side
+    // only with `AlaUnilatera` (an L). Bending takes the flanged section
+    // about its concrete centroid; the least steel of a face the mean width
+    // of its tension zone (EN 1992-1-1 9.2.1.1 (1)); the largest steel the
+    // whole concrete (9.2.1.1 (3)); the bars, the ratio rules of the web,
+    // shear and torsion keep the web. BAla not above B: a rectangle.
+    float BAla = 0, HAla = 0;
+    bool AlaInferiore = false, AlaUnilatera = false;
 };
+// True when the geometry holds a flange the section takes.
+bool SezioneTraveConAla(const TGeometriaSezioneTrave& g);
+// Gross concrete area of the section, the flange's overhang included (cm²).
+float AreaCalcestruzzoTrave(const TGeometriaSezioneTrave& g);
+// Mean width of the tension zone when the top (`superiore`) or the bottom
+// face is in tension (cm): the web for a rectangle.
+float LarghezzaZonaTesaTrave(const TGeometriaSezioneTrave& g, bool superiore);
+// Gives a section laid on the web rectangle (about its middle) the flanged
+// outline of `g` and moves outline and bars so that the concrete centroid,
+// where the axial force acts, is the origin. Nothing for a rectangle.
+void ApplicaAlaSezioneTrave(const TGeometriaSezioneTrave& g, quarnet::TSezioneNew& sez);
 // Lays the outline and the bars: per face the corner-diameter bars at the
 // stirrup legs, the main bars spread over the gaps between them, the second
 // register as a second layer under the legs. Returns false for a shape it

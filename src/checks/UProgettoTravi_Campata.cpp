@@ -85,6 +85,15 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     d.Geo.Forma.Forma = 'R';
     d.Geo.Forma.B = in.B;
     d.Geo.Forma.H = in.H;
+    // A flanged span is designed on the section its check takes: the
+    // flange's effective width in bending, the faces' least steel over
+    // their tension zones.
+    if (in.BAla > in.B && in.HAla > 0 && in.HAla < in.H) {
+        d.Geo.BAla = in.BAla;
+        d.Geo.HAla = in.HAla;
+        d.Geo.AlaInferiore = in.AlaInferiore;
+        d.Geo.AlaUnilatera = in.AlaUnilatera;
+    }
     d.Geo.Copriferro = p.CopriferroStaffe;
     d.Geo.DiamStaffe = static_cast<uint8_t>(std::clamp(std::lround(in.Staffe.DiamMin), 6L, 40L));
     d.Geo.Bracci = static_cast<uint8_t>(std::clamp(in.Bracci, 2, 8));

@@ -67,8 +67,9 @@ void ControllaFormaRicTrave(const TDatiProgettoTraveCA& in, const TRisultatoTrav
             throw vantor::ERangeError("sezioni della trave non corrispondenti ai carichi");
 }
 
-// A rectangle with `n` bars of one diameter on each face, spread across
-// the width between the stirrup legs' corners.
+// A rectangle (or the web of a flanged section) with `n` bars of one
+// diameter on each face, spread across the web between the stirrup legs'
+// corners.
 void DisponiFerriDatiRicTrave(const TGeometriaSezioneTrave& g, const TFerriDatiSezioneTrave& d, TSezioneNew& sez)
 {
     const TFormaCLS& f = g.Forma;
@@ -88,6 +89,7 @@ void DisponiFerriDatiRicTrave(const TGeometriaSezioneTrave& g, const TFerriDatiS
     };
     faccia(d.NumSup, d.DiamSup, +1);
     faccia(d.NumInf, d.DiamInf, -1);
+    ApplicaAlaSezioneTrave(g, sez);
 }
 
 } // namespace

@@ -245,13 +245,28 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     // the ratio the clause defines), EN 1992-1-1 (9.1N), EN 1998-1 (5.12).
     TMinimiTrave mt;
     const bool minimoSismico = !in.SenzaDettagli && MinimoSismicoTraveCA(norma, in.Dissipativa, in.Classe);
+    // A flanged section: each face's tension minimum over the mean width of
+    // its tension zone (EN 1992-1-1 9.2.1.1 (1)), as the span check asks;
+    // the 1.4/fyk rule and the ratio rules keep the web's b·h.
+    const bool ala = SezioneTraveConAla(geo);
+    const float btSup = LarghezzaZonaTesaTrave(geo, true), btInf = LarghezzaZonaTesaTrave(geo, false);
     CalcolaArmaturaMinimaTrave(norma, in.Classe, false, in.Accoppiamento, false, minimoSismico, f.Forma, f.B, f.H,
-                               dUtile, f.B, f.B, in.Mat.fctm, in.Mat.fyk, Ac, mt);
+                               dUtile, btSup, btInf, in.Mat.fctm, in.Mat.fyk, Ac, mt);
+    if (ala && norma == NormaArm::Eurocodici && !in.Accoppiamento) {
+        // The Eurocode's (9.1N) minima are the faces' unconditional ones,
+        // and the section design lays the smaller on both faces: with a
+        // flange the wider tension zone's minimum binds its face when a
+        // moment puts it in tension.
+        mt.A1 = std::max(mt.A1, mt.A3);
+        mt.A2 = std::max(mt.A2, mt.A4);
+    }
     r.MinTrazSup = mt.A1;
     r.MinTrazInf = mt.A2;
     r.MinSup = mt.A3;
     r.MinInf = mt.A4;
-    r.AreaFeMaxLembo = mt.RapportoMax * Ac;
+    // The largest steel over the whole concrete, flange included (EN
+    // 1992-1-1 9.2.1.1 (3), NTC 2018 4.1.6.1.1).
+    r.AreaFeMaxLembo = mt.RapportoMax * AreaCalcestruzzoTrave(geo);
 
     std::vector<TListaCarichiSezione> ridotti;
     float maxT = 0, maxV2 = 0, maxV1 = 0;
