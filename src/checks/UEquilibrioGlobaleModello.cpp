@@ -45,6 +45,28 @@ double EqgAreaElemento(const corlin::TSefInput& sef, const corlin::TElemPiastra&
     return std::fabs(a) / 2;
 }
 
+// Surface of a plate element (the loads per unit area act on it).
+double EqgAreaElemento3D(const corlin::TSefInput& sef, const corlin::TElemPiastra& e)
+{
+    const int n = e.NumVertici();
+    const auto* o = EqgNodo(sef, e.Nodi[0]);
+    if (!o)
+        return 0;
+    double ax = 0, ay = 0, az = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        const auto* p = EqgNodo(sef, e.Nodi[static_cast<std::size_t>(i)]);
+        const auto* q = EqgNodo(sef, e.Nodi[static_cast<std::size_t>(i + 1)]);
+        if (!p || !q)
+            return 0;
+        const double ux = p->X - o->X, uy = p->Y - o->Y, uz = p->Z - o->Z;
+        const double vx = q->X - o->X, vy = q->Y - o->Y, vz = q->Z - o->Z;
+        ax += uy * vz - uz * vy;
+        ay += uz * vx - ux * vz;
+        az += ux * vy - uy * vx;
+    }
+    return std::sqrt(ax * ax + ay * ay + az * az) / 2;
+}
+
 // Ordinate of a sampled response curve at T (linear between samples, the
 // end values outside).
 double EqgOrdinata(const corlin::TSpettro& s, double T)
@@ -124,26 +146,65 @@ double AreaContattoFondazione(const nubrel::TInputMovra& m, const corlin::TSefIn
     return area;
 }
 
-std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc)
+std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef)
 {
     const int nr = std::max<int>(1, sef.NumPianiReali);
     std::vector<TCarichiPiano> piani(static_cast<std::size_t>(nr));
     auto piano = [&](int32_t pr) { return static_cast<std::size_t>(std::clamp<int32_t>(pr, 0, nr - 1)); };
-    // The supports carry the whole vertical load of each condition: the
-    // sum of their vertical reactions is the load the building puts on its
-    // foundation plane (springs of the supports included, and the weight
-    // of the plinths' bodies, which the solver model carries as loads at
-    // their nodes).
-    const corlin::TTipoVerifica tipo = sef.TipiVerifica.empty() ? corlin::TV_SLV : sef.TipiVerifica.front();
-    for (int c = 1; c <= sef.NumAzioni(); ++c) {
-        const uint8_t t = sef.Azioni[static_cast<std::size_t>(c)].Tipo;
-        if (t != 1 && t != 2 && t != 14)
+    // The vertical loads the building puts on its foundation plane: every
+    // gravity load of the solver model in the conditions of action type 1
+    // (G1, the members' and plinths' own weight among them), 14 (G2) and 2
+    // (Q), whatever carries it down (supports, plinth springs or the soil
+    // under beams and rafts).
+    const auto nc = static_cast<std::size_t>(sef.NumAzioni());
+    auto voce = [&](TCarichiPiano& p, uint8_t t) -> double* {
+        return t == 1 ? &p.G1 : t == 14 ? &p.G2 : t == 2 ? &p.Q : nullptr;
+    };
+    auto pianoNodo = [&](int32_t k) -> TCarichiPiano& {
+        const auto* n = EqgNodo(sef, k);
+        return piani[piano(n ? n->PianoReale : 0)];
+    };
+    for (std::size_t c = 1; c <= nc && c < sef.Azioni.size(); ++c) {
+        const uint8_t t = sef.Azioni[c].Tipo;
+        if (!voce(piani[0], t))
             continue;
-        const auto r = calc.GetReazNodi(c, tipo);
-        for (int32_t k = 1; k <= sef.NumNodi && static_cast<std::size_t>(k) < r.size(); ++k) {
-            const double rz = r[static_cast<std::size_t>(k)][2];
-            TCarichiPiano& p = piani[piano(sef.Nodi[static_cast<std::size_t>(k)].PianoReale)];
-            (t == 1 ? p.G1 : t == 14 ? p.G2 : p.Q) += rz;
+        for (int32_t k = 1; k <= sef.NumNodi && static_cast<std::size_t>(k) < sef.Nodi.size(); ++k) {
+            const auto& n = sef.Nodi[static_cast<std::size_t>(k)];
+            if (c < n.Forze.size())
+                *voce(pianoNodo(k), t) -= n.Forze[c].Z;
+        }
+        for (int32_t k = 1; k <= sef.NumAste && static_cast<std::size_t>(k) < sef.Aste.size(); ++k) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(k)];
+            const auto* I = EqgNodo(sef, a.NodoI);
+            const auto* J = EqgNodo(sef, a.NodoJ);
+            if (!I || !J)
+                continue;
+            double z = 0;
+            if (c < a.CarichiGlobali.size())
+                z += (a.CarichiGlobali[c].Zi + a.CarichiGlobali[c].Zf) / 2 * EqgDistanza(*I, *J);
+            if (c < a.CarichiEstremi[0].size())
+                z += a.CarichiEstremi[0][c].Z;
+            if (c < a.CarichiEstremi[2].size())
+                z += a.CarichiEstremi[2][c].Z;
+            *voce(pianoNodo(a.NodoI), t) -= z;
+        }
+        for (int32_t g = 1; g <= sef.NumPiastre && static_cast<std::size_t>(g) < sef.Piastre.size(); ++g) {
+            const auto& p = sef.Piastre[static_cast<std::size_t>(g)];
+            const double qg = c < p.CarichiGlobali.size() ? p.CarichiGlobali[c].Z : 0;
+            for (std::size_t e = 1; e < p.Elementi.size(); ++e) {
+                const auto& el = p.Elementi[e];
+                const double q = qg + (c < el.CarichiGlobali.size() ? el.CarichiGlobali[c].Z : 0);
+                if (q != 0)
+                    *voce(pianoNodo(el.Nodi[0]), t) -= q * EqgAreaElemento3D(sef, el);
+            }
+            for (std::size_t l = 1; l < p.CarLati.size(); ++l) {
+                const auto& cl = p.CarLati[l];
+                const auto* A = EqgNodo(sef, cl.NodoA);
+                const auto* B = EqgNodo(sef, cl.NodoB);
+                if (A && B && c < cl.CarichiGlobali.size())
+                    *voce(pianoNodo(cl.NodoA), t) -=
+                        (cl.CarichiGlobali[c].Zi + cl.CarichiGlobali[c].Zf) / 2 * EqgDistanza(*A, *B);
+            }
         }
     }
     // Seismic weights: the solver's variable weight of a floor already is
@@ -184,7 +245,7 @@ TDatiEquilibrioStruttura AssemblaEquilibrioStruttura(const nubrel::TInputMovra& 
     for (std::size_t k = 0; k < 4; ++k)
         d.perni[k] = {perni[k].X, perni[k].Y};
     d.areaTot = AreaContattoFondazione(m, sef);
-    d.piani = CarichiVerticaliPiani(sef, calc);
+    d.piani = CarichiVerticaliPiani(sef);
     // First periods: the dominant modes of the modal analysis, or the
     // periods of the equivalent static analysis.
     double T1x = 0, T1y = 0;

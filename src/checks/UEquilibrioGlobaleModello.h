@@ -28,11 +28,11 @@ namespace checks {
 // (B × L of their type).
 double AreaContattoFondazione(const nubrel::TInputMovra& m, const corlin::TSefInput& sef);
 
-// Vertical loads of each storey (G1, G2, Q: the vertical reactions of the
-// supports of that storey in the conditions of action type 1, 14 and 2; the
-// plinths' own weight is among the G1 loads of the solver) and the seismic
-// weights of the solver input.
-std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calc);
+// Vertical loads of each storey (G1, G2, Q: the gravity loads of the solver
+// model in the conditions of action type 1, 14 and 2, by the storey of the
+// node they act at; the plinths' own weight is among the G1 loads) and the
+// seismic weights of the solver input.
+std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef);
 
 // The whole record. `breve`: the short-term (undrained) sliding: friction 0,
 // the undrained adhesion, no overturning.

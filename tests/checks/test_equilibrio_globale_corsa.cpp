@@ -220,3 +220,27 @@ TEST(EquilibrioGlobaleCorsa, SoloScorrimentoFallito)
     EXPECT_EQ(r.dati.scorrimentoBreve[XPos], TdatiOut_scorrimento{});
     EXPECT_TRUE(fs::exists(file));
 }
+
+// The example of walls on a raft 1000 x 900 cm on Winkler soil: the raft
+// bears with its whole plan, and the vertical load it takes (no support
+// holds the vertical) still enters the friction.
+TEST(EquilibrioGlobaleCorsa, PlateaSuTerreno)
+{
+    auto e = esempio_test::CalcolaEsempio("equilibrio_globale_platea", true);
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::TPreferenzeVerifiche_Varie v{};
+    PreferenzeEquilibrio(v, true);
+    const auto d = AssemblaEquilibrioStruttura(e->Modello, e->Calcolo, v, false);
+    double G1 = 0, G2 = 0, Q = 0, W = 0;
+    for (const auto& p : d.piani) {
+        G1 += p.G1;
+        G2 += p.G2;
+        Q += p.Q;
+        W += p.W;
+    }
+    EXPECT_NEAR(d.areaTot, 1000.0 * 900.0, 1e-6);
+    EXPECT_NEAR(G2, 40500.0, 0.5);
+    EXPECT_NEAR(Q, 45000.0, 0.5);
+    EXPECT_GT(G1, 152437.5);  // the raft's and the floors' own weight, walls and frames besides
+    EXPECT_GT(W, 0.0);
+}
