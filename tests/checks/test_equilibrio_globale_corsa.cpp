@@ -241,6 +241,6 @@ TEST(EquilibrioGlobaleCorsa, PlateaSuTerreno)
     EXPECT_NEAR(d.areaTot, 1000.0 * 900.0, 1e-6);
     EXPECT_NEAR(G2, 40500.0, 0.5);
     EXPECT_NEAR(Q, 45000.0, 0.5);
-    EXPECT_GT(G1, 152437.5);  // the raft's and the floors' own weight, walls and frames besides
+    EXPECT_GT(G1, 153000.0);  // the raft's and the floors' own weight, walls and frames besides
     EXPECT_GT(W, 0.0);
 }
