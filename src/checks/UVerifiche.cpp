@@ -6,6 +6,7 @@
 
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UFerriTravata.h"
+#include "checks/UEquilibrioGlobaleModello.h"
 
 #include <algorithm>
 #include <chrono>
@@ -952,6 +953,40 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
         EsitoVerificheGlob = EVG_Negativo;
 }
 
+// The building as a whole against sliding on its foundation plane and
+// overturning, before the member checks: the ".Eq_Globale" file, a failed
+// direction in the log and in the outcome of the run.
+void TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const std::string nome = base_ + ".Eq_Globale";
+    std::error_code ec;
+    fs::remove(nome, ec);
+    if (!v.Scorrimento_Esegui && !v.Ribaltamento_Esegui)
+        return;
+    TEsitoEquilibrioGlobale e;
+    try {
+        corlin::TDatiCalcoloSEF calc;
+        calc.setNomeFileCalcolo(fileCalcolo_);
+        e = EseguiEquilibrioGlobale(modello_, calc, v, nome);
+    } catch (const std::exception& x) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Verifica a scorrimento e ribaltamento globale non eseguita: ") +
+                                           x.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    if (e.falliti.empty())
+        return;
+    if (Giornale) {
+        Giornale->VisualizzaTitolo("Verifica a scorrimento e ribaltamento globale", ColoreGiornaleTitolo);
+        for (const auto& f : e.falliti)
+            Giornale->VisualizzaErrore(f, ColoreGiornaleErrore);
+    }
+    EsitoVerificheGlob = EVG_Negativo;
+}
+
 bool TMotoreVerifiche::Esegui(bool salta)
 {
     ControllaFile();
@@ -964,6 +999,8 @@ bool TMotoreVerifiche::Esegui(bool salta)
     if (Giornale)
         Giornale->Inizializza();
     const uint8_t inviluppo = SceltaInviluppoBase();
+    if (!PassoPGA)
+        VerificaEquilibrioGlobaleVer();
     bool prima = true;
     for (const auto& p : FasiVerifiche()) {
         if (!prima && Interrompi)

@@ -147,6 +147,7 @@ private:
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
+    void VerificaEquilibrioGlobaleVer();
 
     nubrel::TInputMovra& modello_;
     std::string base_, fileCalcolo_;
