@@ -4,6 +4,7 @@
 // record keeps them; against riferimenti/pareti_regolari_esercizio.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -338,4 +339,44 @@ TEST(PareteRegolareEsercizio, AttraversoLaVerifica)
         EXPECT_EQ(eo[PezzoPareteCA::CodTensioniSle + k], 0);
         EXPECT_EQ(eo[PezzoPareteCA::Effettuate + ElemPareteCA::EffTens + k], 0);
     }
+}
+
+// A regular wall of two model walls in a line: its one piece reads the
+// service envelopes of the group and keeps its characteristic stresses.
+TEST(PareteRegolareEsercizio, ParetiInLinea)
+{
+    TModelloEsercizio mod;
+    mod.m.AggiungiFiloFisso(400, 0);
+    const int n2 = mod.m.InserisciMuro(2, 3, 1, 20, 0, 1);
+    mod.m.Muri.setIndiceSef(n2, 1, 4);
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Sle.PareteCA.Rara.TensioniEse = true;
+    pref->Sle.PareteCA.Rara.CoefTensLimCLS = 0.60f;
+    pref->Sle.PareteCA.Rara.CoefTensLimACC = 0.80f;
+    class TGruppo : public TSollecitazioniEsercizio {
+    public:
+        std::vector<corlin::TTipoVerifica> Gruppo;
+        void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica tipo, bool valutazione,
+                                  TMatriceSollMaschio& m) override
+        {
+            Gruppo.push_back(tipo);
+            TSollecitazioniEsercizio::SollecitazioniGruppo(maschi, tipo, valutazione, m);
+        }
+    } soll;
+    TContestoPareti c;
+    c.Modello = &mod.m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    auto p = mod.Parete();
+    p->Luce = 400;
+    p->Pf = {400, 0, 0};
+    p->Elem.SettaLen(2);
+    p->Elem.Id[2] = {mod.m.Muri.getIdGlobale(1, n2), 1, n2};
+    EXPECT_TRUE(VerificaPareteCA(c, *p, corlin::TV_SLV));
+    EXPECT_NE(std::find(soll.Gruppo.begin(), soll.Gruppo.end(), corlin::TV_SLE_Rara), soll.Gruppo.end());
+    const uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    EXPECT_EQ(e[PezzoPareteCA::Effettuate + ElemPareteCA::EffTens], 1);
+    EXPECT_FLOAT_EQ(SingleEsercizio(e + PezzoPareteCA::TensioniSle + 4), 2e6f);
+    EXPECT_GT(SingleEsercizio(e + PezzoPareteCA::TensioniSle + 24), 0.0f);
+    EXPECT_EQ(e[PezzoPareteCA::TensioniSle + 36], 1);
 }
