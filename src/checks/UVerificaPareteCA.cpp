@@ -189,6 +189,40 @@ double FuoriPianoBandePareteCA(const TDatiPareteCA& d, double N, double M, doubl
 
 } // namespace
 
+TLimitiEsercizioPareteCA LimitiEsercizioPareteCA(const checkdata::TPreferenzeVerifiche* p, bool valutazione,
+                                                 double fck, double fyk)
+{
+    TLimitiEsercizioPareteCA r;
+    if (!p || valutazione)
+        return r;
+    const auto& sle = p->Sle.PareteCA;
+    const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&sle.Rara, &sle.Freq, &sle.Perm};
+    const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0}, wk[3] = {0, 0.4, 0.3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        r.Tensioni[k] = cond[k]->TensioniEse;
+        r.Fessure[k] = cond[k]->Fessurazione;
+        if (r.Tensioni[k]) {
+            r.SigmaC[k] = (cond[k]->CoefTensLimCLS > 0 ? cond[k]->CoefTensLimCLS : cC[k]) * fck;
+            r.SigmaS[k] = (cond[k]->CoefTensLimACC > 0 ? cond[k]->CoefTensLimACC : cS[k]) * fyk;
+        }
+        if (r.Fessure[k])
+            r.Wk[k] = cond[k]->AmpiezzaMax > 0 ? cond[k]->AmpiezzaMax : wk[k];
+    }
+    return r;
+}
+
+void ValoriEsercizioClsPareteCA(double fck, double EcMateriale, double fctmMateriale, double& Ecm, double& fctm)
+{
+    Ecm = EcMateriale > 0 ? EcMateriale : 0.0;
+    fctm = fctmMateriale > 0 ? fctmMateriale : 0.0;
+    // EN 1992-1-1 table 3.1 when the material leaves them out (MPa
+    // formulas, daN/cm² values).
+    if (!(Ecm > 0) && fck > 0)
+        Ecm = 10 * 22000 * std::pow((fck / 10 + 8) / 10, 0.3);
+    if (!(fctm > 0) && fck > 0)
+        fctm = 10 * 0.30 * std::pow(fck / 10, 2.0 / 3.0);
+}
+
 std::string TestoCodicePareteCA(uint8_t codice)
 {
     switch (codice) {
@@ -216,6 +250,8 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case CodPareteCATensioni: return "Verifica delle tensioni di esercizio non soddisfatta.";
     case CodPareteCAFessure: return "Verifica a fessurazione non soddisfatta.";
     case CodPareteCASld: return "Verifica a pressoflessione allo SLD non soddisfatta.";
+    case CodPareteCAEsercizioMancante:
+        return "Sollecitazioni di esercizio della parete non disponibili: verifica di esercizio non eseguita.";
     case 70:
         return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
     case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
@@ -567,6 +603,13 @@ void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
 
 } // namespace
 
+namespace {
+// The solver's service combinations: characteristic, frequent,
+// quasi-permanent.
+constexpr corlin::TTipoVerifica TipiEsercizioPareteCA[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                                            corlin::TV_SLE_QuasiPermanente};
+} // namespace
+
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                             std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
 {
@@ -632,10 +675,13 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     d.L = parete.Luce;
     d.t = parete.Spess;
     d.Copriferro = parete.Cop > 0 ? parete.Cop : 3.0;
+    double EcCls = 0, fctmCls = 0;
     if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
         const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
         d.fck = cls.fck;
         d.fcd = cls.fcd;
+        EcCls = cls.Ec;
+        fctmCls = cls.fctm;
         if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
             d.EpsC2 = cls.epsC2 / 1000.0;
             d.EpsCu = cls.epsCu / 1000.0;
@@ -752,18 +798,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.FiMinV = 10;
         pp.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
         pp.Slu = slu;
-        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-            const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
-            pp.fck = cls.fck;
-            pp.Ecm = cls.Ec > 0 ? cls.Ec : 0.0;
-            pp.fctm = cls.fctm > 0 ? cls.fctm : 0.0;
-        }
-        // EN 1992-1-1 table 3.1 when the material leaves them out (MPa
-        // formulas, daN/cm² values).
-        if (!(pp.Ecm > 0))
-            pp.Ecm = 10 * 22000 * std::pow((d.fck / 10 + 8) / 10, 0.3);
-        if (!(pp.fctm > 0))
-            pp.fctm = 10 * 0.30 * std::pow(d.fck / 10, 2.0 / 3.0);
+        ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
+        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
+            pp.fck = m.EditorMateriali.Cls(muro.NumMateriale).fck;
         pp.fyk = acc.fyk;
         auto leggi = [&](corlin::TTipoVerifica tipo) {
             TMatriceSollMaschio mm;
@@ -774,24 +811,17 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         };
         if (c.Preferenze && c.Preferenze->Sld.EseguiResistenza)
             pp.Sld = sezioniInviluppo(leggi(corlin::TV_SLD), false);
-        if (c.Preferenze) {
-            const auto& sle = c.Preferenze->Sle.PareteCA;
-            const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&sle.Rara, &sle.Freq, &sle.Perm};
-            const corlin::TTipoVerifica tipi[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
-                                                   corlin::TV_SLE_QuasiPermanente};
-            // Service limits: the preferences' coefficients, else 0.60 fck
-            // and 0.80 fyk (characteristic), 0.45 fck (quasi-permanent)
-            // (NTC 2018 §4.1.2.2.5); crack widths 0.4 and 0.3 mm (§4.1.2.2.4).
-            const double cC[3] = {0.60, 0, 0.45}, cS[3] = {0.80, 0, 0}, wk[3] = {0, 0.4, 0.3};
+        {
+            const auto lim = LimitiEsercizioPareteCA(c.Preferenze, valutazione, pp.fck, pp.fyk);
             for (std::size_t k = 0; k < 3; ++k) {
-                if (cond[k]->TensioniEse) {
-                    pp.SigmaCLim[k] = (cond[k]->CoefTensLimCLS > 0 ? cond[k]->CoefTensLimCLS : cC[k]) * pp.fck;
-                    pp.SigmaSLim[k] = (cond[k]->CoefTensLimACC > 0 ? cond[k]->CoefTensLimACC : cS[k]) * pp.fyk;
+                if (lim.Tensioni[k]) {
+                    pp.SigmaCLim[k] = lim.SigmaC[k];
+                    pp.SigmaSLim[k] = lim.SigmaS[k];
                 }
-                if (cond[k]->Fessurazione)
-                    pp.WkLim[k] = cond[k]->AmpiezzaMax > 0 ? cond[k]->AmpiezzaMax : wk[k];
+                if (lim.Fessure[k])
+                    pp.WkLim[k] = lim.Wk[k];
                 if (pp.SigmaCLim[k] > 0 || pp.SigmaSLim[k] > 0 || pp.WkLim[k] > 0)
-                    for (const auto& s : sezioniInviluppo(leggi(tipi[k]), false))
+                    for (const auto& s : sezioniInviluppo(leggi(TipiEsercizioPareteCA[k]), false))
                         for (double N : {s.N1, s.N2})
                             pp.Sle[k].push_back({s.z, N, s.M, s.MFuoriPiano});
             }
@@ -834,6 +864,49 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             AggiungiInviluppoLastra(in.CarSoll[0], sld, parete.H, false, AggiungiSollecitazioneSezioneSLD);
             in.BEffettuaVer_TensEser_SLD = true;
             in.BEffettuaVer_Taglio_SLD = d.VerificaTaglio;
+        }
+        // The service lists of the checks the preferences ask (none under
+        // an assessment). An envelope without both rows at either end is
+        // left out: the piece is then not checked, never passed on zeros.
+        {
+            const auto lim = LimitiEsercizioPareteCA(c.Preferenze, valutazione, d.fck, acc.fyk);
+            bool* tens[3] = {&in.BEffettuaVer_TensEser_SLE_RR, &in.BEffettuaVer_TensEser_SLE_FF,
+                             &in.BEffettuaVer_TensEser_SLE_QP};
+            bool* fess[3] = {&in.BEffettuaVer_Fess_SLE_RR, &in.BEffettuaVer_Fess_SLE_FF, &in.BEffettuaVer_Fess_SLE_QP};
+            double* sc[3] = {&in.M_SigmaLimiteCls_RR, &in.M_SigmaLimiteCls_FF, &in.M_SigmaLimiteCls_QP};
+            double* ss[3] = {&in.M_SigmaLimiteAcciaio_RR, &in.M_SigmaLimiteAcciaio_FF, &in.M_SigmaLimiteAcciaio_QP};
+            double* wk[3] = {&in.M_wklim_RR, &in.M_wklim_FF, &in.M_wklim_QP};
+            const TAggiungiSezioneLastra aggiungi[3] = {AggiungiSollecitazioneSezioneSLERara,
+                                                        AggiungiSollecitazioneSezioneSLEFrequente,
+                                                        AggiungiSollecitazioneSezioneSLEQuasiPermanente};
+            for (std::size_t k = 0; k < 3; ++k) {
+                *tens[k] = lim.Tensioni[k];
+                *fess[k] = lim.Fessure[k];
+                *sc[k] = lim.SigmaC[k];
+                *ss[k] = lim.SigmaS[k];
+                *wk[k] = lim.Wk[k];
+                if (!lim.Tensioni[k] && !lim.Fessure[k])
+                    continue;
+                TMatriceSollMaschio mm;
+                if (composta)
+                    c.Sollecitazioni->SollecitazioniGruppo(maschi, TipiEsercizioPareteCA[k], false, mm);
+                else
+                    c.Sollecitazioni->Sollecitazioni(maschio, TipiEsercizioPareteCA[k], false, false, mm);
+                if (parete.Piano <= nubrel::MaxPiani)
+                    checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mm);
+                (void)sezioniInviluppo(mm, false);
+                if (!validi)
+                    return rifiuta(CodPareteCASollecitazioni);
+                bool complete = mm.size() >= 2;
+                for (std::size_t j = 0; j < 2 && complete; ++j)
+                    complete = mm[j].size() >= 3 && mm[j][1].size() >= 6 && mm[j][2].size() >= 6;
+                if (complete)
+                    AggiungiInviluppoLastra(in.CarSoll[0], mm, parete.H, false, aggiungi[k]);
+            }
+            in.fyk = acc.fyk;
+            ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, in.Ecm, in.fctm);
+            if (dg.Materiali.CoeffOmogeneizzazione > 0)
+                in.Coeff_Omog = dg.Materiali.CoeffOmogeneizzazione;
         }
         in.BEffettuaVer_Taglio = d.VerificaTaglio;
         in.Bool_Zona_Sismica = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
@@ -963,6 +1036,25 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                     if (!r.Verificata())
                         messaggi->push_back(NomeParetePareteCA(parete) + ": " +
                                             TestoCodicePareteCA(CodPareteCASld));
+        }
+        // The service stresses and crack widths of the piece (zeros when
+        // none is asked): the storey design's blocks, as a wall of the
+        // newer kind keeps them, with their codes and run flags.
+        if (regolare && !regolare->Progetti.empty()) {
+            const auto& pr = regolare->Progetti[0];
+            checkdata::TDatiOut_Elem el{};
+            ScriviProgettoElementoPareteCA(pr, 0, el.data());
+            std::memcpy(e + PezzoPareteCA::TensioniSle, el.data() + ElemPareteCA::TE_R, 3 * 40);
+            std::memcpy(e + PezzoPareteCA::FessureSle, el.data() + ElemPareteCA::Fess_R, 3 * 28);
+            std::memcpy(e + PezzoPareteCA::Effettuate, el.data() + ElemPareteCA::Effettuate, 16);
+            for (std::size_t k = 0; k < 3; ++k) {
+                e[PezzoPareteCA::CodTensioniSle + k] = pr.Codici[ByteProgParete::Tens + k];
+                e[PezzoPareteCA::CodFessureSle + k] = pr.Codici[ByteProgParete::Fess + k];
+            }
+            if (messaggi)
+                for (std::size_t b = ByteProgParete::Tens; b < ByteProgParete::Sld; ++b)
+                    if (pr.Codici[b] != 0)
+                        messaggi->push_back(NomeParetePareteCA(parete) + ": " + TestoCodicePareteCA(pr.Codici[b]));
         }
     }
     const std::size_t b = ris[1].AreaVerticali > ris[0].AreaVerticali ? 1 : 0;

@@ -13,6 +13,7 @@
 //
 // Units: daN, cm, daN·cm, daN/cm²; bar diameters in mm. Axial forces in
 // this header are positive in compression.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 
 namespace checkdata {
 struct TParete;
+struct TPreferenzeVerifiche;
 }
 
 namespace checks {
@@ -87,6 +89,26 @@ inline constexpr uint8_t CodPareteCASollecitazioni = 47;
 inline constexpr uint8_t CodPareteCATensioni = 60;
 inline constexpr uint8_t CodPareteCAFessure = 61;
 inline constexpr uint8_t CodPareteCASld = 62;
+// A service check asked whose forces the solver did not give: not made,
+// and the piece is not passed.
+inline constexpr uint8_t CodPareteCAEsercizioMancante = 63;
+// The service checks of a wall the preferences ask, per combination
+// (characteristic, frequent, quasi-permanent), with their limits: the
+// preferences' coefficients times fck and fyk, else 0.60 fck and 0.80 fyk
+// (characteristic) and 0.45 fck (quasi-permanent) (NTC 2018 §4.1.2.2.5);
+// crack widths the preferences' own, else 0.4 and 0.3 mm (frequent,
+// quasi-permanent; §4.1.2.2.4). A limit 0: that comparison is not made.
+// Nothing is asked without preferences or under an assessment.
+struct TLimitiEsercizioPareteCA {
+    std::array<bool, 3> Tensioni{}, Fessure{};
+    std::array<double, 3> SigmaC{}, SigmaS{}, Wk{};
+};
+TLimitiEsercizioPareteCA LimitiEsercizioPareteCA(const checkdata::TPreferenzeVerifiche* p, bool valutazione,
+                                                 double fck, double fyk);
+// The concrete's service values (daN/cm²): the material's, else EN 1992-1-1
+// table 3.1 from fck.
+void ValoriEsercizioClsPareteCA(double fck, double EcMateriale, double fctmMateriale, double& Ecm, double& fctm);
+
 // Italian text of a wall code ("" for 0).
 std::string TestoCodicePareteCA(uint8_t codice);
 
@@ -152,6 +174,14 @@ inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffF
 // capacity, their ratio, Lv, the plastic hinge, φy, φu, θy and the section
 // moment at yield.
 inline constexpr std::size_t RotazioneEseguita = 456, RotazioneEsito = 457, Rotazione0 = 458, Rotazione1 = 510;
+// The service checks of a regular wall's piece: the codes of the stresses
+// and of the crack widths (characteristic, frequent, quasi-permanent: three
+// bytes each), the flags of the checks made (16 bytes, as an element
+// result keeps them), the three 40-byte stress blocks and the three
+// 28-byte crack blocks in the layout of the element result's
+// (UProgettoPareti.h); the governing section of each combination.
+inline constexpr std::size_t CodTensioniSle = 6, CodFessureSle = 9, Effettuate = 36, TensioniSle = 856,
+                             FessureSle = 976;
 } // namespace PezzoPareteCA
 // A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
 // section, base then top: the section's values at the offsets above from

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "platform/vantor/Controlli.h"
@@ -192,6 +193,53 @@ std::vector<TSollSezionePareteCA> SezioniLastraRegolare(const TArrayCarSoll_Last
     return v;
 }
 
+// The service sections and limits of a piece into the storey design's
+// input: each end section of a list with both its axial forces and the
+// largest moments (the larger and the smaller compression govern the
+// concrete and the steel). Per combination, whether the stress and the
+// crack check asked have no section (or no limit) to be made with.
+std::array<std::pair<bool, bool>, 3> EsercizioLastraRegolare(const TDatiImputLastra_M2& in, const TCarichiLastra& car,
+                                                             TDatiProgettoPianoPareteCA& p)
+{
+    std::array<std::pair<bool, bool>, 3> mancanti{};
+    p.fyk = in.fyk;
+    p.Ecm = in.Ecm;
+    p.fctm = in.fctm;
+    if (in.Coeff_Omog > 0)
+        p.n = in.Coeff_Omog;
+    const bool tens[3] = {in.BEffettuaVer_TensEser_SLE_RR, in.BEffettuaVer_TensEser_SLE_FF,
+                          in.BEffettuaVer_TensEser_SLE_QP};
+    const bool fess[3] = {in.BEffettuaVer_Fess_SLE_RR, in.BEffettuaVer_Fess_SLE_FF, in.BEffettuaVer_Fess_SLE_QP};
+    const double sc[3] = {in.M_SigmaLimiteCls_RR, in.M_SigmaLimiteCls_FF, in.M_SigmaLimiteCls_QP};
+    const double ss[3] = {in.M_SigmaLimiteAcciaio_RR, in.M_SigmaLimiteAcciaio_FF, in.M_SigmaLimiteAcciaio_QP};
+    const double wk[3] = {in.M_wklim_RR, in.M_wklim_FF, in.M_wklim_QP};
+    const TArrayCarSoll_Lastra* liste[3] = {&car.ArrayCarSoll_Lastra_SLE_R, &car.ArrayCarSoll_Lastra_SLE_F,
+                                            &car.ArrayCarSoll_Lastra_SLE_QP};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!tens[k] && !fess[k])
+            continue;
+        const auto sez = SezioniLastraRegolare(*liste[k]);
+        bool numeri = !sez.empty();
+        for (const auto& s : sez)
+            numeri = numeri && std::isfinite(s.N1) && std::isfinite(s.N2) && std::isfinite(s.M) &&
+                     std::isfinite(s.MFuoriPiano);
+        const bool limT = sc[k] > 0 || ss[k] > 0, limF = wk[k] > 0;
+        mancanti[k] = {tens[k] && (!numeri || !limT), fess[k] && (!numeri || !limF)};
+        if (!numeri)
+            continue;
+        if (tens[k]) {
+            p.SigmaCLim[k] = sc[k] > 0 ? sc[k] : 0.0;
+            p.SigmaSLim[k] = ss[k] > 0 ? ss[k] : 0.0;
+        }
+        if (fess[k])
+            p.WkLim[k] = limF ? wk[k] : 0.0;
+        for (const auto& s : sez)
+            for (double N : {s.N1, s.N2})
+                p.Sle[k].push_back({s.z, N, s.M, s.MFuoriPiano});
+    }
+    return mancanti;
+}
+
 void ControllaPezziLastraRegolare(const TDatiImputLastra_M2& in)
 {
     // At most 10 pieces: what the wall record keeps.
@@ -250,8 +298,16 @@ void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_Pro
             p.Slu.push_back(TSollSezionePareteCA{});
         if (in.BEffettuaVer_TensEser_SLD)
             p.Sld = SezioniLastraRegolare(car.ArrayCarSoll_Lastra_SLD);
+        const auto mancanti = EsercizioLastraRegolare(in, car, p);
         // The design lays the bars and re-checks every section with them.
         TProgettoPianoPareteCA r = ProgettaVerificaPianoPareteCA(d, p);
+        // A service check asked without its forces: not made, not passed.
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (mancanti[k].first && r.Codici[ByteProgParete::Tens + k] == 0)
+                r.Codici[ByteProgParete::Tens + k] = CodPareteCAEsercizioMancante;
+            if (mancanti[k].second && r.Codici[ByteProgParete::Fess + k] == 0)
+                r.Codici[ByteProgParete::Fess + k] = CodPareteCAEsercizioMancante;
+        }
         out.ByteRisProgEtVer.push_back(r.Codici);
         out.DatiArmSezRes_FlexComp.push_back(r.Vert);
         out.Ver_FlexComp_Out.push_back(r.Slu);

@@ -126,6 +126,19 @@ struct TDatiImputLastra_M2 {
     int FiMinV = 10, FiMaxV = 26;
     double PassoMinV = 10, PassoMaxV = 30;
     TArmatureDateLastra_M2 ArmatureDate;
+    // Service checks asked, per combination (characteristic, frequent,
+    // quasi-permanent): stresses and crack widths. A check asked whose
+    // list of the piece is empty is not made and fails the piece.
+    bool BEffettuaVer_TensEser_SLE_RR = false, BEffettuaVer_TensEser_SLE_FF = false,
+         BEffettuaVer_TensEser_SLE_QP = false;
+    bool BEffettuaVer_Fess_SLE_RR = false, BEffettuaVer_Fess_SLE_FF = false, BEffettuaVer_Fess_SLE_QP = false;
+    // Their limits (daN/cm², mm; 0: that limit is not checked), the
+    // homogenisation coefficient and the materials' service values.
+    double M_SigmaLimiteCls_RR = 0, M_SigmaLimiteCls_FF = 0, M_SigmaLimiteCls_QP = 0;
+    double M_SigmaLimiteAcciaio_RR = 0, M_SigmaLimiteAcciaio_FF = 0, M_SigmaLimiteAcciaio_QP = 0;
+    double M_wklim_RR = 0, M_wklim_FF = 0, M_wklim_QP = 0;
+    double Coeff_Omog = 15;
+    double fyk = 0, Ecm = 0, fctm = 0;
 };
 
 // The design and check output: per piece its design and its section
@@ -146,7 +159,10 @@ struct TDatiOut_ProgettoEVerificaParete_M2_New {
 
 // Designs the vertical, horizontal and tie bars of every piece and checks
 // every piece with the bars laid (bending with axial force, shear, axial
-// force and thickness, damage state as the input asks).
+// force and thickness, damage state and service stresses and crack widths
+// as the input asks: the storey design's cracked-section routines on each
+// end section of the service lists, both axial forces with the largest
+// moment).
 void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_ProgettoEVerificaParete_M2_New& out);
 
 // Checks every piece with the given bars of `ArmatureDate` instead of
