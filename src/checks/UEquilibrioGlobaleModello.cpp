@@ -67,23 +67,6 @@ double EqgAreaElemento3D(const corlin::TSefInput& sef, const corlin::TElemPiastr
     return std::sqrt(ax * ax + ay * ay + az * az) / 2;
 }
 
-// Ordinate of a sampled response curve at T (linear between samples, the
-// end values outside).
-double EqgOrdinata(const corlin::TSpettro& s, double T)
-{
-    const auto& x = s.Periodi;
-    const auto& y = s.Accelerazioni;
-    if (x.empty() || x.size() != y.size())
-        return 0;
-    if (T <= x.front())
-        return y.front();
-    if (T >= x.back())
-        return y.back();
-    const auto j = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), T) - x.begin());
-    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
-    return y[j - 1] + t * (y[j] - y[j - 1]);
-}
-
 bool EqgPlintoDiretto(const nubrel::TInputMovra& m, int tipo)
 {
     return tipo >= 1 && tipo <= m.EditorTipologiePlinti.numTipi() && m.EditorTipologiePlinti.getTipo(tipo).Tipo == 0;
@@ -259,8 +242,8 @@ TDatiEquilibrioStruttura AssemblaEquilibrioStruttura(const nubrel::TInputMovra& 
     if (!(T1y > 0))
         T1y = sef.T1Y;
     d.g = sef.Gravita > 0 ? sef.Gravita : 981.0;
-    d.SaX = EqgOrdinata(sef.Spettri[0], T1x);
-    d.SaY = EqgOrdinata(sef.Spettri[0], T1y);
+    d.SaX = corlin::OrdinataSpettro(sef.Spettri[0], T1x);
+    d.SaY = corlin::OrdinataSpettro(sef.Spettri[0], T1y);
     // Centre of the masses of the floors as the solver found them.
     double M = 0, mx = 0, my = 0, mz = 0;
     try {

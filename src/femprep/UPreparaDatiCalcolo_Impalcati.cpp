@@ -276,18 +276,7 @@ bool CalcT1_DM2018(const std::vector<double>& rigX, const std::vector<double>& r
 
 double SatiGenerale(const corlin::TSpettro& spettro, double T)
 {
-    const auto& x = spettro.Periodi;
-    const auto& y = spettro.Accelerazioni;
-    if (x.empty() || x.size() != y.size())
-        return 0;
-    if (T <= x.front())
-        return y.front();
-    if (T >= x.back())
-        return y.back();
-    const auto it = std::upper_bound(x.begin(), x.end(), T);
-    const std::size_t j = static_cast<std::size_t>(it - x.begin());
-    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
-    return y[j - 1] + t * (y[j] - y[j - 1]);
+    return corlin::OrdinataSpettro(spettro, T);
 }
 
 namespace {

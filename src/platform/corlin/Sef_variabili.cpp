@@ -181,4 +181,19 @@ TSefTipParamRigFes getParamRigFesDefault()
     return TSefTipParamRigFes{};
 }
 
+double OrdinataSpettro(const TSpettro& spettro, double T)
+{
+    const auto& x = spettro.Periodi;
+    const auto& y = spettro.Accelerazioni;
+    if (x.empty() || x.size() != y.size())
+        return 0;
+    if (T <= x.front())
+        return y.front();
+    if (T >= x.back())
+        return y.back();
+    const auto j = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), T) - x.begin());
+    const double t = (T - x[j - 1]) / (x[j] - x[j - 1]);
+    return y[j - 1] + t * (y[j] - y[j - 1]);
+}
+
 } // namespace corlin

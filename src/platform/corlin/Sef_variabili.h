@@ -264,6 +264,9 @@ struct TSpettro {
     std::vector<double> Periodi;
     std::vector<double> Accelerazioni;
 };
+// The ordinate at period T: linear between the samples, the end values
+// outside them; 0 for a curve without samples.
+double OrdinataSpettro(const TSpettro& spettro, double T);
 struct TSpettroDM {
     double ag = 0, F0 = 0, Tb = 0, Tc = 0, Td = 0, S = 0, q = 1;
 };
