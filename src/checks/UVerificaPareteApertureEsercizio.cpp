@@ -128,17 +128,17 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
     // pier's middle (the routines compress the end at 0).
     std::vector<std::vector<double>> versi{s.Posizioni};
     {
-        std::vector<double> spec;
+        std::vector<double> speculari;
         for (double y : s.Posizioni)
-            spec.push_back(s.L - y);
-        std::sort(spec.begin(), spec.end());
+            speculari.push_back(s.L - y);
+        std::sort(speculari.begin(), speculari.end());
         std::vector<double> ord = s.Posizioni;
         std::sort(ord.begin(), ord.end());
-        bool simmetrica = spec.size() == ord.size();
+        bool simmetrica = speculari.size() == ord.size();
         for (std::size_t i = 0; simmetrica && i < ord.size(); ++i)
-            simmetrica = std::fabs(spec[i] - ord[i]) < 1e-6;
+            simmetrica = std::fabs(speculari[i] - ord[i]) < 1e-6;
         if (!simmetrica)
-            versi.push_back(spec);
+            versi.push_back(speculari);
     }
     bool primo = true;
     for (const auto& so : soll) {
