@@ -625,8 +625,11 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     b.V(1123, 151, "Verifica Balconi (Legno e Tavolato)", P.PresBalconiLegno);
                 }
             }
+            // Foundation beams and rafts alone also get the annex: it closes
+            // with their soil factors and the global sliding and overturning.
             if (b.Allegato(156, 150, " (Verifica Plinti e Pali di fondazione)",
-                           !PGA && (P.PresPlinti || P.PresPaliFondazione || plintiSenzaRecord))) {
+                           !PGA && (P.PresPlinti || P.PresPaliFondazione || plintiSenzaRecord ||
+                                    P.PresTraviFondazione || P.PresPlateeFondazione))) {
                 if (b.V(146, 156, "Verifica Plinti",
                         P.PresPlinti || plintiModello.Diretti || plintiModello.PaliTrivellati)) {
                     b.V(147, 146, "Condizione di carico più sollecitata");

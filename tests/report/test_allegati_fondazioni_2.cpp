@@ -737,5 +737,14 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
             EXPECT_EQ(std::vector<std::string>(r.begin() + 8, r.begin() + 11),
                       (std::vector<std::string>{"20.42", "10.43", "6.53"}));
     }
+    // A model on a raft without plinths is offered the foundation annex for
+    // these tables, and the whole report writes them in it.
+    std::string tutta;
+    const auto esito = ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "platea_relazione.rtf", tutta);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_GT(report::NodiAlberoParagrafi[156], 0);
+    const std::size_t allegato = tutta.find("(Verifiche Plinti e Pali di fondazione)");
+    ASSERT_NE(allegato, std::string::npos) << tutta.substr(0, 2000);
+    EXPECT_NE(tutta.find("Fattori di portanza Platee. SLU-SLV", allegato), std::string::npos);
     checkdata::PreferenzeVerifiche() = prima;
 }

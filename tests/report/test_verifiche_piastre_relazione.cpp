@@ -608,8 +608,9 @@ TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
 
 // The annexes the tree offers follow what the project holds: for the walls
 // on a raft the NTC summary sheet of a calculated project and the seismic
-// hazard of the site (no floor strips, balconies, plinths, piles, generic
-// members or infill checks); an infill
+// hazard of the site, and the foundation annex for the raft's soil factors
+// and the global sliding (no floor strips, balconies, plinths, piles,
+// generic members or infill checks); an infill
 // record whose check ran adds the infill annex, one that never ran does not.
 TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
 {
@@ -631,7 +632,7 @@ TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
         report::SefInputRel.reset();
         return v;
     };
-    EXPECT_EQ(offerti(), (std::vector<int>{150, 1079, 1778}));
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 156, 1079, 1778}));
     const std::string tamp = e->Base + ".Tamponamenti";
     auto scrivi = [&](uint8_t eseguita) {
         std::vector<char> rec(1687, 0);
@@ -639,11 +640,11 @@ TEST(VerifichePiastreRelazione, AllegatiOffertiDaiRecord)
         std::ofstream(tamp, std::ios::binary).write(rec.data(), static_cast<std::streamsize>(rec.size()));
     };
     scrivi(0);
-    EXPECT_EQ(offerti(), (std::vector<int>{150, 1079, 1778}));
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 156, 1079, 1778}));
     scrivi(1);
-    EXPECT_EQ(offerti(), (std::vector<int>{150, 1079, 1081, 1778}));
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 156, 1079, 1081, 1778}));
     fs::remove(tamp);
-    EXPECT_EQ(offerti(), (std::vector<int>{150, 1079, 1778}));
+    EXPECT_EQ(offerti(), (std::vector<int>{150, 156, 1079, 1778}));
 }
 
 // The damage-limit resistance chapters: offered only once the raft's output
