@@ -55,27 +55,17 @@ TLimitiEsercizioAperture LimitiEsercizioAperture(const checkdata::TPreferenzeVer
                                                  double fyk, double Ecm, double fctm)
 {
     TLimitiEsercizioAperture l;
-    // EN 1992-1-1 table 3.1 when the material leaves them out (MPa
-    // formulas, daN/cm² values).
-    l.Ecm = Ecm > 0 ? Ecm : (fck > 0 ? 10 * 22000 * std::pow((fck / 10 + 8) / 10, 0.3) : 0.0);
-    l.fctm = fctm > 0 ? fctm : (fck > 0 ? 10 * 0.30 * std::pow(fck / 10, 2.0 / 3.0) : 0.0);
+    ValoriEsercizioClsPareteCA(fck, Ecm, fctm, l.Ecm, l.fctm);
     if (!pref)
         return l;
     l.Sld = pref->Sld.EseguiResistenza;
-    const auto& sle = pref->Sle.PareteCA;
-    const checkdata::TPreferenzeVerificheSlePilasCond* cond[3] = {&sle.Rara, &sle.Freq, &sle.Perm};
-    // NTC 2018 §4.1.2.2.5: σc ≤ 0.60 fck (rare), 0.45 fck (quasi-permanent),
-    // σs ≤ 0.80 fyk (rare); §4.1.2.2.4 table 4.1.IV, ordinary environment
-    // and sensitive bars: wk ≤ w3 = 0.4 mm (frequent), w2 = 0.3 mm
-    // (quasi-permanent). The user's coefficients and width when given.
-    const double kc[3] = {0.60, 0.0, 0.45}, ks[3] = {0.80, 0.0, 0.0}, w[3] = {0.0, 0.4, 0.3};
+    // The limits of the walls without openings (this driver runs on the
+    // design run only, never under an assessment).
+    const TLimitiEsercizioPareteCA p = LimitiEsercizioPareteCA(pref, false, fck, fyk);
     for (std::size_t k = 0; k < 3; ++k) {
-        if (cond[k]->TensioniEse) {
-            l.SigmaCLim[k] = (cond[k]->CoefTensLimCLS > 0 ? cond[k]->CoefTensLimCLS : kc[k]) * fck;
-            l.SigmaSLim[k] = (cond[k]->CoefTensLimACC > 0 ? cond[k]->CoefTensLimACC : ks[k]) * fyk;
-        }
-        if (cond[k]->Fessurazione)
-            l.WkLim[k] = cond[k]->AmpiezzaMax > 0 ? cond[k]->AmpiezzaMax : w[k];
+        l.SigmaCLim[k] = p.SigmaC[k];
+        l.SigmaSLim[k] = p.SigmaS[k];
+        l.WkLim[k] = p.Wk[k];
         for (double* v : {&l.SigmaCLim[k], &l.SigmaSLim[k], &l.WkLim[k]})
             if (!std::isfinite(*v) || *v < 0)
                 *v = 0;

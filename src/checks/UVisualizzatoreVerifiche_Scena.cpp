@@ -22,6 +22,21 @@ namespace checks {
 
 namespace {
 
+// Newell's normal of a planar polygon (not unit: its length is twice the
+// polygon's area), towards which the vertices turn anticlockwise.
+std::array<double, 3> NormaleNewellVisVer(const std::vector<corlin::TPunto3>& p)
+{
+    double nx = 0, ny = 0, nz = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        nx += (a[1] - b[1]) * (a[2] + b[2]);
+        ny += (a[2] - b[2]) * (a[0] + b[0]);
+        nz += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    return {nx, ny, nz};
+}
+
 using corlin::TPunto3;
 
 // What the scene takes of a joint record.
@@ -292,15 +307,7 @@ public:
         for (const auto& fc : facce) {
             if (fc.size() < 3)
                 continue;
-            // Newell's normal of the face.
-            double nx = 0, ny = 0, nz = 0;
-            for (std::size_t i = 0; i < fc.size(); ++i) {
-                const auto& a = fc[i];
-                const auto& b = fc[(i + 1) % fc.size()];
-                nx += (a[1] - b[1]) * (a[2] + b[2]);
-                ny += (a[2] - b[2]) * (a[0] + b[0]);
-                nz += (a[0] - b[0]) * (a[1] + b[1]);
-            }
+            const auto [nx, ny, nz] = NormaleNewellVisVer(fc);
             const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
             // A top face in the element's very colour, the one the legend
             // shows; the others shaded.
@@ -825,14 +832,7 @@ bool TProiettoreVisVer::FacciaVisibile(const std::vector<corlin::TPunto3>& p) co
 {
     if (p.size() < 3)
         return true;
-    double nx = 0, ny = 0, nz = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const auto& a = p[i];
-        const auto& b = p[(i + 1) % p.size()];
-        nx += (a[1] - b[1]) * (a[2] + b[2]);
-        ny += (a[2] - b[2]) * (a[0] + b[0]);
-        nz += (a[0] - b[0]) * (a[1] + b[1]);
-    }
+    const auto [nx, ny, nz] = NormaleNewellVisVer(p);
     // A face seen edge-on covers no pixel: it counts as turned away.
     const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
     if (orto_)
