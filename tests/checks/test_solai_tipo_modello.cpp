@@ -390,8 +390,10 @@ TEST(SolaiTipoModello, SolaioEsistenteConFrp)
 // support as deep as the floor (a flat beam): none into the example's deeper
 // beams; into a 24 cm flat beam 80 cm wide they do, with two 8 mm anchorage
 // bars at the top and at the bottom reaching half the support's width plus
-// the penetration less 3 cm. (The penetration itself is the calculator's,
-// tested with its own figures.)
+// the penetration less 3 cm: by the joists' bond of the section-1 envelope
+// (V 1247.4 daN, M 101 786 daN·cm), 101 786 / (0.9 · 22 · 30 · 4) = 42.84 cm
+// less 5, rounded up: 38 cm, bars 80 / 2 + 38 - 3 = 75 cm
+// (riferimenti/solai_tipo_modello.py, penetrazione).
 TEST(SolaiTipoModello, TravettiNellaTraveASpessore)
 {
     TPreferenzeSolai pref;
@@ -435,8 +437,8 @@ TEST(SolaiTipoModello, TravettiNellaTraveASpessore)
     ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
     EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].AltezzaAppoggio, 24);
     const auto& e = r.Risultati[1];
-    EXPECT_GT(e.dfp_Sx, 10);
-    EXPECT_GT(e.dfp_Dx, 10);
+    EXPECT_EQ(e.dfp_Sx, 38);
+    EXPECT_EQ(e.dfp_Dx, 38);
     EXPECT_EQ(e.f1_Ancoraggi, 8);
     EXPECT_EQ(e.num_AncoraggioSx, 2);
     EXPECT_EQ(e.num_AncoraggioSx_inf, 2);

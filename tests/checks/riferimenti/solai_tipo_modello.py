@@ -151,3 +151,19 @@ Vsup = qd * L / 2
 F = g1 * A1 * a1 * sp * Vsup / Ie
 print("   MEd %.1f, floor's moment %.1f, floor's axial force %.2f (tension), VEd %.2f, connector %.3f daN"
       % (MEd, Msol, Nsol, Vsup, F))
+
+
+# Penetration of prestressed joists into a flat beam as deep as the floor
+# (TravettiNellaTraveASpessore): bond length of the support shear and of the
+# support moment, L = max(V / (2 h tau_b), M / (0.9 d p tau_b)) less 5 cm,
+# rounded up, at least 5 (the joist producer's bond rule, tau_b the declared
+# bond stress). The section-1 envelope of the strip on the 80 x 24 flat
+# beams: V 1247.4 daN, M 101 786 daN*cm (the strip calculator's envelope);
+# joists h 12 cm, tau_b 4 daN/cm2, contact perimeter 30 cm, d = 24 - 2 cm.
+import math
+V, M, h, tau, p, d = 1247.4, 101786.0, 12.0, 4.0, 30.0, 22.0
+Lv = V / (2 * h * tau)
+Lm = M / (0.9 * d * p * tau)
+pen = max(5.0, math.ceil(max(Lv, Lm) - 5))
+print("penetrazione", Lv, Lm, pen)                 # 12.99 42.84 -> 38 cm
+print("ancoraggio", math.ceil(80 / 2) + pen - 3)   # 75 cm
