@@ -64,7 +64,7 @@ const TFamigliaProfili kProfili[] = {
     {"Tubi rettangolari", "steel_profiles_RHS.csv"},
 };
 
-std::size_t Caratteri(const std::string& s)
+std::size_t CaratteriForma(const std::string& s)
 {
     // UTF-8 code points: the names are stored one byte per character.
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -103,7 +103,7 @@ struct TLettore {
     {
         std::string s = vantor::Rifila(Cella(c));
         const TColonnaDati& col = t.Colonne[c];
-        if (col.MaxCaratteri > 0 && Caratteri(s) > col.MaxCaratteri)
+        if (col.MaxCaratteri > 0 && CaratteriForma(s) > col.MaxCaratteri)
             throw EMovra("Il testo " + Luogo(c) + " è troppo lungo: al massimo " + std::to_string(col.MaxCaratteri) +
                          " caratteri");
         return s;
@@ -523,40 +523,6 @@ TTabellaDati TipiPiastre(const nubrel::TInputMovra& m)
     return t;
 }
 
-std::string NomeConsolidamento(int tipo)
-{
-    switch (tipo) {
-    case vantor2::ctResineAumentoPortanza: return "Resine nel terreno";
-    case vantor2::ctAllargamentoSezione: return "Allargamento trave di fondazione";
-    case vantor2::ctAllargamentoPilastro: return "Incamiciatura pilastro";
-    case vantor2::ctRinforzoInferioreTrave: return "Rinforzo inferiore trave";
-    case vantor2::ctAllargamentoTrave: return "Allargamento trave";
-    case vantor2::ctRinforzoTrave: return "Rinforzo trave";
-    case vantor2::ctNervaturaTraveASpessore: return "Nervatura sotto trave a spessore";
-    default: return "Tipo " + std::to_string(tipo);
-    }
-}
-
-TTabellaDati TipiConsolidamento(const nubrel::TInputMovra& m)
-{
-    TTabellaDati t;
-    t.Titolo = "Tipologie consolidamento";
-    t.Nota = "Tipologie di consolidamento del modello (in sola lettura).";
-    t.SolaLettura = true;
-    t.Colonne = {Testo("Nome", 0),           Testo("Tipo", 0),          Testo("Calcestruzzo n.", 0),
-                 Testo("Acciaio n.", 0),     Testo("Spessore [cm]", 0), Testo("Larghezza [cm]", 0),
-                 Testo("Passo [cm]", 0),     Testo("Modulo elastico [daN/cm²]", 0)};
-    const auto& e = m.EditorConsolidamenti;
-    for (int i = 0; i < e.Conta(); ++i) {
-        const auto& x = e.Tipo(i);
-        t.Celle.push_back({x.Nome, NomeConsolidamento(x.Tipo), std::to_string(x.NumMatCls), std::to_string(x.NumMatAcc),
-                           TestoNumero(x.Spessore), TestoNumero(x.Larghezza), TestoNumero(x.Passo),
-                           TestoNumero(x.ModuloElastico)});
-    }
-    RigheTipi(t, static_cast<std::size_t>(e.Conta()), "Tipo");
-    return t;
-}
-
 TTabellaDati Profilati(int gruppo)
 {
     TTabellaDati t;
@@ -617,8 +583,6 @@ std::string AvvisoFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
         return m.TipiMuraturaArmata.numTipi() == 0 ? "Il modello non ha tipologie di piastre (muratura armata, blocco "
                                                      "cassero, X-Lam, ortotrope)."
                                                    : "";
-    case TFormaDatiStruttura::TipiConsolidamento:
-        return m.EditorConsolidamenti.Conta() == 0 ? "Il modello non ha tipologie di consolidamento." : "";
     default: return "";
     }
 }
@@ -633,7 +597,6 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
     case TFormaDatiStruttura::TipiPREM: return TipiPREM(m);
     case TFormaDatiStruttura::TipiREP_BEAM: return TipiREP(m);
     case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m);
-    case TFormaDatiStruttura::TipiConsolidamento: return TipiConsolidamento(m);
     case TFormaDatiStruttura::Profilati: return Profilati(gruppo);
     default: throw EMovra("Questi dati si modificano nel pannello dell'input grafico");
     }

@@ -60,7 +60,8 @@ TEST(FormeDatiStruttura, OgniComandoDeiDatiHaLaSuaForma)
 
     auto m = EsempioForme();
     for (const auto& v : VociFormeDati()) {
-        if (v.Pannello || !AvvisoFormaDati(*m, v.Forma).empty())
+        // The strengthening types have an editor of their own, kind by kind.
+        if (v.Pannello || v.Forma == TFormaDatiStruttura::TipiConsolidamento || !AvvisoFormaDati(*m, v.Forma).empty())
             continue;
         const TTabellaDati t = LeggiFormaDati(*m, v.Forma);
         EXPECT_FALSE(t.Titolo.empty()) << v.Azione;

@@ -1,6 +1,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 
 #include "app/UFormeDatiStruttura.h"
+#include "app/ui/UDialogoConsolidamenti.h"
 #include "app/ui/UFormDatiStruttura.h"
 #include "app/UAzioni.h"
 #include <QTabWidget>
@@ -417,7 +418,8 @@ void TProgrammaMovra::actFormOpzioniExecute(QAction* sender)
             actInputGrExecute();
         return;
     }
-    const std::string avviso = movra::AvvisoFormaDati(Modello(), voce->Forma);
+    const bool consolidamenti = voce->Forma == movra::TFormaDatiStruttura::TipiConsolidamento;
+    const std::string avviso = consolidamenti ? std::string() : movra::AvvisoFormaDati(Modello(), voce->Forma);
     if (!avviso.empty()) {
         vantor::dialoghi().Messaggio(avviso, vantor::TTipoMessaggio::Informazione);
         return;
@@ -433,11 +435,20 @@ void TProgrammaMovra::actFormOpzioniExecute(QAction* sender)
                 w->show();
         }
     } rimostra{corrente};
-    TFormDatiStruttura f(Modello(), voce->Forma, corrente);
     if (corrente)
         corrente->hide();
-    f.exec();
-    if (f.ModelloModificato())
+    bool modificato = false;
+    if (consolidamenti) {
+        // The strengthening types have an editor of their own, kind by kind.
+        TDialogoConsolidamenti d(Modello(), corrente);
+        d.exec();
+        modificato = d.ModelloModificato();
+    } else {
+        TFormDatiStruttura f(Modello(), voce->Forma, corrente);
+        f.exec();
+        modificato = f.ModelloModificato();
+    }
+    if (modificato)
         inputGrafico_->Aggiorna();
 }
 

@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/UDialogoConsolidamenti.h"
 #include "app/ui/UDialogoTipoSolaio.h"
 #include "app/ui/UVistaPianta.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
@@ -773,6 +774,16 @@ QWidget* TFormInputGrafico::CreaPannelloSezioni()
     f->addRow("Numero del materiale", SpinMatSezione);
     BtnAggiungiSezione = new QPushButton("Aggiungi sezione");
     f->addRow(BtnAggiungiSezione);
+    BtnConsolidamentiSezioni = new QPushButton("Consolidamenti delle sezioni…");
+    BtnConsolidamentiSezioni->setToolTip("Tipologie di consolidamento del modello e loro assegnazione alle sezioni");
+    f->addRow(BtnConsolidamentiSezioni);
+    connect(BtnConsolidamentiSezioni, &QPushButton::clicked, this, [this] {
+        TDialogoConsolidamenti d(input_.Modello(), this);
+        d.Schede->setCurrentIndex(1);
+        d.exec();
+        if (d.ModelloModificato())
+            Aggiorna();
+    });
     TabellaSezioni = NuovaTabella({"N.", "Nome", "Forma", "Dimensioni [cm]", "Area [cm²]"}, w);
     v->addWidget(TabellaSezioni, 1);
     connect(BtnAggiungiSezione, &QPushButton::clicked, this, [this] {
@@ -919,6 +930,14 @@ void TFormInputGrafico::Aggiorna(bool datiGenerali)
         AggiornaDatiGenerali();
     AggiornaAzioni();
     AggiornaSelezione();
+    // Strengthening belongs to an existing building under assessment, as
+    // the main window's "Tipologie consolidamento".
+    if (BtnConsolidamentiSezioni) {
+        const auto& m = input_.Modello();
+        BtnConsolidamentiSezioni->setEnabled(
+            m.TipoInput != nubrel::TTipoInputMovra::Generico ||
+            m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto);
+    }
 }
 
 void TFormInputGrafico::AggiornaPiani()

@@ -181,6 +181,7 @@ public:
     QLineEdit *EditD1 = nullptr, *EditD2 = nullptr, *EditD3 = nullptr, *EditD4 = nullptr;
     QSpinBox* SpinMatSezione = nullptr;
     QPushButton* BtnAggiungiSezione = nullptr;
+    QPushButton* BtnConsolidamentiSezioni = nullptr;
 
     QComboBox *ComboNormativa = nullptr, *ComboMetodo = nullptr, *ComboAnalisi = nullptr, *ComboDuttilita = nullptr,
               *ComboZona = nullptr, *ComboSuolo = nullptr, *ComboTopografia = nullptr, *ComboClasseUso = nullptr;

@@ -949,6 +949,17 @@ bool TInputMovra::visualizzaEditorTipologieDAN()
     return true;
 }
 
+void TInputMovra::ModificaConsolidamenti(
+    const std::function<void(vantor2::TForm_Editor_Tipologie_Consolidamento&)>& f, bool ultimaOpGruppo)
+{
+    // Section data as much as the sections themselves: the jacketed
+    // sections enter the calculation (the pushover's fibres), not only the
+    // checks, so the notice is that of the section types.
+    ModificaConSnapshot(this, EditorConsolidamenti, f,
+                        GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatiPiu),
+                        ultimaOpGruppo);
+}
+
 int TInputMovra::AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo)
 {
     ModificaConSnapshot(this, GestioneFrp.Dati(), [&](auto& v) { v.push_back(r); },

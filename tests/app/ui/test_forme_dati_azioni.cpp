@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,6 +21,7 @@
 
 #include "app/ui/UAbout.h"
 #include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/UDialogoConsolidamenti.h"
 #include "app/ui/UFormDatiStruttura.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormInputGrafico.h"
@@ -31,6 +35,7 @@ namespace {
 
 class ComandiFormeDati : public ::testing::Test {
 protected:
+    virtual const char* Archivio() const { return "esempio.mvq"; }
     void SetUp() override
     {
         static std::atomic<int> n{0};
@@ -39,7 +44,7 @@ protected:
         for (const char* d : {"exe", "tmp", "prog"})
             fs::create_directories(radice / d);
         const fs::path esempio = radice / "prog" / "esempio.mvq";
-        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", esempio);
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / Archivio(), esempio);
         auto d = std::make_unique<vantor::TDialoghiScriptati>();
         dialoghi = d.get();
         vecchi = vantor::InstallaDialoghi(std::move(d));
@@ -147,4 +152,70 @@ TEST_F(ComandiFormeDati, ProfilatiInSolaLetturaEPannelloDellInputGrafico)
         g->close();
     });
     EXPECT_TRUE(w->isVisible());
+}
+
+// Strengthening types are offered for an existing building only.
+class ComandiFormeDatiEsistente : public ComandiFormeDati {
+protected:
+    const char* Archivio() const override { return "esempio_esistente.mvq"; }
+};
+
+TEST_F(ComandiFormeDati, TipologieConsolidamentoSoloPerEdificiEsistenti)
+{
+    EXPECT_FALSE(w->Azione("ActTipologieConsolidamento")->isEnabled());
+}
+
+TEST_F(ComandiFormeDatiEsistente, TipologieConsolidamentoDaMenu)
+{
+    // A new column jacket: a refused value keeps the form and the model,
+    // the saved type goes to a section on the second page; each step is one
+    // undo.
+    const int n0 = M().EditorConsolidamenti.Conta();
+    int sezione = 0, assegnati0 = 0;
+    Esegui("ActTipologieConsolidamento", [&](QWidget* f) {
+        auto* d = qobject_cast<TDialogoConsolidamenti*>(f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Tipologie consolidamento");
+        EXPECT_EQ(d->ListaTipi->count(), n0);
+        d->ComboNuovoTipo->setCurrentIndex(d->ComboNuovoTipo->findText("Incamiciatura pilastro"));
+        d->BtnNuovo->click();
+        auto* base = d->findChild<QLineEdit*>("All. Base [cm]");
+        ASSERT_NE(base, nullptr);
+        d->EditNome->setText("Camicia di prova");
+        base->setText("abc");
+        EXPECT_FALSE(d->SalvaTipo());
+        EXPECT_EQ(M().EditorConsolidamenti.Conta(), n0);
+        base->setText("12,5");
+        EXPECT_TRUE(d->SalvaTipo());
+        ASSERT_EQ(M().EditorConsolidamenti.Conta(), n0 + 1);
+        EXPECT_FLOAT_EQ(M().EditorConsolidamenti.Tipo(n0).R[1], 12.5f);
+        EXPECT_EQ(d->ListaTipi->count(), n0 + 1);
+        d->Schede->setCurrentIndex(1);
+        // The first elevation section: the new jacket is among its choices.
+        for (int r = 0; r < d->ListaSezioni->count() && !sezione; ++r) {
+            d->ListaSezioni->setCurrentRow(r);
+            for (int j = 0; j < d->ListaAssegnabili->count(); ++j)
+                if (d->ListaAssegnabili->item(j)->data(Qt::UserRole).toInt() == n0 + 1) {
+                    sezione = r + 1;
+                    assegnati0 = M().EditorTipologie.Tipologia(sezione).NumConsolidamenti;
+                    d->ListaAssegnabili->item(j)->setCheckState(Qt::Checked);
+                }
+        }
+        ASSERT_GT(sezione, 0);
+        EXPECT_TRUE(d->AssegnaSezione());
+        d->reject();
+    });
+    bool detto = false;
+    for (const auto& m : dialoghi->mostrati)
+        detto = detto || m.testo.find("\"All. Base [cm]\"") != std::string::npos;
+    EXPECT_TRUE(detto);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_GT(sezione, 0);
+    const auto& s = M().EditorTipologie.Tipologia(sezione);
+    ASSERT_EQ(s.NumConsolidamenti, assegnati0 + 1);
+    EXPECT_EQ(s.Consolidamenti[s.NumConsolidamenti], n0 + 1);
+    M().Annulla();
+    EXPECT_EQ(M().EditorTipologie.Tipologia(sezione).NumConsolidamenti, assegnati0);
+    M().Annulla();
+    EXPECT_EQ(M().EditorConsolidamenti.Conta(), n0);
 }
