@@ -103,6 +103,9 @@ TRigaTraveCAM RigaTraveCAM(const nubrel::TRecordFrp& r, const std::string& nomeP
 // 32, plate thicknesses 36 and 40, check type 44. Empty for another kind.
 constexpr uint8_t TipoNodoCAM = 7;
 std::optional<TNodoCAM> NodoCAM(const nubrel::TRecordFrp& r);
+// The record of a node's steel-strap strengthening (kind 7, class 2 steel
+// straps) that NodoCAM reads back.
+nubrel::TRecordFrp RecordNodoCAM(const TNodoCAM& n);
 // The members of the model with a steel-strap strengthening, in model
 // order: beams (kind 0 or 2) and columns. A member whose strengthening number
 // leads to no strap strengthening is skipped.

@@ -1,5 +1,6 @@
 // Rows of the strap-strengthening workbook from the model: the members with
 // a steel-strap strengthening and the zones of their strengthening record.
+#include <algorithm>
 #include <cstring>
 
 #include "checkdata/UConsolidamentiCAM.h"
@@ -112,6 +113,27 @@ std::optional<TNodoCAM> NodoCAM(const nubrel::TRecordFrp& r)
     n.SpessorePiastraY = l.F(40);
     n.CondNonFessurate = l.B(44) == 1;
     return n;
+}
+
+nubrel::TRecordFrp RecordNodoCAM(const TNodoCAM& n)
+{
+    nubrel::TRecordFrp r;
+    r.Imposta(0, 0, TipoNodoCAM, 0, 2);
+    auto& b = r.Byte;
+    b.Set<float>(8, n.LarghezzaNastro);
+    b.Set<float>(12, n.SpessoreNastro);
+    b.Set<uint8_t>(16, static_cast<uint8_t>(std::clamp(n.Resistenza, 0, 255)));
+    b.Set<float>(17, n.ftk);
+    b.Set<float>(21, n.fyk);
+    b.Set<uint8_t>(25, n.Piastre ? 1 : 0);
+    b.Set<uint8_t>(26, static_cast<uint8_t>(std::clamp(n.NumNastriX, 0, 255)));
+    b.Set<uint8_t>(27, static_cast<uint8_t>(std::clamp(n.NumNastriY, 0, 255)));
+    b.Set<float>(28, n.LarghezzaPiastraX);
+    b.Set<float>(32, n.LarghezzaPiastraY);
+    b.Set<float>(36, n.SpessorePiastraX);
+    b.Set<float>(40, n.SpessorePiastraY);
+    b.Set<uint8_t>(44, n.CondNonFessurate ? 1 : 0);
+    return r;
 }
 
 void RigheConsolidamentiCAM(const nubrel::TInputMovra& m, std::vector<TRigaPilastroCAM>& pilastri,

@@ -29,6 +29,7 @@
 
 #include "app/ui/UDialogInputTravatura.h"
 #include "app/ui/UDialogoConsolidamenti.h"
+#include "app/ui/UDialogoRinforziNodi.h"
 #include "app/ui/UDialogoTipoSolaio.h"
 #include "app/ui/UVistaPianta.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
@@ -359,6 +360,15 @@ QWidget* TFormInputGrafico::CreaPannelloPilastri()
     f->addRow("Sezione", ComboSezionePilastro);
     BtnInserisciPilastro = new QPushButton("Inserisci pilastro");
     f->addRow(BtnInserisciPilastro);
+    BtnRinforziNodi = new QPushButton("Rinforzi dei nodi…");
+    BtnRinforziNodi->setToolTip("Nastri e piastre in acciaio dei nodi trave-pilastro esistenti");
+    f->addRow(BtnRinforziNodi);
+    connect(BtnRinforziNodi, &QPushButton::clicked, this, [this] {
+        TDialogoRinforziNodi d(input_.Modello(), this);
+        d.exec();
+        if (d.ModelloModificato())
+            Aggiorna();
+    });
     TabellaPilastri = NuovaTabella({"Asta", "Filo", "Sezione", "Altezza [cm]"}, w);
     v->addWidget(TabellaPilastri, 1);
     connect(BtnInserisciPilastro, &QPushButton::clicked, this, [this] {
@@ -934,9 +944,11 @@ void TFormInputGrafico::Aggiorna(bool datiGenerali)
     // the main window's "Tipologie consolidamento".
     if (BtnConsolidamentiSezioni) {
         const auto& m = input_.Modello();
-        BtnConsolidamentiSezioni->setEnabled(
+        const bool esistente =
             m.TipoInput != nubrel::TTipoInputMovra::Generico ||
-            m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto);
+            m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+        BtnConsolidamentiSezioni->setEnabled(esistente);
+        BtnRinforziNodi->setEnabled(esistente);
     }
 }
 

@@ -182,6 +182,7 @@ public:
     QSpinBox* SpinMatSezione = nullptr;
     QPushButton* BtnAggiungiSezione = nullptr;
     QPushButton* BtnConsolidamentiSezioni = nullptr;
+    QPushButton* BtnRinforziNodi = nullptr;
 
     QComboBox *ComboNormativa = nullptr, *ComboMetodo = nullptr, *ComboAnalisi = nullptr, *ComboDuttilita = nullptr,
               *ComboZona = nullptr, *ComboSuolo = nullptr, *ComboTopografia = nullptr, *ComboClasseUso = nullptr;

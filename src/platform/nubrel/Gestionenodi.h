@@ -61,6 +61,15 @@ public:
         n.Forze[azioneUtente][1] = fx; n.Forze[azioneUtente][2] = fy; n.Forze[azioneUtente][3] = fz;
         Sostituisci(piano, nodo, n, Info(), ultimaOpGruppo);
     }
+    // The node's strengthening record (0 none): the checks read it, the
+    // calculation does not.
+    void setIdFrp(int piano, int nodo, int32_t id, bool ultimaOpGruppo = true)
+    {
+        TNodo n = Elem(piano, nodo);
+        n.IdFrp = id;
+        Sostituisci(piano, nodo, n, GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::ModificatoUno),
+                    ultimaOpGruppo);
+    }
     void setTipoPlinto(int piano, int nodo, int tipo, bool ultimaOpGruppo = true)
     {
         TNodo n = Elem(piano, nodo);

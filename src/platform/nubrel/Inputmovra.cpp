@@ -960,6 +960,14 @@ void TInputMovra::ModificaConsolidamenti(
                         ultimaOpGruppo);
 }
 
+void TInputMovra::ModificaFrp(int indice, const TRecordFrp& r, bool ultimaOpGruppo)
+{
+    GestioneFrp.GetFrp(indice); // range check
+    ModificaConSnapshot(this, GestioneFrp.Dati(), [&](auto& v) { v[static_cast<std::size_t>(indice - 1)] = r; },
+                        GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::ModificatoUno),
+                        ultimaOpGruppo);
+}
+
 int TInputMovra::AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo)
 {
     ModificaConSnapshot(this, GestioneFrp.Dati(), [&](auto& v) { v.push_back(r); },

@@ -202,6 +202,8 @@ public:
     // Refuses (EMovra, nothing changed) factors outside their range.
     void ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo = true);
     int AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo = true);
+    // Replaces strengthening record `indice` (from 1).
+    void ModificaFrp(int indice, const TRecordFrp& r, bool ultimaOpGruppo = true);
     // The strengthening types as one journaled step (sections refer to them
     // by position: callers add and edit, never remove).
     void ModificaConsolidamenti(const std::function<void(vantor2::TForm_Editor_Tipologie_Consolidamento&)>& f,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <fstream>
 
 #include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/UDialogoRinforziNodi.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -458,4 +461,38 @@ TEST_F(InputGrafico, PannelliMostranoIlMaterialeSceltoELaSezioneDiTrave)
     form->SpinNumCls->setValue(1);
     EXPECT_EQ(form->EditFck->text(), "25");
     EXPECT_EQ(form->EditRck->text(), "30");
+}
+
+TEST_F(InputGrafico, RinforziDeiNodiSoloPerEdificiEsistentiEDallaFinestra)
+{
+    // A building being designed has nothing to strengthen.
+    EXPECT_FALSE(form->BtnRinforziNodi->isEnabled());
+    EXPECT_FALSE(form->BtnConsolidamentiSezioni->isEnabled());
+    M().DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    form->Aggiorna();
+    EXPECT_TRUE(form->BtnRinforziNodi->isEnabled());
+
+    TDialogoRinforziNodi d(M(), form.get());
+    ASSERT_GT(d.ListaNodi->count(), 0);
+    d.ListaNodi->setCurrentRow(0);
+    EXPECT_FALSE(d.CheckRinforzo->isChecked());
+    d.CheckRinforzo->setChecked(true);
+    d.CheckPiastre->setChecked(true);
+    auto campo = [&](const char* nome) { return d.findChild<QLineEdit*>(QString::fromUtf8(nome)); };
+    ASSERT_NE(campo("Spess. Dir. X [mm]"), nullptr);
+    EXPECT_TRUE(campo("Spess. Dir. X [mm]")->isEnabled());
+    campo("Larg. Dir. X [cm]")->setText("40");
+    campo("Spess. Dir. X [mm]")->setText("sei");
+    EXPECT_FALSE(d.Applica());
+    EXPECT_EQ(M().GestioneFrp.Conta(), 0);
+    campo("Spess. Dir. X [mm]")->setText("6");
+    EXPECT_TRUE(d.Applica());
+    EXPECT_TRUE(d.ListaNodi->item(0)->text().endsWith("[rinforzato]"));
+    ASSERT_EQ(M().GestioneFrp.Conta(), 1);
+    bool detto = false;
+    for (const auto& m : dialoghi->mostrati)
+        detto = detto || m.testo.find("\"Spess. Dir. X [mm]\"") != std::string::npos;
+    EXPECT_TRUE(detto);
+    M().Annulla();
+    EXPECT_EQ(M().GestioneFrp.Conta(), 0);
 }
