@@ -130,6 +130,21 @@ TEST(PlateaCedimenti, CedimentiDiServizioESld)
             EXPECT_EQ(r.Code, r.CoeffSic < 1 ? (i == 0 ? 6 : 8) : 0);
         }
         EXPECT_FALSE(p->GetBoolean(P::Sle + P::DimCedimentoSL));   // frequent: switched off
+        // The damage limit (a seismic model): the largest SLD pressure on
+        // the hyperbolic law u = (σ/k)/(1 − σ/σlim), σlim = 2.3·qd of the
+        // A1 case (approach 2 only), in mm.
+        ASSERT_NE(e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica, 0);
+        const std::size_t o = P::CedSLD;
+        ASSERT_TRUE(p->GetBoolean(o + checkdata::TCedimentoSLD::eseguita));
+        const double sigma = p->Get<float>(o + 0), sigmaLim = p->Get<float>(o + 17);
+        EXPECT_NEAR(sigma, estremi(corlin::TV_SLD).first, 1e-4);
+        const checkdata::TPLateaPortFondAx b(p->data() + P::PortFondSlu);
+        EXPECT_NEAR(sigmaLim, 2.3 * b.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 13), 1e-4);
+        const double u = (sigma / k) / (1 - sigma / sigmaLim) * 10, ur = u - sigma / k * 10;
+        EXPECT_NEAR(p->Get<float>(o + 21), u, 1e-4 * u);
+        EXPECT_NEAR(p->Get<float>(o + 4), ur, 1e-4 * ur + 1e-7);
+        EXPECT_NEAR(p->Get<float>(o + 8), 10, 1e-6);
+        EXPECT_NEAR(p->Get<float>(o + 12), std::floor(10 / ur * 100) / 100, 0.011);
         ++controllate;
     }
     EXPECT_GT(controllate, 0);

@@ -12,14 +12,31 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr int AltezzaRigaScorRib = 24;
 const char* const DirezioniScorRib[4] = {"Sisma X+", "Sisma X-", "Sisma Y+", "Sisma Y-"};
 
-QString CellaScorRib(double v) { return QString::asprintf("%f", v); }
+// Fixed notation with two decimals, as the program's reports print them.
+QString CellaScorRib(double v) { return QString::asprintf("%.2f", v); }
+
+// The columns at least as wide as their figures (never below the given
+// widths); the width the table then needs.
+int AdattaColonneScorRib(QTableWidget* g, const std::vector<int>& minime)
+{
+    g->resizeColumnsToContents();
+    int w = 2 * g->frameWidth();
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const int m = c < static_cast<int>(minime.size()) ? minime[static_cast<std::size_t>(c)] : 50;
+        g->setColumnWidth(c, std::max(g->columnWidth(c) + 6, m));
+        w += g->columnWidth(c);
+    }
+    return w;
+}
 
 // A table of 5 rows beside its column of outcome boxes under "Esito".
 QGroupBox* GruppoScorRib(QWidget* parent, const QString& titolo, const char* nome, int colonne,
@@ -33,6 +50,7 @@ QGroupBox* GruppoScorRib(QWidget* parent, const QString& titolo, const char* nom
     griglia->verticalHeader()->setVisible(false);
     griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     griglia->setSelectionMode(QAbstractItemView::NoSelection);
+    griglia->setFocusPolicy(Qt::NoFocus);
     griglia->horizontalHeader()->setDefaultSectionSize(50);
     griglia->verticalHeader()->setDefaultSectionSize(AltezzaRigaScorRib);
     griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -94,9 +112,6 @@ int RiempiGrigliaScorrimento(const checks::TVetdatiOut_scorrimento& r, QTableWid
 {
     g->setColumnCount(9);
     g->setRowCount(5);
-    g->setColumnWidth(2, 65);
-    g->setColumnWidth(5, 70);
-    g->setColumnWidth(8, 30);
     IntestazioneScorRib(g, {QStringLiteral("Dir."), QStringLiteral("Vd[KN]"), QStringLiteral("AreaTot[m²]"),
                             QStringLiteral("N[KN]"), QStringLiteral("Sp[KN]"), QStringLiteral("ad [daN/cm²]"),
                             QStringLiteral("attrito[°]"), QStringLiteral("Rd[KN]"), QStringLiteral("S")});
@@ -116,6 +131,7 @@ int RiempiGrigliaScorrimento(const checks::TVetdatiOut_scorrimento& r, QTableWid
         MostraEsito(esiti[static_cast<std::size_t>(i)], d.cod);
         falliti += d.cod != 0 ? 1 : 0;
     }
+    g->setMinimumWidth(AdattaColonneScorRib(g, {50, 50, 65, 50, 50, 70, 50, 50, 30}));
     return falliti;
 }
 
@@ -124,9 +140,6 @@ int RiempiGrigliaRibaltamento(const checks::TVetdatiOut_Ribaltamento& r, QTableW
 {
     g->setColumnCount(12);
     g->setRowCount(5);
-    g->setColumnWidth(9, 55);
-    g->setColumnWidth(10, 65);
-    g->setColumnWidth(11, 30);
     IntestazioneScorRib(g, {QStringLiteral("Dir."), QStringLiteral("N[KN]"), QStringLiteral("bra.N[m]"),
                             QStringLiteral("Vd[KN]"), QStringLiteral("bra.Vd[m]"), QStringLiteral("Sp [KN]"),
                             QStringLiteral("bra.Sp[m]"), QStringLiteral("Sa[KN]"), QStringLiteral("bra.Sa[m]"),
@@ -153,6 +166,7 @@ int RiempiGrigliaRibaltamento(const checks::TVetdatiOut_Ribaltamento& r, QTableW
         MostraEsito(esiti[static_cast<std::size_t>(i)], d.cod);
         falliti += d.cod != 0 ? 1 : 0;
     }
+    g->setMinimumWidth(AdattaColonneScorRib(g, {50, 50, 50, 50, 50, 50, 50, 50, 50, 55, 65, 30}));
     return falliti;
 }
 
@@ -213,7 +227,11 @@ int TFormRisScor_Rib::Riempi(bool scorrimento, bool breveTermine, bool ribaltame
     if (ribaltamento)
         falliti += RiempiGrigliaRibaltamento(rib_, SG_Rib, EsitiRib);
     GBScorBT->setVisible(breveTermine);
-    resize(700, breveTermine ? 600 : 428);
+    // As wide as the widest table needs, never below 700.
+    int largo = 700;
+    for (const QTableWidget* g : {SG_Scor, SGScorBT, SG_Rib})
+        largo = std::max(largo, g->minimumWidth() + 110);
+    resize(largo, breveTermine ? 600 : 428);
     if (breveTermine)
         falliti += RiempiGrigliaScorrimento(bt_, SGScorBT, EsitiScorBT);
     return falliti;

@@ -70,15 +70,15 @@ TEST(FinestraEquilibrioGlobale, TabelleEsitiEUnita)
     EXPECT_EQ(f.SG_Scor->item(0, 1)->text(), QStringLiteral("Vd[KN]"));
     EXPECT_EQ(f.SG_Scor->item(1, 0)->text(), QStringLiteral("Sisma X+"));
     EXPECT_EQ(f.SG_Scor->item(4, 0)->text(), QStringLiteral("Sisma Y-"));
-    EXPECT_EQ(f.SG_Scor->item(1, 1)->text(), QStringLiteral("1500.000000"));
-    EXPECT_EQ(f.SG_Scor->item(1, 2)->text(), QStringLiteral("240.000000"));
-    EXPECT_EQ(f.SG_Scor->item(1, 6)->text(), QStringLiteral("30.000000"));
-    EXPECT_EQ(f.SGScorBT->item(1, 5)->text(), QStringLiteral("0.200000"));
+    EXPECT_EQ(f.SG_Scor->item(1, 1)->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(f.SG_Scor->item(1, 2)->text(), QStringLiteral("240.00"));
+    EXPECT_EQ(f.SG_Scor->item(1, 6)->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(f.SGScorBT->item(1, 5)->text(), QStringLiteral("0.20"));
     // Arms from the pivot (1000, −50): N at 0 → 10 m, Vd at 650 → 7 m.
-    EXPECT_EQ(f.SG_Rib->item(1, 2)->text(), QStringLiteral("10.000000"));
-    EXPECT_EQ(f.SG_Rib->item(1, 4)->text(), QStringLiteral("7.000000"));
-    EXPECT_EQ(f.SG_Rib->item(1, 9)->text(), QStringLiteral("105000.000000"));
-    EXPECT_EQ(f.SG_Rib->item(1, 10)->text(), QStringLiteral("90000.000000"));
+    EXPECT_EQ(f.SG_Rib->item(1, 2)->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(f.SG_Rib->item(1, 4)->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(f.SG_Rib->item(1, 9)->text(), QStringLiteral("105000.00"));
+    EXPECT_EQ(f.SG_Rib->item(1, 10)->text(), QStringLiteral("90000.00"));
     EXPECT_EQ(f.EsitiRib[2]->text(), QStringLiteral("NV"));
     EXPECT_EQ(f.EsitiRib[2]->palette().color(QPalette::Window), QColor(Qt::red));
     EXPECT_EQ(f.EsitiRib[0]->text(), QStringLiteral("OK"));

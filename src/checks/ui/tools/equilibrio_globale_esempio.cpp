@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         checks::VerificaScorrimentoDirezione(s);
         bt[k] = s;
         bt[k].attrito = 0;
-        bt[k].aderenza = 0.005f;
+        bt[k].aderenza = 0.03f;
         checks::VerificaScorrimentoDirezione(bt[k]);
         auto& r = rib[k];
         const float lato = i < 2 ? 1200.0f : 500.0f;   // half of the side, cm
