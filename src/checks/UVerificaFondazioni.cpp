@@ -238,6 +238,69 @@ void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchi
     std::memcpy(b.data() + o + 19, m.data(), m.size());
 }
 
+TCedimentoPunto CedimentoPuntoFondazione(const TarrayColStra& colonna, double k, double anni, double L, double B,
+                                         double p)
+{
+    TCedimentoPunto c;
+    const double q = std::isfinite(p) ? std::max(p, 0.0) : 0.0;
+    if (!(L > 0) || !(B > 0) || colonna.High() < 1)
+        return c;
+    c.Immediato = k > 0 ? q / k : 0.0;
+    if (!(q > 0)) {
+        c.Calcolato = true;
+        return c;
+    }
+    // The creep factor needs a time: none given is the immediate settlement.
+    const double t = anni >= 0.1 ? anni : 0.1;
+    double prof = 0, w = 0;
+    c.Calcolato = CalcolaCedimentoStrati(colonna, prof, w, 20, t, 0, L, B, q) == 1 && std::isfinite(w);
+    c.Consolidazione = c.Calcolato ? w : 0.0;
+    return c;
+}
+
+void CedimentiServizio(checkdata::TCedimentoSL& rec, uint8_t codice, uint8_t millesimi,
+                       const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k, double anni,
+                       double L, double B)
+{
+    if (punti.empty())
+        return;
+    if (!rec.Eseguito) {
+        // The first point must become both extremes: the smallest total
+        // starts above any settlement, the largest at none.
+        rec.Min.Tot = 0;
+        rec.Max.Tot = std::numeric_limits<float>::lowest();
+    }
+    bool tutti = true;
+    for (const auto& pt : punti) {
+        const auto c = CedimentoPuntoFondazione(colonna, k, anni, L, B, pt.p);
+        tutti = tutti && c.Calcolato;
+        checkdata::AggiornaValoreMassimo(codice, rec, static_cast<float>(pt.x), static_cast<float>(pt.y),
+                                         static_cast<float>(pt.z), static_cast<float>(c.Immediato),
+                                         static_cast<float>(c.Consolidazione), millesimi);
+    }
+    if (!tutti) {
+        rec.CoeffSic = 0;
+        rec.Code = codice;
+        rec.Eseguito = 1;
+    }
+}
+
+double ModuloWinklerAsta(const corlin::TSefInput& sef, int asta)
+{
+    if (asta < 1 || asta >= static_cast<int>(sef.Aste.size()))
+        return 0;
+    const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
+    if (a.Terreno < 1 || a.Terreno >= static_cast<int>(sef.Terreni.size()))
+        return 0;
+    const double K = sef.Terreni[static_cast<std::size_t>(a.Terreno)].K[2];
+    double b = 0;
+    if (a.Sezione >= 1 && a.Sezione < static_cast<int>(sef.Sezioni.size())) {
+        const auto& s = sef.Sezioni[static_cast<std::size_t>(a.Sezione)];
+        b = std::abs(s.Geo[6] - s.Geo[5]);
+    }
+    return b > 0 ? K / b : K;
+}
+
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,
                              const TEsitoTerrenoTrave& e)
 {
@@ -354,6 +417,37 @@ std::vector<TPressioneSezioneTrave> PressioniCampataFondazione(const checkdata::
     return out;
 }
 
+// The two ends of the span (the first station of its first member, the
+// last of its last, each by the member's direction) with the soil pressure
+// there, the largest over the combinations of the kind in set A1.
+std::vector<TPuntoCedimento> EstremiCampataFondazione(const checkdata::TElemsAsteVerif& el, TRisorseVerifica& r,
+                                                      corlin::TTipoVerifica stato)
+{
+    std::vector<TPuntoCedimento> out;
+    if (el.Num < 1)
+        return out;
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    for (const bool inizio : {true, false}) {
+        const int k = inizio ? 0 : el.Num - 1;
+        const int asta = el.IndSef[static_cast<std::size_t>(k)];
+        const auto forma = corlin::CalcoloTensioniTerrenoAsta(calc, asta, 1, stato);
+        if (forma.size() < 2)
+            continue;
+        const std::size_t n = forma.size();
+        const bool diritta = k >= static_cast<int>(el.AstaNonInv.size()) || el.AstaNonInv[static_cast<std::size_t>(k)] != 0;
+        const std::size_t i = (inizio == diritta) ? 0 : n - 1;
+        std::vector<double> mn, mx;
+        inv.InviluppoValori(stato, corlin::IE_FondazioneA1, 1, [&](int cond) {
+            const auto t = corlin::CalcoloTensioniTerrenoAsta(calc, asta, cond, stato);
+            return std::vector<double>{i < t.size() ? t[i].Pressione : 0.0};
+        }, mn, mx);
+        const auto& q = forma[i].Punto;
+        out.push_back({q.X, q.Y, q.Z, mx.empty() ? 0.0 : mx[0]});
+    }
+    return out;
+}
+
 } // namespace
 
 double SforzoCollegamentoCampata(const checkdata::TCampata& c, TRisorseVerifica& r)
@@ -438,8 +532,10 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             const int t = sef.Aste[static_cast<std::size_t>(a)].Terreno;
             suTerreno = t > 0 && t < static_cast<int>(sef.Terreni.size()) &&
                         sef.Terreni[static_cast<std::size_t>(t)].K[2] > 0;
+            // The modulus of the soil, not the spring per unit length of
+            // the member (modulus times width) that the solver holds.
             if (suTerreno)
-                kTerreno = sef.Terreni[static_cast<std::size_t>(t)].K[2];
+                kTerreno = ModuloWinklerAsta(sef, a);
         }
     }
     if (suTerreno) {
@@ -494,10 +590,45 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
     // The web over the whole height, as a rectangular span; its outcome
     // reads the soil blocks too.
     const bool okCA = VerificaCampataCARettangolo(c, r, static_cast<float>(geo.Anima), static_cast<float>(geo.H));
+    // The service settlements at the two ends of the span (rare, frequent,
+    // quasi-permanent combinations of set A1): the Winkler part of the
+    // analysis and the consolidation of the strata under the span's
+    // footing, L × Bfond, after the preferences' years. Written after the
+    // reinforced-concrete check, whose service blocks they belong to.
+    bool okCed = true;
+    if (suTerreno) {
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        const bool attivi[3] = {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
+                                static_cast<bool>(v.Cedimenti_Perm)};
+        const corlin::TTipoVerifica stati[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                                corlin::TV_SLE_QuasiPermanente};
+        if (static_cast<bool>(v.Esegui_Verifica_cedimenti) && !r.PassoPGA) {
+            const auto d = DatiPortanzaDaModello(c, m, geo);
+            double luce = 0;
+            for (std::size_t k = 1; k < d.Lunghezze.size(); ++k)
+                luce += d.Lunghezze[k];
+            const std::size_t ultimo = d.Colonne.size() - 1;
+            for (int i = 0; i < 3; ++i) {
+                if (!attivi[i])
+                    continue;
+                const auto punti = EstremiCampataFondazione(el, r, stati[i]);
+                const auto blocco = c.Mat_CA.SleB().Comb(i);
+                // A span's settlements are its own: computed afresh.
+                checkdata::TCedimentoSL rec{};
+                for (std::size_t j = 0; j < punti.size(); ++j) {
+                    const std::size_t nodo = j == 0 ? 1 : ultimo;
+                    CedimentiServizio(rec, static_cast<uint8_t>(6 + i), v.LimCedimentiMillesimi, {punti[j]},
+                                      d.Colonne[nodo], kTerreno, v.AnniCedimenti, luce, geo.Bfond);
+                }
+                std::memcpy(blocco.data() + checkdata::TCampataSLErfq::Cedimenti, &rec, sizeof rec);
+                okCed = okCed && (!rec.Eseguito || rec.Code == 0);
+            }
+        }
+    }
     const auto ced = c.Mat_CA.CedSLD();
     const bool okSld = !ced.Bool(checkdata::TCedimentoSLD::eseguita) || ced.B(checkdata::TCedimentoSLD::Cod_sld) == 0;
     const bool ok = okCA && c.Mat_CA.PortFond(0).EsitoVerifiche() && c.Mat_CA.RisSchiaccB().EsitoVerifiche() &&
-                    okSld && c.EsitoVerifica == checkdata::EV_OK;
+                    okSld && okCed && c.EsitoVerifica == checkdata::EV_OK;
     c.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
 }
@@ -528,6 +659,11 @@ void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerif
     const auto ced = c.Mat_CA.CedSLD();
     if (ced.Bool(checkdata::TCedimentoSLD::eseguita) && ced.B(checkdata::TCedimentoSLD::Cod_sld) != 0)
         g.VisualizzaErrore(MessaggioTerrenoTrave(ced.B(checkdata::TCedimentoSLD::Cod_sld), 4), ColoreGiornaleErrore);
+    for (int i = 0; i < 3; ++i) {
+        const auto k = c.Mat_CA.SleB().Comb(i);
+        if (k.Bool(checkdata::TCampataSLErfq::CedEseguito) && k.B(checkdata::TCampataSLErfq::CedCode) != 0)
+            g.VisualizzaErrore(MessaggioTerrenoTrave(k.B(checkdata::TCampataSLErfq::CedCode), 4), ColoreGiornaleErrore);
+    }
 }
 
 void RegistraVerificatoriFondazioni(TRegistroVerificatori& reg)

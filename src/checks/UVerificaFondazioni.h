@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Editortipologiedandialog.h"
 
 namespace vantor2 {
@@ -120,6 +122,41 @@ TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressione
 // entry 0 (set A1) or 1 (set A2).
 void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e);
 void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r);
+
+// Service settlements (NTC 2018 §6.4.2.2, EN 1997-1 6.6.2) at the points of
+// a foundation: one point's plan position and level (cm) with its soil
+// pressure (daN/cm², compression positive; a point that lifts settles 0).
+struct TPuntoCedimento {
+    double x = 0, y = 0, z = 0, p = 0;
+};
+// The two parts of the settlement of a loaded area L × B (cm) under p: the
+// immediate part p/k of the Winkler modulus k (daN/cm³) of the analysis, and
+// the consolidation of the layered column under the area after `anni`
+// years (sub-layers of 20 cm; below 0.1 years the immediate value of the
+// creep factor). `Calcolato` false when the column cannot give it (no
+// strata, a layer without friction angle for its earth pressure).
+struct TCedimentoPunto {
+    double Immediato = 0, Consolidazione = 0;
+    bool Calcolato = false;
+};
+TCedimentoPunto CedimentoPuntoFondazione(const TarrayColStra& colonna, double k, double anni, double L, double B,
+                                         double p);
+// Every point folded into one record of the rare, frequent or
+// quasi-permanent combination: the largest and the smallest total
+// settlement with their points, their distance, the allowed difference
+// (`millesimi` thousandths of the distance) and the ratio; a failed ratio
+// gives `codice`. A record not yet run is prepared first (the reset values
+// of the records would keep it from taking its first point). A point
+// whose settlement cannot be computed fails the record with ratio 0: a
+// settlement not computed is not passed.
+void CedimentiServizio(checkdata::TCedimentoSL& rec, uint8_t codice, uint8_t millesimi,
+                       const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k, double anni,
+                       double L, double B);
+// The Winkler modulus (daN/cm³) of a solver member on soil: its soil
+// record holds the modulus times the footing width, the width being the
+// section's lateral extent that the solver's pressures divide by. 0 for a
+// member not on soil.
+double ModuloWinklerAsta(const corlin::TSefInput& sef, int asta);
 
 // The case's block entry of the span record, and the Italian message of a
 // failed or warned entry ("" when none).

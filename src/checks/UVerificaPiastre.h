@@ -300,6 +300,31 @@ bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, dou
 bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int piano, int num, int gruppo,
                            double profondita, TRisorseVerifica& r);
 
+// The residual settlement of a raft at the damage limit state (NTC 2018
+// §7.11.5.3.1) on the hyperbolic pressure-settlement law of its springs'
+// modulus k (daN/cm³): the largest SLD pressure under the raft against the
+// design capacity qd of set A1 (2.3·qd when only approach 2 is run); the
+// allowed residual settlement in mm. Codes 10 (pressure at or beyond the
+// limit) and 11 (residual settlement too large).
+struct TEsitoSpostamentoSldPlatea {
+    bool Eseguito = false;
+    double Sigma = 0, SigmaLim = 0, uTot = 0, uRes = 0, Ammesso = 0;
+    double CoeffSic = 32000;
+    uint8_t Codice = 0;
+};
+TEsitoSpostamentoSldPlatea SpostamentoSldPlatea(double sigmaSld, double qd, bool soloApproccio2, double k,
+                                                double ammesso);
+void ScriviSpostamentoSldPlatea(checkdata::TPLatea& p, const TEsitoSpostamentoSldPlatea& e);
+// The service settlements of a raft's points folded into its record of the
+// combination (0 rare, 1 frequent, 2 quasi-permanent): each point a metre
+// square under its pressure, the Winkler part p/k and the consolidation of
+// the column after `anni` years; the failure code of the combination.
+struct TPuntoCedimento;
+struct TarrayColStra;
+void CedimentiServizioPlatea(checkdata::TPLatea& p, int combinazione, uint8_t codice, uint8_t millesimi,
+                             const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k,
+                             double anni);
+
 class TGiornaleVerifiche;
 // The messages of the raft's failed or warned bearing cases.
 void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerifiche& g);

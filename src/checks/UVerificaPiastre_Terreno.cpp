@@ -3,6 +3,7 @@
 // its own: the geotechnical routines' names must not meet the other
 // units of a batch.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ModComuni_GEO_01.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheGiornale.h"
@@ -20,6 +22,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Matematica.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Strati.h"
 
@@ -43,21 +46,22 @@ constexpr TCasoTerrenoPlatea CasiTerrenoPlatea[4] = {{4, true, 0}, {4, false, 1}
 
 // The pressures under the raft's elements (compression positive), each
 // point the largest over the combinations of `gruppoInv`.
-double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppoInv)
+double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppoInv,
+                                     corlin::TTipoVerifica stato = corlin::TV_SLV)
 {
     auto& calc = r.Calcolo();
     auto& inv = r.Inviluppo();
-    const auto forma = corlin::CalcoloTensioniTerrenoPiastra(calc, gruppo, 1, corlin::TV_SLV);
+    const auto forma = corlin::CalcoloTensioniTerrenoPiastra(calc, gruppo, 1, stato);
     std::size_t n = 0;
     for (const auto& el : forma)
         n += el.size();
     if (n == 0)
         return 0;
     std::vector<double> mn, mx;
-    inv.InviluppoValori(corlin::TV_SLV, gruppoInv, n, [&](int cond) {
+    inv.InviluppoValori(stato, gruppoInv, n, [&](int cond) {
         std::vector<double> v;
         v.reserve(n);
-        for (const auto& el : corlin::CalcoloTensioniTerrenoPiastra(calc, gruppo, cond, corlin::TV_SLV))
+        for (const auto& el : corlin::CalcoloTensioniTerrenoPiastra(calc, gruppo, cond, stato))
             for (const auto& t : el)
                 v.push_back(t.Pressione);
         v.resize(n, 0.0);
@@ -69,8 +73,51 @@ double PressioneMassimaTerrenoPlatea(TRisorseVerifica& r, int gruppo, int gruppo
     return sigma;
 }
 
-// Returns false when a case that ran failed.
 } // namespace
+
+TEsitoSpostamentoSldPlatea SpostamentoSldPlatea(double sigmaSld, double qd, bool soloApproccio2, double k,
+                                                double ammesso)
+{
+    TEsitoSpostamentoSldPlatea e;
+    e.Eseguito = true;
+    e.Ammesso = ammesso;
+    e.Sigma = std::isfinite(sigmaSld) ? std::max(sigmaSld, 0.0) : 0.0;
+    // γR = 2.3 of approach 2 taken back out: the limit of the hyperbolic
+    // law is the capacity itself.
+    e.SigmaLim = soloApproccio2 ? 2.3 * qd : qd;
+    VerificaSpostamentoResiduoSLD(e.uTot, e.uRes, e.CoeffSic, e.Codice, ammesso, k, e.SigmaLim, e.Sigma);
+    return e;
+}
+
+void ScriviSpostamentoSldPlatea(checkdata::TPLatea& p, const TEsitoSpostamentoSldPlatea& e)
+{
+    using C = checkdata::TCedimentoSLD;
+    const C b(p.data() + checkdata::TPLatea::CedSLD);
+    b.Azzera();
+    if (!e.Eseguito)
+        return;
+    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
+    b.Set<float>(0, F(e.Sigma));
+    b.Set<float>(4, F(e.uRes));
+    b.Set<float>(8, F(e.Ammesso));
+    b.Set<float>(12, F(std::min(e.CoeffSic, 32000.0)));
+    b.SetB(C::Cod_sld, e.Codice);
+    b.Set<float>(17, F(e.SigmaLim));
+    b.Set<float>(21, F(e.uTot));
+    b.SetBool(C::eseguita, true);
+}
+
+void CedimentiServizioPlatea(checkdata::TPLatea& p, int combinazione, uint8_t codice, uint8_t millesimi,
+                             const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k,
+                             double anni)
+{
+    const std::size_t o = checkdata::TPLatea::Sle + static_cast<std::size_t>(combinazione) * checkdata::TPLatea::DimCedimentoSL;
+    checkdata::TCedimentoSL rec;
+    std::memcpy(&rec, p.data() + o, sizeof rec);
+    // A metre square of the raft under the pressure of each point.
+    CedimentiServizio(rec, codice, millesimi, punti, colonna, k, anni, 100, 100);
+    std::memcpy(p.data() + o, &rec, sizeof rec);
+}
 
 bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int piano, int num, int gruppo,
                                 double profondita, TRisorseVerifica& r)
@@ -98,6 +145,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     std::vector<TPuntoPianta> contorno(static_cast<std::size_t>(nv) + 1);
     TMatColStra colonne(static_cast<std::size_t>(nv) + 1);
     std::vector<bool> conColonna(static_cast<std::size_t>(nv) + 1, false);
+    std::vector<int> colonnaVertice(static_cast<std::size_t>(nv) + 1, 0);
     const auto& strati = *m.ColonneStratigrafiche;
     const int predefinita = pref.Plinti.StratiNs();
     for (int k = 1; k <= nv; ++k) {
@@ -113,6 +161,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         CostruisciColonnaStratiPlinto(strati.getColonna(col), a);
         a.ProfPFond = static_cast<float>(profondita);
         conColonna[static_cast<std::size_t>(k)] = true;
+        colonnaVertice[static_cast<std::size_t>(k)] = col;
     }
     double profPosa = 0;
     for (int k = 1; k <= nv; ++k)
@@ -123,6 +172,13 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     bool ok = true;
     std::map<int, double> sigme;
+    // The modulus of the raft's springs (daN/cm³, normal to the plate).
+    const double kTerreno = in->Terreni[static_cast<std::size_t>(pg.Terreno)].K[2];
+    const bool sldAttivo = m.DatiGenModello.StrutturaDatiGenerali.Sito.ZonaSismica != 0 &&
+                           static_cast<bool>(v.Esegui_Verifica_cedimenti) && static_cast<bool>(v.Cedimenti_SLD) &&
+                           !r.PassoPGA;
+    double sigmaSld = -1;
+    TEsitoSpostamentoSldPlatea sld;
     for (const auto& caso : CasiTerrenoPlatea) {
         if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, norma, false,
                                                   v.Esegui_Solo_Approccio_2, v.Esegui_Verifica_Port_Bt, 0))
@@ -183,6 +239,45 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
         blocco.SetB(o + checkdata::TPLateaPortFondAx::OffCode, codice);
         blocco.SetB(o + checkdata::TPLateaPortFondAx::OffCodeWarn, avviso);
         ok = ok && codice == 0;
+        // The residual settlement under the damage-limit combinations of
+        // set A1 (NTC 2018 §7.11.5.3.1) on the capacity of the case; of
+        // the long and the short term the smaller ratio is kept.
+        if (sldAttivo && caso.Approccio == 4) {
+            if (sigmaSld < 0)
+                sigmaSld = PressioneMassimaTerrenoPlatea(r, gruppo, corlin::IE_FondazioneA1, corlin::TV_SLD);
+            const auto u = SpostamentoSldPlatea(sigmaSld, ris.qd, f.soloApproccio2, kTerreno, v.CedimLimSLD);
+            if (!sld.Eseguito || vantor::Matematica::confrS(u.CoeffSic, sld.CoeffSic, 2) < 0)
+                sld = u;
+        }
+    }
+    ScriviSpostamentoSldPlatea(p, sld);
+    ok = ok && (!sld.Eseguito || sld.Codice == 0);
+
+    // The service settlements (rare, frequent, quasi-permanent combinations
+    // of set A1) at every point of the raft's elements: the Winkler part of
+    // the analysis and the consolidation of the strata. Only on one column
+    // for the whole raft: on different columns the layered part under each
+    // point is not defined.
+    bool stessaColonna = nv >= 1 && conColonna[1];
+    for (int k = 2; k <= nv && stessaColonna; ++k)
+        stessaColonna = colonnaVertice[static_cast<std::size_t>(k)] == colonnaVertice[1];
+    if (stessaColonna && static_cast<bool>(v.Esegui_Verifica_cedimenti) && !r.PassoPGA) {
+        const bool attivi[3] = {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
+                                static_cast<bool>(v.Cedimenti_Perm)};
+        const corlin::TTipoVerifica stati[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
+                                                corlin::TV_SLE_QuasiPermanente};
+        for (int i = 0; i < 3; ++i) {
+            if (!attivi[i])
+                continue;
+            std::vector<TPuntoCedimento> punti;
+            for (const auto& el : r.Inviluppo().getTensioniTerrenoPiastra(gruppo, stati[i], corlin::IE_FondazioneA1))
+                for (std::size_t j = 0; j < el.Punti.size() && j < el.Max.size(); ++j)
+                    punti.push_back({el.Punti[j].X, el.Punti[j].Y, el.Punti[j].Z, el.Max[j]});
+            CedimentiServizioPlatea(p, i, static_cast<uint8_t>(6 + i), v.LimCedimentiMillesimi, punti, colonne[1],
+                                    kTerreno, v.AnniCedimenti);
+            const std::size_t o = checkdata::TPLatea::Sle + static_cast<std::size_t>(i) * checkdata::TPLatea::DimCedimentoSL;
+            ok = ok && (!p.GetBoolean(o) || p.Get<uint8_t>(o + 61) == 0);
+        }
     }
     return ok;
 }
@@ -204,6 +299,18 @@ void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerific
         else if (warn != 0 && !t.empty())
             g.VisualizzaErrore(t, ColoreGiornaleAvviso);
     }
+    using C = checkdata::TCedimentoSLD;
+    std::vector<uint8_t> codici;
+    if (p.GetBoolean(checkdata::TPLatea::CedSLD + C::eseguita))
+        codici.push_back(p.Get<uint8_t>(checkdata::TPLatea::CedSLD + C::Cod_sld));
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t o = checkdata::TPLatea::Sle + k * checkdata::TPLatea::DimCedimentoSL;
+        if (p.GetBoolean(o))
+            codici.push_back(p.Get<uint8_t>(o + 61));
+    }
+    for (const uint8_t c : codici)
+        if (c != 0)
+            g.VisualizzaErrore(MessaggioTerrenoTrave(c, 4), ColoreGiornaleErrore);
 }
 
 } // namespace checks

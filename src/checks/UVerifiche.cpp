@@ -956,14 +956,14 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
 // The building as a whole against sliding on its foundation plane and
 // overturning, before the member checks: the ".Eq_Globale" file, a failed
 // direction in the log and in the outcome of the run.
-void TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
+bool TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const std::string nome = base_ + ".Eq_Globale";
     std::error_code ec;
     fs::remove(nome, ec);
     if (!v.Scorrimento_Esegui && !v.Ribaltamento_Esegui)
-        return;
+        return true;
     TEsitoEquilibrioGlobale e;
     try {
         corlin::TDatiCalcoloSEF calc;
@@ -975,16 +975,22 @@ void TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
                                            x.what(),
                                        ColoreGiornaleErrore);
         EsitoVerificheGlob = EVG_Negativo;
-        return;
+        return true;
     }
-    if (e.falliti.empty())
-        return;
-    if (Giornale) {
-        Giornale->VisualizzaTitolo("Verifica a scorrimento e ribaltamento globale", ColoreGiornaleTitolo);
-        for (const auto& f : e.falliti)
-            Giornale->VisualizzaErrore(f, ColoreGiornaleErrore);
+    if (!e.falliti.empty()) {
+        if (Giornale) {
+            Giornale->VisualizzaTitolo("Verifica a scorrimento e ribaltamento globale", ColoreGiornaleTitolo);
+            for (const auto& f : e.falliti)
+                Giornale->VisualizzaErrore(f, ColoreGiornaleErrore);
+        }
+        EsitoVerificheGlob = EVG_Negativo;
     }
-    EsitoVerificheGlob = EVG_Negativo;
+    const bool scor = static_cast<bool>(v.Scorrimento_Esegui);
+    if (e.eseguita && Vista.EquilibrioGlobale &&
+        !Vista.EquilibrioGlobale(e, scor, scor && static_cast<bool>(v.Scorrimento_Bt),
+                                 static_cast<bool>(v.Ribaltamento_Esegui)))
+        return false;
+    return true;
 }
 
 bool TMotoreVerifiche::Esegui(bool salta)
@@ -999,11 +1005,14 @@ bool TMotoreVerifiche::Esegui(bool salta)
     if (Giornale)
         Giornale->Inizializza();
     const uint8_t inviluppo = SceltaInviluppoBase();
-    if (!PassoPGA)
-        VerificaEquilibrioGlobaleVer();
+    // "Annulla" in the sliding and overturning window stops the run before
+    // its first phase.
+    const bool prosegui = PassoPGA || VerificaEquilibrioGlobaleVer();
+    if (!prosegui)
+        Interrompi = true;
     bool prima = true;
     for (const auto& p : FasiVerifiche()) {
-        if (!prima && Interrompi)
+        if ((!prima || !prosegui) && Interrompi)
             break;
         prima = false;
         VerificaElementi(inviluppo, p.Fase, salta);

@@ -51,6 +51,8 @@ struct TContatoriVerifiche {
     void Somma(const TContatoriVerifiche& c);
 };
 
+struct TEsitoEquilibrioGlobale;
+
 // What the check window shows; every member may be left empty.
 struct TVistaVerifiche {
     std::function<void(const std::string& didascalia)> Titolo;                // window caption of the phase
@@ -60,6 +62,11 @@ struct TVistaVerifiche {
     std::function<void(TTipoFaseVerifica fase, const TContatoriVerifiche& c)> FineFase;
     std::function<void(int passo, int totale)> ProgressoBarra;              // taskbar progress
     std::function<void()> ElaboraMessaggi;                                    // pump the GUI's messages
+    // After the global sliding and overturning check ran: its results
+    // window (`breve`: the short-term sliding ran too). False (the user's
+    // "Annulla") stops the run before the member checks.
+    std::function<bool(const TEsitoEquilibrioGlobale& e, bool scorrimento, bool breve, bool ribaltamento)>
+        EquilibrioGlobale;
 };
 
 // The record of an element just written back, for the hooks that read its
@@ -147,7 +154,7 @@ private:
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
-    void VerificaEquilibrioGlobaleVer();
+    bool VerificaEquilibrioGlobaleVer();
 
     nubrel::TInputMovra& modello_;
     std::string base_, fileCalcolo_;

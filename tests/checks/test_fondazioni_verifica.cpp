@@ -717,3 +717,73 @@ TEST(FondazioniVerifica, PlintiEsempioSuStratiAncheAlloSLD)
     EXPECT_EQ(rec2[checkdata::plinto::Esito], checkdata::EV_KO);
     EXPECT_EQ(IdentificaErrorePlinto(170), "Verifica a rottura generale a lungo termine SLD non soddisfatta!");
 }
+
+// The service settlements of the spans on the sand: at the two ends of each
+// span the Winkler part p/k (k the soil's 2 daN/cm³, not the member's spring
+// per unit length, 200) and the consolidation of the span's footing,
+// 50 × 100 cm, after 10 years, against the point settlement checked by hand
+// (riferimenti/cedimenti_servizio.py).
+TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
+{
+    auto& t = TraveFond(true);
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& sef = *t.E->Calcolo.GetPSefInput();
+    for (int a = 1; a <= sef.NumAste; ++a)
+        if (sef.Aste[static_cast<std::size_t>(a)].Terreno > 0)
+            EXPECT_NEAR(ModuloWinklerAsta(sef, a), 2.0, 1e-9) << a;
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Esegui_Verifica_cedimenti = true;
+    v.Cedimenti_Rara = true;
+    v.Cedimenti_Freq = false;
+    v.Cedimenti_Perm = true;
+    v.AnniCedimenti = 10;
+    v.LimCedimentiMillesimi = 4;
+    const auto uno = CorriFond(*t.E, 1);
+    const auto quattro = CorriFond(*t.E, 4);
+    ASSERT_EQ(uno.Record.size(), static_cast<std::size_t>(FiliFond - 1));
+    TarrayColStra col;
+    CostruisciColonnaStratiPlinto(t.E->Modello.ColonneStratigrafiche->getColonna(1), col);
+    col.ProfPFond = 80;
+    for (std::size_t n = 0; n < uno.Record.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto& c = uno.Record[n];
+        for (int i = 0; i < 3; ++i) {
+            const auto b = c.Mat_CA.SleB().Comb(i);
+            checkdata::TCedimentoSL r;
+            std::memcpy(&r, b.data() + checkdata::TCampataSLErfq::Cedimenti, sizeof r);
+            checkdata::TCedimentoSL r4;
+            std::memcpy(&r4, quattro.Record[n].Mat_CA.SleB().Comb(i).data() + checkdata::TCampataSLErfq::Cedimenti,
+                        sizeof r4);
+            EXPECT_EQ(std::memcmp(&r, &r4, sizeof r), 0);
+            if (i == 1) {
+                EXPECT_EQ(r.Eseguito, 0);   // frequent: switched off
+                continue;
+            }
+            ASSERT_EQ(r.Eseguito, 1);
+            // The two ends of the span, 50 cm apart.
+            const float x0 = 50.0f * static_cast<float>(n);
+            EXPECT_NEAR(std::min(r.Min.x, r.Max.x), x0, 1e-3);
+            EXPECT_NEAR(std::max(r.Min.x, r.Max.x), x0 + 50, 1e-3);
+            EXPECT_FLOAT_EQ(r.DistCM, 50);
+            EXPECT_NEAR(r.LimiteCM, 0.2, 1e-6);
+            for (const auto& q : {r.Min, r.Max}) {
+                const double p = -q.Ist * 2.0;
+                EXPECT_GT(p, 0.1);
+                const auto w = CedimentoPuntoFondazione(col, 2.0, 10, 50, 100, p);
+                EXPECT_NEAR(-q.Con, w.Consolidazione, 1e-5 + 1e-5 * w.Consolidazione);
+            }
+            EXPECT_GE(-r.Min.Tot, -r.Max.Tot);
+            EXPECT_EQ(r.Code, 0);
+        }
+        EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
+    }
+    // The span under the load settles more than one at the free end.
+    checkdata::TCedimentoSL meta, fine;
+    std::memcpy(&meta, uno.Record[11].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof meta);
+    std::memcpy(&fine, uno.Record[0].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof fine);
+    EXPECT_GT(-meta.Min.Tot, -fine.Min.Tot);
+}

@@ -1,5 +1,8 @@
 #include "checks/ui/UFormVerifiche.h"
 
+#include "checks/UEquilibrioGlobaleModello.h"
+#include "checks/ui/UFinestraEquilibrioGlobale.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -185,6 +188,11 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         StaticText1->setText(QString());
     };
     m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
+    m.Vista.EquilibrioGlobale = [this](const checks::TEsitoEquilibrioGlobale& e, bool scor, bool breve, bool rib) {
+        TFormRisScor_Rib f(this);
+        return f.ShowModal(false, scor, breve, rib, e.dati.scorrimentoLungo, e.dati.scorrimentoBreve,
+                           e.dati.ribaltamento) != TFormRisScor_Rib::mrCancel;
+    };
 }
 
 TFormVerifiche::~TFormVerifiche()
