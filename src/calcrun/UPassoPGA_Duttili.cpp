@@ -11,6 +11,8 @@
 #include <numbers>
 #include <type_traits>
 
+#include "calcrun/UPassoPGA_Duttili.h"
+
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "checkdata/UElemsAsteVerif.h"
@@ -29,8 +31,15 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+void DimensioniSezioneDuttilePGA(const vantor2::TSezione& sez, double& B, double& H)
+{
+    B = sez.D[1];
+    H = sez.Forma == 'C' ? sez.D[1] : sez.D[2];
+}
 
 namespace {
 
@@ -101,6 +110,49 @@ void RinforzoTravePGA(const nubrel::TInputMovra& m, const checkdata::TListaElem&
         est.Materiali.Es = d.Es;
         r.TraveRinforzata = true;
     }
+}
+
+// A beam of a section type strengthened in reinforced concrete (a bottom
+// reinforcement, a widening, a jacket or a rib: kinds 16 to 19) is one
+// monolithic rectangle with the strengthening's bars (their diameters
+// carrying the strengthening steel's force in the existing steel) and the
+// two concretes weighted by area, its yield rotation cut by
+// FattoreCamiciaCA and its collapse rotation kept (Circolare 2019
+// C8.7.4.2.1), as a jacketed column. True when it applies.
+bool RinforzoCalcestruzzoTravePGA(const nubrel::TInputMovra& m, const vantor2::TSezione& sez, TMembroDuttilePGA& r)
+{
+    auto& d = r.Dati;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+        const int i = sez.Consolidamenti[k] - 1; // the section keeps type numbers from 1
+        if (i < 0 || i >= cons.Conta())
+            continue;
+        const auto& cr = cons.Tipo(i);
+        if (cr.Tipo < checks::ConsolidamentoRinforzoInferiore || cr.Tipo > checks::ConsolidamentoNervatura)
+            continue;
+        auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+        const double fcJ = valido(cr.B[9]) && m.EditorMateriali.Cls(cr.B[9]).fck > 0
+                               ? m.EditorMateriali.Cls(cr.B[9]).fck
+                               : d.fc;
+        const double fyJ = valido(cr.B[10]) && m.EditorMateriali.AcciaioArm(cr.B[10]).fyk > 0
+                               ? m.EditorMateriali.AcciaioArm(cr.B[10]).fyk
+                               : d.fy;
+        const checks::TRinforzoTrave rt{cr.Tipo, cr.R[1], cr.R[2], cr.R[3], cr.R[4]};
+        const auto barre = checks::BarreSezioneConsolidata(
+            cr, d.B, d.H, d.Copriferro, m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto t = checks::SezioneTraveConsolidataCorda(rt, barre, d.B, d.H, d.Barre, d.BarreFin,
+                                                            d.fy > 0 ? fyJ / d.fy : 0.0, d.fc, fcJ);
+        if (!t.Valido)
+            continue;
+        d.B = t.B;
+        d.H = t.H;
+        d.Barre = t.Barre;
+        d.BarreFin = t.BarreFin;
+        d.fc = t.fc;
+        r.FattoreCapacita = checks::FattoreCamiciaCA;
+        return true;
+    }
+    return false;
 }
 
 // The strengthening of an existing column: a reinforced-concrete jacket of
@@ -220,8 +272,7 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     auto& d = r.Dati;
     d.Colonna = colonna;
     d.Forma = static_cast<char>(sez.Forma);
-    d.B = sez.D[1];
-    d.H = sez.D[2];
+    DimensioniSezioneDuttilePGA(sez, d.B, d.H);
     // The bars at the element's two ends: its members' rebar sections laid
     // along the element, two check sections per member (its ends).
     {
@@ -304,9 +355,10 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
         r.IniDaPrimo = avanti;
         r.FinDaPrimo = !avanti;
     }
+    // A beam's FRP strips count only on a beam that no concrete covers.
     if (colonna)
         RinforzoColonnaPGA(m, sef, aste, sez, r);
-    else if (sez.Forma == 'R')
+    else if (sez.Forma == 'R' && !RinforzoCalcestruzzoTravePGA(m, sez, r))
         RinforzoTravePGA(m, aste, r);
     return r;
 }

@@ -140,14 +140,18 @@ TSezioniFibreNL::TSezioniFibreNL(corlin::TFeCalcolo_Nl* fe, bool& esito, int& co
 
 TLeggeCalcestruzzoNL ScalaLeggeCalcestruzzoNL(const TLeggeCalcestruzzoNL& l, double k)
 {
-    return {k * l.fpc, k * l.eps0, k * l.fpcu, k * l.epsU};
+    // The collapse strain is the monolithic member's (θu* = θu): only the
+    // rising branch shrinks, never past it.
+    return {k * l.fpc, std::min(k * l.eps0, l.epsU), k * l.fpcu, l.epsU};
 }
 
 TLeggeAcciaioNL LeggeAcciaioBarreNL(const TAcciaioPushover& a, double k)
 {
-    // Hardening, when the steel has it, from the yield to the ultimate point.
-    const double b = a.Incrudimento ? ((a.ft - a.fyk) / (a.Eu / 1000 - a.fy / a.Es)) / a.Es : 0.0001;
-    return {k * a.fy, a.Es, b, k * a.Eu / 1000, a.Curvo};
+    // Hardening, when the steel has it, from the yield to the ultimate point:
+    // from k fy at k εy to k ft at the steel's own εu.
+    const double eu = a.Eu / 1000;
+    const double b = a.Incrudimento ? ((k * (a.ft - a.fyk)) / (eu - k * a.fy / a.Es)) / a.Es : 0.0001;
+    return {k * a.fy, a.Es, b, eu, a.Curvo};
 }
 
 int MaterialeAcciaioBarreNL(TSezioniFibreNL& sz, const TLeggeAcciaioNL& l)
@@ -305,8 +309,10 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
     const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
     const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m.Acciai.size()) - 1);
-    // The jacketed member's capacities are the monolithic member's cut by
-    // FattoreCamiciaCA, through every fibre law of its sections.
+    // The jacketed member's yield moment and yield rotation are the
+    // monolithic member's cut by FattoreCamiciaCA, its collapse strains (so
+    // its collapse rotation) the monolithic member's, through every fibre
+    // law of its sections.
     const double kCamicia = camicia ? FattoreCamiciaCA : 1.0;
     auto calcestruzzo = [&](int t, const TLeggeCalcestruzzoNL& l0) {
         const auto l = ScalaLeggeCalcestruzzoNL(l0, kCamicia);

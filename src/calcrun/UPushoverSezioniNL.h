@@ -74,13 +74,16 @@ std::vector<TBarraConsolidataNL> BarreEquivalentiNastriNL(const TRinforzoNL& r, 
 double DeformazioneDelaminazioneStrisciaNL(const TRinforzoNL& r, const TRinforzoNL::TStrisciaFrpNL& s, double bCm,
                                            double fck);
 
-// The fibre laws of a member jacketed in reinforced concrete are
-// σ*(ε) = k·σ(ε/k), k = FattoreCamiciaCA: strengths and strains times k,
-// moduli kept. A section's moment-curvature path then shrinks by k along
-// both axes (exactly so without axial force): the yield moment and the
-// yield and ultimate curvatures, hence the chord rotations of its hinges,
-// come out times k at the stiffness of the monolithic member. k = 1 keeps a
-// law as it is.
+// The fibre laws of a member jacketed in reinforced concrete (Circolare
+// 2019 C8.7.4.2.1: My* = 0.9 My, θy* = 0.9 θy, θu* = θu) are
+// σ*(ε) = k·σ(ε/k) up to the peak of the concrete and the yield of the
+// steel, k = FattoreCamiciaCA: strengths and the strains of the rising
+// branches times k, moduli kept, so that the yield moment and the yield
+// curvature (hence θy) come out times k at the stiffness of the monolithic
+// member; beyond them the laws run to the monolithic member's own collapse
+// strains (the concrete's εcu, the steel's εu, at k times its strengths),
+// so that the hinges collapse at the monolithic member's curvature, not at
+// k times it. k = 1 keeps a law as it is.
 // A concrete law as Aggiungi_Materiale_CLS_01 takes it, compression
 // positive: peak stress and strain, residual stress, ultimate strain.
 struct TLeggeCalcestruzzoNL {
@@ -89,7 +92,8 @@ struct TLeggeCalcestruzzoNL {
 TLeggeCalcestruzzoNL ScalaLeggeCalcestruzzoNL(const TLeggeCalcestruzzoNL& l, double k);
 // A bar steel of the model's table as the fibre model takes it: yield
 // strength, modulus, hardening ratio, ultimate strain (pure number) and the
-// rounded law; its strength and ultimate strain times k.
+// rounded law; its strengths times k (yield at k εy, the hardening reaching
+// k ft), its ultimate strain kept.
 struct TLeggeAcciaioNL {
     double fy = 0, E = 0, b = 0, epsU = 0;
     bool Curvo = false;

@@ -458,7 +458,11 @@ void ParametriFasciaturaRotazione(const TFasciaturaRotazione& f, double& alfaF, 
     const double Ac = f.b * f.h;
     if (!(Ac > 0))
         return;
-    rhoF = 2 * f.tf * (f.b + f.h) / Ac;
+    // EN 1998-3 A.4.4.3(2): ρf = 2 tf/bw, the two wrapped faces parallel to
+    // the bending plane over the width across it (as ρsx of the stirrups);
+    // the volumetric 2 tf (b + h)/(b h) of the confined strength would
+    // count the faces across the plane too.
+    rhoF = 2 * f.tf / f.b;
     if (f.Passo > 0)
         rhoF *= std::min(1.0, f.Larghezza / f.Passo);
     // The rounded corners make the wrap effective on part of the section.

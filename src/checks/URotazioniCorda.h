@@ -196,7 +196,8 @@ struct TRotazioneUltimaEmpirica {
 };
 double RotazioneUltimaEmpiricaBase(const TRotazioneUltimaEmpirica& d);
 // The FRP term of a wrapped end: αf = 1 − ((b − 2R)² + (h − 2R)²)/(3 b h),
-// ρf = 2 tf (b + h)/(b h) (× bf/pf for strips), ffe = Ef min(ηa εfk/γf,
+// ρf = 2 tf/b (EN 1998-3 A.4.4.3: the wrap parallel to the bending plane
+// over the width b across it; × bf/pf for strips), ffe = Ef min(ηa εfk/γf,
 // εmax). Lengths cm (tf the total thickness), Ef MPa, εfk ‰.
 struct TFasciaturaRotazione {
     double b = 0, h = 0;
@@ -215,8 +216,9 @@ double RotazioneUltimaEmpirica(bool gammaEl, bool parete, bool R6, bool R2, bool
                                double rhoD);
 
 // A member jacketed in reinforced concrete is worked out as one monolithic
-// member and its yield moment, θy, θu and shear resistance are then cut
-// (C8.7.4.2.1).
+// member; its shear resistance, yield moment and θy are then cut by this
+// factor, its θu kept (C8.7.4.2.1: VR* = 0.9 VR, My* = 0.9 My,
+// θy* = 0.9 θy, θu* = θu).
 inline constexpr double FattoreCamiciaCA = 0.9;
 
 // ---------------------------------------------------------------------------

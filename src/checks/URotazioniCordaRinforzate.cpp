@@ -6,6 +6,7 @@
 
 #include "checkdata/USezioniRinforzate.h"
 #include "checks/UCampiDeformazione.h"
+#include "checks/UContributoConsolidamento.h"
 
 namespace checks {
 
@@ -155,6 +156,61 @@ bool RinforzoEstremoTraveFrp(const checkdata::TRinforzoAsta& r, double P, double
     out.ffd = d.Resistenza;
     out.EpsFd = d.Compagno / 1000;
     return true;
+}
+
+TTraveConsolidataCorda SezioneTraveConsolidataCorda(const TRinforzoTrave& r,
+                                                    const std::vector<TBarraRinforzoTrave>& barre, double B,
+                                                    double H, const TBarreDuttilita& ini,
+                                                    const TBarreDuttilita& fin, double rapportoAcciaio,
+                                                    double fcEsistente, double fcRinforzo)
+{
+    TTraveConsolidataCorda out;
+    if (r.Tipo < ConsolidamentoRinforzoInferiore || r.Tipo > ConsolidamentoNervatura || !(B > 0) || !(H > 0) ||
+        !(rapportoAcciaio > 0) || !std::isfinite(B + H + rapportoAcciaio))
+        return out;
+    const float x = static_cast<float>(B / 2), y = static_cast<float>(H / 2);
+    vantor::TVetPointS contorno = {{-x, -y}, {-x, y}, {x, y}, {x, -y}};
+    // The existing bars about the rectangle's centre, one group per end.
+    const auto gruppo = [&](const TBarreDuttilita& b) {
+        TArmaturaSezionePGA g;
+        g.NumeroSezione = 1;
+        for (const auto& f : b) {
+            g.Punti.push_back({static_cast<float>(f.x - B / 2), static_cast<float>(f.y - H / 2)});
+            g.Diametri.push_back(f.Diametro);
+        }
+        return g;
+    };
+    TVettArmSez_Pga arm(1);
+    arm[0].push_back(gruppo(ini));
+    if (!fin.empty())
+        arm[0].push_back(gruppo(fin));
+    double larghezza = B, altezza = H;
+    CalcolaIncrementiRinforzoTrave(r, barre, contorno, rapportoAcciaio, larghezza, altezza, arm);
+    // The new rectangle: bottom-left P0, top-left P1, top-right P2.
+    const double x0 = contorno[0].X, y0 = contorno[0].Y;
+    const double Bn = double(contorno[2].X) - contorno[1].X, Hn = double(contorno[1].Y) - contorno[0].Y;
+    if (!(Bn > 0) || !(Hn > 0))
+        return out;
+    const auto barreDa = [&](const TArmaturaSezionePGA& g) {
+        TBarreDuttilita b;
+        for (std::size_t i = 0; i < g.Punti.size() && i < g.Diametri.size(); ++i)
+            b.push_back({g.Punti[i].X - x0, g.Punti[i].Y - y0,
+                         static_cast<uint8_t>(std::clamp(std::lround(g.Diametri[i]), 1L, 255L))});
+        return b;
+    };
+    out.B = Bn;
+    out.H = Hn;
+    out.Barre = barreDa(arm[0][0]);
+    if (arm[0].size() > 1)
+        out.BarreFin = barreDa(arm[0][1]);
+    // The existing concrete left inside the new rectangle, the rest added.
+    const double ox = std::max(0.0, std::min<double>(x, contorno[2].X) - std::max<double>(-x, contorno[1].X));
+    const double oy = std::max(0.0, std::min<double>(y, contorno[1].Y) - std::max<double>(-y, contorno[0].Y));
+    const double aN = Bn * Hn, aE = ox * oy;
+    out.fc = (fcEsistente * aE + fcRinforzo * (aN - aE)) / aN;
+    out.Valido = !out.Barre.empty() && (fin.empty() || !out.BarreFin.empty()) && out.fc > 0 &&
+                 std::isfinite(out.fc);
+    return out;
 }
 
 namespace {

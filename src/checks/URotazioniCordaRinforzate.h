@@ -12,6 +12,7 @@
 // compresses the fibres of negative y (the strain-field convention).
 #include <array>
 
+#include "checks/UIncrementiRinforzoTrave.h"
 #include "checks/URotazioniCorda.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -84,6 +85,33 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezioneRinforzata(const quarnet::TSe
 bool RinforzoEstremoTraveFrp(const checkdata::TRinforzoAsta& r, double P, double b, double h, double luce,
                              const checkdata::TMaterialeFRP& frp, const checkdata::TCalcestruzzoFRP& cls,
                              TRinforzoEstremoCorda& out);
+
+// A beam strengthened in reinforced concrete (a bottom reinforcement, a
+// widening, a jacket or a rib under a flat beam: kinds 16 to 19) as one
+// monolithic rectangle for its chord rotations (Circolare 2019
+// C8.7.4.2.1; the caller then cuts θy and the yield moment by
+// FattoreCamiciaCA and keeps θu): the new outline of the B × H rectangle
+// (CalcolaIncrementiRinforzoTrave), the existing bars of each end that stay
+// inside it, the strengthening's bars (`barre`, about the centre of the
+// existing rectangle, areas of its own steel) where the kind takes them,
+// with the diameter √(4 r A/π) that carries their force in the existing
+// steel (r = `rapportoAcciaio`, the strengthening steel's strength over
+// the existing one's); the existing and the added concrete weighted by
+// their areas. Bars in and out in the rectangle's own axes (x from 0 to
+// B, y from 0 to H); `fin` empty: the far end has the start's bars. Not
+// valid for another kind, a section without size, a ratio not positive, or
+// an outline that keeps no bar.
+struct TTraveConsolidataCorda {
+    bool Valido = false;
+    double B = 0, H = 0;            // the strengthened rectangle (cm)
+    TBarreDuttilita Barre, BarreFin; // in its own axes; BarreFin empty: as Barre
+    double fc = 0;                   // area-weighted concrete strength
+};
+TTraveConsolidataCorda SezioneTraveConsolidataCorda(const TRinforzoTrave& r,
+                                                    const std::vector<TBarraRinforzoTrave>& barre, double B,
+                                                    double H, const TBarreDuttilita& ini,
+                                                    const TBarreDuttilita& fin, double rapportoAcciaio,
+                                                    double fcEsistente, double fcRinforzo);
 
 // ---------------------------------------------------------------------------
 // Member walks of strengthened beams and columns: the walks of the plain

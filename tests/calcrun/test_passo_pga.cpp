@@ -927,6 +927,63 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         std::printf("chord rotation capacities at the first column's foot: bare %.5f, wrapped %.5f, jacketed %.5f\n",
                     prima.begin()->second.second[0], fasciata.begin()->second.second[0],
                     incamiciata.begin()->second.second[0]);
+
+        // A widening in reinforced concrete (5 cm each side, 10 cm below,
+        // its own 3φ20 below) on the ductile beams' section type: their
+        // collapse rotations become those of the widened section (they
+        // were ignored before: the same figures).
+        auto travi = [&] {
+            TFallimentiPGA fx;
+            VerificaRotazioniDuttiliPGA(m, lin, StatoLimitePGA_SLV, 10.0, fx);
+            std::map<int64_t, std::pair<int, float>> v;
+            checkdata::TCampata::FileApri(false);
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+                c->FileRead(i);
+                if (c->Mater != checkdata::MatCA || c->TipoElementoPGA != checkdata::TEPGA_Duttile)
+                    continue;
+                // Beams on the soil have no rotation demand: no entry.
+                const auto pf = c->Mat_CA.PreFle(0);
+                float cap = 0;
+                for (std::size_t e = 0; e < 4; ++e)
+                    cap = std::max(cap, pf.Get<float>(checkdata::TCampataPreFleSLU::VerCapDefDs + 2 + 52 * e + 20));
+                if (cap > 0)
+                    v[i] = {c->Tipologia, cap};
+            }
+            checkdata::TCampata::FileChiudi();
+            return v;
+        };
+        const auto travi0 = travi();
+        ASSERT_FALSE(travi0.empty());
+        const int tipoTrave = travi0.begin()->second.first;
+        vantor2::TSezione tt = m.EditorTipologie.Tipologia(tipoTrave);
+        ASSERT_EQ(tt.Forma, 'R');
+        vantor2::Consolidamento_Record w17;
+        w17.Tipo = 17;
+        w17.R[1] = w17.R[2] = 5;
+        w17.R[4] = 10;
+        w17.B[1] = 20; // corner bars
+        w17.B[2] = 20;
+        w17.B[4] = 1;  // one more below
+        w17.B[7] = 15;
+        w17.B[8] = 8;
+        tt.NumConsolidamenti = 1;
+        tt.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(w17) + 1);
+        m.ModificaTipologia(tipoTrave, tt);
+        const auto travi1 = travi();
+        int cambiateTravi = 0;
+        for (const auto& [i, v] : travi0) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(travi1.count(i));
+            if (v.first == tipoTrave)
+                cambiateTravi += travi1.at(i).second != v.second;
+            else
+                EXPECT_EQ(travi1.at(i).second, v.second);
+            EXPECT_GT(travi1.at(i).second, 0.0f);
+        }
+        EXPECT_GT(cambiateTravi, 0);
+        std::printf("chord rotation capacity at the first ductile beam's start: bare %.5f, widened %.5f\n",
+                    travi0.begin()->second.second, travi1.begin()->second.second);
     }
 
     // Every member brittle by the preferences: the statistics follow.

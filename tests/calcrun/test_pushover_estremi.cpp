@@ -220,8 +220,9 @@ TEST(PushoverEstremi, MensolaConCamiciaInCalcestruzzo)
             k.Barre.push_back({y, z, Pi});
     auto m = Mensola(a, h, 30000);
     // A jacketed member keeps 0.9 of the monolithic one's moment: its laws
-    // are the monolithic ones with strengths and strains times 0.9, so its
-    // section under N answers as 0.9 times the monolithic one under N/0.9.
+    // are the monolithic ones with strengths and the rising branches'
+    // strains times 0.9 (the collapse strains kept), so that its section
+    // under N answers nearly as 0.9 times the monolithic one under N/0.9.
     const double f = FattoreCamiciaCA;
     const double Mu = f * MomentoUltimoSezione(Fcd, 0.002, 0.0035, 30000 / f, 50, 50,
                                                {{21, 2 * Pi}, {11, 2 * Pi}, {-11, 2 * Pi}, {-21, 2 * Pi}});

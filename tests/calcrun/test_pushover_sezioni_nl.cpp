@@ -55,7 +55,7 @@ nl::SezioneFibre SezioneNL(const std::vector<TPatchFibre>& patch,
 // equilibrium starting from the last one, then the last step is bisected:
 // past the concrete's ultimate strain a fibre carries nothing, and a section
 // taken at once to a large curvature can find another plane of zero force.
-double MomentoConDeformazione(nl::SezioneFibre& s, double y, double eps)
+double MomentoConDeformazione(nl::SezioneFibre& s, double y, double eps, double* curvatura = nullptr)
 {
     auto raggiunta = [&](double e) { return eps > 0 ? e >= eps : e <= eps; };
     double lo = 0, hi = 0, e0 = 0;
@@ -81,6 +81,8 @@ double MomentoConDeformazione(nl::SezioneFibre& s, double y, double eps)
     }
     double e = e0lo;
     nl::EquilibraSforzoNormale(s, 0.0, (lo + hi) / 2, e);
+    if (curvatura != nullptr)
+        *curvatura = (lo + hi) / 2;
     return std::abs(s.Forze()[nl::cMz]);
 }
 
@@ -305,23 +307,34 @@ TEST(PushoverSezioniNL, PilastroIncamiciatoComeMonolitico)
 }
 
 // The same jacketed column with the laws the fibre model gives a jacketed
-// member: strengths and strains of the monolithic member's concrete and
-// steels times 0.9, moduli kept. Without axial force its moment-curvature
-// path is the monolithic one shrunk by 0.9 on both axes (Circolare NTC 2018
-// C8.7.4.2.1: yield moment, yield and ultimate rotation times 0.9), checked
-// against the monolithic section by hand: at the yield of the bottom bars
-// (y = −21, strain compatibility with the parabola) and at the concrete's
-// ultimate strain (stress block).
+// member (Circolare 2019 C8.7.4.2.1: My* = 0.9 My, θy* = 0.9 θy,
+// θu* = θu): strengths and the rising branches of the monolithic member's
+// concrete and steels times 0.9, moduli kept, the collapse strains kept.
+// Without axial force the path up to yield is the monolithic one shrunk by
+// 0.9 on both axes, checked against the monolithic section by hand at the
+// yield of the bottom bars (y = −21, strain compatibility with the
+// parabola); the section collapses at the monolithic member's concrete
+// strain 3.5 ‰ and curvature (tests/calcrun/riferimenti/
+// pilastro_incamiciato_fibre.py: φu 3.706684e-4 against the monolithic
+// 3.715808e-4, Mu 2447992.8 daN·cm; the laws that scaled every strain by
+// 0.9 collapsed at 0.9 φu = 3.344227e-4).
 TEST(PushoverSezioniNL, PilastroIncamiciatoRidotto)
 {
     constexpr double k = FattoreCamiciaCA;
     const auto lc = ScalaLeggeCalcestruzzoNL({Fcd, 0.002, Fcd, 0.0035}, k);
     EXPECT_DOUBLE_EQ(lc.fpc, 0.9 * Fcd);
-    EXPECT_DOUBLE_EQ(lc.epsU, 0.9 * 0.0035);
+    EXPECT_DOUBLE_EQ(lc.eps0, 0.9 * 0.002);
+    EXPECT_DOUBLE_EQ(lc.epsU, 0.0035);
     const auto la = LeggeAcciaioBarreNL(TAcciaioPushover{4500, 4500, Fyd, Es, 75, false, false}, k);
     EXPECT_DOUBLE_EQ(la.fy, 0.9 * Fyd);
     EXPECT_DOUBLE_EQ(la.E, Es);
-    EXPECT_DOUBLE_EQ(la.epsU, 0.9 * 0.075);
+    EXPECT_DOUBLE_EQ(la.epsU, 0.075);
+    // A hardening steel reaches 0.9 ft at its own εu.
+    const TAcciaioPushover incrudente{4500, 5400, 4500, Es, 75, true, false};
+    const auto lh = LeggeAcciaioBarreNL(incrudente, k);
+    EXPECT_NEAR(lh.fy + lh.b * Es * (0.075 - lh.fy / Es), 0.9 * 5400, 1e-6);
+    EXPECT_NEAR(LeggeAcciaioBarreNL(incrudente).fy + LeggeAcciaioBarreNL(incrudente).b * Es * (0.075 - 4500 / Es),
+                5400, 1e-6);
     EXPECT_DOUBLE_EQ(LeggeAcciaioBarreNL(TAcciaioPushover{4500, 4500, Fyd, Es, 75, false, false}).fy, Fyd);
 
     TSezioneCAPushover s;
@@ -389,7 +402,11 @@ TEST(PushoverSezioniNL, PilastroIncamiciatoRidotto)
         N = -N;
     });
     EXPECT_NEAR(MomentoConDeformazione(sec, -21, k * epsY), k * My, 0.015 * k * My);
-    EXPECT_NEAR(MomentoConDeformazione(sec, 25, -k * 0.0035), k * Mu, 0.02 * k * Mu);
+    double phiU = 0;
+    const double MuJ = MomentoConDeformazione(sec, 25, -0.0035, &phiU);
+    EXPECT_NEAR(MuJ, 2447992.8, 0.01 * 2447992.8);
+    EXPECT_NEAR(MuJ, k * Mu, 0.02 * k * Mu);
+    EXPECT_NEAR(phiU, 3.706684e-4, 0.01 * 3.706684e-4);
 }
 
 // With the chain flag down no engine call is made, yet each end takes two

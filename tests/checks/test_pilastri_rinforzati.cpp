@@ -227,8 +227,8 @@ TEST(PilastriRinforzati, RotazioneUltimaEstremoFasciato)
     for (int piano = 0; piano < 2; ++piano) {
         SCOPED_TRACE(piano);
         const auto& v = r.Voci[0][std::size_t(piano)];
-        EXPECT_NEAR(v.Capacita, 2.74333259e-02, 1e-9);
-        EXPECT_NEAR(v.Rapporto, 6.858331, 1e-5);
+        EXPECT_NEAR(v.Capacita, 2.33156481e-02, 1e-9);
+        EXPECT_NEAR(v.Rapporto, 5.828912, 1e-5);
         EXPECT_NEAR(v.Domanda, 0.004, 1e-12);
         EXPECT_EQ(v.Combinazione, 1);
     }

@@ -211,7 +211,7 @@ TEST(RotazioniCorda, FormulaEmpiricaCondivisaConIlPushover)
     TRotazioneUltimaEmpirica e;
     ParametriFasciaturaRotazione(f, e.alfaF, e.rhoF, e.ffe);
     EXPECT_NEAR(e.alfaF, 0.49925926, 1e-8);
-    EXPECT_NEAR(e.rhoF, 4.4e-03, 1e-12);
+    EXPECT_NEAR(e.rhoF, 2.2e-03, 1e-12);
     EXPECT_NEAR(e.ffe, 920.0, 1e-9);
     e.nu = 30000.0 / (900 * 200);
     e.omega = e.omegaP = 6.032 * 4000 / (900 * 200);
@@ -221,7 +221,7 @@ TEST(RotazioniCorda, FormulaEmpiricaCondivisaConIlPushover)
     e.alfa = std::pow(1 - 15.0 / 48, 2) * (1 - 4.0 * 576 / (6 * 576));
     e.rhoSx = Asx / (30 * 15);
     e.fyw = 400;
-    EXPECT_NEAR(RotazioneUltimaEmpiricaBase(e) * 0.85, 3.62055521e-02, 1e-9);
+    EXPECT_NEAR(RotazioneUltimaEmpiricaBase(e) * 0.85, 3.07711838e-02, 1e-9);
     // And one plastic hinge length.
     EXPECT_DOUBLE_EQ(calcrun::LunghezzaCernieraPlastica(0, 300, 50, 1.6, 450, 25),
                      LunghezzaCernieraPlastica(16, 50, 150, 250, 4500));

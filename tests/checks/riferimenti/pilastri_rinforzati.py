@@ -34,7 +34,8 @@ strengthening, independent of the program.
    gel = 1.5, x 0.85 without seismic detailing, x 0.75 at the life-safety
    state; alpha = (1 - s/2b0)(1 - s/2h0)(1 - sum bi^2/(6 b0 h0)),
    rho_sx = Asx/(b s); alpha_f = 1 - ((b-2R)^2 + (h-2R)^2)/(3 b h),
-   rho_f = 2 tf (b + h)/(b h), ff,e = Ef min(eta_a eps_fk/gamma_f, 0.004).
+   rho_f = 2 tf/bw (EN 1998-3 A.4.4.3(2): the wrap parallel to the loading
+   direction over the width across it), ff,e = Ef min(eta_a eps_fk/gamma_f, 0.004).
 """
 import math
 
@@ -146,7 +147,7 @@ alfa = (1 - s / (2 * b0)) ** 2 * (1 - sb / (6 * b0 * b0))
 rsx = 2 * area(8) / (b * s)
 tfw = 2 * 0.165 / 10
 af = 1 - 2 * (b - 4) ** 2 / (3 * b * h)
-rf = 2 * tfw * (b + h) / (b * h)
+rf = 2 * tfw / b
 ffe = 230000 * min(0.85 * 15e-3 / 1.10, 0.004)
 esp = alfa * rsx * fyw / fc + af * rf * ffe / (fc / 10)
 tu = 1 / 1.5 * 0.016 * 0.3 ** nu * (max(0.01, wp) / max(0.01, w) * fc / 10) ** 0.225 * (Lv / h) ** 0.35 * 25 ** esp

@@ -206,10 +206,11 @@ print(f"empirica Lv 600: {empirica(600):.8e}  bounded at Lv/h 9: {empirica(600, 
 # The same column wrapped in two layers of 0.165 mm CFRP (Ef 230000 MPa,
 # eps_fk 15 permille, eta_a 0.85, gamma_f 1.10), corners rounded to 2 cm:
 # EN 1998-3 A.4.4.3 adds alpha_f rho_f ff,e/fc to the exponent of 25, with
-# alpha_f = 1 - ((b - 2R)^2 + (h - 2R)^2)/(3 b h), the program's
-# rho_f = 2 tf (b + h)/(b h), ff,e = Ef min(eta_a eps_fk/gamma_f, 0.004).
+# alpha_f = 1 - ((b - 2R)^2 + (h - 2R)^2)/(3 b h), rho_f = 2 tf/bw (the
+# wrap parallel to the loading direction over the width across it, A.4.4.3(2)),
+# ff,e = Ef min(eta_a eps_fk/gamma_f, 0.004).
 tf = 2 * 0.0165
 af = 1 - 2 * (30 - 4) ** 2 / (3 * 900)
-rf = 2 * tf * 60 / 900
+rf = 2 * tf / 30
 ffe = 230000 * min(0.85 * 0.015 / 1.10, 0.004)
 print(f"wrap: alpha_f={af:.8f} rho_f={rf:.8e} ffe={ffe:.4f} theta_u={empirica(150) * 25 ** (af * rf * ffe / 20):.8e}")
