@@ -16,6 +16,7 @@
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 
 using namespace checks;
 
