@@ -19,6 +19,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UPareteCassero.h"
 #include "checks/UProgettoPareti.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteApertureEsercizio.h"
 #include "checks/UVerificaPareteCA.h"
@@ -306,6 +308,21 @@ TEST(PareteApertureTravi, PareteConPortaElementi)
     }
     EXPECT_TRUE(p->New_Sld.DatiVer.EsitoGen);
     EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+    // The result window of the lintel: its service checks at each end and
+    // its damage state beside the ultimate one.
+    {
+        TNormaRisultati n;
+        n.Normativa = 6;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 2);
+        const int wk = r.Percorso("Sle - Estremo sinistro/Fessurazione/Frequente/Wk [mm]");
+        ASSERT_GE(wk, 0);
+        EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(wk)].Valore), 0.05, 0.006);
+        EXPECT_GE(r.Percorso("Sle - Estremo destro/Stato limite di limitazione delle tensioni/Caratteristica/S"), 0);
+        const int sld = r.Percorso("Sld/Estremo sinistro/Flessione/S");
+        ASSERT_GE(sld, 0);
+        EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(sld)].Valore), 1.70, 0.006);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(sld)].Esito, 0);
+    }
 
     // The damage-state moment over the laid bars' resistance: the lintel
     // fails there and in its ultimate result, and says so.
