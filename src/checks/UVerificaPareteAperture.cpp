@@ -43,6 +43,12 @@ void ScriviSingleApert(uint8_t* b, std::size_t off, double v)
     std::memcpy(b + off, &f, 4);
 }
 
+// A lintel end's forces are all numbers.
+bool SollTraveFinitaApert(const TSollTraveAperture& s)
+{
+    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.N);
+}
+
 bool DissipativaApert(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
 
 // A safety factor: 100000 without demand.
@@ -191,11 +197,10 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         r.CodDati = CodPareteCAMaterialeNullo;
         return r;
     }
-    for (double v : {s.M, s.V, s.N})
-        if (!std::isfinite(v)) {
-            r.CodDati = CodSollecitazioniApert;
-            return r;
-        }
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
     r.MEd = std::fabs(s.M);
     r.VEd = r.VEdAnalisi = std::fabs(s.V);
     if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
@@ -323,11 +328,10 @@ TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveApertur
     r.CoeffFlessione = r.CoeffTaglio = 0;
     if (posati.CodDati != 0)
         return r;
-    for (double v : {s.M, s.V, s.N})
-        if (!std::isfinite(v)) {
-            r.CodDati = CodSollecitazioniApert;
-            return r;
-        }
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
     r.MEd = std::fabs(s.M);
     r.VEd = r.VEdAnalisi = std::fabs(s.V);
     r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
