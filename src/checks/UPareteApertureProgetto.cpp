@@ -57,6 +57,77 @@ double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d)
     return std::isfinite(e) ? std::max(1.0, e) : q;
 }
 
+bool InviluppoMomentiRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                       bool snella)
+{
+    if (!(zonaSismica && pareteSismica))
+        return false;
+    return normativa == 5 || (normativa == 3 && (classe == 'M' || classe == 'H')) ||
+           (normativa == 6 && classe != 'N' && snella);
+}
+
+void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& sezioni, double hcr, double H)
+{
+    if (sezioni.empty() || !std::isfinite(hcr) || !std::isfinite(H))
+        return;
+    const auto& b = sezioni.front();
+    const auto& t = sezioni.back();
+    const double base[3] = {std::fabs(b.M), std::min(0.0, b.MMin), std::max(0.0, b.MMax)};
+    const double cima[3] = {std::fabs(t.M), t.MMin, t.MMax};
+    const double tratto = H - hcr;
+    for (auto& s : sezioni) {
+        double v[3] = {base[0], base[1], base[2]};
+        // Above hcr (a wall no higher than its critical height has none).
+        if (s.z > hcr && tratto > 0) {
+            const double f = std::min(1.0, (s.z - hcr) / tratto);
+            for (int i = 0; i < 3; ++i)
+                v[i] = base[i] - (base[i] - cima[i]) * f;
+        }
+        s.M = std::max(std::fabs(s.M), v[0]);
+        s.MMin = std::min(s.MMin, v[1]);
+        s.MMax = std::max(s.MMax, v[2]);
+    }
+}
+
+bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                      bool sistemiDoppi, bool snella)
+{
+    if (!(zonaSismica && pareteSismica))
+        return false;
+    return (normativa == 3 && (classe == 'M' || classe == 'H') && sistemiDoppi) ||
+           (normativa == 5 && classe == 'B' && sistemiDoppi) || (normativa == 6 && classe != 'N' && snella);
+}
+
+void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H)
+{
+    if (sezioni.empty() || !std::isfinite(H) || !(H > 0))
+        return;
+    const double terzo = H / 3;
+    const double Vb = std::fabs(sezioni.front().V);
+    // The sections about H/3: the last below (the base when none), the
+    // first above.
+    double zb = 0, Vb3 = Vb, za = 0, Va3 = 0;
+    bool sopra = false;
+    for (const auto& s : sezioni) {
+        if (s.z < terzo) {
+            zb = s.z;
+            Vb3 = std::fabs(s.V);
+        } else if (s.z > terzo && !sopra) {
+            za = s.z;
+            Va3 = std::fabs(s.V);
+            sopra = true;
+        }
+    }
+    if (!sopra)
+        return;
+    const double Vterzo = std::max(Vb / 2, Va3 + (Vb3 - Va3) * (za - terzo) / (za - zb));
+    for (auto& s : sezioni)
+        if (s.z > terzo) {
+            const double v = Vb / 2 + (Vterzo - Vb / 2) * std::max(0.0, H - s.z) / (2 * H / 3);
+            s.V = std::max(std::fabs(s.V), v);
+        }
+}
+
 double PosizioneBarraInclinata(double Lb, double h, double w)
 {
     if (!(Lb > 0) || !(h > 0) || !(w > 0))

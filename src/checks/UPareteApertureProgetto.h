@@ -10,6 +10,7 @@
 // positive in compression. Pure functions of their arguments.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UVerificaPareteCA.h"
@@ -45,6 +46,47 @@ struct TDatiAmplificazioneAperture {
 // for a non-seismic wall or class N. Never below 1, never NaN: without a
 // design moment the overstrength has no bound and q holds.
 double FattoreAmplificazioneTaglioAperture(const TDatiAmplificazioneAperture& d);
+
+// --- Design envelopes over the wall's height ------------------------------
+//
+// One horizontal check section of a wall, bottom first: its height z from
+// the wall's base (cm), the envelope of its in-plane moment over the
+// ultimate combinations (M the largest magnitude, MMin the least, never
+// above 0, MMax the largest, never below 0; daN·cm) and its design shear V
+// (daN, after the capacity-design factor).
+struct TSezioneInviluppoParete {
+    double z = 0;
+    double M = 0, MMin = 0, MMax = 0;
+    double V = 0;
+};
+
+// Whether the critical zone's moment envelope applies: a seismic wall in a
+// seismic zone under the 2008 rules, under Eurocode 8 in class M or H, or
+// under the current rules in a class other than N when it is slender.
+bool InviluppoMomentiRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                       bool snella);
+// The moment envelope of a slender dissipative wall (NTC 2018 §7.4.4.5.1,
+// EN 1998-1 5.5.2.4.1(5) and figure 5.3): over the critical height hcr the
+// base section's values (M0, min(0, MMin0), max(0, MMax0)); above it, a
+// straight line from those at hcr to the top section's at the height H.
+// Never below the analysis: each value keeps its own when that is larger
+// in magnitude (the envelope covers the analysis diagram). Sections
+// untouched when there are none, or when a height is not a number.
+void InviluppoMomentiZonaCriticaAperture(std::vector<TSezioneInviluppoParete>& sezioni, double hcr, double H);
+
+// Whether the shear envelope of walls in dual systems applies: a seismic
+// wall in a seismic zone of a dual system under Eurocode 8 in class M or
+// H or under the 2008 rules in class B, or a slender wall under the
+// current rules in a class other than N.
+bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaSismica, bool pareteSismica,
+                                      bool sistemiDoppi, bool snella);
+// The shear envelope (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(7) and
+// figure 5.4), Vb the base section's design shear: at H/3 the larger of
+// Vb/2 and the value interpolated between the last section below H/3 (the
+// base when none) and the first above it; above H/3 a straight line from
+// that value to Vb/2 at the top. Sections at or below H/3 keep theirs, and
+// none is lowered below its own design shear.
+void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H);
 
 // Where an inclined bar of length Lb fits between two levels h apart over
 // a run w: x = (w − √((w² + h²) h²/Lb² − h²)) / (1 − h²/Lb²); 0 when the

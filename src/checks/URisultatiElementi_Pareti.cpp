@@ -162,7 +162,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
 // The service checks of a designed storey, kept with its first section:
 // stresses and crack widths of the characteristic, frequent and
 // quasi-permanent combinations, each where it ran.
-void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa)
+void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa, const std::string& titolo = "Sle")
 {
     namespace E = ElemPareteCA;
     const uint8_t* eff = e + E::Effettuate;
@@ -173,7 +173,7 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, int normativa)
         tens = tens || eff[E::EffTens + c], fess = fess || eff[E::EffFess + c];
     if (!tens && !fess)
         return;
-    const int g = r.Aggiungi(-1, "Sle");
+    const int g = r.Aggiungi(-1, titolo);
     if (tens) {
         const int gt = r.Aggiungi(g, normativa == 6 ? "Stato limite di limitazione delle tensioni" : "Stato Tensionale");
         for (int c = 0; c < 3; ++c) {
@@ -420,10 +420,27 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         RisParBlocco(r, g, pz, b);
     }
     // A designed storey (a wall of the newer kind without openings) keeps
-    // its service checks and detailing findings with its first section.
-    if (p.NewVer && !pz.Trave && pz.Val[0][0]) {
-        RisParEsercizio(r, pz.Val[0][0], n.Normativa);
-        RisParPrescrizioni(r, pz.Cod[0][0]);
+    // its service checks and detailing findings with its first section;
+    // the piers and lintels of a wall with openings with each of their
+    // sections.
+    if (p.NewVer && pz.Val[0][0]) {
+        auto servizio = [](const uint8_t* e) {
+            if (!e)
+                return false;
+            for (std::size_t c = 0; c < 6; ++c)
+                if (e[ElemPareteCA::Effettuate + ElemPareteCA::EffTens + c])
+                    return true;
+            return false;
+        };
+        if (servizio(pz.Val[0][1])) {
+            static const char* const nomiM[2] = {"Sle - Sezione inferiore", "Sle - Sezione superiore"};
+            static const char* const nomiT[2] = {"Sle - Estremo sinistro", "Sle - Estremo destro"};
+            for (int s = 0; s < 2; ++s)
+                RisParEsercizio(r, pz.Val[0][s], n.Normativa, pz.Trave ? nomiT[s] : nomiM[s]);
+        } else
+            RisParEsercizio(r, pz.Val[0][0], n.Normativa);
+        if (!pz.Trave)
+            RisParPrescrizioni(r, pz.Cod[0][0]);
     }
     if (!pz.Val[0][0] && !pz.Val[0][1])
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",

@@ -43,6 +43,12 @@ void ScriviSingleApert(uint8_t* b, std::size_t off, double v)
     std::memcpy(b + off, &f, 4);
 }
 
+// A lintel end's forces are all numbers.
+bool SollTraveFinitaApert(const TSollTraveAperture& s)
+{
+    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.N);
+}
+
 bool DissipativaApert(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
 
 // A safety factor: 100000 without demand.
@@ -191,11 +197,10 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         r.CodDati = CodPareteCAMaterialeNullo;
         return r;
     }
-    for (double v : {s.M, s.V, s.N})
-        if (!std::isfinite(v)) {
-            r.CodDati = CodSollecitazioniApert;
-            return r;
-        }
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
     r.MEd = std::fabs(s.M);
     r.VEd = r.VEdAnalisi = std::fabs(s.V);
     if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
@@ -313,6 +318,77 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     else if (!taglioOk)
         r.Codice = CodTraveTaglio;
     return r;
+}
+
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r = posati;
+    r.Codice = 0;
+    r.MEd = r.VEd = r.VEdAnalisi = r.VEdGerarchia = 0;
+    r.CoeffFlessione = r.CoeffTaglio = 0;
+    if (posati.CodDati != 0)
+        return r;
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    const bool flessioneOk = r.CoeffFlessione >= 1 && r.d > 0 && r.MRd > 0;
+    const bool taglioOk = r.CoeffTaglio >= 1 && r.VRd > 0;
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = r.Accoppiamento ? CodTraveDiagonali : CodTraveTaglio;
+    return r;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const TRisultatoTraveAperture& posati)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = h;
+    s.t = b;
+    s.Fi = posati.FiLongitudinali;
+    s.BarreRiga = std::max(1, posati.NumLongitudinali);
+    const double dd = posati.d;
+    if (!(FinitoPositivoApert(h) && FinitoPositivoApert(dd) && dd < h) || posati.FiLongitudinali == 0)
+        return s;
+    s.Posizioni = {h - dd, dd};
+    s.c = std::max(0.0, h - dd - posati.FiLongitudinali / 20.0);
+    return s;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = H;
+    s.t = g.SpessoreTravi();
+    s.BarreRiga = g.Barre;
+    if (!FinitoPositivoApert(H) || !FinitoPositivoApert(s.t) || fi == 0 || !(g.Corso > 0))
+        return s;
+    const TSezioneTraveCassero sez = SezioneTraveBlocchiCassero(g.Barre, fi, g.Corso, H, s.t);
+    // The rows: the bars' heights, each row with its count.
+    std::vector<std::pair<double, int>> righe;
+    for (const auto& f : sez.Sezione.Ferri) {
+        auto it = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return std::fabs(r.first - f.Y) < 1e-4; });
+        if (it == righe.end())
+            righe.push_back({f.Y, 1});
+        else
+            ++it->second;
+        s.Fi = f.DiamNom;
+    }
+    if (righe.empty())
+        return s;
+    s.BarreRiga = righe.front().second;
+    double basso = H;
+    for (const auto& r : righe) {
+        s.Posizioni.push_back(r.first);
+        basso = std::min({basso, r.first, H - r.first});
+    }
+    s.c = std::max(0.0, basso - s.Fi / 20.0);
+    return s;
 }
 
 std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g)
@@ -543,6 +619,35 @@ void MaterialiCassApert(const TDatiPareteCA& d, const TGeometriaBloccoCassero& g
     x.EpsUd = d.EpsUd;
 }
 
+// A block-formwork lintel end's result in the lintel's terms: its course
+// bars as longitudinal bars, the cores' bars as its links.
+TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const TRisultatoEstremoTraveCassero& o)
+{
+    TRisultatoTraveAperture r;
+    r.CodDati = o.CodDati;
+    r.MEd = o.MSd;
+    r.VEd = r.VEdAnalisi = o.VSd;
+    r.d = o.d;
+    r.FiLongitudinali = dc.FiOrizzontali;
+    r.NumLongitudinali = o.As > 0 ? static_cast<int>(std::lround(o.As / AreaBarraApert(dc.FiOrizzontali))) : 0;
+    r.AreaLongitudinali = o.As;
+    r.MRd = o.MResd;
+    r.CoeffFlessione = o.FSFlex;
+    r.FiStaffe = dc.FiVerticali;
+    r.PassoStaffe = dc.PassoVerticali;
+    r.CotTeta = o.CotTeta;
+    r.VRds = o.VRds;
+    r.VRcd = o.VRdmax;
+    r.VLimiteCls = o.VRdc;
+    r.VRd = o.VResd;
+    r.CoeffTaglio = o.FSTg;
+    if (o.CodDati == 0) {
+        const bool f = o.FSFlex < 1, v = o.FSTg < 1;
+        r.Codice = f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
+    }
+    return r;
+}
+
 // The pier's designed bars beside a section's results (offsets in
 // `PezzoMaschioAperture`).
 void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProgettoMaschioAperture& p, std::size_t k)
@@ -589,6 +694,76 @@ bool EsercizioMaschioSoddisfatto(const TRisultatoPareteAperture& R, std::size_t 
         return true;
     return k < R.SldFatta.size() && R.SldFatta[k] && k < R.Sld.size() && R.Sld[k].CodFlessione == 0 &&
            R.Sld[k].CodDati == 0 && R.Sld[k].CodTaglio == 0;
+}
+
+// A piece entry of the regular-wall block (1,060 bytes) gets the damage
+// state and service of its two sections: per combination kind the
+// governing section's stress block and crack block, with their codes and
+// run flags where a regular wall keeps them (PezzoPareteCA); the damage
+// state's codes, the first failing (or not made) of the two sections'.
+void EsercizioPezzoRegolareApert(const std::array<TEsitoEsercizioMaschio, 3>& a,
+                                 const std::array<TEsitoEsercizioMaschio, 3>& b, const TStatoSldAperture& sa,
+                                 const TStatoSldAperture& sb, uint8_t* e)
+{
+    namespace E = ElemPareteCA;
+    namespace X = EsercizioMaschioAperture;
+    const auto gt = EsercizioGovernantePezzoAperture(a, b, false);
+    const auto gf = EsercizioGovernantePezzoAperture(a, b, true);
+    TStatoSldAperture st = sa;
+    if (sa.Fatta && sa.CodFlessione == 0 && sa.CodTaglio == 0)
+        st = sb;
+    st.Fatta = sa.Fatta && sb.Fatta;
+    st.TaglioFatto = sa.TaglioFatto || sb.TaglioFatto;
+    checkdata::TDatiOut_Elem et{}, ef{};
+    ScriviEsercizioAperture(gt, st, et.data());
+    ScriviEsercizioAperture(gf, st, ef.data());
+    std::memcpy(e + PezzoPareteCA::TensioniSle, et.data() + E::TE_R, 3 * 40);
+    std::memcpy(e + PezzoPareteCA::FessureSle, ef.data() + E::Fess_R, 3 * 28);
+    uint8_t* eff = e + PezzoPareteCA::Effettuate;
+    for (std::size_t c = 0; c < 3; ++c) {
+        eff[E::EffTens + c] = et.data()[E::Effettuate + E::EffTens + c];
+        eff[E::EffFess + c] = ef.data()[E::Effettuate + E::EffFess + c];
+        e[PezzoPareteCA::CodTensioniSle + c] = et.data()[X::Base + X::CodTens + c];
+        e[PezzoPareteCA::CodFessureSle + c] = ef.data()[X::Base + X::CodFess + c];
+    }
+    eff[E::EffSld] = et.data()[E::Effettuate + E::EffSld];
+    eff[E::EffTaglioSld] = et.data()[E::Effettuate + E::EffTaglioSld];
+    e[PezzoMaschioAperture::CodSldRegolare] = et.data()[X::Base + X::CodSld];
+    e[PezzoMaschioAperture::CodTaglioSldRegolare] =
+        et.data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ByteProgParete::TaglioSld];
+}
+
+// A lintel end's damage-state outcome as its element result keeps it:
+// bending (with a data code) under CodMaschioSld, the shear code its own.
+TStatoSldAperture StatoSldTraveApert(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    TStatoSldAperture st;
+    st.Chiesta = R.LimitiEsercizio.Sld;
+    st.Fatta = k < R.SldTraviFatta.size() && R.SldTraviFatta[k] && k < R.SldTravi.size();
+    if (!st.Fatta)
+        return st;
+    const auto& r = R.SldTravi[k];
+    st.TaglioFatto = r.CodDati == 0;
+    st.CodFlessione = r.CodDati != 0 || r.Codice == CodTraveFlessione || r.Codice == CodTraveFlessioneTaglio
+                          ? CodMaschioSld
+                          : 0;
+    st.CodTaglio = r.Codice == CodTraveTaglio || r.Codice == CodTraveDiagonali || r.Codice == CodTraveFlessioneTaglio
+                       ? (r.Codice == CodTraveFlessioneTaglio ? CodTraveTaglio : r.Codice)
+                       : 0;
+    return st;
+}
+
+// A lintel end's damage-state and service outcome: every check asked was
+// made and passed.
+bool EsercizioTraveSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
+{
+    if (k < R.EsercizioTravi.size())
+        for (const auto& r : R.EsercizioTravi[k])
+            if (!r.Verificata())
+                return false;
+    if (!R.LimitiEsercizio.Sld || R.EsercizioTravi.empty())
+        return true;
+    return k < R.SldTraviFatta.size() && R.SldTraviFatta[k] && R.SldTravi[k].Verificata();
 }
 
 // The forces of every pier section in one damage or service family, as
@@ -645,6 +820,20 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
     R.Esercizio.assign(nSez, {});
     R.Sld.assign(lim.Sld ? nSez : 0, {});
     R.SldFatta.assign(lim.Sld ? nSez : 0, false);
+    const std::size_t nTravi = R.Travi.size() == 2 * g.Travi.size() ? R.Travi.size() : 0;
+    R.EsercizioTravi.assign(nTravi, {});
+    R.SldTravi.assign(lim.Sld ? nTravi : 0, {});
+    R.SldTraviFatta.assign(lim.Sld ? nTravi : 0, false);
+    const std::size_t baseTravi = nSez;
+    // A block-formwork lintel's data with the course bars its design laid.
+    auto datiTraveCass = [&](std::size_t j) {
+        TDatiTraveCassero dc;
+        MaterialiCassApert(d, geoCass, dc);
+        dc.FiOrizzontali = R.Travi[2 * j].FiLongitudinali;
+        dc.FiVerticali = R.Travi[2 * j].FiStaffe;
+        dc.PassoVerticali = R.Travi[2 * j].PassoStaffe;
+        return dc;
+    };
     bool esito = true;
     // The damage state: the pier sections with their bars under the
     // elastic members' rules (NTC 2018 §7.3.6.1).
@@ -714,6 +903,35 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 R.SldFatta[j] = true;
             }
         }
+        // The lintels at the damage-state forces with their laid bars.
+        for (std::size_t j = 0; 2 * j < nTravi; ++j) {
+            const auto& tr = g.Travi[j];
+            const std::size_t i0 = baseTravi + 2 * j;
+            if (cassero) {
+                const TDatiTraveCassero dc = datiTraveCass(j);
+                std::array<TEstremoTraveCassero, 2> es;
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (pres[i0 + k])
+                        es[k] = {tr.Altezza(), std::max(sld[i0 + k].N1, sld[i0 + k].N2), sld[i0 + k].V, sld[i0 + k].M};
+                const TRisultatoTraveCassero rc = VerificaTraveBlocchiCassero(dc, es);
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (pres[i0 + k]) {
+                        R.SldTravi[2 * j + k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
+                        R.SldTraviFatta[2 * j + k] = true;
+                    }
+            } else
+                for (std::size_t k = 0; k < 2; ++k) {
+                    if (!pres[i0 + k])
+                        continue;
+                    const auto& t = sld[i0 + k];
+                    TSollTraveAperture se;
+                    se.V = t.V;
+                    se.N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+                    se.M = t.M;
+                    R.SldTravi[2 * j + k] = VerificaTraveApertureArmata(R.Travi[2 * j + k], se);
+                    R.SldTraviFatta[2 * j + k] = true;
+                }
+        }
     }
     // Service: each section with its rows of bars.
     const corlin::TTipoVerifica tipi[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
@@ -756,6 +974,23 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 R.Esercizio[j][f] = VerificaEsercizioMaschioAperture(sez, lim, f, comb);
             }
         }
+        // The lintels bent in the wall's plane with their laid bars.
+        for (std::size_t j = 0; 2 * j < nTravi; ++j) {
+            const auto& tr = g.Travi[j];
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::size_t i = baseTravi + 2 * j + k;
+                const auto& rt = R.Travi[2 * j + k];
+                TSezioneEsercizioMaschio sez = cassero
+                                                   ? SezioneEsercizioTraveCassero(geoCass, rt.FiLongitudinali, tr.Altezza())
+                                                   : SezioneEsercizioTraveAperture(tr.Altezza(), d.t, rt);
+                sez.Es = d.Es;
+                std::vector<TSollEsercizioPareteCA> comb;
+                if (pres[i])
+                    for (double N : {sle[i].N1, sle[i].N2})
+                        comb.push_back({0.0, N, sle[i].M, sle[i].MFuoriPiano});
+                R.EsercizioTravi[2 * j + k][f] = VerificaEsercizioMaschioAperture(sez, lim, f, comb);
+            }
+        }
     }
     for (std::size_t i = 0; i < g.Maschi.size(); ++i)
         for (std::size_t k = 0; k < 2; ++k) {
@@ -775,6 +1010,28 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     messaggio(dove + " (S.L.D.)", R.Sld[j].CodTaglio);
             }
             esito = esito && EsercizioMaschioSoddisfatto(R, j);
+        }
+    for (std::size_t j = 0; 2 * j < nTravi; ++j)
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::size_t i = 2 * j + k;
+            const auto& tr = g.Travi[j];
+            const std::string dove = std::string(tr.Sopra ? ", architrave sopra" : ", fascia sotto") +
+                                     " l'apertura " + std::to_string(tr.Foro + 1) +
+                                     (k == 0 ? ", estremo sinistro" : ", estremo destro");
+            for (const auto& r : R.EsercizioTravi[i]) {
+                messaggio(dove, r.CodTensioni);
+                if (r.CodFessure != r.CodTensioni || r.CodFessure != CodMaschioEsercizioNonEseguita)
+                    messaggio(dove, r.CodFessure);
+            }
+            if (lim.Sld) {
+                const TStatoSldAperture st = StatoSldTraveApert(R, i);
+                messaggio(dove, st.Fatta ? st.CodFlessione : CodMaschioEsercizioNonEseguita);
+                if (st.Fatta && R.SldTravi[i].CodDati != 0)
+                    messaggio(dove + " (S.L.D.)", R.SldTravi[i].CodDati);
+                else if (st.Fatta)
+                    messaggio(dove + " (S.L.D.)", st.CodTaglio);
+            }
+            esito = esito && EsercizioTraveSoddisfatto(R, i);
         }
     return esito;
 }
@@ -1143,31 +1400,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 es[k] = {tr.Altezza(), std::max(t.N1, t.N2), t.V, t.M};
             }
             const TRisultatoTraveCassero rc = ProgettaTraveBlocchiCassero(dc, es);
-            for (std::size_t k = 0; k < 2; ++k) {
-                const auto& o = rc.Estremi[k];
-                auto& r = rt[k];
-                r.CodDati = o.CodDati;
-                r.MEd = o.MSd;
-                r.VEd = r.VEdAnalisi = o.VSd;
-                r.d = o.d;
-                r.FiLongitudinali = dc.FiOrizzontali;
-                r.NumLongitudinali = o.As > 0 ? static_cast<int>(std::lround(o.As / AreaBarraApert(dc.FiOrizzontali))) : 0;
-                r.AreaLongitudinali = o.As;
-                r.MRd = o.MResd;
-                r.CoeffFlessione = o.FSFlex;
-                r.FiStaffe = dc.FiVerticali;
-                r.PassoStaffe = dc.PassoVerticali;
-                r.CotTeta = o.CotTeta;
-                r.VRds = o.VRds;
-                r.VRcd = o.VRdmax;
-                r.VLimiteCls = o.VRdc;
-                r.VRd = o.VResd;
-                r.CoeffTaglio = o.FSTg;
-                if (o.CodDati == 0) {
-                    const bool f = o.FSFlex < 1, v = o.FSTg < 1;
-                    r.Codice = f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
-                }
-            }
+            for (std::size_t k = 0; k < 2; ++k)
+                rt[k] = TraveDaCasseroApert(dc, rc.Estremi[k]);
         } else
             for (std::size_t k = 0; k < 2; ++k)
                 rt[k] = VerificaTraveAperture(dt, se[k]);
@@ -1180,8 +1414,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                       r.CodDati != 0 ? r.CodDati : r.Codice);
         }
     }
-    // Damage state and service of the piers with the bars laid.
-    if (parete.NewVer && !valutazione && InviluppoBase == corlin::TV_SLV && c.Preferenze)
+    // Damage state and service of the piers and the lintels with the bars
+    // laid, in the records of both kinds.
+    if (!valutazione && InviluppoBase == corlin::TV_SLV && c.Preferenze)
         esito = EsercizioMaschiApert(c, parete, muro, d, gruppo, pezzi, spessoreCass, cassero, geoCass, R,
                                      messaggio) &&
                 esito;
@@ -1222,18 +1457,28 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
             }
         }
-        // The damage-state block: the pier sections at the damage-state
-        // forces. It lists as many entries as the ultimate block (the
-        // wall's verdict reads them side by side); the lintels, which that
-        // state does not check, keep empty entries that fail nothing and
-        // that the result windows do not take for a lintel's.
+        // The damage-state block: the pier sections and the lintel ends at
+        // the damage-state forces, as many entries as the ultimate block
+        // (the wall's verdict reads them side by side). An end whose forces
+        // are missing is kept as not checked, never passed.
         if (R.LimitiEsercizio.Sld && !R.Sld.empty()) {
             parete.New_Sld.Clear();
             parete.New_Sld.Eseguita = true;
             parete.New_Sld.DatiVer.DOP.resize(R.Maschi.size() + R.Travi.size());
-            for (std::size_t k = R.Sld.size(); k < parete.New_Sld.DatiVer.DOP.size(); ++k)
-                parete.New_Sld.DatiVer.DOP[k].data()[checkdata::TDatiOut_Elem::EsitoV] = 1;
             bool sldOk = true;
+            for (std::size_t k = 0; k < R.Travi.size(); ++k) {
+                uint8_t* el = parete.New_Sld.DatiVer.DOP[R.Sld.size() + k].data();
+                const bool fatta = k < R.SldTraviFatta.size() && R.SldTraviFatta[k];
+                TRisultatoTraveAperture rt;
+                if (fatta)
+                    rt = R.SldTravi[k];
+                else
+                    rt.CodDati = CodMaschioEsercizioNonEseguita;
+                ScriviTraveApert(el, 0, g.Travi[k / 2], rt);
+                codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, rt);
+                el[checkdata::TDatiOut_Elem::EsitoV] = rt.Verificata() ? 1 : 0;
+                sldOk = sldOk && rt.Verificata();
+            }
             for (std::size_t k = 0; k < R.Sld.size(); ++k) {
                 uint8_t* el = parete.New_Sld.DatiVer.DOP[k].data();
                 const bool fatta = k < R.SldFatta.size() && R.SldFatta[k];
@@ -1254,6 +1499,12 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviTraveApert(el, 0, g.Travi[k / 2], R.Travi[k]);
             codiciTrave(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Travi[k]);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Travi[k].Verificata() ? 1 : 0;
+            // The lintel end's damage-state and service outcome beside it.
+            if (k < R.EsercizioTravi.size()) {
+                ScriviEsercizioAperture(R.EsercizioTravi[k], StatoSldTraveApert(R, k), el);
+                if (!EsercizioTraveSoddisfatto(R, k))
+                    el[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            }
         }
         nuovo.DatiVer.EsitoGen = esito;
     } else {
@@ -1272,6 +1523,26 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             e[PezzoPareteCA::CodDati] = peggiore(r0.CodDati, r1.CodDati);
             ScriviSezioneApert(e, PezzoPareteCA::Sezione0, r0);
             ScriviSezioneApert(e, PezzoPareteCA::Sezione1, r1);
+            if (2 * i + 1 < R.Esercizio.size()) {
+                const bool f0 = 2 * i < R.SldFatta.size() && R.SldFatta[2 * i];
+                const bool f1 = 2 * i + 1 < R.SldFatta.size() && R.SldFatta[2 * i + 1];
+                TStatoSldAperture st[2];
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const bool fatta = k == 0 ? f0 : f1;
+                    st[k].Chiesta = R.LimitiEsercizio.Sld;
+                    st[k].Fatta = fatta;
+                    if (fatta) {
+                        const auto& rs = R.Sld[2 * i + k];
+                        st[k].CodFlessione = rs.CodFlessione != 0 || rs.CodDati != 0 ? CodMaschioSld : 0;
+                        st[k].CodTaglio = rs.CodTaglio;
+                        st[k].TaglioFatto = rs.VEd > 0;
+                        ScriviSezioneApert(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, rs);
+                    }
+                }
+                EsercizioPezzoRegolareApert(R.Esercizio[2 * i], R.Esercizio[2 * i + 1], st[0], st[1], e);
+                if (!EsercizioMaschioSoddisfatto(R, 2 * i) || !EsercizioMaschioSoddisfatto(R, 2 * i + 1))
+                    e[PezzoPareteCA::Esito] = 0;
+            }
         }
         for (std::size_t j = 0; j < g.Travi.size(); ++j) {
             uint8_t* e =
@@ -1286,6 +1557,16 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 e[b] = peggiore(c0[b], c1[b]);
             ScriviTraveApert(e, PezzoPareteCA::Sezione0, g.Travi[j], r0);
             ScriviTraveApert(e, PezzoPareteCA::Sezione1, g.Travi[j], r1);
+            if (2 * j + 1 < R.EsercizioTravi.size()) {
+                const TStatoSldAperture st0 = StatoSldTraveApert(R, 2 * j), st1 = StatoSldTraveApert(R, 2 * j + 1);
+                for (std::size_t k = 0; k < 2; ++k)
+                    if (k == 0 ? st0.Fatta : st1.Fatta)
+                        ScriviTraveApert(e, k == 0 ? PezzoPareteCA::SezioneSld0 : PezzoPareteCA::SezioneSld1, g.Travi[j],
+                                         R.SldTravi[2 * j + k]);
+                EsercizioPezzoRegolareApert(R.EsercizioTravi[2 * j], R.EsercizioTravi[2 * j + 1], st0, st1, e);
+                if (!EsercizioTraveSoddisfatto(R, 2 * j) || !EsercizioTraveSoddisfatto(R, 2 * j + 1))
+                    e[PezzoPareteCA::Esito] = 0;
+            }
         }
     }
     // The wall's bars: those of the pier section with the most vertical

@@ -24,10 +24,12 @@
 // this header are positive in compression. One call checks one wall and
 // keeps no state: walls may be checked on several threads at once.
 //
-// The design run (ultimate envelope, not an assessment) of a wall of the
-// newer kind also checks its piers, with the bars laid, at the damage
-// state and in service when the preferences ask it
-// (UVerificaPareteApertureEsercizio.h).
+// The design run (ultimate envelope, not an assessment) also checks its
+// piers and its lintels, with the bars laid, at the damage state and in
+// service when the preferences ask it (UVerificaPareteApertureEsercizio.h):
+// a wall of the newer kind in its element results and its damage-state
+// block, a regular wall in its piece entries (the damage-state sections
+// and service blocks of PezzoPareteCA).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -138,6 +140,26 @@ struct TRisultatoTraveAperture {
 // One lintel end. Never NaN: bad data give CodDati.
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
+// A lintel end under other forces (the damage state) with the bars its
+// ultimate check laid (`posati`, its result): the resisting moment of its
+// longitudinal bars against |M|, the shear resistance of its laid
+// stirrups or diagonal bars against |V|. No capacity-design shear: at the
+// damage limit state the members stay elastic (NTC 2018 §7.3.6.1,
+// §7.3.7.1). The codes of the ultimate check; bars that were never laid
+// (a data code) or forces that are not numbers: a data code, never
+// passed, never NaN.
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s);
+
+// The service section of a lintel end bent in the wall's plane: depth the
+// lintel's height h, width the wall's thickness b, the laid longitudinal
+// bars in two rows (d from the compressed edge, h - d from it), as many
+// bars a row as laid; the bars' clear cover h - d - φ/2.
+TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const TRisultatoTraveAperture& posati);
+// That of a block-formwork lintel end of height H: the rows of course
+// bars of diameter fi as its ultimate section lays them
+// (SezioneTraveBlocchiCassero) over the webs' equivalent thickness.
+TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H);
+
 // The design of one pier beside its two section results: the vertical
 // bars' ratio against the least, the capacity-design factor of its shear,
 // its horizontal and inclined shear bars, its ties and confined zones.
@@ -170,6 +192,10 @@ struct TRisultatoPareteAperture {
     std::vector<std::array<TEsitoEsercizioMaschio, 3>> Esercizio;
     std::vector<TRisultatoSezionePareteCA> Sld;
     std::vector<bool> SldFatta;
+    // Per lintel end (as `Travi`), the same with the lintel's laid bars.
+    std::vector<std::array<TEsitoEsercizioMaschio, 3>> EsercizioTravi;
+    std::vector<TRisultatoTraveAperture> SldTravi;
+    std::vector<bool> SldTraviFatta;
     bool Esito = false;
 };
 
@@ -187,7 +213,10 @@ inline constexpr uint8_t MarcaTrave = 2;
 
 // The pier's design beside each of its section results: in an element
 // result of the newer kind from byte `Base`, in a piece entry of the
-// regular block from `BaseSezione0` and `BaseSezione1`. Marker byte (3),
+// regular block from `BaseSezione0` and `BaseSezione1` (clear of the
+// entry's damage-state sections and service blocks, PezzoPareteCA). A
+// regular-block entry also keeps the codes of its damage state: bending
+// at `CodSldRegolare`, shear at `CodTaglioSldRegolare`. Marker byte (3),
 // the horizontal, inclined (and bars per bundle) and tie diameters, ties
 // per m², the code of the vertical bars' limits, the tie code; then
 // singles: horizontal spacing, inclined bars' angle, the sliding terms
@@ -197,7 +226,8 @@ inline constexpr uint8_t MarcaTrave = 2;
 // ties' diameter, and singles: their spacing, α ωwd and its required
 // value, the curvature-ductility demand μφ.
 namespace PezzoMaschioAperture {
-inline constexpr std::size_t Base = 160, BaseSezione0 = 880, BaseSezione1 = 960;
+inline constexpr std::size_t Base = 160, BaseSezione0 = 52, BaseSezione1 = 136;
+inline constexpr std::size_t CodSldRegolare = 12, CodTaglioSldRegolare = 13;
 inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3, FiLegature = 4, LegatureMq = 5,
                              CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
                              Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,

@@ -109,10 +109,11 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
     r.Eseguita = e.Eseguita = true;
     const bool sezioneValida = s.L > 0 && s.t > 0 && s.Fi > 0 && !s.Posizioni.empty() && s.BarreRiga >= 1 &&
                                std::isfinite(s.L) && std::isfinite(s.t) && lim.n > 0;
-    // The routines lay two bars a row: a section of one bar a row is the
-    // same section twice as thick under twice the forces (equal strains,
-    // equal stresses, equal bar ratio).
-    const double scala = s.BarreRiga == 1 ? 2.0 : s.BarreRiga / 2.0;
+    // The routines lay two bars a row: a section of n bars a row is the
+    // same section 2/n as thick under 2/n the forces (equal concrete and
+    // forces per bar: equal strains, stresses and bar ratio). One bar a
+    // row: twice as thick; four (a lintel's row): half.
+    const double scala = 2.0 / s.BarreRiga;
     const double t2 = s.t * scala;
     // Both senses of the moment when the rows are not symmetric about the
     // pier's middle (the routines compress the end at 0).
@@ -191,8 +192,8 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
     return r;
 }
 
-void ScriviEsercizioMaschioAperture(const std::array<TEsitoEsercizioMaschio, 3>& sle, bool sldChiesta,
-                                    const TRisultatoSezionePareteCA* sld, uint8_t* e)
+void ScriviEsercizioAperture(const std::array<TEsitoEsercizioMaschio, 3>& sle, const TStatoSldAperture& sld,
+                             uint8_t* e)
 {
     using namespace ElemPareteCA;
     namespace X = EsercizioMaschioAperture;
@@ -240,15 +241,46 @@ void ScriviEsercizioMaschioAperture(const std::array<TEsitoEsercizioMaschio, 3>&
         }
     }
     uint8_t codSld = 0;
-    if (sldChiesta)
-        codSld = !sld ? CodMaschioEsercizioNonEseguita
-                      : (sld->CodFlessione != 0 || sld->CodDati != 0 ? CodMaschioSld : 0);
+    if (sld.Chiesta)
+        codSld = !sld.Fatta ? CodMaschioEsercizioNonEseguita : sld.CodFlessione;
     x[X::CodSld] = codSld;
-    x[X::StatoSld] = static_cast<uint8_t>((sldChiesta ? X::Chiesta : 0) | (sld ? X::Fatta : 0));
-    eff[EffSld] = sld ? 1 : 0;
-    eff[EffTaglioSld] = sld && sld->VEd > 0 ? 1 : 0;
+    x[X::StatoSld] = static_cast<uint8_t>((sld.Chiesta ? X::Chiesta : 0) | (sld.Fatta ? X::Fatta : 0));
+    eff[EffSld] = sld.Fatta ? 1 : 0;
+    eff[EffTaglioSld] = sld.Fatta && sld.TaglioFatto ? 1 : 0;
     cod[ByteProgParete::Sld] = codSld;
-    cod[ByteProgParete::TaglioSld] = sld ? sld->CodTaglio : 0;
+    cod[ByteProgParete::TaglioSld] = sld.Fatta ? sld.CodTaglio : 0;
+}
+
+void ScriviEsercizioMaschioAperture(const std::array<TEsitoEsercizioMaschio, 3>& sle, bool sldChiesta,
+                                    const TRisultatoSezionePareteCA* sld, uint8_t* e)
+{
+    TStatoSldAperture st;
+    st.Chiesta = sldChiesta;
+    st.Fatta = sld != nullptr;
+    if (sld) {
+        st.CodFlessione = sld->CodFlessione != 0 || sld->CodDati != 0 ? CodMaschioSld : 0;
+        st.CodTaglio = sld->CodTaglio;
+        st.TaglioFatto = sld->VEd > 0;
+    }
+    ScriviEsercizioAperture(sle, st, e);
+}
+
+std::array<TEsitoEsercizioMaschio, 3> EsercizioGovernantePezzoAperture(const std::array<TEsitoEsercizioMaschio, 3>& a,
+                                                                      const std::array<TEsitoEsercizioMaschio, 3>& b,
+                                                                      bool fessure)
+{
+    std::array<TEsitoEsercizioMaschio, 3> g;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const auto& x = a[c];
+        const auto& y = b[c];
+        if (x.Richiesta != y.Richiesta)
+            g[c] = x.Richiesta ? x : y;
+        else if (x.Eseguita != y.Eseguita)
+            g[c] = x.Eseguita ? y : x;
+        else
+            g[c] = (fessure ? y.R.CoeffFessure < x.R.CoeffFessure : y.R.CoeffTensioni < x.R.CoeffTensioni) ? y : x;
+    }
+    return g;
 }
 
 } // namespace checks

@@ -109,10 +109,31 @@ inline constexpr std::size_t CodTens = 0, CodFess = 3, CodSld = 6, StatoTens = 7
 inline constexpr uint8_t Chiesta = 1, Fatta = 2;
 } // namespace EsercizioMaschioAperture
 
-// Writes the outcome of one pier section into its element result `e`
-// (1,056 bytes): the service blocks with their run flags, the codes above.
-// `sld` the damage-state section result when that check was made.
+// The damage-state outcome of a pier section or a lintel end as its
+// element result keeps it: asked, made, the bending code (CodMaschioSld or
+// 0), the shear code, whether a shear was checked.
+struct TStatoSldAperture {
+    bool Chiesta = false, Fatta = false, TaglioFatto = false;
+    uint8_t CodFlessione = 0, CodTaglio = 0;
+};
+// Writes the outcome of one pier section or lintel end into its element
+// result `e` (1,056 bytes): the service blocks with their run flags, the
+// codes above. A damage state asked and not made gets the "not checked"
+// code.
+void ScriviEsercizioAperture(const std::array<TEsitoEsercizioMaschio, 3>& sle, const TStatoSldAperture& sld,
+                             uint8_t* e);
+// The same for a pier section: `sld` the damage-state section result
+// when that check was made.
 void ScriviEsercizioMaschioAperture(const std::array<TEsitoEsercizioMaschio, 3>& sle, bool sldChiesta,
                                     const TRisultatoSezionePareteCA* sld, uint8_t* e);
+
+// Of two sections of one piece (a pier's bottom and top, a lintel's two
+// ends), per combination kind the one that governs its stresses (its
+// crack width with `fessure`): asked before not asked, not made before
+// made, then the least factor; the first on a tie. What a piece entry of
+// the regular-wall block keeps, one stress and one crack block per kind.
+std::array<TEsitoEsercizioMaschio, 3> EsercizioGovernantePezzoAperture(const std::array<TEsitoEsercizioMaschio, 3>& a,
+                                                                      const std::array<TEsitoEsercizioMaschio, 3>& b,
+                                                                      bool fessure);
 
 } // namespace checks

@@ -420,7 +420,9 @@ TEST(PareteApertureEsercizio, PareteConPorta)
     ASSERT_TRUE(p->New_Sld.Eseguita);
     ASSERT_EQ(p->New_Sld.DatiVer.DOP.size(), 6u);
     EXPECT_TRUE(p->New_Sld.DatiVer.DOP[4].Verificato());
-    EXPECT_EQ(p->New_Sld.DatiVer.DOP[4].data()[PezzoTraveAperture::Tipo], 0);
+    // The lintel's ends at the damage state, with their laid bars
+    // (test_pareti_aperture_travi.cpp).
+    EXPECT_EQ(p->New_Sld.DatiVer.DOP[4].data()[PezzoTraveAperture::Tipo], PezzoTraveAperture::MarcaTrave);
     EXPECT_TRUE(p->New_Sld.DatiVer.EsitoGen);
     EXPECT_FLOAT_EQ(SingleEsT(p->New_Sld.DatiVer.DOP[0].data(), PezzoPareteCA::NEd), 20000.0f);
     EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
@@ -443,8 +445,10 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         // The script: wk 0.11971 mm against 0.01 mm, S 0.08354.
         EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.08354, 2e-4 * 0.08354);
         EXPECT_FALSE(p2->New_Slu.DatiVer.DOP[0].Verificato());
-        // The lintel is not a pier: its verdict stays its own.
-        EXPECT_TRUE(p2->New_Slu.DatiVer.DOP[4].Verificato());
+        // The lintel has its own crack check (wk 0.05407 mm by
+        // riferimenti/pareti_aperture_travi.py): over 0.01 mm it fails too.
+        EXPECT_EQ(p2->New_Slu.DatiVer.DOP[4].data()[X::Base + X::CodFess + 1], CodMaschioFessureFrequenti);
+        EXPECT_FALSE(p2->New_Slu.DatiVer.DOP[4].Verificato());
         bool detto = false;
         for (const auto& m : msg2)
             detto = detto || m.find("fessurazione per le combinazioni Frequenti") != std::string::npos;
@@ -524,7 +528,25 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
     const bool ok = VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, &msg, &ris);
     for (const auto& m : msg)
         std::cout << "[ esercizio ] " << m << "\n";
-    EXPECT_TRUE(ok);
+    // The lintel over the door carries the piers' forces here: on the
+    // webs' concrete (2 a b / S = 3.84 cm thick) its rare and
+    // quasi-permanent stresses exceed 0.60 and 0.45 fck (on the gross
+    // section N/A alone is 20000 / (90 x 3.84) = 57.9 daN/cm², M/W 154.3
+    // and 115.7): reported, the wall not passed. Its damage state passes
+    // with the course bars laid.
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(ris.EsercizioTravi.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ris.EsercizioTravi[k][0].CodTensioni, CodMaschioTensioniRare);
+        EXPECT_EQ(ris.EsercizioTravi[k][2].CodTensioni, CodMaschioTensioniQuasiPermanenti);
+        EXPECT_GT(ris.EsercizioTravi[k][0].R.T.SigmaC, 150.0);
+        EXPECT_GT(ris.EsercizioTravi[k][2].R.T.SigmaC, 112.5);
+        ASSERT_TRUE(ris.SldTraviFatta[k]);
+        EXPECT_TRUE(ris.SldTravi[k].Verificata());
+        EXPECT_EQ(ris.SldTravi[k].FiLongitudinali, ris.Travi[k].FiLongitudinali);
+        EXPECT_FALSE(p->New_Slu.DatiVer.DOP[4 + k].Verificato());
+    }
     ASSERT_EQ(ris.Cassero.size(), 2u);
     ASSERT_EQ(ris.Esercizio.size(), 4u);
     TGeometriaBloccoCassero g;
@@ -572,7 +594,7 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
         EXPECT_EQ(el[E::Effettuate + E::EffSld], 1);
         EXPECT_TRUE(p->New_Slu.DatiVer.DOP[k].Verificato());
     }
-    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
 }
 
 namespace {

@@ -559,6 +559,19 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
             continue;
         for (const auto& d : w->New_Sld.DatiVer.DOP) {
             const uint8_t* v = d.data();
+            // A lintel end (a wall with openings: its laid bars at the
+            // damage state) has one row, its bars and resisting moment.
+            namespace T = checks::PezzoTraveAperture;
+            if (v[T::Tipo] == T::MarcaTrave && std::fabs(SingleParetiCA(v, Z::Z)) < 1e-20f) {
+                const auto& x = flSld.at(is);
+                is += 1;
+                EXPECT_EQ(x[3], "-");
+                EXPECT_EQ(x[8], std::to_string(v[T::NumLong]));
+                EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, T::MRd) / 100.0f));
+                const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+                EXPECT_EQ(x[14], cod[Z::CodFlessione] == 0 && cod[Z::CodDati] == 0 ? "V" : "NV");
+                continue;
+            }
             const auto& x = flSld.at(is);
             is += 2; // the row in the plane, then the row across it
             EXPECT_EQ(x[3], "X");

@@ -2,7 +2,7 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|trave-esercizio|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|
+//     movra_finestre_risultati_esempio [trave|trave-esercizio|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|parete-ca-esercizio|
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
@@ -47,7 +47,8 @@
 // framed example made circular (D 50), "pilastro-t" the window of one made
 // a tee.
 // "trave-esercizio" a span checked with the service checks asked (its "Sle"
-// group).
+// group); "parete-ca-esercizio" the wall with openings so checked, on its
+// last tab (a lintel: its "Sle" groups at each end and its "Sld").
 // A third word "verifica" after the number presses "Verifica" on the window
 // opened.
 #include <QApplication>
@@ -167,7 +168,8 @@ int main(int argc, char** argv)
     nubrel::TInputMovra m;
     const bool membratura = tipo == "trave-acciaio" || tipo == "pilastro-acciaio" || tipo == "trave-legno" ||
                             tipo == "pilastro-legno";
-    const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete";
+    const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
+                        tipo == "parete-ca-esercizio";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -224,6 +226,16 @@ int main(int argc, char** argv)
         v.Metodo_verifica_capacita_portante = 3;
         v.Esegui_Solo_Approccio_2 = true;
         // The damage-limit checks of the footing too.
+        checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+    }
+    if (tipo == "parete-ca-esercizio") {
+        // The walls' service and damage-state checks asked: stresses of the
+        // characteristic and quasi-permanent combinations, the cracks of
+        // the frequent and quasi-permanent ones.
+        auto& s = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+        s.Rara.TensioniEse = true;
+        s.Freq.Fessurazione = true;
+        s.Perm.TensioniEse = true, s.Perm.Fessurazione = true;
         checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
     }
     if (tipo == "trave-esercizio") {
@@ -376,7 +388,7 @@ int main(int argc, char** argv)
                                                : PrimoConMateriale<checkdata::TColonna>(base, mat);
     }
     if (pareti && argc <= 2)
-        elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca"));
+        elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio"));
     if (tipo == "sezioni-trave" || tipo == "sezioni-pilastro") {
         auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(
             tipo == "sezioni-trave" ? F::Campate : F::Colonne, numero - 1, base, m));
@@ -579,6 +591,17 @@ int main(int argc, char** argv)
             ApriTuttoRisultati(w);
             // The service group in sight: the ultimate one closed.
             if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "trave-esercizio") {
+                const int slv = fr->Righe().Cerca(-1, "Slv");
+                if (slv >= 0 && fr->Voce(slv))
+                    fr->Voce(slv)->setExpanded(false);
+            }
+            // A wall with openings in service: its last tab (a lintel) with
+            // the ultimate group closed.
+            if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
+                fr && tipo == "parete-ca-esercizio") {
+                if (fr->TC_Maschio && fr->TC_Maschio->count() > 0)
+                    fr->TC_Maschio->setCurrentIndex(fr->TC_Maschio->count() - 1);
+                ApriTuttoRisultati(w);
                 const int slv = fr->Righe().Cerca(-1, "Slv");
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
