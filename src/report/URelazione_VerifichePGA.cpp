@@ -1075,8 +1075,18 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
         if (rinforzo.empty() == rinforzate)
             continue;
         // Entries 0 and 2: the span's start and end in its bending plane.
+        // An end the run never reached (no section, no combination, no
+        // demand, no capacity) is not listed; a span with neither is not.
         const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
-        if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
+        const auto compilata = [](const TVoceCordaRel& v) {
+            return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
+        };
+        if (!compilata(e[0]) && !compilata(e[1]))
+            continue;
+        bool passato = true;
+        for (const auto& v : e)
+            passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
+        if (!FiltroEsitoElemento(passato))
             continue;
         // The strengthened spans' table has the kind after the section type.
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
@@ -1113,13 +1123,16 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             TestiCelle[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
         for (const auto& v : e) {
+            if (!compilata(v))
+                continue;
             cella(5) = FormatoRel("%d", v.sezione);
             cella(6) = FormatoRel("%d", v.combinazione);
             cella(7) = InteroVer(-v.N);
             cella(8) = InteroVer(v.M / 100.0);
             cella(9) = Rad5(v.domanda);
             cella(10) = Rad5(v.capacita);
-            cella(11) = CoeffPGA(v.coef);
+            // The run's factor without demand is 10000: no figure.
+            cella(11) = v.coef >= 10000.0f ? "-" : CoeffPGA(v.coef);
             cella(12) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 4 + o);

@@ -233,7 +233,7 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
     constexpr int nc = 13;
-    const int w[nc] = {600, 650, 600, 700, 400, 500, 600, 850, 900, 850, 900, 600, 500};
+    const int w[nc] = {600, 650, 600, 850, 450, 650, 650, 850, 900, 850, 900, 600, 500};
     const int u[nc] = {1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
     std::string g[nc];
     g[5] = "Armatura verticale";
@@ -303,7 +303,7 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
     constexpr int nc = 13;
-    const int w[nc] = {600, 650, 600, 700, 500, 600, 550, 850, 850, 850, 850, 600, 500};
+    const int w[nc] = {600, 650, 600, 850, 650, 650, 550, 850, 850, 850, 850, 600, 500};
     const int u[nc] = {1, 1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0};
     std::string g[nc];
     g[4] = "Armatura orizzontale";
@@ -411,8 +411,8 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
         RigaRVer("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
         RigaRVer("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
     } else {
-        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
-        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: tensioni d’esercizio del calcestruzzo;");
+        RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t\t: tensioni d’esercizio dell’acciaio;");
         RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
         RigaRVer(Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
     }
@@ -425,7 +425,7 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
                                   "N" + Rtf_P1 + "sd" + Rtf_P0 + " [daN]",
                                   "M" + Rtf_P1 + "sdXZ" + Rtf_P0 + " [daNm]",
                                   "M" + Rtf_P1 + "sdXY" + Rtf_P0 + " [daNm]"};
-    std::vector<int> w = {500, 500, 500, 500, 500, 700, 800, 800, 800};
+    std::vector<int> w = {600, 650, 600, 650, 500, 700, 800, 800, 800};
     if (fessure) {
         t.insert(t.end(), {"W" + Rtf_P1 + "k,max" + Rtf_P0 + " [mm]", "W" + Rtf_P1 + "k" + Rtf_P0 + " [mm]"});
         w.insert(w.end(), {800, 800});

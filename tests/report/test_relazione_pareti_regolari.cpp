@@ -534,8 +534,13 @@ TEST(RelazioneParetiRegolari, TraveRinforzataFrpNelSuoCapitolo)
     ASSERT_FALSE(cap.empty()) << t;
     const std::string piane = Tratto(t, " Capacità Deformazione - PGA SLV = ", " Capacità Deformazione Travi Rinforzate");
     ASSERT_FALSE(piane.empty()) << t;
-    for (const auto& r : Righe(piane, 13))
+    // An end the run never reached (section 0, combination 0, factor
+    // 10000 without demand) is not listed as checked.
+    for (const auto& r : Righe(piane, 13)) {
         EXPECT_NE(r[0], camp) << piane;
+        EXPECT_FALSE(r[5] == "0" && r[6] == "0") << piane;
+        EXPECT_NE(r[11], "10000.00") << piane;
+    }
     const auto righe = Righe(cap, 14);
     ASSERT_EQ(righe.size(), 3u) << cap;
     EXPECT_EQ(righe[0][5], "Rinforzo");
