@@ -30,6 +30,8 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UProgettoPareti.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteApertureEsercizio.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
@@ -558,8 +560,9 @@ TEST(RelazioneParetiRegolari, TraveRinforzataFrpNelSuoCapitolo)
             !std::isnan(x.S) && x.S >= 1.0f ? "V" : "NV"};
         const auto& r = righe[static_cast<std::size_t>(q + 1)];
         EXPECT_EQ(std::vector<std::string>(r.begin() + 6, r.end()), attese);
-        if (x.dom > 0 && x.S < 10000.0f)
+        if (x.dom > 0 && x.S < 10000.0f) {
             EXPECT_NEAR(x.S, x.cap / x.dom, 1e-3 * x.S);
+        }
     }
 }
 
@@ -667,4 +670,81 @@ TEST(RelazioneParetiRegolari, ProgettoNuovoConVerificheDiEsercizio)
     const std::string n = cap.substr(n1 + 8, cap.find('.', n1) - n1 - 8);
     for (const char* r : {".I\n", ".II\n", ".III\n", ".IV\n"})
         EXPECT_NE(cap.find("Tabella " + n + r), std::string::npos) << r;
+}
+
+// The service rows of a wall of the newer kind: a pier section of a wall
+// with openings whose record holds a failed code for its combination
+// prints "NV" whatever its factor; a section without that code passes on
+// its factor and verdict byte; a frequent stress check asked and made is
+// printed too.
+TEST(RelazioneParetiRegolari, EsercizioMaschiConCodiceDellaCombinazione)
+{
+    auto& c = CorsaRegolari();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto slv0 = LeggiRegolari(0);
+    ASSERT_EQ(slv0.size(), 2u);
+    const int64_t i = slv0[0].indice;
+    namespace E = checks::ElemPareteCA;
+    namespace X = checks::EsercizioMaschioAperture;
+    auto p = std::make_unique<checkdata::TParete>();
+    checkdata::TParete::FileApri(false);
+    p->FileRead(i);
+    checkdata::TParete::FileChiudi();
+    p->NewVer = true;
+    p->Sismica = false;
+    p->New_Slu.Clear();
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP.resize(2);
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t* v = p->New_Slu.DatiVer.DOP[k].data();
+        v[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] =
+            checks::PezzoMaschioAperture::MarcaMaschio;
+        v[checkdata::TDatiOut_Elem::EsitoV] = 1;
+        for (std::size_t comb : {0u, 1u}) {
+            v[E::Effettuate + E::EffTens + comb] = 1;
+            uint8_t* t = v + (comb == 0 ? E::TE_R : E::TE_F);
+            const float r[8] = {-30000, 1e6f, 0, 3600, 150, 1000, 50, 3.0f};
+            for (int q = 0; q < 8; ++q)
+                ScriviSg(t, 4 * static_cast<std::size_t>(q), r[q]);
+            t[36] = 1;
+        }
+        // The first section failed its characteristic stresses by its code.
+        if (k == 0)
+            v[X::Base + X::CodTens] = checks::CodMaschioTensioniRare;
+    }
+    // A record of the newer kind is longer: it goes after the others (the
+    // last test of this fixture; the regular walls' tables do not list it).
+    checkdata::TParete::FileApri(false);
+    p->FileWrite(checkdata::TParete::FileSize());
+    checkdata::TParete::FileChiudi();
+    auto& cod = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    const auto preferenze = checkdata::PreferenzeVerifiche();
+    auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    sle = {};
+    sle.Rara.TensioniEse = true;
+    sle.Freq.TensioniEse = true;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    report::TEsitoRelazione esito;
+    const std::string t = Relazione(e, {143, 144, 1787, 1789}, "pareti_maschi_esercizio.rtf", esito);
+    cod.TipoIntervento = intervento;
+    checkdata::PreferenzeVerifiche() = preferenze;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string ts = Tratto(t, "Verifiche SLE - Stato Tensionale.", "");
+    ASSERT_FALSE(ts.empty()) << t;
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& r : Righe(ts, 14))
+        if (r[0] != "Parete")
+            righe.push_back(r);
+    // Two sections, two combinations each: characteristic and frequent.
+    ASSERT_EQ(righe.size(), 4u) << ts;
+    EXPECT_EQ(righe[0][4], "Caratt.");
+    EXPECT_EQ(righe[1][4], "Freq.");
+    EXPECT_EQ(righe[0][12], "3.00");
+    EXPECT_EQ(righe[0][13], "NV");
+    EXPECT_EQ(righe[1][13], "V");
+    EXPECT_EQ(righe[2][13], "V");
+    EXPECT_EQ(righe[3][13], "V");
 }
