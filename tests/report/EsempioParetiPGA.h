@@ -1,0 +1,62 @@
+#pragma once
+// The fixture the assessment report's wall tests share: the existing
+// two-storey frame with a 25 cm concrete wall on line 3-6 at both storeys
+// (the beam it replaces removed), its PGA run file and the assessment
+// preferences that sort the walls as ductile.
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace esempio_test {
+
+inline void ModelloParetiPGA(nubrel::TInputMovra& m)
+{
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    for (int s = 0; s <= 2; ++s)
+        for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave &&
+                ((a.Filo1 == 3 && a.Filo2 == 6) || (a.Filo1 == 6 && a.Filo2 == 3)))
+                m.CancellaAsta(s, n);
+        }
+    for (int s = 1; s <= 2; ++s)
+        m.InserisciMuro(3, 6, s, 25, 0, 1, s == 2);
+}
+
+// The PGA run's result file in the run's layout: SLV reached at 0.6, SLD
+// drift 0.4, SLC never, SLO drift 0.3, SLD Res 0.5, over 15 steps of 0.1.
+inline void ScriviCorsaParetiPGA(const std::string& base)
+{
+    std::string b = "SEFPGA01";
+    const int32_t n = 15;
+    b.append(reinterpret_cast<const char*>(&n), 4);
+    for (int k = 1; k <= n; ++k) {
+        const double l = 0.1 * k;
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    }
+    for (double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
+        b.append(reinterpret_cast<const char*>(&l), 8);
+    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
+}
+
+// The assessment data of the example's files with the walls sorted as
+// ductile.
+inline void PreferenzeParetiPGA(corlin::TDatiCalcoloPGA& pga, const std::string& base)
+{
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    auto pref = pga.getPreferenze();
+    pref.ClassificazioneImpostaPareti = 1;
+    pref.ClasseImpostaPareti = 1;
+    pga.aggiornaValoriPreferenze(pref);
+}
+
+} // namespace esempio_test
