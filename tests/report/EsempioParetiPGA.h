@@ -4,8 +4,17 @@
 // (the beam it replaces removed), its PGA run file and the assessment
 // preferences that sort the walls as ductile.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EsempioRelazione.h"
+#include "checks/esempio_calcolato.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
 
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"
@@ -57,6 +66,30 @@ inline void PreferenzeParetiPGA(corlin::TDatiCalcoloPGA& pga, const std::string&
     pref.ClassificazioneImpostaPareti = 1;
     pref.ClasseImpostaPareti = 1;
     pga.aggiornaValoriPreferenze(pref);
+}
+
+// The report of `paragrafi` (every other paragraph unticked) written beside
+// the example's files as `nome`, read back.
+inline std::string RelazioneParetiPGA(TEsempioCalcolato& e, const std::vector<int>& paragrafi, const std::string& nome,
+                                      report::TEsitoRelazione& esito)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const std::filesystem::path rtf = std::filesystem::path(e.Base).parent_path() / nome;
+    esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    return TestoDocumentoRtf(rtf);
 }
 
 } // namespace esempio_test

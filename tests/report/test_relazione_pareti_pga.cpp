@@ -257,28 +257,6 @@ TCorsaPareti& CorsaPareti()
     return *c;
 }
 
-std::string TestoRelazione(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                           const std::string& nome, report::TEsitoRelazione& esito)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    esito = report::CreaRelazioneSuFile(rtf);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return TestoDocumentoRtf(rtf);
-}
-
 // The chapter's rows against the record: two rows per wall, the top first.
 void ConfrontaRighe(const std::string& cap, const std::vector<TPareteLetta>& attese,
                     const nubrel::TInputMovra& m)
@@ -329,7 +307,7 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
     EXPECT_EQ(koSld, 0);
 
     report::TEsitoRelazione esito;
-    const std::string t = TestoRelazione(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_pga.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
 
@@ -390,7 +368,7 @@ TEST(RelazioneParetiPGA, BloccoNonCompilatoInUnaRiga)
     }
     checkdata::TParete::FileChiudi();
     report::TEsitoRelazione esito;
-    const std::string t = TestoRelazione(e, {78, 278, 279}, "pareti_pga_vuoto.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, "pareti_pga_vuoto.rtf", esito);
     // Put the records back for the other tests.
     checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TParete::FileApri(false);
@@ -452,7 +430,7 @@ TEST(RelazioneParetiPGA, PilastroFasciatoNelSuoCapitolo)
     }
     report::TEsitoRelazione esito;
     const std::string t =
-        TestoRelazione(e, {78, 106, 107, 108, 266, 2096}, "pilastri_rinforzati_pga.rtf", esito);
+        esempio_test::RelazioneParetiPGA(e, {78, 106, 107, 108, 266, 2096}, "pilastri_rinforzati_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     const std::string pil = std::to_string(c.colonna + 1);
     const std::string cap = Capitolo(t, " Capacità Deformazione Pilastri Rinforzati - PGA SLV = ", "");

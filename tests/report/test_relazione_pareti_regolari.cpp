@@ -311,28 +311,6 @@ TCorsaRegolari& CorsaRegolari()
     return *c;
 }
 
-std::string Relazione(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi, const std::string& nome,
-                      report::TEsitoRelazione& esito)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    esito = report::CreaRelazioneSuFile(rtf);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return TestoDocumentoRtf(rtf);
-}
-
 // The rows of the bending and of the shear table of a chapter against the
 // records of its block.
 void ConfrontaCapitolo(const std::string& cap, const std::vector<TParReg>& pareti, const nubrel::TInputMovra& m)
@@ -386,7 +364,7 @@ TEST(RelazioneParetiRegolari, FlessioneETaglioPerStatoLimite)
                 EXPECT_LE(VRd, std::min(Sg(w.e.data(), o + Z::VRds), Sg(w.e.data(), o + Z::VRdMax)) * 1.0001f);
             }
     report::TEsitoRelazione esito;
-    const std::string t = Relazione(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_regolari_pga.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_regolari_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
     const std::string capSlv = Tratto(t, " Verifiche Pareti SLV.", " Stati Limite SLD Res.");
@@ -438,7 +416,7 @@ TEST(RelazioneParetiRegolari, ValoriNonNumericiENonVerificati)
         const auto vecchia = CambiaVoce(slv[0].indice, 0, caso.f);
         const auto letto = LeggiRegolari(0);
         report::TEsitoRelazione esito;
-        const std::string t = Relazione(e, {78, 278, 279}, "pareti_regolari_nan.rtf", esito);
+        const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, "pareti_regolari_nan.rtf", esito);
         CambiaVoce(slv[0].indice, 0, [&](uint8_t* v) { std::copy(vecchia.begin(), vecchia.end(), v); });
         ASSERT_TRUE(esito.scritto);
         const std::string cap = Tratto(t, " Verifiche Pareti SLV.", "");
@@ -494,7 +472,7 @@ TEST(RelazioneParetiRegolari, TraveRinforzataFrpNelSuoCapitolo)
         checkdata::TCampata::FileChiudi();
     }
     report::TEsitoRelazione esito;
-    const std::string t = Relazione(e, {78, 106, 120, 121, 262, 2099}, "travi_frp_pga.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 106, 120, 121, 262, 2099}, "travi_frp_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     const std::string camp = std::to_string(c.campata + 1);
     const std::string cap = Tratto(t, " Capacità Deformazione Travi Rinforzate FRP - PGA SLV = ", "");
@@ -580,7 +558,7 @@ TEST(RelazioneParetiRegolari, ProgettoNuovoConVerificheDiEsercizio)
     const auto letto = LeggiRegolari(0);
     cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
     report::TEsitoRelazione esito;
-    const std::string t = Relazione(e, {143, 144, 1787, 171}, "pareti_regolari_progetto.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {143, 144, 1787, 171}, "pareti_regolari_progetto.rtf", esito);
     cod.TipoIntervento = intervento;
     checkdata::PreferenzeVerifiche() = preferenze;
     CambiaVoce(slv0[0].indice, 0, [&](uint8_t* v) { std::copy(vecchia.begin(), vecchia.end(), v); });
@@ -693,7 +671,7 @@ TEST(RelazioneParetiRegolari, EsercizioMaschiConCodiceDellaCombinazione)
     sle.Freq.TensioniEse = true;
     cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
     report::TEsitoRelazione esito;
-    const std::string t = Relazione(e, {143, 144, 1787, 1789}, "pareti_maschi_esercizio.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {143, 144, 1787, 1789}, "pareti_maschi_esercizio.rtf", esito);
     cod.TipoIntervento = intervento;
     checkdata::PreferenzeVerifiche() = preferenze;
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
