@@ -33,7 +33,8 @@ struct TPresenzeRelazione {
          PresCamTaglioCiclicoTraviFondSlc = false, PresRingrossiTraviFond = false, PresRingrossiTravi = false,
          PresFlessioneTraviFond = false, PresFrpFlessioneTraviFondSlu = false, PresFrpFlessioneTraviFondSlc = false,
          PresCapDefDlTraviFond = false, PresCapDefDsTraviFond = false, PresTaglioTraviFond = false,
-         PresFrpTaglioTraviFondSlu = false, PresTraviAccoppiamento = false;
+         PresFrpTaglioTraviFondSlu = false, PresTraviAccoppiamento = false,
+         PresCapDefDsTraviRinforzate = false, PresCapDefDsTraviFondRinforzate = false;
     // Members of the solver input.
     bool PresTraviFondazione = false, PresTorsioneTraviCA = false, PresTorsioneTraviFond = false,
          PresTorsionePilastri = false, PresPretensione = false;

@@ -248,6 +248,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(1292, 1296, 2042), tca, "Flessione Composta Travi con Ringrossi in CA",
                     P.PresRingrossiTravi && fl);
                 b.V(id(262, 1039, 2043), tca, "Capacità deformazione", P.PresCapDefDsTraviCA);
+                b.V(id(2099, 2100, 2101), tca, "Capacità deformazione Travi Rinforzate FRP",
+                    P.PresCapDefDsTraviRinforzate);
                 b.V(id(123, 1040, 2045), tca, "Taglio", P.PresTaglioTraviCA);
                 if (slvG)
                     b.V(2074, tca, "Taglio in condizioni cicliche", P.PresTaglioTraviCA && pr.Varie.VerTaglio_C8_7_2_8);
@@ -273,8 +275,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(1355, tf, "Flessione Composta CAM", P.PresCamFlessioneTraviFondSlu);
             b.V(id(1401, 1403, 2056), tf, "Flessione Composta Travi con Ringrossi in CA", P.PresRingrossiTraviFond);
             b.V(id(264, 1054, 2057), tf, "Capacità deformazione", P.PresCapDefDsTraviFond);
-            b.V(id(1118, 1090, 2058), tf, slvG ? "Capacità deformazione" : "Capacità Deformazione FRP",
-                P.PresCapDefDsTraviFond);
+            b.V(id(1118, 1090, 2058), tf, "Capacità deformazione Travi Rinforzate FRP",
+                P.PresCapDefDsTraviFondRinforzate);
             b.V(id(138, 1055, 2059), tf, "Taglio", P.PresTaglioTraviFond);
             if (slvG) {
                 b.V(1119, tf, "Taglio FRP", P.PresTaglioTraviFond && P.PresFrpTaglioTraviFondSlu);

@@ -348,6 +348,13 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         }
         if (F && slu.Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) && c->TipoElementoPGA == 2)
             p.PresCapDefDsTraviFond = true;
+        // The FRP-strengthened ductile spans have a chord-rotation chapter
+        // of their own in each assessment set.
+        if (EAssessment(m) && c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
+            (slu.Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) || slc.Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) ||
+             ca.PreFle(2).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs)) &&
+            !(F ? p.PresCapDefDsTraviFondRinforzate : p.PresCapDefDsTraviRinforzate) && !RinforzoTravePGARel(m, *c).empty())
+            (F ? p.PresCapDefDsTraviFondRinforzate : p.PresCapDefDsTraviRinforzate) = true;
         if (F && nessunAllargamento) {
             p.PresTaglioTraviFond = true;
             if (frpTaglio(tSlu))

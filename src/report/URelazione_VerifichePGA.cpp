@@ -752,13 +752,15 @@ namespace {
 // Only the ductile members are checked by their deformation.
 // `rinforzo` for the columns: 0 those without strengthening, 1 the
 // strengthened ones, -1 all.
-bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne, int rinforzo = -1)
+bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool colonne, int rinforzo = -1,
+                             int fondazione = -1)
 {
     const int ls = BloccoVerifichePGA(s);
     return RecordCapitoloUtilizzabili(
         m, id, colonne ? ".Colonne" : ".Campate", colonne ? "dei pilastri" : "delle travi",
         std::string("Nessun elemento duttile ") +
-            (colonne ? (rinforzo == 1 ? "tra i pilastri rinforzati" : "tra i pilastri") : "tra le travi") +
+            (colonne ? (rinforzo == 1 ? "tra i pilastri rinforzati" : "tra i pilastri")
+                     : (rinforzo == 1 ? "tra le travi rinforzate con FRP" : "tra le travi")) +
             " verificato in capacità di deformazione per questo stato limite.",
         [&] {
             CartellaRecordRelazione();
@@ -782,7 +784,9 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
             for (int64_t i = 0; i < n; ++i) {
                 c->FileRead(i);
                 if (c->Mater == checkdata::MatCA && c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
-                    c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs))
+                    c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
+                    (fondazione < 0 || (fondazione == 1) == (c->Forma == u'F')) &&
+                    (rinforzo < 0 || RinforzoTravePGARel(m, *c).empty() == (rinforzo == 0)))
                     return true;
             }
             return false;
@@ -1018,19 +1022,31 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
-void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+namespace {
+
+// The spans' chord rotations of a set and family: those without
+// strengthening, or the FRP-strengthened ones with their strengthening.
+void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool rinforzate)
 {
     using P = checkdata::TCampataPreFleSLU;
-    StampaTitoloParagrafoNumerato(6, TitoloCapacitaDeformazionePGA(m, s));
+    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
+    if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
+        titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
     const int n = ++NumeroTabella;
-    const int id = fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057) : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
-    if (!RecordCordaUtilizzabili(m, id, s, false))
+    const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
+                                            : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
+                   : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
+                                : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
+    if (!RecordCordaUtilizzabili(m, id, s, false, rinforzate ? 1 : 0, fondazione))
         return;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
     RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
     RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    if (rinforzate)
+        RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
     RigaPVer("Num. Sez.\t: sezione di verifica;");
     RigaPVer("Num. CC\t: numero della combinazione di carico;");
     RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
@@ -1055,26 +1071,45 @@ void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInput
         const auto pf = c->Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
             continue;
-        // Entries 0 and 2: the span's start and end in its bending plane.
-        const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
-        if (!FiltroEsitoElemento(CoeffSoddisfatto(e[0].coef) && CoeffSoddisfatto(e[1].coef)))
+        const std::string rinforzo = RinforzoTravePGARel(m, *c);
+        if (rinforzo.empty() == rinforzate)
             continue;
+        // Entries 0 and 2: the span's start and end in its bending plane.
+        // An end the run never reached (no section, no combination, no
+        // demand, no capacity) is not listed; a span with neither is not.
+        const TVoceCordaRel e[2] = {VoceCordaRel(pf, P::VerCapDefDs, 0), VoceCordaRel(pf, P::VerCapDefDs, 2)};
+        const auto compilata = [](const TVoceCordaRel& v) {
+            return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
+        };
+        if (!compilata(e[0]) && !compilata(e[1]))
+            continue;
+        bool passato = true;
+        for (const auto& v : e)
+            passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
+        if (!FiltroEsitoElemento(passato))
+            continue;
+        // The strengthened spans' table has the kind after the section type.
+        const int o = rinforzate ? 1 : 0, nc = 13 + o;
         if (!tabella.aperta) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
             ImpostaCarattereTabelle();
-            const int w[13] = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
-            for (int k = 0; k < 13; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, 13, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+            std::vector<int> w = {700, 500, 800, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 700, 550};
+            std::vector<std::string> t = {"Camp",      "Asta",          "Imp.",          "Fili",
+                                          "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
+                                          "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
+                                          "S",         "Esito"};
+            if (rinforzate) {
+                w.insert(w.begin() + 5, 900);
+                t.insert(t.begin() + 5, "Rinforzo");
+            }
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
                                     "Times New Roman");
-            const std::string t[13] = {"Camp",      "Asta",          "Imp.",          "Fili",
-                                       "Tipo Sez.", "Num. Sez.",     "Num. CC",       "Nsd [daN]",
-                                       "Msd [daNm]", "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]",
-                                       "S",         "Esito"};
-            for (int k = 0; k < 13; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = t[k];
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k)];
             vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, 12);
+            SvuotaCelle(0, nc - 1);
             tabella.aperta = true;
         }
         std::string aste;
@@ -1084,22 +1119,40 @@ void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInput
         TestiCelle[2] = NomePianoVer(m, c->Piano);
         TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
         TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        if (rinforzate)
+            TestiCelle[5] = rinforzo;
+        const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
         for (const auto& v : e) {
-            TestiCelle[5] = FormatoRel("%d", v.sezione);
-            TestiCelle[6] = FormatoRel("%d", v.combinazione);
-            TestiCelle[7] = InteroVer(-v.N);
-            TestiCelle[8] = InteroVer(v.M / 100.0);
-            TestiCelle[9] = Rad5(v.domanda);
-            TestiCelle[10] = Rad5(v.capacita);
-            TestiCelle[11] = CoeffPGA(v.coef);
-            TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            if (!compilata(v))
+                continue;
+            cella(5) = FormatoRel("%d", v.sezione);
+            cella(6) = FormatoRel("%d", v.combinazione);
+            cella(7) = InteroVer(-v.N);
+            cella(8) = InteroVer(v.M / 100.0);
+            cella(9) = Rad5(v.domanda);
+            cella(10) = Rad5(v.capacita);
+            // The run's factor without demand is 10000: no figure.
+            cella(11) = v.coef >= 10000.0f ? "-" : CoeffPGA(v.coef);
+            cella(12) = CoeffSoddisfatto(v.coef) ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
-            SvuotaCelle(0, 4);
+            SvuotaCelle(0, 4 + o);
         }
-        SvuotaCelle(0, 12);
+        SvuotaCelle(0, nc - 1);
     }
     tabella.Chiudi();
     RigaVuota(2);
+}
+
+} // namespace
+
+void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaCordaTraviPGA(s, fondazione, m, false);
+}
+
+void StampaCapacitaDeformazioneTraviRinforzate(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaCordaTraviPGA(s, fondazione, m, true);
 }
 
 // --- joints ------------------------------------------------------------------
@@ -1278,6 +1331,8 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 0, m); }},
         {262, 121, "Travi di Elevazione C.A - Capacità Deformazione DS....",
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 0, m); }},
+        {2099, 121, "Travi di Elevazione C.A. Rinforzate FRP - Capacità Deformazione....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 0, m); }},
         {123, 121, "Travi C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
@@ -1285,12 +1340,14 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
         {264, 136, "Travi Fondazione C.A. - Capacità Deformazione DS....",
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTravi(s, 1, m); }},
+        {1118, 136, "Travi Fondazione C.A. Rinforzate FRP - Capacità Deformazione....",
+         [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 1, m); }},
         {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
         // The plates of the block, one level up from a new design's.
         // The regular concrete walls' chord rotation.
         {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
-        {279, 278, "Pareti C.A. - Capacità Deformazione....", StampaCapacitaDeformazionePareti},
+        {279, 278, "Verifica Pareti C.A....", StampaVerificaParetiPGA},
         {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {164, 145, "Verifica Piastre - Dati Generali",
          [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
@@ -1310,7 +1367,7 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
                           {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
-                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {264, 1054, 2057}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)

@@ -16,6 +16,7 @@ class TInputMovra;
 }
 namespace checkdata {
 struct TColonna;
+struct TCampata;
 }
 
 namespace report {
@@ -72,6 +73,14 @@ void StampaCapacitaDeformazionePilastriRinforzati(int s, const nubrel::TInputMov
 // "Camicia in acciaio" (a jacket with a wrap: both, joined by " + "), ""
 // for none.
 std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
+// The strengthening the assessment's chord rotation of span `c` takes into
+// account: "Strisce FRP" for FRP strips at an end of its first member, ""
+// for none.
+std::string RinforzoTravePGARel(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
+// The chord rotations of the FRP-strengthened ductile spans of a family
+// (0 elevation, 1 foundation beams), with their strengthening; the plain
+// chapter leaves them out.
+void StampaCapacitaDeformazioneTraviRinforzate(int s, int fondazione, const nubrel::TInputMovra& m);
 // The damage side of the columns (1 SLD or DL, 9 SLO): the rotation demand
 // against the chord rotation at yield.
 void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m);
@@ -83,7 +92,19 @@ std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s);
 // chord-rotation chapter of the regular RC walls, one row per end section
 // of each wall the run checked there, with the count of walls that failed.
 void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m);
-void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m);
+// The RC walls' chapter of a set: " Pareti in C.A." with the bending (X in
+// the wall's plane, Y across it) and shear tables of the regular walls'
+// base and top sections from the set's block, then their chord rotations
+// (labelled `etichetta` alone).
+void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m);
+void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta);
+// Whether a regular RC wall's block of set `s` (0 also the new design's
+// ultimate block) was filled by the check run.
+bool ParetiRegolariVerificateRel(int s);
+// The regular walls' bending and shear tables of set `s`, labelled
+// "Tabella " + `etichetta` (legend, label, table).
+void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, const nubrel::TInputMovra& m);
 
 // Chapters (heading, table number, legend, table).
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);

@@ -6,6 +6,7 @@
 #include "report/URelazione_VerifichePGA.h"
 
 #include <cmath>
+#include <exception>
 #include <cstring>
 #include <memory>
 
@@ -110,12 +111,43 @@ void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m)
         StampaTitoloParagrafo(n + t);
 }
 
-void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
+void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(4, " Pareti in C.A.");
+    const int n = ++NumeroTabella;
+    const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
+    // Records missing or older than the model: one line for the chapter.
+    const auto stato = StatoRecordVerifiche(m, ".Pareti");
+    if (stato != TStatoRecordVerifiche::Validi) {
+        ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "delle pareti"));
+        return;
+    }
+    bool resistenza = false;
+    try {
+        resistenza = ParetiRegolariVerificateRel(s);
+    } catch (const std::exception&) {
+        ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, "delle pareti"));
+        return;
+    }
+    if (resistenza) {
+        RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+        RigaVuota();
+        StampaTitoloParagrafoNumerato(5, " Verifica a Flessione Composta" + SuffissoVerifichePGA(m, s, false));
+        StampaTabellaFlessioneParetiRegolari(s, std::to_string(n) + ".I", m);
+        RigaVuota(2);
+        StampaTitoloParagrafoNumerato(5, " Verifica a Taglio" + SuffissoVerifichePGA(m, s, true));
+        StampaTabellaTaglioParetiRegolari(s, std::to_string(n) + ".II", m);
+        RigaVuota(2);
+    } else {
+        ParagrafoNonVerificato(id, "Nessuna parete in C.A. verificata a flessione e taglio per questo stato limite.");
+    }
+    StampaCapacitaDeformazioneParetiTabella(s, m, std::to_string(n) + (resistenza ? ".III" : ".I"));
+}
+
+void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta)
 {
     namespace W = checks::PezzoPareteCA;
-    StampaTitoloParagrafoNumerato(4, " Pareti in C.A.");
     StampaTitoloParagrafoNumerato(5, TitoloCapacitaDeformazionePGA(m, s));
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Pareti", "delle pareti",
@@ -158,7 +190,7 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
     RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
     RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
     RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    vantor::StampaCr3("Tabella " + etichetta);
     vantor::StampaCharSize = 6;
     constexpr int nc = 16;
     const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};

@@ -67,4 +67,36 @@ std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata:
     return camicia;
 }
 
+std::string RinforzoTravePGARel(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    // The run strengthens a beam's chord rotation with the FRP sheets or
+    // strips (class 0, element kinds 3 and 4) of its first model member
+    // that lie at an end of it, with an FRP material of the model.
+    if (c.Mater != checkdata::MatCA || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+        return "";
+    try {
+        const int g = c.Aste.Id[1].Glob;
+        if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+            return "";
+        const auto a = m.GestioneAste.getAstaGlob(g);
+        if (a.IdFrp < 1 || a.IdFrp > m.GestioneFrp.Conta())
+            return "";
+        const auto rec = m.GestioneFrp.GetFrp(a.IdFrp);
+        const int nf = rec.Materiale();
+        if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || nf < 1 ||
+            nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
+            return "";
+        calcrun::TRinforzoNL rf;
+        if (!calcrun::RinforzoAstaDaModello(m, g, false, true, rf) || rf.Tecnica != calcrun::TTecnicaRinforzo::Frp)
+            return "";
+        for (const auto& st : rf.Strisce)
+            if (st.Presente && st.Larghezza > 0 && st.Spessore > 0)
+                return "Strisce FRP";
+    } catch (const std::exception&) {
+        // A member the model no longer holds: the span stays with the
+        // plain ones, as the run took it.
+    }
+    return "";
+}
+
 } // namespace report

@@ -14,6 +14,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteApertureEsercizio.h"
 #include "checks/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -755,9 +756,9 @@ struct TPassoParetica {
         const bool on[3] = {fessure ? bool(sle.Rara.Fessurazione) : bool(sle.Rara.TensioniEse),
                             fessure ? bool(sle.Freq.Fessurazione) : bool(sle.Freq.TensioniEse),
                             fessure ? bool(sle.Perm.Fessurazione) : bool(sle.Perm.TensioniEse)};
-        // The rows each table gives: characteristic and quasi-permanent
-        // stresses, frequent and quasi-permanent cracks.
-        const std::size_t combTab[2] = {fessure ? std::size_t{1} : std::size_t{0}, 2};
+        // Every combination asked gives its rows where the check made it
+        // (a check asked and not made names the wall below).
+        const std::size_t combTab[3] = {0, 1, 2};
         const char* nomeComb[3] = {"Caratt.", "Freq.", "Q.Perm."};
         const std::size_t blocchiT[3] = {E::TE_R, E::TE_F, E::TE_QP}, blocchiF[3] = {E::Fess_R, E::Fess_F, E::Fess_QP};
         const std::string titolo = fessure ? "Verifiche SLE - Fessurazione." : "Verifiche SLE - Stato Tensionale.";
@@ -880,7 +881,17 @@ struct TPassoParetica {
                         s = SingleParetica(b, 28);
                     }
                     TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
-                    TestiCelle[c++] = CoeffSoddisfatto(s) ? "V" : "NV";
+                    // The stresses' own verdict byte, and a pier section of a
+                    // wall with openings its code of the combination: a
+                    // failed or not-made check never reads as passed.
+                    const uint8_t* e = dop[k].data();
+                    bool ok = CoeffSoddisfatto(s) && (fessure || b[36] != 0);
+                    if (e[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] ==
+                        checks::PezzoMaschioAperture::MarcaMaschio) {
+                        namespace X = checks::EsercizioMaschioAperture;
+                        ok = ok && e[X::Base + (fessure ? X::CodFess : X::CodTens) + comb] == 0;
+                    }
+                    TestiCelle[c++] = ok ? "V" : "NV";
                     RigaTabellaBuffer(false, false, true);
                 }
             }

@@ -22,6 +22,12 @@ void StampaTitoloVerificaPareti();
 // the table of the same number in the results listing.
 void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle);
 
+// The regular RC walls of a new design (paragraph 171): bending and shear
+// of their base and top sections and the service stresses and crack widths
+// the preferences ask, from the pieces' results; records missing or older
+// than the model give one line.
+void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m);
+
 // Whether the model has masonry walls of the chapter's kinds (every kind but
 // reinforced masonry).
 bool EsistonoParetiMuratura(const nubrel::TInputMovra& m);

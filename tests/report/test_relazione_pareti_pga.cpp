@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_Pareti.h"
@@ -37,22 +38,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The PGA run's result file in the run's layout: SLV reached at 0.6, SLD
-// drift 0.4, SLC never, SLO drift 0.3, SLD Res 0.5, over 15 steps of 0.1.
-void ScriviCorsaPareti(const std::string& base)
-{
-    std::string b = "SEFPGA01";
-    const int32_t n = 15;
-    b.append(reinterpret_cast<const char*>(&n), 4);
-    for (int k = 1; k <= n; ++k) {
-        const double l = 0.1 * k;
-        b.append(reinterpret_cast<const char*>(&l), 8);
-    }
-    for (double l : {0.6, 0.4, 100000.0, 0.3, 0.5, 100000.0})
-        b.append(reinterpret_cast<const char*>(&l), 8);
-    std::ofstream(base + ".calcolazionePGA", std::ios::binary | std::ios::trunc) << b;
-}
 
 struct TEstremoLetto {
     float comb, N, M, dom, cap, S, Lv, Lpl, phiY, phiU, thetaY;
@@ -186,31 +171,11 @@ TCorsaPareti& CorsaPareti()
         return *c;
     c = std::make_unique<TCorsaPareti>();
     auto& e = c->e;
-    esempio_test::CalcolaModello(e, "report_pareti_pga", [](nubrel::TInputMovra& m) {
-        nubrel::CreaEdificioEsistente(m);
-        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
-            d.Codici.TipoAnalisi = 1;
-            d.Stati.StatoCalcolo = 0;
-        });
-        for (int s = 0; s <= 2; ++s)
-            for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
-                const auto a = m.GestioneAste.getAsta1(s, n);
-                if (a.TipoAsta == nubrel::TTipoAsta::Trave &&
-                    ((a.Filo1 == 3 && a.Filo2 == 6) || (a.Filo1 == 6 && a.Filo2 == 3)))
-                    m.CancellaAsta(s, n);
-            }
-        for (int s = 1; s <= 2; ++s)
-            m.InserisciMuro(3, 6, s, 25, 0, 1, s == 2);
-    });
+    esempio_test::CalcolaModello(e, "report_pareti_pga", esempio_test::ModelloParetiPGA);
     if (!e.Riuscito)
         return *c;
     corlin::TDatiCalcoloPGA pga;
-    pga.setNomeFileCalcolo(e.Base + ".calcolazionePGA");
-    pga.setNomeFilePreferenze(e.Base + ".prefCalPGA");
-    auto pref = pga.getPreferenze();
-    pref.ClassificazioneImpostaPareti = 1;
-    pref.ClasseImpostaPareti = 1;
-    pga.aggiornaValoriPreferenze(pref);
+    esempio_test::PreferenzeParetiPGA(pga, e.Base);
     calcrun::TServiziPassoPGA s = calcrun::ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
     s.GeneraElementi();
     using F = checks::TTipoFaseVerifica;
@@ -287,31 +252,9 @@ TCorsaPareti& CorsaPareti()
         checkdata::ImpostaNomeFileTmp(e.Base);
     }
     e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
-    ScriviCorsaPareti(e.Base);
+    esempio_test::ScriviCorsaParetiPGA(e.Base);
     c->pronta = true;
     return *c;
-}
-
-std::string TestoRelazione(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                           const std::string& nome, report::TEsitoRelazione& esito)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    esito = report::CreaRelazioneSuFile(rtf);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return TestoDocumentoRtf(rtf);
 }
 
 // The chapter's rows against the record: two rows per wall, the top first.
@@ -364,7 +307,7 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
     EXPECT_EQ(koSld, 0);
 
     report::TEsitoRelazione esito;
-    const std::string t = TestoRelazione(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_pga.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279, 2004, 2062, 2063}, "pareti_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
 
@@ -425,7 +368,7 @@ TEST(RelazioneParetiPGA, BloccoNonCompilatoInUnaRiga)
     }
     checkdata::TParete::FileChiudi();
     report::TEsitoRelazione esito;
-    const std::string t = TestoRelazione(e, {78, 278, 279}, "pareti_pga_vuoto.rtf", esito);
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, "pareti_pga_vuoto.rtf", esito);
     // Put the records back for the other tests.
     checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TParete::FileApri(false);
@@ -487,7 +430,7 @@ TEST(RelazioneParetiPGA, PilastroFasciatoNelSuoCapitolo)
     }
     report::TEsitoRelazione esito;
     const std::string t =
-        TestoRelazione(e, {78, 106, 107, 108, 266, 2096}, "pilastri_rinforzati_pga.rtf", esito);
+        esempio_test::RelazioneParetiPGA(e, {78, 106, 107, 108, 266, 2096}, "pilastri_rinforzati_pga.rtf", esito);
     ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
     const std::string pil = std::to_string(c.colonna + 1);
     const std::string cap = Capitolo(t, " Capacità Deformazione Pilastri Rinforzati - PGA SLV = ", "");
