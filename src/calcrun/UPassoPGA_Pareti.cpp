@@ -302,6 +302,16 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             !std::all_of(pz.Righe.Sotto.begin(), pz.Righe.Sotto.end(), nodoValido) ||
             !std::all_of(pz.Righe.Sopra.begin(), pz.Righe.Sopra.end(), nodoValido))
             return rifiuta("righe di nodi della parete non trovate nella mesh");
+    // A piece whose two rows are all tied to one rigid floor moves as a
+    // body in its plane: the model gives it no drift of its own, and a
+    // demand of zero would pass it unchecked.
+    for (const auto& pz : r.Pezzi) {
+        const int32_t master = sef.Nodi[std::size_t(pz.Righe.Sotto.front())].Master;
+        const auto legato = [&](int32_t nd) { return sef.Nodi[std::size_t(nd)].Master == master; };
+        if (master != 0 && std::all_of(pz.Righe.Sotto.begin(), pz.Righe.Sotto.end(), legato) &&
+            std::all_of(pz.Righe.Sopra.begin(), pz.Righe.Sopra.end(), legato))
+            return rifiuta("maschio legato per intero al piano rigido: spostamento relativo non calcolabile");
+    }
     if (ms.size() < 2 * r.Pezzi.size())
         return rifiuta("sollecitazioni della parete non disponibili");
     if (p.Piano <= nubrel::MaxPiani)

@@ -90,8 +90,10 @@ std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TI
 // ratio over the combinations of the context. Walls of the newer kind (a
 // design run's layout), of generic shape (checked by their plates' stresses,
 // no end sections), cast in formwork blocks, without vertical bars or mesh
-// rows, lines of several walls with openings, and walls of more than ten
-// pieces are not checked: `Calcolata` false and `Motivo` says why.
+// rows, lines of several walls with openings, walls of more than ten
+// pieces, and walls with a piece whose two rows are all tied to one rigid
+// floor (the model gives it no drift) are not checked: `Calcolata` false
+// and `Motivo` says why.
 TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
                                        bool treQuarti);
 

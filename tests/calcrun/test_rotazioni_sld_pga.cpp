@@ -121,11 +121,14 @@ TEST(RotazioniSLDPGA, RigheDelMaschio)
     const auto r = RigheMaschioParete(sef, 1, &bordo, p1, p2, 0, 100, 100, 200);
     EXPECT_EQ(r.Sotto, (std::vector<int32_t>{nodo(0, 1), nodo(1, 1)}));
     EXPECT_EQ(r.Sopra, (std::vector<int32_t>{nodo(0, 2), nodo(1, 2)}));
-    // The strip of the whole storey at the wall's far end: its base row is
-    // the wall's border, its top row too.
-    const auto piena = RigheMaschioParete(sef, 1, &bordo, p1, p2, 300, 400, 0, 300);
-    EXPECT_EQ(piena.Sotto, (std::vector<int32_t>{nodo(3, 0), nodo(4, 0)}));
-    EXPECT_EQ(piena.Sopra, (std::vector<int32_t>{nodo(3, 3), nodo(4, 3)}));
+    // The pier beyond the window; and the whole wall as one strip: its rows
+    // are the wall's border rows.
+    const auto dopo = RigheMaschioParete(sef, 1, &bordo, p1, p2, 300, 400, 100, 200);
+    EXPECT_EQ(dopo.Sotto, (std::vector<int32_t>{nodo(3, 1), nodo(4, 1)}));
+    EXPECT_EQ(dopo.Sopra, (std::vector<int32_t>{nodo(3, 2), nodo(4, 2)}));
+    const auto piena = RigheMaschioParete(sef, 1, &bordo, p1, p2, 0, 400, 0, 300);
+    EXPECT_EQ(piena.Sotto, bordo.NodiSotto);
+    EXPECT_EQ(piena.Sopra, bordo.NodiSopra);
     // No group, or no strip: no rows, never a crash.
     EXPECT_TRUE(RigheMaschioParete(sef, 2, &bordo, p1, p2, 0, 100, 100, 200).Sotto.empty());
     EXPECT_TRUE(RigheMaschioParete(sef, 1, &bordo, p1, p1, 0, 100, 100, 200).Sopra.empty());
@@ -173,10 +176,11 @@ std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareti()
 } // namespace
 
 // The existing two-storey frame (columns 30 x 40 with bars of 14 mm) with
-// concrete walls: a line of two walls 1-2-3 at both storeys (the column and
-// the cross beam at line 2 taken away), a wall on line 3-6 with a window
-// at the first storey and a plain one above, and a wall on line 1-4 at the
-// second storey standing on the beams (of generic shape).
+// concrete walls: a line of two walls 1-2-3 at both storeys in place of the
+// columns and beams of that line (and of the cross beam 2-5), a wall on
+// line 4-5 with a window at the first storey and a plain one above, and a
+// wall on line 3-6 at the second storey standing on the beam (of generic
+// shape).
 TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
 {
     nubrel::TInputMovra m;
@@ -192,15 +196,15 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
             const auto a = m.GestioneAste.getAsta1(s, n);
             const bool trave = a.TipoAsta == nubrel::TTipoAsta::Trave &&
-                               (su(a, 3, 6) || su(a, 1, 2) || su(a, 2, 3) || su(a, 2, 5));
-            const bool colonna = a.TipoAsta == nubrel::TTipoAsta::Pilastro && (a.Filo1 == 2 || a.Filo2 == 2);
+                               (su(a, 1, 2) || su(a, 2, 3) || su(a, 2, 5) || su(a, 4, 5));
+            const bool colonna = a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 >= 1 && a.Filo1 <= 3;
             if (trave || colonna)
                 m.CancellaAsta(s, n);
         }
     for (int s = 1; s <= 2; ++s) {
         m.InserisciMuro(1, 2, s, 25, 0, 1, false);
         m.InserisciMuro(2, 3, s, 25, 0, 1, false);
-        const int n = m.InserisciMuro(3, 6, s, 25, 0, 1, s == 2);
+        const int n = m.InserisciMuro(4, 5, s, 25, 0, 1, s == 2);
         if (s == 1) {
             auto w = m.Muri.getMuro(n, s);
             w.NumFori = 1;
@@ -211,7 +215,7 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                                true);
         }
     }
-    m.InserisciMuro(1, 4, 2, 25, 0, 1, true);
+    m.InserisciMuro(3, 6, 2, 25, 0, 1, true);
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_rotazioni_sld_pga";
     fs::remove_all(dir);
@@ -261,10 +265,12 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     ASSERT_EQ(generiche, 1);
 
     const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
-    EXPECT_EQ(r1.Pareti.Controllate, 4);
     // The wall of generic shape is checked by its plates: it has no end
-    // sections for θy, and is never passed.
-    EXPECT_EQ(r1.Pareti.NonVerificate, 1);
+    // sections for θy; the piers of the window have both rows tied to the
+    // first floor's rigid diaphragm (the mesh nodes of a storey move with
+    // its floor): the model gives them no drift. Neither is passed.
+    EXPECT_EQ(r1.Pareti.Controllate, 3);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 2);
     EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
 
@@ -278,6 +284,14 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             const auto& id = p->Elem.Id[1];
             const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
             std::vector<std::pair<int, double>> pezzi; // piece, section length
+            if (muro.NumFori == 1) {
+                // Not checked: no entry written, no capacity found.
+                for (int k = 1; k <= 3; ++k)
+                    EXPECT_FALSE(LeggiVoceSLDParete(p->Re_Sld, k, 0).Eseguita) << k;
+                const checkdata::TPGALamda l = p->PGALamda_SldRig;
+                EXPECT_FALSE(l.Trovata());
+                continue;
+            }
             if (muro.NumFori == 1) {
                 const auto g = checks::GeometriaPareteAperture(
                     p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
@@ -318,56 +332,28 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     EXPECT_EQ(pezziKo, r1.Pareti.Errori);
     EXPECT_EQ(paretiKo, r1.Pareti.Fallite);
 
-    // The demand of the window's first pier by hand: the mean displacement
-    // along the wall of its top row less that of its bottom row, in the
-    // governing combination summed over its load conditions, over the rows'
-    // height.
-    {
-        const checkdata::TParete* pf = nullptr;
-        const auto pareti = LeggiPareti();
-        for (const auto& p : pareti) {
-            const auto& id = p->Elem.Id[1];
-            if (p->Mater == checkdata::MatCA && !p->FormaGenerica && p->Elem.Conta() == 1 &&
-                m.Muri.getMuro(id.LocNum, id.LocPia).NumFori == 1)
-                pf = p.get();
-        }
-        ASSERT_NE(pf, nullptr);
-        const auto& id = pf->Elem.Id[1];
-        const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
-        const auto g = checks::GeometriaPareteAperture(
-            pf->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
-        ASSERT_FALSE(g.Maschi.empty());
-        // The pier is free between the window's sill and head.
-        EXPECT_DOUBLE_EQ(g.Maschi[0].ZBase, 90);
-        EXPECT_DOUBLE_EQ(g.Maschi[0].ZTesta, 210);
-        corlin::TNodiEstremiMuro bordi;
-        lin.GetNodiBordoPiastre(bordi);
-        const int gruppo = muro.IndiceSef[0];
-        const auto righe = RigheMaschioParete(*lin.GetPSefInput(), gruppo, &bordi.at(std::size_t(gruppo)),
-                                              {muro.X1, muro.Y1, muro.Z1}, {muro.X2, muro.Y2, muro.Z1},
-                                              g.Maschi[0].Da, g.Maschi[0].A, g.Maschi[0].ZBase, g.Maschi[0].ZTesta);
-        ASSERT_FALSE(righe.Sotto.empty());
-        ASSERT_FALSE(righe.Sopra.empty());
-        const TVoceSLDParete v = LeggiVoceSLDParete(pf->Re_Sld, 1, 0);
-        corlin::TVetDatiInviluppo definizioni;
-        m.DatiGenModello.getDatiInviluppi(definizioni);
-        checks::ScalaAzioniSismiche(definizioni, *lin.GetPSefInput(), 1.0);
-        corlin::TPreparaDatiInviluppo inv;
-        inv.inizializza(definizioni, &lin);
+    // The demand by hand: the mean displacement along the wall of a piece's
+    // top row less that of its bottom row, in the governing combination
+    // summed over its load conditions, over the rows' height.
+    corlin::TVetDatiInviluppo definizioni;
+    m.DatiGenModello.getDatiInviluppi(definizioni);
+    checks::ScalaAzioniSismiche(definizioni, *lin.GetPSefInput(), 1.0);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(definizioni, &lin);
+    corlin::TNodiEstremiMuro bordi;
+    lin.GetNodiBordoPiastre(bordi);
+    const auto& nd = lin.GetPSefInput()->Nodi;
+    const auto domandaAMano = [&](const checkdata::TParete& p, const std::vector<int32_t>& sotto,
+                                  const std::vector<int32_t>& sopra, int comb, double& drift, double& altezza) {
         auto def = std::make_unique<corlin::TDatiInviluppo>();
-        inv.getDatiInviluppoCombSingola(corlin::TV_SLD, static_cast<int>(std::lround(v.Comb)), *def);
-        const double L = std::hypot(pf->Pf.X - pf->Pi.X, pf->Pf.Y - pf->Pi.Y);
-        const double ex = (pf->Pf.X - pf->Pi.X) / L, ey = (pf->Pf.Y - pf->Pi.Y) / L;
-        const auto& nd = lin.GetPSefInput()->Nodi;
+        inv.getDatiInviluppoCombSingola(corlin::TV_SLD, comb, *def);
+        const double L = std::hypot(p.Pf.X - p.Pi.X, p.Pf.Y - p.Pi.Y);
+        const double ex = (p.Pf.X - p.Pi.X) / L, ey = (p.Pf.Y - p.Pi.Y) / L;
         double u[2] = {0, 0}, z[2] = {0, 0};
-        const std::vector<int32_t>* rr[2] = {&righe.Sotto, &righe.Sopra};
+        const std::vector<int32_t>* rr[2] = {&sotto, &sopra};
         for (int k = 0; k < 2; ++k) {
-            for (int32_t n : *rr[k]) {
+            for (int32_t n : *rr[k])
                 z[k] += nd[std::size_t(n)].Z / static_cast<double>(rr[k]->size());
-                // The rows lie at the sill and the head (the mesh's
-                // elements are not cut along them: within one element).
-                EXPECT_NEAR(nd[std::size_t(n)].Z - muro.Z1, k == 0 ? 90.0 : 210.0, 60.0);
-            }
             for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
                 const int cond = def->PosAzioni[j];
                 const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
@@ -379,12 +365,77 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 }
             }
         }
-        const double theta = std::abs((u[1] - u[0]) / (z[1] - z[0]));
-        EXPECT_GT(theta, 0);
-        EXPECT_NEAR(v.Domanda, theta, 1e-4 * theta);
-        std::printf("window pier 1 at SLD: drift %.5f cm over %.1f cm, theta %.6e; theta_y %.6e, ratio %.3f, "
-                    "Lv %.1f cm\n",
-                    u[1] - u[0], z[1] - z[0], theta, v.Capacita, v.Rapporto, v.Lv);
+        drift = u[1] - u[0];
+        altezza = z[1] - z[0];
+        return std::abs(drift / altezza);
+    };
+    {
+        const auto pareti = LeggiPareti();
+        int fatte = 0;
+        for (const auto& p : pareti) {
+            if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+                continue;
+            const auto& id = p->Elem.Id[1];
+            const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+            const TVoceSLDParete v = LeggiVoceSLDParete(p->Re_Sld, 1, 0);
+            double drift = 0, altezza = 0, theta = 0;
+            if (p->Elem.Conta() == 2 && p->Piano == 2) {
+                // The line of two walls: the rows of both, each node once.
+                std::vector<int32_t> sotto, sopra;
+                for (int k = 1; k <= 2; ++k) {
+                    const auto& ik = p->Elem.Id[std::size_t(k)];
+                    const auto& b = bordi.at(std::size_t(m.Muri.getMuro(ik.LocNum, ik.LocPia).IndiceSef[0]));
+                    sotto.insert(sotto.end(), b.NodiSotto.begin(), b.NodiSotto.end());
+                    sopra.insert(sopra.end(), b.NodiSopra.begin(), b.NodiSopra.end());
+                }
+                for (auto* r : {&sotto, &sopra}) {
+                    std::sort(r->begin(), r->end());
+                    r->erase(std::unique(r->begin(), r->end()), r->end());
+                }
+                theta = domandaAMano(*p, sotto, sopra, static_cast<int>(std::lround(v.Comb)), drift, altezza);
+                EXPECT_NEAR(altezza, 300, 1);
+                EXPECT_GT(theta, 0);
+                EXPECT_NEAR(v.Domanda, theta, 1e-4 * theta);
+                std::printf("wall line at the second storey at SLD: drift %.3e cm over %.1f cm, theta %.6e; "
+                            "theta_y %.6e, ratio %.1f, Lv %.1f cm\n",
+                            drift, altezza, theta, v.Capacita, v.Rapporto, v.Lv);
+                ++fatte;
+            } else if (p->Elem.Conta() == 1 && muro.NumFori == 1) {
+                // The window's first pier, free between the sill and the
+                // head: its rows, as its forces take them, all move with
+                // the first floor.
+                const auto g = checks::GeometriaPareteAperture(
+                    p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
+                ASSERT_FALSE(g.Maschi.empty());
+                EXPECT_DOUBLE_EQ(g.Maschi[0].ZBase, 90);
+                EXPECT_DOUBLE_EQ(g.Maschi[0].ZTesta, 210);
+                const int gruppo = muro.IndiceSef[0];
+                const auto righe = RigheMaschioParete(
+                    *lin.GetPSefInput(), gruppo, &bordi.at(std::size_t(gruppo)), {muro.X1, muro.Y1, muro.Z1},
+                    {muro.X2, muro.Y2, muro.Z1}, g.Maschi[0].Da, g.Maschi[0].A, g.Maschi[0].ZBase, g.Maschi[0].ZTesta);
+                ASSERT_FALSE(righe.Sotto.empty());
+                ASSERT_FALSE(righe.Sopra.empty());
+                for (int32_t n : righe.Sotto) {
+                    EXPECT_LT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                }
+                for (int32_t n : righe.Sopra) {
+                    EXPECT_GT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                }
+                EXPECT_NE(nd[std::size_t(righe.Sotto[0])].Master, 0);
+                theta = domandaAMano(*p, righe.Sotto, righe.Sopra, 1, drift, altezza);
+                EXPECT_GT(altezza, 60);
+                EXPECT_EQ(drift, 0.0);
+                auto ctx = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
+                ASSERT_NE(ctx, nullptr);
+                const TRotazioneParetePGA rp = RotazioneParetePGA(*ctx, *p, true, false);
+                EXPECT_FALSE(rp.Calcolata);
+                EXPECT_NE(rp.Motivo.find("piano rigido"), std::string::npos) << rp.Motivo;
+                ++fatte;
+            }
+        }
+        EXPECT_EQ(fatte, 2);
     }
 
     // The columns: θy by hand at both ends and in both planes (h 40 cm in
@@ -414,13 +465,14 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         checkdata::TColonna::FileChiudi();
         return n;
     };
-    EXPECT_EQ(controllaColonne(0, 0, 1.0), 10);
+    EXPECT_EQ(controllaColonne(0, 0, 1.0), 6);
 
-    // Twenty times the site's action: walls fail; each failing wall takes
-    // 20 as its capacity PGA of the damage limit (deformation capacity),
-    // the others none; the same step again skipping the walls found checks
-    // only the others.
-    const TConteggioRotazioniSLDPGA r20 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 20.0);
+    // A huge multiple of the site's action (these walls are stiff): walls
+    // fail; each failing wall takes it as its capacity PGA of the damage
+    // limit (deformation capacity), the others none; the same step again
+    // skipping the walls found checks only the others.
+    constexpr double Forte = 5000;
+    const TConteggioRotazioniSLDPGA r20 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte);
     EXPECT_GT(r20.Pareti.Fallite, 0);
     controllaPareti(pezziKo, paretiKo);
     EXPECT_EQ(pezziKo, r20.Pareti.Errori);
@@ -432,17 +484,17 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         const checkdata::TPGALamda l = p->PGALamda_SldRig;
         if (l.Trovata()) {
             ++trovate;
-            EXPECT_EQ(l.VetPga[2], 20.0);
+            EXPECT_EQ(l.VetPga[2], Forte);
         }
         // The wall not checked bounds nothing.
         if (p->FormaGenerica)
             EXPECT_FALSE(l.Trovata());
     }
     EXPECT_EQ(trovate, r20.Pareti.Fallite);
-    const TConteggioRotazioniSLDPGA ancora = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 20.0, true);
+    const TConteggioRotazioniSLDPGA ancora = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, true);
     EXPECT_EQ(ancora.Pareti.Controllate, r1.Pareti.Controllate - r20.Pareti.Fallite);
     EXPECT_EQ(ancora.Pareti.Fallite, 0);
-    std::printf("damage-limit walls: %d checked, %d fail at 1x and %d at 20x (%d pieces), %d not checked; "
+    std::printf("damage-limit walls: %d checked, %d fail at 1x and %d at 5000x (%d pieces), %d not checked; "
                 "members failing %d / %d\n",
                 r1.Pareti.Controllate, r1.Pareti.Fallite, r20.Pareti.Fallite, r20.Pareti.Errori,
                 r1.Pareti.NonVerificate, r1.MembriFalliti, r20.MembriFalliti);
@@ -474,7 +526,7 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         t.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(j) + 1);
         m.ModificaTipologia(tipo, t);
         VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
-        EXPECT_EQ(controllaColonne(20, 20, 0.9), 10);
+        EXPECT_EQ(controllaColonne(20, 20, 0.9), 6);
     }
 
     // Only the damage and the operational limits have this road.
