@@ -396,7 +396,8 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         int errori = v.NumErrori;
         if (checkdata::PreferenzeVerifiche().Sld.TipoVerifica != 0) {
             checkdata::ImpostaNomeFileTmp(base);
-            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, pp->getPreferenze().SaltaElementiTrovati != 0).Errori;
+            const bool salta = pp->getPreferenze().SaltaElementiTrovati != 0;
+            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta).Errori;
         }
         return errori;
     };
