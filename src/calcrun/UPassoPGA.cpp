@@ -1,5 +1,6 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_Pareti.h"
+#include "calcrun/UPassoPGA_SLD.h"
 
 #include <utility>
 
@@ -390,12 +391,13 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         v.EsitoVerifiche = 0;
         v.ShowSLO = sl == SpostamentiPGA_SLO;
         v.VerificheSLD(*mp, *lp, inv, p, base);
-        // The members' chord rotation at yield, where the preferences ask
-        // for the damage-limit check of the elements.
+        // The members' and walls' chord rotation at yield, where the
+        // preferences ask for the damage-limit check of the elements.
         int errori = v.NumErrori;
         if (checkdata::PreferenzeVerifiche().Sld.TipoVerifica != 0) {
             checkdata::ImpostaNomeFileTmp(base);
-            errori += VerificaRotazioniSLDPGA(*mp, *lp, sl, lamda, pp->getPreferenze().SaltaElementiTrovati != 0);
+            const bool salta = pp->getPreferenze().SaltaElementiTrovati != 0;
+            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta).Errori;
         }
         return errori;
     };

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 #include <memory>
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UPareteCassero.h"
+#include "checks/UVerificaPareteAperture.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -54,7 +57,6 @@ double LuceTaglioParete(double M, double V, double H)
 
 namespace {
 
-
 void ScriviSingleRotParete(uint8_t* e, std::size_t o, double v)
 {
     const float f = static_cast<float>(v);
@@ -69,56 +71,366 @@ void ScriviVoceRotParete(uint8_t* e, std::size_t o, const checks::TVoceCapacitaC
         ScriviSingleRotParete(e, o + 4 * k, valori[k]);
 }
 
-// The horizontal displacement of every node of the wall's two rows in
-// one load condition.
-struct TSpostamentiRigheParete {
-    std::vector<TNodoDriftParete> Sotto, Sopra;
+// The rotation of one pier into its piece entry of a block: check made,
+// outcome, the base and the top end.
+void ScriviPezzoRotParete(checkdata::TPareteReg& blocco, int pezzo, const std::array<checks::TVoceCapacitaCorda, 2>& v,
+                          bool verificato)
+{
+    uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(pezzo);
+    e[checks::PezzoPareteCA::RotazioneEseguita] = 1;
+    e[checks::PezzoPareteCA::RotazioneEsito] = verificato ? 1 : 0;
+    ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione0, v[0]);
+    ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione1, v[1]);
+}
+
+bool VoceRotPareteVerificata(const std::array<checks::TVoceCapacitaCorda, 2>& v)
+{
+    // An end none of whose combinations could be checked holds no demand
+    // (the ratio of a check that did not run): it does not fail the pier.
+    for (const auto& x : v)
+        if (x.Combinazione > 0 && x.Rapporto < 1)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// What one pass over the walls reads once: the step's combinations (the
+// seismic actions times λ), the forces through the walls' rows and pieces,
+// the solver's wall border rows.
+class TContestoCordaParetiPGA {
+public:
+    TContestoCordaParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, corlin::TTipoVerifica tipo,
+                            double lamda)
+        : M(m), Lin(lin), Sef(*lin.GetPSefInput()), Tipo(tipo), soll_(lin, Inv())
+    {
+        corlin::TVetDatiInviluppo definizioni;
+        m.DatiGenModello.getDatiInviluppi(definizioni);
+        checks::ScalaAzioniSismiche(definizioni, Sef, lamda);
+        inv_.inizializza(definizioni, &lin);
+        lin.GetNodiBordoPiastre(Nodi);
+        NumComb = std::max(0, inv_.getDatiInviluppi(tipo));
+    }
+    corlin::TPreparaDatiInviluppo& Inv() { return inv_; }
+    checks::TSollecitazioniMaschiSolver& Soll() { return soll_; }
+
+    const nubrel::TInputMovra& M;
+    corlin::TDatiCalcoloSEF& Lin;
+    const corlin::TSefInput& Sef;
+    corlin::TTipoVerifica Tipo;
+    corlin::TNodiEstremiMuro Nodi;
+    int NumComb = 0;
+
+private:
+    corlin::TPreparaDatiInviluppo inv_;
+    checks::TSollecitazioniMaschiSolver soll_;
 };
 
-TSpostamentiRigheParete SpostamentiRigheParete(corlin::TDatiCalcoloSEF& lin, const corlin::TSefInput& sef,
-                                              const corlin::TNodiEstremiMuroGruppo& righe, int condizione,
-                                              corlin::TTipoVerifica tipo)
+std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TInputMovra& m,
+                                                                corlin::TDatiCalcoloSEF& lin,
+                                                                corlin::TTipoVerifica tipo, double lamda)
 {
-    TSpostamentiRigheParete r;
-    const auto riga = [&](const std::vector<int32_t>& nodi, std::vector<TNodoDriftParete>& out) {
-        for (int32_t n : nodi) {
-            if (n < 1 || std::size_t(n) >= sef.Nodi.size())
-                vantor::LanciaRangeError(n, 1, static_cast<long long>(sef.Nodi.size()) - 1);
-            const corlin::TSefVal6 u = lin.GetCinNodo(n, condizione, tipo);
-            out.push_back({sef.Nodi[std::size_t(n)].Z, u[0], u[1]});
+    if (lin.GetPSefInput() == nullptr)
+        return nullptr;
+    return std::make_shared<TContestoCordaParetiPGA>(m, lin, tipo, lamda);
+}
+
+TRigheMaschioParete RigheMaschioParete(const corlin::TSefInput& sef, int gruppo,
+                                       const corlin::TNodiEstremiMuroGruppo* bordo, const vantor::TPoint3DS& p1,
+                                       const vantor::TPoint3DS& p2, double da, double a, double zBase,
+                                       double zTesta)
+{
+    TRigheMaschioParete r;
+    if (gruppo < 1 || gruppo > sef.NumPiastre || std::size_t(gruppo) >= sef.Piastre.size())
+        return r;
+    double ux = p2.X - p1.X, uy = p2.Y - p1.Y;
+    const double l = std::hypot(ux, uy);
+    if (!(l > 0))
+        return r;
+    ux /= l;
+    uy /= l;
+    const auto& g = sef.Piastre[std::size_t(gruppo)];
+    const auto valido = [&](int32_t k) { return k >= 1 && std::size_t(k) < sef.Nodi.size(); };
+    // The pier's elements are those whose centre lies in its strip, as its
+    // forces take them; its rows are the nodes it shares with the rest of
+    // the wall, and those of the wall's own border rows within it.
+    std::set<int32_t> dentro, fuori;
+    for (int e = 1; e <= g.NumElementi && std::size_t(e) < g.Elementi.size(); ++e) {
+        const auto& el = g.Elementi[std::size_t(e)];
+        const int nv = el.NumVertici();
+        double cx = 0, cy = 0, cz = 0;
+        bool ok = true;
+        for (int i = 0; i < nv; ++i) {
+            const int32_t k = el.Nodi[std::size_t(i)];
+            if (!valido(k)) {
+                ok = false;
+                break;
+            }
+            const auto& n = sef.Nodi[std::size_t(k)];
+            cx += n.X / nv;
+            cy += n.Y / nv;
+            cz += n.Z / nv;
         }
-    };
-    riga(righe.NodiSotto, r.Sotto);
-    riga(righe.NodiSopra, r.Sopra);
+        if (!ok)
+            continue;
+        const double s = (cx - p1.X) * ux + (cy - p1.Y) * uy, h = cz - p1.Z;
+        const bool nel = s >= da - 1e-6 && s <= a + 1e-6 && h >= zBase - 1e-6 && h <= zTesta + 1e-6;
+        for (int i = 0; i < nv; ++i)
+            (nel ? dentro : fuori).insert(el.Nodi[std::size_t(i)]);
+    }
+    std::set<int32_t> confine;
+    for (int32_t k : dentro)
+        if (fuori.count(k))
+            confine.insert(k);
+    if (bordo)
+        for (const auto* riga : {&bordo->NodiSotto, &bordo->NodiSopra})
+            for (int32_t k : *riga)
+                if (dentro.count(k))
+                    confine.insert(k);
+    const double metaZ = 0.5 * (zBase + zTesta);
+    for (int32_t k : confine)
+        (sef.Nodi[std::size_t(k)].Z - p1.Z >= metaZ ? r.Sopra : r.Sotto).push_back(k);
     return r;
 }
 
-enum class TCapacitaParetePGA { TreQuartiUltima, Ultima, Snervamento };
+TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
+                                       bool treQuarti)
+{
+    TRotazioneParetePGA r;
+    const auto rifiuta = [&](std::string motivo) {
+        r.Motivo = std::move(motivo);
+        return r;
+    };
+    if (p.Mater != checkdata::MatCA)
+        return rifiuta("parete non in calcestruzzo armato");
+    // The newer kind is the layout of a design run (an assessment
+    // generates the older one): its block keeps no chord rotation.
+    if (p.NewVer)
+        return rifiuta("parete del tipo di progetto: nessuna verifica di rotazione nella valutazione");
+    // A wall of generic shape is checked by the stresses of its plates: it
+    // has no end sections on which to set the wall's chord rotation.
+    if (p.FormaGenerica)
+        return rifiuta("parete di forma generica: rotazione rispetto alla corda non definita");
+    if (p.Elem.Conta() < 1)
+        return rifiuta("parete senza muri del modello");
+    const checkdata::TDatiArm av = p.Arm_Vert, ao = p.Arm_Orizz;
+    if (av.DiametroProgetto == 0 || !(av.Interax > 0))
+        return rifiuta("armature verticali della parete non definite");
+    const auto& m = c.M;
+    const auto& sef = c.Sef;
+    const auto& id = p.Elem.Id[1];
+    const nubrel::TMur muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    const int maschio = muro.IndiceSef[0];
+    if (maschio < 1 || std::size_t(maschio) >= c.Nodi.size())
+        return rifiuta("parete senza mesh nel calcolo");
+    // Blocks cast around concrete cores: the wall formula of θy is not theirs.
+    if (checks::PareteCassero(m, muro))
+        return rifiuta("parete in blocchi cassero: rotazione rispetto alla corda non prevista");
 
-} // namespace
+    // The pieces: the whole wall (one model wall, or several in a line
+    // with their rows joined), or the piers of a wall with openings.
+    checks::TMatriceSollMaschio ms;
+    const bool composta = p.Elem.Conta() > 1;
+    if (composta) {
+        std::vector<int> maschi;
+        TPezzoCordaParetePGA pz;
+        pz.Pezzo = 1;
+        pz.L = p.Luce;
+        pz.H = p.H;
+        for (int k = 1; k <= p.Elem.Conta(); ++k) {
+            const auto& ik = p.Elem.Id[std::size_t(k)];
+            const nubrel::TMur mk = m.Muri.getMuro(ik.LocNum, ik.LocPia);
+            const int g = mk.IndiceSef[0];
+            if (g < 1 || std::size_t(g) >= c.Nodi.size())
+                return rifiuta("parete senza mesh nel calcolo");
+            // The line's section is the whole wall's: an opening in one of
+            // its walls breaks it into piers that section does not follow.
+            if (mk.NumFori > 0 || checks::PareteCassero(m, mk))
+                return rifiuta("parete composta da più muri con aperture: rotazione non calcolabile sulla sezione "
+                               "dell'intera parete");
+            maschi.push_back(g);
+            const auto& b = c.Nodi[std::size_t(g)];
+            pz.Righe.Sotto.insert(pz.Righe.Sotto.end(), b.NodiSotto.begin(), b.NodiSotto.end());
+            pz.Righe.Sopra.insert(pz.Righe.Sopra.end(), b.NodiSopra.begin(), b.NodiSopra.end());
+        }
+        // Walls of the line share the nodes where they meet: each counts once.
+        for (auto* v : {&pz.Righe.Sotto, &pz.Righe.Sopra}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        c.Soll().SollecitazioniGruppo(maschi, c.Tipo, true, ms);
+        r.Pezzi.push_back(std::move(pz));
+    } else if (muro.NumFori > 0) {
+        std::vector<checks::TForoParete> fori;
+        for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
+            fori.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+        const checks::TGeometriaAperture geo = checks::GeometriaPareteAperture(p.Luce, muro.Altezza, fori);
+        if (geo.Codice != 0 || geo.Maschi.empty())
+            return rifiuta("aperture della parete non compatibili con la sua geometria");
+        // The block keeps ten pieces, piers first.
+        if (geo.Maschi.size() + geo.Travi.size() > 10)
+            return rifiuta("parete con più di dieci maschi e travi di collegamento");
+        const vantor::TPoint3DS p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
+        std::vector<checks::TPezzoMaschio> pezzi;
+        for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
+            const auto& mm = geo.Maschi[i];
+            TPezzoCordaParetePGA pz;
+            pz.Pezzo = static_cast<int>(i) + 1;
+            pz.L = mm.L();
+            pz.H = mm.ZTesta - mm.ZBase;
+            pz.Righe = RigheMaschioParete(sef, maschio, &c.Nodi[std::size_t(maschio)], p1, p2, mm.Da, mm.A, mm.ZBase,
+                                          mm.ZTesta);
+            r.Pezzi.push_back(std::move(pz));
+            pezzi.push_back({{muro.X1, muro.Y1, muro.Z1}, {muro.X2, muro.Y2, muro.Z1}, mm.Da, mm.A, mm.ZBase,
+                             mm.ZTesta, false});
+        }
+        c.Soll().SollecitazioniPezzi(maschio, pezzi, c.Tipo, true, ms);
+    } else {
+        TPezzoCordaParetePGA pz;
+        pz.Pezzo = 1;
+        pz.L = p.Luce;
+        pz.H = p.H;
+        const auto& b = c.Nodi[std::size_t(maschio)];
+        pz.Righe.Sotto = b.NodiSotto;
+        pz.Righe.Sopra = b.NodiSopra;
+        c.Soll().Sollecitazioni(maschio, c.Tipo, true, false, ms);
+        r.Pezzi.push_back(std::move(pz));
+    }
+    const auto nodoValido = [&](int32_t nd) { return nd >= 1 && std::size_t(nd) < sef.Nodi.size(); };
+    for (const auto& pz : r.Pezzi)
+        if (pz.Righe.Sotto.empty() || pz.Righe.Sopra.empty() ||
+            !std::all_of(pz.Righe.Sotto.begin(), pz.Righe.Sotto.end(), nodoValido) ||
+            !std::all_of(pz.Righe.Sopra.begin(), pz.Righe.Sopra.end(), nodoValido))
+            return rifiuta("righe di nodi della parete non trovate nella mesh");
+    // A piece whose two rows are all tied to one rigid floor moves as a
+    // body in its plane: the model gives it no drift of its own, and a
+    // demand of zero would pass it unchecked.
+    for (const auto& pz : r.Pezzi) {
+        const int32_t master = sef.Nodi[std::size_t(pz.Righe.Sotto.front())].Master;
+        const auto legato = [&](int32_t nd) { return sef.Nodi[std::size_t(nd)].Master == master; };
+        if (master != 0 && std::all_of(pz.Righe.Sotto.begin(), pz.Righe.Sotto.end(), legato) &&
+            std::all_of(pz.Righe.Sopra.begin(), pz.Righe.Sopra.end(), legato))
+            return rifiuta("maschio legato per intero al piano rigido: spostamento relativo non calcolabile");
+    }
+    if (ms.size() < 2 * r.Pezzi.size())
+        return rifiuta("sollecitazioni della parete non disponibili");
+    if (p.Piano <= nubrel::MaxPiani)
+        checkdata::AmplificaMatriceSollecitazioni(m.DatiGenModello.StrutturaDatiGenerali.Piani[p.Piano].IncrementoAzioni,
+                                                  ms);
+
+    double ex = p.Pf.X - p.Pi.X, ey = p.Pf.Y - p.Pi.Y;
+    const double lp = std::hypot(ex, ey);
+    if (!(lp > 0))
+        return rifiuta("parete di lunghezza nulla");
+    ex /= lp;
+    ey /= lp;
+
+    checks::TMembroCordaParete& mc = r.Membro;
+    mc.t = p.Spess;
+    mc.Copriferro = p.Cop > 0 ? p.Cop : 3.0;
+    mc.PassoMax = av.Interax;
+    mc.DiamVerticali = av.DiametroProgetto;
+    mc.DiamOrizzontali = ao.DiametroProgetto;
+    mc.PassoOrizzontali = ao.Interax;
+    if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+        const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
+        // The assessment's strengths as the model holds them.
+        mc.Materiali.fc = cls.fck;
+        mc.Materiali.Ec = cls.Ec > 0 ? cls.Ec : 10 * 22000 * std::pow(cls.fck / 100, 0.3);
+    }
+    // The wall's steel is the model's reinforcing steel 1, as in its
+    // strength checks.
+    const auto& acc = m.EditorMateriali.AcciaioArm(1);
+    mc.Materiali.fy = acc.fyk;
+    mc.Materiali.Es = acc.Es > 0 ? acc.Es : 2.1e6;
+    if (!(mc.Materiali.fc > 0) || !(mc.Materiali.fy > 0))
+        return rifiuta("materiali della parete non definiti");
+    // A building designed without seismic detailing; the life-safety
+    // state takes three quarters of the collapse rotation.
+    mc.Opzioni.R2 = false;
+    mc.Opzioni.R1 = treQuarti;
+    mc.Opzioni.GammaEl = true;
+
+    // Every node of the pieces' rows, once: its displacement per load
+    // condition, summed per combination with the condition's coefficient.
+    std::map<int32_t, std::size_t> indice;
+    std::vector<int32_t> nodi;
+    for (const auto& pz : r.Pezzi)
+        for (const auto* v : {&pz.Righe.Sotto, &pz.Righe.Sopra})
+            for (int32_t n : *v)
+                if (indice.emplace(n, nodi.size()).second)
+                    nodi.push_back(n);
+    std::map<int, std::vector<corlin::TSefVal6>> perCondizione;
+    auto def = std::make_unique<corlin::TDatiInviluppo>();
+    for (auto& pz : r.Pezzi) {
+        checks::TSegmentoCordaParete seg;
+        seg.L = pz.L;
+        mc.Segmenti.push_back(std::move(seg));
+    }
+    const std::size_t righeComb = std::min(ms[0].size(), std::size_t(c.NumComb) + 1);
+    for (std::size_t cb = 1; cb < righeComb; ++cb) {
+        c.Inv().getDatiInviluppoCombSingola(c.Tipo, static_cast<int>(cb), *def);
+        std::vector<double> ux(nodi.size(), 0.0), uy(nodi.size(), 0.0);
+        for (std::size_t k = 1; k < def->PosAzioni.size() && k < std::size_t(corlin::MaxAzioniSef); ++k) {
+            const int cond = def->PosAzioni[k];
+            const double coeff = cond < 1 ? 0.0 : def->C(4, static_cast<int>(k), 0);
+            if (coeff == 0)
+                continue;
+            auto it = perCondizione.find(cond);
+            if (it == perCondizione.end()) {
+                std::vector<corlin::TSefVal6> u;
+                u.reserve(nodi.size());
+                for (int32_t n : nodi)
+                    u.push_back(c.Lin.GetCinNodo(n, cond, c.Tipo));
+                it = perCondizione.emplace(cond, std::move(u)).first;
+            }
+            for (std::size_t j = 0; j < nodi.size(); ++j) {
+                ux[j] += coeff * it->second[j][0];
+                uy[j] += coeff * it->second[j][1];
+            }
+        }
+        for (std::size_t q = 0; q < r.Pezzi.size(); ++q) {
+            auto& pz = r.Pezzi[q];
+            const auto riga = [&](const std::vector<int32_t>& v) {
+                std::vector<TNodoDriftParete> out;
+                for (int32_t n : v) {
+                    const std::size_t j = indice.at(n);
+                    out.push_back({sef.Nodi[std::size_t(n)].Z, ux[j], uy[j]});
+                }
+                return out;
+            };
+            const TDriftParete dr = DriftParete(riga(pz.Righe.Sotto), riga(pz.Righe.Sopra), ex, ey);
+            pz.Drift.push_back(dr);
+            const double H = dr.Altezza > 0 ? dr.Altezza : pz.H;
+            for (std::size_t e = 0; e < 2; ++e) {
+                const auto& s = ms[2 * q + e];
+                if (cb >= s.size() || s[cb].size() < 6)
+                    continue;
+                const auto& v = s[cb];
+                checks::TCombinazioneCorda cc;
+                cc.N = -v[3];
+                cc.M1 = v[5];
+                cc.Lv1 = LuceTaglioParete(v[5], v[1], H);
+                // The demand δ/Lv is the piece's drift ratio θ.
+                cc.Delta1 = dr.Theta * cc.Lv1;
+                mc.Segmenti[q].Estremi[e].push_back(cc);
+            }
+        }
+    }
+    r.Esito = snervamento ? checks::VerificaRotazioneSnervamentoParete(mc) : checks::VerificaRotazioneUltimaParete(mc);
+    if (r.Esito.Voci.size() != r.Pezzi.size())
+        return rifiuta("verifica di rotazione della parete non eseguita");
+    r.Calcolata = true;
+    return r;
+}
 
 int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, uint8_t statoLimite,
                                double lamda, TFallimentiPGA& f)
 {
-    const corlin::TSefInput* sef = lin.GetPSefInput();
-    if (sef == nullptr || !std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti")))
+    if (lin.GetPSefInput() == nullptr || !std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti")))
         return 0;
     const auto tipo = static_cast<corlin::TTipoVerifica>(statoLimite);
-    const TCapacitaParetePGA capacita = statoLimite == StatoLimitePGA_SLD   ? TCapacitaParetePGA::Snervamento
-                                        : statoLimite == StatoLimitePGA_SLC ? TCapacitaParetePGA::Ultima
-                                                                            : TCapacitaParetePGA::TreQuartiUltima;
-    // The combinations of the step: the seismic actions times λ.
-    corlin::TVetDatiInviluppo definizioni;
-    m.DatiGenModello.getDatiInviluppi(definizioni);
-    checks::ScalaAzioniSismiche(definizioni, *sef, lamda);
-    corlin::TPreparaDatiInviluppo inv;
-    inv.inizializza(definizioni, &lin);
-    checks::TSollecitazioniMaschiSolver soll(lin, inv);
-    corlin::TNodiEstremiMuro nodi;
-    lin.GetNodiBordoPiastre(nodi);
-    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    const int numComb = std::max(0, inv.getDatiInviluppi(tipo));
-
+    TContestoCordaParetiPGA c(m, lin, tipo, lamda);
     int controllati = 0;
     checkdata::TParete::FileApri(false);
     struct TChiudiPareti {
@@ -126,12 +438,16 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
     } chiudi;
     const int64_t n = checkdata::TParete::FileSize();
     auto p = std::make_unique<checkdata::TParete>();
-    auto def = std::make_unique<corlin::TDatiInviluppo>();
     for (int64_t i = 0; i < n; ++i) {
         p->FileRead(i);
-        if (p->Mater != checkdata::MatCA || p->NewVer || p->FormaGenerica || p->Elem.Conta() != 1 ||
-            p->TipoElementoPGA != checkdata::TEPGA_Duttile)
+        if (p->Mater != checkdata::MatCA || p->TipoElementoPGA != checkdata::TEPGA_Duttile)
             continue;
+        // Walls of the kinds without a chord rotation are neither held nor
+        // failed: the capacity leaves them out.
+        if (p->NewVer || p->FormaGenerica) {
+            ++f.NonVerificati;
+            continue;
+        }
         // The block the wall's strength check of this limit state filled:
         // a wall whose check did not run here is not checked either.
         checkdata::TPareteReg& blocco = statoLimite == StatoLimitePGA_SLC   ? p->Re_Slc
@@ -139,127 +455,80 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
                                                                             : p->Re_Sld;
         if (!blocco.GetBoolean(0))
             continue;
-        const auto& id = p->Elem.Id[1];
-        const nubrel::TMur muro = m.Muri.getMuro(id.LocNum, id.LocPia);
-        const int maschio = muro.IndiceSef[0];
-        // Walls with openings are checked pier by pier, not as one piece.
-        if (muro.NumFori > 0 || checks::PareteCassero(m, muro) || maschio < 1 ||
-            std::size_t(maschio) >= nodi.size())
+        const TRotazioneParetePGA ris = RotazioneParetePGA(c, *p, statoLimite == StatoLimitePGA_SLD,
+                                                           statoLimite == StatoLimitePGA_SLV);
+        if (!ris.Calcolata) {
+            ++f.NonVerificati;
             continue;
-        const auto& righe = nodi[std::size_t(maschio)];
-        const auto nodoValido = [&](int32_t nd) { return nd >= 1 && std::size_t(nd) < sef->Nodi.size(); };
-        if (!std::all_of(righe.NodiSotto.begin(), righe.NodiSotto.end(), nodoValido) ||
-            !std::all_of(righe.NodiSopra.begin(), righe.NodiSopra.end(), nodoValido))
-            continue;
-        const checkdata::TDatiArm av = p->Arm_Vert, ao = p->Arm_Orizz;
-        if (av.DiametroProgetto == 0 || !(av.Interax > 0) || righe.NodiSotto.empty() || righe.NodiSopra.empty())
-            continue;
-
-        // The forces through the wall's two rows, one row per combination,
-        // amplified by the storey's factor as its strength checks take them.
-        checks::TMatriceSollMaschio ms;
-        soll.Sollecitazioni(maschio, tipo, true, false, ms);
-        if (p->Piano <= nubrel::MaxPiani)
-            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p->Piano].IncrementoAzioni, ms);
-        if (ms.size() < 2)
-            continue;
-
-        // The drift of each combination along the wall, from the
-        // displacements of each load condition summed with its coefficient.
-        double ex = p->Pf.X - p->Pi.X, ey = p->Pf.Y - p->Pi.Y;
-        const double lp = std::hypot(ex, ey);
-        if (!(lp > 0))
-            continue;
-        ex /= lp;
-        ey /= lp;
-        std::map<int, TSpostamentiRigheParete> perCondizione;
-        checks::TMembroCordaParete mc;
-        mc.t = p->Spess;
-        mc.Copriferro = p->Cop > 0 ? p->Cop : 3.0;
-        mc.PassoMax = av.Interax;
-        mc.DiamVerticali = av.DiametroProgetto;
-        mc.DiamOrizzontali = ao.DiametroProgetto;
-        mc.PassoOrizzontali = ao.Interax;
-        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
-            const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
-            // The assessment's strengths as the model holds them.
-            mc.Materiali.fc = cls.fck;
-            mc.Materiali.Ec = cls.Ec > 0 ? cls.Ec : 10 * 22000 * std::pow(cls.fck / 100, 0.3);
         }
-        // The wall's steel is the model's reinforcing steel 1, as in its
-        // strength checks.
-        const auto& acc = m.EditorMateriali.AcciaioArm(1);
-        mc.Materiali.fy = acc.fyk;
-        mc.Materiali.Es = acc.Es > 0 ? acc.Es : 2.1e6;
-        if (!(mc.Materiali.fc > 0) || !(mc.Materiali.fy > 0))
-            continue;
-        // A building designed without seismic detailing; the life-safety
-        // state takes three quarters of the collapse rotation.
-        mc.Opzioni.R2 = false;
-        mc.Opzioni.R1 = capacita == TCapacitaParetePGA::TreQuartiUltima;
-        mc.Opzioni.GammaEl = true;
-        checks::TSegmentoCordaParete seg;
-        seg.L = p->Luce;
-        const std::size_t righeComb = std::min({ms[0].size(), ms[1].size(), std::size_t(numComb) + 1});
-        for (std::size_t c = 1; c < righeComb; ++c) {
-            inv.getDatiInviluppoCombSingola(tipo, static_cast<int>(c), *def);
-            std::vector<TNodoDriftParete> sotto, sopra;
-            for (int32_t nd : righe.NodiSotto)
-                sotto.push_back({sef->Nodi[std::size_t(nd)].Z, 0, 0});
-            for (int32_t nd : righe.NodiSopra)
-                sopra.push_back({sef->Nodi[std::size_t(nd)].Z, 0, 0});
-            for (std::size_t r = 1; r < def->PosAzioni.size() && r < std::size_t(corlin::MaxAzioniSef); ++r) {
-                const int cond = def->PosAzioni[r];
-                const double k = cond < 1 ? 0.0 : def->C(4, static_cast<int>(r), 0);
-                if (k == 0)
-                    continue;
-                auto it = perCondizione.find(cond);
-                if (it == perCondizione.end())
-                    it = perCondizione.emplace(cond, SpostamentiRigheParete(lin, *sef, righe, cond, tipo)).first;
-                const auto somma = [&](std::vector<TNodoDriftParete>& a, const std::vector<TNodoDriftParete>& b) {
-                    for (std::size_t j = 0; j < a.size() && j < b.size(); ++j) {
-                        a[j].Ux += k * b[j].Ux;
-                        a[j].Uy += k * b[j].Uy;
-                    }
-                };
-                somma(sotto, it->second.Sotto);
-                somma(sopra, it->second.Sopra);
-            }
-            const TDriftParete dr = DriftParete(sotto, sopra, ex, ey);
-            const double H = dr.Altezza > 0 ? dr.Altezza : p->H;
-            for (std::size_t e = 0; e < 2; ++e) {
-                const auto& v = ms[e][c];
-                if (v.size() < 6)
-                    continue;
-                checks::TCombinazioneCorda cc;
-                cc.N = -v[3];
-                cc.M1 = v[5];
-                cc.Lv1 = LuceTaglioParete(v[5], v[1], H);
-                // The demand δ/Lv is the wall's drift ratio θ.
-                cc.Delta1 = dr.Theta * cc.Lv1;
-                seg.Estremi[e].push_back(cc);
-            }
+        for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
+            const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
+            ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok);
+            if (!ok)
+                blocco.data()[checkdata::TPareteReg::OffSez(ris.Pezzi[q].Pezzo) + checks::PezzoPareteCA::Esito] = 0;
         }
-        mc.Segmenti.push_back(std::move(seg));
-        const checks::TVerCapCordaParete ris = capacita == TCapacitaParetePGA::Snervamento
-                                                   ? checks::VerificaRotazioneSnervamentoParete(mc)
-                                                   : checks::VerificaRotazioneUltimaParete(mc);
-        if (ris.Voci.empty())
-            continue;
-        uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(1);
-        e[checks::PezzoPareteCA::RotazioneEseguita] = 1;
-        e[checks::PezzoPareteCA::RotazioneEsito] = ris.Verificata ? 1 : 0;
-        ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione0, ris.Voci[0][0]);
-        ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione1, ris.Voci[0][1]);
         ++controllati;
-        if (!ris.Verificata) {
-            e[checks::PezzoPareteCA::Esito] = 0;
+        if (!ris.Esito.Verificata) {
             p->EsitoVerifica = checkdata::EV_KO;
             f.Aggiungi(2);
         }
         p->FileWrite(i);
     }
     return controllati;
+}
+
+TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                       int codice, double lamda, bool saltaTrovati)
+{
+    TConteggioCordaParetiPGA conta;
+    if (lin.GetPSefInput() == nullptr || !std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti")))
+        return conta;
+    const bool slo = codice == SpostamentiPGA_SLO;
+    TContestoCordaParetiPGA c(m, lin, static_cast<corlin::TTipoVerifica>(codice), lamda);
+    checkdata::TParete::FileApri(false);
+    struct TChiudiPareti {
+        ~TChiudiPareti() { checkdata::TParete::FileChiudi(); }
+    } chiudi;
+    const int64_t n = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < n; ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA)
+            continue;
+        // Copied out and in: the record is packed.
+        checkdata::TPGALamda l = slo ? p->PGALamda_Slo : p->PGALamda_SldRig;
+        if (saltaTrovati && l.Trovata())
+            continue;
+        const TRotazioneParetePGA ris = RotazioneParetePGA(c, *p, true, false);
+        if (!ris.Calcolata) {
+            ++conta.NonVerificate;
+            continue;
+        }
+        ++conta.Controllate;
+        // The damage limit in the damage block, the operational limit in the
+        // collapse one (as the columns keep them), where the wall's strength
+        // check has filled the block.
+        checkdata::TPareteReg& blocco = slo ? p->Re_Slc : p->Re_Sld;
+        const bool scrivi = blocco.GetBoolean(0);
+        for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
+            const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
+            if (scrivi)
+                ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok);
+            conta.Errori += ok ? 0 : 1;
+        }
+        if (!ris.Esito.Verificata) {
+            ++conta.Fallite;
+            // The step's multiplier is the wall's capacity of the limit
+            // state (deformation capacity) when lower than the stored one.
+            checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(slo ? 3 : 1), 1u << 2, lamda, l);
+            if (slo)
+                p->PGALamda_Slo = l;
+            else
+                p->PGALamda_SldRig = l;
+        }
+        p->FileWrite(i);
+    }
+    return conta;
 }
 
 } // namespace calcrun

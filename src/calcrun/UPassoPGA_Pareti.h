@@ -8,10 +8,22 @@
 // section is Lv = M/V of the wall's forces through that row. Capacity as
 // for the ductile members: SLV 3/4 of θu, SLC θu, SLD θy, by the wall
 // formulas of checks/URotazioniCorda.h with the wall's bars of its check.
+// A wall with openings is checked pier by pier: each pier is a member
+// between the openings beside it, its drift that of its top row over its
+// bottom row over the pier's free height. The damage-limit road of the
+// drift check (SLD and SLO, every concrete wall) takes the same routine.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "calcrun/UPassoPGA.h"
+#include "checks/URotazioniCorda.h"
+#include "platform/corlin/Sef_variabili.h"
+
+namespace checkdata {
+struct TParete;
+}
 
 namespace calcrun {
 
@@ -35,16 +47,83 @@ TDriftParete DriftParete(const std::vector<TNodoDriftParete>& sotto, const std::
 // the section carries no shear.
 double LuceTaglioParete(double M, double V, double H);
 
-// The chord rotation of every ductile regular concrete wall (one model
-// wall, no openings) at a limit state (0 SLV, 8 SLC, 1 SLD) under the
-// step's seismic multiplier `lamda`. The results go into the first piece of
-// the wall's block of the limit state (check made, outcome, and per end:
-// the combination, N, M, demand, capacity, ratio, Lv, Lpl, φy, φu, θy, the
-// section moment); a wall that fails has its piece and itself failed and
-// counts in `f` as deformation capacity (kind 2). Walls without bars from
-// their check, or without a mesh, are left unchecked. Returns the walls
-// checked.
+// The node rows of a pier of a wall with openings, as its forces take its
+// ends: the elements of plate group `gruppo` whose centre lies within
+// [da, a] along the base line from p1 toward p2 and within [zBase, zTesta]
+// above p1 (cm) make the pier; the nodes they share with the rest of the
+// wall, and those of the wall's border rows `bordo` among them, are its
+// rows, the bottom one below its mid-height, the top one above.
+struct TRigheMaschioParete {
+    std::vector<int32_t> Sotto, Sopra;
+};
+TRigheMaschioParete RigheMaschioParete(const corlin::TSefInput& sef, int gruppo,
+                                       const corlin::TNodiEstremiMuroGruppo* bordo, const vantor::TPoint3DS& p1,
+                                       const vantor::TPoint3DS& p2, double da, double a, double zBase,
+                                       double zTesta);
+
+// A piece of a wall whose chord rotation is checked: the whole wall (one
+// model wall, or several in a line with their rows joined) or a pier of a
+// wall with openings (its free height between the openings beside it).
+struct TPezzoCordaParetePGA {
+    int Pezzo = 1;      // its piece entry in the wall's block (1..10)
+    double L = 0, H = 0; // section length and nominal height (cm)
+    TRigheMaschioParete Righe;
+    std::vector<TDriftParete> Drift; // per combination (from the first)
+};
+struct TRotazioneParetePGA {
+    bool Calcolata = false;
+    std::string Motivo; // why the wall was not checked
+    std::vector<TPezzoCordaParetePGA> Pezzi;
+    checks::TMembroCordaParete Membro; // one segment per piece
+    checks::TVerCapCordaParete Esito;
+};
+
+// What one pass over the walls reads once under one kind of check and the
+// step's multiplier; null without the solver's input.
+class TContestoCordaParetiPGA;
+std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TInputMovra& m,
+                                                                corlin::TDatiCalcoloSEF& lin,
+                                                                corlin::TTipoVerifica tipo, double lamda);
+
+// The chord rotation of one concrete wall record: θy (`snervamento`), or
+// θu (three quarters of it with `treQuarti`), against each piece's drift
+// ratio over the combinations of the context. Walls of the newer kind (a
+// design run's layout), of generic shape (checked by their plates' stresses,
+// no end sections), cast in formwork blocks, without vertical bars or mesh
+// rows, lines of several walls with openings, walls of more than ten
+// pieces, and walls with a piece whose two rows are all tied to one rigid
+// floor (the model gives it no drift) are not checked: `Calcolata` false
+// and `Motivo` says why.
+TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
+                                       bool treQuarti);
+
+// The chord rotation of every ductile concrete wall (one model wall,
+// several in a line, or the piers of a wall with openings) at a limit state
+// (0 SLV, 8 SLC, 1 SLD) under the step's seismic multiplier `lamda`. The
+// results go into the piece entries of the wall's block of the limit state
+// (check made, outcome, and per end: the combination, N, M, demand,
+// capacity, ratio, Lv, Lpl, φy, φu, θy, the section moment); a wall that
+// fails has its failed pieces and itself failed and counts in `f` as
+// deformation capacity (kind 2). Walls whose strength check did not run at
+// the limit state are skipped; ductile walls that cannot be checked count
+// in `f` as not checked. Returns the walls checked.
 int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, uint8_t statoLimite,
                                double lamda, TFallimentiPGA& f);
+
+// The damage-limit chord rotation (SLD, `codice` 1, or SLO, 9) of every
+// concrete wall, ductile or brittle: θy against each piece's drift under
+// the combinations of the limit state with the seismic action times
+// `lamda`. Where the wall's strength check has filled its block (SLD: the
+// damage block, SLO: the collapse block) the pieces' entries take the
+// result; a wall that fails takes `lamda` as its capacity PGA of the limit
+// state (deformation capacity) when lower than the stored one. With
+// `saltaTrovati` a wall whose capacity is already found is not checked
+// again. Walls that cannot be checked are counted, never passed.
+struct TConteggioCordaParetiPGA {
+    int Controllate = 0, Fallite = 0, NonVerificate = 0;
+    int Errori = 0; // failed pieces
+};
+TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
+                                                       int codice, double lamda, bool saltaTrovati = false);
 
 } // namespace calcrun

@@ -1,0 +1,534 @@
+// The damage-limit chord rotations of the linear assessment (the drift
+// check's element road): the yield chord rotation θy of columns, jacketed
+// columns and walls by hand (riferimenti/rotazioni_sld_pga.py), the node
+// rows of a pier between openings, and a small existing building with a
+// wall line of two walls, a wall with a window and a wall of generic shape
+// through the road: the demand of a pier from the solver's displacements,
+// the outcome counts and the capacity PGA of the elements that fail.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPassoPGA.h"
+#include "calcrun/UPassoPGA_Pareti.h"
+#include "calcrun/UPassoPGA_SLD.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Eventi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Consolidamento.h"
+
+namespace fs = std::filesystem;
+using namespace calcrun;
+
+namespace {
+
+// θy by hand (C8.7.2.7a beams and columns, C8.7.2.8a walls): φy 1/cm,
+// lengths cm, db mm, fc and fy daN/cm²; the formulas in m and MPa.
+double ThetaYAMano(bool travePilastro, double phiY, double Lv, double h, double db, double fc, double fy)
+{
+    const double phi = phiY * 100, L = Lv / 100, H = h / 100, d = db / 1000;
+    const double aderenza = 0.13 * phi * d * (fy / 10) / std::sqrt(fc / 10);
+    return travePilastro ? phi * L / 3 + 0.0013 * (1 + 1.5 * H / L) + aderenza
+                         : phi * L / 3 + 0.002 * (1 - 0.125 * L / H) + aderenza;
+}
+
+float SingleSLD(const uint8_t* e, std::size_t o)
+{
+    float f = 0;
+    std::memcpy(&f, e + o, sizeof f);
+    return f;
+}
+
+} // namespace
+
+// The hand formula of the test against the script's figures.
+TEST(RotazioniSLDPGA, ThetaYDelloScript)
+{
+    struct TCaso {
+        const char* nome;
+        bool travePilastro;
+        double phiY, Lv, h, db, fc, fy, fattore, atteso;
+    };
+    const TCaso casi[] = {
+        {"pilastro", true, 1.0e-4, 150, 40, 14, 150, 3300, 1.0, 8.3707425318e-03},
+        {"pilastro incamiciato", true, 6.5e-5, 150, 60, 14, 150, 3300, 0.9, 5.7041843811e-03},
+        {"parete", false, 9.0e-6, 420, 500, 12, 150, 3300, 1.0, 3.1696287096e-03},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_NEAR(k.fattore * ThetaYAMano(k.travePilastro, k.phiY, k.Lv, k.h, k.db, k.fc, k.fy), k.atteso,
+                    1e-13);
+    }
+    // The routine of the road gives the same for the wall of the script.
+    const double t = checks::RotazioneSnervamento(false, false, 12, 150, 3300, 500, 420, 9.0e-6, 0);
+    EXPECT_NEAR(t, 3.1696287096e-03, 1e-13);
+    EXPECT_NEAR(t / (0.21 / 120), 1.811216, 1e-6);
+}
+
+// A 400 x 300 cm wall in 100 cm squares with a window 200 cm wide from
+// 100 to 200 cm up: the pier at its start (0..100 along it, free between
+// 100 and 200) has the nodes it shares with the wall below and above it as
+// its rows; a pier over the wall's base takes the base row.
+TEST(RotazioniSLDPGA, RigheDelMaschio)
+{
+    corlin::TSefInput sef;
+    sef.Nodi.assign(1, {});
+    // Node (i, j) at x = 100 i, z = 100 j: number 1 + i + 5 j.
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i <= 4; ++i) {
+            corlin::TSefNodo n;
+            n.X = 100.0 * i;
+            n.Z = 100.0 * j;
+            sef.Nodi.push_back(n);
+        }
+    sef.NumNodi = static_cast<int32_t>(sef.Nodi.size()) - 1;
+    corlin::TSefPiastra g;
+    const auto nodo = [](int i, int j) { return 1 + i + 5 * j; };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 4; ++i) {
+            if (j == 1 && (i == 1 || i == 2))
+                continue; // the window
+            corlin::TElemPiastra e;
+            e.Nodi = {nodo(i, j), nodo(i + 1, j), nodo(i + 1, j + 1), nodo(i, j + 1)};
+            g.Elementi.push_back(e);
+        }
+    g.NumElementi = static_cast<int32_t>(g.Elementi.size()) - 1;
+    sef.Piastre.push_back(g);
+    sef.NumPiastre = 1;
+    corlin::TNodiEstremiMuroGruppo bordo;
+    for (int i = 0; i <= 4; ++i) {
+        bordo.NodiSotto.push_back(nodo(i, 0));
+        bordo.NodiSopra.push_back(nodo(i, 3));
+    }
+    const vantor::TPoint3DS p1{0, 0, 0}, p2{400, 0, 0};
+    const auto r = RigheMaschioParete(sef, 1, &bordo, p1, p2, 0, 100, 100, 200);
+    EXPECT_EQ(r.Sotto, (std::vector<int32_t>{nodo(0, 1), nodo(1, 1)}));
+    EXPECT_EQ(r.Sopra, (std::vector<int32_t>{nodo(0, 2), nodo(1, 2)}));
+    // The pier beyond the window; and the whole wall as one strip: its rows
+    // are the wall's border rows.
+    const auto dopo = RigheMaschioParete(sef, 1, &bordo, p1, p2, 300, 400, 100, 200);
+    EXPECT_EQ(dopo.Sotto, (std::vector<int32_t>{nodo(3, 1), nodo(4, 1)}));
+    EXPECT_EQ(dopo.Sopra, (std::vector<int32_t>{nodo(3, 2), nodo(4, 2)}));
+    const auto piena = RigheMaschioParete(sef, 1, &bordo, p1, p2, 0, 400, 0, 300);
+    EXPECT_EQ(piena.Sotto, bordo.NodiSotto);
+    EXPECT_EQ(piena.Sopra, bordo.NodiSopra);
+    // No group, or no strip: no rows, never a crash.
+    EXPECT_TRUE(RigheMaschioParete(sef, 2, &bordo, p1, p2, 0, 100, 100, 200).Sotto.empty());
+    EXPECT_TRUE(RigheMaschioParete(sef, 1, &bordo, p1, p1, 0, 100, 100, 200).Sopra.empty());
+}
+
+namespace {
+
+struct TVoceSLDParete {
+    bool Eseguita = false, Esito = false;
+    float Comb = 0, N = 0, Domanda = 0, Capacita = 0, Rapporto = 0, Lv = 0, PhiY = 0, ThetaY = 0;
+};
+
+TVoceSLDParete LeggiVoceSLDParete(const checkdata::TPareteReg& b, int pezzo, int estremo)
+{
+    using namespace checks::PezzoPareteCA;
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(pezzo);
+    TVoceSLDParete v;
+    v.Eseguita = e[RotazioneEseguita] == 1;
+    v.Esito = e[RotazioneEsito] == 1;
+    const std::size_t o = estremo == 0 ? Rotazione0 : Rotazione1;
+    v.Comb = SingleSLD(e, o);
+    v.N = SingleSLD(e, o + 4);
+    v.Domanda = SingleSLD(e, o + 12);
+    v.Capacita = SingleSLD(e, o + 16);
+    v.Rapporto = SingleSLD(e, o + 20);
+    v.Lv = SingleSLD(e, o + 24);
+    v.PhiY = SingleSLD(e, o + 32);
+    v.ThetaY = SingleSLD(e, o + 40);
+    return v;
+}
+
+std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareti()
+{
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    checkdata::TParete::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(i);
+        v.push_back(std::move(p));
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+} // namespace
+
+// The existing two-storey frame (columns 30 x 40 with bars of 14 mm) with
+// concrete walls: a line of two walls 1-2-3 at both storeys in place of the
+// columns and beams of that line (and of the cross beam 2-5), a wall on
+// line 4-5 with a window at the first storey and a plain one above, and a
+// wall on line 3-6 at the second storey standing on the beam (of generic
+// shape).
+TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    const auto su = [](const nubrel::TAstaMovra& a, int f1, int f2) {
+        return (a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1);
+    };
+    for (int s = 0; s <= 2; ++s)
+        for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            const bool trave = a.TipoAsta == nubrel::TTipoAsta::Trave &&
+                               (su(a, 1, 2) || su(a, 2, 3) || su(a, 2, 5) || su(a, 4, 5));
+            const bool colonna = a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 >= 1 && a.Filo1 <= 3;
+            if (trave || colonna)
+                m.CancellaAsta(s, n);
+        }
+    for (int s = 1; s <= 2; ++s) {
+        m.InserisciMuro(1, 2, s, 25, 0, 1, false);
+        m.InserisciMuro(2, 3, s, 25, 0, 1, false);
+        const int n = m.InserisciMuro(4, 5, s, 25, 0, 1, s == 2);
+        if (s == 1) {
+            auto w = m.Muri.getMuro(n, s);
+            w.NumFori = 1;
+            w.Fori[1] = {150, 90, 150, 120};
+            m.Muri.Sostituisci(s, n, w,
+                               nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                              nubrel::CodiceOperazione::ModificatoUno),
+                               true);
+        }
+    }
+    m.InserisciMuro(3, 6, 2, 25, 0, 1, true);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_rotazioni_sld_pga";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+    }
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    // The walls' strength check at the damage limit fills their damage
+    // blocks, where the road writes its rotations.
+    {
+        TFallimentiPGA f;
+        s.VerificaFase(StatoLimitePGA_SLD, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, true, false, f);
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+
+    // Which walls the model gave: a line of two walls at each storey, the
+    // wall with the window, the plain one over it, the generic one.
+    int linee = 0, conFinestra = 0, generiche = 0, semplici = 0;
+    for (const auto& p : LeggiPareti()) {
+        if (p->Mater != checkdata::MatCA)
+            continue;
+        const auto& id = p->Elem.Id[1];
+        const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+        if (p->FormaGenerica)
+            ++generiche;
+        else if (p->Elem.Conta() == 2)
+            ++linee;
+        else if (muro.NumFori == 1)
+            ++conFinestra;
+        else
+            ++semplici;
+    }
+    ASSERT_EQ(linee, 2);
+    ASSERT_EQ(conFinestra, 1);
+    ASSERT_EQ(semplici, 1);
+    ASSERT_EQ(generiche, 1);
+
+    const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    // The wall of generic shape is checked by its plates: it has no end
+    // sections for θy; the piers of the window have both rows tied to the
+    // first floor's rigid diaphragm (the mesh nodes of a storey move with
+    // its floor): the model gives them no drift. Neither is passed.
+    EXPECT_EQ(r1.Pareti.Controllate, 3);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 2);
+    EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
+    const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+
+    // Every wall checked: each end of each piece with θy by hand from its
+    // φy and Lv, the ratio θy/demand, the outcome of the piece.
+    const auto controllaPareti = [&](int& pezziFalliti, int& paretiFallite) {
+        pezziFalliti = paretiFallite = 0;
+        for (const auto& p : LeggiPareti()) {
+            if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+                continue;
+            const auto& id = p->Elem.Id[1];
+            const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+            std::vector<std::pair<int, double>> pezzi; // piece, section length
+            if (muro.NumFori == 1) {
+                // Not checked: no entry written, no capacity found.
+                for (int k = 1; k <= 3; ++k)
+                    EXPECT_FALSE(LeggiVoceSLDParete(p->Re_Sld, k, 0).Eseguita) << k;
+                const checkdata::TPGALamda l = p->PGALamda_SldRig;
+                EXPECT_FALSE(l.Trovata());
+                continue;
+            }
+            if (muro.NumFori == 1) {
+                const auto g = checks::GeometriaPareteAperture(
+                    p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
+                EXPECT_EQ(g.Maschi.size(), 2u);
+                for (std::size_t k = 0; k < g.Maschi.size(); ++k)
+                    pezzi.emplace_back(static_cast<int>(k) + 1, g.Maschi[k].L());
+            } else {
+                pezzi.emplace_back(1, p->Luce);
+            }
+            bool parete = true;
+            for (const auto& [pezzo, L] : pezzi) {
+                bool ok = true;
+                for (int e = 0; e < 2; ++e) {
+                    SCOPED_TRACE("parete " + std::to_string(p->Piano) + "/" + std::to_string(pezzo) + "/" +
+                                 std::to_string(e));
+                    const TVoceSLDParete v = LeggiVoceSLDParete(p->Re_Sld, pezzo, e);
+                    EXPECT_TRUE(v.Eseguita);
+                    EXPECT_GE(v.Comb, 1);
+                    EXPECT_GT(v.Lv, 1);
+                    EXPECT_GT(v.PhiY, 0);
+                    const double t = ThetaYAMano(false, v.PhiY, v.Lv, L, p->Arm_Vert.DiametroProgetto, fc, fy);
+                    EXPECT_NEAR(v.Capacita, t, 1e-5 * t);
+                    EXPECT_FLOAT_EQ(v.ThetaY, v.Capacita);
+                    if (v.Domanda > 1e-14f)
+                        EXPECT_NEAR(v.Rapporto, std::min(10000.0f, v.Capacita / v.Domanda), 1e-4f * v.Rapporto);
+                    EXPECT_FALSE(std::isnan(v.Rapporto));
+                    ok = ok && v.Rapporto >= 1;
+                }
+                EXPECT_EQ(LeggiVoceSLDParete(p->Re_Sld, pezzo, 0).Esito, ok);
+                pezziFalliti += ok ? 0 : 1;
+                parete = parete && ok;
+            }
+            paretiFallite += parete ? 0 : 1;
+        }
+    };
+    int pezziKo = 0, paretiKo = 0;
+    controllaPareti(pezziKo, paretiKo);
+    EXPECT_EQ(pezziKo, r1.Pareti.Errori);
+    EXPECT_EQ(paretiKo, r1.Pareti.Fallite);
+
+    // The demand by hand: the mean displacement along the wall of a piece's
+    // top row less that of its bottom row, in the governing combination
+    // summed over its load conditions, over the rows' height.
+    corlin::TVetDatiInviluppo definizioni;
+    m.DatiGenModello.getDatiInviluppi(definizioni);
+    checks::ScalaAzioniSismiche(definizioni, *lin.GetPSefInput(), 1.0);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(definizioni, &lin);
+    corlin::TNodiEstremiMuro bordi;
+    lin.GetNodiBordoPiastre(bordi);
+    const auto& nd = lin.GetPSefInput()->Nodi;
+    const auto domandaAMano = [&](const checkdata::TParete& p, const std::vector<int32_t>& sotto,
+                                  const std::vector<int32_t>& sopra, int comb, double& drift, double& altezza) {
+        auto def = std::make_unique<corlin::TDatiInviluppo>();
+        inv.getDatiInviluppoCombSingola(corlin::TV_SLD, comb, *def);
+        const double L = std::hypot(p.Pf.X - p.Pi.X, p.Pf.Y - p.Pi.Y);
+        const double ex = (p.Pf.X - p.Pi.X) / L, ey = (p.Pf.Y - p.Pi.Y) / L;
+        double u[2] = {0, 0}, z[2] = {0, 0};
+        const std::vector<int32_t>* rr[2] = {&sotto, &sopra};
+        for (int k = 0; k < 2; ++k) {
+            for (int32_t n : *rr[k])
+                z[k] += nd[std::size_t(n)].Z / static_cast<double>(rr[k]->size());
+            for (std::size_t j = 1; j < def->PosAzioni.size() && j < std::size_t(corlin::MaxAzioniSef); ++j) {
+                const int cond = def->PosAzioni[j];
+                const double c = cond < 1 ? 0.0 : def->C(4, static_cast<int>(j), 0);
+                if (c == 0)
+                    continue;
+                for (int32_t n : *rr[k]) {
+                    const auto d = lin.GetCinNodo(n, cond, corlin::TV_SLD);
+                    u[k] += c * (d[0] * ex + d[1] * ey) / static_cast<double>(rr[k]->size());
+                }
+            }
+        }
+        drift = u[1] - u[0];
+        altezza = z[1] - z[0];
+        return std::abs(drift / altezza);
+    };
+    {
+        const auto pareti = LeggiPareti();
+        int fatte = 0;
+        for (const auto& p : pareti) {
+            if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+                continue;
+            const auto& id = p->Elem.Id[1];
+            const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+            const TVoceSLDParete v = LeggiVoceSLDParete(p->Re_Sld, 1, 0);
+            double drift = 0, altezza = 0, theta = 0;
+            if (p->Elem.Conta() == 2 && p->Piano == 2) {
+                // The line of two walls: the rows of both, each node once.
+                std::vector<int32_t> sotto, sopra;
+                for (int k = 1; k <= 2; ++k) {
+                    const auto& ik = p->Elem.Id[std::size_t(k)];
+                    const auto& b = bordi.at(std::size_t(m.Muri.getMuro(ik.LocNum, ik.LocPia).IndiceSef[0]));
+                    sotto.insert(sotto.end(), b.NodiSotto.begin(), b.NodiSotto.end());
+                    sopra.insert(sopra.end(), b.NodiSopra.begin(), b.NodiSopra.end());
+                }
+                for (auto* r : {&sotto, &sopra}) {
+                    std::sort(r->begin(), r->end());
+                    r->erase(std::unique(r->begin(), r->end()), r->end());
+                }
+                theta = domandaAMano(*p, sotto, sopra, static_cast<int>(std::lround(v.Comb)), drift, altezza);
+                EXPECT_NEAR(altezza, 300, 1);
+                EXPECT_GT(theta, 0);
+                EXPECT_NEAR(v.Domanda, theta, 1e-4 * theta);
+                std::printf("wall line at the second storey at SLD: drift %.3e cm over %.1f cm, theta %.6e; "
+                            "theta_y %.6e, ratio %.1f, Lv %.1f cm\n",
+                            drift, altezza, theta, v.Capacita, v.Rapporto, v.Lv);
+                ++fatte;
+            } else if (p->Elem.Conta() == 1 && muro.NumFori == 1) {
+                // The window's first pier, free between the sill and the
+                // head: its rows, as its forces take them, all move with
+                // the first floor.
+                const auto g = checks::GeometriaPareteAperture(
+                    p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
+                ASSERT_FALSE(g.Maschi.empty());
+                EXPECT_DOUBLE_EQ(g.Maschi[0].ZBase, 90);
+                EXPECT_DOUBLE_EQ(g.Maschi[0].ZTesta, 210);
+                const int gruppo = muro.IndiceSef[0];
+                const auto righe = RigheMaschioParete(
+                    *lin.GetPSefInput(), gruppo, &bordi.at(std::size_t(gruppo)), {muro.X1, muro.Y1, muro.Z1},
+                    {muro.X2, muro.Y2, muro.Z1}, g.Maschi[0].Da, g.Maschi[0].A, g.Maschi[0].ZBase, g.Maschi[0].ZTesta);
+                ASSERT_FALSE(righe.Sotto.empty());
+                ASSERT_FALSE(righe.Sopra.empty());
+                for (int32_t n : righe.Sotto) {
+                    EXPECT_LT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                }
+                for (int32_t n : righe.Sopra) {
+                    EXPECT_GT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                }
+                EXPECT_NE(nd[std::size_t(righe.Sotto[0])].Master, 0);
+                theta = domandaAMano(*p, righe.Sotto, righe.Sopra, 1, drift, altezza);
+                EXPECT_GT(altezza, 60);
+                EXPECT_EQ(drift, 0.0);
+                auto ctx = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
+                ASSERT_NE(ctx, nullptr);
+                const TRotazioneParetePGA rp = RotazioneParetePGA(*ctx, *p, true, false);
+                EXPECT_FALSE(rp.Calcolata);
+                EXPECT_NE(rp.Motivo.find("piano rigido"), std::string::npos) << rp.Motivo;
+                ++fatte;
+            }
+        }
+        EXPECT_EQ(fatte, 2);
+    }
+
+    // The columns: θy by hand at both ends and in both planes (h 40 cm in
+    // the first, 30 in the second), bars of 14 mm.
+    const auto controllaColonne = [&](double dB, double dH, double fattore) {
+        using P = checkdata::TColonnaPreFleSLU;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        int n = 0;
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA)
+                continue;
+            const auto pf = k->Mat_CA.PreFle(2);
+            if (!pf.Bool(P::VerCapDefDl))
+                continue;
+            ++n;
+            for (std::size_t e = 0; e < 4; ++e) {
+                SCOPED_TRACE("colonna " + std::to_string(i) + " voce " + std::to_string(e));
+                const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+                const double lv = pf.Get<float>(o + 28), phi = pf.Get<float>(o + 36), ty = pf.Get<float>(o + 20);
+                const double h = (e % 2 == 0 ? 40.0 + dH : 30.0 + dB);
+                const double t = fattore * ThetaYAMano(true, phi, lv, h, 14, fc, fy);
+                EXPECT_NEAR(ty, t, 1e-5 * t);
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        return n;
+    };
+    EXPECT_EQ(controllaColonne(0, 0, 1.0), 6);
+
+    // A huge multiple of the site's action (these walls are stiff): walls
+    // fail; each failing wall takes it as its capacity PGA of the damage
+    // limit (deformation capacity), the others none; the same step again
+    // skipping the walls found checks only the others.
+    constexpr double Forte = 5000;
+    const TConteggioRotazioniSLDPGA r20 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte);
+    EXPECT_GT(r20.Pareti.Fallite, 0);
+    controllaPareti(pezziKo, paretiKo);
+    EXPECT_EQ(pezziKo, r20.Pareti.Errori);
+    EXPECT_EQ(paretiKo, r20.Pareti.Fallite);
+    int trovate = 0;
+    for (const auto& p : LeggiPareti()) {
+        if (p->Mater != checkdata::MatCA)
+            continue;
+        const checkdata::TPGALamda l = p->PGALamda_SldRig;
+        if (l.Trovata()) {
+            ++trovate;
+            EXPECT_EQ(l.VetPga[2], Forte);
+        }
+        // The wall not checked bounds nothing.
+        if (p->FormaGenerica)
+            EXPECT_FALSE(l.Trovata());
+    }
+    EXPECT_EQ(trovate, r20.Pareti.Fallite);
+    const TConteggioRotazioniSLDPGA ancora = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, true);
+    EXPECT_EQ(ancora.Pareti.Controllate, r1.Pareti.Controllate - r20.Pareti.Fallite);
+    EXPECT_EQ(ancora.Pareti.Fallite, 0);
+    std::printf("damage-limit walls: %d checked, %d fail at 1x and %d at 5000x (%d pieces), %d not checked; "
+                "members failing %d / %d\n",
+                r1.Pareti.Controllate, r1.Pareti.Fallite, r20.Pareti.Fallite, r20.Pareti.Errori,
+                r1.Pareti.NonVerificate, r1.MembriFalliti, r20.MembriFalliti);
+
+    // A 10 cm concrete jacket with bars of 14 mm on the columns' section
+    // type: θy of the monolithic 50 x 60 section, cut to 0.9 (Circolare 2019
+    // C8.7.4.2.1).
+    {
+        int tipo = 0;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize() && tipo == 0; ++i) {
+            k->FileRead(i);
+            if (k->Mater == checkdata::MatCA)
+                tipo = k->Tipologia;
+        }
+        checkdata::TColonna::FileChiudi();
+        ASSERT_GT(tipo, 0);
+        vantor2::Consolidamento_Record j;
+        j.Tipo = 15;
+        j.R[1] = j.R[2] = 10;
+        j.B[1] = j.B[2] = 14;
+        j.B[3] = j.B[4] = 1;
+        j.B[6] = 15;
+        j.B[7] = 8;
+        vantor2::TSezione t = m.EditorTipologie.Tipologia(tipo);
+        ASSERT_EQ(t.Forma, 'R');
+        t.NumConsolidamenti = 1;
+        t.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(j) + 1);
+        m.ModificaTipologia(tipo, t);
+        VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+        EXPECT_EQ(controllaColonne(20, 20, 0.9), 6);
+    }
+
+    // Only the damage and the operational limits have this road.
+    EXPECT_THROW(VerificheRotazioneSLDElementi(m, lin, 0, 1.0), vantor::ERangeError);
+}
