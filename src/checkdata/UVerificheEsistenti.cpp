@@ -183,8 +183,9 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
                 if (par->Re_Slu.Get<uint8_t>(o + FlexEseguita_Maschio) == 0)
                     continue;
                 trovato = true;
-                r = std::min({r, par->Re_Slu.Get<float>(o + D_P_CoeffSic_Ver),
-                              par->Re_Slu.Get<float>(o + DSec_CoeffSic_Ver)});
+                for (const std::size_t s : {SezioneParete0, SezioneParete1})
+                    r = std::min({r, par->Re_Slu.Get<float>(o + s + D_P_CoeffSic_Ver),
+                                  par->Re_Slu.Get<float>(o + s + DSec_CoeffSic_Ver)});
             }
         }
         AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);

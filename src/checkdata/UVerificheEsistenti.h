@@ -35,9 +35,13 @@ struct TRecordCodiciErroriVer {
     static constexpr std::size_t Dimensione = 72, OffEsito = 4, OffCoeffSicCalcolati = 56;
     static bool CoeffSicCalcolati(const uint8_t* p) { return p[OffCoeffSicCalcolati] != 0; }
 };
-// Bending with axial force of a wall section (`RV_F` of a wall element and
-// of a pier record): the in-plane and out-of-plane safety ratios.
-constexpr std::size_t D_P_CoeffSic_Ver = 300, DSec_CoeffSic_Ver = 340;
+// Bending with axial force of a wall section: the in-plane and
+// out-of-plane safety ratios in the section's result block (an element
+// result of a wall of the newer kind; in a pier record of a regular wall
+// its base and head sections' blocks, at SezioneParete0 and 1), as the wall
+// check writes them.
+constexpr std::size_t D_P_CoeffSic_Ver = 20, DSec_CoeffSic_Ver = 68;
+constexpr std::size_t SezioneParete0 = 268, SezioneParete1 = 356;
 // Byte of a pier record: its bending check ran.
 constexpr std::size_t FlexEseguita_Maschio = 36;
 // Resisting values of a check section (140 bytes): bending safety ratio at 24.

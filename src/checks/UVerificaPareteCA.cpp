@@ -9,6 +9,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UVerificheEsistenti.h"
 #include "checks/UElementiDuttiliFragili.h"
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UPareteCassero.h"
@@ -26,6 +27,13 @@
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Errori.h"
 
+
+// The assessment's test of the linear method reads the walls' bending
+// factors where this check writes them.
+static_assert(checkdata::SezioneParete0 == checks::PezzoPareteCA::Sezione0 &&
+              checkdata::SezioneParete1 == checks::PezzoPareteCA::Sezione1 &&
+              checkdata::D_P_CoeffSic_Ver == checks::PezzoPareteCA::CoeffFless &&
+              checkdata::DSec_CoeffSic_Ver == checks::PezzoPareteCA::CoeffFuoriPiano);
 namespace checks {
 
 namespace {

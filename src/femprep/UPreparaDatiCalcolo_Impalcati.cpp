@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 
 #include "femprep/UPreparaDatiCalcolo.h"
@@ -24,6 +25,9 @@ bool LegabileAlPiano(const corlin::TSefNodo& n, int32_t numPianiReali)
            n.Vincoli[1] == 0 && n.Vincoli[5] == 0;
 }
 
+// Nodes within this height of a floor's level lie in the floor (cm).
+constexpr double TolLivelloImpalcato = 1.0;
+
 double Massa(const std::vector<double>& massaNodo, int32_t i)
 {
     return i >= 0 && static_cast<std::size_t>(i) < massaNodo.size() ? massaNodo[static_cast<std::size_t>(i)] : 0.0;
@@ -37,10 +41,36 @@ std::vector<int32_t> CreaMasterImpalcatiRigidi(corlin::TSefInput& sef, const std
     std::vector<int32_t> masterDelPiano(static_cast<std::size_t>(std::max(nr, 0)), 0);
     if (nr <= 0)
         return masterDelPiano;
+    // The floor's own levels: those of the model's nodes of the storey (a
+    // storey may hold several, split levels), else its highest node. A
+    // wall's mesh belongs to its storey, but only its rows at a floor's level
+    // lie in that floor: rows between floors tied to it would take the
+    // floor's displacement and leave the wall's whole in-plane deformation
+    // to its first row of elements.
+    std::vector<std::vector<double>> livelli(static_cast<std::size_t>(nr));
+    std::vector<double> zMax(static_cast<std::size_t>(nr), -std::numeric_limits<double>::infinity());
+    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
+        const corlin::TSefNodo& n = vantor::At(sef.Nodi, i);
+        if (!LegabileAlPiano(n, nr))
+            continue;
+        const auto p = static_cast<std::size_t>(n.PianoReale);
+        zMax[p] = std::max(zMax[p], static_cast<double>(n.Z));
+        if (n.NodoModello > 0) {
+            auto& l = livelli[p];
+            if (std::none_of(l.begin(), l.end(), [&](double z) { return std::fabs(z - n.Z) <= TolLivelloImpalcato; }))
+                l.push_back(n.Z);
+        }
+    }
+    for (std::size_t p = 0; p < livelli.size(); ++p)
+        if (livelli[p].empty() && std::isfinite(zMax[p]))
+            livelli[p].push_back(zMax[p]);
     std::vector<std::vector<int32_t>> nodi(static_cast<std::size_t>(nr));
     for (int32_t i = 1; i <= sef.NumNodi; ++i) {
         const corlin::TSefNodo& n = vantor::At(sef.Nodi, i);
-        if (LegabileAlPiano(n, nr))
+        if (!LegabileAlPiano(n, nr))
+            continue;
+        const auto& l = livelli[static_cast<std::size_t>(n.PianoReale)];
+        if (std::any_of(l.begin(), l.end(), [&](double z) { return std::fabs(z - n.Z) <= TolLivelloImpalcato; }))
             nodi[static_cast<std::size_t>(n.PianoReale)].push_back(i);
     }
     for (int32_t p = 0; p < nr; ++p) {

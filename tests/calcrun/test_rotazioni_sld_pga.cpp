@@ -266,11 +266,10 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
 
     const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
     // The wall of generic shape is checked by its plates: it has no end
-    // sections for θy; the piers of the window have both rows tied to the
-    // first floor's rigid diaphragm (the mesh nodes of a storey move with
-    // its floor): the model gives them no drift. Neither is passed.
-    EXPECT_EQ(r1.Pareti.Controllate, 3);
-    EXPECT_EQ(r1.Pareti.NonVerificate, 2);
+    // sections for θy, and it is not passed. The piers of the window are
+    // checked: only the rows at the floor's level move with it.
+    EXPECT_EQ(r1.Pareti.Controllate, 4);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 1);
     EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
 
@@ -284,14 +283,6 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             const auto& id = p->Elem.Id[1];
             const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
             std::vector<std::pair<int, double>> pezzi; // piece, section length
-            if (muro.NumFori == 1) {
-                // Not checked: no entry written, no capacity found.
-                for (int k = 1; k <= 3; ++k)
-                    EXPECT_FALSE(LeggiVoceSLDParete(p->Re_Sld, k, 0).Eseguita) << k;
-                const checkdata::TPGALamda l = p->PGALamda_SldRig;
-                EXPECT_FALSE(l.Trovata());
-                continue;
-            }
             if (muro.NumFori == 1) {
                 const auto g = checks::GeometriaPareteAperture(
                     p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
@@ -402,8 +393,8 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 ++fatte;
             } else if (p->Elem.Conta() == 1 && muro.NumFori == 1) {
                 // The window's first pier, free between the sill and the
-                // head: its rows, as its forces take them, all move with
-                // the first floor.
+                // head: its rows lie between the floors, so they move with
+                // the wall, not with the first floor, and give it a drift.
                 const auto g = checks::GeometriaPareteAperture(
                     p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
                 ASSERT_FALSE(g.Maschi.empty());
@@ -417,21 +408,26 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 ASSERT_FALSE(righe.Sopra.empty());
                 for (int32_t n : righe.Sotto) {
                     EXPECT_LT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
-                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, 0);
                 }
                 for (int32_t n : righe.Sopra) {
                     EXPECT_GT(nd[std::size_t(n)].Z - muro.Z1, 150.0);
-                    EXPECT_EQ(nd[std::size_t(n)].Master, nd[std::size_t(righe.Sotto[0])].Master);
+                    EXPECT_EQ(nd[std::size_t(n)].Master, 0);
                 }
-                EXPECT_NE(nd[std::size_t(righe.Sotto[0])].Master, 0);
                 theta = domandaAMano(*p, righe.Sotto, righe.Sopra, 1, drift, altezza);
                 EXPECT_GT(altezza, 60);
-                EXPECT_EQ(drift, 0.0);
+                EXPECT_NE(drift, 0.0);
                 auto ctx = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
                 ASSERT_NE(ctx, nullptr);
                 const TRotazioneParetePGA rp = RotazioneParetePGA(*ctx, *p, true, false);
-                EXPECT_FALSE(rp.Calcolata);
-                EXPECT_NE(rp.Motivo.find("piano rigido"), std::string::npos) << rp.Motivo;
+                EXPECT_TRUE(rp.Calcolata) << rp.Motivo;
+                // The stored demand of the first pier is the drift of its
+                // rows recomputed here from the solver's displacements.
+                ASSERT_TRUE(v.Eseguita);
+                const double t = domandaAMano(*p, righe.Sotto, righe.Sopra, static_cast<int>(std::lround(v.Comb)),
+                                              drift, altezza);
+                EXPECT_GT(t, 0);
+                EXPECT_NEAR(v.Domanda, t, 1e-4 * t);
                 ++fatte;
             }
         }

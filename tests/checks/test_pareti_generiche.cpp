@@ -799,12 +799,13 @@ TEST(PareteGenericaEsempio, NucleoSezioneUnica)
         EXPECT_TRUE(std::isfinite(v));
     for (const auto& a : r.Anime)
         EXPECT_TRUE(std::isfinite(a.Coeff) && a.Coeff > 0);
-    // The core as one section carries its actions many times over
-    // (bending factor about 39, the webs' shears 2 400 to 3 700 daN
-    // against some 108 000).
+    // The core as one section carries its actions several times over
+    // (the webs' shears up to about 19 000 daN against some 108 000: the
+    // walls deform over their whole height under the rigid floors, so the
+    // building's period lies on the design curve's plateau).
     EXPECT_TRUE(r.Verificata());
     EXPECT_GT(r.CoeffFlessione, 10.0);
     for (const auto& a : r.Anime)
-        EXPECT_GT(a.VRd, 10 * a.VEd);
+        EXPECT_GT(a.VRd, 5 * a.VEd);
     EXPECT_TRUE(VerificaGruppoPareti(d, {}).CodDati == CodLastraSenzaRisultati);
 }

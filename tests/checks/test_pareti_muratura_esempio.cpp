@@ -178,9 +178,12 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         p->FileWrite(k);
     }
     checkdata::TParete::FileChiudi();
-    // The box is sound: smallest ratios 2.46 (sliding at the base of the
-    // 6 m walls) and 8.9 (out of plane, upper storey).
-    EXPECT_EQ(superate, 8);
+    // The two 6 m walls of the ground storey fail in shear at their base
+    // (ratio 0.94; 1.64 at their head); the 8 m walls hold (2.22) and so
+    // does the upper storey (1.84 and more). Their period, now that the
+    // walls deform over their whole height under the rigid floors, lies on
+    // the design curve's plateau.
+    EXPECT_EQ(superate, 6);
 }
 
 // The wall check keeps no state of its own: the eight walls checked on four
@@ -267,8 +270,8 @@ TEST(PareteMuraturaEsempio, RighePerCombinazioneEInviluppo)
 }
 
 // The check run of the program reaches the masonry walls: the eight walls
-// of the example are checked by the registered masonry checker, each once,
-// and pass; their records hold the blocks the checker wrote.
+// of the example are checked by the registered masonry checker, each once;
+// their records hold the blocks the checker wrote and their outcomes.
 TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
 {
     auto& e = EsempioMuratura();
@@ -284,13 +287,22 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
     const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
     EXPECT_EQ(pareti.Elementi, 8);
     EXPECT_EQ(pareti.Verificati, 8);
-    EXPECT_EQ(pareti.Superati, 8);
+    // The ground storey's 6 m walls fail in shear (see OttoPareti).
+    EXPECT_EQ(pareti.Superati, 6);
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
+    int falliti = 0;
     for (int k = 0; k < 8; ++k) {
         p->FileRead(k);
-        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK) << k;
+        const bool ok = checkdata::EsitoVerificaMuraturaNtc(p->VerMurDM08.data());
+        EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO) << k;
         EXPECT_EQ(p->VerMurDM08.Get<uint8_t>(MurNtc::Eseguito), 1) << k;
+        if (!ok) {
+            ++falliti;
+            EXPECT_EQ(p->Piano, 1) << k;
+            EXPECT_FLOAT_EQ(p->Luci.Get<float>(0), 600.0f) << k;
+        }
     }
+    EXPECT_EQ(falliti, 2);
     checkdata::TParete::FileChiudi();
 }

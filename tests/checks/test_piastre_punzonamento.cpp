@@ -374,8 +374,10 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     esegui(p2, gg);
     controlla(p2, {10.3692, 10.3692, 2.6329, 2.6329});
     const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
-    // The larger partial factors of set A1 press the soil harder.
-    EXPECT_GT(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
+    // Set A1's partial factors never press the soil less than set A2's;
+    // here the seismic combination, whose factors are 1 in both sets,
+    // governs both.
+    EXPECT_GE(b2.Get<float>(checkdata::TPLateaPortFondAx::Off(0) + 5),
               b2.Get<float>(checkdata::TPLateaPortFondAx::Off(2) + 5));
     // A loose soil (φ' = 5°) gives less than the raft presses: the raft
     // fails and the log says why.

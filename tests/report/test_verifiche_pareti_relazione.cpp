@@ -166,6 +166,7 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
     EXPECT_EQ(pf[0][5], "Nsd [daN]");
     EXPECT_EQ(pf[0].back(), "Esito");
     std::size_t riga = 1;
+    int nv = 0;
     for (std::size_t w = 0; w < pareti.size(); ++w) {
         const auto& p = *pareti[w];
         for (int k = 1; k <= p.NumPezzi; ++k)
@@ -184,12 +185,14 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(b[11], p.VerMurDM08.Get<uint8_t>(ots) == 0 ? "V" : "NV");
                 // One moment, in daN·m, in both tables.
                 EXPECT_EQ(b[6], a[6]);
-                // The example's walls all pass.
+                // Bending holds everywhere; the ground storey's 6 m walls
+                // fail in shear at their base.
                 EXPECT_EQ(a[9], "V");
-                EXPECT_EQ(b[11], "V");
+                nv += b[11] == "NV";
                 ++riga;
             }
     }
+    EXPECT_EQ(nv, 2);
 }
 
 // The further tables of a new building under NTC 2018: lateral compression
