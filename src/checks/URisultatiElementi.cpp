@@ -1,4 +1,5 @@
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Staffe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -583,6 +584,10 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                    c.AmplSollSovrElevEi && c.AmplSollSovrElevEf ? "Entr. Estr."
                    : c.AmplSollSovrElevEi                       ? "Estr. Ini."
                                                                 : "Estr. Fin.");
+    // Stirrups the user gave are checked, not designed: said where the
+    // header is read.
+    if (const auto st = StaffeCampataCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
@@ -872,6 +877,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     r.Aggiungi(dati, "Altezza [cm]", RisElemIntero(std::lround(c.Luce)));
     r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (const auto st = StaffeColonnaCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;

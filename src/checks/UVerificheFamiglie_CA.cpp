@@ -30,6 +30,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -1091,6 +1092,18 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+    // Ties the user gave (edited in the result window) are checked block by
+    // block as they are, not designed; the shapes whose arms carry the shear
+    // keep a closed tie of two legs per arm.
+    const auto staffeDate = StaffeDateColonnaCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.BracciV1 = std::max(staffeDate->Bracci, 2);
+        in.BracciV2 = std::max(staffeDate->BracciY, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
     // A strengthened column is checked on its strengthened section, whether
     // its bars are given or were just designed (the design sizes them on the
     // existing section alone, on the safe side).
@@ -1100,6 +1113,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     bool ok = VerificaColonnaCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    // The checker rewrote the ties' block: they stay the user's.
+    if (staffeDate)
+        SegnaStaffeDateColonnaCA(c);
     // The bars and the codes of the design go into the record.
     pf = c.Mat_CA.PreFle(0);
     for (std::size_t s = 0; s < 3; ++s) {
@@ -1310,6 +1326,16 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (pt.CotTetaMin >= 1 && pt.CotTetaMax >= pt.CotTetaMin && pt.CotTetaMax <= 2.5f)
         in.Staffe.CotTetaMin = pt.CotTetaMin, in.Staffe.CotTetaMax = pt.CotTetaMax;
     in.Torsione = c.EseguiVerificaTorsione();
+    // Ties the user gave (edited in the result window) are checked zone by
+    // zone for shear and torsion as they are, not designed.
+    const auto staffeDate = StaffeDateCampataCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.Bracci = std::max(staffeDate->Bracci, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
     // The record's cover is the clear cover of the stirrups; the checker
     // wants the bars' axis: cover, stirrup and half the largest bar.
     // Capacity-design shear of a dissipative span (NTC 2018 7.4.4.1.1):
@@ -1369,6 +1395,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    // The checker rewrote the stirrups' block: they stay the user's.
+    if (staffeDate)
+        SegnaStaffeDateCampataCA(c);
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
     if (!ok)
