@@ -1,8 +1,20 @@
-// Ties and stirrups edited in the result windows of RC spans and columns.
+// Ties and stirrups edited in the result windows of RC spans and columns:
+// the record keeps them as the user's, the run's checker checks them zone
+// by zone instead of designing them (the shear resistance against a hand
+// calculation to NTC 2018 4.1.2.3.5.2, riferimenti/staffe_assegnate_trave.py),
+// edits out of range leave the record as it was, a record whose given ties
+// cannot be read is not checked, and the window's "Verifica" checks the
+// edited ties and saves them only on "Sì".
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -11,6 +23,13 @@
 #include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/ui/UFormRisultati.h"
+#include "checks/ui/UMostraRisultati.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+using F = checks::TFamigliaVerifica;
 
 namespace {
 
@@ -30,35 +49,300 @@ esempio_test::TEsempioCalcolato& EsempioStaffe()
     return *e;
 }
 
+// The example's files in a folder of their own, for a test that saves.
+std::string CopiaBaseStaffe(const std::string& nome)
+{
+    const auto& e = EsempioStaffe();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path base(e.Base);
+    for (const auto& f : fs::directory_iterator(base.parent_path()))
+        if (f.is_regular_file())
+            fs::copy_file(f.path(), dir / f.path().filename());
+    return (dir / base.filename()).string();
+}
+
+std::string ByteFileStaffe(const std::string& base, const char* suffisso)
+{
+    std::ifstream in(base + suffisso, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The scripted dialogs in use (another test of this program may have
+// installed them), never cached.
+vantor::TDialoghiScriptati& DialoghiStaffe()
+{
+    auto* d = dynamic_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
+    if (!d) {
+        auto u = std::make_unique<vantor::TDialoghiScriptati>();
+        d = u.get();
+        static std::unique_ptr<vantor::Dialoghi> precedenti;
+        precedenti = vantor::InstallaDialoghi(std::move(u));
+    }
+    d->mostrati.clear();
+    d->risposte.clear();
+    return *d;
+}
+
+float CampoZonaStaffe(const uint8_t* taglio, int zona, std::size_t off)
+{
+    const auto st = checkdata::TStaffature::Leggi(taglio + checkdata::TCampataTaglioSLU::Staffe);
+    float v = 0;
+    std::memcpy(&v, st.Sect[static_cast<std::size_t>(zona)].data() + off, sizeof v);
+    return v;
+}
+
+std::string MessaggioStaffe(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    return "nessun errore";
+}
+
 } // namespace
 
-TEST(FinestreStaffe, Sonda)
+// The stirrups a run designed are read back as designed; edits out of
+// range are refused with the reason and the record keeps its bytes.
+TEST(FinestreStaffe, StaffeFuoriDaiLimitiNonModificanoIlRecord)
 {
     auto& e = EsempioStaffe();
     ASSERT_TRUE(e.Riuscito);
     auto c = checks::LeggiCampataRisultati(e.Base, 0);
     checkdata::TCampata::FileChiudi();
-    const auto& sez = e.Modello.EditorTipologie.Tipologia(c->Tipologia);
-    std::printf("forma %c B %g H %g cop %g esito %d\n", (char)sez.Forma, sez.D[1], sez.D[2], c->Cop, c->EsitoVerifica);
-    auto s = checks::StaffeCampataCA(*c);
+    const auto s = checks::StaffeCampataCA(*c);
     ASSERT_TRUE(s);
-    std::printf("dia %d bracci %d zone %d passi %g %g %g lung %g %g %g\n", s->Diametro, s->Bracci, s->NumZone,
-                s->Passi[0], s->Passi[1], s->Passi[2], s->Lunghezze[0], s->Lunghezze[1], s->Lunghezze[2]);
-    const auto st = checkdata::TStaffature::Leggi(c->Mat_CA.Taglio(0).data() + 21);
-    for (int b = 0; b < s->NumZone; ++b) {
-        float v[8];
-        const int off[8] = {12, 28, 36, 53, 65, 178, 57, 61};
-        for (int i = 0; i < 8; ++i)
-            std::memcpy(&v[i], st.Sect[b].data() + off[i], 4);
-        std::printf("zona %d V %g VRd %g S %g Asw %g T %g cot %g\n", b, v[0], v[1], v[2], v[3], v[4], v[5]);
+    EXPECT_FALSE(s->Date);
+    EXPECT_FALSE(checks::StaffeDateCampataCA(*c));
+    // The example's span: Ø8 at 220 mm in three zones of 112.5, 225, 112.5 cm
+    // over its clear length of 450 cm.
+    EXPECT_EQ(s->Diametro, 8);
+    EXPECT_EQ(s->Bracci, 2);
+    ASSERT_EQ(s->NumZone, 3);
+    EXPECT_NEAR(s->Lunghezze[0] + s->Lunghezze[1] + s->Lunghezze[2], 450.0, 0.5);
+    const auto taglio = c->Mat_CA.Taglio(0);
+    const std::string prima(reinterpret_cast<const char*>(taglio.data()), checkdata::TCampataTaglioSLU::Dimensione);
+    struct TCaso {
+        int diam, bracci, zone;
+        float passo;
+        const char* testo;
+    };
+    const TCaso casi[] = {{5, 2, 3, 200, "fuori dai limiti 6-20 mm"},   {22, 2, 3, 200, "fuori dai limiti 6-20 mm"},
+                          {8, 1, 3, 200, "fuori dai limiti 2-10"},      {8, 11, 3, 200, "fuori dai limiti 2-10"},
+                          {8, 2, 2, 200, "Le zone delle staffe sono 3"}, {8, 2, 3, 40, "fuori dai limiti 50-400 mm"},
+                          {8, 2, 3, 450, "fuori dai limiti 50-400 mm"},  {8, 2, 3, NAN, "fuori dai limiti 50-400 mm"}};
+    for (const auto& k : casi) {
+        auto m = *s;
+        m.Diametro = k.diam, m.Bracci = k.bracci, m.NumZone = k.zone;
+        m.Passi[2] = k.passo;
+        const auto msg = MessaggioStaffe([&] { checks::ImpostaStaffeCampataCA(*c, m); });
+        EXPECT_NE(msg.find(k.testo), std::string::npos) << msg;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(taglio.data()), checkdata::TCampataTaglioSLU::Dimensione),
+                  prima);
     }
-    const auto f = checks::FerriSezioneCampataCA(*c, 1);
-    std::printf("copriferro asse %g diamInf %d diamSup %d\n", f.Copriferro, f.DiamInf, f.DiamSup);
-    auto col = checks::LeggiColonnaRisultati(e.Base, 0);
+    // A column never checked keeps no ties to edit.
+    checkdata::TColonna vuota;
+    EXPECT_FALSE(checks::StaffeColonnaCA(vuota));
+    EXPECT_NE(MessaggioStaffe([&] { checks::ImpostaStaffeColonnaCA(vuota, {}); }).find("non registrate"),
+              std::string::npos);
+}
+
+// Stirrups given to the span are what the run's checker checks, zone by
+// zone: Ø8, two legs at 100 / 250 / 100 mm. The resisting shear of each
+// zone is that of the variable strut inclination by hand
+// (staffe_assegnate_trave.py): 33797.65 daN at the ends (strut and
+// stirrups meet at cot θ = 2.098), 16108.99 daN in the middle (cot θ = 2.5).
+// A second check of the saved record keeps them; a record whose given
+// stirrups cannot be read is not checked, never passed.
+TEST(FinestreStaffe, StaffeAssegnateVerificateZonaPerZona)
+{
+    auto& e = EsempioStaffe();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseStaffe("finestre_staffe_trave");
+    auto c = checks::LeggiCampataRisultati(base, 0);
+    checkdata::TCampata::FileChiudi();
+    auto s = *checks::StaffeCampataCA(*c);
+    s.Diametro = 8, s.Bracci = 2;
+    s.Passi = {100, 250, 100};
+    checks::ImpostaStaffeCampataCA(*c, s);
+    ASSERT_TRUE(checks::StaffeDateCampataCA(*c));
+    const auto r = checks::RiverificaCampata(e.Modello, *c, base);
+    ASSERT_TRUE(r.Record) << r.Messaggio;
+    EXPECT_EQ(r.Esito, checks::TEsitoElemento::Superato) << r.Messaggio;
+    const auto dopo = checks::StaffeDateCampataCA(*r.Record);
+    ASSERT_TRUE(dopo);
+    EXPECT_EQ(dopo->Diametro, 8);
+    EXPECT_EQ(dopo->Bracci, 2);
+    ASSERT_EQ(dopo->NumZone, 3);
+    EXPECT_FLOAT_EQ(dopo->Passi[0], 100);
+    EXPECT_FLOAT_EQ(dopo->Passi[1], 250);
+    EXPECT_FLOAT_EQ(dopo->Passi[2], 100);
+    const uint8_t* t = r.Record->Mat_CA.Taglio(0).data();
+    const float attesi[3] = {337976.5f, 161089.9f, 337976.5f};
+    const float cot[3] = {2.0981f, 2.5f, 2.0981f};
+    for (int z = 0; z < 3; ++z) {
+        EXPECT_NEAR(CampoZonaStaffe(t, z, 28), attesi[z], 0.001 * attesi[z]) << "zona " << z + 1;
+        EXPECT_NEAR(CampoZonaStaffe(t, z, 178), cot[z], 0.002) << "zona " << z + 1;
+    }
+    // The rows show them.
+    const auto righe = checks::RisultatiCampataCA(*r.Record);
+    const int ds = righe.Percorso("Slv/Taglio/Blocco 2/DStaffe [cm]");
+    ASSERT_GE(ds, 0);
+    EXPECT_EQ(righe.Righe[static_cast<std::size_t>(ds)].Valore, "25");
+    const int vr = righe.Percorso("Slv/Taglio/Blocco 2/Vrdxy [daN]");
+    ASSERT_GE(vr, 0);
+    EXPECT_NEAR(std::stod(righe.Righe[static_cast<std::size_t>(vr)].Valore), 16108.99, 16.0);
+    const int marca = righe.Percorso("Dati/Staffe");
+    ASSERT_GE(marca, 0);
+    EXPECT_EQ(righe.Righe[static_cast<std::size_t>(marca)].Valore, "assegnate");
+
+    // Saved and checked once more: still the user's, not designed again.
+    checks::SalvaCampataRisultati(base, 0, *r.Record);
+    auto letto = checks::LeggiCampataRisultati(base, 0);
+    checkdata::TCampata::FileChiudi();
+    const auto r2 = checks::RiverificaCampata(e.Modello, *letto, base);
+    ASSERT_TRUE(r2.Record);
+    const auto ancora = checks::StaffeDateCampataCA(*r2.Record);
+    ASSERT_TRUE(ancora);
+    EXPECT_FLOAT_EQ(ancora->Passi[1], 250);
+
+    // Damaged: marked as given, the first zone's spacing lost.
+    auto guasto = *letto;
+    auto st = checkdata::TStaffature::Leggi(guasto.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    st.SetZona(1, 0, st.LunghezzaTratto(1));
+    st.Scrivi(guasto.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+    EXPECT_NE(MessaggioStaffe([&] { checks::StaffeDateCampataCA(guasto); }).find("non leggibili"), std::string::npos);
+    const auto r3 = checks::RiverificaCampata(e.Modello, guasto, base);
+    EXPECT_NE(r3.Esito, checks::TEsitoElemento::Superato);
+    EXPECT_NE(r3.Messaggio.find("Staffe assegnate della trave non leggibili"), std::string::npos) << r3.Messaggio;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// A column's ties: three legs across V1 and four across V2, Ø8 at 300 mm
+// in every block. Where the ties govern (cot θ = 2.5) the resistance of
+// each direction grows with its legs: three legs carry 3/2 of two, four
+// legs twice as much (NTC 2018 (4.1.27), VRsd linear in Asw).
+TEST(FinestreStaffe, StaffeAssegnateDelPilastro)
+{
+    auto& e = EsempioStaffe();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseStaffe("finestre_staffe_pilastro");
+    auto c = checks::LeggiColonnaRisultati(base, 0);
     checkdata::TColonna::FileChiudi();
-    auto sc = checks::StaffeColonnaCA(*col);
-    ASSERT_TRUE(sc);
-    std::printf("col dia %d bracci %d %d zone %d passi %g %g %g lung %g %g %g\n", sc->Diametro, sc->Bracci,
-                sc->BracciY, sc->NumZone, sc->Passi[0], sc->Passi[1], sc->Passi[2], sc->Lunghezze[0],
-                sc->Lunghezze[1], sc->Lunghezze[2]);
+    auto s = *checks::StaffeColonnaCA(*c);
+    ASSERT_EQ(s.NumZone, 3);
+    s.Diametro = 8, s.Bracci = 2, s.BracciY = 2;
+    s.Passi = {300, 300, 300};
+    checks::ImpostaStaffeColonnaCA(*c, s);
+    const auto r2 = checks::RiverificaColonna(e.Modello, *c, base);
+    ASSERT_TRUE(r2.Record) << r2.Messaggio;
+    s.Bracci = 3, s.BracciY = 4;
+    checks::ImpostaStaffeColonnaCA(*c, s);
+    const auto r34 = checks::RiverificaColonna(e.Modello, *c, base);
+    ASSERT_TRUE(r34.Record) << r34.Messaggio;
+    EXPECT_EQ(r34.Esito, checks::TEsitoElemento::Superato) << r34.Messaggio;
+    const auto d = checks::StaffeDateColonnaCA(*r34.Record);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Diametro, 8);
+    EXPECT_EQ(d->Bracci, 3);
+    EXPECT_EQ(d->BracciY, 4);
+    const uint8_t* a = r2.Record->Mat_CA.Taglio(0).data();
+    const uint8_t* b = r34.Record->Mat_CA.Taglio(0).data();
+    for (int z = 0; z < 3; ++z) {
+        ASSERT_NEAR(CampoZonaStaffe(a, z, 178), 2.5f, 1e-4);
+        ASSERT_NEAR(CampoZonaStaffe(b, z, 178), 2.5f, 1e-4);
+        EXPECT_NEAR(CampoZonaStaffe(b, z, 28) / CampoZonaStaffe(a, z, 28), 1.5, 1e-4) << "zona " << z + 1;
+        EXPECT_NEAR(CampoZonaStaffe(b, z, 24) / CampoZonaStaffe(a, z, 24), 2.0, 1e-4) << "zona " << z + 1;
+        EXPECT_FLOAT_EQ(CampoZonaStaffe(b, z, 0), 300.0f);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// The tie editor of the span window: it starts from the record's
+// stirrups, "Verifica" checks the edited ones (Ø10, three legs at 200 mm:
+// 35707.98 daN a zone, the strut meeting the stirrups at cot θ = 1.90),
+// "No" leaves the file as it was, "Sì" writes them as the user's; the
+// column window shows the legs of both directions.
+TEST(FinestreStaffe, EditorDelleStaffeNelleFinestre)
+{
+    auto& e = EsempioStaffe();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaBaseStaffe("finestre_staffe_editor");
+    const std::string originale = ByteFileStaffe(base, ".Campate");
+    auto& dlg = DialoghiStaffe();
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Campate, 0, base, e.Modello));
+    ASSERT_NE(w, nullptr);
+    auto* ed = w->EditorStaffe;
+    ASSERT_TRUE(ed->isVisibleTo(w));
+    EXPECT_EQ(ed->Gruppo->title(), "Staffe (progettate dalla verifica)");
+    EXPECT_EQ(ed->Diametro->value(), 8);
+    EXPECT_EQ(ed->Bracci->value(), 2);
+    EXPECT_FALSE(ed->BracciY->isVisibleTo(w));
+    EXPECT_EQ(ed->Passi[0]->value(), 220);
+    EXPECT_EQ(ed->NomiZone[1]->text(), "Mezzeria (225 cm)");
+
+    ed->Diametro->setValue(10);
+    ed->Bracci->setValue(3);
+    for (auto* p : ed->Passi)
+        p->setValue(200);
+    EXPECT_TRUE(w->Bt_Verifica->isEnabled());
+    EXPECT_NE(w->LabelErrore->text().toStdString().find("Armature modificate"), std::string::npos);
+    EXPECT_EQ(ByteFileStaffe(base, ".Campate"), originale);
+
+    dlg.risposte = {vantor::TRisposta::No};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_NE(dlg.mostrati[0].testo.find("Campata 1 verificato di nuovo: VERIFICATO"), std::string::npos)
+        << dlg.mostrati[0].testo;
+    EXPECT_EQ(ByteFileStaffe(base, ".Campate"), originale);
+    const auto& righe = w->Righe();
+    for (int b = 1; b <= 3; ++b) {
+        const std::string blocco = "Slv/Taglio/Blocco " + std::to_string(b);
+        const int vr = righe.Percorso(blocco + "/Vrdxy [daN]");
+        ASSERT_GE(vr, 0) << blocco;
+        EXPECT_NEAR(std::stod(righe.Righe[static_cast<std::size_t>(vr)].Valore), 35707.98, 36.0) << blocco;
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(righe.Percorso(blocco + "/Nbr"))].Valore, "3");
+        EXPECT_EQ(righe.Righe[static_cast<std::size_t>(righe.Percorso(blocco + "/Ø Staffe [mm]"))].Valore, "10");
+    }
+    // The editor shows the ties just checked, now the user's.
+    EXPECT_EQ(ed->Gruppo->title(), "Staffe (assegnate)");
+    EXPECT_EQ(ed->Bracci->value(), 3);
+
+    dlg.mostrati.clear();
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    ASSERT_EQ(dlg.mostrati.size(), 1u);
+    EXPECT_NE(ByteFileStaffe(base, ".Campate"), originale);
+    const auto letto = checks::LeggiCampataRisultati(base, 0);
+    checkdata::TCampata::FileChiudi();
+    const auto s = checks::StaffeDateCampataCA(*letto);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Diametro, 10);
+    EXPECT_EQ(s->Bracci, 3);
+    EXPECT_FLOAT_EQ(s->Passi[1], 200);
+    w->hide();
+
+    // The column window: legs of both directions, zones from the head.
+    auto* wc = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, e.Modello));
+    ASSERT_NE(wc, nullptr);
+    ASSERT_TRUE(wc->EditorStaffe->isVisibleTo(wc));
+    EXPECT_TRUE(wc->EditorStaffe->BracciY->isVisibleTo(wc));
+    EXPECT_TRUE(wc->EditorStaffe->Bracci->isEnabled());
+    EXPECT_EQ(wc->EditorStaffe->NomiZone[0]->text(), "Testa (50 cm)");
+    wc->resize(900, 700);
+    wc->show();
+    QApplication::processEvents();
+    if (const char* dir = std::getenv("MOVRA_SCREENSHOT_DIR"))
+        wc->grab().save(QString(dir) + "/finestra_staffe_pilastro.png");
+    wc->hide();
+    // Another family's window keeps no tie editor.
+    auto* wn = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::NodiStru, 0, base, e.Modello));
+    if (wn) {
+        EXPECT_FALSE(wn->EditorStaffe->isVisibleTo(wn));
+        wn->hide();
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
 }
