@@ -341,7 +341,8 @@ TEditorStaffe::TEditorStaffe(QWidget* parent) : QWidget(parent)
     BracciY->setRange(2, 10);
     BracciY->setToolTip("Bracci delle staffe che portano il taglio lungo x");
     f->addRow("Diametro", Diametro);
-    f->addRow("Bracci", Bracci);
+    EtichettaBracci = new QLabel("Bracci", Gruppo);
+    f->addRow(EtichettaBracci, Bracci);
     EtichettaBracciY = new QLabel("Bracci // x", Gruppo);
     f->addRow(EtichettaBracciY, BracciY);
     for (std::size_t k = 0; k < 3; ++k) {
@@ -390,6 +391,7 @@ void TEditorStaffe::Imposta(const checks::TStaffeElementoCA& s, bool colonna, bo
     BracciY->setEnabled(bracci);
     Bracci->setToolTip(colonna ? "Bracci delle staffe che portano il taglio lungo y"
                                : "Bracci verticali delle staffe");
+    EtichettaBracci->setText(colonna ? "Bracci // y" : "Bracci");
     BracciY->setVisible(colonna);
     EtichettaBracciY->setVisible(colonna);
     const char* nomiCampata[3] = {"Inizio", "Mezzeria", "Fine"};

@@ -119,6 +119,7 @@ public:
     QSpinBox* BracciY = nullptr;
     std::array<QSpinBox*, 3> Passi{};
     std::array<QLabel*, 3> NomiZone{};
+    QLabel* EtichettaBracci = nullptr;
     QLabel* EtichettaBracciY = nullptr;
     std::function<void()> OnModifica;
 

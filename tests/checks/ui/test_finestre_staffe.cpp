@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidgetItem>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -310,6 +311,14 @@ TEST(FinestreStaffe, EditorDelleStaffeNelleFinestre)
     // The editor shows the ties just checked, now the user's.
     EXPECT_EQ(ed->Gruppo->title(), "Staffe (assegnate)");
     EXPECT_EQ(ed->Bracci->value(), 3);
+    if (const char* dir = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        w->resize(900, 700);
+        w->show();
+        w->Voce(righe.Percorso("Slv/Taglio"))->setExpanded(true);
+        w->Voce(righe.Percorso("Slv/Taglio/Blocco 1"))->setExpanded(true);
+        QApplication::processEvents();
+        w->grab().save(QString(dir) + "/finestra_staffe_trave.png");
+    }
 
     dlg.mostrati.clear();
     dlg.risposte = {vantor::TRisposta::Si};
