@@ -1,4 +1,5 @@
-// Ties and stirrups edited in the result windows of RC spans and columns:
+// Ties and stirrups edited in the result windows of RC spans and columns,
+// and the foundation-beam rows of the span window:
 // the record keeps them as the user's, the run's checker checks them zone
 // by zone instead of designing them (the shear resistance against a hand
 // calculation to NTC 2018 4.1.2.3.5.2, riferimenti/staffe_assegnate_trave.py),
@@ -23,6 +24,7 @@
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerifiche.h"
+#include "checks/UVerificaFondazioni.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -354,4 +356,85 @@ TEST(FinestreStaffe, EditorDelleStaffeNelleFinestre)
         wn->hide();
     }
     checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// A foundation beam's record keeps the crushing of its concrete, the
+// bearing capacity of its soil at the ultimate and damage states and its
+// SLD settlement: the span window shows them, a failing SLD bearing check
+// marks the "Sld" group failed, the figures as the record holds them.
+TEST(FinestreStaffe, RigheDellaTraveDiFondazione)
+{
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.Forma = u'F';
+    c.Luce = 400;
+    c.EsitoVerifica = checkdata::EV_KO;
+    checks::TRisSchiacc sc;
+    sc.Eseguita = true, sc.X = 120, sc.Rcd = 141.67f, sc.Ed = 1.8f, sc.cs = 78.7f, sc.esito = true;
+    checks::ScriviSchiacciamentoTrave(c, 0, sc);
+    checks::TEsitoTerrenoTrave t;
+    t.Eseguito = true, t.Ascissa = 200, t.sigma = 1.5, t.qlim = 6.0, t.qd = 2.61, t.CoeffSic = 1.74, t.ProfPosa = 100;
+    checks::ScriviEsitoTerrenoTrave(c, 0, checks::CasiTerrenoTrave[0], t);
+    c.Mat_CA.PortFond(0).Set<float>(checkdata::TCampataPortFondAx::Off(0) + 5, 80.0f); // footing width
+    t.sigma = 3.07, t.CoeffSic = 0.85, t.Codice = 2;
+    checks::ScriviEsitoTerrenoTrave(c, 2, checks::CasiTerrenoTrave[0], t);
+    checks::TEsitoSpostamentoSldTrave u;
+    u.Eseguito = true, u.Sigma = 1.2, u.SigmaLim = 2.0, u.uTot = 3.5, u.uRes = 1.2, u.Ammesso = 10, u.CoeffSic = 8.33;
+    checks::ScriviSpostamentoSldTrave(c, u);
+    const auto r = checks::RisultatiCampataCA(c);
+    // Captions with a "/" in their unit are looked up under their parent.
+    auto riga = [&](const std::string& p) {
+        const auto k = p.find(" [daN/");
+        if (k == std::string::npos)
+            return r.Percorso(p);
+        const auto s = p.rfind('/', k);
+        return r.Cerca(r.Percorso(p.substr(0, s)), p.substr(s + 1));
+    };
+    auto valore = [&](const std::string& p) {
+        const int i = riga(p);
+        return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : std::string("assente: ") + p;
+    };
+    auto esito = [&](const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Esito : -2;
+    };
+    EXPECT_EQ(valore("Slv/Schiacciamento/A1/Xv [cm]"), "120.00");
+    EXPECT_EQ(valore("Slv/Schiacciamento/A1/Rd [daN/cm²]"), "141.67");
+    EXPECT_EQ(valore("Slv/Schiacciamento/A1/S"), "78.70");
+    EXPECT_LT(r.Percorso("Slv/Schiacciamento/A2"), 0);
+    EXPECT_EQ(valore("Slv/Portanza fondazione/A1/Lungo termine/Lp [cm]"), "80.00");
+    EXPECT_EQ(valore("Slv/Portanza fondazione/A1/Lungo termine/σt [daN/cm²]"), "1.50");
+    EXPECT_EQ(valore("Slv/Portanza fondazione/A1/Lungo termine/qlimd [daN/cm²]"), "2.61");
+    EXPECT_EQ(valore("Slv/Portanza fondazione/A1/Lungo termine/S"), "1.74");
+    EXPECT_EQ(esito("Slv/Portanza fondazione"), 0);
+    EXPECT_LT(r.Percorso("Slv/Portanza fondazione/A2"), 0);
+    EXPECT_EQ(valore("Sld/Portanza fondazione/A1/Lungo termine/S"), "0.85");
+    EXPECT_EQ(esito("Sld/Portanza fondazione/A1/Lungo termine/S"), 1);
+    EXPECT_EQ(esito("Sld"), 1);
+    EXPECT_FALSE(r.Righe[static_cast<std::size_t>(r.Percorso("Sld/Portanza fondazione/A1/Lungo termine"))]
+                     .Messaggio.empty());
+    EXPECT_EQ(valore("Sld/Cedimenti SLD fondazione/Spostamento indotto SLD [mm]"), "3.500");
+    EXPECT_EQ(valore("Sld/Cedimenti SLD fondazione/Cedimento permanente SLD [mm]"), "1.200");
+    EXPECT_EQ(valore("Sld/Cedimenti SLD fondazione/Cedimento limite SLD [mm]"), "10.00");
+    EXPECT_EQ(valore("Sld/Cedimenti SLD fondazione/S"), "8.33");
+    EXPECT_EQ(esito("Sld/Cedimenti SLD fondazione"), 0);
+    if (const char* dir = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+        TFormRisultatiElemento w;
+        w.Mostra(r);
+        for (const char* p : {"Slv/Schiacciamento", "Slv/Schiacciamento/A1", "Slv/Portanza fondazione",
+                              "Slv/Portanza fondazione/A1", "Sld", "Sld/Cedimenti SLD fondazione"})
+            w.Voce(r.Percorso(p))->setExpanded(true);
+        w.resize(900, 700);
+        w.show();
+        QApplication::processEvents();
+        w.grab().save(QString(dir) + "/finestra_trave_fondazione.png");
+    }
+    // A span above ground has none of these groups.
+    checkdata::TCampata e;
+    e.Mater = checkdata::MatCA;
+    e.EsitoVerifica = checkdata::EV_OK;
+    const auto re = checks::RisultatiCampataCA(e);
+    EXPECT_LT(re.Percorso("Slv/Schiacciamento"), 0);
+    EXPECT_LT(re.Percorso("Slv/Portanza fondazione"), 0);
+    EXPECT_LT(re.Percorso("Sld"), 0);
 }
