@@ -101,7 +101,10 @@ namespace {
 std::optional<TStaffeElementoCA> StaffeDateBloccoCA(const std::optional<TStaffeElementoCA>& s, const uint8_t* taglio,
                                                    const char* elemento)
 {
-    const bool marcate = taglio[checkdata::TCampataTaglioSLU::Staffe + OffMarcaStaffeDate] == 1;
+    // A block that did not run (a coupling beam's, whose shear the
+    // diagonals carry) holds no ties of anyone.
+    const bool marcate = taglio[checkdata::TCampataTaglioSLU::Eseguita] != 0 &&
+                         taglio[checkdata::TCampataTaglioSLU::Staffe + OffMarcaStaffeDate] == 1;
     if (!marcate)
         return std::nullopt;
     if (!s)
@@ -147,12 +150,16 @@ void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s)
 
 void SegnaStaffeDateCampataCA(checkdata::TCampata& c)
 {
-    StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate] = 1;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        StaffeBloccoTaglioCA(t.data())[OffMarcaStaffeDate] = 1;
 }
 
 void SegnaStaffeDateColonnaCA(checkdata::TColonna& c)
 {
-    StaffeBloccoTaglioCA(c.Mat_CA.Taglio(0).data())[OffMarcaStaffeDate] = 1;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (t.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+        StaffeBloccoTaglioCA(t.data())[OffMarcaStaffeDate] = 1;
 }
 
 } // namespace checks

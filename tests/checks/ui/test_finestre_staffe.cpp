@@ -221,6 +221,13 @@ TEST(FinestreStaffe, StaffeAssegnateVerificateZonaPerZona)
     const auto r3 = checks::RiverificaCampata(e.Modello, guasto, base);
     EXPECT_NE(r3.Esito, checks::TEsitoElemento::Superato);
     EXPECT_NE(r3.Messaggio.find("Staffe assegnate della trave non leggibili"), std::string::npos) << r3.Messaggio;
+    // A block that did not run (a coupling beam's shear is its diagonals')
+    // holds no ties of the user's, whatever its bytes.
+    auto nonEseguito = *letto;
+    nonEseguito.Mat_CA.Taglio(0).SetBool(checkdata::TCampataTaglioSLU::Eseguita, false);
+    EXPECT_FALSE(checks::StaffeDateCampataCA(nonEseguito));
+    checks::SegnaStaffeDateCampataCA(nonEseguito);
+    EXPECT_FALSE(checks::StaffeDateCampataCA(nonEseguito));
     checkdata::ImpostaNomeFileTmp(e.Base);
 }
 
