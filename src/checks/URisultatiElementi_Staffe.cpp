@@ -1,9 +1,11 @@
 // The ties of a span or a column read from and edited into its record.
 #include "checks/URisultatiElementi_Staffe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "checkdata/ULegatureColonna.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
@@ -146,6 +148,63 @@ void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s)
         throw vantor::EMovra("Staffe del pilastro non registrate: eseguire le verifiche");
     ControllaStaffeModificate(s, *prima, true);
     ScriviStaffeBloccoCA(c.Mat_CA.Taglio(0).data(), s, true);
+}
+
+double PassoMassimoStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica)
+{
+    const double aLeg = 3.14159265358979 * s.Diametro * s.Diametro / 4.0;
+    double p = std::min({0.8 * d.d, 1000.0 / 3.0, d.b > 0 ? s.Bracci * aLeg * 1000.0 / (1.5 * d.b) : 1e30});
+    if (critica && (d.ClasseDuttilita == 1 || d.ClasseDuttilita == 2)) {
+        const bool alta = d.ClasseDuttilita == 1;
+        p = std::min({p, d.d / 4.0, alta ? 175.0 : 225.0, 24.0 * s.Diametro});
+        if (d.DiamLongMin > 0)
+            p = std::min(p, (alta ? 6.0 : 8.0) * d.DiamLongMin);
+    }
+    return p;
+}
+
+double PassoMassimoStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica)
+{
+    double p = 250.0;
+    if (d.DiamLongMin > 0)
+        p = std::min(p, 12.0 * d.DiamLongMin);
+    if (critica && (d.ClasseDuttilita == 1 || d.ClasseDuttilita == 2)) {
+        checkdata::TDettagliStaffe z;
+        z.AltaDuttilita = d.ClasseDuttilita == 1;
+        z.b0min = d.NucleoMin;
+        z.diamLongMin = d.DiamLongMin;
+        z.diamStaffa = s.Diametro;
+        p = std::min(p, checkdata::PassoMassimoZonaCritica(z));
+    }
+    return p;
+}
+
+namespace {
+
+template <class F>
+uint8_t CodiceDettagliStaffeCA(const TStaffeElementoCA& s, F massimo)
+{
+    for (int z = 0; z < s.NumZone; ++z) {
+        // The ends are critical: the first and last of three zones, the
+        // only one of one.
+        const bool estremo = s.NumZone == 1 || z != 1;
+        const double lim = massimo(estremo);
+        if (s.Passi[static_cast<std::size_t>(z)] > lim + 0.5)
+            return estremo ? 152 : 153;
+    }
+    return 0;
+}
+
+} // namespace
+
+uint8_t CodiceDettagliStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s)
+{
+    return CodiceDettagliStaffeCA(s, [&](bool critica) { return PassoMassimoStaffeCampataCA(d, s, critica); });
+}
+
+uint8_t CodiceDettagliStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s)
+{
+    return CodiceDettagliStaffeCA(s, [&](bool critica) { return PassoMassimoStaffeColonnaCA(d, s, critica); });
 }
 
 void SegnaStaffeDateCampataCA(checkdata::TCampata& c)

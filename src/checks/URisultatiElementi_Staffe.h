@@ -14,6 +14,7 @@
 // Units: diameters and spacings in mm, zone lengths in cm.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace checkdata {
@@ -54,6 +55,29 @@ std::optional<TStaffeElementoCA> StaffeDateColonnaCA(const checkdata::TColonna& 
 // the record's, or a spacing outside 50 to 400 mm.
 void ImpostaStaffeCampataCA(checkdata::TCampata& c, const TStaffeElementoCA& s);
 void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s);
+
+// The code's detailing of given ties, which their strength check does not
+// see: the largest spacing of each zone. A span (NTC 2018 4.1.6.1.1): at
+// most 0.8 d, three stirrups a metre and 1.5 b mm² of stirrups a metre; in
+// the critical zones of a dissipative beam (7.4.6.2.1) also d/4, 175 mm
+// (class A) or 225 mm (class B), 6 (A) or 8 (B) times the thinnest bar and
+// 24 times the stirrup. A column (4.1.6.1.2): 12 times the thinnest bar
+// and 250 mm; in the critical zones of a dissipative column (7.4.6.2.2)
+// also a third (A) or half (B) of the core, 125 / 175 mm and 6 / 8 bars.
+// The zones of a span are critical at its ends (all of it with one zone),
+// those of a column at its head and foot. Units mm.
+struct TDettagliStaffeCA {
+    double d = 0, b = 0;            // span: effective depth and web, mm
+    double DiamLongMin = 0;         // thinnest longitudinal bar, mm
+    double NucleoMin = 0;           // column: smaller core side to the ties' axes, mm
+    int ClasseDuttilita = 0;        // 0 not dissipative, 1 high (A), 2 low (B)
+};
+double PassoMassimoStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica);
+double PassoMassimoStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica);
+// The message code of the first zone whose spacing exceeds its largest
+// (152 an end zone, 153 the middle one), 0 when every zone keeps within.
+uint8_t CodiceDettagliStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s);
+uint8_t CodiceDettagliStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s);
 
 // After a check with given ties (the checker rewrites the shear block):
 // the mark put back.

@@ -158,8 +158,11 @@ TEST(FinestreStaffe, StaffeFuoriDaiLimitiNonModificanoIlRecord)
 // zone is that of the variable strut inclination by hand
 // (staffe_assegnate_trave.py): 33797.65 daN at the ends (strut and
 // stirrups meet at cot θ = 2.098), 16108.99 daN in the middle (cot θ = 2.5).
-// A second check of the saved record keeps them; a record whose given
-// stirrups cannot be read is not checked, never passed.
+// Strong enough, the middle zone still breaks the least stirrups of NTC
+// 2018 4.1.6.1.1 (1.5 b = 450 mm² a metre: two legs of Ø8 at most every
+// 223 mm): the span fails with message 153. A second check of the saved
+// record keeps them; a record whose given stirrups cannot be read is not
+// checked, never passed.
 TEST(FinestreStaffe, StaffeAssegnateVerificateZonaPerZona)
 {
     auto& e = EsempioStaffe();
@@ -174,7 +177,9 @@ TEST(FinestreStaffe, StaffeAssegnateVerificateZonaPerZona)
     ASSERT_TRUE(checks::StaffeDateCampataCA(*c));
     const auto r = checks::RiverificaCampata(e.Modello, *c, base);
     ASSERT_TRUE(r.Record) << r.Messaggio;
-    EXPECT_EQ(r.Esito, checks::TEsitoElemento::Superato) << r.Messaggio;
+    EXPECT_EQ(r.Esito, checks::TEsitoElemento::Fallito) << r.Messaggio;
+    EXPECT_EQ(r.Record->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(r.Record->Mat_CA.Taglio(0).B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), 153);
     const auto dopo = checks::StaffeDateCampataCA(*r.Record);
     ASSERT_TRUE(dopo);
     EXPECT_EQ(dopo->Diametro, 8);
@@ -234,7 +239,9 @@ TEST(FinestreStaffe, StaffeAssegnateVerificateZonaPerZona)
 // A column's ties: three legs across V1 and four across V2, Ø8 at 300 mm
 // in every block. Where the ties govern (cot θ = 2.5) the resistance of
 // each direction grows with its legs: three legs carry 3/2 of two, four
-// legs twice as much (NTC 2018 (4.1.27), VRsd linear in Asw).
+// legs twice as much (NTC 2018 (4.1.27), VRsd linear in Asw). 300 mm is
+// beyond the 12 times the thinnest bar of 4.1.6.1.2 (12 x 14 = 168 mm): the
+// column fails with message 152, whatever its strength.
 TEST(FinestreStaffe, StaffeAssegnateDelPilastro)
 {
     auto& e = EsempioStaffe();
@@ -253,7 +260,12 @@ TEST(FinestreStaffe, StaffeAssegnateDelPilastro)
     checks::ImpostaStaffeColonnaCA(*c, s);
     const auto r34 = checks::RiverificaColonna(e.Modello, *c, base);
     ASSERT_TRUE(r34.Record) << r34.Messaggio;
-    EXPECT_EQ(r34.Esito, checks::TEsitoElemento::Superato) << r34.Messaggio;
+    EXPECT_EQ(r34.Esito, checks::TEsitoElemento::Fallito) << r34.Messaggio;
+    EXPECT_EQ(r34.Record->Mat_CA.Taglio(0).B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), 152);
+    const auto righe = checks::RisultatiColonnaCA(*r34.Record);
+    const int gt = righe.Percorso("Slv/Taglio");
+    ASSERT_GE(gt, 0);
+    EXPECT_EQ(righe.Righe[static_cast<std::size_t>(gt)].Esito, 1);
     const auto d = checks::StaffeDateColonnaCA(*r34.Record);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Diametro, 8);
@@ -444,4 +456,35 @@ TEST(FinestreStaffe, RigheDellaTraveDiFondazione)
     EXPECT_LT(re.Percorso("Slv/Schiacciamento"), 0);
     EXPECT_LT(re.Percorso("Slv/Portanza fondazione"), 0);
     EXPECT_LT(re.Percorso("Sld"), 0);
+}
+
+// The largest spacings of given ties by hand (staffe_assegnate_trave.py):
+// the example's span (d = 455 mm, b = 300 mm, bars of 14 mm) with two legs
+// of Ø8, and a column with bars of 14 mm.
+TEST(FinestreStaffe, PassiMassimiDelleStaffeAssegnate)
+{
+    checks::TDettagliStaffeCA d;
+    d.d = 455, d.b = 300, d.DiamLongMin = 14;
+    checks::TStaffeElementoCA s;
+    s.Diametro = 8, s.Bracci = 2, s.NumZone = 3;
+    struct TCaso {
+        int classe;
+        bool critica;
+        double atteso;
+    };
+    const TCaso casi[] = {{0, false, 223.402}, {0, true, 223.402}, {2, false, 223.402}, {2, true, 112.0}, {1, true, 84.0}};
+    for (const auto& k : casi) {
+        d.ClasseDuttilita = k.classe;
+        EXPECT_NEAR(checks::PassoMassimoStaffeCampataCA(d, s, k.critica), k.atteso, 0.01) << k.classe << k.critica;
+    }
+    d.ClasseDuttilita = 0;
+    s.Passi = {220, 230, 220};
+    EXPECT_EQ(checks::CodiceDettagliStaffeCampataCA(d, s), 153);
+    s.Passi = {230, 220, 220};
+    EXPECT_EQ(checks::CodiceDettagliStaffeCampataCA(d, s), 152);
+    s.Passi = {220, 220, 220};
+    EXPECT_EQ(checks::CodiceDettagliStaffeCampataCA(d, s), 0);
+    EXPECT_NEAR(checks::PassoMassimoStaffeColonnaCA(d, s, false), 168.0, 1e-9);
+    d.DiamLongMin = 24;
+    EXPECT_NEAR(checks::PassoMassimoStaffeColonnaCA(d, s, false), 250.0, 1e-9);
 }

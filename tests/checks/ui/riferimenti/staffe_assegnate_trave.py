@@ -36,3 +36,15 @@ for diam, legs, s in [(8, 2, 100.0), (8, 2, 250.0), (10, 3, 200.0)]:
     v, cot, vrs, vrc = vrd(diam, legs, s)
     print(f"d{diam} legs {legs} s {s:.0f}: VRd = {v:.1f} N = {v / 10:.2f} daN at cot {cot:.4f} "
           f"(VRsd {vrs:.1f}, VRcd {vrc:.1f})")
+
+
+# Largest spacing of the given stirrups of that span (d = 455 mm with Ø8):
+#   NTC 2018 4.1.6.1.1: s <= 0.8 d, 3 stirrups a metre, Asw/s >= 1.5 b mm²/m
+#   7.4.6.2.1, critical zones: d/4, 175 (A) / 225 (B) mm, 6 (A) / 8 (B) phiL, 24 phiw
+d8 = h - (30.0 + 8 + 7.0)
+asw8 = 2 * math.pi * 8 ** 2 / 4.0
+base = min(0.8 * d8, 1000.0 / 3.0, asw8 * 1000.0 / (1.5 * b))
+print(f"span, d8 two legs: s max {base:.3f} mm; critical B {min(base, d8 / 4, 225, 8 * 14, 24 * 8):.3f}; "
+      f"critical A {min(base, d8 / 4, 175, 6 * 14, 24 * 8):.3f}")
+# Column, NTC 2018 4.1.6.1.2: s <= 12 phiL and 250 mm.
+print(f"column, bars 14: s max {min(12 * 14, 250):.1f} mm; bars 24: {min(12 * 24, 250):.1f} mm")
