@@ -18,6 +18,7 @@
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/UTraveAccoppiamento.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -656,6 +657,36 @@ void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdat
     r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
 }
 
+// The shear of a coupling beam, carried by its two crossing cages of
+// diagonal bars (EN 1998-1 5.5.3.5): their inclination, bars and area, the
+// design shear against 2 As fyd sin α. The hoops of the cages and the
+// beam's skin stirrups are not shown: the design's output keeps two hoop
+// sets without saying which one the final cages carry.
+void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
+{
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    const auto t = c.Mat_CA.TraAccB();
+    if (!t.Bool(A::Valida) || !t.Bool(A::VerEseguita))
+        return;
+    TDatiOutTraveAcc o;
+    std::memcpy(&o, t.data() + A::VerDatiOut, sizeof o);
+    const int32_t codice = o.CodiceGeometria != 0 ? o.CodiceGeometria : o.CodiceVerifica != 0 ? o.CodiceVerifica : o.Esito;
+    const bool ok = t.EsitoVerifiche();
+    const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
+    const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int sd = r.Aggiungi(g, "Sistema di armatura diagonale");
+    r.Aggiungi(sd, "Alfa [°]", RisElemFmt("%5.2f", o.InclinazioneGradi));
+    const int al = r.Aggiungi(sd, "Armatura longitudinale");
+    r.Aggiungi(al, "N barre", RisElemIntero(o.BarreGabbia));
+    r.Aggiungi(al, "Ø barre [mm]", RisElemIntero(o.DiamDiag));
+    r.Aggiungi(al, "Asi [cm²]", RisElemFmt("%5.2f", o.AreaGabbia));
+    r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
+    r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
+    r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
+    if (o.CodiceTipologia != 0)
+        r.Aggiungi(g, "Avviso", RisElemMessaggio(o.CodiceTipologia), -1, RisElemMessaggio(o.CodiceTipologia));
+}
+
 } // namespace
 
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
@@ -725,6 +756,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
+    RisElemTraveAccoppiamento(r, slu, c);
     // A foundation beam: the crushing of its concrete and its soil.
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);

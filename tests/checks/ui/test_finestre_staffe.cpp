@@ -23,8 +23,10 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Staffe.h"
+#include "checks/UMessaggiVerifica.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
+#include "checks/UTraveAccoppiamento.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
@@ -487,4 +489,42 @@ TEST(FinestreStaffe, PassiMassimiDelleStaffeAssegnate)
     EXPECT_NEAR(checks::PassoMassimoStaffeColonnaCA(d, s, false), 168.0, 1e-9);
     d.DiamLongMin = 24;
     EXPECT_NEAR(checks::PassoMassimoStaffeColonnaCA(d, s, false), 250.0, 1e-9);
+}
+
+// A coupling beam's shear rows read the diagonal design its record keeps:
+// 4Ø16 a cage (8.04 cm²) at 30°, VRd = 2 As fyd sin α = 2 x 8.04 x 3913 x
+// 0.5 = 31,470.53 daN (4500 / 1.15 = 3913.04 daN/cm²) against 35,000:
+// Fs 0.90, failed with the design's message.
+TEST(FinestreStaffe, RigheDellaTraveDiAccoppiamento)
+{
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    const auto t = c.Mat_CA.TraAccB();
+    t.SetBool(A::Valida, true);
+    t.SetBool(A::VerEseguita, true);
+    checks::TDatiOutTraveAcc o;
+    o.AreaGabbia = static_cast<float>(4 * 3.14159265 * 0.8 * 0.8);
+    o.SenoInclinazione = 0.5f, o.InclinazioneGradi = 30.0f;
+    o.DiamDiag = 16, o.BarreGabbia = 4;
+    o.VEd = 35000.0f;
+    o.VRd = 2 * o.AreaGabbia * 3913.04f * 0.5f;
+    o.Rapporto = o.VRd / o.VEd;
+    o.CodiceVerifica = 192;
+    std::memcpy(t.data() + A::VerDatiOut, &o, sizeof o);
+    const auto r = checks::RisultatiCampataCA(c);
+    auto valore = [&](const std::string& p) {
+        const int i = r.Percorso(p);
+        return i >= 0 ? r.Righe[static_cast<std::size_t>(i)].Valore : std::string("assente: ") + p;
+    };
+    EXPECT_EQ(valore("Slv/Taglio/Sistema di armatura diagonale/Alfa [°]"), "30.00");
+    EXPECT_EQ(valore("Slv/Taglio/Sistema di armatura diagonale/Armatura longitudinale/N barre"), "4");
+    EXPECT_EQ(valore("Slv/Taglio/Sistema di armatura diagonale/Armatura longitudinale/Ø barre [mm]"), "16");
+    EXPECT_NEAR(std::stod(valore("Slv/Taglio/Vrdxz [daN]")), 31470.53, 0.05);
+    EXPECT_EQ(valore("Slv/Taglio/Fs"), "0.90");
+    const int g = r.Percorso("Slv/Taglio");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Messaggio, checks::MessaggiVerifica(192));
 }
