@@ -1,4 +1,5 @@
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Staffe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,11 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/ModComuni_GEO_01.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UMessaggiVerifica.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/UTraveAccoppiamento.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -557,6 +560,135 @@ void AggiungiFlessioneCompostaSld(TRisultatiElemento& r, const PF& pf)
 
 } // namespace
 
+namespace {
+
+// The axial crushing of a foundation beam's concrete under the soil's
+// pressure (the A1 and A2 cases that ran): abscissa, pressure, resistance
+// and factor, the message the check left.
+void RisElemSchiacciamentoCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
+{
+    using S = checkdata::TCampataRisSchiaccAx;
+    const auto b = c.Mat_CA.RisSchiaccB();
+    if (!b.Eseguita())
+        return;
+    const int g = r.Aggiungi(padre, "Schiacciamento");
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t o = static_cast<std::size_t>(k) * S::DimEntry;
+        if (!b.Bool(o + S::OffEseguita))
+            continue;
+        const uint8_t n = std::min<uint8_t>(b.B(o + 18), 50);
+        std::string msg(reinterpret_cast<const char*>(b.data() + o + 19), n);
+        while (!msg.empty() && msg.back() == ' ')
+            msg.pop_back();
+        const bool esito = b.Bool(o + S::OffEsito);
+        const int rk = r.Aggiungi(g, k == 0 ? "A1" : "A2", {}, esito ? 0 : 1, esito ? std::string() : msg);
+        r.Aggiungi(rk, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
+        r.Aggiungi(rk, "Ed [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
+        r.Aggiungi(rk, "Rd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
+        const float cs = b.Get<float>(o + 13);
+        const bool ok = esito && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+        r.Aggiungi(rk, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : msg);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The bearing capacity of a foundation beam's soil at limit state `ls`
+// (cases A1 and A2, long and short term, as the run checked them).
+void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int ls, int normativa)
+{
+    using A = checkdata::TCampataPortFondAx;
+    const auto b = c.Mat_CA.PortFond(ls);
+    bool una = false;
+    for (int i = 0; i < 4; ++i)
+        una = una || b.EseguitoEntry(i);
+    if (!una)
+        return;
+    const int g = r.Aggiungi(padre, "Portanza fondazione");
+    // Entries A1 long term, A2 long term, A1 short term, A2 short term.
+    for (int approccio : {1, 2}) {
+        const int lt = approccio - 1, bt = lt + 2;
+        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
+            continue;
+        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
+        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
+            if (!b.EseguitoEntry(entry))
+                continue;
+            const std::size_t o = A::Off(entry);
+            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
+            std::string testo;
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(normativa == 2 ? approccio : 0),
+                                       testo);
+            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
+            r.Aggiungi(rc, "Lp [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
+            r.Aggiungi(rc, "Prof. [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
+            r.Aggiungi(rc, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
+            r.Aggiungi(rc, "qlim [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 17)));
+            r.Aggiungi(rc, "qlimd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 21)));
+            r.Aggiungi(rc, "σt [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 13)));
+            const float cs = b.Get<float>(o + A::OffCoeffSic);
+            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+        }
+        RisElemEsitoDaiFigli(r, ga);
+    }
+    RisElemEsitoDaiFigli(r, g);
+}
+
+// The damage-limitation settlement of a foundation beam: pressure, the
+// displacement it induces and the permanent one against the limit.
+void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int normativa)
+{
+    using C = checkdata::TCedimentoSLD;
+    const auto b = c.Mat_CA.CedSLD();
+    if (!b.Bool(C::eseguita))
+        return;
+    const uint8_t code = b.B(C::Cod_sld);
+    std::string testo;
+    IdentificaErroreGeotecnico(code, 0, testo);
+    (void)normativa;
+    const int g = r.Aggiungi(padre, "Cedimenti SLD fondazione", {}, code ? 1 : 0, code ? testo : std::string());
+    r.Aggiungi(g, "Tensione agente SLD [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(0)));
+    r.Aggiungi(g, "Tensione limite [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(17)));
+    r.Aggiungi(g, "Spostamento indotto SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(21)));
+    r.Aggiungi(g, "Cedimento permanente SLD [mm]", RisElemFmt("%9.3f", b.Get<float>(4)));
+    r.Aggiungi(g, "Cedimento limite SLD [mm]", RisElemFmt("%9.2f", b.Get<float>(8)));
+    const float cs = b.Get<float>(12);
+    const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+    r.Aggiungi(g, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : testo);
+}
+
+// The shear of a coupling beam, carried by its two crossing cages of
+// diagonal bars (EN 1998-1 5.5.3.5): their inclination, bars and area, the
+// design shear against 2 As fyd sin α. The hoops of the cages and the
+// beam's skin stirrups are not shown: the design's output keeps two hoop
+// sets without saying which one the final cages carry.
+void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
+{
+    using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
+    const auto t = c.Mat_CA.TraAccB();
+    if (!t.Bool(A::Valida) || !t.Bool(A::VerEseguita))
+        return;
+    TDatiOutTraveAcc o;
+    std::memcpy(&o, t.data() + A::VerDatiOut, sizeof o);
+    const int32_t codice = o.CodiceGeometria != 0 ? o.CodiceGeometria : o.CodiceVerifica != 0 ? o.CodiceVerifica : o.Esito;
+    const bool ok = t.EsitoVerifiche();
+    const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
+    const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int sd = r.Aggiungi(g, "Sistema di armatura diagonale");
+    r.Aggiungi(sd, "Alfa [°]", RisElemFmt("%5.2f", o.InclinazioneGradi));
+    const int al = r.Aggiungi(sd, "Armatura longitudinale");
+    r.Aggiungi(al, "N barre", RisElemIntero(o.BarreGabbia));
+    r.Aggiungi(al, "Ø barre [mm]", RisElemIntero(o.DiamDiag));
+    r.Aggiungi(al, "Asi [cm²]", RisElemFmt("%5.2f", o.AreaGabbia));
+    r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
+    r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
+    r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
+    if (o.CodiceTipologia != 0)
+        r.Aggiungi(g, "Avviso", RisElemMessaggio(o.CodiceTipologia), -1, RisElemMessaggio(o.CodiceTipologia));
+}
+
+} // namespace
+
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, int normativa)
 {
     using P = checkdata::TCampataPreFleSLU;
@@ -583,6 +715,10 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                    c.AmplSollSovrElevEi && c.AmplSollSovrElevEf ? "Entr. Estr."
                    : c.AmplSollSovrElevEi                       ? "Estr. Ini."
                                                                 : "Estr. Fin.");
+    // Stirrups the user gave are checked, not designed: said where the
+    // header is read.
+    if (const auto st = StaffeCampataCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;
@@ -620,8 +756,31 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
+    RisElemTraveAccoppiamento(r, slu, c);
+    // A foundation beam: the crushing of its concrete and its soil.
+    RisElemSchiacciamentoCampata(r, slu, c);
+    RisElemPortanzaCampata(r, slu, c, 0, normativa);
     RisElemEsitoDaiFigli(r, slu);
     AggiungiFlessioneCompostaSld(r, pf);
+    {
+        // The soil at the damage limit state, under the span's "Sld" group.
+        TRisultatiElemento sld;
+        const int gs = sld.Aggiungi(-1, "Sld");
+        RisElemPortanzaCampata(sld, gs, c, 2, normativa);
+        RisElemCedimentiSldCampata(sld, gs, c, normativa);
+        if (sld.Righe.size() > 1) {
+            int g = r.Cerca(-1, "Sld");
+            if (g < 0)
+                g = r.Aggiungi(-1, "Sld");
+            const int base = static_cast<int>(r.Righe.size()) - 1;
+            for (std::size_t i = 1; i < sld.Righe.size(); ++i) {
+                auto riga = sld.Righe[i];
+                riga.Padre = riga.Padre == gs ? g : riga.Padre + base;
+                r.Righe.push_back(riga);
+            }
+            RisElemEsitoDaiFigli(r, g);
+        }
+    }
     RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
     // span failed for a reason no row shows must not look passed.
@@ -872,6 +1031,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     r.Aggiungi(dati, "Altezza [cm]", RisElemIntero(std::lround(c.Luce)));
     r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
+    if (const auto st = StaffeColonnaCA(c); st && st->Date)
+        r.Aggiungi(dati, "Staffe", "assegnate");
     if (c.EsitoVerifica == checkdata::EV_None) {
         r.Aggiungi(-1, "Veriche non effettuate");
         return r;

@@ -30,6 +30,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -1091,6 +1092,18 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
+    // Ties the user gave (edited in the result window) are checked block by
+    // block as they are, not designed; the shapes whose arms carry the shear
+    // keep a closed tie of two legs per arm.
+    const auto staffeDate = StaffeDateColonnaCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.BracciV1 = std::max(staffeDate->Bracci, 2);
+        in.BracciV2 = std::max(staffeDate->BracciY, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
     // A strengthened column is checked on its strengthened section, whether
     // its bars are given or were just designed (the design sizes them on the
     // existing section alone, on the safe side).
@@ -1100,6 +1113,33 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     bool ok = VerificaColonnaCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    // The checker rewrote the ties' block: they stay the user's. Their
+    // strength checked, the code's detailing of their spacing is too.
+    uint8_t codiceDettagli = 0;
+    if (staffeDate) {
+        SegnaStaffeDateColonnaCA(c);
+        TDettagliStaffeCA dt;
+        dt.ClasseDuttilita = in.ClasseDuttilita;
+        float fxMin = 1e30f, fxMax = -1e30f, fyMin = 1e30f, fyMax = -1e30f, dMin = 1e30f, dMax = 0;
+        for (const auto& f : in.Sezione.Ferri) {
+            fxMin = std::min(fxMin, f.X), fxMax = std::max(fxMax, f.X);
+            fyMin = std::min(fyMin, f.Y), fyMax = std::max(fyMax, f.Y);
+            dMin = std::min(dMin, static_cast<float>(f.Diam)), dMax = std::max(dMax, static_cast<float>(f.Diam));
+        }
+        if (dMax > 0) {
+            dt.DiamLongMin = dMin;
+            // The core to the ties' axes: they wrap the outer bars.
+            dt.NucleoMin = 10.0 * std::min(fxMax - fxMin, fyMax - fyMin) + dMax + in.DiamStaffe;
+        }
+        if (const auto dopo = StaffeColonnaCA(c))
+            codiceDettagli = CodiceDettagliStaffeColonnaCA(dt, *dopo);
+        if (codiceDettagli != 0) {
+            const auto t = c.Mat_CA.Taglio(0);
+            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) == 0)
+                t.SetB(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio, codiceDettagli);
+            ok = false;
+        }
+    }
     // The bars and the codes of the design go into the record.
     pf = c.Mat_CA.PreFle(0);
     for (std::size_t s = 0; s < 3; ++s) {
@@ -1114,7 +1154,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.
-    if (!rp.Progettato || !c.EsitoVerifiche(true, false)) {
+    if (!rp.Progettato || !c.EsitoVerifiche(true, false) || codiceDettagli != 0) {
         ok = false;
         c.EsitoVerifica = checkdata::EV_KO;
     }
@@ -1310,6 +1350,16 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (pt.CotTetaMin >= 1 && pt.CotTetaMax >= pt.CotTetaMin && pt.CotTetaMax <= 2.5f)
         in.Staffe.CotTetaMin = pt.CotTetaMin, in.Staffe.CotTetaMax = pt.CotTetaMax;
     in.Torsione = c.EseguiVerificaTorsione();
+    // Ties the user gave (edited in the result window) are checked zone by
+    // zone for shear and torsion as they are, not designed.
+    const auto staffeDate = StaffeDateCampataCA(c);
+    if (staffeDate) {
+        in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
+        in.Bracci = std::max(staffeDate->Bracci, 2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.PassiStaffe[k] = staffeDate->Passi[k];
+        in.Staffe.DiamMin = in.Staffe.DiamMax = in.DiamStaffe;
+    }
     // The record's cover is the clear cover of the stirrups; the checker
     // wants the bars' axis: cover, stirrup and half the largest bar.
     // Capacity-design shear of a dissipative span (NTC 2018 7.4.4.1.1):
@@ -1369,6 +1419,25 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    // The checker rewrote the stirrups' block: they stay the user's. Their
+    // strength checked, the code's detailing of their spacing is too.
+    if (staffeDate) {
+        SegnaStaffeDateCampataCA(c);
+        TDettagliStaffeCA dt;
+        dt.d = 10.0 * (in.H - in.Copriferro);
+        dt.b = 10.0 * in.B;
+        dt.ClasseDuttilita = in.ClasseDuttilita;
+        const float dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
+        const float dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
+        dt.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
+        if (const auto dopo = StaffeCampataCA(c))
+            if (const uint8_t cod = CodiceDettagliStaffeCampataCA(dt, *dopo); cod != 0) {
+                const auto t = c.Mat_CA.Taglio(0);
+                if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) == 0)
+                    t.SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, cod);
+                ok = false;
+            }
+    }
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
     if (!ok)

@@ -322,6 +322,118 @@ bool TEditorFerriCampata::Modificata() const
 
 // ---------------------------------------------------------------------------
 
+TEditorStaffe::TEditorStaffe(QWidget* parent) : QWidget(parent)
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    Gruppo = new QGroupBox("Staffe", this);
+    v->addWidget(Gruppo);
+    auto* f = new QFormLayout(Gruppo);
+    Diametro = new QSpinBox(Gruppo);
+    Diametro->setRange(6, 20);
+    Diametro->setSingleStep(2);
+    Diametro->setPrefix("Ø");
+    Diametro->setSuffix(" mm");
+    Diametro->setToolTip("Diametro delle staffe, lo stesso in tutte le zone");
+    Bracci = new QSpinBox(Gruppo);
+    Bracci->setRange(2, 10);
+    BracciY = new QSpinBox(Gruppo);
+    BracciY->setRange(2, 10);
+    BracciY->setToolTip("Bracci delle staffe che portano il taglio lungo x");
+    f->addRow("Diametro", Diametro);
+    EtichettaBracci = new QLabel("Bracci", Gruppo);
+    f->addRow(EtichettaBracci, Bracci);
+    EtichettaBracciY = new QLabel("Bracci // x", Gruppo);
+    f->addRow(EtichettaBracciY, BracciY);
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto* p = new QSpinBox(Gruppo);
+        p->setRange(50, 400);
+        p->setSingleStep(10);
+        p->setSuffix(" mm");
+        p->setToolTip("Passo delle staffe della zona");
+        Passi[k] = p;
+        NomiZone[k] = new QLabel(Gruppo);
+        f->addRow(NomiZone[k], p);
+    }
+    auto* ripristina = new QPushButton("Ripristina", Gruppo);
+    ripristina->setToolTip("Torna alle staffe del risultato mostrato");
+    f->addRow(ripristina);
+    for (auto* b : {Diametro, Bracci, BracciY, Passi[0], Passi[1], Passi[2]})
+        connect(b, qOverload<int>(&QSpinBox::valueChanged), this, [this](int) {
+            if (OnModifica)
+                OnModifica();
+        });
+    connect(ripristina, &QPushButton::clicked, this, [this] {
+        for (auto* b : {Diametro, Bracci, BracciY, Passi[0], Passi[1], Passi[2]})
+            b->blockSignals(true);
+        Diametro->setValue(iniziale_.Diametro);
+        Bracci->setValue(iniziale_.Bracci);
+        BracciY->setValue(iniziale_.BracciY);
+        for (std::size_t k = 0; k < 3; ++k)
+            Passi[k]->setValue(static_cast<int>(std::lround(iniziale_.Passi[k])));
+        for (auto* b : {Diametro, Bracci, BracciY, Passi[0], Passi[1], Passi[2]})
+            b->blockSignals(false);
+        if (OnModifica)
+            OnModifica();
+    });
+}
+
+void TEditorStaffe::Imposta(const checks::TStaffeElementoCA& s, bool colonna, bool bracci)
+{
+    iniziale_ = s;
+    Gruppo->setTitle(s.Date ? "Staffe (assegnate)" : "Staffe (progettate dalla verifica)");
+    for (auto* b : {Diametro, Bracci, BracciY, Passi[0], Passi[1], Passi[2]})
+        b->blockSignals(true);
+    Diametro->setValue(s.Diametro);
+    Bracci->setValue(std::clamp(s.Bracci, 2, 10));
+    BracciY->setValue(std::clamp(s.BracciY, 2, 10));
+    Bracci->setEnabled(bracci);
+    BracciY->setEnabled(bracci);
+    Bracci->setToolTip(colonna ? "Bracci delle staffe che portano il taglio lungo y"
+                               : "Bracci verticali delle staffe");
+    EtichettaBracci->setText(colonna ? "Bracci // y" : "Bracci");
+    BracciY->setVisible(colonna);
+    EtichettaBracciY->setVisible(colonna);
+    const char* nomiCampata[3] = {"Inizio", "Mezzeria", "Fine"};
+    const char* nomiColonna[3] = {"Testa", "Mezzeria", "Piede"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const bool c = static_cast<int>(k) < s.NumZone;
+        Passi[k]->setValue(static_cast<int>(std::lround(s.Passi[k])));
+        Passi[k]->setVisible(c);
+        NomiZone[k]->setVisible(c);
+        const char* nome = s.NumZone == 1 ? (colonna ? "Tutta l'altezza" : "Tutta la luce")
+                                           : (colonna ? nomiColonna[k] : nomiCampata[k]);
+        NomiZone[k]->setText(QString("%1 (%2 cm)").arg(nome).arg(std::lround(s.Lunghezze[k])));
+    }
+    for (auto* b : {Diametro, Bracci, BracciY, Passi[0], Passi[1], Passi[2]})
+        b->blockSignals(false);
+}
+
+checks::TStaffeElementoCA TEditorStaffe::Staffe() const
+{
+    auto s = iniziale_;
+    s.Diametro = Diametro->value();
+    if (Bracci->isEnabled()) {
+        s.Bracci = Bracci->value();
+        s.BracciY = BracciY->value();
+    }
+    for (std::size_t k = 0; k < 3; ++k)
+        if (static_cast<int>(k) < s.NumZone)
+            s.Passi[k] = static_cast<float>(Passi[k]->value());
+    return s;
+}
+
+bool TEditorStaffe::Modificata() const
+{
+    const auto s = Staffe();
+    bool diversa = s.Diametro != iniziale_.Diametro || s.Bracci != iniziale_.Bracci || s.BracciY != iniziale_.BracciY;
+    for (std::size_t k = 0; k < 3; ++k)
+        diversa = diversa || std::lround(s.Passi[k]) != std::lround(iniziale_.Passi[k]);
+    return diversa;
+}
+
+// ---------------------------------------------------------------------------
+
 TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent)
 {
     resize(640, 520);
@@ -350,10 +462,13 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     EditorFerri->hide();
     EditorFerriCampata = new TEditorFerriCampata(destra);
     EditorFerriCampata->hide();
+    EditorStaffe = new TEditorStaffe(destra);
+    EditorStaffe->hide();
     vd->addWidget(TabSet1);
     vd->addWidget(Disegno, 1);
     vd->addWidget(EditorFerri);
     vd->addWidget(EditorFerriCampata);
+    vd->addWidget(EditorStaffe);
     // Without the picture the tabs stay at the top.
     vd->addStretch(0);
 
@@ -409,6 +524,10 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
                                                         EditorFerriCampata->Ferri()),
                                EditorFerriCampata->Modificata() || modificateCampata_);
     };
+    EditorStaffe->OnModifica = [this] {
+        if (OnStaffeModificate)
+            EsitoModificaFerri(OnStaffeModificate(EditorStaffe->Staffe()), EditorStaffe->Modificata());
+    };
 }
 
 void TFormRisultatiElemento::EsitoModificaFerri(const std::string& errore, bool modificata)
@@ -450,6 +569,12 @@ void TFormRisultatiElemento::ImpostaFerri(const checks::TArmaturaPilastro& a)
     EditorFerri->Imposta(a);
     EditorFerri->show();
     Bt_Verifica->setEnabled(true);
+}
+
+void TFormRisultatiElemento::ImpostaStaffe(const checks::TStaffeElementoCA& s, bool colonna, bool bracci)
+{
+    EditorStaffe->Imposta(s, colonna, bracci);
+    EditorStaffe->show();
 }
 
 void TFormRisultatiElemento::NascondiFerri()
@@ -517,6 +642,8 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
     // A window of another element does not keep the editor of a column.
     if (!OnFerriModificati)
         EditorFerri->hide();
+    if (!OnStaffeModificate)
+        EditorStaffe->hide();
     modificateCampata_ = false;
     CaricaFerriCampata();
     AggiornaDisegno();

@@ -10,10 +10,12 @@
 // white bold text and the red mark; passed rows carry the green mark.
 #include <QColor>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Staffe.h"
 
 class QFrame;
 class QGroupBox;
@@ -97,6 +99,34 @@ private:
     checks::TFerriFacceSezione iniziale_;
 };
 
+// The tie editor of an RC span or column: diameter, legs (a column's in
+// both directions) and the spacing of each zone the check laid (start,
+// middle, end of a span; head, middle, foot of a column).
+class TEditorStaffe : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEditorStaffe(QWidget* parent = nullptr);
+    // `colonna`: the zones are named from the head and the legs of both
+    // directions are shown; `bracci`: the legs can be edited (the shapes
+    // whose arms carry the shear keep two legs per arm).
+    void Imposta(const checks::TStaffeElementoCA& s, bool colonna, bool bracci);
+    checks::TStaffeElementoCA Staffe() const;
+    bool Modificata() const;
+
+    QGroupBox* Gruppo = nullptr;
+    QSpinBox* Diametro = nullptr;
+    QSpinBox* Bracci = nullptr;
+    QSpinBox* BracciY = nullptr;
+    std::array<QSpinBox*, 3> Passi{};
+    std::array<QLabel*, 3> NomiZone{};
+    QLabel* EtichettaBracci = nullptr;
+    QLabel* EtichettaBracciY = nullptr;
+    std::function<void()> OnModifica;
+
+private:
+    checks::TStaffeElementoCA iniziale_;
+};
+
 class TFormRisultatiElemento : public QWidget {
     Q_OBJECT
 public:
@@ -142,6 +172,13 @@ public:
     std::function<std::optional<checks::TFerriFacceSezione>(int k)> FerriCampataDi;
     std::function<std::string(int k, const checks::TFerriFacceSezione&)> OnFerriCampataModificati;
     TEditorFerriCampata* EditorFerriCampata = nullptr;
+    // Tie editing of a span or a column: the editor starts from the ties
+    // of the record; every edit calls OnStaffeModificate (answer as
+    // OnFerriModificati); "Verifica" then checks the edited ties. Without a
+    // call to ImpostaStaffe the editor stays hidden.
+    void ImpostaStaffe(const checks::TStaffeElementoCA& s, bool colonna, bool bracci);
+    std::function<std::string(const checks::TStaffeElementoCA&)> OnStaffeModificate;
+    TEditorStaffe* EditorStaffe = nullptr;
 
     QTreeWidget* NextInspector1 = nullptr;
     QFrame* PanelErrore = nullptr;

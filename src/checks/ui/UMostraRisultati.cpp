@@ -168,6 +168,7 @@ QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe,
     w.OnFerriModificati = nullptr;
     w.FerriCampataDi = nullptr;
     w.OnFerriCampataModificati = nullptr;
+    w.OnStaffeModificate = nullptr;
     w.Mostra(righe);
     w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
     w.MostraIn(ospite);
@@ -246,6 +247,21 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
         }
         return {};
     };
+    // Ties edited in the window go into the same copy: "Verifica" checks
+    // them zone by zone, the record keeps them as the user's once saved.
+    const auto staffe = campata->EsitoVerifica != checkdata::EV_None ? checks::StaffeCampataCA(*campata)
+                                                                      : std::nullopt;
+    if (staffe)
+        w.OnStaffeModificate = [bozza](const checks::TStaffeElementoCA& s) -> std::string {
+            try {
+                checks::ImpostaStaffeCampataCA(*bozza, s);
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+            return {};
+        };
+    else
+        w.OnStaffeModificate = nullptr;
     w.OnDominio = [&w, m, campata, base](int k) {
         ApriDominioSezioneRisultati(&w, [&] {
             auto f = checks::FetteDominioCampataCA(*m, *campata, k);
@@ -265,6 +281,8 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
     };
     w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
                                         static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
+    if (staffe)
+        w.ImpostaStaffe(*staffe, false, true);
     w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
                      (nonSalvata ? NonSalvatoRisultati : ""));
     w.MostraIn(ospite);
@@ -304,6 +322,23 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
         };
     else
         w.OnFerriModificati = nullptr;
+    // Ties: the legs can be edited where they carry the shear of the whole
+    // section (rectangles); the shapes whose arms carry it keep two legs per
+    // arm, a circle its hoop.
+    const auto staffe = c->EsitoVerifica != checkdata::EV_None ? checks::StaffeColonnaCA(*c) : std::nullopt;
+    const bool bracciColonna = c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie() &&
+                               modello.EditorTipologie.Tipologia(c->Tipologia).Forma == 'R';
+    if (staffe)
+        w.OnStaffeModificate = [bozza](const checks::TStaffeElementoCA& s) -> std::string {
+            try {
+                checks::ImpostaStaffeColonnaCA(*bozza, s);
+            } catch (const std::exception& e) {
+                return e.what();
+            }
+            return {};
+        };
+    else
+        w.OnStaffeModificate = nullptr;
     w.OnDominio = [&w, m, c, base](int k) {
         ApriDominioSezioneRisultati(&w, [&] {
             // Every load case of the section beside the governing one.
@@ -326,6 +361,8 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
                                         static_cast<int>(modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa)));
     if (ferri)
         w.ImpostaFerri(*ferri);
+    if (staffe)
+        w.ImpostaStaffe(*staffe, true, bracciColonna);
     w.setWindowTitle(w.windowTitle() + " - pilastro " + QString::number(indice + 1) +
                      (nonSalvata ? NonSalvatoRisultati : ""));
     w.MostraIn(ospite);

@@ -1,0 +1,87 @@
+#pragma once
+// The ties of a reinforced-concrete span or column as its record keeps them
+// (the stirrup layout of the ultimate shear block), and the same ties given
+// by the user: edited in the result window, they are what the check run
+// checks from then on (shear and torsion zone by zone), no longer designed.
+//
+// Which ties are the user's: byte 186 of the first zone entry of the
+// stirrup layout (a byte of the 26 the zone entry leaves free, which older
+// files and the run's design leave at 0) holds 1. The zones themselves (how
+// many, how long) stay the checker's: a quarter of the span or the critical
+// length of each end (NTC 2018 7.4.6.1.1, 7.4.6.1.2); the user gives the
+// diameter, the legs and the spacing of each zone.
+//
+// Units: diameters and spacings in mm, zone lengths in cm.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace checkdata {
+struct TCampata;
+struct TColonna;
+}
+
+namespace checks {
+
+struct TStaffeElementoCA {
+    int Diametro = 0;                   // mm
+    int Bracci = 2;                     // legs: of the span; of a column across V1 (along y)
+    int BracciY = 2;                    // a column's legs across V2 (along x)
+    int NumZone = 0;                    // 1..3 (span: start, middle, end; column: head, middle, foot)
+    std::array<float, 3> Passi{};       // mm
+    std::array<float, 3> Lunghezze{};   // cm, as the last check laid them
+    bool Date = false;                  // given by the user (else designed by the run)
+};
+
+// Where the "given" mark sits inside the stirrup layout.
+constexpr std::size_t OffMarcaStaffeDate = 4 + 186;
+
+// The ties of the ultimate shear block (given or designed); nothing when
+// the record keeps none (not checked, or no zone with a diameter and a
+// spacing).
+std::optional<TStaffeElementoCA> StaffeCampataCA(const checkdata::TCampata& c);
+std::optional<TStaffeElementoCA> StaffeColonnaCA(const checkdata::TColonna& c);
+// The same, only when they are the user's. Italian error when the record
+// marks them as the user's but cannot give them back (a damaged record): the
+// element is then not checked.
+std::optional<TStaffeElementoCA> StaffeDateCampataCA(const checkdata::TCampata& c);
+std::optional<TStaffeElementoCA> StaffeDateColonnaCA(const checkdata::TColonna& c);
+
+// Ties edited by hand into the record's ultimate shear block and marked as
+// the user's; the results shown stay those of the last check until the
+// element is checked again. Italian error, record untouched, for a diameter
+// outside 6 to 20 mm, legs outside 2 to 10, a zone count that differs from
+// the record's, or a spacing outside 50 to 400 mm.
+void ImpostaStaffeCampataCA(checkdata::TCampata& c, const TStaffeElementoCA& s);
+void ImpostaStaffeColonnaCA(checkdata::TColonna& c, const TStaffeElementoCA& s);
+
+// The code's detailing of given ties, which their strength check does not
+// see: the largest spacing of each zone. A span (NTC 2018 4.1.6.1.1): at
+// most 0.8 d, three stirrups a metre and 1.5 b mm² of stirrups a metre; in
+// the critical zones of a dissipative beam (7.4.6.2.1) also d/4, 175 mm
+// (class A) or 225 mm (class B), 6 (A) or 8 (B) times the thinnest bar and
+// 24 times the stirrup. A column (4.1.6.1.2): 12 times the thinnest bar
+// and 250 mm; in the critical zones of a dissipative column (7.4.6.2.2)
+// also a third (A) or half (B) of the core, 125 / 175 mm and 6 / 8 bars.
+// The zones of a span are critical at its ends (all of it with one zone),
+// those of a column at its head and foot. Units mm.
+struct TDettagliStaffeCA {
+    double d = 0, b = 0;            // span: effective depth and web, mm
+    double DiamLongMin = 0;         // thinnest longitudinal bar, mm
+    double NucleoMin = 0;           // column: smaller core side to the ties' axes, mm
+    int ClasseDuttilita = 0;        // 0 not dissipative, 1 high (A), 2 low (B)
+};
+double PassoMassimoStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica);
+double PassoMassimoStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s, bool critica);
+// The message code of the first zone whose spacing exceeds its largest
+// (152 an end zone, 153 the middle one), 0 when every zone keeps within.
+uint8_t CodiceDettagliStaffeCampataCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s);
+uint8_t CodiceDettagliStaffeColonnaCA(const TDettagliStaffeCA& d, const TStaffeElementoCA& s);
+
+// After a check with given ties (the checker rewrites the shear block):
+// the mark put back.
+void SegnaStaffeDateCampataCA(checkdata::TCampata& c);
+void SegnaStaffeDateColonnaCA(checkdata::TColonna& c);
+
+} // namespace checks
