@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "checkdata/UTralicciPrimaFase.h"
 #include "checkdata/UVerificaSolaioTraveCont.h"
 #include "checkdata/UVoceVerSolaio.h"
+#include "checks/URisultatiElementi.h"
 
 using namespace checkdata;
 
@@ -307,4 +310,48 @@ TEST(TralicciPrimaFase, StrisciaTralicciataNelleVerifiche)
     const auto re = CalcolaVerificaStrisciaSolaio(es.Calcolo, es.Verifica);
     for (std::size_t m = 1; m < re.Risultati.size(); ++m)
         EXPECT_TRUE(re.Risultati[m].Fase1.CodError.Verificato() && re.Risultati[m].CsFase1 == 0);
+}
+
+// The result window's rows of a span whose casting stage fails: its group
+// under the ultimate checks, failed with the stage's text, the overall code
+// not shown again as a height rule; a span without the stage has no group.
+TEST(TralicciPrimaFase, RigheDellaFinestraRisultati)
+{
+    checkdata::TVerificaCampataSolaio e;
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e.Fase1.CodError.CodErrAutoportanza = CodFase1Autoportanza;
+    e.CodeErrorSlu = CodFase1Autoportanza;
+    e.CsFase1 = 0.68f;
+    e.InterassePuntelli = 225;
+    e.FrecciaFase1 = 0.464f;
+    checks::TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    st.Record->NAste = 1;
+    st.Record->numAppoggi = 2;
+    st.Record->EsitoVerifica = checkdata::EV_KO;
+    st.Record->EsitiCamp[1] = 0;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    const auto v = checkdata::VoceVerSolaio(e, 2);
+    std::memcpy(st.Blocco->data(), v.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const checks::TNormaRisultati norma{};
+    const auto r = checks::RisultatiStrisciaSolaio(st, norma);
+    const int g = r.Percorso("Campata 1/Slv/Fase di getto (tralicci)");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, 1);
+    const int s = r.Cerca(g, "S");
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(s)].Messaggio, TCalcSolaioTraveCont::IdentificaErrore(26));
+    EXPECT_NEAR(std::stod(r.Righe[static_cast<std::size_t>(r.Cerca(g, "Interasse puntelli [cm]"))].Valore), 225,
+                1e-9);
+    EXPECT_EQ(r.Percorso("Campata 1/Slv/Altezza minima"), -1);
+    e = {};
+    e.f1 = 10;
+    for (auto& u : e.dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    const auto v2 = checkdata::VoceVerSolaio(e, 2);
+    std::memcpy(st.Blocco->data(), v2.data(), checkdata::TDatiVerSolaio::Dimensione);
+    st.Record->EsitoVerifica = checkdata::EV_OK;
+    st.Record->EsitiCamp[1] = 1;
+    EXPECT_EQ(checks::RisultatiStrisciaSolaio(st, norma).Percorso("Campata 1/Slv/Fase di getto (tralicci)"), -1);
 }
