@@ -144,6 +144,11 @@ TSolaiATrCont StrisciaDaModello(const nubrel::TSolaiATrCont& g)
         b.X = a.X; b.Y = a.Y; b.Z = a.Z;
         b.Larghezza = a.Larghezza;
         b.G1Sx = a.G1Sx; b.G1Dx = a.G1Dx; b.G2Sx = a.G2Sx; b.G2Dx = a.G2Dx; b.QSx = a.QSx; b.QDx = a.QDx;
+        for (int k = 1; k <= MaxAzioniUtenteSolaio; ++k) {
+            const auto u = a.CarUtenteSx[k], v = a.CarUtenteDx[k];
+            b.CarUtSx[k] = {u.X, u.Y, u.Z};
+            b.CarUtDx[k] = {v.X, v.Y, v.Z};
+        }
     }
     // Direction of the strip in plan: from the first to the last support.
     double ux = 1, uy = 0;
@@ -702,6 +707,11 @@ std::string TCalcSolaioTraveCont::IdentificaErrore(uint8_t iderrore)
     case 21: return "Verifica a flessione soletta collaborante non soddisfatta.";
     case 22: return "Verifica a taglio soletta collaborante non soddisfatta";
     case 23: return "Verifica carico-scorrimento connettori non soddisfatta";
+    case 24: return "Fase di getto: geometria del traliccio non valida";
+    case 25: return "Fase di getto: resistenza dei correnti del traliccio non soddisfatta";
+    case 26: return "Fase di getto: traliccio non autoportante (instabilità del corrente compresso), aumentare i puntelli";
+    case 27: return "Fase di getto: instabilità delle diagonali del traliccio non soddisfatta";
+    case 28: return "Fase di getto: freccia del traliccio tra i puntelli superiore a 1/500 dell'interasse";
     default: return "";
     }
 }

@@ -92,7 +92,8 @@ struct TSolaiATrCont {
 // side of its support, its tip lies on the line of the strip at its length
 // (along x for a strip of one support), the tip load becomes the parapet
 // load with no arm and the tip moment the railing moment with arm 1 cm.
-// The model has no user actions, ψ factors nor span point loads: they stay 0.
+// The user loads of the load conditions beside each support are copied;
+// the model has no ψ factors nor span point loads: they stay 0.
 TSolaiATrCont StrisciaDaModello(const nubrel::TSolaiATrCont& g);
 
 // Result of one section: displacements (cm), N, M, V (daN, daN*cm).
@@ -158,8 +159,38 @@ struct TsezProfIPE {
     float SpessAlaSup_t2 = 0, Basesup_C = 0, SpessAlaInf_t3 = 0, Baseinf_B = 0, SpessAnima_t1 = 0, Altezza_A = 0;
     float Jx = 0, Jy = 0, xg = 0, yg = 0, Afsup = 0, Afinf = 0;
 };
+// Outcome codes of the girders' casting-stage checks, one byte each (0
+// passed, else the outcome code of the failure; see TCalcSolaioTraveCont::
+// IdentificaErrore): the girder's geometry, the chords' strength, the
+// compressed chords' buckling (the girder is not self-supporting), the
+// diagonals under the shear, the deflection between the props.
+struct TCodError {
+    uint8_t CodErrGeometria = 0, CodErrResitenzaSlu = 0, CodErrAutoportanza = 0, CodErrTaglio = 0, CodErrDeform = 0;
+    bool Verificato() const
+    {
+        return CodErrGeometria == 0 && CodErrResitenzaSlu == 0 && CodErrAutoportanza == 0 && CodErrTaglio == 0 &&
+               CodErrDeform == 0;
+    }
+    // The first failure in the order above; 0 when every check passed.
+    uint8_t PrimoErrore() const
+    {
+        for (const uint8_t c : {CodErrGeometria, CodErrResitenzaSlu, CodErrAutoportanza, CodErrTaglio, CodErrDeform})
+            if (c != 0)
+                return c;
+        return 0;
+    }
+    bool operator==(const TCodError&) const = default;
+};
+// Outcome of the casting-stage checks and the bars they add (diameter, top
+// and bottom count per girder; 0 when no bar is designed for that stage).
+struct TSolTraliccioDatiOut {
+    TCodError CodError;
+    uint8_t FiArmsuppl = 0, NumFiSup = 0, NumFiInf = 0;
+    bool operator==(const TSolTraliccioDatiOut&) const = default;
+};
 struct TSolTraliccio {
     TSolTraliccioDati SolTraliccioDati;
+    TSolTraliccioDatiOut SolTraliccioDatiOut;
     TsezProfIPE SezProfIPE;
 };
 void PreparaDatiSolaioTralicciato(const TTipoSolaioTralicciato& t, TSolTraliccio& r);

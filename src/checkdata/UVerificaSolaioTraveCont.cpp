@@ -1,6 +1,7 @@
 #include "checkdata/UVerificaSolaioTraveCont.h"
 
 #include "checkdata/UProgettoSezioniSolaio.h"
+#include "checkdata/UTralicciPrimaFase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1222,6 +1223,28 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             E.CodeErrorSleQp_defo = w0.CodDef[2];
             if (w0.CodDef[0] != 0 || w0.CodDef[1] != 0 || w0.CodDef[2] != 0)
                 E.CodeErrorSlu = 1;
+        }
+    }
+
+    // Lattice girders: the casting stage of every span, the girders alone
+    // between the props. A cantilever is cast on its own formwork; an
+    // existing floor was cast long ago. A span whose casting stage fails
+    // fails with the code of that stage unless another check already set
+    // its overall code.
+    if (tralicci && !d.solobalcone) {
+        TSolTraliccio tr;
+        PreparaDatiSolaioTralicciato(d.Traliccio, tr);
+        for (int m = 1; m <= na; ++m) {
+            if (sbalzo(m))
+                continue;
+            auto& E = out[static_cast<std::size_t>(m)];
+            const auto f = VerificaPrimaFaseTraliccio(tr, calc.LunghezzaAsta(m), d.dati.PesoProprio, d.MaterAccArm);
+            E.Fase1 = f.Esito;
+            E.CsFase1 = static_cast<float>(f.Cs);
+            E.InterassePuntelli = static_cast<float>(f.Interasse);
+            E.FrecciaFase1 = static_cast<float>(f.Freccia);
+            if (E.CodeErrorSlu == 0)
+                E.CodeErrorSlu = f.Esito.CodError.PrimoErrore();
         }
     }
 

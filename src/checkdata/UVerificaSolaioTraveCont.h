@@ -180,6 +180,12 @@ struct TVerificaCampataSolaio {
     std::array<std::array<TDatiSleSezioneSolaio, 3>, 3> dati_Sle{};
     double SismaZ = 0;       // vertical seismic line load of the member (daN/cm)
     float Cop_Da_Dan = 0;
+    // Lattice girders (kind 4), spans only: the casting stage, the girders
+    // alone between the props (UTralicciPrimaFase.h): its codes and added
+    // bars, its least safety ratio, the prop spacing and the deflection
+    // between the props (cm). All zero where the stage is not checked.
+    TSolTraliccioDatiOut Fase1;
+    float CsFase1 = 0, InterassePuntelli = 0, FrecciaFase1 = 0;
 };
 // Entry 0 is left empty; entry m belongs to member m.
 using TdatiVerificheSolaio = std::vector<TVerificaCampataSolaio>;

@@ -79,6 +79,19 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
             d.Set<float>(O::lung_Ancoraggi + 4 * k, static_cast<float>(l[k]));
         }
     }
+    {
+        const auto& c = e.Fase1.CodError;
+        const uint8_t v[5] = {c.CodErrGeometria, c.CodErrResitenzaSlu, c.CodErrAutoportanza, c.CodErrTaglio,
+                              c.CodErrDeform};
+        for (std::size_t k = 0; k < 5; ++k)
+            d.Set<uint8_t>(O::Fase1Codici + k, v[k]);
+        d.Set<uint8_t>(O::Fase1FiArmsuppl, e.Fase1.FiArmsuppl);
+        d.Set<uint8_t>(O::Fase1NumFiSup, e.Fase1.NumFiSup);
+        d.Set<uint8_t>(O::Fase1NumFiInf, e.Fase1.NumFiInf);
+        d.Set<float>(O::Fase1Cs, e.CsFase1);
+        d.Set<float>(O::Fase1InterassePuntelli, e.InterassePuntelli);
+        d.Set<float>(O::Fase1Freccia, e.FrecciaFase1);
+    }
     for (std::size_t s = 0; s < 3; ++s) {
         const auto& u = e.dati_Slu[s];
         const std::size_t b = O::Slu + O::DimSlu * s;
@@ -179,6 +192,19 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
             *n[k] = d.Get<uint8_t>(O::num_Ancoraggi + k);
             *l[k] = static_cast<int32_t>(d.Get<float>(O::lung_Ancoraggi + 4 * k));
         }
+    }
+    {
+        auto& c = e.Fase1.CodError;
+        uint8_t* v[5] = {&c.CodErrGeometria, &c.CodErrResitenzaSlu, &c.CodErrAutoportanza, &c.CodErrTaglio,
+                         &c.CodErrDeform};
+        for (std::size_t k = 0; k < 5; ++k)
+            *v[k] = d.Get<uint8_t>(O::Fase1Codici + k);
+        e.Fase1.FiArmsuppl = d.Get<uint8_t>(O::Fase1FiArmsuppl);
+        e.Fase1.NumFiSup = d.Get<uint8_t>(O::Fase1NumFiSup);
+        e.Fase1.NumFiInf = d.Get<uint8_t>(O::Fase1NumFiInf);
+        e.CsFase1 = d.Get<float>(O::Fase1Cs);
+        e.InterassePuntelli = d.Get<float>(O::Fase1InterassePuntelli);
+        e.FrecciaFase1 = d.Get<float>(O::Fase1Freccia);
     }
     for (std::size_t s = 0; s < 3; ++s) {
         auto& u = e.dati_Slu[s];

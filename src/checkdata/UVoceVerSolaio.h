@@ -17,6 +17,11 @@
 //         top right, bottom left, bottom right anchorage counts (bytes);
 //         108..120 their lengths, 124 and 128 the bottom stubs' lengths
 //         (singles, cm)
+//    132  lattice girders' casting stage: 132..136 its five codes
+//         (geometry, chords, buckling, diagonals, deflection), 137 added
+//         bars' diameter, 138 top and 139 bottom count; 140 least safety
+//         ratio, 144 prop spacing (cm), 148 deflection between props (cm)
+//         (singles); all 0 where the stage is not checked
 //    152  dati_Slu: 3 sections (start, mid-span, end) of 264 bytes:
 //           0 bottom and 1 top bar count (bytes), 4 resisting shear V1,
 //           8 section kind (byte), 16..64 NMax, MMax, VMax, NMin, MMin,
@@ -50,7 +55,9 @@ struct TOffVoceVerSolaio {
                                  num_MonconeDx_inf = 68, num_Sag = 70, lung_SagSx = 72, lung_SagDx = 76,
                                  tao_Punz = 80, Vrp = 84, CsPunz = 88, SismaZ = 92, f1_Ancoraggi = 100,
                                  num_Ancoraggi = 101, lung_Ancoraggi = 108, lung_MonconeSx_inf = 124,
-                                 lung_MonconeDx_inf = 128;
+                                 lung_MonconeDx_inf = 128, Fase1Codici = 132, Fase1FiArmsuppl = 137,
+                                 Fase1NumFiSup = 138, Fase1NumFiInf = 139, Fase1Cs = 140,
+                                 Fase1InterassePuntelli = 144, Fase1Freccia = 148;
     static constexpr std::size_t Slu = 152, DimSlu = 264, Sle = 944, DimSle = 96, SleDefo = 1808, DimSleDefo = 24,
                                  TA = 1880, DimTA = 16;
     // Within a dati_Slu section.

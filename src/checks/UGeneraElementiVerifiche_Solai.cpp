@@ -354,6 +354,25 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
                     a.G2Dx = g2;
                     a.QDx = q;
                 }
+                // The panel's user loads (surface loads of the user load
+                // conditions) on the spans beside it, as the frame model
+                // takes them (half of each span on each side; none on a
+                // cantilever), in the strip's axes: x the walking direction,
+                // y along the support, z vertical.
+                const double sg = inv ? -1.0 : 1.0, dx = sg * g.nx, dy = sg * g.ny;
+                const double tx = g.len > 0 ? (g.bx - g.ax) / g.len : 1.0, ty = g.len > 0 ? (g.by - g.ay) / g.len : 0.0;
+                for (int k = 1; k <= nubrel::MaxAzioniUtente; ++k) {
+                    const auto& u = c.CarUtente[k];
+                    const double hx = u.QxGlob + u.QxLoc * tx - u.QyLoc * ty;
+                    const double hy = u.QyGlob + u.QxLoc * ty + u.QyLoc * tx;
+                    const nubrel::TCaricoUtenteAppoggio v{static_cast<float>(hx * dx + hy * dy),
+                                                          static_cast<float>(-hx * dy + hy * dx),
+                                                          u.QzGlob + u.QzLoc};
+                    if (i > 0)
+                        a.CarUtenteSx[k] = v;
+                    if (a.Luce > 0)
+                        a.CarUtenteDx[k] = v;
+                }
             }
             for (int k = 0; k < 2; ++k) {
                 if (st.CaricoSbalzo[k] <= 0)

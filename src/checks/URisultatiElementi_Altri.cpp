@@ -556,7 +556,18 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
                               b[O::SluEsitoScorrC] != 0 ? 23 : 0, msg(c23), "%5.2f");
             }
         }
-        if (cslu)
+        // Lattice girders: the casting stage, the girders alone between the
+        // props, where it was checked (its codes fail the span through the
+        // overall code, which then names it).
+        const bool fase1 = e.InterassePuntelli > 0 || !e.Fase1.CodError.Verificato();
+        if (fase1) {
+            const uint8_t c1 = e.Fase1.CodError.PrimoErrore();
+            const int gp = r.Aggiungi(gs, "Fase di getto (tralicci)", {}, c1 ? 1 : 0);
+            r.Aggiungi(gp, "Interasse puntelli [cm]", FormatoNumeroRisultato("%11.1f", e.InterassePuntelli));
+            r.Aggiungi(gp, "Freccia tra i puntelli [cm]", FormatoNumeroRisultato("%11.3f", e.FrecciaFase1));
+            RisAltriRigaS(r, gp, "S", e.CsFase1, c1, msg(c1), "%5.2f");
+        }
+        if (cslu && !(fase1 && cslu == e.Fase1.CodError.PrimoErrore()))
             r.Aggiungi(gs, "Altezza minima", "Non verificata", 1, msg(cslu));
         EsitoGruppoDaiFigli(r, gs);
         // Deflection, for the combinations that were checked.

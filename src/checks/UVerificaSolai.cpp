@@ -107,6 +107,30 @@ corlin::TSpettro SpettroVerticaleSolai(const nubrel::TInputMovra& m)
     return s;
 }
 
+// Kinds of the model's user load conditions as the slab calculator takes
+// them: 1 and 8 structural permanent, 3 non-structural permanent, 2
+// imposed, 4 wind, 5 snow; the others (thermal, seismic) load no floor
+// strip.
+checkdata::TVetTipoAzioneSolBal AzioniUtenteSolai(const nubrel::TInputMovra& m)
+{
+    using T = checkdata::TTipoAzioneSolBal;
+    const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    const int n = std::clamp<int>(az.NumAzioniUtente, 0, std::min(nubrel::MaxAzioniUtente,
+                                                                   checkdata::MaxAzioniUtenteSolaio));
+    checkdata::TVetTipoAzioneSolBal v;
+    for (int j = 1; j <= n; ++j) {
+        switch (az.Tipi[j]) {
+        case 1: case 8: v.push_back(T::Tgperms); break;
+        case 3: v.push_back(T::Tgpermns); break;
+        case 2: v.push_back(T::Tese); break;
+        case 4: v.push_back(T::Tvento); break;
+        case 5: v.push_back(T::Tneve); break;
+        default: v.push_back(T::Tignora); break;
+        }
+    }
+    return v;
+}
+
 // The floor type's joists (kind 12) and girders (kind 4) as the slab
 // calculator takes them: the rib of the joists' or girders' width, the clear
 // width between ribs from the type's spacing, topping and height under it.
@@ -167,6 +191,62 @@ checkdata::TTipoSolaioTralicciato TralicciDaTipoSolaio(const nubrel::TTipoSolaio
     return c;
 }
 
+} // namespace
+
+nubrel::TRinforzoSolaioDati RinforzoSolaioModello(const nubrel::TInputMovra& m, const nubrel::TTipoSolaio& ts,
+                                                  bool* daEditor)
+{
+    if (daEditor)
+        *daEditor = false;
+    const int n = ts.Consolidamento;
+    const auto& ed = m.EditorConsolidamenti;
+    if (n < 1 || n > ed.Conta() || !ed.Tipo(n - 1).EConsolidamentoSolaio())
+        return ts.Rinforzo;
+    if (daEditor)
+        *daEditor = true;
+    // The strengthening type's data by kind: bytes 1..7 from byte 55, reals
+    // 1..5 from byte 96, the double at 1192 (the layout the report's tables
+    // of strengthened floors print).
+    const auto& k = ed.Tipo(n - 1);
+    nubrel::TRinforzoSolaioDati r;
+    r.Tipo = k.Tipo;
+    switch (k.Tipo) {
+    case 20: // FRP: width (mm), plies, ply thickness (mm), free lengths at the start and the end (cm), FRP material
+        r.Larghezza = k.Spessore;
+        r.NumStrati = k.NumMatCls;
+        r.Spessore = static_cast<float>(k.AreaResistente);
+        r.DistInizio = k.Larghezza;
+        r.DistFine = k.Passo;
+        r.NumMat = k.NumMatAcc;
+        break;
+    case 21: // steel plate: width and thickness (mm), free lengths (cm), structural steel
+        r.Larghezza = k.Spessore;
+        r.NumStrati = 1;
+        r.Spessore = k.Larghezza;
+        r.DistInizio = k.Passo;
+        r.DistFine = k.ModuloElastico;
+        r.NumMat = k.NumMatCls;
+        break;
+    default: // 22, topping: thickness (mm), concrete, stud diameter and height (mm), spacing (mm), PRd of a
+             // stud (daN), slip modulus (daN/cm), mesh bars per metre and diameter (mm), mesh steel
+        r.SpessoreGetto = k.Spessore;
+        r.NumMat = k.NumMatCls;
+        r.FiConnettore = k.NumMatAcc;
+        r.HConnettore = k.TipoFibra;
+        r.PassoConnettori = k.Passo / 10;
+        r.PrdAcciaio = k.ModuloElastico;
+        r.RigidezzaConnettore = k.R[1];
+        r.BarrePerMetro = k.NumStrati;
+        r.FiRete = k.Disposizione;
+        // A type that names no mesh steel has the floor's own bar steel.
+        r.NumMatAcc = k.Byte7 != 0 ? k.Byte7 : ts.Solaio.NumMatAcc;
+        break;
+    }
+    return r;
+}
+
+namespace {
+
 // An existing floor (a floor type with its given bars in an assessment):
 // the bars and the strengthening for the checks, the connected topping also
 // for the calculation's stiffness.
@@ -185,7 +265,7 @@ void EsistenteDaTipoSolaio(const nubrel::TInputMovra& m, const nubrel::TTipoSola
             throw vantor::EMovra("Tipologia di solaio \"" + ts.Solaio.Nome +
                                  "\": diametro delle barre esistenti non valido (" + std::to_string(phi) + " mm)");
     v.SolaioEsistente = c.SolaioEsistente = true;
-    const auto& r = ts.Rinforzo;
+    const auto r = RinforzoSolaioModello(m, ts);
     if (r.Tipo != 20 && r.Tipo != 21 && r.Tipo != 22)
         return;
     auto& R = v.Rinforzo;
@@ -322,6 +402,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     c.SoloBalcone = balcone;
     c.TravettiCAP = TravettiDaTipoSolaio(ts);
     c.Traliccio = TralicciDaTipoSolaio(ts);
+    c.AzioniUtente = AzioniUtenteSolai(m);
 
     auto& v = d.Verifica;
     v.DenomCarichi = balcone ? 0 : pref.Slu.Stc.MomMaxCamp;

@@ -11,6 +11,8 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UVerificaSolaioTraveCont.h"
 
+#include "platform/nubrel/Inputmovra_deftipi.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -30,6 +32,16 @@ struct TDatiStrisciaModello {
 };
 TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const nubrel::TSolaiATrCont& striscia,
                                            int numTipoSolaio, int piano, bool balcone);
+
+// The strengthening of an existing floor of floor type `ts`: the
+// strengthening type of the model that the floor type names (its byte 438,
+// from 1) when that is a floor strengthening (kinds 20 FRP, 21 steel plate,
+// 22 connected topping), else the floor type's own strengthening data. When
+// both are given the named type wins: it is the one the report and the
+// drawings of the strengthened floors show, and the check must be of the
+// strengthening they describe. `daEditor` (when given) tells which was taken.
+nubrel::TRinforzoSolaioDati RinforzoSolaioModello(const nubrel::TInputMovra& m, const nubrel::TTipoSolaio& ts,
+                                                  bool* daEditor = nullptr);
 
 // The checkers (true when satisfied). A floor kind the slab calculator does
 // not solve (dry floors of steel or timber) raises ENonVerificabile: the

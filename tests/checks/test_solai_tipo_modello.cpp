@@ -450,3 +450,155 @@ TEST(SolaiTipoModello, TravettiNellaTraveASpessore)
     Verifica(s, &d);
     EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].AltezzaAppoggio, 0);
 }
+
+namespace {
+
+// A floor strengthening type of the model's strengthening editor, kept for
+// one test and taken away after it.
+class TConsolidamentoProva {
+public:
+    TConsolidamentoProva(nubrel::TInputMovra& m, const vantor2::Consolidamento_Record& r)
+        : m_(m), prima_(m.EditorConsolidamenti)
+    {
+        Numero = m_.EditorConsolidamenti.Aggiungi(r) + 1;
+    }
+    ~TConsolidamentoProva() { m_.EditorConsolidamenti = prima_; }
+    int Numero = 0;
+
+private:
+    nubrel::TInputMovra& m_;
+    vantor2::TForm_Editor_Tipologie_Consolidamento prima_;
+};
+
+// FRP strips 100 mm wide, one ply 0.165 mm thick, 10 cm short of both
+// support faces, FRP material 1, as the strengthening editor keeps them.
+vantor2::Consolidamento_Record FrpEditor(double spessore = 0.165)
+{
+    vantor2::Consolidamento_Record r;
+    r.Nome = "FRP solaio";
+    r.Tipo = 20;
+    r.Spessore = 100;          // real 1: width (mm)
+    r.NumMatCls = 1;           // byte 1: plies
+    r.NumMatAcc = 1;           // byte 2: FRP material
+    r.AreaResistente = spessore; // the double: ply thickness (mm)
+    r.Larghezza = 10;          // real 2: free length at the start (cm)
+    r.Passo = 10;              // real 3: free length at the end (cm)
+    return r;
+}
+
+} // namespace
+
+// The floor type's byte 438 names a floor strengthening of the model's
+// strengthening editor: the existing floor is checked with it, as with the
+// same FRP given in the floor type's own data; when both are given the
+// named type wins; a number that names no floor strengthening (a beam's, or
+// none of the list) leaves the floor type's own data.
+TEST(SolaiTipoModello, ConsolidamentoDallEditorDelModello)
+{
+    TPreferenzeSolai pref;
+    auto& m = ModelloTipiSolaio();
+    auto t = TipoBase(1, 50, 10);
+    t.Ferri.nB = 2;
+    t.Ferri.dB = 12;
+    t.Ferri.nT = 1;
+    t.Ferri.dT = 10;
+    auto proprio = t;
+    proprio.Rinforzo.Tipo = 20;
+    proprio.Rinforzo.NumMat = 1;
+    proprio.Rinforzo.Larghezza = 100;
+    proprio.Rinforzo.NumStrati = 1;
+    proprio.Rinforzo.Spessore = 0.165f;
+    proprio.Rinforzo.DistInizio = 10;
+    proprio.Rinforzo.DistFine = 10;
+    float mrdProprio = 0;
+    {
+        TTipoSolaioProva p(m, proprio, true);
+        const auto r = Verifica(Campata());
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        mrdProprio = r.Risultati[1].dati_Slu[1].resistenze.MRd;
+    }
+    TConsolidamentoProva cons(m, FrpEditor());
+    auto conTipo = t;
+    conTipo.Consolidamento = static_cast<uint8_t>(cons.Numero);
+    {
+        bool daEditor = false;
+        const auto r0 = RinforzoSolaioModello(m, conTipo, &daEditor);
+        EXPECT_TRUE(daEditor);
+        EXPECT_TRUE(r0 == proprio.Rinforzo);
+        TTipoSolaioProva p(m, conTipo, true);
+        const auto r = Verifica(Campata());
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        EXPECT_NEAR(r.Risultati[1].dati_Slu[1].AfRinf, 0.165, 1e-6);
+        EXPECT_FLOAT_EQ(r.Risultati[1].dati_Slu[1].resistenze.MRd, mrdProprio);
+    }
+    // Both given: the type of the editor (0.165 mm), not the floor type's 0.33 mm.
+    auto entrambi = proprio;
+    entrambi.Rinforzo.Spessore = 0.33f;
+    entrambi.Consolidamento = static_cast<uint8_t>(cons.Numero);
+    {
+        TTipoSolaioProva p(m, entrambi, true);
+        const auto r = Verifica(Campata());
+        ASSERT_EQ(r.Risultati.size(), 2u) << r.Messaggio;
+        EXPECT_NEAR(r.Risultati[1].dati_Slu[1].AfRinf, 0.165, 1e-6);
+    }
+    // A beam strengthening (kind 16) or a number beyond the list: the floor
+    // type's own 0.33 mm.
+    vantor2::Consolidamento_Record trave;
+    trave.Nome = "Rinforzo trave";
+    trave.Tipo = vantor2::ctRinforzoInferioreTrave;
+    TConsolidamentoProva altro(m, trave);
+    for (const int n : {altro.Numero, altro.Numero + 5}) {
+        SCOPED_TRACE(n);
+        entrambi.Consolidamento = static_cast<uint8_t>(n);
+        bool daEditor = true;
+        const auto r0 = RinforzoSolaioModello(m, entrambi, &daEditor);
+        EXPECT_FALSE(daEditor);
+        EXPECT_FLOAT_EQ(r0.Spessore, 0.33f);
+    }
+}
+
+// A connected topping named by the floor type: the kind-22 strengthening
+// type's data reach the checks in their units (spacing mm -> cm), the mesh
+// steel from its seventh byte, the floor's own bar steel when none.
+TEST(SolaiTipoModello, SolettaDallEditorDelModello)
+{
+    auto& m = ModelloTipiSolaio();
+    vantor2::Consolidamento_Record k;
+    k.Nome = "Soletta";
+    k.Tipo = 22;
+    k.Spessore = 50;          // topping (mm)
+    k.NumMatCls = 1;          // concrete
+    k.NumMatAcc = 12;         // stud diameter (mm)
+    k.TipoFibra = 60;         // stud height (mm)
+    k.NumStrati = 5;          // mesh bars per metre
+    k.Disposizione = 8;       // mesh diameter (mm)
+    k.Byte7 = 2;              // mesh steel
+    k.Passo = 250;            // stud spacing (mm)
+    k.ModuloElastico = 1500;  // PRd of a stud (daN)
+    k.R[1] = 40000;           // slip modulus (daN/cm)
+    TConsolidamentoProva cons(m, k);
+    auto t = TipoBase(1, 50, 10);
+    t.Consolidamento = static_cast<uint8_t>(cons.Numero);
+    auto r = RinforzoSolaioModello(m, t);
+    EXPECT_EQ(r.Tipo, 22);
+    EXPECT_FLOAT_EQ(r.SpessoreGetto, 50);
+    EXPECT_EQ(r.NumMat, 1);
+    EXPECT_EQ(r.NumMatAcc, 2);
+    EXPECT_FLOAT_EQ(r.FiConnettore, 12);
+    EXPECT_FLOAT_EQ(r.HConnettore, 60);
+    EXPECT_FLOAT_EQ(r.PassoConnettori, 25);
+    EXPECT_FLOAT_EQ(r.PrdAcciaio, 1500);
+    EXPECT_FLOAT_EQ(r.RigidezzaConnettore, 40000);
+    EXPECT_FLOAT_EQ(r.BarrePerMetro, 5);
+    EXPECT_EQ(r.FiRete, 8);
+    // The seventh byte survives the record's image.
+    const auto img = vantor2::ImmagineDi(k);
+    EXPECT_EQ(img.Get<uint8_t>(61), 2);
+    EXPECT_TRUE(vantor2::DaImmagine<vantor2::Consolidamento_Record>(img) == k);
+    vantor2::Consolidamento_Record senza = k;
+    senza.Byte7 = 0;
+    TConsolidamentoProva cons2(m, senza);
+    t.Consolidamento = static_cast<uint8_t>(cons2.Numero);
+    t.Solaio.NumMatAcc = 1;
+    EXPECT_EQ(RinforzoSolaioModello(m, t).NumMatAcc, 1);
+}

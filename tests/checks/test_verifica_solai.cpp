@@ -19,6 +19,7 @@
 #include "checks/UVerificaSolai.h"
 #include "checks/UVerificheFamiglie.h"
 #include "esempio_calcolato.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
 
@@ -332,4 +333,73 @@ TEST(VerificaSolai, SolaioSottileFallisceConIlMotivo)
     EXPECT_EQ(c.Falliti, c.Elementi);
     EXPECT_NE(g.Testo().find("Campata 1 non verificata: "), std::string::npos) << g.Testo();
     EXPECT_NE(g.Testo().find("Verifica a flessione non soddisfatta"), std::string::npos) << g.Testo();
+}
+
+// The user loads of the floor panels reach the strips' records and the
+// calculation: the example's roof panels carry the snow of user condition 1
+// (a snow condition), so every roof strip has it on both sides of its
+// inner supports and on the span side of its end supports; the floors below
+// have none. The roof strip's ultimate span moment grows with it.
+TEST(VerificaSolai, CarichiUtenteDelleStrisce)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto& m = t.E->Modello;
+    const int nPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    const float neve = -nubrel::CaricoNeveEsempio();
+    ASSERT_LT(neve, 0);
+    const auto recs = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.E->Base + ".SolaiTC");
+    int tetto = -1;
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& s = recs[k];
+        for (int i = 1; i <= s.numAppoggi; ++i) {
+            const auto& a = s.appoggi[i];
+            const bool sx = i > 1, dx = a.Luce > 0;
+            const float atteso = s.Piano == nPiani ? neve : 0.0f;
+            EXPECT_FLOAT_EQ(a.CarUtenteSx[1].Z, sx ? atteso : 0.0f);
+            EXPECT_FLOAT_EQ(a.CarUtenteDx[1].Z, dx ? atteso : 0.0f);
+            EXPECT_FLOAT_EQ(a.CarUtenteSx[1].X, 0);
+            EXPECT_FLOAT_EQ(a.CarUtenteDx[1].Y, 0);
+            for (int j = 2; j <= nubrel::MaxAzioniUtente; ++j)
+                EXPECT_TRUE(a.CarUtenteSx[j].Nullo() && a.CarUtenteDx[j].Nullo());
+        }
+        if (s.Piano == nPiani && s.numAppoggi >= 2 && tetto < 0)
+            tetto = static_cast<int>(k);
+    }
+    ASSERT_GE(tetto, 0);
+    // The record's image keeps them where the report reads them: support i
+    // at 16 + 560 (i - 1), condition j left at + 40 + 12 j, right at + 280 + 12 j.
+    const auto& s = recs[static_cast<std::size_t>(tetto)];
+    const auto img = vantor2::ImmagineDi(s);
+    EXPECT_FLOAT_EQ(img.Get<float>(16 + 280 + 12 + 8), neve);
+    EXPECT_FLOAT_EQ(img.Get<float>(16 + 560 + 40 + 12 + 8), neve);
+    nubrel::TSolaiATrCont st;
+    st.NumAppoggi = s.numAppoggi;
+    for (int i = 1; i <= s.numAppoggi; ++i)
+        st.Appoggi[i] = s.appoggi[i];
+    st.SbalzoSx = s.sbalzi[1];
+    st.SbalzoDx = s.sbalzi[2];
+    const auto d = DatiStrisciaDaModello(m, st, s.NumMaterSolaio, s.Piano, false);
+    ASSERT_GE(d.Calcolo.AzioniUtente.size(), 1u);
+    EXPECT_EQ(d.Calcolo.AzioniUtente[0], checkdata::TTipoAzioneSolBal::Tneve);
+    EXPECT_FLOAT_EQ(d.Calcolo.Solaio.Appoggi[1].CarUtDx[1].Qz, neve);
+    auto senza = d;
+    for (int i = 1; i <= senza.Calcolo.Solaio.NumAppoggi; ++i)
+        for (int j = 1; j <= checkdata::MaxAzioniUtenteSolaio; ++j)
+            senza.Calcolo.Solaio.Appoggi[i].CarUtSx[j] = senza.Calcolo.Solaio.Appoggi[i].CarUtDx[j] = {};
+    checkdata::TCalcSolaioTraveCont k1, k0;
+    k1.CalcoloSolaiTraveContinua(d.Calcolo);
+    k0.CalcoloSolaiTraveContinua(senza.Calcolo);
+    // The snow is one alternative action more (ultimate, rare and frequent
+    // envelopes); the quasi-permanent envelope has none of it (ψ2 = 0).
+    EXPECT_EQ(k1.NumAzioniTotali(), k0.NumAzioniTotali() + 1);
+    const auto& u1 = k1.Inviluppo[checkdata::TSlu][1];
+    const auto& u0 = k0.Inviluppo[checkdata::TSlu][1];
+    RecordProperty("MMaxSluConNeve", std::to_string(u1[5].Max.M));
+    RecordProperty("MMaxSluSenzaNeve", std::to_string(u0[5].Max.M));
+    EXPECT_GT(u1[5].Max.M, 1.1 * u0[5].Max.M);
+    EXPECT_LT(std::min(u1[1].Min.M, u1[9].Min.M), 1.1 * std::min(u0[1].Min.M, u0[9].Min.M));
+    EXPECT_DOUBLE_EQ(k1.Inviluppo[checkdata::TSleQuasiperm][1][5].Max.M,
+                     k0.Inviluppo[checkdata::TSleQuasiperm][1][5].Max.M);
 }

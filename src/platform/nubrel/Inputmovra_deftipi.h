@@ -364,7 +364,18 @@ struct TFerriAsta {
     bool operator==(const TFerriAsta&) const = default;
 };
 
-// Support of a continuous joist (560 bytes).
+// User distributed load of one load condition on the floor beside a
+// support (daN/m²): along the strip, across it, vertical (downward
+// negative).
+struct TCaricoUtenteAppoggio {
+    float X = 0, Y = 0, Z = 0;
+    bool Nullo() const { return X == 0 && Y == 0 && Z == 0; }
+    bool operator==(const TCaricoUtenteAppoggio&) const = default;
+};
+
+// Support of a continuous joist (560 bytes). The user loads of the load
+// conditions 1..20 on the span left of the support (`CarUtenteSx`, from
+// byte 52) and right of it (`CarUtenteDx`, from byte 292), 12 bytes each.
 struct TSolaiATrContAppoggio {
     static constexpr std::size_t Dimensione = 560;
     int32_t Filo = 0;                    // 0
@@ -373,11 +384,19 @@ struct TSolaiATrContAppoggio {
     float Larghezza = 0;                 // 20
     int32_t NumElemento = 0;             // 24
     float G1Sx = 0, G1Dx = 0, G2Sx = 0, G2Dx = 0, QSx = 0, QDx = 0; // 28..48
+    vantor::TArrayChk<TCaricoUtenteAppoggio, 1, MaxAzioniUtente> CarUtenteSx{}, CarUtenteDx{};
     template <class M>
     void Mappa(M& m)
     {
         m(0, Filo); m(4, X); m(8, Y); m(12, Z); m(16, Luce); m(20, Larghezza); m(24, NumElemento);
         m(28, G1Sx); m(32, G1Dx); m(36, G2Sx); m(40, G2Dx); m(44, QSx); m(48, QDx);
+        for (int j = 1; j <= MaxAzioniUtente; ++j) {
+            const std::size_t sx = 40 + 12 * static_cast<std::size_t>(j), dx = 280 + 12 * static_cast<std::size_t>(j);
+            auto& a = CarUtenteSx[j];
+            auto& b = CarUtenteDx[j];
+            m(sx, a.X); m(sx + 4, a.Y); m(sx + 8, a.Z);
+            m(dx, b.X); m(dx + 4, b.Y); m(dx + 8, b.Z);
+        }
     }
     bool operator==(const TSolaiATrContAppoggio&) const = default;
 };

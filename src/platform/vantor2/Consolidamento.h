@@ -37,6 +37,7 @@ struct Consolidamento_Record {
     uint8_t NumStrati = 0;     // 58
     uint8_t Disposizione = 0;  // 59
     uint8_t Ancoraggio = 0;    // 60
+    uint8_t Byte7 = 0;         // 61, the seventh data byte (floor kind 22: the topping mesh steel's number)
     float Spessore = 0;        // 96 (cm)
     float Larghezza = 0;       // 100 (cm)
     float Passo = 0;           // 104 (cm)
@@ -63,7 +64,7 @@ struct Consolidamento_Record {
     void Mappa(M& m)
     {
         m(0, Stringa(Nome, 50)); m(51, Id); m(55, NumMatCls); m(56, NumMatAcc); m(57, TipoFibra); m(58, NumStrati);
-        m(59, Disposizione); m(60, Ancoraggio); m(96, Spessore); m(100, Larghezza); m(104, Passo);
+        m(59, Disposizione); m(60, Ancoraggio); m(61, Byte7); m(96, Spessore); m(100, Larghezza); m(104, Passo);
         m(108, ModuloElastico); m(1192, AreaResistente); m(4392, Tipo);
         for (int i = 1; i <= 4; ++i) m(108 + 4 * static_cast<std::size_t>(i), R[i]);
         for (int i = 1; i <= 11; ++i) m(127 + static_cast<std::size_t>(i), B[i]);
