@@ -670,14 +670,19 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
     g.R.row(0) = ex.transpose();
     g.R.row(1) = nrm.cross(ex).transpose();
     g.R.row(2) = nrm.transpose();
+    // The corners in the element's plane are kept on a grid of 2^-20 cm
+    // (1e-5 mm, exact in binary): the round-off of the centre then no longer
+    // tells congruent elements of a mesh apart, and they have the same
+    // stiffness to the bit, which the assembly makes once for all of them.
+    auto griglia = [](double v) { return std::nearbyint(v * 0x1p20) * 0x1p-20 + 0.0; };
     for (int i = 0; i < g.n; ++i) {
         const Eigen::Vector3d l = g.R * (X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
-        g.xy(i, 0) = l(0);
-        g.xy(i, 1) = l(1);
+        g.xy(i, 0) = griglia(l(0));
+        g.xy(i, 1) = griglia(l(1));
     }
     if (g.n == 4)
         for (int i = 0; i < 4; ++i)
-            g.z[static_cast<std::size_t>(i)] = nrm.dot(X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
+            g.z[static_cast<std::size_t>(i)] = griglia(nrm.dot(X[g.Vertice[static_cast<std::size_t>(i)]] - g.O));
     double area = 0;
     for (int i = 0; i < g.n; ++i) {
         const int j = (i + 1) % g.n;
@@ -751,10 +756,19 @@ std::string AvvisoSvergolamento(const TSefInput& in)
     return buf;
 }
 
+Eigen::Matrix3d SuoloElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g)
+{
+    return SuoloLocale(in, Gruppo(in, gruppo), g);
+}
+
+Eigen::MatrixXd RigidezzaElemento(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo)
+{
+    return g.n == 4 ? RigidezzaGlobale<4>(g, s, kSuolo) : RigidezzaGlobale<3>(g, s, kSuolo);
+}
+
 Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s)
 {
-    const Eigen::Matrix3d kSuolo = SuoloLocale(in, Gruppo(in, gruppo), g);
-    return g.n == 4 ? RigidezzaGlobale<4>(g, s, kSuolo) : RigidezzaGlobale<3>(g, s, kSuolo);
+    return RigidezzaElemento(g, s, SuoloElemento(in, gruppo, g));
 }
 
 Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione)
