@@ -670,11 +670,13 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
     g.R.row(0) = ex.transpose();
     g.R.row(1) = nrm.cross(ex).transpose();
     g.R.row(2) = nrm.transpose();
-    // The corners in the element's plane are kept on a grid of 2^-20 cm
-    // (1e-5 mm, exact in binary): the round-off of the centre then no longer
-    // tells congruent elements of a mesh apart, and they have the same
-    // stiffness to the bit, which the assembly makes once for all of them.
-    auto griglia = [](double v) { return std::nearbyint(v * 0x1p20) * 0x1p-20 + 0.0; };
+    // The corners in the element's plane are kept on a grid of 2^-30 cm
+    // (1e-8 mm, exact in binary): far above the round-off of the centre
+    // (1e-12 cm on a building's coordinates), which then no longer tells
+    // congruent elements of a mesh apart, so that they have the same
+    // stiffness to the bit and the assembly makes it once for all of them;
+    // far below anything the element's accuracy or the patch test sees.
+    auto griglia = [](double v) { return std::nearbyint(v * 0x1p30) * 0x1p-30 + 0.0; };
     for (int i = 0; i < g.n; ++i) {
         const Eigen::Vector3d l = g.R * (X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
         g.xy(i, 0) = griglia(l(0));

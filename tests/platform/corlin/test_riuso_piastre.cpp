@@ -144,11 +144,12 @@ TEST(RiusoPiastre, MatriciCondiviseStessiBitDiQuelleFatteAParte)
 TEST(RiusoPiastre, SpessoreCambiatoNonCondivideLaMatrice)
 {
     // With group 2 as thick as groups 1 and 3 its squares join their class
-    // (8 more shared); 20.000001 cm is another section and shares nothing
-    // with them, and its matrices are its own.
+    // (24 elements, 23 shared, one more than 15 + 7); 20.000001 cm is
+    // another section and shares nothing with them, and its matrices are
+    // its own.
     const Misto uguale(20), vicino(20.000001);
     fem::Sistema su(uguale.s), sv(vicino.s);
-    EXPECT_EQ(su.AssemblaSchema({}).PiastreRiusate, 15 + 8 + 7 + 7 + 3 + 6);
+    EXPECT_EQ(su.AssemblaSchema({}).PiastreRiusate, 23 + 7 + 3 + 6);
     const fem::Assemblato b = sv.AssemblaSchema({});
     EXPECT_EQ(b.PiastreRiusate, 15 + 7 + 7 + 3 + 6);
     EXPECT_TRUE(StessiBit(sv.AssemblaSchema({}, 0, false).Kff, b.Kff));
@@ -158,21 +159,21 @@ TEST(RiusoPiastre, SpessoreCambiatoNonCondivideLaMatrice)
     EXPECT_FALSE(StessiBit(c.Kff, b.Kff));
 }
 
-TEST(RiusoPiastre, ElementoNonValidoSegnalatoComeSenzaRiuso)
+TEST(RiusoPiastre, TerrenoNonValidoSegnalatoComeSenzaRiuso)
 {
-    // A degenerate element among congruent ones: the same coded error,
-    // naming its group, with and without shared matrices.
+    // A soil with a negative modulus under the congruent squares of group
+    // 5: the elements' data fail in the assembly, and the error is the
+    // same coded one, naming the group, with and without shared matrices.
     Misto m;
-    auto& p = m.s.Piastre[4];
-    ElementoRiuso(m.s, 4, {p.Elementi[1].Nodi[0], p.Elementi[1].Nodi[1], p.Elementi[1].Nodi[1], p.Elementi[1].Nodi[0]});
+    m.s.Terreni[static_cast<std::size_t>(m.s.NumTerreni)].K[2] = -1;
     fem::Sistema sis(m.s);
     for (bool riuso : {false, true}) {
         try {
             sis.AssemblaSchema({}, 2, riuso);
             ADD_FAILURE() << riuso;
         } catch (const fem::ErroreSistema& e) {
-            EXPECT_EQ(e.Elemento, 4) << riuso;
-            EXPECT_STREQ(e.what(), "elemento piastra di area nulla") << riuso;
+            EXPECT_EQ(e.Elemento, 5) << riuso;
+            EXPECT_STREQ(e.what(), "terreno con moduli negativi o non validi") << riuso;
         }
     }
 }
