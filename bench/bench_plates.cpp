@@ -118,20 +118,26 @@ void BM_Preparazione(benchmark::State& st)
 }
 
 // The assembly the solution uses (the pattern made once, element matrices
-// in parallel), and the one by triplets kept beside it for comparison.
-void Assemblaggio(benchmark::State& st, bool schema)
+// in parallel, one matrix for each class of congruent plate elements), the
+// same with every element making its own, and the one by triplets kept
+// beside them for comparison.
+enum class Via { Schema, SchemaSenzaRiuso, Terne };
+
+void Assemblaggio(benchmark::State& st, Via via)
 {
     const corlin::TSefInput& s = Modello(Passo(st));
     for (auto _ : st) {
         corlin::fem::Sistema sis(s);
-        corlin::fem::Assemblato as = schema ? sis.AssemblaSchema({}) : sis.Assembla({});
+        corlin::fem::Assemblato as = via == Via::Terne ? sis.Assembla({}) : sis.AssemblaSchema({}, 0, via == Via::Schema);
         benchmark::DoNotOptimize(as.Kff.nonZeros());
+        st.counters["piastre_riusate"] = as.PiastreRiusate;
     }
     Contatori(st, s);
 }
 
-void BM_Assemblaggio(benchmark::State& st) { Assemblaggio(st, true); }
-void BM_AssemblaggioTerne(benchmark::State& st) { Assemblaggio(st, false); }
+void BM_Assemblaggio(benchmark::State& st) { Assemblaggio(st, Via::Schema); }
+void BM_AssemblaggioSenzaRiuso(benchmark::State& st) { Assemblaggio(st, Via::SchemaSenzaRiuso); }
+void BM_AssemblaggioTerne(benchmark::State& st) { Assemblaggio(st, Via::Terne); }
 
 // The element stiffness alone (what most of the assembly is): every plate
 // element of the building, one after the other on one thread. Time per
@@ -269,6 +275,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
     for (int c = 1; c <= s.NumAzioni(); ++c)
         cond.push_back(c);
     double base = 0, nostro = 0, fCholmod = 0, tAss = 0, tFat = 0, tSol = 0, fNostro = 0, cpuBase = 0, cpuNostro = 0;
+    int riusate = 0;
     for (auto _ : st) {
         {
             corlin::fem::Sistema sis(s);
@@ -292,6 +299,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         tSol = Secondi(t2, t3);
         nostro = Secondi(t0, t3);
         fNostro = f.Flop();
+        riusate = as.PiastreRiusate;
         st.SetIterationTime(nostro);
     }
     st.counters["cholmod_s"] = base;
@@ -306,6 +314,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
     st.counters["flop"] = fNostro;
     st.counters["flop_cholmod"] = fCholmod;
     st.counters["picco_MB"] = PiccoMB();
+    st.counters["piastre_riusate"] = riusate;
     Contatori(st, s);
 }
 
@@ -385,6 +394,7 @@ void Taglie(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Preparazione)->Apply(Taglie);
 BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
+BENCHMARK(BM_AssemblaggioSenzaRiuso)->Apply(Taglie);
 BENCHMARK(BM_AssemblaggioTerne)->Apply(Taglie);
 BENCHMARK(BM_RigidezzaPiastre)->Apply(Taglie);
 BENCHMARK(BM_Statica)->Apply(Taglie);

@@ -670,14 +670,21 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
     g.R.row(0) = ex.transpose();
     g.R.row(1) = nrm.cross(ex).transpose();
     g.R.row(2) = nrm.transpose();
+    // The corners in the element's plane are kept on a grid of 2^-30 cm
+    // (1e-8 mm, exact in binary): far above the round-off of the centre
+    // (1e-12 cm on a building's coordinates), which then no longer tells
+    // congruent elements of a mesh apart, so that they have the same
+    // stiffness to the bit and the assembly makes it once for all of them;
+    // far below anything the element's accuracy or the patch test sees.
+    auto griglia = [](double v) { return std::nearbyint(v * 0x1p30) * 0x1p-30 + 0.0; };
     for (int i = 0; i < g.n; ++i) {
         const Eigen::Vector3d l = g.R * (X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
-        g.xy(i, 0) = l(0);
-        g.xy(i, 1) = l(1);
+        g.xy(i, 0) = griglia(l(0));
+        g.xy(i, 1) = griglia(l(1));
     }
     if (g.n == 4)
         for (int i = 0; i < 4; ++i)
-            g.z[static_cast<std::size_t>(i)] = nrm.dot(X[g.Vertice[static_cast<std::size_t>(i)]] - g.O);
+            g.z[static_cast<std::size_t>(i)] = griglia(nrm.dot(X[g.Vertice[static_cast<std::size_t>(i)]] - g.O));
     double area = 0;
     for (int i = 0; i < g.n; ++i) {
         const int j = (i + 1) % g.n;
@@ -751,10 +758,19 @@ std::string AvvisoSvergolamento(const TSefInput& in)
     return buf;
 }
 
+Eigen::Matrix3d SuoloElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g)
+{
+    return SuoloLocale(in, Gruppo(in, gruppo), g);
+}
+
+Eigen::MatrixXd RigidezzaElemento(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo)
+{
+    return g.n == 4 ? RigidezzaGlobale<4>(g, s, kSuolo) : RigidezzaGlobale<3>(g, s, kSuolo);
+}
+
 Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s)
 {
-    const Eigen::Matrix3d kSuolo = SuoloLocale(in, Gruppo(in, gruppo), g);
-    return g.n == 4 ? RigidezzaGlobale<4>(g, s, kSuolo) : RigidezzaGlobale<3>(g, s, kSuolo);
+    return RigidezzaElemento(g, s, SuoloElemento(in, gruppo, g));
 }
 
 Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione)

@@ -93,6 +93,13 @@ GeometriaPiastra GeometriaElemento(const TSefInput& in, int gruppo, int elemento
 // Global stiffness (6 n x 6 n, node freedoms ux uy uz rx ry rz in internal
 // order) with the soil of the group when it has one.
 Eigen::MatrixXd RigidezzaElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g, const SezionePiastra& s);
+// Soil moduli of the group in the element's axes (per unit area; zero
+// without soil). Bad soil data: ErroreSistema.
+Eigen::Matrix3d SuoloElemento(const TSefInput& in, int gruppo, const GeometriaPiastra& g);
+// The same stiffness from all that it depends on: the element's corners in
+// its own plane (n, xy, z, Area), its axes R, the section's C and S and the
+// soil in its axes. Elements equal in these have the same matrix to the bit.
+Eigen::MatrixXd RigidezzaElemento(const GeometriaPiastra& g, const SezionePiastra& s, const Eigen::Matrix3d& kSuolo);
 // Global nodal loads (6 n, internal order) of the element's surface loads in
 // one condition: the group's own and the element's.
 Eigen::VectorXd CaricoElemento(const TSefInput& in, int gruppo, int elemento, const GeometriaPiastra& g, int condizione);

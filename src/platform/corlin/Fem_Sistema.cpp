@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <thread>
+#include <unordered_map>
 
 #include <Eigen/Dense>
 #include <Spectra/MatOp/SparseSymMatProd.h>
@@ -333,6 +336,67 @@ void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f)
             std::rethrow_exception(e);
 }
 
+// What a plate element's stiffness depends on (RigidezzaElemento): its
+// corners in its own plane, its axes, its section (as a class of groups
+// with the same section to the bit) and the soil in its axes. Equal keys
+// are equal bits: no rounding, so that an element shares a matrix only
+// with elements whose own would be the same to the last bit.
+struct ChiavePiastra {
+    std::array<double, 31> v{};
+    int n = 0, sezione = 0;
+    bool operator==(const ChiavePiastra& o) const
+    {
+        return n == o.n && sezione == o.sezione && std::memcmp(v.data(), o.v.data(), sizeof v) == 0;
+    }
+};
+
+struct HashChiavePiastra {
+    std::size_t operator()(const ChiavePiastra& k) const
+    {
+        // FNV-1a over the bytes.
+        std::uint64_t h = 1469598103934665603ULL;
+        auto mescola = [&h](const void* p, std::size_t n) {
+            const auto* b = static_cast<const unsigned char*>(p);
+            for (std::size_t i = 0; i < n; ++i) {
+                h ^= b[i];
+                h *= 1099511628211ULL;
+            }
+        };
+        mescola(k.v.data(), sizeof k.v);
+        mescola(&k.n, sizeof k.n);
+        mescola(&k.sezione, sizeof k.sezione);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+ChiavePiastra ChiaveElementoPiastra(const GeometriaPiastra& g, int sezione, const Eigen::Matrix3d& suolo)
+{
+    ChiavePiastra k;
+    k.n = g.n;
+    k.sezione = sezione;
+    std::size_t q = 0;
+    // A zero's sign changes only the sign of zero terms, which the assembly
+    // leaves out: -0 and +0 are one key.
+    auto metti = [&k, &q](double x) { k.v[q++] = x + 0.0; };
+    for (int i = 0; i < 4; ++i) {
+        metti(g.xy(i, 0));
+        metti(g.xy(i, 1));
+    }
+    for (int i = 0; i < 4; ++i)
+        metti(g.z[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            metti(g.R(i, j));
+    metti(g.Area);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            metti(suolo(i, j));
+    return k;
+}
+
+// Shared matrices kept at most (24 x 24 each: about 38 MB).
+constexpr int MaxMatriciCondivise = 8192;
+
 } // namespace
 
 const Sistema::Schema& Sistema::SchemaRigidezza() const
@@ -504,12 +568,97 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     return *schema_;
 }
 
-Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRichiesti) const
+Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRichiesti, bool riuso) const
 {
     Assemblato as;
     as.Firma = firma;
     const Schema& sc = SchemaRigidezza();
     const std::vector<SezionePiastra> sezioni = SezioniPiastre(in_, firma);
+    const int fili = filiRichiesti > 0 ? filiRichiesti : FiliCalcolo::Liberi();
+
+    // In a building mesh most plate elements are congruent (the same
+    // corners in their plane, section, soil and axes): their stiffness is
+    // made once, by the same routine from the same inputs, and shared.
+    // Geometry and soil of every element in parallel; an element whose data
+    // are bad is left to the element loop, which reports it in turn.
+    const int np = riuso ? sc.nPiastre : 0;
+    std::vector<GeometriaPiastra> geo(static_cast<std::size_t>(np));
+    std::vector<Eigen::Matrix3d> suolo(static_cast<std::size_t>(np));
+    std::vector<char> valido(static_cast<std::size_t>(np), 0);
+    std::vector<int> condivisa(static_cast<std::size_t>(np), -1); // shared matrix of each element
+    std::vector<Eigen::MatrixXd> condivise;
+    if (np > 0) {
+        // Groups with the same section to the bit share a class.
+        std::vector<int> classeSezione(sezioni.size(), 0);
+        for (std::size_t a = 1; a < sezioni.size(); ++a) {
+            classeSezione[a] = static_cast<int>(a);
+            for (std::size_t b = 1; b < a; ++b)
+                if (std::memcmp(sezioni[a].C.data(), sezioni[b].C.data(), sizeof(double) * 36) == 0 &&
+                    std::memcmp(sezioni[a].S.data(), sezioni[b].S.data(), sizeof(double) * 4) == 0 &&
+                    std::memcmp(&sezioni[a].Spessore, &sezioni[b].Spessore, sizeof(double)) == 0) {
+                    classeSezione[a] = classeSezione[b];
+                    break;
+                }
+        }
+        std::vector<ChiavePiastra> chiavi(static_cast<std::size_t>(np));
+        InParallelo(np, fili, [&](int a, int b, int) {
+            for (int i = a; i < b; ++i) {
+                const auto iu = static_cast<std::size_t>(i);
+                const RifElemento& r = sc.piastre[iu];
+                try {
+                    geo[iu] = GeometriaElemento(in_, r.Gruppo, r.Elemento);
+                    suolo[iu] = SuoloElemento(in_, r.Gruppo, geo[iu]);
+                } catch (const ErroreSistema&) {
+                    continue;
+                }
+                chiavi[iu] = ChiaveElementoPiastra(geo[iu], classeSezione[static_cast<std::size_t>(r.Gruppo)], suolo[iu]);
+                valido[iu] = 1;
+            }
+        });
+        std::unordered_map<ChiavePiastra, int, HashChiavePiastra> classi;
+        classi.reserve(static_cast<std::size_t>(np));
+        std::vector<int> classe(static_cast<std::size_t>(np), -1), primo, membri;
+        for (int i = 0; i < np; ++i) {
+            if (!valido[static_cast<std::size_t>(i)])
+                continue;
+            const auto [it, nuova] = classi.try_emplace(chiavi[static_cast<std::size_t>(i)], static_cast<int>(primo.size()));
+            if (nuova) {
+                primo.push_back(i);
+                membri.push_back(0);
+            }
+            classe[static_cast<std::size_t>(i)] = it->second;
+            ++membri[static_cast<std::size_t>(it->second)];
+        }
+        // A matrix for each class of two or more, the first element of the
+        // class making it; alone, an element makes its own in the loop.
+        std::vector<int> matriceDiClasse(primo.size(), -1), autore;
+        for (std::size_t c = 0; c < primo.size(); ++c)
+            if (membri[c] >= 2 && static_cast<int>(autore.size()) < MaxMatriciCondivise) {
+                matriceDiClasse[c] = static_cast<int>(autore.size());
+                autore.push_back(primo[c]);
+            }
+        condivise.resize(autore.size());
+        InParallelo(static_cast<int>(autore.size()), fili, [&](int a, int b, int) {
+            for (int k = a; k < b; ++k) {
+                const auto i = static_cast<std::size_t>(autore[static_cast<std::size_t>(k)]);
+                try {
+                    condivise[static_cast<std::size_t>(k)] =
+                        RigidezzaElemento(geo[i], sezioni[static_cast<std::size_t>(sc.piastre[i].Gruppo)], suolo[i]);
+                } catch (const ErroreSistema&) {
+                    // Left empty: each member makes its own and reports it.
+                }
+            }
+        });
+        for (int i = 0; i < np; ++i) {
+            const int c = classe[static_cast<std::size_t>(i)];
+            const int k = c >= 0 ? matriceDiClasse[static_cast<std::size_t>(c)] : -1;
+            if (k >= 0 && condivise[static_cast<std::size_t>(k)].size() > 0) {
+                condivisa[static_cast<std::size_t>(i)] = k;
+                if (autore[static_cast<std::size_t>(k)] != i)
+                    ++as.PiastreRiusate;
+            }
+        }
+    }
     const long long nnzFF = static_cast<long long>(sc.rigFF.size());
     const long long nnzFX = static_cast<long long>(sc.rigFX.size());
     // The sums go straight into the matrices' value arrays laid out as the
@@ -535,16 +684,28 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         if (e < sc.nAste) {
             K = Elemento(in_, e + 1, firma).m.Kg;
         } else if (e < sc.nAste + sc.nPiastre) {
-            const RifElemento& r = sc.piastre[static_cast<std::size_t>(e - sc.nAste)];
-            try {
-                const GeometriaPiastra g = GeometriaElemento(in_, r.Gruppo, r.Elemento);
-                const Eigen::MatrixXd Ke = RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]);
-                // Back to the connectivity's vertex order.
+            const int ip = e - sc.nAste;
+            const RifElemento& r = sc.piastre[static_cast<std::size_t>(ip)];
+            // Back to the connectivity's vertex order.
+            auto rimetti = [&K](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
                 const int nd = 6 * g.n;
                 K.resize(nd, nd);
                 for (int p = 0; p < nd; ++p)
                     for (int q = 0; q < nd; ++q)
                         K(6 * g.Vertice[static_cast<std::size_t>(p / 6)] + p % 6, 6 * g.Vertice[static_cast<std::size_t>(q / 6)] + q % 6) = Ke(p, q);
+            };
+            if (ip < np && condivisa[static_cast<std::size_t>(ip)] >= 0) {
+                rimetti(geo[static_cast<std::size_t>(ip)], condivise[static_cast<std::size_t>(condivisa[static_cast<std::size_t>(ip)])]);
+                return;
+            }
+            try {
+                if (ip < np && valido[static_cast<std::size_t>(ip)]) {
+                    const GeometriaPiastra& g = geo[static_cast<std::size_t>(ip)];
+                    rimetti(g, RigidezzaElemento(g, sezioni[static_cast<std::size_t>(r.Gruppo)], suolo[static_cast<std::size_t>(ip)]));
+                    return;
+                }
+                const GeometriaPiastra g = GeometriaElemento(in_, r.Gruppo, r.Elemento);
+                rimetti(g, RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]));
             } catch (const ErroreSistema& x) {
                 if (x.Elemento != 0)
                     throw;
@@ -563,7 +724,6 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // first. Every entry is so summed in element order, whatever the
     // threads.
     const int ne = sc.NumElementi();
-    const int fili = filiRichiesti > 0 ? filiRichiesti : FiliCalcolo::Liberi();
     const int blocco = std::max(1, 1024 * fili);
     struct Tratto {
         std::vector<long long> pos;

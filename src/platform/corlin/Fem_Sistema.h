@@ -2,6 +2,7 @@
 // Internal: freedoms, constraints, assembly and solution of the linear
 // system. Included only by the solver's own units (it brings Eigen and
 // CHOLMOD).
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,8 @@ struct Assemblato {
     std::vector<int> Gruppi;   // per free freedom: its node, -1 a master (ordering)
     std::vector<int32_t> Firma;
     Ordinamento Ordine = Ordinamento::Confronta; // for Fattore::Fattorizza
+    // Plate elements whose stiffness was taken from a congruent element's.
+    int PiastreRiusate = 0;
 };
 
 // Threads of the numerical libraries (OpenMP regions of the factorisation,
@@ -125,7 +128,9 @@ public:
     // decide a mechanism, so both give the same outcome. Each entry is
     // summed in element order whatever the threads (`fili`, 0: the free
     // cores): the same bits on any machine and load.
-    Assemblato AssemblaSchema(const std::vector<int32_t>& firma, int fili = 0) const;
+    // `riuso`: congruent plate elements share one stiffness matrix (the
+    // same bits as each making its own); false makes every one apart.
+    Assemblato AssemblaSchema(const std::vector<int32_t>& firma, int fili = 0, bool riuso = true) const;
     std::vector<RisultatiCaso> Statica(const Assemblato& as, const Fattore& f, const std::vector<int>& cond) const;
     bool MassaPresente() const { return massaPresente_; }
     bool Modale(const Assemblato& as, const Fattore& f, const Opzioni& opz, RisultatiModali& out, Esito& esito) const;
