@@ -289,3 +289,28 @@ TEST(ProgettoTraveTraliccio, FattibilitaStratoPieno)
     EXPECT_NEAR(e.AreaInf, e.NumMain * M_PI * 0.49, 1e-3);
     EXPECT_NEAR(e.AreaSup, e.AreaInf, 1e-6);
 }
+
+// A lattice beam whose ends no full layer can carry: the fullest layout
+// (main bars only) is kept and shown as failing, the sections left to the
+// lattice stay unchecked, and nothing passes.
+TEST(ProgettoTraveTraliccio, StratoPienoInsufficiente)
+{
+    auto in = PrmTrave();
+    for (auto& el : in.Carichi)
+        for (auto& l : el)
+            l.front().M1 *= 20; // 6000 kNm at the ends of a 25 cm deep beam
+    TRisultatoTraveCA r;
+    ProgettaVerificaTraveCA(in, r);
+    EXPECT_FALSE(r.Fattibile);
+    EXPECT_TRUE(r.ArmaturaMassima);
+    EXPECT_FALSE(r.SecondoRegistro); // no second register on a lattice beam
+    EXPECT_FALSE(r.Verificata);
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 9; ++s) {
+            const auto& sp = r.Sezioni[std::size_t(e)][std::size_t(s)];
+            EXPECT_FALSE(sp.Verificata);
+            EXPECT_EQ(sp.NonVerificata, !((e == 0 && s == 0) || (e == 1 && s == 8)));
+            EXPECT_EQ(sp.Conti.SpigoliSup + sp.Conti.SecSup, 0);
+            EXPECT_GE(sp.Conti.MainSup, 14);
+        }
+}
