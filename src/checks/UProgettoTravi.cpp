@@ -313,7 +313,8 @@ bool VerificaTrazioneArmaturaAppoggio(float V, float fyd, float As) { return V <
 bool SezioneTraveConAla(const TGeometriaSezioneTrave& g)
 {
     const TFormaCLS& f = g.Forma;
-    return f.Forma == 'R' && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
+    // A lattice beam's section is its web.
+    return f.Forma == 'R' && !g.TraliccioPrem && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
 }
 
 float AreaCalcestruzzoTrave(const TGeometriaSezioneTrave& g)
@@ -369,6 +370,37 @@ void ApplicaAlaSezioneTrave(const TGeometriaSezioneTrave& g, TSezioneNew& sez)
 // ---------------------------------------------------------------------------
 // Bar layout.
 
+void ContiTraliccioPrem(TContiFerriTrave& c)
+{
+    c.SpigoliSup = c.SpigoliInf = 0;
+    c.SecSup = c.SecInf = 0;
+}
+
+double DisponiArm_TraveAssoPreM(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, const TContiFerriTrave& c,
+                                TSezioneNew& sez)
+{
+    const TFormaCLS& f = g.Forma;
+    sez.Ferri.clear();
+    sez.Poligoni.clear();
+    if (f.Forma != 'R' || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
+        throw vantor::ESituazioneNonPrevista("progetto delle armature della trave tralicciata: solo sezioni "
+                                             "rettangolari");
+    if (static_cast<int>(c.MainSup) + c.MainInf > quarnet::MaxFerriSezione)
+        throw vantor::ERangeError("barre della sezione oltre 1501");
+    const float a = g.DiamStaffe / 10.0f + g.Copriferro + d.Main / 20.0f;
+    const float xSx = -f.B / 2 + a, xDx = f.B / 2 - a;
+    auto faccia = [&](int segno, int n) {
+        const float y = segno * (f.H / 2 - a);
+        for (int i = 0; i < n; ++i) {
+            const float x = n == 1 ? 0.0f : xSx + (xDx - xSx) * static_cast<float>(i) / static_cast<float>(n - 1);
+            sez.Ferri.push_back({x, y, d.Main, static_cast<float>(d.Main)});
+        }
+    };
+    faccia(+1, c.MainSup);
+    faccia(-1, c.MainInf);
+    return AreaBarreTrave(c.MainInf, d.Main);
+}
+
 bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, const TContiFerriTrave& c,
                                  TSezioneNew& sez)
 {
@@ -377,6 +409,10 @@ bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametr
     sez.Poligoni.clear();
     if (f.Forma != 'R' || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
         return false;
+    if (g.TraliccioPrem) {
+        DisponiArm_TraveAssoPreM(g, d, c, sez);
+        return true;
+    }
     if (c.SpigoliSup < 2 || c.SpigoliInf < 2)
         throw vantor::ERangeError("barre d'angolo della trave meno di due");
     const float staffa = g.DiamStaffe / 10.0f;
@@ -445,6 +481,11 @@ float DistanzaAsseSpigoliTrave(const TDatiSezioneTrave& in)
     return in.Geo.DiamStaffe / 10.0f + in.Geo.Copriferro + in.Diametri.Spigoli / 20.0f;
 }
 
+float DistanzaAsseMainTrave(const TDatiSezioneTrave& in)
+{
+    return in.Geo.DiamStaffe / 10.0f + in.Geo.Copriferro + in.Diametri.Main / 20.0f;
+}
+
 float AreaArrotondataTrave(double a) { return static_cast<float>(std::round(a)); }
 
 } // namespace
@@ -457,11 +498,20 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
     if (f.Forma != 'R' || f.B <= 0 || f.H <= 0)
         throw vantor::ESituazioneNonPrevista("progetto delle armature della trave: solo sezioni rettangolari");
     const float Ac = f.B * f.H;
-    conti.SpigoliSup = conti.SpigoliInf = std::max<uint8_t>(in.Geo.Bracci, 2);
+    const bool prem = in.Geo.TraliccioPrem;
     uint8_t maxMain = 0, minMain = 0;
-    CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, false, in.Accoppiamento, 0, in.FattoreBilancio,
-                             conti.SpigoliSup, f.B, DistanzaAsseSpigoliTrave(in), maxMain, minMain);
-    const uint8_t maxSec = conti.SpigoliSup;
+    if (prem) {
+        // A lattice beam: one layer across the whole face, nothing else.
+        ContiTraliccioPrem(conti);
+        CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, true, in.Accoppiamento, 0, in.FattoreBilancio, 2, f.B,
+                                 DistanzaAsseMainTrave(in), maxMain, minMain);
+    } else {
+        conti.SpigoliSup = conti.SpigoliInf = std::max<uint8_t>(in.Geo.Bracci, 2);
+        CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, false, in.Accoppiamento, 0, in.FattoreBilancio,
+                                 conti.SpigoliSup, f.B, DistanzaAsseSpigoliTrave(in), maxMain, minMain);
+    }
+    const uint8_t maxSec = prem ? 0 : conti.SpigoliSup;
+    const bool secondoRegistro = in.SecondoRegistro && !prem;
     const int n = static_cast<int>(carichi.size());
     float maxV = in.Estremo ? TaglioMaxProgettoTrave(carichi) : 0;
     bool senzaM2 = true;
@@ -482,7 +532,7 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
         if (++e.Passate > MaxPassateTrave)
             throw vantor::ERangeError("progetto della sezione della trave senza fine");
         if (cresci) {
-            if (!IncrementaFerriTrave(in.SecondoRegistro, flagInf, flagSup, conti, in.Diametri, maxMain, maxSec,
+            if (!IncrementaFerriTrave(secondoRegistro, flagInf, flagSup, conti, in.Diametri, maxMain, maxSec,
                                       in.FattoreBilancio))
                 break;
             flagInf = flagSup = false;
@@ -616,12 +666,18 @@ bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in, const std::vec
     if (carichi.empty())
         throw vantor::ERangeError("carichi della trave senza sezioni");
     TContiFerriTrave c;
-    c.SpigoliSup = c.SpigoliInf = std::max<uint8_t>(in.Geo.Bracci, 2);
     uint8_t n = 0, nMin = 0;
-    CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, false, in.Accoppiamento, 0, 0.2f, c.SpigoliSup, f.B,
-                             DistanzaAsseSpigoliTrave(in), n, nMin);
+    if (in.Geo.TraliccioPrem) {
+        ContiTraliccioPrem(c);
+        CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, true, in.Accoppiamento, 0, 0.2f, 2, f.B,
+                                 DistanzaAsseMainTrave(in), n, nMin);
+    } else {
+        c.SpigoliSup = c.SpigoliInf = std::max<uint8_t>(in.Geo.Bracci, 2);
+        CalcolaNumeroFerriStrato(in.Diametri.Main, in.DieciCm, false, in.Accoppiamento, 0, 0.2f, c.SpigoliSup, f.B,
+                                 DistanzaAsseSpigoliTrave(in), n, nMin);
+    }
     c.MainSup = c.MainInf = n;
-    if (in.SecondoRegistro)
+    if (in.SecondoRegistro && !in.Geo.TraliccioPrem)
         c.SecSup = c.SecInf = c.SpigoliSup;
     e.NumMain = n;
     TSezioneNew sez;

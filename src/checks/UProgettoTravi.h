@@ -151,6 +151,11 @@ struct TGeometriaSezioneTrave {
     // shear and torsion keep the web. BAla not above B: a rectangle.
     float BAla = 0, HAla = 0;
     bool AlaInferiore = false, AlaUnilatera = false;
+    // A prefabricated lattice beam (PREM): the bars the design adds to the
+    // lattice lie in one layer across the whole width of each face, with
+    // no corner, hanger or second-register bars of stirrup legs; each
+    // face's steel is its main bars. The section is the web alone.
+    bool TraliccioPrem = false;
 };
 // True when the geometry holds a flange the section takes.
 bool SezioneTraveConAla(const TGeometriaSezioneTrave& g);
@@ -169,6 +174,16 @@ void ApplicaAlaSezioneTrave(const TGeometriaSezioneTrave& g, quarnet::TSezioneNe
 // cannot lay (only 'R' is laid).
 bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d,
                                  const TContiFerriTrave& c, quarnet::TSezioneNew& sez);
+// The layout of a lattice beam's section: the web rectangle, MainSup and
+// MainInf bars of the main diameter evenly across each face (a single bar
+// in the middle), at stirrup + cover + φ/2 from the faces. The counts'
+// corner and second-register bars are not laid. Returns the area of the
+// bottom bars (cm²), the steel that carries the tension at a support.
+double DisponiArm_TraveAssoPreM(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, const TContiFerriTrave& c,
+                                quarnet::TSezioneNew& sez);
+// The counts of a lattice beam's section start with no corner and no
+// second-register bars.
+void ContiTraliccioPrem(TContiFerriTrave& c);
 
 // ---------------------------------------------------------------------------
 // Design of one check section.
@@ -324,6 +339,12 @@ struct TDatiProgettoTraveCA {
     bool EstremoInizio = true, EstremoFine = true; // supports
     bool ZonaDoppiaInizio = false, ZonaDoppiaFine = false;
     bool Accoppiamento = false;
+    // A lattice beam (Geo.TraliccioPrem): its span is carried by the
+    // lattice; the design gives bars to its end sections only (the first
+    // and the last), or with `ProgettoZoneEstremi` to every section within
+    // `LunghezzaZonaEstremi` (cm) of an end.
+    float LunghezzaZonaEstremi = 0;
+    bool ProgettoZoneEstremi = false;
     // Stirrup legs: the widest distance between two legs across the web
     // (cm; 0 keeps Geo.Bracci), and the range of the strut's cot θ of the
     // torsion truss.
@@ -347,6 +368,10 @@ struct TSezioneTraveProgettata {
     uint8_t CodiceDettaglioSup = 0, CodiceDettaglioInf = 0;
     bool Verificata = false;
     bool Ricostruita = false;         // raised by a rebuild or a second check
+    // A lattice beam's section the design leaves to the lattice: neither
+    // designed nor checked here (CoeffSlu 100, Verificata false), and not
+    // counted among the sections of the beam's outcome.
+    bool NonVerificata = false;
 };
 struct TRisultatoTraveCA {
     bool Fattibile = false;
@@ -372,6 +397,24 @@ struct TRisultatoTraveCA {
     float MinFacce = 0;                // the least steel of both faces the section design keeps
     bool SecondoRegistro = false;      // the design needed the second register
 };
+// True when check section s of element e (of ne, ns sections each, at x
+// on a span L long) is one the design of a lattice beam gives bars to.
+bool SezioneProgettataTraliccio(const TDatiProgettoTraveCA& in, size_t e, size_t s, size_t ne, size_t ns, float x,
+                                float L);
+// The bars (counts, diameters, layout) of one section into another.
+void CopiaArmatureSezione(const TSezioneTraveProgettata& da, TSezioneTraveProgettata& a);
+// Lattice beam: where both of the first element's first two sections have
+// a hogging moment (M1 > 0) the first section's bars go to the second; the
+// same with the last two sections of the last element. The section that
+// takes them is designed and checked from then on.
+void PropagaArmatureSezioniEstremeTrave(const std::vector<checkdata::TCARICHIELEMENTO>& carichi,
+                                        std::vector<std::vector<TSezioneTraveProgettata>>& sezioni);
+// Lattice beam: the first section takes the largest bottom and top main
+// counts of the first element's sections from the first up to the first
+// one without main bars (nothing when both are 0); the last section the
+// same from the last element's end backwards.
+void UniformaConteggiFerriEstremiTrave(std::vector<std::vector<TSezioneTraveProgettata>>& sezioni);
+
 // Designs the bars of one span, then checks every section with them.
 void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
 

@@ -215,15 +215,25 @@ bool VerificaSezioniTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r
         MomentiResistentiEstremiTrave(in.Norma, in.Classe, r.Sezioni.front().front().Sezione,
                                       r.Sezioni.back().back().Sezione, in.Mat.Slu, false, r.MomentiEstremi);
     bool ok = !r.ArmaturaMassima;
+    int verificate = 0;
     for (size_t e = 0; e < ne; ++e)
         for (size_t s = 0; s < ns; ++s) {
+            auto& sp = r.Sezioni[e][s];
+            if (sp.NonVerificata) {
+                // Left to the lattice: not checked, never passed.
+                sp.CoeffSlu = 100;
+                sp.CombinazioneSlu = -1;
+                sp.Verificata = false;
+                continue;
+            }
+            ++verificate;
             const TListaCarichiSezione* sld = in.CarichiSld.empty() ? nullptr : &in.CarichiSld[e].at(s);
             if (!VerificaSezioneTraveCA(in, r, in.Carichi[e][s], sld, EstremoRicTrave(in, e, s, ne, ns),
                                         r.Sezioni[e][s]))
                 ok = false;
         }
-    r.Verificata = ok;
-    return ok;
+    r.Verificata = ok && verificate > 0;
+    return r.Verificata;
 }
 
 void ProgettaBarreContinueTrave2(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r, int& K2, int& K3)
@@ -269,11 +279,16 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
     }
     const float L = LuceRicTrave(in);
     const auto& f = in.Geo.Forma;
+    const bool prem = in.Geo.TraliccioPrem;
     bool cresciuta = false;
     for (size_t e = 0; e < ne; ++e)
         for (size_t s = 0; s < ns; ++s) {
             auto& sp = r.Sezioni[e][s];
-            if (sp.Verificata)
+            if (sp.Verificata || sp.NonVerificata)
+                continue;
+            // A lattice beam is rebuilt near its ends only: the first three
+            // sections of its first element, the seventh on of its last.
+            if (prem && !((e == 0 && s <= 2) || (e + 1 == ne && s >= 6)))
                 continue;
             TDatiSezioneTrave ds = base;
             ds.Diametri = sp.Diametri;
@@ -308,11 +323,18 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
                 if (!inf && !sup)
                     continue;
                 uint8_t maxMain = 0, minMain = 0;
-                CalcolaNumeroFerriStrato(ds.Diametri.Main, ds.DieciCm, false, ds.Accoppiamento, 0,
-                                         ds.FattoreBilancio, conti.SpigoliSup, f.B,
-                                         ds.Geo.DiamStaffe / 10.0f + ds.Geo.Copriferro + ds.Diametri.Spigoli / 20.0f,
-                                         maxMain, minMain);
-                IncrementaFerriTrave(true, inf, sup, conti, ds.Diametri, maxMain, conti.SpigoliSup,
+                if (prem)
+                    CalcolaNumeroFerriStrato(ds.Diametri.Main, ds.DieciCm, true, ds.Accoppiamento, 0,
+                                             ds.FattoreBilancio, 2, f.B,
+                                             ds.Geo.DiamStaffe / 10.0f + ds.Geo.Copriferro + ds.Diametri.Main / 20.0f,
+                                             maxMain, minMain);
+                else
+                    CalcolaNumeroFerriStrato(ds.Diametri.Main, ds.DieciCm, false, ds.Accoppiamento, 0,
+                                             ds.FattoreBilancio, conti.SpigoliSup, f.B,
+                                             ds.Geo.DiamStaffe / 10.0f + ds.Geo.Copriferro +
+                                                 ds.Diametri.Spigoli / 20.0f,
+                                             maxMain, minMain);
+                IncrementaFerriTrave(!prem, inf, sup, conti, ds.Diametri, maxMain, prem ? 0 : conti.SpigoliSup,
                                      ds.FattoreBilancio);
             }
             if (!(conti == prima)) {

@@ -128,8 +128,9 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
     d.MinInf = r.MinInf;
     d.MinTrazSup = r.MinTrazSup;
     d.MinTrazInf = r.MinTrazInf;
-    // The bars that run along the whole beam are the corner bars.
-    d.DiamSup = d.DiamInf = s.Diametri.Spigoli;
+    // The bars that run along the whole beam are the corner bars (a
+    // lattice beam's, its main bars).
+    d.DiamSup = d.DiamInf = in.Geo.TraliccioPrem ? s.Diametri.Main : s.Diametri.Spigoli;
     d.SenzaDettagli = in.SenzaDettagli;
     s.CodiceDettaglioSup = s.CodiceDettaglioInf = 0;
     VerificaRegoleDettaglioTraveCA(slu, d, s.CodiceDettaglioSup, s.CodiceDettaglioInf);
@@ -142,7 +143,8 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
 bool BarreContinueRichiesteTrave(const TDatiProgettoTraveCA& in)
 {
     const uint8_t norma = in.Norma;
-    return !in.Accoppiamento && ((norma == NormaArm::Opcm && in.StatiLimite && !in.SenzaDettagli) ||
+    // A lattice beam's bars are end bars over the lattice: none runs along it.
+    return !in.Accoppiamento && !in.Geo.TraliccioPrem && ((norma == NormaArm::Opcm && in.StatiLimite && !in.SenzaDettagli) ||
                                  (norma == NormaArm::Dm96 && !in.SenzaDettagli && in.Dissipativa) ||
                                  (norma == NormaArm::Eurocodici && in.Classe == 'H') ||
                                  (norma == NormaArm::Ntc08 && in.Dissipativa));
@@ -193,6 +195,65 @@ TDimensioniTrave DimensioniSezioneTravePerForma(const TFormaCLS& f, uint8_t diam
     return d;
 }
 
+bool SezioneProgettataTraliccio(const TDatiProgettoTraveCA& in, size_t e, size_t s, size_t ne, size_t ns, float x,
+                                float L)
+{
+    if (in.ProgettoZoneEstremi) {
+        const float d = std::max(in.LunghezzaZonaEstremi, 0.0f);
+        return x <= d + 1e-3f || x >= L - d - 1e-3f;
+    }
+    // The first section of the first element, the sections from the ninth
+    // on of the last one (its last section).
+    return (e == 0 && s == 0) || (e + 1 == ne && s >= std::min<size_t>(8, ns - 1));
+}
+
+void CopiaArmatureSezione(const TSezioneTraveProgettata& da, TSezioneTraveProgettata& a)
+{
+    a.Conti = da.Conti;
+    a.Diametri = da.Diametri;
+    a.Sezione = da.Sezione;
+    a.NonVerificata = false;
+}
+
+void PropagaArmatureSezioniEstremeTrave(const std::vector<TCARICHIELEMENTO>& carichi,
+                                        std::vector<std::vector<TSezioneTraveProgettata>>& sezioni)
+{
+    if (carichi.size() != sezioni.size() || sezioni.empty())
+        throw vantor::ERangeError("sezioni della trave non corrispondenti ai carichi");
+    auto& primo = sezioni.front();
+    const auto& cPrimo = carichi.front();
+    if (primo.size() >= 2 && cPrimo.size() >= 2 && EsisteMomentoPositivo(cPrimo[0]) && EsisteMomentoPositivo(cPrimo[1]))
+        CopiaArmatureSezione(primo[0], primo[1]);
+    auto& ultimo = sezioni.back();
+    const auto& cUltimo = carichi.back();
+    const size_t n = ultimo.size();
+    if (n >= 2 && cUltimo.size() == n && EsisteMomentoPositivo(cUltimo[n - 1]) && EsisteMomentoPositivo(cUltimo[n - 2]))
+        CopiaArmatureSezione(ultimo[n - 1], ultimo[n - 2]);
+}
+
+void UniformaConteggiFerriEstremiTrave(std::vector<std::vector<TSezioneTraveProgettata>>& sezioni)
+{
+    if (sezioni.empty() || sezioni.front().empty() || sezioni.back().empty())
+        return;
+    auto uniforma = [](auto inizio, auto fine, TSezioneTraveProgettata& estremo) {
+        int inf = 0, sup = 0;
+        for (auto it = inizio; it != fine; ++it) {
+            if (it->Conti.MainInf == 0 && it->Conti.MainSup == 0)
+                break;
+            inf = std::max<int>(inf, it->Conti.MainInf);
+            sup = std::max<int>(sup, it->Conti.MainSup);
+        }
+        if (inf == 0 && sup == 0)
+            return;
+        estremo.Conti.MainInf = static_cast<uint8_t>(inf);
+        estremo.Conti.MainSup = static_cast<uint8_t>(sup);
+    };
+    auto& primo = sezioni.front();
+    uniforma(primo.begin(), primo.end(), primo.front());
+    auto& ultimo = sezioni.back();
+    uniforma(ultimo.rbegin(), ultimo.rend(), ultimo.back());
+}
+
 void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
 {
     r = {};
@@ -203,19 +264,24 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
 
     // Set-up.
     TGeometriaSezioneTrave geo = in.Geo;
+    const bool prem = geo.TraliccioPrem;
     if (in.Accoppiamento) {
         geo.DiamStaffe = 10;
         geo.Bracci = 2;
     }
+    if (prem)
+        geo.Bracci = 2;
     geo.Bracci = std::max<uint8_t>(geo.Bracci, 2);
     // Legs no further apart than the storey's preferences allow.
-    if (!in.Accoppiamento && in.PassoGambe > 0)
+    if (!in.Accoppiamento && !prem && in.PassoGambe > 0)
         geo.Bracci = CalcolaNumeroBracciStaffe(f.B, geo.Copriferro + geo.DiamStaffe / 10.0f + in.DiamMin / 20.0f,
                                                in.PassoGambe);
     r.Bracci = geo.Bracci;
     r.MuPhi = norma == NormaArm::Eurocodici ? CalcolaDuttilitaCurvatura(true, in.q0, in.T1, in.TC)
                                             : CalcolaDuttilitaCurvatura(true, 1, 1, 1);
-    VerificaDimensioniTrave(norma, in.Classe, in.Dissipativa, f, r.CodiceGeometria);
+    // A lattice beam's width is the precast element's, not the rules'.
+    if (!prem)
+        VerificaDimensioniTrave(norma, in.Classe, in.Dissipativa, f, r.CodiceGeometria);
 
     // Least and greatest diameters: NTC 2018 7.4.6.2.1 and EN 1998-1
     // 5.5.3.1.3(5) ask for 14 mm bars along dissipative beams, coupling
@@ -280,7 +346,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     // faces' bars are left to bending (a coupling beam's diagonals take
     // no torsion design).
     r.MomTorc = maxT;
-    if (!in.Accoppiamento && maxT > 100) {
+    if (!in.Accoppiamento && !prem && maxT > 100) {
         const float aT = c + geo.DiamStaffe / 10.0f + dmin / 20.0f;
         const auto t = ArmaturaTorsioneTraveCA(f.B, f.H, aT, maxT, maxV1, static_cast<float>(in.Mat.Slu.fcd),
                                                static_cast<float>(in.Mat.Slu.fyd), in.CotTetaMin, in.CotTetaMax);
@@ -317,7 +383,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     ++r.ProveFattibilita;
     r.Fattibile = VerificaFattibilitaSezioneTrave(base, ridotti, in.EstremoInizio, in.EstremoFine, ef);
     r.ControlliSezione += ef.ControlliSezione;
-    if (!r.Fattibile) {
+    if (!r.Fattibile && !prem) {
         base.SecondoRegistro = true;
         ++r.ProveFattibilita;
         r.Fattibile = VerificaFattibilitaSezioneTrave(base, ridotti, in.EstremoInizio, in.EstremoFine, ef);
@@ -334,6 +400,8 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
         pieni.SpigoliSup = pieni.SpigoliInf = geo.Bracci;
         pieni.MainSup = pieni.MainInf = ef.NumMain;
         pieni.SecSup = pieni.SecInf = geo.Bracci;
+        if (prem)
+            ContiTraliccioPrem(pieni);
         r.DiamSpigoli = r.DiamMain = static_cast<uint8_t>(D);
         for (size_t e = 0; e < ne; ++e)
             for (size_t s = 0; s < ns; ++s) {
@@ -343,6 +411,7 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
                 sp.Diametri = base.Diametri;
                 sp.Esito.CodiceInf = ef.CodiceInf;
                 sp.Esito.CodiceSup = ef.CodiceSup;
+                sp.NonVerificata = prem && !SezioneProgettataTraliccio(in, e, s, ne, ns, sp.x, L);
                 DisponiArmaturaSezioneTrave(geo, sp.Diametri, pieni, sp.Sezione);
             }
     } else {
@@ -361,12 +430,16 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
         // Start counts: the bays between the legs no wider than the spacing.
         uint8_t numero = 0, aggiunte = 0;
         const float a = geo.DiamStaffe / 10.0f + c + phi / 20.0f;
-        const int start = NumeroBarreIntermedieTrave(0, phiM, numero, aggiunte, false, false, passo, geo.Bracci, a, f.B);
+        // A lattice beam's faces have no corner bars: each starts from two
+        // bars, one at each side of the face.
+        const int start = prem ? 2
+                               : NumeroBarreIntermedieTrave(0, phiM, numero, aggiunte, false, false, passo, geo.Bracci,
+                                                            a, f.B);
         int startSup = start;
 
         // Continuous top bars of the older codes and of EN 1998-1 DCH: a
         // quarter of the top steel of the ends along the whole span.
-        const bool continue_ = ns >= 2 && BarreContinueRichiesteTrave(in);
+        const bool continue_ = ns >= 2 && !prem && BarreContinueRichiesteTrave(in);
         if (continue_) {
             int N2 = 0, N3 = 0;
             for (int estremo = 0; estremo < 2; ++estremo) {
@@ -397,6 +470,16 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
                                                            static_cast<int>(e), static_cast<int>(s),
                                                            static_cast<int>(ne), in.ZonaDoppiaInizio,
                                                            in.ZonaDoppiaFine) != 0;
+                sp.Diametri = base.Diametri;
+                if (prem && !SezioneProgettataTraliccio(in, e, s, ne, ns, sp.x, L)) {
+                    // The lattice carries this section: no bars of the design.
+                    sp.Conti = {};
+                    ContiTraliccioPrem(sp.Conti);
+                    sp.NonVerificata = true;
+                    sp.Esito.Progettata = false;
+                    DisponiArmaturaSezioneTrave(geo, sp.Diametri, sp.Conti, sp.Sezione);
+                    continue;
+                }
                 TDatiSezioneTrave ds = base;
                 ds.Estremo = EstremoSezioneTrave(in, e, s);
                 ds.ZonaCritica = sp.ZonaCritica;
@@ -410,6 +493,11 @@ void ProgettaArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
                 r.Passate += sp.Esito.Passate;
                 r.ControlliSezione += sp.Esito.ControlliSezione;
             }
+        if (prem) {
+            if (!in.ProgettoZoneEstremi)
+                PropagaArmatureSezioniEstremeTrave(in.Carichi, r.Sezioni);
+            UniformaConteggiFerriEstremiTrave(r.Sezioni);
+        }
     }
 
     VerificaSezioniTraveCA(in, r);
