@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -22,6 +24,7 @@
 #include "checks/UVerificaSezioneParete.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/corlin/Pga_preferenze.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
@@ -1155,6 +1158,54 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     const double muEd = DomandaDuttilitaCurvaturaParete(d.q, s.M, rs.MRd, TC, T1);
     r.Curvatura = DuttilitaCurvaturaParete(dc, dd.NEd, muEd, r.Dettagli.AlfaOmega);
     return r;
+}
+
+int AssegnaClassePiastrePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                            const checkdata::TParete& parete, TVetDatiPiastraPGA& datiPiastraPGA)
+{
+    const uint8_t classe = parete.TipoElementoPGA;
+    if (classe != checkdata::TEPGA_Duttile && classe != checkdata::TEPGA_Fragile)
+        return 0;
+    // The plates the solver input really holds: its count, within the
+    // list it carries.
+    const int numPiastre =
+        std::max(0, std::min<int>(sef.NumPiastre, static_cast<int>(sef.Piastre.size()) - 1));
+    if (datiPiastraPGA.size() < static_cast<std::size_t>(numPiastre) + 1)
+        datiPiastraPGA.resize(static_cast<std::size_t>(numPiastre) + 1);
+    const bool duttile = classe == checkdata::TEPGA_Duttile;
+    int assegnate = 0;
+    for (int k = 1; k <= parete.Elem.Conta(); ++k) {
+        const checkdata::TListaElem_Id id = parete.Elem.Id[static_cast<std::size_t>(k)];
+        const int prima = m.Muri.getIndiceSef(id.LocNum, id.LocPia);
+        if (prima < 1 || prima > numPiastre)
+            continue;
+        // The wall's mesh may be split into several plates: they follow
+        // the first one and carry the same owner.
+        const int32_t proprietario = sef.Piastre[static_cast<std::size_t>(prima)].NumeroGlobale;
+        for (int g = prima; g <= numPiastre && sef.Piastre[static_cast<std::size_t>(g)].NumeroGlobale == proprietario;
+             ++g) {
+            datiPiastraPGA[static_cast<std::size_t>(g)].Duttile = duttile;
+            ++assegnate;
+        }
+    }
+    return assegnate;
+}
+
+TVetDatiPiastraPGA DatiPiastrePGAPareti(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
+{
+    TVetDatiPiastraPGA dati(static_cast<std::size_t>(
+                                std::max(0, std::min<int>(sef.NumPiastre, static_cast<int>(sef.Piastre.size()) - 1))) +
+                            1);
+    auto& f = checkdata::FilePareti();
+    if (!f.Aperto() && !std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti")))
+        return dati;
+    checkdata::TAperturaAutomatica apertura(f);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0, n = checkdata::TParete::FileSize(); i < n; ++i) {
+        p->FileRead(i);
+        AssegnaClassePiastrePGA(m, sef, *p, dati);
+    }
+    return dati;
 }
 
 bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)

@@ -25,6 +25,12 @@ namespace checkdata {
 struct TParete;
 struct TPreferenzeVerifiche;
 }
+namespace corlin {
+struct TSefInput;
+}
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace checks {
 
@@ -211,6 +217,31 @@ bool VerificaPareteCARegolare(const TContestoPareti& c, checkdata::TParete& pare
 // What both share (the two blocks differ in where they write).
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                             std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni);
+
+// The assessment's output of one solver plate (a wall mesh or a plate
+// panel), as the wall checks hand it their class: set when the plate
+// belongs to a wall classed ductile. Entry 0 is empty, then one entry per
+// plate of the solver input.
+struct TDatiPiastraPGA {
+    bool Duttile = false;
+};
+using TVetDatiPiastraPGA = std::vector<TDatiPiastraPGA>;
+
+// Hands a classified wall's class to its plates: for every model wall of
+// the record's element list, from the solver plate the model wall names as
+// its first, and for the plates after it that belong to the same model
+// wall (the solver's owner number), the ductile flag becomes (class =
+// ductile). `datiPiastraPGA` is grown to the solver's plate count when
+// shorter. An unclassified wall, a model wall without mesh or whose first
+// plate is outside the solver input leave the entries as they were.
+// Returns the plates set.
+int AssegnaClassePiastrePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
+                            const checkdata::TParete& parete, TVetDatiPiastraPGA& datiPiastraPGA);
+
+// The plates' output of the walls that the checks of the working folder
+// classed (the wall file of the folder set by ImpostaNomeFileTmp; none
+// without the file): one entry per solver plate, entry 0 empty.
+TVetDatiPiastraPGA DatiPiastrePGAPareti(const nubrel::TInputMovra& m, const corlin::TSefInput& sef);
 
 // The concrete wall checker of the check run (registered for material 0).
 bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r);
