@@ -964,33 +964,38 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
         p.drawPolygon(poli);
     }
     if (isolinee) {
-        // Each isoline in the colour of the band above it; its value on the
-        // middle of its longest segment, every testoOgni-th level.
+        // Each isoline in the colour of the band above it; its value every
+        // testoOgni-th level, on the middle of its longest segment whose
+        // label does not cover one already written.
         testoOgni = std::clamp(testoOgni, 1, 10);
         const auto linee = IsolineePiastraStampa(d, LivelliIsolineePiastra(d.VMin, d.VMax, numColori));
         p.setFont(FontMmStampa(2.2, pxMm));
+        const double grande = std::max(std::abs(d.VMin), std::abs(d.VMax));
+        std::vector<QRectF> scritte;
         for (std::size_t i = 0; i < linee.size(); ++i) {
             const auto& l = linee[i];
             const QColor c = ColoreBandaPiastra(static_cast<int>(i) + 1, numColori, grigi).darker(grigi ? 200 : 130);
             p.setPen(QPen(c, std::max(1.0, 0.25 * pxMm)));
-            double lMax = -1;
-            QPointF centro;
+            std::vector<std::pair<double, QPointF>> posti;
             for (const auto& sg : l.Segmenti) {
                 const QPointF a = T(sg[0]), b = T(sg[1]);
                 p.drawLine(a, b);
-                const double lu = std::hypot(b.x() - a.x(), b.y() - a.y());
-                if (lu > lMax) {
-                    lMax = lu;
-                    centro = (a + b) / 2;
-                }
+                posti.emplace_back(std::hypot(b.x() - a.x(), b.y() - a.y()), (a + b) / 2);
             }
-            if (lMax >= 0 && (i + 1) % static_cast<std::size_t>(testoOgni) == 0) {
-                const QString t = QString::number(l.Livello, 'g', 3);
+            if (posti.empty() || (i + 1) % static_cast<std::size_t>(testoOgni) != 0)
+                continue;
+            std::sort(posti.begin(), posti.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+            const QString t = grande >= 100 ? QString::number(l.Livello, 'f', 0) : QString::number(l.Livello, 'g', 3);
+            for (const auto& [lu, centro] : posti) {
                 const QRectF r(centro.x() - 8 * pxMm, centro.y() - 1.5 * pxMm, 16 * pxMm, 3 * pxMm);
                 const QRectF br = p.boundingRect(r, Qt::AlignCenter, t).adjusted(-0.3 * pxMm, 0, 0.3 * pxMm, 0);
+                if (std::any_of(scritte.begin(), scritte.end(), [&](const QRectF& q) { return q.intersects(br); }))
+                    continue;
+                scritte.push_back(br);
                 p.fillRect(br, Qt::white);
                 p.setPen(Qt::black);
                 p.drawText(r, Qt::AlignCenter, t);
+                break;
             }
         }
     }
