@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -233,29 +234,115 @@ TVet3Stampa NodoStampaPiastra(const corlin::TSefInput& in, int i)
 
 } // namespace
 
+namespace {
+
+// The title of a plate diagram: element, load case, component.
+std::string TitoloPiastraStampa(const TDiagrammaPiastraStampa& d, bool seismica)
+{
+    std::string caso;
+    if (d.Tipo == 0)
+        caso = "cond. " + std::to_string(d.Condizione);
+    else if (d.Tipo == 1)
+        caso = "comb. " + std::to_string(d.Condizione) + (seismica ? (d.Parte == 0 ? " max" : " min") : "");
+    else
+        caso = std::string("inviluppo ") + (d.Parte == 0 ? "max" : "min");
+    return std::string(d.Parete ? "Parete " : "Platea ") + std::to_string(d.Numero) + " - " + caso + " - " +
+           NomeComponentePiastraStampa(d.Componente) + " [" + UnitaComponentePiastraStampa(d.Componente) + "]";
+}
+
+// The faces of group `gruppo` with the values `v` (entry 0 empty, then one
+// per element).
+void FaccePiastraStampa(const corlin::TSefInput& in, int gruppo, const std::vector<corlin::TSollPiastra>& v,
+                        TDiagrammaPiastraStampa& d);
+
+} // namespace
+
+int GruppoInviluppoPiastraStampa(bool parete) { return parete ? corlin::IE_StrutturaCA : corlin::IE_FondazioneA1; }
+
 TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc, int gruppo,
                                                int condizione, corlin::TTipoVerifica tipo, int componente)
 {
+    TCasoPiastraStampa caso;
+    caso.Numero = condizione;
+    caso.Verifica = tipo;
+    return DiagrammaPiastraStampa(in, calc, nullptr, gruppo, caso, componente);
+}
+
+TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc,
+                                               corlin::TPreparaDatiInviluppo* inviluppi, int gruppo,
+                                               const TCasoPiastraStampa& caso, int componente)
+{
     TDiagrammaPiastraStampa d;
     d.Gruppo = gruppo;
-    d.Condizione = condizione;
+    d.Condizione = caso.Numero;
+    d.Tipo = std::clamp(caso.Tipo, 0, 2);
+    d.Parte = caso.Parte == 0 ? 0 : 1;
     d.Componente = std::clamp(componente, 0, NumComponentiPiastraStampa - 1);
     if (gruppo < 1 || gruppo > in.NumPiastre || gruppo >= static_cast<int>(in.Piastre.size()))
         return d;
     const auto& pg = in.Piastre[static_cast<std::size_t>(gruppo)];
     d.Numero = pg.NumeroGlobale;
     d.Parete = pg.Tipo == 1;
-    d.Titolo = std::string(d.Parete ? "Parete " : "Platea ") + std::to_string(d.Numero) + " - cond. " +
-               std::to_string(condizione) + " - " + NomeComponentePiastraStampa(d.Componente) + " [" +
-               UnitaComponentePiastraStampa(d.Componente) + "]";
+    bool sismica = false;
+    if (d.Tipo == 1 && inviluppi)
+        try {
+            sismica = inviluppi->CombSismica(caso.Verifica, caso.Numero);
+        } catch (const std::exception&) {
+        }
+    d.Titolo = TitoloPiastraStampa(d, sismica);
     if (pg.Elementi.size() < 2)
         return d;
     std::vector<corlin::TSollPiastra> v;
     try {
-        v = calc.getDiagPiastre(gruppo, condizione, tipo);
+        if (d.Tipo == 0) {
+            v = calc.getDiagPiastre(gruppo, caso.Numero, caso.Verifica);
+        } else {
+            if (!inviluppi)
+                return d;
+            const int gi = GruppoInviluppoPiastraStampa(d.Parete);
+            const std::size_t ne = pg.Elementi.size() - 1;
+            std::vector<double> mn, mx;
+            const auto valori = [&](int c) {
+                const auto x = calc.getDiagPiastre(gruppo, c, caso.Verifica);
+                std::vector<double> r(40 * ne, 0.0);
+                for (std::size_t k = 0; k < ne && k + 1 < x.size(); ++k)
+                    for (std::size_t i = 0; i < 40; ++i)
+                        r[40 * k + i] = x[k + 1][i / 8][i % 8];
+                return r;
+            };
+            if (d.Tipo == 1) {
+                if (caso.Numero < 1 || caso.Numero > inviluppi->getDatiInviluppi(caso.Verifica))
+                    return d;
+                // A heap copy: the definition's coefficient table is large.
+                auto def = std::make_unique<corlin::TDatiInviluppo>();
+                inviluppi->getDatiInviluppoCombSingola(caso.Verifica, caso.Numero, *def);
+                inviluppi->InviluppoValoriUtente(*def, gi, 40 * ne, valori, mn, mx);
+            } else {
+                if (inviluppi->getDatiInviluppi(caso.Verifica) < 1)
+                    return d;
+                inviluppi->InviluppoValori(caso.Verifica, gi, 40 * ne, valori, mn, mx);
+            }
+            const auto& e = d.Parte == 0 ? mx : mn;
+            if (e.size() < 40 * ne)
+                return d;
+            v.assign(ne + 1, corlin::TSollPiastra{});
+            for (std::size_t k = 0; k < ne; ++k)
+                for (std::size_t i = 0; i < 40; ++i)
+                    v[k + 1][i / 8][i % 8] = e[40 * k + i];
+        }
     } catch (const std::exception&) {
         return d;
     }
+    FaccePiastraStampa(in, gruppo, v, d);
+    return d;
+}
+
+namespace {
+
+void FaccePiastraStampa(const corlin::TSefInput& in, int gruppo, const std::vector<corlin::TSollPiastra>& v,
+                        TDiagrammaPiastraStampa& d)
+{
+    const auto& pg = in.Piastre[static_cast<std::size_t>(gruppo)];
     // The plane of the drawing: a wall (normal nearly horizontal) seen
     // square along its normal, the abscissa horizontal and the height up; a
     // raft from above.
@@ -305,7 +392,53 @@ TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corl
         }
         d.Facce.push_back(std::move(f));
     }
-    return d;
+}
+
+} // namespace
+
+std::vector<double> LivelliIsolineePiastra(double vMin, double vMax, int numColori)
+{
+    std::vector<double> l;
+    numColori = std::clamp(numColori, 2, 20);
+    const double campo = vMax - vMin;
+    if (!(campo > 0) || !std::isfinite(campo))
+        return l;
+    for (int b = 1; b < numColori; ++b)
+        l.push_back(vMin + campo * b / numColori);
+    return l;
+}
+
+std::vector<TIsolineaPiastraStampa> IsolineePiastraStampa(const TDiagrammaPiastraStampa& d,
+                                                          const std::vector<double>& livelli)
+{
+    std::vector<TIsolineaPiastraStampa> r;
+    r.reserve(livelli.size());
+    for (double L : livelli) {
+        TIsolineaPiastraStampa iso;
+        iso.Livello = L;
+        for (const auto& f : d.Facce) {
+            const std::size_t n = std::min(f.Punti.size(), f.Valori.size());
+            for (std::size_t t = 1; t + 1 < n; ++t) {
+                const std::array<std::size_t, 3> k{0, t, t + 1};
+                std::array<double, 2> q[2];
+                int m = 0;
+                for (int e = 0; e < 3 && m < 2; ++e) {
+                    const std::size_t a = k[static_cast<std::size_t>(e)], b = k[static_cast<std::size_t>((e + 1) % 3)];
+                    const double va = f.Valori[a], vb = f.Valori[b];
+                    if ((va >= L) == (vb >= L))
+                        continue;
+                    // The classes differ, so va != vb.
+                    const double s = (L - va) / (vb - va);
+                    q[m++] = {f.Punti[a][0] + s * (f.Punti[b][0] - f.Punti[a][0]),
+                              f.Punti[a][1] + s * (f.Punti[b][1] - f.Punti[a][1])};
+                }
+                if (m == 2)
+                    iso.Segmenti.push_back({q[0], q[1]});
+            }
+        }
+        r.push_back(std::move(iso));
+    }
+    return r;
 }
 
 } // namespace checks

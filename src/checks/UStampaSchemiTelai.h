@@ -15,6 +15,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace corlin {
+class TPreparaDatiInviluppo;
+}
 
 namespace checks {
 
@@ -94,7 +97,8 @@ struct TDiagrammaPiastraStampa {
     int Gruppo = 0;       // solver plate group
     int Numero = 0;       // the model's wall or panel number of the group
     bool Parete = false;  // a wall (drawn in elevation), else a raft or plate
-    int Condizione = 0, Componente = 0;
+    int Condizione = 0, Componente = 0; // Condizione: the load case's number
+    int Tipo = 0, Parte = 0;            // load case kind (0 condition, 1 combination, 2 envelope) and part
     std::string Titolo;
     std::vector<TFacciaPiastraStampa> Facce;
     double VMin = 0, VMax = 0;                     // of the component drawn
@@ -109,5 +113,42 @@ std::vector<int> GruppiPiastreStampa(const corlin::TSefInput& in, bool pareti);
 // or without results gives an empty diagram.
 TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc, int gruppo,
                                                int condizione, corlin::TTipoVerifica tipo, int componente);
+
+
+// A load case of a plate diagram: `Tipo` 0 a load condition (`Numero` its
+// number), 1 a load combination of the verification kind (`Numero` from 1),
+// 2 the envelope of the kind's combinations. `Parte` 0 is the largest
+// value, 1 the least: an envelope is drawn twice, and so is a combination
+// with seismic terms (the signs of the seismic actions give two fields).
+struct TCasoPiastraStampa {
+    int Tipo = 0, Numero = 0, Parte = 0;
+    corlin::TTipoVerifica Verifica = 0;
+};
+// The element group of the envelope definitions that governs a wall (the
+// structure's) or a raft and plate (the foundation's, approach 1).
+int GruppoInviluppoPiastraStampa(bool parete);
+// The diagram of group `gruppo` under a load case. Combinations and
+// envelopes need `inviluppi` (initialised on `calc`); without it, or with a
+// combination out of range, the diagram is empty, never an error.
+TDiagrammaPiastraStampa DiagrammaPiastraStampa(const corlin::TSefInput& in, corlin::TDatiCalcoloSEF& calc,
+                                               corlin::TPreparaDatiInviluppo* inviluppi, int gruppo,
+                                               const TCasoPiastraStampa& caso, int componente);
+
+// The levels of the isolines: the inner borders of the `numColori` bands
+// the legend gives between the least and largest value (none for a
+// constant field).
+std::vector<double> LivelliIsolineePiastra(double vMin, double vMax, int numColori);
+// One isoline: its level and its segments in the plane of the drawing.
+struct TIsolineaPiastraStampa {
+    double Livello = 0;
+    std::vector<std::array<std::array<double, 2>, 2>> Segmenti;
+};
+// The isolines of a diagram at `livelli`: each face split into triangles
+// from its first vertex, the value taken linear on each triangle, every
+// triangle crossed by a level gives the segment between the two points of
+// its edges at that level (a vertex at the level counts above it, so an
+// isoline along a shared edge is drawn once).
+std::vector<TIsolineaPiastraStampa> IsolineePiastraStampa(const TDiagrammaPiastraStampa& d,
+                                                          const std::vector<double>& livelli);
 
 } // namespace checks

@@ -25,6 +25,7 @@
 #include <limits>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Datigen.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -826,6 +827,20 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     Opzioni->addRow(QStringLiteral("Numero Colori"), Parete_NumColori);
     Opzioni->addRow(Parete_UsaScalaDiGrigi);
     Opzioni->addRow(Parete_DisegnaLegenda);
+    Parete_GeneraIsolinee = new QComboBox(Opzioni->parentWidget());
+    Parete_GeneraIsolinee->addItems({QStringLiteral("Mappa colore"), QStringLiteral("Isolinee")});
+    Parete_TestoOgni = new QSpinBox(Opzioni->parentWidget());
+    Parete_TestoOgni->setRange(1, 10);
+    Combinazioni = new QCheckBox(QStringLiteral("Combinazioni"), Opzioni->parentWidget());
+    Inviluppi = new QCheckBox(QStringLiteral("Inviluppi"), Opzioni->parentWidget());
+    Opzioni->addRow(QStringLiteral("Disegno piastre"), Parete_GeneraIsolinee);
+    Opzioni->addRow(QStringLiteral("Testo Ogni"), Parete_TestoOgni);
+    Opzioni->addRow(Combinazioni);
+    Opzioni->addRow(Inviluppi);
+    RegistraOpzione("Parete_GeneraIsolinee", Parete_GeneraIsolinee);
+    RegistraOpzione("Parete_TestoOgni", Parete_TestoOgni);
+    RegistraOpzione("Combinazioni", Combinazioni);
+    RegistraOpzione("Inviluppi", Inviluppi);
     RegistraOpzione("Elemento_Parete", Elemento_Parete);
     RegistraOpzione("Elemento_Platea", Elemento_Platea);
     RegistraOpzione("SollecitazionePiastre", ComponentePiastre);
@@ -883,8 +898,14 @@ void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
     Platea_H->setValue(100);
     Parete_NumColori->setValue(10);
     Parete_UsaScalaDiGrigi->setChecked(false);
+    Parete_GeneraIsolinee->setCurrentIndex(1);
+    Parete_TestoOgni->setValue(2);
+    Combinazioni->setChecked(false);
+    Inviluppi->setChecked(false);
     // The legend keeps what the user chose.
 }
+
+TFormStampaSchemiDiagrammi::~TFormStampaSchemiDiagrammi() = default;
 
 QColor ColoreBandaPiastra(int k, int n, bool grigi)
 {
@@ -898,8 +919,10 @@ QColor ColoreBandaPiastra(int k, int n, bool grigi)
 }
 
 void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
-                             int numColori, bool grigi, bool legenda)
+                             int numColori, bool grigi, bool legenda, bool isolinee, int testoOgni)
 {
+    if (isolinee)
+        legenda = false;
     p.save();
     p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
@@ -934,8 +957,47 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
         QPolygonF poli;
         for (const auto& q : f.Punti)
             poli << T(q);
-        p.setBrush(ColoreBandaPiastra(banda(m), numColori, grigi));
+        if (isolinee)
+            p.setBrush(Qt::white);
+        else
+            p.setBrush(ColoreBandaPiastra(banda(m), numColori, grigi));
         p.drawPolygon(poli);
+    }
+    if (isolinee) {
+        // Each isoline in the colour of the band above it; its value every
+        // testoOgni-th level, on the middle of its longest segment whose
+        // label does not cover one already written.
+        testoOgni = std::clamp(testoOgni, 1, 10);
+        const auto linee = IsolineePiastraStampa(d, LivelliIsolineePiastra(d.VMin, d.VMax, numColori));
+        p.setFont(FontMmStampa(2.2, pxMm));
+        const double grande = std::max(std::abs(d.VMin), std::abs(d.VMax));
+        std::vector<QRectF> scritte;
+        for (std::size_t i = 0; i < linee.size(); ++i) {
+            const auto& l = linee[i];
+            const QColor c = ColoreBandaPiastra(static_cast<int>(i) + 1, numColori, grigi).darker(grigi ? 200 : 130);
+            p.setPen(QPen(c, std::max(1.0, 0.25 * pxMm)));
+            std::vector<std::pair<double, QPointF>> posti;
+            for (const auto& sg : l.Segmenti) {
+                const QPointF a = T(sg[0]), b = T(sg[1]);
+                p.drawLine(a, b);
+                posti.emplace_back(std::hypot(b.x() - a.x(), b.y() - a.y()), (a + b) / 2);
+            }
+            if (posti.empty() || (i + 1) % static_cast<std::size_t>(testoOgni) != 0)
+                continue;
+            std::sort(posti.begin(), posti.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+            const QString t = grande >= 100 ? QString::number(l.Livello, 'f', 0) : QString::number(l.Livello, 'g', 3);
+            for (const auto& [lu, centro] : posti) {
+                const QRectF r(centro.x() - 8 * pxMm, centro.y() - 1.5 * pxMm, 16 * pxMm, 3 * pxMm);
+                const QRectF br = p.boundingRect(r, Qt::AlignCenter, t).adjusted(-0.3 * pxMm, 0, 0.3 * pxMm, 0);
+                if (std::any_of(scritte.begin(), scritte.end(), [&](const QRectF& q) { return q.intersects(br); }))
+                    continue;
+                scritte.push_back(br);
+                p.fillRect(br, Qt::white);
+                p.setPen(Qt::black);
+                p.drawText(r, Qt::AlignCenter, t);
+                break;
+            }
+        }
     }
     if (legenda) {
         p.setFont(FontMmStampa(2.2, pxMm));
@@ -1125,36 +1187,68 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     // Walls and rafts of one condition: a colour map per solver group.
     const corlin::TTipoVerifica tipo = sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front();
     const int compPiastre = std::clamp(ComponentePiastre->currentIndex(), 0, NumComponentiPiastraStampa - 1);
-    const int colori = Parete_NumColori->value();
+    const int colori = Parete_NumColori->value(), testoOgni = Parete_TestoOgni->value();
     const bool grigi = Parete_UsaScalaDiGrigi->isChecked(), legenda = Parete_DisegnaLegenda->isChecked();
-    const auto piastre = [&](int c, bool pareti) {
+    const bool isolinee = Parete_GeneraIsolinee->currentIndex() == 1;
+    // Combinations and envelopes of the base kind, after the conditions.
+    std::vector<TCasoPiastraStampa> casi;
+    if ((Combinazioni->isChecked() || Inviluppi->isChecked()) &&
+        (Elemento_Parete->isChecked() || Elemento_Platea->isChecked())) {
+        if (!inviluppi_) {
+            auto definizioni = std::make_unique<corlin::TVetDatiInviluppo>();
+            modello_.DatiGenModello.getDatiInviluppi(*definizioni);
+            inviluppi_ = std::make_unique<corlin::TPreparaDatiInviluppo>();
+            inviluppi_->inizializza(*definizioni, &calcolo_);
+        }
+        const int nc = inviluppi_->getDatiInviluppi(tipo);
+        if (Combinazioni->isChecked())
+            for (int n = 1; n <= nc; ++n) {
+                casi.push_back({1, n, 0, tipo});
+                if (inviluppi_->CombSismica(tipo, n))
+                    casi.push_back({1, n, 1, tipo});
+            }
+        if (Inviluppi->isChecked() && nc > 0) {
+            casi.push_back({2, 0, 0, tipo});
+            casi.push_back({2, 0, 1, tipo});
+        }
+    }
+    const auto piastre = [&](const TCasoPiastraStampa& caso, bool pareti) {
         if (!(pareti ? Elemento_Parete : Elemento_Platea)->isChecked())
             return;
         const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
         for (int g : GruppiPiastreStampa(*sef, pareti)) {
             auto d = std::make_shared<TDiagrammaPiastraStampa>(
-                DiagrammaPiastraStampa(*sef, calcolo_, g, c, tipo, compPiastre));
+                DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
             if (d->Vuoto())
                 continue;
-            r.push_back({w, h, [d, colori, grigi, legenda](QPainter& p, const QRectF& area, double pxMm) {
-                             DisegnaDiagrammaPiastra(p, area, pxMm, *d, colori, grigi, legenda);
+            r.push_back({w, h, [d, colori, grigi, legenda, isolinee, testoOgni](QPainter& p, const QRectF& area,
+                                                                                 double pxMm) {
+                             DisegnaDiagrammaPiastra(p, area, pxMm, *d, colori, grigi, legenda, isolinee, testoOgni);
                          }});
         }
     };
+    const auto condizione = [&](int c) { return TCasoPiastraStampa{0, c, 0, tipo}; };
     if (Ordine->currentIndex() == 0) {
         for (int c : condizioni) {
             for (int t : telai)
                 uno(t, c);
-            piastre(c, true);
-            piastre(c, false);
+            piastre(condizione(c), true);
+            piastre(condizione(c), false);
+        }
+        for (const auto& caso : casi) {
+            piastre(caso, true);
+            piastre(caso, false);
         }
     } else {
         for (int t : telai)
             for (int c : condizioni)
                 uno(t, c);
-        for (bool pareti : {true, false})
+        for (bool pareti : {true, false}) {
             for (int c : condizioni)
-                piastre(c, pareti);
+                piastre(condizione(c), pareti);
+            for (const auto& caso : casi)
+                piastre(caso, pareti);
+        }
     }
     return r;
 }

@@ -33,6 +33,7 @@ class TInputMovra;
 }
 namespace corlin {
 class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
 }
 
 namespace checks {
@@ -53,9 +54,11 @@ struct TOpzioniSchemaTelaio {
 // Draws a wall or raft diagram into `area`: border and title, every element
 // filled with the colour of its mean value among `numColori` bands between
 // the least and largest value (grey shades with `grigi`), the mesh, and with
-// `legenda` the bands' values on the right.
+// `legenda` the bands' values on the right. With `isolinee` the elements
+// stay white and the isolines at the bands' borders are drawn instead, a
+// value written on every `testoOgni`-th of them.
 void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
-                             int numColori, bool grigi, bool legenda);
+                             int numColori, bool grigi, bool legenda, bool isolinee = false, int testoOgni = 2);
 // Colour of band k of n (0 the least value).
 QColor ColoreBandaPiastra(int k, int n, bool grigi);
 
@@ -204,6 +207,13 @@ public:
     QSpinBox* Parete_NumColori = nullptr;
     QCheckBox* Parete_UsaScalaDiGrigi = nullptr;
     QCheckBox* Parete_DisegnaLegenda = nullptr;
+    QComboBox* Parete_GeneraIsolinee = nullptr; // 0 "Mappa colore", 1 "Isolinee"
+    QSpinBox* Parete_TestoOgni = nullptr;       // a value every this many isolines
+    // Load cases of the wall and raft diagrams besides the conditions: the
+    // combinations of the base kind, and its envelope (max, then min).
+    QCheckBox* Combinazioni = nullptr;
+    QCheckBox* Inviluppi = nullptr;
+    ~TFormStampaSchemiDiagrammi() override;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override;
@@ -212,6 +222,9 @@ protected:
 private:
     const nubrel::TInputMovra& modello_;
     corlin::TDatiCalcoloSEF& calcolo_;
+    // The envelopes of the model's combinations over calcolo_, made when
+    // first needed.
+    std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppi_;
 };
 
 } // namespace checks
