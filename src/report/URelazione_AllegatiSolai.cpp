@@ -1167,12 +1167,7 @@ void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& 
     TitoloAS("- CONSOLIDAMENTO -");
     ApriAS(n);
     Colonna(1, 2000, 1, false);
-    Colonna(2, 2000, 1, false);
-    // The connectors' resistance and stiffness run to five digits.
-    if (tipo == 22) {
-        Colonna(10, 1300, 1, false);
-        Colonna(11, 1300, 1, false);
-    }
+    Colonna(2, 1500, 1, false);
     ImpostaCarattereTabelle();
     PulisciCelleAS();
     for (int c = 0; c < n; ++c)
