@@ -575,8 +575,15 @@ void PassoSolai(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (K < 0 || !checkdata::TipoSolaioVerificabile(K, norma))
             continue;
         const int cons = f.Leggi<uint8_t>(r, 16982);
-        if (cons > 0 && cons <= m.EditorConsolidamenti.Conta() &&
-            m.EditorConsolidamenti.Tipo(cons - 1).EConsolidamentoSolaio()) {
+        // An existing floor checked with its floor type's strengthening.
+        const int numTipo = f.Leggi<uint8_t>(r, 16904);
+        const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+        const int rinf = f.Leggi<uint8_t>(r, 16984) != 0 && numTipo >= 1 && numTipo <= static_cast<int>(tipi.size())
+                             ? tipi[static_cast<std::size_t>(numTipo - 1)].Rinforzo.Tipo
+                             : 0;
+        if ((cons > 0 && cons <= m.EditorConsolidamenti.Conta() &&
+             m.EditorConsolidamenti.Tipo(cons - 1).EConsolidamentoSolaio()) ||
+            (rinf >= 20 && rinf <= 22)) {
             p.PresSolaiConsolidati = true;
             if (K == 10)
                 p.PresSolaiLegnoConsolidati = true;

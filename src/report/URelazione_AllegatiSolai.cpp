@@ -80,6 +80,23 @@ bool ConsolidamentoSolaioAS(const nubrel::TInputMovra& m, int numero)
            m.EditorConsolidamenti.Tipo(numero - 1).EConsolidamentoSolaio();
 }
 
+// The floor strengthening the check took for a strip: the floor type's own
+// (FRP strips 20, bonded plate 21, connected topping 22) on an existing
+// floor; 0 when the strip was checked without one.
+int TipoRinforzoStrisciaAS(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& r)
+{
+    if (!r.Esistente)
+        return 0;
+    const int t = TipoSolaioAS(m, r.NumMaterSolaio).Rinforzo.Tipo;
+    return t >= 20 && t <= 22 ? t : 0;
+}
+
+// A strip reported among the strengthened floors, not with the others.
+bool StrisciaConsolidataAS(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& r)
+{
+    return ConsolidamentoSolaioAS(m, r.NumTipoConsol) || TipoRinforzoStrisciaAS(m, r) != 0;
+}
+
 std::string NomePianoAS(const nubrel::TInputMovra& m, int piano)
 {
     if (piano < 0 || piano > nubrel::MaxPiani)
@@ -240,7 +257,7 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
         const auto& r = rec[i];
         const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
         const int K = ts.Solaio.Tipo;
-        if (!TipoStrisciaDescrittoAS(K) || ConsolidamentoSolaioAS(m, r.NumTipoConsol))
+        if (!TipoStrisciaDescrittoAS(K) || StrisciaConsolidataAS(m, r))
             continue;
         if (!checkdata::TipoSolaioVerificabile(K, norma))
             continue;
@@ -866,7 +883,7 @@ TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m)
             s.Esistenti = true;
         const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
         if (TipoStrisciaDescrittoAS(K)) {
-            if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
+            if (StrisciaConsolidataAS(m, r))
                 s.Consolidati = true;
         } else {
             ++s.AltriTipi;
@@ -942,7 +959,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
         for (std::size_t i = 0; i < rec.size(); ++i) {
             const auto& r = rec[i];
             const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
-            if (TipoStrisciaDescrittoAS(K) && !ConsolidamentoSolaioAS(m, r.NumTipoConsol) &&
+            if (TipoStrisciaDescrittoAS(K) && !StrisciaConsolidataAS(m, r) &&
                 checkdata::TipoSolaioVerificabile(K, norma) && r.Esistente == esistenti && PianoStampato(r.Piano))
                 posizioni.push_back(static_cast<int64_t>(i));
         }
@@ -1092,9 +1109,326 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
 void StampaVerificaBalconiCompatta(const nubrel::TInputMovra& m, bool tutti) { StampaVerificaBalconiAS(m, tutti, true); }
 void StampaVerificaBalconiEstesa(const nubrel::TInputMovra& m, bool tutti) { StampaVerificaBalconiAS(m, tutti, false); }
 
+namespace {
+
+constexpr int IdSolaiConsolidatiAS = 1521;
+
+std::string NomeMaterialeRinforzoAS(const nubrel::TInputMovra& m, int tipo, int numero)
+{
+    if (numero < 1 || numero > vantor2::NumMaterialiPerTipo)
+        return "-";
+    const auto& e = m.EditorMateriali;
+    std::string n;
+    if (tipo == 20)
+        n = e.Frp(numero).Nome;
+    else if (tipo == 21)
+        n = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, numero).Nome;
+    else if (tipo == 22)
+        n = e.Cls(numero).Nome;
+    else
+        n = e.AcciaioArm(numero).Nome;
+    return n.empty() ? FormatoRel("n. %d", numero) : n;
+}
+
+// The strengthening of the strip as the check took it, repeated on every
+// span row (it belongs to the strip).
+void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r, int tipo, int nCampate)
+{
+    const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
+    const auto& d = ts.Rinforzo;
+    std::string nome = ts.Solaio.Nome;
+    if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
+        nome = m.EditorConsolidamenti.Tipo(r.NumTipoConsol - 1).get_Testo1();
+    std::vector<std::string> testa{"Asta", "Tipo Consol.", "Nome Consol."}, dati;
+    std::string testo;
+    if (tipo == 20) {
+        testo = "Rinforzo intradosso con frp";
+        testa.insert(testa.end(), {"Lfrp [mm]", "ns", "Sp [mm]", "Lini [cm]", "Lfin [cm]", "frp rinforzo"});
+        dati = {F2AS(d.Larghezza), FormatoRel("%d", static_cast<int>(std::lround(d.NumStrati))), F2AS(d.Spessore),
+                F2AS(d.DistInizio), F2AS(d.DistFine), NomeMaterialeRinforzoAS(m, 20, d.NumMat)};
+    } else if (tipo == 21) {
+        testo = "Rinforzo con Betone Plaquè";
+        testa.insert(testa.end(), {"Lbp [mm]", "Sp [mm]", "Lini [cm]", "Lfin [cm]", "Acciaio rinforzo"});
+        dati = {F2AS(d.Larghezza), F2AS(d.Spessore), F2AS(d.DistInizio), F2AS(d.DistFine),
+                NomeMaterialeRinforzoAS(m, 21, d.NumMat)};
+    } else {
+        testo = "Soletta in CA e connettori";
+        // The floor type keeps no lightening layer nor embedment depth of
+        // the connectors: "-"; the connectors' spacing is kept in cm.
+        testa.insert(testa.end(), {"Ss [mm]", "Sa [mm]", "Mat Cls", "Dc [mm]", "Hc [mm]", "ProfC [mm]", "Passo Pc [mm]",
+                                   "Prc [daN]", "Rig Pc daN/cm", "NFe", vantor::Rtf_Fs + "f" + vantor::Rtf_Ft + "[mm]",
+                                   "Mat Fe"});
+        dati = {F2AS(d.SpessoreGetto), "-", NomeMaterialeRinforzoAS(m, 22, d.NumMat), F2AS(d.FiConnettore),
+                F2AS(d.HConnettore), "-", F2AS(d.PassoConnettori * 10), F2AS(d.PrdAcciaio), F2AS(d.RigidezzaConnettore),
+                F2AS(d.BarrePerMetro), FormatoRel("%d", static_cast<int>(d.FiRete)),
+                NomeMaterialeRinforzoAS(m, 0, d.NumMatAcc)};
+    }
+    const int n = static_cast<int>(testa.size());
+    TitoloAS("- CONSOLIDAMENTO -");
+    ApriAS(n);
+    Colonna(1, 2000, 1, false);
+    Colonna(2, 1500, 1, false);
+    ImpostaCarattereTabelle();
+    PulisciCelleAS();
+    for (int c = 0; c < n; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = testa[static_cast<std::size_t>(c)];
+    RigaTabellaBuffer(true, false, true);
+    for (int k = 1; k <= nCampate; ++k) {
+        PulisciCelleAS();
+        TestiCelle[0] = std::to_string(k);
+        TestiCelle[1] = testo;
+        TestiCelle[2] = nome;
+        for (std::size_t c = 0; c < dati.size(); ++c)
+            TestiCelle[c + 3] = dati[c];
+        RigaDatiAS(0);
+    }
+    ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// Bending with axial force of the strengthened joist: the bonded layer's
+// area, debonding strength and strain (kinds 20, 21), or the joist under a
+// connected topping (22).
+void TabellaFlessioneRinforzoAS(const TGruppoAS& g, int tipo)
+{
+    const bool incollato = tipo != 22;
+    const int n = incollato ? 14 : 11;
+    TitoloAS("- VERIFICHE DI SICUREZZA -");
+    SottotitoloAS("Verifiche a PressoTensoFlessione");
+    ApriAS(n);
+    for (int c = 2; c <= 5; ++c)
+        Colonna(c, 1300, 1, false);
+    ImpostaCarattereTabelle();
+    PulisciCelleAS();
+    TestiCelle[2] = "Azioni Sollecitanti";
+    TestiCelle[4] = "Azioni Resistenti";
+    RigaTabellaBuffer(true, false);
+    const auto afl = [](const char* p) { return "Afl" + vantor::Rtf_P1 + p + vantor::Rtf_P0 + " [cm²]"; };
+    if (incollato)
+        IntestazioneAS({}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+                            afl("sup"), afl("inf"), afl("Rinf"), "Ffdd [MPa]", "Epsfdd [‰]", "S", "Esito"},
+                       true);
+    else
+        IntestazioneAS({}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+                            afl("sup"), afl("inf"), "S", "Esito"},
+                       true);
+    for (const auto& e : g.Elem) {
+        bool passa = false;
+        for (const auto& u : e.Ris.dati_Slu)
+            passa = passa || PassaAS(u.resistenze.Cs);
+        if (!FiltroEsitoElemento(passa))
+            continue;
+        TestiCelle[0] = e.Numero;
+        for (int s = 0; s < 3; ++s) {
+            const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+            const auto& r = u.resistenze;
+            int c = 1;
+            auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+            put(F2AS(e.L * 0.5f * s));
+            put(F2AS(r.NEd));
+            put(F2AS(r.MEd / 100));
+            put(F2AS(r.NRd));
+            put(F2AS(r.MRd / 100));
+            put(F2AS(e.Ris.Cop_Da_Dan));
+            put(F2AS(u.Aflsup));
+            put(F2AS(u.Aflinf));
+            if (incollato) {
+                put(F2AS(u.AfRinf));
+                // Kept in daN/cm² and per mille.
+                put(F2AS(u.Ffdd * 0.0980665));
+                put(FormatoRel("%.3f", u.Epsfdd));
+            }
+            put(SAS(r.Cs));
+            put(EsitoAS(r.Cs));
+            RigaDatiAS(1);
+        }
+    }
+    ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// A safety factor of the topping as a number whatever its size ("-" when
+// it is not one); "V" unless below 1.
+std::string CsSolettaAS(double cs) { return std::isfinite(cs) ? F2AS(cs) : std::string("-"); }
+
+// The connected topping: its bending, its shear and the connectors.
+void TabelleSolettaAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& rec, const TGruppoAS& g)
+{
+    const auto& d = TipoSolaioAS(m, rec.NumMaterSolaio).Rinforzo;
+    struct TTab {
+        std::string Titolo;
+        std::vector<std::string> Testa;
+        std::function<std::vector<std::string>(const TElemAS&, const checkdata::TDatiVerSolaioSlu&)> Celle;
+    };
+    const std::vector<TTab> tab = {
+        {"Verifica a PressoTensoFlessione Soletta Collaborante in C.A.",
+         {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]", "Afl/ml", "S", "Esito"},
+         [&](const TElemAS& e, const checkdata::TDatiVerSolaioSlu& u) {
+             const auto& r = u.resistenzeSolC;
+             return std::vector<std::string>{F2AS(r.NEd), F2AS(r.MEd / 100), F2AS(r.NRd), F2AS(r.MRd / 100),
+                                             F2AS(e.Ris.Cop_Da_Dan),
+                                             FormatoRel("%d Ø %d", static_cast<int>(std::lround(d.BarrePerMetro)),
+                                                        static_cast<int>(d.FiRete)),
+                                             CsSolettaAS(r.Cs), EsitoAS(r.Cs)};
+         }},
+        {"Verifica a Taglio Soletta Collaborante in C.A.",
+         {"Asta", "X [cm]", "VSdXZ [daN]", "VRdXZ [daN]", "S", "Esito"},
+         [&](const TElemAS&, const checkdata::TDatiVerSolaioSlu& u) {
+             return std::vector<std::string>{F2AS(std::abs(u.TmaxSolC)), F2AS(u.ControlloTaglioSolC),
+                                             CsSolettaAS(u.CsTaglioSolC), EsitoAS(u.CsTaglioSolC)};
+         }},
+        {"Verifica resistenza Pioli Connettori",
+         {"Asta", "X [cm]", "Pd [daN]", "Pr,c [daN]", "Pr,cls [daN]", "Prdc [daN]", "S", "Esito"},
+         [&](const TElemAS&, const checkdata::TDatiVerSolaioSlu& u) {
+             return std::vector<std::string>{F2AS(u.TScorrC), F2AS(d.PrdAcciaio), F2AS(u.PrdCls), F2AS(u.PrdC),
+                                             CsSolettaAS(u.CsScorrC), EsitoAS(u.CsScorrC)};
+         }},
+    };
+    for (const auto& t : tab) {
+        const int n = static_cast<int>(t.Testa.size());
+        SottotitoloAS(t.Titolo);
+        ApriAS(n);
+        if (n == 10)
+            for (int c = 2; c <= 5; ++c)
+                Colonna(c, 1300, 1, false);
+        ImpostaCarattereTabelle();
+        if (n == 10)
+            RigaUnitaAS(n, {{0, 1, ""}, {2, 3, "Azioni Sollecitanti"}, {4, 5, "Azioni Resistenti"}, {6, 9, ""}});
+        IntestazioneAS(t.Testa, {});
+        for (const auto& e : g.Elem) {
+            TestiCelle[0] = e.Numero;
+            for (int s = 0; s < 3; ++s) {
+                const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
+                TestiCelle[1] = F2AS(e.L * 0.5f * s);
+                const auto v = t.Celle(e, u);
+                for (std::size_t c = 0; c < v.size(); ++c)
+                    TestiCelle[c + 2] = v[c];
+                RigaDatiAS(1);
+            }
+        }
+        ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota();
+    }
+}
+
+} // namespace
+
+void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(3, " Verifica Solai Consolidati.");
+    const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+    if (rec.empty()) {
+        RigaVuota(2);
+        return;
+    }
+    if (const auto msg = RecordObsoletiAS(m, ".SolaiTC", "dei solai"); !msg.empty()) {
+        ParagrafoNonVerificato(IdSolaiConsolidatiAS, msg);
+        return;
+    }
+    const int norma = NormaAS(m);
+    bool scritto = false;
+    for (int p = 0; p <= NumPianiUsatiRel && p <= nubrel::MaxPiani; ++p) {
+        if (!PianoStampato(p))
+            continue;
+        std::vector<std::size_t> strisce;
+        for (std::size_t i = 0; i < rec.size(); ++i) {
+            const auto& r = rec[i];
+            const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
+            if (r.Piano == p && r.Esistente && TipoStrisciaDescrittoAS(K) && StrisciaConsolidataAS(m, r) &&
+                checkdata::TipoSolaioVerificabile(K, norma))
+                strisce.push_back(i);
+        }
+        if (strisce.empty())
+            continue;
+        RigaVuota();
+        ImpostaCarattereTesto();
+        vantor::StampaGenCr3(vantor::Rtf_B1 + " - IMP. : " + NomePianoAS(m, p) + vantor::Rtf_B0);
+        RigaVuota();
+        TabellaPianiAS(m, {p}, false);
+        ImpostaCarattereTesto();
+        RigaVuota();
+        for (auto i : strisce) {
+            const auto& r = rec[i];
+            const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
+            StampaRigaFormattata(FormatoRel(" - SOLAIO N° %2d - Nome Sezione: %s", static_cast<int>(i + 1),
+                                            ts.Solaio.Nome.c_str()),
+                                 true, 3);
+            RigaVuota();
+            scritto = true;
+            const int tipo = TipoRinforzoStrisciaAS(m, r);
+            // The strip's elements with their own check entries; the
+            // spans alone are reported, numbered from 1.
+            TGruppoAS g;
+            g.Tipo = ts.Solaio.Tipo;
+            g.Elem = ElementiStrisciaAS(r);
+            const int n = static_cast<int>(g.Elem.size());
+            std::vector<TVerificaCampataSolaio> ris;
+            g.Verificato = r.EsitoVerifica != checkdata::EV_None && r.NAste == n &&
+                           LeggiRisultatiAS(".StcRis", r.IndStream, n, ris);
+            if (g.Verificato) {
+                const float b = ModuloSolaioAS(ts.Solaio);
+                for (int e = 1; e <= n; ++e) {
+                    auto& el = g.Elem[static_cast<std::size_t>(e - 1)];
+                    el.Ris = ris[static_cast<std::size_t>(e)];
+                    el.SismaVert = std::abs(el.Ris.SismaZ * 10000.0 / b);
+                }
+            }
+            const auto c = StrisciaCalcoloAS(r);
+            if (c.SbalzoDx.Presente && !g.Elem.empty())
+                g.Elem.pop_back();
+            if (c.SbalzoSx.Presente && !g.Elem.empty())
+                g.Elem.erase(g.Elem.begin());
+            for (std::size_t k = 0; k < g.Elem.size(); ++k)
+                g.Elem[k].Numero = std::to_string(k + 1);
+            const std::vector<TGruppoAS> gg{g};
+            const std::vector<std::string> testa{"Asta"};
+            TabellaGeometriaAS(m, testa, gg);
+            if (tipo == 0) {
+                // A strengthening type on the strip without the floor type's
+                // data: the check took the floor as it is.
+                StampaRigaFormattata("Il tipo di solaio non riporta i dati del rinforzo: la verifica della striscia "
+                                     "è stata eseguita senza consolidamento.",
+                                     true, 3);
+                RigaVuota();
+                if (g.Verificato) {
+                    TabellaInviluppoSluAS(m, testa, gg);
+                    TabellaFlessioneAS(testa, gg);
+                    TabellaTaglioAS(testa, gg);
+                } else {
+                    NotaNonVerificatiAS("Trave continua", {std::to_string(i + 1)});
+                }
+                ImpostaCarattereTesto();
+                RigaVuota(2);
+                continue;
+            }
+            TabellaRinforzoAS(m, r, tipo, static_cast<int>(g.Elem.size()));
+            if (!g.Verificato) {
+                NotaNonVerificatiAS("Trave continua", {std::to_string(i + 1)});
+                continue;
+            }
+            TabellaInviluppoSluAS(m, testa, gg);
+            TabellaFlessioneRinforzoAS(g, tipo);
+            TabellaTaglioAS(testa, gg);
+            ImpostaCarattereTesto();
+            if (tipo == 22)
+                TabelleSolettaAS(m, r, g);
+            RigaVuota(2);
+        }
+    }
+    if (!scritto)
+        ParagrafoNonVerificato(IdSolaiConsolidatiAS,
+                               "Nessuna striscia di solaio consolidato tra gli impalcati stampati.");
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
 const std::vector<int>& ParagrafiAllegatoSolai()
 {
-    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS};
+    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS,
+                                       1521};
     return v;
 }
 
@@ -1143,6 +1477,13 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
                 StampaVerificaSolaiCompatta(m, false, esistenti);
         }
         StampaImmaginiParagrafo(IdSolaiAS);
+        vantor::StampaSaltoPagina();
+    }
+    if (ParagrafoSelezionato(1521, true)) {
+        prima();
+        StatoAS("Verifica Solai...");
+        StampaVerificaSolaiConsolidati(m);
+        StampaImmaginiParagrafo(1521);
         vantor::StampaSaltoPagina();
     }
     const bool piu = ParagrafoSelezionato(IdBalconiPiuSollecitatiAS, true);

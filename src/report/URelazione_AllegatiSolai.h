@@ -49,6 +49,11 @@ void StampaModelloBalconi(const nubrel::TInputMovra& m);
 // existing floors.
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti);
 void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti);
+// The strengthened existing floors (1521): per floor, each strip with its
+// strengthening as the check took it, its ultimate envelope, the bending
+// of the strengthened joist, shear and, under a connected topping, the
+// topping's bending and shear and the connectors.
+void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m);
 // The balcony chapters (154 the most stressed of each floor, 155 all).
 void StampaVerificaBalconiCompatta(const nubrel::TInputMovra& m, bool tutti);
 void StampaVerificaBalconiEstesa(const nubrel::TInputMovra& m, bool tutti);
