@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ModComuni_GEO_02.h"
