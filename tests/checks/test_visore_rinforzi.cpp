@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -215,4 +217,58 @@ TEST(VisoreRinforzi, PilastroIncamiciatoEFrp)
     aste.MutElem(pc, nc).Asta.IdFrp = 9999;
     s = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, {});
     EXPECT_EQ(nomi(s), std::vector<std::string>{"Camicia in c.a."});
+}
+
+// A joint with a steel-strap strengthening (class 2) on its node: its box
+// outlined in the strap colour in the solid view, a ring of four lines
+// around its marker in the wire view; the legend names it.
+TEST(VisoreRinforzi, NodoConCerchiaturaCam)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    const int piano = 1, nodo = 1;
+    ASSERT_GE(m.GestioneNodi.numElementi(piano), nodo);
+    nubrel::TRecordFrp c;
+    c.Imposta(0, 0, 7, 0, 2);
+    m.GestioneNodi.setIdFrp(piano, nodo, m.AggiungiFrp(c));
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "visore_rinforzi_nodo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TNodoStru::FileApri(true);
+        auto r = std::make_unique<checkdata::TNodoStru>();
+        r->Piano = piano, r->Nodo = nodo;
+        r->xy_width = 40, r->xy_height = 30;
+        r->TraQuad2.NumAstaGlob = 1;   // a beam 50 deep: the box's height
+        r->TraQuad2.Alte = 50;
+        r->FileWrite(0);
+        checkdata::TNodoStru::FileChiudi();
+    }
+    TDatiVer dati;
+    TOpzioniScalaVisVer o;
+    o.Spuntate.fill(true);
+    const auto sc = AggiornaScalaColori(Vis_Esito_Verifiche, dati, o, TStatoVisVerifiche{});
+    const vantor::TColor k = ColoreRinforzoCamVisVer;
+    const uint32_t cam = 0xFF000000u | (static_cast<uint32_t>(k & 0xFF) << 16) | (k & 0xFF00) | ((k >> 16) & 0xFF);
+    const int32_t id = IdElementoVisVer(TVisVerSelElem::SelElem_NodiStru, 1);
+    auto s = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, {});
+    int contorni = 0;
+    for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i)
+        contorni += s.IdPoligoni[i] == id && !s.Scena.Poligoni[i].Riempito && s.Scena.Poligoni[i].colore == cam;
+    EXPECT_EQ(contorni, 5);   // the four sides and the top: a joint's box has no bottom
+    ASSERT_EQ(s.Rinforzi.size(), 1u);
+    EXPECT_EQ(s.Rinforzi[0].Testo, "Cerchiatura CAM");
+    TOpzioniDisegnoVisVer filo;
+    filo.Solida = false;
+    s = CreaScenaVisVer(m, base, Vis_Esito_Verifiche, dati, sc, o, filo);
+    int linee = 0;
+    for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i)
+        if (s.Scena.Segmenti[i].colore == cam) {
+            ++linee;
+            EXPECT_EQ(s.IdSegmenti[i], 0);
+        }
+    EXPECT_EQ(linee, 4);
 }
