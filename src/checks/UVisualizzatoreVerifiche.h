@@ -24,6 +24,9 @@ class TInputMovra;
 namespace checkdata {
 struct TPreferenzeVerifiche;
 }
+namespace vantor2 {
+struct Consolidamento_Record;
+}
 
 namespace checks {
 
@@ -353,6 +356,9 @@ struct TScenaVisVer {
     std::vector<uint8_t> Chiuse;
     std::vector<corlin::TSegmentoPlot> AssiMovimento;
     int Elementi = 0;
+    // The strengthening kinds the picture marks, for the legend: the
+    // colour of the outline that marks them and their name.
+    std::vector<TVoceLegendaVisVer> Rinforzi;
 };
 
 // The camera's projection set up once for a picture: the same points as
@@ -408,10 +414,30 @@ struct TOpzioniDisegnoVisVer {
     // a frame when the fixed lines it stands on all belong to the frame.
     int Piano = -1;
     int Telaio = 0;
+    // The strengthening of an existing building (the model under
+    // assessment): jacketed members on their jacketed outline, members and
+    // joints with FRP, steel jacketing or steel straps outlined in the
+    // colour of their kind.
+    bool Rinforzi = true;
 };
 TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& base, TVisVerifiche v,
                              const TDatiVer& dati, const TScalaColoriVisVer& sc, const TOpzioniScalaVisVer& o,
                              const TOpzioniDisegnoVisVer& d);
+
+// The outline of a rectangular section b x h (its lower-left corner at the
+// origin, as the section types lay it) with the concrete jacket or
+// enlargement of a strengthening type of kind 15 to 19 (R[1]..R[4], cm, as
+// the strengthened checks read them), counter-clockwise: the union of the
+// existing rectangle and the added concrete. Empty for another kind, a
+// section that is not a rectangle, or a jacket that adds nothing.
+std::vector<std::array<double, 2>> ContornoSezioneRinforzataVisVer(const vantor2::Consolidamento_Record& r, double b,
+                                                                  double h);
+// The colours that mark strengthening: FRP on concrete, steel jacketing
+// (angles and plates), steel straps (CAM), a concrete jacket.
+inline constexpr vantor::TColor ColoreRinforzoFrpVisVer = RgbVisVer(230, 0, 230);
+inline constexpr vantor::TColor ColoreRinforzoAcciaioVisVer = RgbVisVer(0, 160, 255);
+inline constexpr vantor::TColor ColoreRinforzoCamVisVer = RgbVisVer(255, 120, 0);
+inline constexpr vantor::TColor ColoreCamiciaCAVisVer = RgbVisVer(110, 60, 20);
 
 // The storeys and frames offered by the filters: "Tutti i piani" then
 // "Piano 0" ... ; "Tutti i telai" then "Telaio 1" ... (the model's frames

@@ -16,6 +16,8 @@
 #include "checks/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -217,10 +219,15 @@ public:
         return num > 0 && o_.Spuntate[static_cast<std::size_t>(f)] ? IdElementoVisVer(f, num) : 0;
     }
 
+    // `marca`: the colour of a strengthening, drawn as a band along it.
     void Segmento(const TPunto3& a, const TPunto3& b, TVisVerSelElem f, int32_t num, float spessore,
-                  bool evidenzia = false)
+                  bool evidenzia = false, uint32_t marca = 0)
     {
         const bool ev = evidenzia || Evidenziato(f, num);
+        if (marca && !ev) {
+            s_.Scena.Segmenti.push_back({a, b, marca, spessore + 5.0f});
+            s_.IdSegmenti.push_back(0);
+        }
         if (ev) {
             // A halo under the element.
             s_.Scena.Segmenti.push_back({a, b, 0xFFFFD800u, spessore + 6.0f});
@@ -228,6 +235,14 @@ public:
         }
         s_.Scena.Segmenti.push_back({a, b, ArgbVisVer(Colore(f, num)), ev ? spessore + 1.5f : spessore});
         s_.IdSegmenti.push_back(Id(f, num));
+        Estendi(a), Estendi(b);
+    }
+
+    // A line that marks and is not picked.
+    void Linea(const TPunto3& a, const TPunto3& b, uint32_t colore, float spessore)
+    {
+        s_.Scena.Segmenti.push_back({a, b, colore, spessore});
+        s_.IdSegmenti.push_back(0);
         Estendi(a), Estendi(b);
     }
 
@@ -284,8 +299,9 @@ public:
     // sides read apart without outlines; a highlighted one gets them. All
     // its faces sort by its centre, so that the solid is drawn whole.
     // `asse`: a member's, drawn as that line while the view turns.
+    // `marca`: the colour of a strengthening, its faces outlined in it.
     void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
-                const std::array<TPunto3, 2>* asse = nullptr)
+                const std::array<TPunto3, 2>* asse = nullptr, uint32_t marca = 0)
     {
         if (facce.empty())
             return;
@@ -317,8 +333,8 @@ public:
             Faccia({fc, ArgbVisVer(Ombra(col, luce)), true, c}, id, true);
             if (asse)
                 s_.Chiuse.back() = 2;
-            if (ev) {
-                Faccia({fc, 0xFFFFD800u, false, c}, id, true);
+            if (ev || marca) {
+                Faccia({fc, ev ? 0xFFFFD800u : marca, false, c}, id, true);
                 if (asse)
                     s_.Chiuse.back() = 2;
             }
@@ -349,7 +365,8 @@ public:
     // the outlines of its faces.
     // `fondo`: with its bottom (a joint's is never seen over the column
     // below it).
-    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num, bool fondo = true)
+    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num, bool fondo = true,
+                 uint32_t marca = 0)
     {
         std::vector<TPunto3> cima;
         for (const auto& p : base)
@@ -363,7 +380,7 @@ public:
         if (fondo)
             facce.emplace_back(base.rbegin(), base.rend());
         if (d_.Solida) {
-            Solido(facce, f, num);
+            Solido(facce, f, num, false, nullptr, marca);
             return;
         }
         for (auto& fc : facce)
@@ -421,6 +438,25 @@ public:
     }
 
     bool Solida() const { return d_.Solida; }
+
+    // The outline colour of a strengthening kind (0 FRP, 1 steel
+    // jacketing, 2 steel straps, 3 concrete jacket), the kind kept for the
+    // legend.
+    uint32_t Marca(int tipo)
+    {
+        if (tipo < 0 || tipo >= static_cast<int>(rinforzi_.size()))
+            return 0;
+        rinforzi_[static_cast<std::size_t>(tipo)] = true;
+        return ArgbVisVer(VociRinforzo()[static_cast<std::size_t>(tipo)].Colore);
+    }
+    static const std::array<TVoceLegendaVisVer, 4>& VociRinforzo()
+    {
+        static const std::array<TVoceLegendaVisVer, 4> v{{{ColoreRinforzoFrpVisVer, "Rinforzo FRP"},
+                                                          {ColoreRinforzoAcciaioVisVer, "Incamiciatura in acciaio"},
+                                                          {ColoreRinforzoCamVisVer, "Cerchiatura CAM"},
+                                                          {ColoreCamiciaCAVisVer, "Camicia in c.a."}}};
+        return v;
+    }
     bool Sezioni() const { return d_.Solida && d_.Sezioni; }
 
     TScenaVisVer Fine()
@@ -428,6 +464,9 @@ public:
         if (!esteso_)
             s_.Scena.Minimo = s_.Scena.Massimo = {0, 0, 0};
         s_.Scena.ValoreMin = s_.Scena.ValoreMax = 0;   // the legend is the viewer's own
+        for (std::size_t k = 0; k < rinforzi_.size(); ++k)
+            if (rinforzi_[k])
+                s_.Rinforzi.push_back(VociRinforzo()[k]);
         return std::move(s_);
     }
     int& Elementi() { return s_.Elementi; }
@@ -453,7 +492,18 @@ private:
     const TOpzioniDisegnoVisVer& d_;
     TScenaVisVer s_;
     bool esteso_ = false;
+    std::array<bool, 4> rinforzi_{};
 };
+
+// The strengthening kind of a member's or a node's strengthening record
+// (0 FRP, 1 steel jacketing, 2 steel straps), -1 for none.
+int TipoRinforzoVisVer(const nubrel::TInputMovra& m, int32_t idFrp)
+{
+    if (idFrp < 1 || idFrp > m.GestioneFrp.Conta())
+        return -1;
+    const int classe = m.GestioneFrp.GetFrp(idFrp).Classe();
+    return classe <= 2 ? classe : -1;
+}
 
 void SolaiVisVer(const nubrel::TInputMovra& m, const nubrel::TSolai& solai, TVisVerSelElem f, bool strisce,
                  TCostruttoreScenaVisVer& c)
@@ -651,6 +701,9 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     // joint's height), so that the joint's colour is not hidden.
     const auto& aste = m.GestioneAste;
     const auto& tip = m.EditorTipologie;
+    // Strengthening counts only in the assessment of an existing building.
+    const bool rinforzi = d.Rinforzi && m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
+    const auto& cons = m.EditorConsolidamenti;
     auto giuntoIn = [&](int piano, int nodo) -> const TGiuntoScenaVisVer* {
         const auto it = giuntoDi.find({piano, nodo});
         return it == giuntoDi.end() ? nullptr : &giunti[it->second];
@@ -670,6 +723,24 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             const TVisVerSelElem fam = colonna ? F::SelElem_Pilastri : F::SelElem_Travi;
             const bool evNodo = c.EvidenziataConNodo(glob);
             ++c.Elementi();
+            // A concrete jacket of the member's section type (the first of
+            // kinds 15 to 19 it lists), and its FRP, steel or strap record.
+            std::vector<std::array<double, 2>> camicia;
+            if (rinforzi && a.Sezione >= 1 && a.Sezione <= tip.numTipologie()) {
+                const auto& st = tip.Tipologia(a.Sezione);
+                for (int k = 1; k <= std::min<int>(st.NumConsolidamenti, 10) && camicia.empty(); ++k) {
+                    const int i = st.Consolidamenti[k] - 1;   // the section keeps type numbers from 1
+                    if (st.Forma == 'R' && i >= 0 && i < cons.Conta())
+                        camicia = ContornoSezioneRinforzataVisVer(cons.Tipo(i), st.D[1], st.D[2]);
+                }
+            }
+            const int tipoRinf = rinforzi ? TipoRinforzoVisVer(m, a.IdFrp) : -1;
+            uint32_t marca = tipoRinf >= 0 ? c.Marca(tipoRinf) : 0;
+            if (!camicia.empty()) {
+                const uint32_t mc = c.Marca(3);
+                if (!marca)
+                    marca = mc;
+            }
             std::vector<std::array<double, 2>> anello;
             if (c.Sezioni() && a.Sezione >= 1 && a.Sezione <= tip.numTipologie()) {
                 const auto anelli = vantor2::VerticiSezione(tip.Tipologia(a.Sezione));
@@ -679,7 +750,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             }
             if (anello.size() < 3 || anello.size() > 400) {
                 c.Segmento(p1, p2, fam, a.IndiceVerifica,
-                           colonna ? (d.Solida ? 5.0f : 3.0f) : (d.Solida ? 4.0f : 2.0f), evNodo);
+                           colonna ? (d.Solida ? 5.0f : 3.0f) : (d.Solida ? 4.0f : 2.0f), evNodo, marca);
                 continue;
             }
             double ang1 = 0, ang2 = 0;
@@ -708,13 +779,17 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             }
             // A column's section centred on its axis; a beam's hangs below
             // the storey, its top at the nodes.
+            // The jacketed member keeps the existing section where it was:
+            // the jacket grows around it.
             const double cx = (xmin + xmax) / 2, cy = colonna ? (ymin + ymax) / 2 : ymax;
+            if (!camicia.empty())
+                anello = std::move(camicia);
             for (auto& q : anello)
                 q = {q[0] - cx, q[1] - cy};
             TPunto3 ss, tt;
             AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
             const std::array<TPunto3, 2> asse{p1, p2};
-            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse);
+            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
 
     // Plinths under their nodes.
@@ -772,6 +847,12 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             continue;
         ++c.Elementi();
         const int32_t num = g.Num;
+        // A joint strengthened with FRP or steel straps: outlined in its colour.
+        uint32_t marca = 0;
+        if (rinforzi && g.Nodo <= m.GestioneNodi.numElementi(g.Piano)) {
+            const int t = TipoRinforzoVisVer(m, m.GestioneNodi.getNodo(g.Piano, g.Nodo).IdFrp);
+            marca = t >= 0 ? c.Marca(t) : 0;
+        }
         if (d.Solida && g.Bx > 0 && g.By > 0 && g.H > 0 && std::isfinite(g.Bx + g.By + g.H + g.Roll)) {
             const double ang = g.Roll * 3.14159265358979323846 / 180, ca = std::cos(ang), sa = std::sin(ang);
             std::vector<TPunto3> basePan;
@@ -779,16 +860,123 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 const double x = u * g.Bx / 2, y = w * g.By / 2;
                 basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
             }
-            c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false);
+            c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca);
             continue;
         }
         const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
         const double q = d.Solida ? 25 : (ev ? 40 : 30);
+        if (marca) {
+            const double r = q + 12;
+            const std::array<TPunto3, 4> anelloMarca{{{p[0] - r, p[1] - r, p[2] + 1},
+                                                     {p[0] + r, p[1] - r, p[2] + 1},
+                                                     {p[0] + r, p[1] + r, p[2] + 1},
+                                                     {p[0] - r, p[1] + r, p[2] + 1}}};
+            for (std::size_t k = 0; k < 4; ++k)
+                c.Linea(anelloMarca[k], anelloMarca[(k + 1) % 4], marca, 3.0f);
+        }
         c.Poligono({{p[0] - q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] - q, p[2] + 1}, {p[0] + q, p[1] + q, p[2] + 1},
                     {p[0] - q, p[1] + q, p[2] + 1}},
                    F::SelElem_NodiStru, num, 0xFF, true);
     }
     return c.Fine();
+}
+
+std::vector<std::array<double, 2>> ContornoSezioneRinforzataVisVer(const vantor2::Consolidamento_Record& r, double b,
+                                                                  double h)
+{
+    if (!(b > 0) || !(h > 0) || !std::isfinite(b + h))
+        return {};
+    // What each kind adds, R[1]..R[4] in cm; a negative or unreadable
+    // thickness adds nothing.
+    std::array<double, 5> R{};
+    for (int i = 1; i <= 4; ++i) {
+        const double x = r.R[i];
+        R[static_cast<std::size_t>(i)] = std::isfinite(x) && x > 0 ? x : 0.0;
+    }
+    const double xm = b / 2;
+    double x0, y0, x1, y1;   // the added concrete's rectangle
+    switch (r.Tipo) {
+    case 15:   // column jacket: R1 on each side across b, R2 across h
+        x0 = -R[1], x1 = b + R[1], y0 = -R[2], y1 = h + R[2];
+        break;
+    case 16:   // below and at the sides (R1 right, R2 left, R3 below) up to the slab (R4 from the top)
+        x0 = -R[2], x1 = b + R[1], y0 = -R[3], y1 = h - std::min(R[4], h);
+        break;
+    case 17:   // enlarged all round: R1 right, R2 left, R3 above, R4 below
+        x0 = -R[2], x1 = b + R[1], y0 = -R[4], y1 = h + R[3];
+        break;
+    case 18: {   // a jacket R1 wide about the axis, R2 above, R3 below
+        const double w = R[1] > 0 ? R[1] : b;
+        x0 = xm - w / 2, x1 = xm + w / 2, y0 = -R[3], y1 = h + R[2];
+        break;
+    }
+    case 19:   // a rib R1 wide and R2 deep under a flat beam
+        if (!(R[1] > 0) || !(R[2] > 0))
+            return {};
+        x0 = xm - R[1] / 2, x1 = xm + R[1] / 2, y0 = -R[2], y1 = 0;
+        break;
+    default: return {};
+    }
+    // Nothing added: no jacket, or one within the existing rectangle.
+    if (!(x1 > x0) || !(y1 > y0) || (x0 >= -1e-9 && x1 <= b + 1e-9 && y0 >= -1e-9 && y1 <= h + 1e-9))
+        return {};
+    // The union of the two rectangles on the grid of their sides: the
+    // cells inside, and their sides that face a cell outside, chained
+    // counter-clockwise (the union is one piece: the added concrete always
+    // touches the existing section).
+    std::vector<double> xs{0, b, x0, x1}, ys{0, h, y0, y1};
+    for (auto* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end(), [](double p, double q) { return std::fabs(p - q) < 1e-6; }),
+                 v->end());
+    }
+    const int nx = static_cast<int>(xs.size()) - 1, ny = static_cast<int>(ys.size()) - 1;
+    auto dentro = [&](int i, int j) {
+        if (i < 0 || j < 0 || i >= nx || j >= ny)
+            return false;
+        const double cx = (xs[static_cast<std::size_t>(i)] + xs[static_cast<std::size_t>(i) + 1]) / 2,
+                     cy = (ys[static_cast<std::size_t>(j)] + ys[static_cast<std::size_t>(j) + 1]) / 2;
+        return (cx > 0 && cx < b && cy > 0 && cy < h) || (cx > x0 && cx < x1 && cy > y0 && cy < y1);
+    };
+    // Sides from grid point to grid point, the inside on their left.
+    std::map<std::pair<int, int>, std::pair<int, int>> lati;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            if (!dentro(i, j))
+                continue;
+            if (!dentro(i, j - 1))
+                lati[{i, j}] = {i + 1, j};
+            if (!dentro(i + 1, j))
+                lati[{i + 1, j}] = {i + 1, j + 1};
+            if (!dentro(i, j + 1))
+                lati[{i + 1, j + 1}] = {i, j + 1};
+            if (!dentro(i - 1, j))
+                lati[{i, j + 1}] = {i, j};
+        }
+    if (lati.empty())
+        return {};
+    std::vector<std::pair<int, int>> giro;
+    const auto inizio = lati.begin()->first;
+    auto p = inizio;
+    do {
+        giro.push_back(p);
+        const auto it = lati.find(p);
+        if (it == lati.end() || giro.size() > lati.size())
+            return {};
+        p = it->second;
+    } while (p != inizio);
+    // Corners only.
+    std::vector<std::array<double, 2>> out;
+    const std::size_t n = giro.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& a = giro[(k + n - 1) % n];
+        const auto& q = giro[k];
+        const auto& c = giro[(k + 1) % n];
+        const bool allineati = (a.first == q.first && q.first == c.first) || (a.second == q.second && q.second == c.second);
+        if (!allineati)
+            out.push_back({xs[static_cast<std::size_t>(q.first)], ys[static_cast<std::size_t>(q.second)]});
+    }
+    return out;
 }
 
 TProiettoreVisVer::TProiettoreVisVer(const corlin::TCameraPlot& cam, const corlin::TPunto3& min,

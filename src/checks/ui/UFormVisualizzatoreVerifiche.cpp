@@ -799,6 +799,8 @@ void TFormVisualizzaRisultatiVerifiche::DisegnaSovrapposizione(QPainter& p, int,
             p.drawLine(x0, y, x0 + W, y);
         }
     }
+    // The strengthening marked in the picture, by the colour of its outline.
+    for (const auto& r : Panel3D1->ScenaVisVer.Rinforzi) { p.setPen(QPen(QColoreVisVer(r.Colore), 3)); p.drawRect(x0 + 2, y + 6, W - 4, H - 4); p.setPen(testo); p.drawText(x0 + W + 4, y + 18, QString::fromUtf8(r.Testo)); y += H; }
     // The element under the mouse.
     const int32_t id = Panel3D1->IdSottoMouse;
     if (id > 0) {
