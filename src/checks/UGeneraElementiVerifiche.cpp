@@ -106,8 +106,9 @@ float TContesto::LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, u
                 natura = muratura ? checkdata::NP_PilM : checkdata::NP_PilCa;
             else
                 natura = muratura ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
+            // Twice the radius: the section keeps the diameter.
             if (s.Forma == 'C')
-                return 2.0f * s.D[1];
+                return s.D[1];
             const double t = phi - s.Angolo * 3.14159265358979323846 / 180.0;
             return static_cast<float>(std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t)));
         }

@@ -18,7 +18,7 @@ using namespace checks;
 
 TEST(ColonnaCircolareCA, NelControlloDelModello)
 {
-    int tCerchio = 0;
+    int tCerchio = 0, filo = 0, pianoTesta = 0;
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, "colonna_circolare", [&](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);
@@ -34,7 +34,10 @@ TEST(ColonnaCircolareCA, NelControlloDelModello)
         for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
             for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
                 if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
-                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tCerchio);
+                    auto& a = m.GestioneAste.MutElem(p, n).Asta;
+                    a.Sezione = static_cast<int16_t>(tCerchio);
+                    filo = a.Filo2;
+                    pianoTesta = a.Piano2;
                     return;
                 }
     });
@@ -81,4 +84,25 @@ TEST(ColonnaCircolareCA, NelControlloDelModello)
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(circolari, 1);
+
+    // The beams framing into its head rest on the circle's diameter, 50 cm
+    // (their sections at the column's face stand 25 cm from its axis).
+    checkdata::TCampata::FileApri(false);
+    int appoggi = 0;
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Piano != pianoTesta)
+            continue;
+        if (c->Ni == filo) {
+            EXPECT_FLOAT_EQ(c->ConIn, 50.0f) << k;
+            ++appoggi;
+        }
+        if (c->Nf == filo) {
+            EXPECT_FLOAT_EQ(c->ConFi, 50.0f) << k;
+            ++appoggi;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GE(appoggi, 2);
 }
