@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "app/UFormeDatiStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
@@ -66,16 +67,6 @@ void BarreTraveCons(std::vector<TCampoConsolidamento>& c, bool perLato)
 
 const char* kIncrementiResine[8] = {"Nspt", "Qc [daN/cm²]", "φ [°]", "C [daN/cm²]",
                                     "Cu [daN/cm²]", "E [daN/cm²]", "G [daN/cm²]", "Eed [daN/cm²]"};
-
-std::string TestoNumCons(double v)
-{
-    if (v == std::floor(v) && std::fabs(v) < 1e9)
-        return std::to_string(static_cast<long long>(v));
-    std::string t = std::to_string(v);
-    while (!t.empty() && t.back() == '0')
-        t.pop_back();
-    return t;
-}
 
 std::size_t CaratteriNomeCons(const std::string& s)
 {
@@ -234,16 +225,25 @@ std::vector<TCampoConsolidamento> CampiConsolidamento(const nubrel::TInputMovra&
     return c;
 }
 
-void ImpostaCampoConsolidamento(const TCampoConsolidamento& c, R& r, double v)
+namespace {
+
+// `dove` names the field in the message.
+void ControllaValoreCampoCons(const TCampoConsolidamento& c, double v, const std::string& dove)
 {
-    const std::string dove = "\"" + c.Etichetta + "\"";
     if (!std::isfinite(v))
         throw EMovra("Valore non numerico in " + dove);
     if (v < c.Min - 1e-9 || v > c.Max + 1e-9)
-        throw EMovra("Il valore " + TestoNumCons(v) + " di " + dove + " deve essere compreso tra " +
-                     TestoNumCons(c.Min) + " e " + TestoNumCons(c.Max));
+        throw EMovra("Il valore " + TestoNumero(v, false) + " di " + dove + " deve essere compreso tra " +
+                     TestoNumero(c.Min, false) + " e " + TestoNumero(c.Max, false));
     if (c.Genere != G::Reale && v != std::floor(v))
         throw EMovra("Il valore di " + dove + " deve essere un numero intero");
+}
+
+} // namespace
+
+void ImpostaCampoConsolidamento(const TCampoConsolidamento& c, R& r, double v)
+{
+    ControllaValoreCampoCons(c, v, "\"" + c.Etichetta + "\"");
     c.Scrivi(r, v);
 }
 
@@ -313,17 +313,8 @@ void ControllaConsolidamento(const nubrel::TInputMovra& m, const R& r, int indic
     if (r.Tipo == vantor2::ctResineAumentoPortanza && m.ColonneStratigrafiche->numColonne() < 1)
         throw EMovra("Le resine per aumento portanza si riferiscono a una colonna stratigrafica: il modello non ne ha");
     const auto campi = CampiConsolidamento(m, r);
-    for (const auto& f : campi) {
-        const double v = f.Leggi(r);
-        const std::string dove = "\"" + f.Etichetta + "\" della tipologia \"" + nome + "\"";
-        if (!std::isfinite(v))
-            throw EMovra("Valore non numerico in " + dove);
-        if (v < f.Min - 1e-9 || v > f.Max + 1e-9)
-            throw EMovra("Il valore " + TestoNumCons(v) + " di " + dove + " deve essere compreso tra " + TestoNumCons(f.Min) + " e " +
-                         TestoNumCons(f.Max));
-        if (f.Genere != G::Reale && v != std::floor(v))
-            throw EMovra("Il valore di " + dove + " deve essere un numero intero");
-    }
+    for (const auto& f : campi)
+        ControllaValoreCampoCons(f, f.Leggi(r), "\"" + f.Etichetta + "\" della tipologia \"" + nome + "\"");
     const auto v = [&](const char* etichetta) { return ValoreCampoCons(campi, r, etichetta); };
     // A bar count without a diameter, or a jacket with no thickness, would
     // be read as a strengthening that adds nothing.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/UFormeDatiStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -11,23 +12,15 @@ using vantor::EMovra;
 
 namespace {
 
-std::string NumeroNodiCons(double v)
-{
-    if (v == std::floor(v) && std::fabs(v) < 1e9)
-        return std::to_string(static_cast<long long>(v));
-    std::string t = std::to_string(v);
-    while (!t.empty() && t.back() == '0')
-        t.pop_back();
-    return t;
-}
+std::string TestoNumeroNodo(double v) { return TestoNumero(v, false); }
 
 void IntervalloNodiCons(double v, double min, double max, const char* nome)
 {
     if (!std::isfinite(v))
         throw EMovra(std::string("Valore non numerico in \"") + nome + "\"");
     if (v < min || v > max)
-        throw EMovra("Il valore " + NumeroNodiCons(v) + " di \"" + nome + "\" deve essere compreso tra " +
-                     NumeroNodiCons(min) + " e " + NumeroNodiCons(max));
+        throw EMovra("Il valore " + TestoNumeroNodo(v) + " di \"" + nome + "\" deve essere compreso tra " +
+                     TestoNumeroNodo(min) + " e " + TestoNumeroNodo(max));
 }
 
 bool NodoDiPilastro(const nubrel::TInputMovra& m, int piano, int nodo)
@@ -58,7 +51,7 @@ std::vector<TNodoRinforzabile> NodiRinforzabili(const nubrel::TInputMovra& m)
             r.Piano = p;
             r.Nodo = n;
             r.Descrizione = "Piano " + std::to_string(p) + " - Nodo " + std::to_string(n) + " (x " +
-                            NumeroNodiCons(std::round(nodo.X)) + ", y " + NumeroNodiCons(std::round(nodo.Y)) + ")";
+                            TestoNumeroNodo(std::round(nodo.X)) + ", y " + TestoNumeroNodo(std::round(nodo.Y)) + ")";
             try {
                 r.Rinforzato = RinforzoNodo(m, p, n).has_value();
             } catch (const EMovra&) {

@@ -202,20 +202,7 @@ TRisSchiacc VerificaSchiacciamentoCampata(int tipo, const std::vector<TPressione
 
 void ScriviSpostamentoSldTrave(checkdata::TCampata& c, const TEsitoSpostamentoSldTrave& e)
 {
-    using C = checkdata::TCedimentoSLD;
-    const auto b = c.Mat_CA.CedSLD();
-    b.Azzera();
-    if (!e.Eseguito)
-        return;
-    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
-    b.Set<float>(0, F(e.Sigma));
-    b.Set<float>(4, F(e.uRes));
-    b.Set<float>(8, F(e.Ammesso));
-    b.Set<float>(12, F(std::min(e.CoeffSic, 320000.0)));
-    b.SetB(C::Cod_sld, e.Codice);
-    b.Set<float>(17, F(e.SigmaLim));
-    b.Set<float>(21, F(e.uTot));
-    b.SetBool(C::eseguita, true);
+    ScriviBloccoCedimentoSld(c.Mat_CA.CedSLD(), e, 320000.0);
 }
 
 void ScriviSchiacciamentoTrave(checkdata::TCampata& c, int entry, const TRisSchiacc& r)

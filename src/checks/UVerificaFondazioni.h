@@ -8,13 +8,16 @@
 // that the span's outcome and the log read them as for any other check.
 //
 // Units: cm, daN, daN/cm².
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ModComuni_GEO_01.h"
 #include "checks/ModComuni_GEO_02.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
@@ -111,6 +114,26 @@ struct TEsitoSpostamentoSldTrave {
     double CoeffSic = 320000;
     uint8_t Codice = 0;   // 10 SLD pressure beyond the limit, 11 residual settlement too large
 };
+// The damage-limit settlement block of a beam span or of a raft from its
+// outcome (beam spans and rafts keep the same block); a figure that is not a
+// number is written as 0, the safety factor at most `tetto`.
+template <class E>
+void ScriviBloccoCedimentoSld(const checkdata::TCedimentoSLD& b, const E& e, double tetto)
+{
+    b.Azzera();
+    if (!e.Eseguito)
+        return;
+    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
+    b.Set<float>(0, F(e.Sigma));
+    b.Set<float>(4, F(e.uRes));
+    b.Set<float>(8, F(e.Ammesso));
+    b.Set<float>(12, F(std::min(e.CoeffSic, tetto)));
+    b.SetB(checkdata::TCedimentoSLD::Cod_sld, e.Codice);
+    b.Set<float>(17, F(e.SigmaLim));
+    b.Set<float>(21, F(e.uTot));
+    b.SetBool(checkdata::TCedimentoSLD::eseguita, true);
+}
+
 TEsitoSpostamentoSldTrave VerificaSpostamentoSldCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso,
                                                         const std::vector<TPressioneSezioneTrave>& sld, double k,
                                                         double ammesso);

@@ -321,9 +321,13 @@ void ScriviSpostamentoSldPlatea(checkdata::TPLatea& p, const TEsitoSpostamentoSl
 // the column after `anni` years; the failure code of the combination.
 struct TPuntoCedimento;
 struct TarrayColStra;
+struct TPuntoPianta;
 void CedimentiServizioPlatea(checkdata::TPLatea& p, int combinazione, uint8_t codice, uint8_t millesimi,
                              const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k,
-                             double anni);
+                             double anni, double L, double B);
+// The L × B rectangle (cm) of a raft's plan area with the proportions of its
+// extents: the area each point's pressure loads in the strata.
+void RettangoloEquivalentePlatea(const std::vector<TPuntoPianta>& contorno, double& L, double& B);
 
 class TGiornaleVerifiche;
 // The messages of the raft's failed or warned bearing cases.

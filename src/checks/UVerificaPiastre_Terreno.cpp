@@ -91,32 +91,42 @@ TEsitoSpostamentoSldPlatea SpostamentoSldPlatea(double sigmaSld, double qd, bool
 
 void ScriviSpostamentoSldPlatea(checkdata::TPLatea& p, const TEsitoSpostamentoSldPlatea& e)
 {
-    using C = checkdata::TCedimentoSLD;
-    const C b(p.data() + checkdata::TPLatea::CedSLD);
-    b.Azzera();
-    if (!e.Eseguito)
-        return;
-    auto F = [](double v) { return static_cast<float>(std::isfinite(v) ? v : 0.0); };
-    b.Set<float>(0, F(e.Sigma));
-    b.Set<float>(4, F(e.uRes));
-    b.Set<float>(8, F(e.Ammesso));
-    b.Set<float>(12, F(std::min(e.CoeffSic, 32000.0)));
-    b.SetB(C::Cod_sld, e.Codice);
-    b.Set<float>(17, F(e.SigmaLim));
-    b.Set<float>(21, F(e.uTot));
-    b.SetBool(C::eseguita, true);
+    ScriviBloccoCedimentoSld(checkdata::TCedimentoSLD(p.data() + checkdata::TPLatea::CedSLD), e, 32000.0);
 }
 
 void CedimentiServizioPlatea(checkdata::TPLatea& p, int combinazione, uint8_t codice, uint8_t millesimi,
                              const std::vector<TPuntoCedimento>& punti, const TarrayColStra& colonna, double k,
-                             double anni)
+                             double anni, double L, double B)
 {
     const std::size_t o = checkdata::TPLatea::Sle + static_cast<std::size_t>(combinazione) * checkdata::TPLatea::DimCedimentoSL;
     checkdata::TCedimentoSL rec;
     std::memcpy(&rec, p.data() + o, sizeof rec);
-    // A metre square of the raft under the pressure of each point.
-    CedimentiServizio(rec, codice, millesimi, punti, colonna, k, anni, 100, 100);
+    CedimentiServizio(rec, codice, millesimi, punti, colonna, k, anni, L, B);
     std::memcpy(p.data() + o, &rec, sizeof rec);
+}
+
+void RettangoloEquivalentePlatea(const std::vector<TPuntoPianta>& contorno, double& L, double& B)
+{
+    L = B = 0;
+    // Points 1..n: element 0 is not used.
+    const std::size_t n = contorno.size() > 0 ? contorno.size() - 1 : 0;
+    if (n < 3)
+        return;
+    double area = 0, xmin = contorno[1].x, xmax = xmin, ymin = contorno[1].y, ymax = ymin;
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto& a = contorno[i];
+        const auto& b = contorno[i == n ? 1 : i + 1];
+        area += a.x * b.y - b.x * a.y;
+        xmin = std::min(xmin, a.x), xmax = std::max(xmax, a.x);
+        ymin = std::min(ymin, a.y), ymax = std::max(ymax, a.y);
+    }
+    area = std::fabs(area) / 2;
+    const double lx = xmax - xmin, ly = ymax - ymin;
+    if (!(area > 0) || !(lx > 0) || !(ly > 0))
+        return;
+    const double r = std::max(lx, ly) / std::min(lx, ly);
+    L = std::sqrt(area * r);
+    B = area / L;
 }
 
 bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int piano, int num, int gruppo,
@@ -261,7 +271,12 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
     bool stessaColonna = nv >= 1 && conColonna[1];
     for (int k = 2; k <= nv && stessaColonna; ++k)
         stessaColonna = colonnaVertice[static_cast<std::size_t>(k)] == colonnaVertice[1];
-    if (stessaColonna && static_cast<bool>(v.Esegui_Verifica_cedimenti) && !r.PassoPGA) {
+    // Each point's pressure loads the strata over the raft's whole plan: a
+    // metre square under it would leave out most of the stress the raft
+    // carries down to the deep layers (far too small a consolidation).
+    double Lraft = 0, Braft = 0;
+    RettangoloEquivalentePlatea(contorno, Lraft, Braft);
+    if (stessaColonna && Lraft > 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) && !r.PassoPGA) {
         const bool attivi[3] = {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
                                 static_cast<bool>(v.Cedimenti_Perm)};
         const corlin::TTipoVerifica stati[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
@@ -274,7 +289,7 @@ bool VerificaTerrenoPlatea(checkdata::TPLatea& p, const nubrel::TSol& sol, int p
                 for (std::size_t j = 0; j < el.Punti.size() && j < el.Max.size(); ++j)
                     punti.push_back({el.Punti[j].X, el.Punti[j].Y, el.Punti[j].Z, el.Max[j]});
             CedimentiServizioPlatea(p, i, static_cast<uint8_t>(6 + i), v.LimCedimentiMillesimi, punti, colonne[1],
-                                    kTerreno, v.AnniCedimenti);
+                                    kTerreno, v.AnniCedimenti, Lraft, Braft);
             const std::size_t o = checkdata::TPLatea::Sle + static_cast<std::size_t>(i) * checkdata::TPLatea::DimCedimentoSL;
             ok = ok && (!p.GetBoolean(o) || p.Get<uint8_t>(o + 61) == 0);
         }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/ModComuni_GEO_01.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UVerificaPiastre.h"
 
@@ -125,7 +126,7 @@ TEST(CedimentiServizio, DifferenzialeSuTrePunti)
     auto p = std::make_unique<checkdata::TPLatea>();
     p->Set<uint8_t>(checkdata::TPLatea::Mater, checkdata::MatCA);
     p->AzzeraRisultatiVerifiche();
-    CedimentiServizioPlatea(*p, 2, 8, 1, punti, ColonnaCedimentiServizio(), 2.5, 10);
+    CedimentiServizioPlatea(*p, 2, 8, 1, punti, ColonnaCedimentiServizio(), 2.5, 10, 100, 100);
     const std::size_t o = checkdata::TPLatea::Sle + 2 * checkdata::TPLatea::DimCedimentoSL;
     EXPECT_TRUE(p->GetBoolean(o));
     EXPECT_NEAR(p->Get<float>(o + 57), 0.719747, 1e-5);
@@ -169,4 +170,25 @@ TEST(CedimentiServizio, SpostamentoSldPlateaComeAMano)
     EXPECT_TRUE(p->GetBoolean(checkdata::TPLatea::CedSLD + checkdata::TCedimentoSLD::eseguita));
     EXPECT_NEAR(p->Get<float>(checkdata::TPLatea::CedSLD + 4), 20.0, 1e-4);
     EXPECT_FALSE(p->EsitoVerifiche(true));
+}
+
+// The raft's plan as the loaded area of each point's settlement: its area
+// with the proportions of its extents (points from 1, element 0 unused).
+TEST(CedimentiServizio, RettangoloEquivalenteDellaPlatea)
+{
+    double L = 0, B = 0;
+    RettangoloEquivalentePlatea({{}, {0, 0}, {1000, 0}, {1000, 900}, {0, 900}}, L, B);
+    EXPECT_NEAR(L, 1000, 1e-9);
+    EXPECT_NEAR(B, 900, 1e-9);
+    // An L-shaped raft: A = 1000·400 + 400·500 = 600 000 cm², extents
+    // 1000 × 900: L = √(A·10/9) = 816.497, B = A/L = 734.847.
+    RettangoloEquivalentePlatea({{}, {0, 0}, {1000, 0}, {1000, 400}, {400, 400}, {400, 900}, {0, 900}}, L, B);
+    EXPECT_NEAR(L, 816.4966, 1e-3);
+    EXPECT_NEAR(B, 734.8469, 1e-3);
+    EXPECT_NEAR(L * B, 600000, 1e-6);
+    // Fewer than three points or no area: no rectangle.
+    RettangoloEquivalentePlatea({{}, {0, 0}, {100, 0}}, L, B);
+    EXPECT_EQ(L, 0);
+    RettangoloEquivalentePlatea({{}, {0, 0}, {100, 0}, {200, 0}}, L, B);
+    EXPECT_EQ(L, 0);
 }

@@ -119,9 +119,10 @@ TEST(PlateaCedimenti, CedimentiDiServizioESld)
             const auto [pMax, pMin] = estremi(i == 0 ? corlin::TV_SLE_Rara : corlin::TV_SLE_QuasiPermanente);
             EXPECT_GT(pMax, 0.05);
             // The most settled point: its immediate part p/k and the
-            // consolidation of a metre square under p.
+            // consolidation of the raft's plan, 1000 x 900 cm, under p.
             EXPECT_NEAR(-r.Min.Ist, pMax / k, 1e-4 * pMax / k);
-            const auto w = CedimentoPuntoFondazione(col, k, 10, 100, 100, pMax);
+            const auto w = CedimentoPuntoFondazione(col, k, 10, 1000, 900, pMax);
+            EXPECT_GT(w.Consolidazione, CedimentoPuntoFondazione(col, k, 10, 100, 100, pMax).Consolidazione);
             EXPECT_NEAR(-r.Min.Con, w.Consolidazione, 1e-4 * std::max(w.Consolidazione, 1e-3));
             EXPECT_NEAR(-r.Max.Ist, pMin / k, 1e-4 * std::max(pMin / k, 1e-3));
             EXPECT_GT(r.DistCM, 0);
