@@ -19,6 +19,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVerificaSolaioTraveCont.h"
 #include "checkdata/UVoceVerSolaio.h"
+#include "checks/UVerificaSolai.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -80,14 +81,15 @@ bool ConsolidamentoSolaioAS(const nubrel::TInputMovra& m, int numero)
            m.EditorConsolidamenti.Tipo(numero - 1).EConsolidamentoSolaio();
 }
 
-// The floor strengthening the check took for a strip: the floor type's own
-// (FRP strips 20, bonded plate 21, connected topping 22) on an existing
-// floor; 0 when the strip was checked without one.
+// The floor strengthening the check took for a strip (FRP strips 20, bonded
+// plate 21, connected topping 22) on an existing floor: the check's own
+// choice between the strengthening type the floor type names and the floor
+// type's own data; 0 when the strip was checked without one.
 int TipoRinforzoStrisciaAS(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& r)
 {
     if (!r.Esistente)
         return 0;
-    const int t = TipoSolaioAS(m, r.NumMaterSolaio).Rinforzo.Tipo;
+    const int t = checks::RinforzoSolaioModello(m, TipoSolaioAS(m, r.NumMaterSolaio)).Tipo;
     return t >= 20 && t <= 22 ? t : 0;
 }
 
@@ -1135,7 +1137,7 @@ std::string NomeMaterialeRinforzoAS(const nubrel::TInputMovra& m, int tipo, int 
 void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r, int tipo, int nCampate)
 {
     const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
-    const auto& d = ts.Rinforzo;
+    const auto d = checks::RinforzoSolaioModello(m, ts);
     std::string nome = ts.Solaio.Nome;
     if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
         nome = m.EditorConsolidamenti.Tipo(r.NumTipoConsol - 1).get_Testo1();
@@ -1256,7 +1258,7 @@ std::string CsSolettaAS(double cs) { return std::isfinite(cs) ? F2AS(cs) : std::
 // The connected topping: its bending, its shear and the connectors.
 void TabelleSolettaAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& rec, const TGruppoAS& g)
 {
-    const auto& d = TipoSolaioAS(m, rec.NumMaterSolaio).Rinforzo;
+    const auto d = checks::RinforzoSolaioModello(m, TipoSolaioAS(m, rec.NumMaterSolaio));
     struct TTab {
         std::string Titolo;
         std::vector<std::string> Testa;
