@@ -1351,7 +1351,16 @@ void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, 
                 const std::size_t b = P::Sle + k * P::DimCedimentoSL;
                 if (!rec->GetBoolean(b))
                     continue;
-                const float x = rec->Get<float>(b + off);
+                float x = rec->Get<float>(b + off);
+                if (massimi || minimi) {
+                    // The record keeps settlements downwards negative, so
+                    // its algebraic maximum is the smallest settlement: the
+                    // largest and the smallest are told by their size.
+                    const float a = rec->Get<float>(b + 21), z = rec->Get<float>(b + 45);
+                    if (!std::isfinite(a) || !std::isfinite(z))
+                        continue;
+                    x = (std::fabs(a) >= std::fabs(z)) == massimi ? a : z;
+                }
                 if (!std::isfinite(x))
                     continue;
                 presente = true;

@@ -216,5 +216,21 @@ TEST(VisorePlatee, CedimentiDelRecord)
             if (i != k + 1)
                 EXPECT_FALSE(out[i].Pre) << i;   // the check run wrote none
     }
+    // As the raft check writes them, downwards negative: the least total
+    // is the largest settlement (the walls example's rare combination,
+    // -3.07 and -1.31 cm): the largest is told by its size.
+    blocco(0, true, -3.07f, -1.31f, 1.76f);
+    blocco(1, false, 9.0f, 9.0f, 9.0f);
+    std::memcpy(dati.data() + 4671 * k, r.data(), 4671);
+    {
+        std::ofstream f(base + ".Platee", std::ios::binary | std::ios::trunc);
+        f.write(dati.data(), static_cast<std::streamsize>(dati.size()));
+    }
+    for (const auto& c : std::vector<TCaso>{{Vis_SLE_Cedimenti_Massimi, -3.07f}, {Vis_SLE_Cedimenti_Minimi, -1.31f}}) {
+        TDatiVerFamiglia out;
+        CaricaRisultatiPlatee(base, SceltaPlateeVisore(c.v, *e), false, out);
+        ASSERT_GT(out.size(), k + 1);
+        EXPECT_FLOAT_EQ(out[k + 1].Val, c.atteso) << static_cast<int>(c.v);
+    }
     fs::remove_all(dir);
 }
