@@ -112,16 +112,16 @@ void RettangoloEquivalentePlatea(const std::vector<TPuntoPianta>& contorno, doub
     const std::size_t n = contorno.size() > 0 ? contorno.size() - 1 : 0;
     if (n < 3)
         return;
-    double area = 0, xmin = contorno[1].x, xmax = xmin, ymin = contorno[1].y, ymax = ymin;
+    double area = 0;
     for (std::size_t i = 1; i <= n; ++i) {
         const auto& a = contorno[i];
         const auto& b = contorno[i == n ? 1 : i + 1];
         area += a.x * b.y - b.x * a.y;
-        xmin = std::min(xmin, a.x), xmax = std::max(xmax, a.x);
-        ymin = std::min(ymin, a.y), ymax = std::max(ymax, a.y);
     }
     area = std::fabs(area) / 2;
-    const double lx = xmax - xmin, ly = ymax - ymin;
+    // The extents the raft's bearing capacity takes as its footing.
+    double lx = 0, ly = 0;
+    EstensioneInPianta(contorno, lx, ly);
     if (!(area > 0) || !(lx > 0) || !(ly > 0))
         return;
     const double r = std::max(lx, ly) / std::min(lx, ly);
