@@ -50,7 +50,7 @@ TarrayColStra ColonnaCedimentiServizio()
 } // namespace
 
 // One point: p/k and the consolidation of the area after 10 years (creep
-// factor 1.4), for the metre square of a raft and a 50 × 100 beam span.
+// factor 1.4), for the metre square, a 50 × 100 beam span and a raft's plan.
 TEST(CedimentiServizio, PuntoComeAMano)
 {
     const auto col = ColonnaCedimentiServizio();
@@ -58,7 +58,11 @@ TEST(CedimentiServizio, PuntoComeAMano)
         double L, B, p, ist, con;
     };
     for (const Caso& k : {Caso{100, 100, 1.2, 0.48, 0.753853}, Caso{50, 100, 0.8, 0.32, 0.524801},
-                          Caso{100, 100, 0.5, 0.2, 0.314105}}) {
+                          Caso{100, 100, 0.5, 0.2, 0.314105},
+                          // A raft's whole plan: the influence depth passes the
+                          // column's foot (the uniform rectangle by Holl gives
+                          // 7.7447 and 11.2897: the lumping is within 1.5 %).
+                          Caso{1000, 900, 0.686, 0.2744, 7.631664}, Caso{1000, 900, 1.0, 0.4, 11.124874}}) {
         SCOPED_TRACE(k.L);
         const auto c = CedimentoPuntoFondazione(col, 2.5, 10, k.L, k.B, k.p);
         EXPECT_TRUE(c.Calcolato);

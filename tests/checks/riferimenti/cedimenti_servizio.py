@@ -98,3 +98,11 @@ for sig, slim in ((1.0, 3.0), (1.0, 6.9), (2.0, 3.0)):
     ur = u - sig / kk * 10
     cs = floor(amm / ur * 100) / 100
     print("SLD s %.2f s_lim %.2f: u %.6f mm residual %.6f mm ratio %.2f" % (sig, slim, u, ur, cs))
+
+# A raft's whole plan, 1000 x 900 cm (the equivalent rectangle of the walls
+# example's raft), on the same column: the influence depth 6 B reaches past
+# the column's foot, so every sub-layer of both strata counts; the lumping is
+# 10 x round(1000 / 90) = 10 x 11 point loads.
+for q in (0.686, 1.0):
+    print("raft plan L 1000 B 900 p %.3f: immediate %.6f consolidation %.6f cm (exact rectangle %.6f)"
+          % (q, q / k, consolidation(1000.0, 900.0, q), consolidation(1000.0, 900.0, q, True)))
