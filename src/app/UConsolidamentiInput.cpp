@@ -91,7 +91,7 @@ const std::vector<uint8_t>& TipiConsolidamentoInseribili()
     static const std::vector<uint8_t> t = {vantor2::ctAllargamentoPilastro,   vantor2::ctRinforzoInferioreTrave,
                                            vantor2::ctAllargamentoTrave,      vantor2::ctRinforzoTrave,
                                            vantor2::ctNervaturaTraveASpessore, vantor2::ctAllargamentoSezione,
-                                           vantor2::ctResineAumentoPortanza};
+                                           vantor2::ctResineAumentoPortanza, 20, 21, 22};
     return t;
 }
 
@@ -220,6 +220,36 @@ std::vector<TCampoConsolidamento> CampiConsolidamento(const nubrel::TInputMovra&
         }
         break;
     }
+    // The floor kinds, as the floor checks read them (the same bytes mean
+    // other things in each kind).
+    case 20:
+        c.push_back(MembroCons("Lfrp [mm]", G::Reale, 0, 1000, &R::Spessore));
+        c.push_back(MembroCons("ns", G::Intero, 1, 10, &R::NumMatCls));
+        c.push_back(MembroCons("Sp [mm]", G::Reale, 0, 10, &R::AreaResistente));
+        c.push_back(MembroCons("Lini [cm]", G::Reale, 0, 1000, &R::Larghezza));
+        c.push_back(MembroCons("Lfin [cm]", G::Reale, 0, 1000, &R::Passo));
+        c.push_back(MembroCons("frp rinforzo", G::Frp, 1, 10, &R::NumMatAcc));
+        break;
+    case 21:
+        c.push_back(MembroCons("Lbp [mm]", G::Reale, 0, 1000, &R::Spessore));
+        c.push_back(MembroCons("Sp [mm]", G::Reale, 0, 50, &R::Larghezza));
+        c.push_back(MembroCons("Lini [cm]", G::Reale, 0, 1000, &R::Passo));
+        c.push_back(MembroCons("Lfin [cm]", G::Reale, 0, 1000, &R::ModuloElastico));
+        c.push_back(MembroCons("Acciaio rinforzo", G::Carpenteria, 1, 10, &R::NumMatCls));
+        break;
+    case 22:
+        c.push_back(MembroCons("Ss [mm]", G::Reale, 0, 300, &R::Spessore));
+        c.push_back(MembroCons("Mat Cls", G::Cls, 1, 10, &R::NumMatCls));
+        c.push_back(MembroCons("Dc [mm]", G::Intero, 0, 40, &R::NumMatAcc));
+        c.push_back(MembroCons("Hc [mm]", G::Intero, 0, 255, &R::TipoFibra));
+        c.push_back(MembroCons("Passo Pc [mm]", G::Reale, 0, 5000, &R::Passo));
+        c.push_back(MembroCons("Prc [daN]", G::Reale, 0, 1e6, &R::ModuloElastico));
+        c.push_back(ParRCons("Rig Pc daN/cm", 1, 0, 1e8));
+        c.push_back(MembroCons("NFe", G::Intero, 0, kNumMax, &R::NumStrati));
+        c.push_back(MembroCons("φ rete [mm]", G::Intero, 0, kDiamMax, &R::Disposizione));
+        // 0: the mesh has the floor's own bar steel.
+        c.push_back(MembroCons("Mat Fe", G::Acciaio, 0, 10, &R::Byte7));
+        break;
     default: break;
     }
     return c;
@@ -291,6 +321,30 @@ Consolidamento_Record NuovoConsolidamento(uint8_t tipo)
         r.InterasseMaxCollegamenti = 50;
         break;
     case vantor2::ctResineAumentoPortanza: r.NumMatCls = 1; break;
+    case 20: // a 50 mm CFRP laminate 1.4 mm thick under each joist
+        r.Spessore = 50;
+        r.NumMatCls = 1;
+        r.AreaResistente = 1.4;
+        r.Larghezza = r.Passo = 10;
+        r.NumMatAcc = 1;
+        break;
+    case 21: // an 80 × 4 mm plate glued under each joist
+        r.Spessore = 80;
+        r.Larghezza = 4;
+        r.Passo = r.ModuloElastico = 10;
+        r.NumMatCls = 1;
+        break;
+    case 22: // a 50 mm topping, Ø12 connectors 60 mm long every 500 mm, a Ø6/20 mesh
+        r.Spessore = 50;
+        r.NumMatCls = 1;
+        r.NumMatAcc = 12;
+        r.TipoFibra = 60;
+        r.Passo = 500;
+        r.ModuloElastico = 2000;
+        r.R[1] = 10000;
+        r.NumStrati = 5;
+        r.Disposizione = 6;
+        break;
     default: break;
     }
     return r;
@@ -364,6 +418,31 @@ void ControllaConsolidamento(const nubrel::TInputMovra& m, const R& r, int indic
         qualcheDimensione({"Base allargamento SX [cm]", "Base allargamento DX [cm]"});
         qualcheDimensione({"Altezza [cm]"});
         conDiametro("Num. ferri parete", "Diam. ferri parete [mm]");
+        break;
+    case 20: {
+        qualcheDimensione({"Lfrp [mm]"});
+        qualcheDimensione({"Sp [mm]"});
+        // The floor check refuses an FRP without its modulus or strain: say
+        // it here, where it can be mended.
+        const auto& f = m.EditorMateriali.Frp(r.NumMatAcc);
+        if (!((f.Efd > 0 || f.Ef > 0) && f.EpsFk > 0))
+            throw EMovra("\"frp rinforzo\" della tipologia \"" + nome + "\": il materiale FRP " +
+                         std::to_string(r.NumMatAcc) + " non ha modulo elastico o deformazione caratteristica");
+        break;
+    }
+    case 21:
+        qualcheDimensione({"Lbp [mm]"});
+        qualcheDimensione({"Sp [mm]"});
+        if (!(m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, r.NumMatCls).fk > 0))
+            throw EMovra("\"Acciaio rinforzo\" della tipologia \"" + nome + "\": l'acciaio " +
+                         std::to_string(r.NumMatCls) + " non ha resistenza");
+        break;
+    case 22:
+        qualcheDimensione({"Ss [mm]"});
+        conDiametro("NFe", "φ rete [mm]");
+        if (r.NumMatAcc > 0 && !(r.Passo > 0 && r.ModuloElastico > 0 && r.R[1] > 0))
+            throw EMovra("La tipologia \"" + nome + "\": con connettori presenti servono passo, resistenza e "
+                         "rigidezza dei connettori");
         break;
     default: break;
     }
@@ -440,6 +519,11 @@ void ModificaTipoConsolidamento(nubrel::TInputMovra& m, int numero, const R& r)
                     throw EMovra("La tipologia \"" + vecchio.Nome + "\" è assegnata alla sezione \"" + sez.Nome +
                                  "\": non può diventare " + NomeTipoConsolidamento(r.Tipo));
         }
+    if (r.Tipo != vecchio.Tipo && !r.EConsolidamentoSolaio())
+        for (const auto& ts : m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio)
+            if (ts.Consolidamento == numero)
+                throw EMovra("La tipologia \"" + vecchio.Nome + "\" è assegnata al solaio \"" + ts.Solaio.Nome +
+                             "\": non può diventare " + NomeTipoConsolidamento(r.Tipo));
     ControllaConsolidamento(m, r, numero - 1);
     R nuovo = r;
     nuovo.Nome = vantor::Rifila(r.Nome);
@@ -461,6 +545,32 @@ void ImpostaConsolidamentiSezione(nubrel::TInputMovra& m, int sezione, const std
     if (nuova == s)
         return;
     m.ModificaTipologia(sezione, nuova);
+}
+
+void ControllaConsolidamentoTipoSolaio(const nubrel::TInputMovra& m, int tipoSolaio, int numero)
+{
+    const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (tipoSolaio < 1 || tipoSolaio > static_cast<int>(tipi.size()))
+        throw EMovra("Il tipo di solaio " + std::to_string(tipoSolaio) + " non esiste");
+    if (numero == 0)
+        return;
+    const auto& e = m.EditorConsolidamenti;
+    if (numero < 0 || numero > e.Conta())
+        throw EMovra("La tipologia di consolidamento " + std::to_string(numero) + " non esiste");
+    const auto& r = e.Tipo(numero - 1);
+    if (!r.EConsolidamentoSolaio())
+        throw EMovra("La tipologia \"" + r.Nome + "\" (" + NomeTipoConsolidamento(r.Tipo) + ", per " +
+                     ElementiTipoConsolidamento(r.Tipo) + ") non si applica al solaio \"" +
+                     tipi[static_cast<std::size_t>(tipoSolaio - 1)].Solaio.Nome + "\"");
+}
+
+void ImpostaConsolidamentoTipoSolaio(nubrel::TInputMovra& m, int tipoSolaio, int numero)
+{
+    ControllaConsolidamentoTipoSolaio(m, tipoSolaio, numero);
+    const auto& ts = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio[static_cast<std::size_t>(tipoSolaio - 1)];
+    if (ts.Consolidamento == numero)
+        return;
+    m.ModificaConsolidamentoTipoSolaio(tipoSolaio, static_cast<uint8_t>(numero));
 }
 
 } // namespace movra

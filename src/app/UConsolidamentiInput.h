@@ -29,7 +29,9 @@ enum class TGenereCampoCons {
     Reale,      // a length or a value (cm unless the label says otherwise)
     Intero,     // a count, a diameter in mm, a spacing in cm
     Cls,        // the number (1..10) of a concrete of the model
-    Acciaio,    // the number (1..10) of a reinforcing steel of the model
+    Acciaio,    // the number (1..10) of a reinforcing steel of the model (0 allowed where Min is 0)
+    Frp,        // the number (1..10) of an FRP material of the model
+    Carpenteria,// the number (1..10) of a structural steel of the model
     SiNo,       // 0 or 1
     Scelta,     // one of `Scelte`, stored as its position from 1
     Colonna,    // the number of a stratigraphic column of the model
@@ -47,7 +49,7 @@ struct TCampoConsolidamento {
 // The kinds that can be entered, in the order the window offers them.
 const std::vector<uint8_t>& TipiConsolidamentoInseribili();
 std::string NomeTipoConsolidamento(uint8_t tipo);
-// The members a kind applies to ("pilastri", "travi", "travi di fondazione").
+// The members a kind applies to ("pilastri", "travi", "travi di fondazione", "solai").
 std::string ElementiTipoConsolidamento(uint8_t tipo);
 
 // The fields of a kind. For soil resin (kind 12) the increments of every
@@ -78,9 +80,15 @@ bool ConsolidamentoAdattoSezione(const nubrel::TInputMovra& m, int sezione, uint
 // Throws when the list cannot be given to section type `sezione`.
 void ControllaConsolidamentiSezione(const nubrel::TInputMovra& m, int sezione, const std::vector<int>& numeri);
 
+// Throws when strengthening type `numero` (0 none) cannot be given to
+// floor type `tipoSolaio` (from 1): only the floor kinds (20 to 22) go on
+// floors.
+void ControllaConsolidamentoTipoSolaio(const nubrel::TInputMovra& m, int tipoSolaio, int numero);
+
 // Model operations (one journaled step each).
 int AggiungiTipoConsolidamento(nubrel::TInputMovra& m, const vantor2::Consolidamento_Record& r); // its number from 1
 void ModificaTipoConsolidamento(nubrel::TInputMovra& m, int numero, const vantor2::Consolidamento_Record& r);
 void ImpostaConsolidamentiSezione(nubrel::TInputMovra& m, int sezione, const std::vector<int>& numeri);
+void ImpostaConsolidamentoTipoSolaio(nubrel::TInputMovra& m, int tipoSolaio, int numero);
 
 } // namespace movra

@@ -15,6 +15,7 @@
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/UPushoverSezioniNL.h"
 #include "checks/UPilastriRinforzati.h"
+#include "checks/UVerificaSolai.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"
@@ -127,7 +128,13 @@ TEST(ConsolidamentiInput, CampiLettiDaiMotoriComeScritti)
     EXPECT_DOUBLE_EQ(f.Get__mDoub_i_2(1), 17.5);
     EXPECT_EQ(f.TipoCollegamento, 2);
     EXPECT_DOUBLE_EQ(f.BaseSx, 25.0);
-    // Every new record of every kind is accepted as it comes.
+    // Every new record of every kind is accepted as it comes (the floor
+    // kinds name the model's first FRP and structural steel: given here).
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.Frp(1).Ef = e.Frp(1).Efd = 230;
+        e.Frp(1).EpsFk = 15;
+        e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk = 2750;
+    });
     for (uint8_t tipo : TipiConsolidamentoInseribili())
         if (tipo != vantor2::ctResineAumentoPortanza)
             EXPECT_NO_THROW(ControllaConsolidamento(*m, NuovoConsolidamento(tipo), -1)) << int(tipo);
@@ -261,4 +268,127 @@ TEST(ConsolidamentiInput, AssegnazioneAlleSezioniESalvataggio)
     ImpostaConsolidamentiSezione(*m, sez, {cam});
     ImpostaConsolidamentiSezione(*m, sez, {});
     EXPECT_EQ(m->EditorTipologie.Tipologia(sez).NumConsolidamenti, 0);
+}
+
+// The floor kinds: what is typed under the report's labels is what the
+// floor check reads (its own reader, RinforzoSolaioModello), each kind
+// refuses what the check would refuse later, and the floor type takes only
+// a floor kind, in one undoable step that leaves the calculation current.
+TEST(ConsolidamentiInput, ConsolidamentiDeiSolai)
+{
+    auto m = EsempioCons();
+    ASSERT_FALSE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.empty());
+    m->ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& f = e.Frp(2);
+        f.Nome = "CFRP";
+        f.Ef = f.Efd = 170;
+        f.EpsFk = 15;
+        e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk = 2750;
+        e.Frp(3) = vantor2::TMaterFrp{};
+    });
+    Consolidamento_Record frp = NuovoConsolidamento(20);
+    ScriviCampoCons(*m, frp, "Lfrp [mm]", 60);
+    ScriviCampoCons(*m, frp, "ns", 2);
+    ScriviCampoCons(*m, frp, "Sp [mm]", 0.165);
+    ScriviCampoCons(*m, frp, "Lini [cm]", 12);
+    ScriviCampoCons(*m, frp, "Lfin [cm]", 15);
+    ScriviCampoCons(*m, frp, "frp rinforzo", 2);
+    Consolidamento_Record bp = NuovoConsolidamento(21);
+    ScriviCampoCons(*m, bp, "Lbp [mm]", 90);
+    ScriviCampoCons(*m, bp, "Sp [mm]", 5);
+    ScriviCampoCons(*m, bp, "Lini [cm]", 8);
+    ScriviCampoCons(*m, bp, "Lfin [cm]", 9);
+    Consolidamento_Record sol = NuovoConsolidamento(22);
+    ScriviCampoCons(*m, sol, "Ss [mm]", 60);
+    ScriviCampoCons(*m, sol, "Mat Cls", 2);
+    ScriviCampoCons(*m, sol, "Dc [mm]", 14);
+    ScriviCampoCons(*m, sol, "Hc [mm]", 80);
+    ScriviCampoCons(*m, sol, "Passo Pc [mm]", 400);
+    ScriviCampoCons(*m, sol, "Prc [daN]", 2500);
+    ScriviCampoCons(*m, sol, "Rig Pc daN/cm", 12000);
+    ScriviCampoCons(*m, sol, "NFe", 4);
+    ScriviCampoCons(*m, sol, "φ rete [mm]", 8);
+    ScriviCampoCons(*m, sol, "Mat Fe", 0);
+    const int nF = AggiungiTipoConsolidamento(*m, frp), nB = AggiungiTipoConsolidamento(*m, bp),
+              nS = AggiungiTipoConsolidamento(*m, sol);
+    const int cam = AggiungiTipoConsolidamento(*m, NuovoConsolidamento(vantor2::ctAllargamentoPilastro));
+    m->SvuotaStoria();
+    int32_t info = -1;
+    m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
+
+    const auto letto = [&](int n) {
+        ImpostaConsolidamentoTipoSolaio(*m, 1, n);
+        return checks::RinforzoSolaioModello(*m, m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0]);
+    };
+    const auto f = letto(nF);
+    EXPECT_EQ(nubrel::LivelloInvalidazione(info, false), 3);
+    EXPECT_EQ(f.Tipo, 20);
+    EXPECT_FLOAT_EQ(f.Larghezza, 60);
+    EXPECT_FLOAT_EQ(f.NumStrati, 2);
+    EXPECT_FLOAT_EQ(f.Spessore, 0.165f);
+    EXPECT_FLOAT_EQ(f.DistInizio, 12);
+    EXPECT_FLOAT_EQ(f.DistFine, 15);
+    EXPECT_EQ(f.NumMat, 2);
+    const auto b = letto(nB);
+    EXPECT_EQ(b.Tipo, 21);
+    EXPECT_FLOAT_EQ(b.Larghezza, 90);
+    EXPECT_FLOAT_EQ(b.Spessore, 5);
+    EXPECT_FLOAT_EQ(b.DistInizio, 8);
+    EXPECT_FLOAT_EQ(b.DistFine, 9);
+    EXPECT_EQ(b.NumMat, 1);
+    const auto s = letto(nS);
+    EXPECT_EQ(s.Tipo, 22);
+    EXPECT_FLOAT_EQ(s.SpessoreGetto, 60);
+    EXPECT_EQ(s.NumMat, 2);
+    EXPECT_FLOAT_EQ(s.FiConnettore, 14);
+    EXPECT_FLOAT_EQ(s.HConnettore, 80);
+    EXPECT_FLOAT_EQ(s.PassoConnettori, 40); // cm
+    EXPECT_FLOAT_EQ(s.PrdAcciaio, 2500);
+    EXPECT_FLOAT_EQ(s.RigidezzaConnettore, 12000);
+    EXPECT_FLOAT_EQ(s.BarrePerMetro, 4);
+    EXPECT_EQ(s.FiRete, 8);
+    // No mesh steel of its own: the floor's bar steel.
+    EXPECT_EQ(s.NumMatAcc, m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Solaio.NumMatAcc);
+
+    // Refusals, the model untouched: a column jacket on a floor, a floor
+    // kind on a section, a floor type that does not exist, an FRP without
+    // modulus, a plate of no thickness, connectors without stiffness; an
+    // assigned floor type cannot turn into a member kind.
+    EXPECT_NE(ErroreCons([&] { ImpostaConsolidamentoTipoSolaio(*m, 1, cam); }).find("non si applica al solaio"),
+              std::string::npos);
+    EXPECT_NE(ErroreCons([&] { ImpostaConsolidamentiSezione(*m, SezioneElevazioneCons(*m), {nF}); }).find("non si applica"),
+              std::string::npos);
+    EXPECT_NE(ErroreCons([&] { ImpostaConsolidamentoTipoSolaio(*m, 99, nF); }).find("non esiste"), std::string::npos);
+    auto senza = frp;
+    senza.Nome = "altro";
+    ScriviCampoCons(*m, senza, "frp rinforzo", 3);
+    EXPECT_NE(ErroreCons([&] { AggiungiTipoConsolidamento(*m, senza); }).find("modulo elastico"), std::string::npos);
+    auto sottile = bp;
+    sottile.Nome = "sottile";
+    ScriviCampoCons(*m, sottile, "Sp [mm]", 0);
+    EXPECT_NE(ErroreCons([&] { AggiungiTipoConsolidamento(*m, sottile); }).find("non aumenta"), std::string::npos);
+    auto cedevole = sol;
+    cedevole.Nome = "cedevole";
+    ScriviCampoCons(*m, cedevole, "Rig Pc daN/cm", 0);
+    EXPECT_NE(ErroreCons([&] { AggiungiTipoConsolidamento(*m, cedevole); }).find("rigidezza"), std::string::npos);
+    auto altro = m->EditorConsolidamenti.Tipo(nS - 1);
+    altro.Tipo = vantor2::ctAllargamentoTrave;
+    EXPECT_NE(ErroreCons([&] { ModificaTipoConsolidamento(*m, nS, altro); }).find("è assegnata al solaio"),
+              std::string::npos);
+    EXPECT_EQ(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, nS);
+    EXPECT_EQ(m->EditorConsolidamenti.Conta(), 4);
+
+    // Undo, "none", and the archive.
+    m->Annulla();
+    EXPECT_EQ(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, nB);
+    vantor::TFlussoMemoria fl;
+    nubrel::ScriviModello(*m, fl, nubrel::VersioneModelloCorrente);
+    TInputMovra l;
+    fl.Posiziona(0);
+    nubrel::LeggiModello(fl, l);
+    EXPECT_EQ(l.DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, nB);
+    EXPECT_TRUE(l.EditorConsolidamenti.Tipo(nS - 1) == m->EditorConsolidamenti.Tipo(nS - 1));
+    ImpostaConsolidamentoTipoSolaio(*m, 1, 0);
+    EXPECT_EQ(checks::RinforzoSolaioModello(*m, m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0]).Tipo,
+              m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Rinforzo.Tipo);
 }

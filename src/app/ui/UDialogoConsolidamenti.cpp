@@ -100,6 +100,24 @@ TDialogoConsolidamenti::TDialogoConsolidamenti(nubrel::TInputMovra& modello, QWi
     hs->addLayout(s2, 1);
     Schede->addTab(pagSez, "Assegnazione alle sezioni");
 
+    // Floor types: one strengthening each, of the floor kinds.
+    auto* pagSol = new QWidget;
+    auto* hl = new QHBoxLayout(pagSol);
+    auto* l1 = new QVBoxLayout;
+    l1->addWidget(new QLabel("Tipi di solaio"));
+    ListaSolai = new QListWidget;
+    l1->addWidget(ListaSolai, 1);
+    hl->addLayout(l1, 1);
+    auto* l2 = new QVBoxLayout;
+    l2->addWidget(new QLabel("Consolidamento del tipo di solaio"));
+    ComboConsSolaio = new QComboBox;
+    l2->addWidget(ComboConsSolaio);
+    l2->addStretch(1);
+    BtnAssegnaSolaio = new QPushButton("Assegna al solaio");
+    l2->addWidget(BtnAssegnaSolaio, 0, Qt::AlignRight);
+    hl->addLayout(l2, 1);
+    Schede->addTab(pagSol, "Assegnazione ai solai");
+
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Close);
     bb->button(QDialogButtonBox::Close)->setText("Chiudi");
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -113,9 +131,13 @@ TDialogoConsolidamenti::TDialogoConsolidamenti(nubrel::TInputMovra& modello, QWi
     });
     connect(ListaSezioni, &QListWidget::currentRowChanged, this, [this](int r) { MostraSezione(r + 1); });
     connect(BtnAssegna, &QPushButton::clicked, this, [this] { AssegnaSezione(); });
+    connect(ListaSolai, &QListWidget::currentRowChanged, this, [this](int r) { MostraSolaio(r + 1); });
+    connect(BtnAssegnaSolaio, &QPushButton::clicked, this, [this] { AssegnaSolaio(); });
     connect(Schede, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == 1)
             CaricaSezioni();
+        else if (i == 2)
+            CaricaSolai();
     });
 
     CaricaElenco(m_.EditorConsolidamenti.Conta() > 0 ? 0 : -1);
@@ -183,10 +205,16 @@ void TDialogoConsolidamenti::CostruisciCampi()
         QWidget* w = nullptr;
         switch (c.Genere) {
         case movra::TGenereCampoCons::Cls:
-        case movra::TGenereCampoCons::Acciaio: {
+        case movra::TGenereCampoCons::Acciaio:
+        case movra::TGenereCampoCons::Frp:
+        case movra::TGenereCampoCons::Carpenteria: {
             auto* cb = new QComboBox;
-            const auto t = c.Genere == movra::TGenereCampoCons::Cls ? vantor2::TTipoMateriale::Cls
-                                                                   : vantor2::TTipoMateriale::AcciaioArmature;
+            const auto t = c.Genere == movra::TGenereCampoCons::Cls           ? vantor2::TTipoMateriale::Cls
+                           : c.Genere == movra::TGenereCampoCons::Frp         ? vantor2::TTipoMateriale::Frp
+                           : c.Genere == movra::TGenereCampoCons::Carpenteria ? vantor2::TTipoMateriale::AcciaioCarpenteria
+                                                                              : vantor2::TTipoMateriale::AcciaioArmature;
+            if (c.Min < 1)
+                cb->addItem("0 - quello del solaio", 0);
             for (int n = 1; n <= vantor2::NumMaterialiPerTipo; ++n)
                 cb->addItem(QString::number(n) + " - " + Q(mat.getNomeMateriale(t, n)), n);
             cb->setCurrentIndex(std::max(0, cb->findData(static_cast<int>(v))));
@@ -356,5 +384,56 @@ bool TDialogoConsolidamenti::AssegnaSezione()
     }
     modificato_ = true;
     CaricaSezioni();
+    return true;
+}
+
+void TDialogoConsolidamenti::CaricaSolai()
+{
+    const QSignalBlocker b(ListaSolai);
+    const int prima = ListaSolai->currentRow();
+    ListaSolai->clear();
+    const auto& tipi = m_.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    const auto& e = m_.EditorConsolidamenti;
+    for (std::size_t k = 0; k < tipi.size(); ++k) {
+        const int c = tipi[k].Consolidamento;
+        ListaSolai->addItem(QString::number(k + 1) + " - " + Q(tipi[k].Solaio.Nome) +
+                            (c >= 1 && c <= e.Conta() ? "  [" + Q(e.Tipo(c - 1).Nome) + "]" : QString()));
+    }
+    const int n = static_cast<int>(tipi.size());
+    if (n > 0) {
+        const int r = std::clamp(prima, 0, n - 1);
+        ListaSolai->setCurrentRow(r);
+        MostraSolaio(r + 1);
+    } else {
+        ComboConsSolaio->clear();
+    }
+    BtnAssegnaSolaio->setEnabled(n > 0);
+}
+
+void TDialogoConsolidamenti::MostraSolaio(int tipo)
+{
+    ComboConsSolaio->clear();
+    const auto& tipi = m_.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (tipo < 1 || tipo > static_cast<int>(tipi.size()))
+        return;
+    ComboConsSolaio->addItem("Nessun consolidamento", 0);
+    const auto& e = m_.EditorConsolidamenti;
+    for (int i = 0; i < e.Conta(); ++i)
+        if (e.Tipo(i).EConsolidamentoSolaio())
+            ComboConsSolaio->addItem(VoceTipo(i + 1, e.Tipo(i)), i + 1);
+    ComboConsSolaio->setCurrentIndex(
+        std::max(0, ComboConsSolaio->findData(static_cast<int>(tipi[static_cast<std::size_t>(tipo - 1)].Consolidamento))));
+}
+
+bool TDialogoConsolidamenti::AssegnaSolaio()
+{
+    try {
+        movra::ImpostaConsolidamentoTipoSolaio(m_, ListaSolai->currentRow() + 1, ComboConsSolaio->currentData().toInt());
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    modificato_ = true;
+    CaricaSolai();
     return true;
 }

@@ -2,7 +2,7 @@
 // "Tipologie consolidamento": the strengthening types of the model, entered
 // and edited kind by kind (the fields of each kind come from
 // UConsolidamentiInput, with the report's labels), and given to the section
-// types that carry them. Each saved type and each assignment is one
+// types and floor types that carry them. Each saved type and each assignment is one
 // operation of the model; a refused value leaves the model untouched and the
 // form as typed.
 #include <QDialog>
@@ -35,6 +35,8 @@ public:
     bool SalvaTipo();
     // Gives the ticked types to the chosen section; false when refused.
     bool AssegnaSezione();
+    // Gives the chosen floor type the strengthening chosen; false when refused.
+    bool AssegnaSolaio();
     // Starts a new type of the kind shown in the kind selector.
     void NuovoTipo();
     bool ModelloModificato() const { return modificato_; }
@@ -49,6 +51,9 @@ public:
     QListWidget* ListaSezioni = nullptr;
     QListWidget* ListaAssegnabili = nullptr;
     QPushButton* BtnAssegna = nullptr;
+    QListWidget* ListaSolai = nullptr;
+    QComboBox* ComboConsSolaio = nullptr;
+    QPushButton* BtnAssegnaSolaio = nullptr;
     // The field editors of the form, in the order of the kind's fields.
     std::vector<QWidget*> Editor;
 
@@ -58,6 +63,8 @@ private:
     void CostruisciCampi();
     void CaricaSezioni();
     void MostraSezione(int sezione);
+    void CaricaSolai();
+    void MostraSolaio(int tipo);
 
     nubrel::TInputMovra& m_;
     vantor2::Consolidamento_Record corrente_;

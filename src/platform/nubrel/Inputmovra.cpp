@@ -960,6 +960,16 @@ void TInputMovra::ModificaConsolidamenti(
                         ultimaOpGruppo);
 }
 
+void TInputMovra::ModificaConsolidamentoTipoSolaio(int tipo, uint8_t numero, bool ultimaOpGruppo)
+{
+    auto& tipi = DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    if (tipo < 1 || tipo > static_cast<int>(tipi.size()))
+        throw vantor::EMovra("Il tipo di solaio " + std::to_string(tipo) + " non esiste");
+    ModificaConSnapshot(this, tipi, [&](auto& v) { v[static_cast<std::size_t>(tipo - 1)].Consolidamento = numero; },
+                        GetEventoModifica_Info(CodiceElemento::Consolidamenti, CodiceOperazione::ModificatoUno),
+                        ultimaOpGruppo);
+}
+
 void TInputMovra::ModificaFrp(int indice, const TRecordFrp& r, bool ultimaOpGruppo)
 {
     GestioneFrp.GetFrp(indice); // range check

@@ -208,6 +208,10 @@ public:
     // by position: callers add and edit, never remove).
     void ModificaConsolidamenti(const std::function<void(vantor2::TForm_Editor_Tipologie_Consolidamento&)>& f,
                                 bool ultimaOpGruppo = true);
+    // Gives floor type `tipo` (from 1) the strengthening type `numero`
+    // (from 1, 0 none). Only the floors' checks read it, so the notice is
+    // that of the strengthening (the calculation stays current).
+    void ModificaConsolidamentoTipoSolaio(int tipo, uint8_t numero, bool ultimaOpGruppo = true);
 
     // Exchanges every piece of model data with another model (not the
     // journal nor the event subscribers).

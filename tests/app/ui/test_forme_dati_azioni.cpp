@@ -219,3 +219,38 @@ TEST_F(ComandiFormeDatiEsistente, TipologieConsolidamentoDaMenu)
     M().Annulla();
     EXPECT_EQ(M().EditorConsolidamenti.Conta(), n0);
 }
+
+TEST_F(ComandiFormeDatiEsistente, ConsolidamentoDeiSolaiDaMenu)
+{
+    // A topping of the floor kinds, saved with its defaults, given to the
+    // first floor type on the third page; the combo offers only floor kinds.
+    const int n0 = M().EditorConsolidamenti.Conta();
+    ASSERT_FALSE(M().DatiGenModello.StrutturaDatiGenerali.TipiSolaio.empty());
+    const int prima = M().DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento;
+    Esegui("ActTipologieConsolidamento", [&](QWidget* f) {
+        auto* d = qobject_cast<TDialogoConsolidamenti*>(f);
+        ASSERT_NE(d, nullptr);
+        d->ComboNuovoTipo->setCurrentIndex(d->ComboNuovoTipo->findText("Rinforzo solaio con soletta collaborante"));
+        d->BtnNuovo->click();
+        auto* ss = d->findChild<QLineEdit*>("Ss [mm]");
+        ASSERT_NE(ss, nullptr);
+        ss->setText("60");
+        d->EditNome->setText("Soletta di prova");
+        ASSERT_TRUE(d->SalvaTipo());
+        d->Schede->setCurrentIndex(2);
+        ASSERT_GT(d->ListaSolai->count(), 0);
+        d->ListaSolai->setCurrentRow(0);
+        for (int i = 1; i < d->ComboConsSolaio->count(); ++i)
+            EXPECT_TRUE(M().EditorConsolidamenti.Tipo(d->ComboConsSolaio->itemData(i).toInt() - 1).EConsolidamentoSolaio());
+        const int k = d->ComboConsSolaio->findData(n0 + 1);
+        ASSERT_GT(k, 0);
+        d->ComboConsSolaio->setCurrentIndex(k);
+        EXPECT_TRUE(d->AssegnaSolaio());
+        EXPECT_TRUE(d->ListaSolai->item(0)->text().contains("[Soletta di prova]"));
+        d->reject();
+    });
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, n0 + 1);
+    EXPECT_FLOAT_EQ(M().EditorConsolidamenti.Tipo(n0).Spessore, 60.0f);
+    M().Annulla();
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, prima);
+}
