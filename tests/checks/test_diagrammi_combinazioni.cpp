@@ -15,6 +15,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UMoltiplicatoriPGA.h"
 #include "checks/UStampaDiagrammiCasi.h"
+#include "esempio_calcolato.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
@@ -299,4 +300,40 @@ TEST(DiagrammiCombinazioni, MoltiplicatoriDelPassoSugliElementi)
     EXPECT_EQ(p[3].LamdaSld, 0.5);
     EXPECT_EQ(p[1].LamdaSld, LamdaPGANonTrovato);
     EXPECT_FALSE(p[1].Duttile);
+}
+
+TEST(DiagrammiCombinazioni, MoltiplicatoriSuiMembriDiUnaCampataDellEsempio)
+{
+    auto e = esempio_test::CalcolaEsempio("diagrammi_combinazioni_pga");
+    ASSERT_TRUE(e->Riuscito);
+    const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
+    ASSERT_NE(sef, nullptr);
+    ASSERT_GE(sef->NumAste, 2);
+    // A span of two members: the model members of solver elements 1 and of
+    // the first element of another member.
+    const int g1 = sef->Aste[1].AstaModello;
+    int g2 = 0;
+    for (int a = 2; a <= sef->NumAste && g2 == 0; ++a)
+        if (sef->Aste[static_cast<std::size_t>(a)].AstaModello != g1)
+            g2 = sef->Aste[static_cast<std::size_t>(a)].AstaModello;
+    ASSERT_GT(g2, 0);
+    checkdata::TListaElem l;
+    l.SettaLen(3);
+    l.Id[1].Glob = g1;
+    l.Id[2].Glob = g2;
+    l.Id[3].Glob = 1000000; // not in the model: left out
+    std::vector<int> attesi;
+    for (int a = 1; a <= sef->NumAste; ++a) {
+        const int g = sef->Aste[static_cast<std::size_t>(a)].AstaModello;
+        if (g == g1 || g == g2)
+            attesi.push_back(a);
+    }
+    TVetDatiAstaPGA dati;
+    EXPECT_EQ(AssegnaLamdaMembriPGA(e->Modello, *sef, l, 1, 0.4, dati), static_cast<int>(attesi.size()));
+    ASSERT_EQ(dati.size(), static_cast<std::size_t>(sef->NumAste) + 1);
+    for (int a = 1; a <= sef->NumAste; ++a) {
+        const bool membro = std::find(attesi.begin(), attesi.end(), a) != attesi.end();
+        EXPECT_EQ(dati[static_cast<std::size_t>(a)].LamdaSld, membro ? 0.4 : LamdaPGANonTrovato) << a;
+        EXPECT_EQ(dati[static_cast<std::size_t>(a)].LamdaSlo, LamdaPGANonTrovato) << a;
+    }
 }
