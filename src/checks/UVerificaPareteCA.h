@@ -224,6 +224,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
 // plate of the solver input.
 struct TDatiPiastraPGA {
     bool Duttile = false;
+    double LamdaSld = 100000.0, LamdaSlo = 100000.0; // step multiplier of a chord-rotation failure (SLD, SLO)
 };
 using TVetDatiPiastraPGA = std::vector<TDatiPiastraPGA>;
 

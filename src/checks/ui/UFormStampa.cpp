@@ -24,6 +24,9 @@
 #include <cmath>
 #include <limits>
 
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UStampaDiagrammiCasi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Datigen.h"
@@ -1141,38 +1144,77 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     for (std::size_t i = 0; i < CheckTelai.size(); ++i)
         if (CheckTelai[i]->isChecked())
             telai.push_back(static_cast<int>(i) + 1);
-    const auto uno = [&](int telaio, int c) {
+
+    // The kind the load cases start from; the conditions are read with it
+    // when the solver holds it, else with the solver's first kind.
+    const int metodo = modello_.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica;
+    const corlin::TTipoVerifica base = TipoBaseStampaDiagrammi(metodo);
+    const bool baseRisolta =
+        std::find(sef->TipiVerifica.begin(), sef->TipiVerifica.end(), base) != sef->TipiVerifica.end();
+    const corlin::TTipoVerifica tipoCond = baseRisolta || sef->TipiVerifica.empty() ? base : sef->TipiVerifica.front();
+    const bool comb = Combinazioni->isChecked(), inv = Inviluppi->isChecked();
+    if ((comb || inv) && !inviluppi_) {
+        auto definizioni = std::make_unique<corlin::TVetDatiInviluppo>();
+        modello_.DatiGenModello.getDatiInviluppi(*definizioni);
+        inviluppi_ = std::make_unique<corlin::TPreparaDatiInviluppo>();
+        inviluppi_->inizializza(*definizioni, &calcolo_);
+    }
+    const auto numComb = [&](corlin::TTipoVerifica t) { return inviluppi_ ? inviluppi_->getDatiInviluppi(t) : 0; };
+    const auto sismica = [&](corlin::TTipoVerifica t, int n) { return inviluppi_ && inviluppi_->CombSismica(t, n); };
+    const checkdata::TPreferenzeVerifiche& pref = Preferenze ? *Preferenze : checkdata::PreferenzeVerifiche();
+    // The load cases of a family of elements: the conditions with the
+    // conditions' kind, then the combinations and envelopes of the base kind
+    // and of the serviceability kinds the family's checks use.
+    const auto casiFamiglia = [&](TFamigliaStampaDiagrammi f, uint8_t mater) {
+        auto tipi = TipiVerificaStampaDiagrammi(pref, metodo, f, mater);
+        auto casi = CasiStampaDiagrammi({}, comb, inv, tipi, numComb, sismica);
+        std::vector<TCasoStampaDiagramma> v;
+        for (int c : condizioni)
+            v.push_back({0, c, 0, tipoCond});
+        v.insert(v.end(), casi.begin(), casi.end());
+        return v;
+    };
+    const auto descrizione = [&](const TCasoStampaDiagramma& caso) {
+        if (caso.Tipo == 0)
+            return CheckCondizioni[static_cast<std::size_t>(caso.Numero - 1)]->text().toStdString();
+        return DescrizioneCasoStampa(caso, caso.Tipo == 1 && sismica(caso.Verifica, caso.Numero), base);
+    };
+    // The frames' members follow the concrete structure's combination table.
+    const int gruppoAste = GruppoInviluppoAstaStampa(checkdata::MatCA);
+
+    const auto uno = [&](int telaio, const TCasoStampaDiagramma& caso) {
         auto d = std::make_shared<TDiagrammaTelaio>();
         d->Schema = SchemaTelaio(modello_, telaio, nullptr);
         if (d->Schema.Vuoto())
             return;
-        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + CheckCondizioni[static_cast<std::size_t>(c - 1)]
-                                                                   ->text().toStdString() +
-                    " - " + Componente->currentText().toStdString();
+        const std::string testoCaso = descrizione(caso);
+        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + testoCaso + " - " + Componente->currentText().toStdString();
         const auto membri = AsteTelaio(modello_, telaio);
         std::vector<std::shared_ptr<TDiagrammaAsta>> aste;
         for (int a = 1; a <= sef->NumAste && a < static_cast<int>(sef->Aste.size()); ++a) {
             const auto& as = sef->Aste[static_cast<std::size_t>(a)];
             if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
                 continue;
-            const auto diag = calcolo_.GetDiagAsta(a, c, sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front(), 0,
-                                                   nullptr, 1.0);
+            const TStazioniAstaStampa st = StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppoAste);
+            if (!st.Valido)
+                continue;
+            const auto& diag = st.Valori;
             std::vector<std::pair<QPointF, double>> punti;
-            const std::size_t n = std::min<std::size_t>(as.Suddivisioni, 19) + 1;
-            for (std::size_t k = 0; k < n; ++k) {
-                const auto& st = diag[k];
-                punti.emplace_back(QPointF(d->Schema.Ascissa(st[0], st[1]), st[2]), st[comp]);
-                d->Massimo = std::max(d->Massimo, std::abs(st[comp]));
+            for (std::size_t k = 0; k < static_cast<std::size_t>(st.NumStazioni); ++k) {
+                const auto& v = diag[k];
+                punti.emplace_back(QPointF(d->Schema.Ascissa(v[0], v[1]), v[2]), v[comp]);
+                d->Massimo = std::max(d->Massimo, std::abs(v[comp]));
             }
             if (DiagrammiAste->isChecked() && !punti.empty()) {
                 auto da = std::make_shared<TDiagrammaAsta>();
-                // Short enough for a small drawing: member, condition number, component.
-                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - cond. " + std::to_string(c) + " - " +
+                // Short enough for a small drawing: member, load case, component.
+                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - " +
+                             (caso.Tipo == 0 ? "cond. " + std::to_string(caso.Numero) : testoCaso) + " - " +
                              Componente->currentText().toStdString();
                 const auto& s0 = diag[0];
                 for (std::size_t k = 0; k < punti.size(); ++k) {
-                    const auto& st = diag[k];
-                    da->Punti.emplace_back(std::hypot(st[0] - s0[0], st[1] - s0[1], st[2] - s0[2]), st[comp]);
+                    const auto& v = diag[k];
+                    da->Punti.emplace_back(std::hypot(v[0] - s0[0], v[1] - s0[1], v[2] - s0[2]), v[comp]);
                 }
                 aste.push_back(std::move(da));
             }
@@ -1184,35 +1226,12 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
                          [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
     };
-    // Walls and rafts of one condition: a colour map per solver group.
-    const corlin::TTipoVerifica tipo = sef->TipiVerifica.empty() ? 0 : sef->TipiVerifica.front();
+    // Walls and rafts of one load case: a colour map or isolines per solver group.
     const int compPiastre = std::clamp(ComponentePiastre->currentIndex(), 0, NumComponentiPiastraStampa - 1);
     const int colori = Parete_NumColori->value(), testoOgni = Parete_TestoOgni->value();
     const bool grigi = Parete_UsaScalaDiGrigi->isChecked(), legenda = Parete_DisegnaLegenda->isChecked();
     const bool isolinee = Parete_GeneraIsolinee->currentIndex() == 1;
-    // Combinations and envelopes of the base kind, after the conditions.
-    std::vector<TCasoPiastraStampa> casi;
-    if ((Combinazioni->isChecked() || Inviluppi->isChecked()) &&
-        (Elemento_Parete->isChecked() || Elemento_Platea->isChecked())) {
-        if (!inviluppi_) {
-            auto definizioni = std::make_unique<corlin::TVetDatiInviluppo>();
-            modello_.DatiGenModello.getDatiInviluppi(*definizioni);
-            inviluppi_ = std::make_unique<corlin::TPreparaDatiInviluppo>();
-            inviluppi_->inizializza(*definizioni, &calcolo_);
-        }
-        const int nc = inviluppi_->getDatiInviluppi(tipo);
-        if (Combinazioni->isChecked())
-            for (int n = 1; n <= nc; ++n) {
-                casi.push_back({1, n, 0, tipo});
-                if (inviluppi_->CombSismica(tipo, n))
-                    casi.push_back({1, n, 1, tipo});
-            }
-        if (Inviluppi->isChecked() && nc > 0) {
-            casi.push_back({2, 0, 0, tipo});
-            casi.push_back({2, 0, 1, tipo});
-        }
-    }
-    const auto piastre = [&](const TCasoPiastraStampa& caso, bool pareti) {
+    const auto piastre = [&](const TCasoStampaDiagramma& caso, bool pareti) {
         if (!(pareti ? Elemento_Parete : Elemento_Platea)->isChecked())
             return;
         const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
@@ -1221,34 +1240,35 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
                 DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
             if (d->Vuoto())
                 continue;
+            if (caso.Tipo != 0 && caso.Verifica != base) {
+                const std::string& k = corlin::DescrTipoVerifica(caso.Verifica);
+                d->Titolo += " - " + k;
+            }
             r.push_back({w, h, [d, colori, grigi, legenda, isolinee, testoOgni](QPainter& p, const QRectF& area,
                                                                                  double pxMm) {
                              DisegnaDiagrammaPiastra(p, area, pxMm, *d, colori, grigi, legenda, isolinee, testoOgni);
                          }});
         }
     };
-    const auto condizione = [&](int c) { return TCasoPiastraStampa{0, c, 0, tipo}; };
     if (Ordine->currentIndex() == 0) {
-        for (int c : condizioni) {
+        // Load case first: the serviceability kinds that any check uses.
+        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA)) {
             for (int t : telai)
-                uno(t, c);
-            piastre(condizione(c), true);
-            piastre(condizione(c), false);
-        }
-        for (const auto& caso : casi) {
+                uno(t, caso);
             piastre(caso, true);
             piastre(caso, false);
         }
     } else {
+        // Element first: each family with the kinds its own checks use (the
+        // frames' members are beam spans and columns).
+        const auto casiAste = casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA);
         for (int t : telai)
-            for (int c : condizioni)
-                uno(t, c);
-        for (bool pareti : {true, false}) {
-            for (int c : condizioni)
-                piastre(condizione(c), pareti);
-            for (const auto& caso : casi)
-                piastre(caso, pareti);
-        }
+            for (const auto& caso : casiAste)
+                uno(t, caso);
+        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::ColonnaParete, checkdata::MatCA))
+            piastre(caso, true);
+        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Platea, checkdata::MatCA))
+            piastre(caso, false);
     }
     return r;
 }

@@ -31,6 +31,9 @@ class QWidget;
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TPreferenzeVerifiche;
+}
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
@@ -178,8 +181,9 @@ private:
     QCheckBox* concentrati_ = nullptr;
 };
 
-// "Stampa diagrammi": the diagrams of the members of the frames chosen,
-// per load condition, ordered by condition or by element.
+// "Stampa diagrammi": the diagrams of the members of the frames chosen and
+// of the walls and rafts, per load case (condition, combination,
+// envelope), ordered by load case or by element.
 class TFormStampaSchemiDiagrammi : public TFormStampaFogli {
     Q_OBJECT
 public:
@@ -209,10 +213,16 @@ public:
     QCheckBox* Parete_DisegnaLegenda = nullptr;
     QComboBox* Parete_GeneraIsolinee = nullptr; // 0 "Mappa colore", 1 "Isolinee"
     QSpinBox* Parete_TestoOgni = nullptr;       // a value every this many isolines
-    // Load cases of the wall and raft diagrams besides the conditions: the
-    // combinations of the base kind, and its envelope (max, then min).
+    // Load cases besides the conditions, for frames, members, walls and
+    // rafts: the combinations (a seismic one twice, max then min) and the
+    // envelope (max, then min) of the base kind (ultimate or allowable
+    // stresses), then those of the serviceability kinds (rare, frequent,
+    // quasi-permanent) that the serviceability checks use.
     QCheckBox* Combinazioni = nullptr;
     QCheckBox* Inviluppi = nullptr;
+    // The check preferences that choose the serviceability kinds (nullptr:
+    // those of the working folder).
+    const checkdata::TPreferenzeVerifiche* Preferenze = nullptr;
     ~TFormStampaSchemiDiagrammi() override;
 
 protected:
