@@ -18,10 +18,14 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Pali_ProgettoSezione.h"
+#include "checks/UFerriFacceCampata.h"
+#include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UProgettoTravi.h"
 #include "checks/UVerificaCampataCA.h"
+#include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
+#include "esempio_calcolato.h"
 #include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
@@ -344,4 +348,86 @@ TEST(TraviPremAla, ProgettoFerriSuperioriNellAla)
     TEsitoCampataCA om;
     VerificaCampataCA(meno, *cam2, om);
     EXPECT_LT(om.Sezioni[0].Coeff, 1.0);
+}
+
+// A lattice beam in the check run: the framed example with one of its upper
+// beams given a lattice-beam section (web 30 x 50), calculated, its checks
+// generated and run. The span is checked (before, the run left it
+// unchecked: "disponibile solo per sezioni rettangolari, a T e a L"): its
+// end sections hold the bars designed for them, the lattice's sections
+// none, the middle entry of its record shows 100; an ordinary span of the
+// same run holds bars at every section.
+TEST(TraviPremAla, CampataTralicciataNellaCorsaDelleVerifiche)
+{
+    int tZ = 0;
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "campata_prem", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        vantor2::TSezione t = m.EditorTipologie.Tipologia(2);
+        ASSERT_EQ(t.Forma, 'R');
+        t.Forma = 'Z';
+        t.Nome = "PREM 30x50";
+        t.SottoTipoZ = 0;
+        t.E[1] = t.D[2];
+        t.E[6] = t.D[1];
+        tZ = m.AggiungiTipologia(t);
+        for (int p = 1; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 2) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tZ);
+                    return;
+                }
+    });
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_GT(tZ, 0);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto& fase = mv.PerFase[TTipoFaseVerifica::FaseVerCampateElev];
+    EXPECT_GT(fase.Elementi, 0);
+    EXPECT_EQ(fase.NonVerificati, 0);
+
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TCampata::FileApri(false);
+    int prem = 0, ordinarie = 0;
+    for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Mater != checkdata::MatCA || c->Forma == u'F')
+            continue;
+        const auto tab = LeggiFerriFacceCampata(*c);
+        std::vector<TFerriFacceSezione> sez;
+        for (const auto& el : tab)
+            sez.insert(sez.end(), el.begin(), el.end());
+        ASSERT_GE(sez.size(), 3u) << k;
+        const auto pf = c->Mat_CA.PreFle(0);
+        EXPECT_TRUE(pf.Bool(checkdata::TCampataPreFleSLU::Eseguita)) << k;
+        if (c->Tipologia != tZ) {
+            if (ordinarie++ == 0)
+                for (const auto& f : sez)
+                    EXPECT_TRUE(f.NumInf > 0 && f.NumSup > 0) << k;
+            continue;
+        }
+        ++prem;
+        EXPECT_TRUE(c->ePrem());
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
+        for (const auto* f : {&sez.front(), &sez.back()}) {
+            EXPECT_GE(f->NumInf, 2) << k;
+            EXPECT_GE(f->NumSup, 2) << k;
+            EXPECT_EQ(f->Origine, TOrigineFerriFacce::Progettate);
+        }
+        int vuote = 0;
+        for (const auto& f : sez)
+            vuote += f.NumInf == 0 && f.NumSup == 0;
+        EXPECT_GT(vuote, 0) << k;
+        float coeffMezzo = 0;
+        std::memcpy(&coeffMezzo, pf.data() + checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + MomRes::CoeffSic, 4);
+        EXPECT_FLOAT_EQ(coeffMezzo, CoeffSezioneTraliccio) << k;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GE(prem, 1);
+    EXPECT_GE(ordinarie, 1);
 }
