@@ -105,9 +105,9 @@ bool MomentoResistentePaloCircolare(double D, double e, int n, int fi, const TMa
     return MomentoResistenteSezionePalo(SezioneCircolarePalo(D, e, n, fi), m, N, MRd);
 }
 
-TRisProgettoPalo ProgettaArmaturaPalo(const TDatiProgettoPalo& d)
+TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d)
 {
-    TRisProgettoPalo r;
+    TDAtiOut_PaloFondazione r;
     const double raggio = d.D / 2;
     if (!(d.D > 0) || d.slu.size() != d.z.size() || d.z.empty())
         return r;
@@ -207,7 +207,7 @@ TRisProgettoPalo ProgettaArmaturaPalo(const TDatiProgettoPalo& d)
     return r;
 }
 
-void VerificaEsercizioPalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r)
+void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)
 {
     if (r.nBarre < 1 || r.fi < 1)
         return;
@@ -258,7 +258,7 @@ void VerificaEsercizioPalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r)
     }
 }
 
-void ProgettaSpiralePalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r)
+void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r)
 {
     r.esitoTaglio = true;
     r.csTaglioMin = 100;

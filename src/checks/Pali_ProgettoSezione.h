@@ -48,8 +48,8 @@ struct TCaricoSezionePalo {
     double N = 0, Mx = 0, My = 0, Vx = 0, Vy = 0;
 };
 
-// The design data of one pile.
-struct TDatiProgettoPalo {
+// The design data of one pile (the pile-design input record).
+struct TDatiInput_PaloFondazione {
     int normativa = 6;
     double D = 0, cop = 5;                // cover to the spiral, cm
     int fiMin = 16, fiMax = 26, nMin = 6; // bars: smallest and largest diameter, least count
@@ -70,13 +70,19 @@ struct TDatiProgettoPalo {
     double omo = 15;
 };
 
+// The older names of the two records, kept for their callers: one type
+// each, the same layout.
+using TDatiProgettoPalo = TDatiInput_PaloFondazione;
+
 struct TRisSezionePalo {
     double z = 0, N = 0, Mx = 0, My = 0, NRd = 0, MRdx = 0, MRdy = 0, cs = 1e30;
     int combinazione = -1;
     // Shear of the section: design shear, resistance, cot θ, pitch, factor.
     double Vd = 0, VRd = 0, cotTeta = 0, passo = 0, csTaglio = 100;
 };
-struct TRisProgettoPalo {
+// The pile-design output record: the bars, the outcome codes and the
+// governing results of every section.
+struct TDAtiOut_PaloFondazione {
     int nBarre = 0, fi = 0;
     double As = 0, AsMin = 0, AsMax = 0;
     double e = 0;                          // bar centres from the face, cm
@@ -103,19 +109,21 @@ struct TRisProgettoPalo {
     std::array<uint8_t, 3> CodeErrorSle{};
 };
 
+using TRisProgettoPalo = TDAtiOut_PaloFondazione;
+
 // Longitudinal bars: from the least count of the smallest diameter, one bar
 // more while they fit on the circle, then the next diameter, until every
 // section carries every combination (ultimate bending with N, the resultant
 // moment) and the ratio reaches ρmin; at least one bar every 25 cm of the
 // perimeter. Then the spiral (NTC 2018 §4.1.2.3.5.2, variable-angle truss
 // on an equivalent web b = d = 0.8·D) with the seismic pile limits.
-TRisProgettoPalo ProgettaArmaturaPalo(const TDatiProgettoPalo& d);
+TDAtiOut_PaloFondazione ProgettaArmaturaPalo(const TDatiInput_PaloFondazione& d);
 
 // The spiral of a designed pile, for the shears of each section.
-void ProgettaSpiralePalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r);
+void ProgettaSpiralePalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
 // Service stresses of the designed bars (cracked section, no tension in the
 // concrete; the concrete held to 0.7 of its limit under centred
 // compression) for the combinations of each set with a limit.
-void VerificaEsercizioPalo(const TDatiProgettoPalo& d, TRisProgettoPalo& r);
+void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFondazione& r);
 
 } // namespace checks

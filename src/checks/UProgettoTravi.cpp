@@ -130,24 +130,26 @@ void CalcolaNumeroFerriStrato(uint8_t diam, bool dieciCm, bool facciaIntera, boo
     minimo = static_cast<uint8_t>(mn);
 }
 
-bool IncrementaFerriTraveUnDiametro(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
-                                    uint8_t maxMain, float x)
+namespace {
+
+bool IncrementaUnDiametroFacceTrave(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                    uint8_t maxInf, uint8_t maxSup, float x)
 {
     const TContiFerriTrave prima = c;
     if (inf && sup) {
-        if (c.MainInf < maxMain)
+        if (c.MainInf < maxInf)
             PiuContoProgettoTrave(c.MainInf, 1);
-        if (c.MainSup < maxMain)
+        if (c.MainSup < maxSup)
             PiuContoProgettoTrave(c.MainSup, 1);
     } else if (inf) {
-        if (c.MainInf < maxMain)
+        if (c.MainInf < maxInf)
             PiuContoProgettoTrave(c.MainInf, 1);
-        else if (c.MainSup < maxMain)
+        else if (c.MainSup < maxSup)
             PiuContoProgettoTrave(c.MainSup, 1);
     } else {
-        if (c.MainSup < maxMain)
+        if (c.MainSup < maxSup)
             PiuContoProgettoTrave(c.MainSup, 1);
-        else if (c.MainInf < maxMain)
+        else if (c.MainInf < maxInf)
             PiuContoProgettoTrave(c.MainInf, 1);
     }
     // Face balance on the corner and main bars, not bounded by the layer:
@@ -161,12 +163,12 @@ bool IncrementaFerriTraveUnDiametro(bool inf, bool sup, TContiFerriTrave& c, con
     return !(c == prima);
 }
 
-bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
-                                     uint8_t maxMain, uint8_t maxSec, float x)
+bool IncrementaDueDiametriFacceTrave(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                     uint8_t maxInf, uint8_t maxSup, uint8_t maxSec, float x)
 {
     const TContiFerriTrave prima = c;
     auto cresciInf = [&]() {
-        if (c.MainInf < maxMain) {
+        if (c.MainInf < maxInf) {
             PiuContoProgettoTrave(c.MainInf, 1);
             return true;
         }
@@ -177,7 +179,7 @@ bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, co
         return false;
     };
     auto cresciSup = [&]() {
-        if (c.MainSup < maxMain) {
+        if (c.MainSup < maxSup) {
             PiuContoProgettoTrave(c.MainSup, 1);
             return true;
         }
@@ -205,14 +207,34 @@ bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, co
     return !(c == prima);
 }
 
+} // namespace
+
+bool IncrementaFerriTraveUnDiametro(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                    uint8_t maxMain, float x)
+{
+    return IncrementaUnDiametroFacceTrave(inf, sup, c, d, maxMain, maxMain, x);
+}
+
+bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                                     uint8_t maxMain, uint8_t maxSec, float x)
+{
+    return IncrementaDueDiametriFacceTrave(inf, sup, c, d, maxMain, maxMain, maxSec, x);
+}
+
 bool IncrementaFerriTrave(bool secondoRegistro, bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
                           uint8_t maxMain, uint8_t maxSec, float x)
 {
+    return IncrementaFerriTraveFacce(secondoRegistro, inf, sup, c, d, maxMain, maxMain, maxSec, x);
+}
+
+bool IncrementaFerriTraveFacce(bool secondoRegistro, bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                               uint8_t maxInf, uint8_t maxSup, uint8_t maxSec, float x)
+{
     if (!secondoRegistro) {
         c.SecInf = c.SecSup = 0;
-        return IncrementaFerriTraveUnDiametro(inf, sup, c, d, maxMain, x);
+        return IncrementaUnDiametroFacceTrave(inf, sup, c, d, maxInf, maxSup, x);
     }
-    return IncrementaFerriTraveDueDiametri(inf, sup, c, d, maxMain, maxSec, x);
+    return IncrementaDueDiametriFacceTrave(inf, sup, c, d, maxInf, maxSup, maxSec, x);
 }
 
 bool VerificaPercentualiArmaturaTrave(const TRegoleRapportiTrave& r, float rhoSup, float rhoInf, float minInf,
@@ -315,6 +337,77 @@ bool SezioneTraveConAla(const TGeometriaSezioneTrave& g)
     const TFormaCLS& f = g.Forma;
     // A lattice beam's section is its web.
     return f.Forma == 'R' && !g.TraliccioPrem && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
+}
+
+int FerriStratoAnimaTrave(float bw, float a, int diam)
+{
+    const float L = bw - 2 * a, smin = InterferroMinimo(diam);
+    if (!(L > 0) || !(smin > 0))
+        return 2;
+    return std::max(2, static_cast<int>(std::floor(L / smin + 1e-4f)) + 1);
+}
+
+namespace {
+
+// The overhangs' spans for bars, from the web's outer bar to the effective
+// width less the same edge distance, on the +x side and on the -x side (cm):
+// the overhangs themselves.
+void SbalziFerriAlaTrave(float bw, float bAla, bool unilatera, float& dx, float& sx)
+{
+    dx = sx = 0;
+    if (!(bAla > bw))
+        return;
+    if (unilatera) {
+        dx = std::max(0.0f, bAla - bw);
+    } else {
+        dx = sx = std::max(0.0f, (bAla - bw) / 2);
+    }
+}
+
+} // namespace
+
+int FerriStratoAlaTrave(float bw, float bAla, bool unilatera, float a, int diam)
+{
+    float dx = 0, sx = 0;
+    SbalziFerriAlaTrave(bw, bAla, unilatera, dx, sx);
+    const float smin = InterferroMinimo(diam);
+    if (!(smin > 0))
+        return 0;
+    auto quanti = [&](float l) { return std::max(0, static_cast<int>(std::floor(l / smin + 1e-4f))); };
+    return quanti(dx) + quanti(sx);
+}
+
+std::vector<float> AscisseFerriAlaTrave(float bw, float bAla, bool unilatera, float a, int n)
+{
+    std::vector<float> x;
+    float dx = 0, sx = 0;
+    SbalziFerriAlaTrave(bw, bAla, unilatera, dx, sx);
+    if (n <= 0 || !(dx > 0))
+        return x;
+    const int nDx = unilatera ? n : (n + 1) / 2, nSx = n - nDx;
+    const float xw = bw / 2 - a;
+    for (int j = 1; j <= nDx; ++j)
+        x.push_back(xw + dx * static_cast<float>(j) / static_cast<float>(nDx));
+    for (int j = 1; j <= nSx; ++j)
+        x.push_back(-(xw + sx * static_cast<float>(j) / static_cast<float>(nSx)));
+    return x;
+}
+
+bool FerroEntroAlaTrave(float hAla, float a, int diam) { return a + diam / 20.0f <= hAla + 1e-4f; }
+
+void LimitiFerriFacceTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, uint8_t maxMain,
+                           uint8_t& maxInf, uint8_t& maxSup)
+{
+    maxInf = maxSup = maxMain;
+    if (!SezioneTraveConAla(g))
+        return;
+    const float aMain = g.DiamStaffe / 10.0f + g.Copriferro + d.Main / 20.0f;
+    const float aSp = g.DiamStaffe / 10.0f + g.Copriferro + d.Spigoli / 20.0f;
+    if (!FerroEntroAlaTrave(g.HAla, aMain, d.Main))
+        return;
+    const int piu = FerriStratoAlaTrave(g.Forma.B, g.BAla, g.AlaUnilatera, aSp, d.Main);
+    uint8_t& m = g.AlaInferiore ? maxInf : maxSup;
+    m = static_cast<uint8_t>(std::min(255, maxMain + piu));
 }
 
 float AreaCalcestruzzoTrave(const TGeometriaSezioneTrave& g)
@@ -433,7 +526,18 @@ bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametr
         for (float x : xLeg)
             aggiungi(x, ySp, d.Spigoli);
         // Main bars spread over the gaps between the legs, the extra ones
-        // of an uneven share going to the outer gaps first.
+        // of an uneven share going to the outer gaps first; on the flanged
+        // face those beyond what the web holds go out into the flange.
+        const bool facciaAla = SezioneTraveConAla(g) && (segno < 0) == g.AlaInferiore &&
+                               FerroEntroAlaTrave(g.HAla, aMain, d.Main);
+        if (facciaAla) {
+            const int inAnima = std::max(0, FerriStratoAnimaTrave(f.B, aSp, d.Main) - legs);
+            if (main > inAnima) {
+                for (float x : AscisseFerriAlaTrave(f.B, g.BAla, g.AlaUnilatera, aSp, main - inAnima))
+                    aggiungi(x, yMain, d.Main);
+                main = static_cast<uint8_t>(inAnima);
+            }
+        }
         const int baie = legs - 1;
         for (int b = 0; b < baie; ++b) {
             const int ordine = b % 2 == 0 ? b / 2 : baie - 1 - b / 2;
@@ -511,6 +615,9 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
                                  conti.SpigoliSup, f.B, DistanzaAsseSpigoliTrave(in), maxMain, minMain);
     }
     const uint8_t maxSec = prem ? 0 : conti.SpigoliSup;
+    uint8_t maxInf = maxMain, maxSup = maxMain;
+    if (!prem)
+        LimitiFerriFacceTrave(in.Geo, in.Diametri, maxMain, maxInf, maxSup);
     const bool secondoRegistro = in.SecondoRegistro && !prem;
     const int n = static_cast<int>(carichi.size());
     float maxV = in.Estremo ? TaglioMaxProgettoTrave(carichi) : 0;
@@ -532,8 +639,8 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
         if (++e.Passate > MaxPassateTrave)
             throw vantor::ERangeError("progetto della sezione della trave senza fine");
         if (cresci) {
-            if (!IncrementaFerriTrave(secondoRegistro, flagInf, flagSup, conti, in.Diametri, maxMain, maxSec,
-                                      in.FattoreBilancio))
+            if (!IncrementaFerriTraveFacce(secondoRegistro, flagInf, flagSup, conti, in.Diametri, maxInf, maxSup,
+                                           maxSec, in.FattoreBilancio))
                 break;
             flagInf = flagSup = false;
             cresci = false;
@@ -677,6 +784,8 @@ bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in, const std::vec
                                  DistanzaAsseSpigoliTrave(in), n, nMin);
     }
     c.MainSup = c.MainInf = n;
+    if (!in.Geo.TraliccioPrem)
+        LimitiFerriFacceTrave(in.Geo, in.Diametri, n, c.MainInf, c.MainSup);
     if (in.SecondoRegistro && !in.Geo.TraliccioPrem)
         c.SecSup = c.SecInf = c.SpigoliSup;
     e.NumMain = n;

@@ -78,6 +78,10 @@ bool IncrementaFerriTraveDueDiametri(bool inf, bool sup, TContiFerriTrave& c, co
                                      uint8_t maxMain, uint8_t maxSec, float x);
 bool IncrementaFerriTrave(bool secondoRegistro, bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
                           uint8_t maxMain, uint8_t maxSec, float x);
+// The same with a bound of main bars for each face: a flanged face holds
+// the bars its flange takes beyond the web's.
+bool IncrementaFerriTraveFacce(bool secondoRegistro, bool inf, bool sup, TContiFerriTrave& c, const TDiametriTrave& d,
+                               uint8_t maxInf, uint8_t maxSup, uint8_t maxSec, float x);
 
 // The code rules on the longitudinal ratios (ratios over the gross area).
 struct TRegoleRapportiTrave {
@@ -159,6 +163,30 @@ struct TGeometriaSezioneTrave {
 };
 // True when the geometry holds a flange the section takes.
 bool SezioneTraveConAla(const TGeometriaSezioneTrave& g);
+
+// Bars of the flanged face spread across the flange (EN 1992-1-1 9.2.1.2
+// (2), NTC 2018 §4.1.2.3.4.2: the tension steel of a flange may lie over
+// its effective width, EN 1992-1-1 5.3.2.1). The one layer of a face: as
+// many bars as fit across the web (axes `a` from its sides, centre spacing
+// at least max(2φ, φ + 2 cm)) lie there; the others go out into the
+// flange at the same depth, one least spacing and more beyond the web's
+// outer bar, evenly up to the effective width less `a`: a tee shares them
+// between its overhangs (the +x one first), an L (`unilatera`) puts them on
+// its +x side, where its flange stands out. The design's layout and the
+// span check's lay them so.
+// Bars of diameter `diam` (mm) one layer of the web holds, at least 2.
+int FerriStratoAnimaTrave(float bw, float a, int diam);
+// Bars the overhangs of a flange bAla wide in all hold beyond the web's.
+int FerriStratoAlaTrave(float bw, float bAla, bool unilatera, float a, int diam);
+// The abscissae (cm, about the web's middle) of `n` bars in the overhangs.
+std::vector<float> AscisseFerriAlaTrave(float bw, float bAla, bool unilatera, float a, int n);
+// True when a bar of diameter `diam` with its axis `a` from the flanged
+// face lies within a flange `hAla` thick.
+bool FerroEntroAlaTrave(float hAla, float a, int diam);
+// The bound of main bars of each face of a section (the web's `maxMain`
+// and, on the flanged face, the bars the flange takes).
+void LimitiFerriFacceTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave& d, uint8_t maxMain,
+                           uint8_t& maxInf, uint8_t& maxSup);
 // Gross concrete area of the section, the flange's overhang included (cm²).
 float AreaCalcestruzzoTrave(const TGeometriaSezioneTrave& g);
 // Mean width of the tension zone when the top (`superiore`) or the bottom

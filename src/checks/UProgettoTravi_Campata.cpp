@@ -88,7 +88,11 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     // A flanged span is designed on the section its check takes: the
     // flange's effective width in bending, the faces' least steel over
     // their tension zones.
-    if (in.BAla > in.B && in.HAla > 0 && in.HAla < in.H) {
+    // A lattice beam is designed on its web alone, over the whole height.
+    d.Geo.TraliccioPrem = p.TraliccioPrem;
+    d.ProgettoZoneEstremi = p.ProgettoZoneEstremi;
+    d.LunghezzaZonaEstremi = p.LunghezzaZonaEstremi;
+    if (!p.TraliccioPrem && in.BAla > in.B && in.HAla > 0 && in.HAla < in.H) {
         d.Geo.BAla = in.BAla;
         d.Geo.HAla = in.HAla;
         d.Geo.AlaInferiore = in.AlaInferiore;
@@ -177,8 +181,12 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
         for (const auto& s : el) {
             const auto& c = s.Conti;
             const auto& dm = s.Diametri;
-            dInf = std::max<int>(dInf, dm.Spigoli);
-            dSup = std::max<int>(dSup, dm.Spigoli);
+            if (s.NonVerificata)
+                continue; // the lattice's: no bars designed there
+            if (c.SpigoliInf > 0)
+                dInf = std::max<int>(dInf, dm.Spigoli);
+            if (c.SpigoliSup > 0)
+                dSup = std::max<int>(dSup, dm.Spigoli);
             if (c.MainInf > 0)
                 dInf = std::max<int>(dInf, dm.Main);
             if (c.MainSup > 0)
@@ -195,10 +203,26 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     auto conta = [](double area, int diam) {
         return std::max(2, static_cast<int>(std::ceil(area / AreaBarraPcc(diam) - 1e-6)));
     };
+    bool progettate = false;
+    for (std::size_t k = 0; k < n; ++k)
+        progettate = progettate ||
+                     !r.Sezioni[e.Stazione[k] / StazioniElementoPcc][e.Stazione[k] % StazioniElementoPcc].NonVerificata;
+    if (!progettate) {
+        e.Avviso = "progetto della trave non eseguito: nessuna sezione progettata";
+        return false;
+    }
     in.FerriSezioni.assign(n, {});
+    in.SezioniTraliccio.clear();
+    if (p.TraliccioPrem)
+        in.SezioniTraliccio.assign(n, 0);
     int minInf = 1 << 20, minSup = 1 << 20;
     for (std::size_t k = 0; k < n; ++k) {
         const auto& s = r.Sezioni[e.Stazione[k] / StazioniElementoPcc][e.Stazione[k] % StazioniElementoPcc];
+        if (s.NonVerificata) {
+            // Left to the lattice: no bars of the design there, no check.
+            in.SezioniTraliccio[k] = 1;
+            continue;
+        }
         const int nInf = conta(AreaFacciaInferiore(s.Conti, s.Diametri), dInf);
         const int nSup = conta(AreaFacciaSuperiore(s.Conti, s.Diametri), dSup);
         in.FerriSezioni[k] = {nInf, nSup};

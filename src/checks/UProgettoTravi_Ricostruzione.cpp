@@ -334,8 +334,11 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
                                              ds.Geo.DiamStaffe / 10.0f + ds.Geo.Copriferro +
                                                  ds.Diametri.Spigoli / 20.0f,
                                              maxMain, minMain);
-                IncrementaFerriTrave(!prem, inf, sup, conti, ds.Diametri, maxMain, prem ? 0 : conti.SpigoliSup,
-                                     ds.FattoreBilancio);
+                uint8_t maxInf = maxMain, maxSup = maxMain;
+                if (!prem)
+                    LimitiFerriFacceTrave(ds.Geo, ds.Diametri, maxMain, maxInf, maxSup);
+                IncrementaFerriTraveFacce(!prem, inf, sup, conti, ds.Diametri, maxInf, maxSup,
+                                          prem ? 0 : conti.SpigoliSup, ds.FattoreBilancio);
             }
             if (!(conti == prima)) {
                 sp.Conti = conti;

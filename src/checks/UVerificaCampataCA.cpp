@@ -51,15 +51,26 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
         }
     }
     s.Poligoni.push_back(p);
-    auto faccia = [&](int n, double diam, float y) {
+    auto faccia = [&](int n, double diam, float y, bool facciaAla) {
+        const auto dn = static_cast<uint8_t>(std::clamp(std::lround(diam), 0L, 255L));
+        // The bars beyond what the web holds lie out in the flange, as the
+        // design lays them.
+        if (ala && facciaAla && FerroEntroAlaTrave(in.HAla, in.Copriferro, dn)) {
+            const int inAnima = FerriStratoAnimaTrave(in.B, in.Copriferro, dn);
+            if (n > inAnima) {
+                for (float x : AscisseFerriAlaTrave(in.B, in.BAla, in.AlaUnilatera, in.Copriferro, n - inAnima))
+                    s.Ferri.push_back({x, y, dn, float(diam)});
+                n = inAnima;
+            }
+        }
         const float x0 = -b + in.Copriferro, x1 = b - in.Copriferro;
         for (int i = 0; i < n; ++i) {
             const float x = n > 1 ? x0 + (x1 - x0) * float(i) / float(n - 1) : 0.0f;
-            s.Ferri.push_back({x, y, static_cast<uint8_t>(std::clamp(std::lround(diam), 0L, 255L)), float(diam)});
+            s.Ferri.push_back({x, y, dn, float(diam)});
         }
     };
-    faccia(nInf, diamInf, -h + in.Copriferro);
-    faccia(nSup, diamSup, h - in.Copriferro);
+    faccia(nInf, diamInf, -h + in.Copriferro, in.AlaInferiore);
+    faccia(nSup, diamSup, h - in.Copriferro, !in.AlaInferiore);
     if (ala) {
         // The axial force acts at the concrete's centroid: the section about it.
         const double aW = double(in.B) * in.H, aF = double(in.BAla - in.B) * in.HAla;
@@ -101,6 +112,12 @@ TFlessioneCampataCA FlessioneTraveCA(const TDatiCampataCA& in, const quarnet::TS
     f.Coeff = std::fabs(M) < 1.0 && r.Esito == 0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic
                                                                              : r.CoeffSicurezza;
     return f;
+}
+
+// A check section the lattice of a lattice beam carries.
+bool TraliccioSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
+{
+    return k < in.SezioniTraliccio.size() && in.SezioniTraliccio[k] != 0;
 }
 
 void ScriviFloatCampataCA(uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, sizeof v); }
@@ -500,8 +517,17 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     for (std::size_t k = 0; k < nSez; ++k) {
         auto& sz = out.Sezioni[k];
         sz.x = ascisse[k];
-        const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
         sz.Coeff = quarnet::SentinellaCoeffSic;
+        sz.Traliccio = TraliccioSezioneCampataCA(in, k);
+        auto& e = entrate[k];
+        e.Set<float>(MomRes::Ascissa, sz.x);
+        if (sz.Traliccio) {
+            // The lattice's own check carries it: shown as not checked.
+            sz.Coeff = CoeffSezioneTraliccio;
+            e.Set<float>(MomRes::CoeffSic, CoeffSezioneTraliccio);
+            continue;
+        }
+        const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
         float nGov = 0;
         for (const auto& cs : in.Carichi[k]) {
             const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
@@ -519,12 +545,10 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
                 nGov = cs.N;
             }
         }
-        auto& e = entrate[k];
         e.Set<float>(MomRes::N, nGov);
         e.Set<float>(MomRes::Mx, sz.MEd);
         e.Set<float>(MomRes::MRx, sz.MRd);
         e.Set<float>(MomRes::CoeffSic, static_cast<float>(sz.Coeff));
-        e.Set<float>(MomRes::Ascissa, sz.x);
         e.Set<float>(MomRes::AreaFerri, static_cast<float>(sz.NInf * AreaBarraCampataCA(out.DiamInf) +
                                                            sz.NSup * AreaBarraCampataCA(out.DiamSup)));
         out.CoeffFlessione = std::min(out.CoeffFlessione, sz.Coeff);
@@ -541,6 +565,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         float minimo = 0;
         bool corta = false;
         for (std::size_t k = 0; k < nSez && !corta; ++k) {
+            if (out.Sezioni[k].Traliccio)
+                continue;
             const double asInf = out.Sezioni[k].NInf * AreaBarraCampataCA(out.DiamInf);
             const double asSup = out.Sezioni[k].NSup * AreaBarraCampataCA(out.DiamSup);
             for (const auto& cs : in.Carichi[k]) {
@@ -678,6 +704,11 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
     std::vector<checkdata::TMomResELEMENTO> entrate(nSez);
     for (std::size_t k = 0; k < nSez; ++k) {
         const auto& sz = slu.Sezioni[k];
+        if (sz.Traliccio) {
+            entrate[k].Set<float>(MomRes::CoeffSic, CoeffSezioneTraliccio);
+            entrate[k].Set<float>(MomRes::Ascissa, ascisse[k]);
+            continue;
+        }
         const auto sez = SezioneTraveCA(in, sz.NInf, slu.DiamInf, sz.NSup, slu.DiamSup);
         double ck = quarnet::SentinellaCoeffSic;
         float mEd = 0, mRd = 0, nEd = 0;

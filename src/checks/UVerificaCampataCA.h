@@ -77,6 +77,11 @@ struct TDatiCampataCA {
     // rectangle.
     float BAla = 0, HAla = 0;
     bool AlaInferiore = false, AlaUnilatera = false;
+    // A prefabricated lattice beam (PREM): per check section 1 where the
+    // lattice carries the span (its bending is the lattice's own check, not
+    // this one's: the section is neither checked nor counted as passed, its
+    // ratio shows 100). Empty: every section is checked.
+    std::vector<uint8_t> SezioniTraliccio;
 };
 
 // Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
@@ -91,7 +96,10 @@ struct TSezioneCampataCA {
     int NInf = 0, NSup = 0;
     double Coeff = quarnet::SentinellaCoeffSic;   // smallest MRd/MEd of the section
     float MEd = 0, MRd = 0;                        // of the governing combination (daN·cm)
+    bool Traliccio = false;                        // carried by the lattice: not checked here
 };
+// The ratio a section the lattice carries shows: not checked.
+constexpr float CoeffSezioneTraliccio = 100.0f;
 
 struct TZonaCampataCA {
     float Inizio = 0, Fine = 0;        // cm
@@ -184,6 +192,13 @@ struct TProgettoCampataCA {
     float CopriferroStaffe = 3;            // clear cover of the stirrups, cm
     float PassoGambe = 0;                  // widest distance between stirrup legs (cm; 0 two legs)
     bool EstremoInizio = true, EstremoFine = true;
+    // A prefabricated lattice beam (PREM): the design gives bars to the end
+    // sections only (or, with `ProgettoZoneEstremi`, to those within
+    // `LunghezzaZonaEstremi` cm of an end), one layer across each face; the
+    // other check sections are left to the lattice (`SezioniTraliccio`).
+    bool TraliccioPrem = false;
+    bool ProgettoZoneEstremi = false;
+    float LunghezzaZonaEstremi = 0;
 };
 struct TEsitoProgettoCampataCA {
     bool Eseguito = false;

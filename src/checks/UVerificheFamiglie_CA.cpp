@@ -474,7 +474,9 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         TEsitoEsercizioCampataCA es;
         // Without bars to check, every kind is marked not run: nothing of
         // an earlier run may stay in the record as if checked now.
-        if (!(slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns))
+        // A lattice beam's service behaviour is the lattice's and its
+        // phases': not this check's (its middle sections hold no bars here).
+        if (!(slu.DiamInf > 0 && slu.DiamSup > 0 && slu.Sezioni.size() == ns) || !in.SezioniTraliccio.empty())
             e.Tensioni = e.Fessure = e.Frecce = {};
         VerificaEsercizioCampataCA(e, c, es);
         ok = es.Verificata && ok;
@@ -1307,14 +1309,37 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
         ala.Inferiore = !tee;
         return VerificaCampataCARettangolo(c, r, bw, sez.D[2], &ala);
     }
+    if (sez.Forma == 'Z') {
+        float bw = 0, h = 0;
+        if (!AnimaSezioneTraliccioCA(sez, bw, h))
+            throw vantor::EMovra("Sezione della trave tralicciata (PREM) con dimensioni non valide: verifica non "
+                                 "eseguita");
+        return VerificaCampataCARettangolo(c, r, bw, h, nullptr, true);
+    }
     if (sez.Forma != 'R')
-        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari, a T "
-                             "e a L");
+        throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari, a T, "
+                             "a L e tralicciate (PREM)");
     return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
 }
 
+bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H)
+{
+    B = H = 0;
+    if (s.Forma != 'Z')
+        return false;
+    const float e1 = s.E[1], e2 = s.E[2], e3 = s.E[3], e4 = s.E[4], e5 = s.E[5];
+    switch (s.SottoTipoZ) {
+    case 0: H = e1; break;
+    case 1: H = e1 + e2 + e3; break;
+    case 2: H = e1 + std::max(e2 + e3, e4 + e5); break;
+    default: return false;
+    }
+    B = s.E[6];
+    return std::isfinite(B) && std::isfinite(H) && B > 0 && H > 0;
+}
+
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
-                                 const TAlaCampataCA* ala)
+                                 const TAlaCampataCA* ala, bool traliccio)
 {
     RichiediStatiLimiteCA(r);
     if (!(B > 0) || !(H > 0))
@@ -1395,6 +1420,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             in.Superiori = {propri->MinSup, propri->DiamSup};
             diamBarre = std::max(propri->DiamInf, propri->DiamSup);
         }
+        // Bars given on a lattice beam: its ends are checked, the lattice
+        // carries the rest of the span.
+        if (traliccio && car.Carichi.size() > 2) {
+            in.SezioniTraliccio.assign(car.Carichi.size(), 1);
+            in.SezioniTraliccio.front() = in.SezioniTraliccio.back() = 0;
+        }
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
     // Bars not given are designed by the whole-beam design; the check below
@@ -1412,6 +1443,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         p.Dissipativa = in.Gerarchia;
         p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
         p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
+        p.TraliccioPrem = traliccio;
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);
     }

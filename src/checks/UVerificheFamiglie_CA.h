@@ -57,8 +57,15 @@ struct TAlaCampataCA {
     int Lati = 2;
     bool Inferiore = false;
 };
+// `traliccio`: a prefabricated lattice beam (PREM) B x H, its web over the
+// whole height: the lattice carries the span, the bars are designed and
+// checked at its ends.
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
-                                 const TAlaCampataCA* ala = nullptr);
+                                 const TAlaCampataCA* ala = nullptr, bool traliccio = false);
+// The web of a lattice-beam section type ('Z'): its width E6 and the whole
+// height, E1 (sub-kind 0), E1 + E2 + E3 (1) or E1 + the taller of E2 + E3
+// and E4 + E5 (2), cm. False for another shape, sub-kind or no dimensions.
+bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H);
 // Gravity load of the seismic combination along the span (daN/cm) that its
 // capacity-design shear adds; -1 when the envelope has no seismic
 // combination.
