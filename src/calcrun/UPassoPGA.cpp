@@ -357,14 +357,14 @@ void AggiungiFallimentiElementoPGA(TTipoFaseVerifica fase, const checks::TRecord
 }
 
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                 const corlin::TDatiCalcoloPGA& pga, const std::string& base,
+                                 corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                  std::function<void()> riepilogo, int numThread,
                                  std::function<void()> elaboraMessaggi, std::function<bool()> interrotto)
 {
     TServiziPassoPGA s;
     nubrel::TInputMovra* mp = &m;
     corlin::TDatiCalcoloSEF* lp = &lin;
-    const corlin::TDatiCalcoloPGA* pp = &pga;
+    corlin::TDatiCalcoloPGA* pp = &pga;
     s.GeneraElementi = [mp, lp, pp, base] {
         checkdata::ImpostaNomeFileTmp(base);
         checks::GeneraElementiVerifiche(*mp, *lp->GetPSefInput(), *lp, pp, 0);
@@ -397,7 +397,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         if (checkdata::PreferenzeVerifiche().Sld.TipoVerifica != 0) {
             checkdata::ImpostaNomeFileTmp(base);
             const bool salta = pp->getPreferenze().SaltaElementiTrovati != 0;
-            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta).Errori;
+            errori += VerificheRotazioneSLDElementi(*mp, *lp, sl, lamda, salta, &pp->UscitaElementi()).Errori;
         }
         return errori;
     };
@@ -410,7 +410,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         ControllaRisultatiPassoPGA(*lp, sl, descrizione);
         checkdata::ImpostaNomeFileTmp(base);
         if (fase == TTipoFaseVerifica::FaseIdentificaElementiPGA) {
-            IdentificaElementiPGA(*mp, *lp, pp->getPreferenze(), l.SLU_SLC);
+            IdentificaElementiPGA(*mp, *lp, pp->getPreferenze(), l.SLU_SLC, &pp->UscitaElementi());
             return;
         }
         checks::TMotoreVerifiche mv(*mp, base, lp->getNomeFileCalcolo());
@@ -461,7 +461,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
 }
 
 std::shared_ptr<TContestoPassoPGA> ContestoPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                                    const corlin::TDatiCalcoloPGA& pga, const std::string& base,
+                                                    corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                                     TMotoreCalcoloPGA& motore, std::function<void()> riepilogo,
                                                     int numThread)
 {

@@ -151,8 +151,12 @@ void AggiungiFallimentiElementoPGA(checks::TTipoFaseVerifica fase, const checks:
 struct TConteggioDuttiliPGA {
     int Duttili = 0, Fragili = 0;
 };
+// With `uscita` the class and behaviour factor also go on the solver
+// elements of each classed member, and the class of the walls the step's
+// wall checks gave on their solver plates (the run keeps them).
 TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda);
+                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda,
+                                           corlin::TPGA_UscitaElementi* uscita = nullptr);
 // The chord rotation of every ductile member at a limit state (SLV: 3/4 of
 // the collapse rotation, SLC: the collapse rotation, SLD: the yield
 // rotation) against the demand of the linear analysis with the seismic
@@ -171,8 +175,10 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 // capacity PGA of the limit state (deformation capacity) when that is
 // lower than the stored one; with `saltaTrovati` a member whose capacity
 // is already found is not checked again. Returns the members that fail.
+// With `uscita`, a member whose capacity was lowered leaves `lamda` on its
+// solver elements as their SLD or SLO multiplier.
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda,
-                            bool saltaTrovati = false);
+                            bool saltaTrovati = false, corlin::TPGA_UscitaElementi* uscita = nullptr);
 
 // The program's own checks on the working files of `base` (the linear
 // results in `lin`'s file): the check engine with `numThread` workers (0 all
@@ -182,14 +188,14 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
 // `interrotto` then says the user stopped the run, the phase stops at the
 // elements in hand and the step ends with EPassoPGA.
 TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                 const corlin::TDatiCalcoloPGA& pga, const std::string& base,
+                                 corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                  std::function<void()> riepilogo, int numThread = 0,
                                  std::function<void()> elaboraMessaggi = {}, std::function<bool()> interrotto = {});
 
 // The context of the run of `m`: its preferences, design code, kind of
 // assessment, the program's own checks and the run's log and gauges.
 std::shared_ptr<TContestoPassoPGA> ContestoPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                                    const corlin::TDatiCalcoloPGA& pga, const std::string& base,
+                                                    corlin::TDatiCalcoloPGA& pga, const std::string& base,
                                                     TMotoreCalcoloPGA& motore, std::function<void()> riepilogo,
                                                     int numThread = 0);
 

@@ -20,6 +20,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureSezioniPGA.h"
 #include "checks/UIdentificaElementiPGA.h"
+#include "checks/UMoltiplicatoriPGA.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/URotazioniCordaRinforzate.h"
@@ -582,7 +584,8 @@ int BloccoDuttiliPGA(uint8_t statoLimite)
 } // namespace
 
 TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda)
+                                           const corlin::TPGA_PreferenzeCalcolo& p, double lamda,
+                                           corlin::TPGA_UscitaElementi* uscita)
 {
     TConteggioDuttiliPGA c;
     const corlin::TSefInput* sef = lin.GetPSefInput();
@@ -627,6 +630,8 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
             q = tipoPGA == checkdata::TEPGA_Duttile ? p.FattoreStrutturaDuttili : p.FattoreStrutturaFragili;
         fattoreQ = static_cast<float>(q);
         ++(tipoPGA == checkdata::TEPGA_Duttile ? c.Duttili : c.Fragili);
+        if (uscita)
+            checks::ImpostaDatiAstaPGA(m, *sef, aste, tipoPGA == checkdata::TEPGA_Duttile, q, uscita->Aste);
     };
     PerOgniRecordDuttiliPGA<checkdata::TCampata>(
         ".Campate", &checkdata::TCampata::FileApri, &checkdata::TCampata::FileChiudi,
@@ -647,6 +652,15 @@ TConteggioDuttiliPGA IdentificaElementiPGA(const nubrel::TInputMovra& m, corlin:
             classifica(r.Aste, r.Tipologia, r.Piano, true, luce, r.TipoElementoPGA, r.TipoElementoPGAInfo, r.VerCapDefQ);
             return true;
         });
+    // The walls' class, as the step's wall checks gave it, on their plates.
+    if (uscita) {
+        const auto pareti = checks::DatiPiastrePGAPareti(m, *sef);
+        auto& pl = uscita->Piastre;
+        if (pl.size() < pareti.size())
+            pl.resize(pareti.size());
+        for (std::size_t i = 0; i < pareti.size(); ++i)
+            pl[i].Duttile = pareti[i].Duttile;
+    }
     return c;
 }
 
@@ -700,7 +714,7 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 }
 
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda,
-                            bool saltaTrovati)
+                            bool saltaTrovati, corlin::TPGA_UscitaElementi* uscita)
 {
     const corlin::TSefInput* sef = lin.GetPSefInput();
     if (sef == nullptr)
@@ -718,7 +732,8 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
     };
     const auto abbassa = [&](auto& r) {
         checkdata::TPGALamda l = slo ? r.PGALamda_Slo : r.PGALamda_SldRig;
-        checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(slo ? 3 : 1), 1u << 2, lamda, l);
+        if (checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(slo ? 3 : 1), 1u << 2, lamda, l) && uscita)
+            checks::AssegnaLamdaMembriPGA(m, *sef, r.Aste, codice, lamda, uscita->Aste);
         if (slo)
             r.PGALamda_Slo = l;
         else

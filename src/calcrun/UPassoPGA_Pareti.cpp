@@ -1,5 +1,7 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 
+#include "checks/UMoltiplicatoriPGA.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -478,7 +480,8 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
 }
 
 TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                                       int codice, double lamda, bool saltaTrovati)
+                                                       int codice, double lamda, bool saltaTrovati,
+                                                       corlin::TPGA_UscitaElementi* uscita)
 {
     TConteggioCordaParetiPGA conta;
     if (lin.GetPSefInput() == nullptr || !std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti")))
@@ -520,7 +523,8 @@ TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra
             ++conta.Fallite;
             // The step's multiplier is the wall's capacity of the limit
             // state (deformation capacity) when lower than the stored one.
-            checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(slo ? 3 : 1), 1u << 2, lamda, l);
+            if (checkdata::AggiornaPGALamda({}, static_cast<uint8_t>(slo ? 3 : 1), 1u << 2, lamda, l) && uscita)
+                checks::AssegnaLamdaPiastreParete(m, *lin.GetPSefInput(), p->Elem, codice, lamda, uscita->Piastre);
             if (slo)
                 p->PGALamda_Slo = l;
             else

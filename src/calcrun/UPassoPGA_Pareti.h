@@ -19,6 +19,7 @@
 
 #include "calcrun/UPassoPGA.h"
 #include "checks/URotazioniCorda.h"
+#include "platform/corlin/Pga_strutturedati.h"
 #include "platform/corlin/Sef_variabili.h"
 
 namespace checkdata {
@@ -118,12 +119,15 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
 // result; a wall that fails takes `lamda` as its capacity PGA of the limit
 // state (deformation capacity) when lower than the stored one. With
 // `saltaTrovati` a wall whose capacity is already found is not checked
-// again. Walls that cannot be checked are counted, never passed.
+// again. Walls that cannot be checked are counted, never passed. With
+// `uscita`, a wall whose capacity was lowered leaves `lamda` on its solver
+// plates as their SLD or SLO multiplier.
 struct TConteggioCordaParetiPGA {
     int Controllate = 0, Fallite = 0, NonVerificate = 0;
     int Errori = 0; // failed pieces
 };
 TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                                       int codice, double lamda, bool saltaTrovati = false);
+                                                       int codice, double lamda, bool saltaTrovati = false,
+                                                       corlin::TPGA_UscitaElementi* uscita = nullptr);
 
 } // namespace calcrun

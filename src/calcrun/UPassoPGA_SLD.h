@@ -23,6 +23,7 @@ struct TConteggioRotazioniSLDPGA {
 // `saltaTrovati` elements whose capacity is already found are not checked
 // again.
 TConteggioRotazioniSLDPGA VerificheRotazioneSLDElementi(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin,
-                                                        int codice, double lamda, bool saltaTrovati = false);
+                                                        int codice, double lamda, bool saltaTrovati = false,
+                                                        corlin::TPGA_UscitaElementi* uscita = nullptr);
 
 } // namespace calcrun

@@ -29,7 +29,12 @@ template <class TVoce> void ScriviLamdaPGA(TVoce& v, int codice, double lamda)
 
 } // namespace
 
-int AssegnaLamdaAste(const corlin::TSefInput& sef, int codice, int elemento, double lamda, TVetDatiAstaPGA& dati)
+namespace {
+
+// From solver member element `elemento` on, while the elements name the
+// same model member: `f` on each entry (`dati` grown to the solver's
+// member count when shorter). Returns the entries visited.
+template <class F> int PerElementiMembroPGA(const corlin::TSefInput& sef, int elemento, TVetDatiAstaPGA& dati, F&& f)
 {
     const int n = ElementiAstaPGA(sef);
     if (elemento < 1 || elemento > n)
@@ -38,12 +43,39 @@ int AssegnaLamdaAste(const corlin::TSefInput& sef, int codice, int elemento, dou
         dati.resize(static_cast<std::size_t>(n) + 1);
     // A member is meshed into consecutive solver elements that name it.
     const int32_t membro = sef.Aste[static_cast<std::size_t>(elemento)].AstaModello;
-    int assegnati = 0;
+    int visitati = 0;
     for (int i = elemento; i <= n && sef.Aste[static_cast<std::size_t>(i)].AstaModello == membro; ++i) {
-        ScriviLamdaPGA(dati[static_cast<std::size_t>(i)], codice, lamda);
-        ++assegnati;
+        f(dati[static_cast<std::size_t>(i)]);
+        ++visitati;
     }
-    return assegnati;
+    return visitati;
+}
+
+// Every member of a span's or column's member list from its first solver
+// element; a member no longer in the model is left out.
+template <class F>
+int PerMembriListaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, const checkdata::TListaElem& aste,
+                      TVetDatiAstaPGA& dati, F&& f)
+{
+    int visitati = 0;
+    for (int j = 1; j <= aste.Conta() && static_cast<std::size_t>(j) < aste.Id.size(); ++j) {
+        const int glob = aste.Id[static_cast<std::size_t>(j)].Glob;
+        int prima = 0;
+        try {
+            prima = m.GestioneAste.getAstaGlob(glob).IndiceSef[0];
+        } catch (const std::exception&) {
+            continue;
+        }
+        visitati += PerElementiMembroPGA(sef, prima, dati, f);
+    }
+    return visitati;
+}
+
+} // namespace
+
+int AssegnaLamdaAste(const corlin::TSefInput& sef, int codice, int elemento, double lamda, TVetDatiAstaPGA& dati)
+{
+    return PerElementiMembroPGA(sef, elemento, dati, [&](TDatiAstaPGA& v) { ScriviLamdaPGA(v, codice, lamda); });
 }
 
 int AssegnaLamdaPiastre(const corlin::TSefInput& sef, int codice, int piastra, double lamda,
@@ -68,18 +100,17 @@ int AssegnaLamdaPiastre(const corlin::TSefInput& sef, int codice, int piastra, d
 int AssegnaLamdaMembriPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                           const checkdata::TListaElem& aste, int codice, double lamda, TVetDatiAstaPGA& dati)
 {
-    int assegnati = 0;
-    for (int j = 1; j <= aste.Conta() && static_cast<std::size_t>(j) < aste.Id.size(); ++j) {
-        const int glob = aste.Id[static_cast<std::size_t>(j)].Glob;
-        int prima = 0;
-        try {
-            prima = m.GestioneAste.getAstaGlob(glob).IndiceSef[0];
-        } catch (const std::exception&) {
-            continue; // a member no longer in the model
-        }
-        assegnati += AssegnaLamdaAste(sef, codice, prima, lamda, dati);
-    }
-    return assegnati;
+    return PerMembriListaPGA(m, sef, aste, dati, [&](TDatiAstaPGA& v) { ScriviLamdaPGA(v, codice, lamda); });
+}
+
+int ImpostaDatiAstaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, const checkdata::TListaElem& aste,
+                       bool duttile, double q, TVetDatiAstaPGA& dati)
+{
+    return PerMembriListaPGA(m, sef, aste, dati, [&](TDatiAstaPGA& v) {
+        v.Duttile = duttile;
+        if (q != 0)
+            v.Q = q;
+    });
 }
 
 int AssegnaLamdaPiastreParete(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks/UVerificaPareteCA.h"
+#include "platform/corlin/Pga_strutturedati.h"
 
 namespace checkdata {
 struct TListaElem;
@@ -21,12 +22,9 @@ inline constexpr double LamdaPGANonTrovato = 100000.0;
 // damage limit (SLD).
 inline constexpr int CodicePGA_SLO = 9;
 
-// The output of the assessment per solver member element (entry 0 empty).
-struct TDatiAstaPGA {
-    bool Duttile = false;
-    double Q = 0;
-    double LamdaSld = LamdaPGANonTrovato, LamdaSlo = LamdaPGANonTrovato;
-};
+// The output of the assessment per solver member element (entry 0 empty),
+// as the run stores it.
+using TDatiAstaPGA = corlin::TPGA_DatiAsta;
 using TVetDatiAstaPGA = std::vector<TDatiAstaPGA>;
 
 // From solver member element `elemento` on, for the elements that follow it
@@ -44,6 +42,10 @@ int AssegnaLamdaPiastre(const corlin::TSefInput& sef, int codice, int piastra, d
 // solver element (AssegnaLamdaAste); a member without mesh is left out.
 int AssegnaLamdaMembriPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,
                           const checkdata::TListaElem& aste, int codice, double lamda, TVetDatiAstaPGA& dati);
+// The class of a classified beam span or column on every solver element of
+// its members (ductile flag, and its behaviour factor when not 0).
+int ImpostaDatiAstaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef, const checkdata::TListaElem& aste,
+                       bool duttile, double q, TVetDatiAstaPGA& dati);
 // Every model wall of a wall record's element list from its first solver
 // plate (AssegnaLamdaPiastre).
 int AssegnaLamdaPiastreParete(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,

@@ -20,6 +20,7 @@
 
 #include "checks/UVerificaSezioneParete.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/corlin/Pga_strutturedati.h"
 
 namespace checkdata {
 struct TParete;
@@ -222,10 +223,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
 // panel), as the wall checks hand it their class: set when the plate
 // belongs to a wall classed ductile. Entry 0 is empty, then one entry per
 // plate of the solver input.
-struct TDatiPiastraPGA {
-    bool Duttile = false;
-    double LamdaSld = 100000.0, LamdaSlo = 100000.0; // step multiplier of a chord-rotation failure (SLD, SLO)
-};
+// Also the step multipliers of a chord-rotation failure (SLD, SLO); the
+// record the run stores.
+using TDatiPiastraPGA = corlin::TPGA_DatiPiastra;
 using TVetDatiPiastraPGA = std::vector<TDatiPiastraPGA>;
 
 // Hands a classified wall's class to its plates: for every model wall of

@@ -11,8 +11,13 @@
 namespace corlin {
 
 namespace {
-constexpr char MarcaPGA[8] = {'S', 'E', 'F', 'P', 'G', 'A', '0', '1'};
-}
+// 01: the steps' multipliers and the capacities; 02 adds the output per
+// solver element (files of 01 still read, without it).
+constexpr char MarcaPGA01[8] = {'S', 'E', 'F', 'P', 'G', 'A', '0', '1'};
+constexpr char MarcaPGA[8] = {'S', 'E', 'F', 'P', 'G', 'A', '0', '2'};
+
+template <class T> void AccodaPGA(std::string& b, const T& v) { b.append(reinterpret_cast<const char*>(&v), sizeof v); }
+} // namespace
 
 bool TDatiCalcoloPGA::avviaSalvaCalcolo(const TSefInput& input, const TNodiEstremiMuro* nodi,
                                         const TPlot3DDatiGr& plot, int, const TPGA_CallbackMessaggio& messaggio,
@@ -45,6 +50,11 @@ bool TDatiCalcoloPGA::avviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
         msg(t.empty() ? std::string("Calcolo lineare non riuscito") : t, false, false);
         return false;
     }
+    // Every element starts unclassed and not failed: the first step's
+    // checks class them, the damage-limit checks lower their multipliers.
+    uscita_ = {};
+    uscita_.Aste.resize(input.Aste.size());
+    uscita_.Piastre.resize(input.Piastre.size());
     TPGA_Risultati r;
     TPGA_Stato stato{};
     r.VerificheEseguite = true;
@@ -88,6 +98,19 @@ bool TDatiCalcoloPGA::avviaSalvaCalcolo(const TSefInput& input, const TNodiEstre
         b.append(reinterpret_cast<const char*>(&l), 8);
     for (double c : r.Capacita.L)
         b.append(reinterpret_cast<const char*>(&c), 8);
+    AccodaPGA(b, static_cast<int32_t>(uscita_.Aste.size()));
+    for (const auto& a : uscita_.Aste) {
+        AccodaPGA(b, static_cast<uint8_t>(a.Duttile));
+        AccodaPGA(b, a.Q);
+        AccodaPGA(b, a.LamdaSld);
+        AccodaPGA(b, a.LamdaSlo);
+    }
+    AccodaPGA(b, static_cast<int32_t>(uscita_.Piastre.size()));
+    for (const auto& a : uscita_.Piastre) {
+        AccodaPGA(b, static_cast<uint8_t>(a.Duttile));
+        AccodaPGA(b, a.LamdaSld);
+        AccodaPGA(b, a.LamdaSlo);
+    }
     vantor::SalvaFileSicuro(nome_, b.data(), b.size());
     return true;
 }
@@ -104,7 +127,8 @@ TPGA_Risultati TDatiCalcoloPGA::Leggi() const
     };
     char m[8];
     prendi(m, 8);
-    if (std::memcmp(m, MarcaPGA, 8) != 0)
+    const bool conElementi = std::memcmp(m, MarcaPGA, 8) == 0;
+    if (!conElementi && std::memcmp(m, MarcaPGA01, 8) != 0)
         throw vantor::EFileDanneggiato("\"" + nome_ + "\" non è un file dei risultati PGA");
     int32_t n = 0;
     prendi(&n, 4);
@@ -117,6 +141,33 @@ TPGA_Risultati TDatiCalcoloPGA::Leggi() const
         prendi(&l, 8);
     for (auto& c : r.Capacita.L)
         prendi(&c, 8);
+    if (!conElementi)
+        return r;
+    // A count the file cannot hold is damage, not a reason to allocate.
+    const auto conta = [&](std::size_t dimVoce) {
+        int32_t k = 0;
+        prendi(&k, 4);
+        if (k < 0 || static_cast<std::size_t>(k) > (d.size() - pos) / dimVoce)
+            throw vantor::EFileDanneggiato("File dei risultati PGA danneggiato: \"" + nome_ + "\"");
+        return static_cast<std::size_t>(k);
+    };
+    r.Elementi.Aste.resize(conta(25));
+    for (auto& a : r.Elementi.Aste) {
+        uint8_t dutt = 0;
+        prendi(&dutt, 1);
+        a.Duttile = dutt != 0;
+        prendi(&a.Q, 8);
+        prendi(&a.LamdaSld, 8);
+        prendi(&a.LamdaSlo, 8);
+    }
+    r.Elementi.Piastre.resize(conta(17));
+    for (auto& a : r.Elementi.Piastre) {
+        uint8_t dutt = 0;
+        prendi(&dutt, 1);
+        a.Duttile = dutt != 0;
+        prendi(&a.LamdaSld, 8);
+        prendi(&a.LamdaSlo, 8);
+    }
     return r;
 }
 

@@ -36,6 +36,7 @@ struct TPGA_Risultati {
     std::vector<double> Lambda;   // multiplier of each step
     bool VerificheEseguite = false;
     TPGALamda Capacita;           // per slot 0..4 (100000: not reached)
+    TPGA_UscitaElementi Elementi; // per solver element (empty in results stored before it was kept)
 };
 
 // The preference window: shows `p` for the assessment kind, the design code,
@@ -65,6 +66,11 @@ public:
                            const TPGA_CallbackAvanzamento& avanzamento, const TPGA_CallbackPasso& passo, bool log);
     // The stored results; a missing or damaged file raises an error.
     TPGA_Risultati Leggi() const;
+    // The per-element output of the run in progress: sized to the solver
+    // input when the run starts, written by the step's checks, stored with
+    // the results.
+    TPGA_UscitaElementi& UscitaElementi() { return uscita_; }
+    const TPGA_UscitaElementi& UscitaElementi() const { return uscita_; }
 
     // The assessment preferences of the file named by setNomeFilePreferenze;
     // the defaults when the file does not exist (or no file is named and
@@ -84,6 +90,7 @@ public:
 
 private:
     std::string nome_, nomePref_;
+    TPGA_UscitaElementi uscita_;
     // The preferences last read or stored, and the file state they match.
     struct TStatoPreferenze {
         bool valido = false, esiste = false;

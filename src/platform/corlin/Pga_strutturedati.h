@@ -1,6 +1,7 @@
 #pragma once
 // Records of the linear seismic assessment with a fixed layout.
 #include <array>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 
@@ -46,5 +47,27 @@ struct TPGALamda {
     std::array<double, 6> L{100000, 100000, 100000, 100000, 100000, 100000};
 };
 static_assert(sizeof(TPGALamda) == 48);
+
+// The assessment's output per solver member element and per solver plate
+// (entry 0 unused, as in the solver input): the class the checks gave the
+// element's member or wall, a member's behaviour factor (0 not given), and
+// the step multipliers at which its damage-limit (SLD) and operational
+// (SLO) chord rotation first failed (100000 not reached).
+struct TPGA_DatiAsta {
+    bool Duttile = false;
+    double Q = 0;
+    double LamdaSld = 100000.0, LamdaSlo = 100000.0;
+    bool operator==(const TPGA_DatiAsta&) const = default;
+};
+struct TPGA_DatiPiastra {
+    bool Duttile = false;
+    double LamdaSld = 100000.0, LamdaSlo = 100000.0;
+    bool operator==(const TPGA_DatiPiastra&) const = default;
+};
+struct TPGA_UscitaElementi {
+    std::vector<TPGA_DatiAsta> Aste;
+    std::vector<TPGA_DatiPiastra> Piastre;
+    bool operator==(const TPGA_UscitaElementi&) const = default;
+};
 
 } // namespace corlin
