@@ -334,3 +334,40 @@ TEST(FinestreDuttilita, DominioConRinforzi)
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((dir / "dominio.png").string())));
 }
+
+// A coupling beam designed to the Eurocode: the window shows the hoop sets
+// the design laid, the first (of the starting diagonals, Ø16) as the skin
+// stirrups, the second (of the diagonals it ends with, Ø20) as the cages'
+// hoops: the script's 0.4 φ √(fyd/fyd,w) made even and min(s/3, hc/3,
+// 12.5 cm, 6 φ) (EN 1998-1 5.5.3.5(3)).
+TEST(FinestreDuttilita, StaffeDellaTraveDiAccoppiamentoProgettata)
+{
+    checks::TInpTaglioTraveAcc in;
+    in.B = 30, in.H = 60, in.L = 120, in.Copriferro = 3;
+    in.DiamLong1 = in.DiamLong2 = 16;
+    in.fykDiag = 4500, in.fydDiag = in.fydStaffe = 3913.04f;
+    in.fck = 250, in.fctd = 11.9f;
+    in.VEd = 1.0e6f; // beyond every cage: the diagonals grow to the largest diameter
+    in.Norma = 3;
+    in.DiamMinDiag = 16, in.DiamMaxDiag = 20;
+    checks::TDatiOutTraveAcc o;
+    checks::ProgettaArmaturaDiagonaleTraveAccoppiamento(in, o);
+    ASSERT_EQ(o.DiamDiag, 20);
+    checkdata::TCampata c;
+    c.EsitoVerifica = checkdata::EV_KO;
+    const auto t = c.Mat_CA.TraAccB();
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::VerEseguita, true);
+    std::memcpy(t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, &o, sizeof o);
+    const auto r = checks::RisultatiCampataCA(c, true, 6);
+    const TCasoCella casi[] = {
+        {"Slv/Taglio/Armatura trasversale di pelle/Ø staffe [mm]", "6"},
+        {"Slv/Taglio/Armatura trasversale di pelle/D staffe [cm]", "4.67"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/Ø staffe [mm]", "8"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/D staffe [cm]", "4.53"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura longitudinale/Ø barre [mm]", "20"},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(Cella(r, k.percorso), k.valore) << k.percorso;
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio"), 1);
+}

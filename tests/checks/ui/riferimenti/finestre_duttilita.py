@@ -60,6 +60,8 @@ hc, lc = 40.0, 330.0
 lcr = max(hc, lc / 6, 45.0)
 print("Zone delle staffe del pilastro")
 print(f"  lcr = max({hc}, {lc}/6 = {lc/6}, 45) = {lcr}; zona centrale {lc - 2 * lcr}")
+for hc, lc in [(60.0, 240.0), (30.0, 240.0)]:
+    print(f"  hc {hc}, lc {lc}: lcr = {max(hc, lc / 6, 45.0)}")
 
 # --- Coupling beam, EN 1998-1 5.5.3.5: VRd = 2 As fyd sin(alpha)   (5.54)
 # hoops of each cage: spacing <= min(s/3, hc/3, 12.5 cm, 6 phi)    5.5.3.5(3)
@@ -76,3 +78,20 @@ print("Trave di accoppiamento")
 print(f"  Asi {As:.6f} -> {f('%5.2f', As)} cm2; VRd {VRd:.4f} -> {f('%9.2f', VRd)} daN; "
       f"Fs {VRd / VEd:.6f} -> {f('%7.2f', VRd / VEd)}")
 print(f"  passo staffe delle gabbie {passo:.6f} -> {f('%5.2f', passo)} cm")
+
+# --- The hoops the coupling-beam design lays, EN 1998-1 5.5.3.5(3):
+# diameter >= 0.4 phi sqrt(fyd/fyd,w), made even; spacing min(s/3, hc/3,
+# 12.5 cm, 6 phi). Width of a cage s = B - 2(phi_w + c + phi_L) - 2 phi_L
+# - phi, its depth hc = max(B/2, s/2, phi + 2, 2 phi) (cm). The first set
+# follows the starting diameter (the skin stirrups' figures), the second the
+# diameter the design ends with (the cages' hoops).
+B, c, phiL, phiW = 30.0, 3.0, 16.0, 10.0
+print("Staffe della trave di accoppiamento progettata (B 30, c 3, Ø long. 16, fyd = fyd,w)")
+for ruolo, phi in [("pelle (Ø diagonali iniziale 16)", 16), ("gabbie (Ø diagonali finale 20)", 20)]:
+    s = B - 2 * (phiW / 10 + c + phiL / 10) - 2 * phiL / 10 - phi / 10.0
+    hcg = max(B / 2, s / 2, phi / 10.0 + 2, 2 * phi / 10.0)
+    d = round(0.4 * phi * math.sqrt(1.0))  # Python rounds halves to even, as the design does
+    if d % 2:
+        d += 1
+    passo = min(s / 3, hcg / 3, 12.5, 6 * phi / 10)
+    print(f"  {ruolo}: s {s:.2f} hc {hcg:.2f} -> Ø {d} mm, passo {passo:.6f} -> {f('%5.2f', passo)} cm")
