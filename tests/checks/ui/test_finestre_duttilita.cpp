@@ -222,6 +222,8 @@ TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
     for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
         w.Voce(i)->setExpanded(true);
     GrabFinestra(w, "campata.png");
+    w.NextInspector1->scrollToBottom();
+    GrabFinestra(w, "campata_fondo.png");
 }
 
 // A column: its chord rotation at head and foot in both directions (code
@@ -296,6 +298,8 @@ TEST(FinestreDuttilita, ColonnaCapacitaDettagliEZoneStaffe)
     for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
         w.Voce(i)->setExpanded(true);
     GrabFinestra(w, "colonna.png");
+    w.NextInspector1->scrollToBottom();
+    GrabFinestra(w, "colonna_fondo.png");
 }
 
 // The domain window draws the strengthened section's curve with the one
