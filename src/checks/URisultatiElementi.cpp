@@ -1,4 +1,5 @@
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Duttilita.h"
 #include "checks/URisultatiElementi_Staffe.h"
 
 #include <algorithm>
@@ -146,7 +147,13 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
             r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 8) / 10.0));
             r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 24) / 10.0));
         }
-        r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        if (colonna) {
+            // A column's legs across each direction of its shear.
+            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
+            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
+        } else {
+            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
+        }
         r.Aggiungi(rb, "Ø Staffe [mm]", RisElemIntero(st.Dia));
         r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
         r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
@@ -659,9 +666,8 @@ void RisElemCedimentiSldCampata(TRisultatiElemento& r, int padre, const checkdat
 
 // The shear of a coupling beam, carried by its two crossing cages of
 // diagonal bars (EN 1998-1 5.5.3.5): their inclination, bars and area, the
-// design shear against 2 As fyd sin α. The hoops of the cages and the
-// beam's skin stirrups are not shown: the design's output keeps two hoop
-// sets without saying which one the final cages carry.
+// design shear against 2 As fyd sin α; the beam's skin stirrups (the
+// output's first hoop set) and the hoops of the cages (its second set).
 void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)
 {
     using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
@@ -674,12 +680,18 @@ void RisElemTraveAccoppiamento(TRisultatiElemento& r, int padre, const checkdata
     const bool ok = t.EsitoVerifiche();
     const std::string msg = codice != 0 ? RisElemMessaggio(codice) : std::string();
     const int g = r.Aggiungi(padre, "Taglio", {}, ok ? 0 : 1, msg);
+    const int pe = r.Aggiungi(g, "Armatura trasversale di pelle");
+    r.Aggiungi(pe, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe1));
+    r.Aggiungi(pe, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe1));
     const int sd = r.Aggiungi(g, "Sistema di armatura diagonale");
     r.Aggiungi(sd, "Alfa [°]", RisElemFmt("%5.2f", o.InclinazioneGradi));
     const int al = r.Aggiungi(sd, "Armatura longitudinale");
     r.Aggiungi(al, "N barre", RisElemIntero(o.BarreGabbia));
     r.Aggiungi(al, "Ø barre [mm]", RisElemIntero(o.DiamDiag));
     r.Aggiungi(al, "Asi [cm²]", RisElemFmt("%5.2f", o.AreaGabbia));
+    const int at = r.Aggiungi(sd, "Armatura trasversale");
+    r.Aggiungi(at, "Ø staffe [mm]", RisElemIntero(o.DiamStaffe2));
+    r.Aggiungi(at, "D staffe [cm]", RisElemFmt("%5.2f", o.PassoStaffe2));
     r.Aggiungi(g, "Vsdxz [daN]", RisElemFmt("%9.2f", o.VEd));
     r.Aggiungi(g, "Vrdxz [daN]", RisElemFmt("%9.2f", o.VRd));
     r.Aggiungi(g, "Fs", FormatoValore("%7.2f", o.Rapporto), ok ? 0 : 1, msg);
@@ -757,6 +769,8 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
     }
     RisElemTraveAccoppiamento(r, slu, c);
+    AggiungiCapacitaDeformazioneCampata(r, slu, c, normativa);
+    AggiungiDuttilitaDettagliCampata(r, slu, c);
     // A foundation beam: the crushing of its concrete and its soil.
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
@@ -781,6 +795,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
             RisElemEsitoDaiFigli(r, g);
         }
     }
+    AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
     RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
     // span failed for a reason no row shows must not look passed.
@@ -1068,6 +1083,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     // The code slots the column's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
         RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    AggiungiCapacitaDeformazioneColonna(r, slu, c, normativa);
     AggiungiDuttilita(r, slu, pf);
     AggiungiSforzoAssiale(r, slu, c, normativa);
     AggiungiStabilita(r, slu, pf);
@@ -1081,8 +1097,10 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         r.Aggiungi(g, "Esito", "-", -1,
                    "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
     }
+    AggiungiDuttilitaDettagliColonna(r, slu, c);
     RisElemEsitoDaiFigli(r, slu);
     AggiungiFlessioneDeviataSld(r, pf);
+    AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
     if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;

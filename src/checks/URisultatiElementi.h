@@ -323,6 +323,9 @@ struct TDominioCA {
     bool NM = true;             // axial force and bending; false: biaxial at N
     std::string AsseX, UnitaX, AsseY, UnitaY;
     std::vector<TPuntoDominioCA> Punti;   // a closed curve, last point not repeated
+    // The domain of the strengthened section (jacket, FRP, added parts),
+    // drawn with the one above; empty when the section has none.
+    std::vector<TPuntoDominioCA> PuntiRinforzati;
     double N = 0;               // the axial force of a biaxial domain [daN]
     TPuntoDominioCA Domanda;    // the demand point
     double CoeffSic = 0;        // the record's safety factor of the demand

@@ -63,6 +63,8 @@ QColor TGraficoDominio::ColoreCampo(int campo)
     default: return QColor(160, 160, 160);
     }
 }
+QColor TGraficoDominio::ColoreSenzaRinforzi() { return QColor(45, 55, 23); }
+QColor TGraficoDominio::ColoreRinforzato() { return QColor(251, 125, 0); }
 QColor TGraficoDominio::ColoreDentro() { return QColor(0, 150, 0); }
 QColor TGraficoDominio::ColoreFuori() { return QColor(210, 0, 0); }
 
@@ -74,6 +76,8 @@ void TGraficoDominio::Imposta(const checks::TDominioCA& d)
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     };
     for (const auto& p : d.Punti)
+        include(p.X, p.Y);
+    for (const auto& p : d.PuntiRinforzati)
         include(p.X, p.Y);
     for (const auto& p : d.Altri)
         include(p.X, p.Y);
@@ -133,13 +137,15 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
 {
     const auto& d = dominio_;
     const checks::TPuntoDominioCA* vicino = nullptr;
+    bool rinforzato = false;
     double dist = 8.0;
-    for (const auto& q : d.Punti) {
-        const QPointF s = AschermoConst(q);
-        const double dd = std::hypot(s.x() - p.x(), s.y() - p.y());
-        if (dd < dist)
-            dist = dd, vicino = &q;
-    }
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
+        for (const auto& q : *curva) {
+            const QPointF s = AschermoConst(q);
+            const double dd = std::hypot(s.x() - p.x(), s.y() - p.y());
+            if (dd < dist)
+                dist = dd, vicino = &q, rinforzato = curva == &d.PuntiRinforzati;
+        }
     const QString ax = QString::fromStdString(d.AsseX + " [" + d.UnitaX + "]");
     const QString ay = QString::fromStdString(d.AsseY + " [" + d.UnitaY + "]");
     if (vicino) {
@@ -147,6 +153,8 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
                     NumeroDominio(vicino->Y, 2);
         if (vicino->Campo > 0)
             t += "   campo " + QString::number(vicino->Campo);
+        if (!d.PuntiRinforzati.empty())
+            t += rinforzato ? "   (con rinforzi)" : "   (senza rinforzi)";
         return t;
     }
     const QPointF q = ADati(p);
@@ -176,25 +184,32 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     g.drawLine(AschermoConst({vx0, 0, 0}), AschermoConst({vx1, 0, 0}));
     g.drawLine(AschermoConst({0, vy0, 0}), AschermoConst({0, vy1, 0}));
 
-    // The curve: a dark underlay, then each piece in its field's colour.
-    const std::size_t n = d.Punti.size();
-    if (n >= 2) {
+    // The curves: an underlay in the colour of the section's kind (as
+    // built, strengthened), then each piece in its field's colour.
+    const auto curva = [&](const std::vector<checks::TPuntoDominioCA>& pt, const QColor& base, const QColor& fondo) {
+        const std::size_t n = pt.size();
+        if (n < 2)
+            return;
         QPainterPath path;
-        path.moveTo(AschermoConst(d.Punti[0]));
+        path.moveTo(AschermoConst(pt[0]));
         for (std::size_t i = 1; i < n; ++i)
-            path.lineTo(AschermoConst(d.Punti[i]));
+            path.lineTo(AschermoConst(pt[i]));
         path.closeSubpath();
-        g.setPen(QPen(QColor(45, 55, 23), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.setBrush(QColor(240, 245, 235));
+        g.setPen(QPen(base, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.setBrush(fondo);
         g.drawPath(path);
         g.setBrush(Qt::NoBrush);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto& p = d.Punti[i];
-            const auto& q = d.Punti[(i + 1) % n];
+            const auto& p = pt[i];
+            const auto& q = pt[(i + 1) % n];
             g.setPen(QPen(ColoreCampo(std::max(p.Campo, q.Campo)), 2.5, Qt::SolidLine, Qt::RoundCap));
             g.drawLine(AschermoConst(p), AschermoConst(q));
         }
-    }
+    };
+    // The strengthened domain is the larger: drawn first, the section as
+    // built over it.
+    curva(d.PuntiRinforzati, ColoreRinforzato(), QColor(255, 243, 230));
+    curva(d.Punti, ColoreSenzaRinforzi(), d.PuntiRinforzati.empty() ? QColor(240, 245, 235) : QColor(240, 245, 235, 170));
     // The other load cases: small rings, red where the case fails.
     for (const auto& q : d.Altri) {
         g.setPen(QPen(q.Campo ? ColoreFuori() : QColor(90, 90, 90), 1.2));
@@ -246,23 +261,25 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     g.setPen(QColor(90, 90, 90));
     g.drawRect(a);
 
-    // Legend of the fields met on the curve.
-    std::vector<int> campi;
-    for (const auto& p : d.Punti)
-        if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
-            campi.push_back(p.Campo);
-    std::sort(campi.begin(), campi.end());
+    // Legend: the two sections when there are two, the fields met on the curves.
+    const QStringList voci = VociLegenda();
     double yl = a.top() + 8;
     const double xl = a.right() - 110;
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(255, 255, 255, 220));
-    g.drawRect(QRectF(xl - 6, yl - 4, 112,
-                      (campi.size() + (d.Altri.empty() ? 1 : 2)) * (fm.height() + 2) + 8));
-    for (int cpo : campi) {
-        g.setPen(QPen(ColoreCampo(cpo), 3));
+    g.drawRect(QRectF(xl - 6, yl - 4, 112, (voci.size() + (d.Altri.empty() ? 1 : 2)) * (fm.height() + 2) + 8));
+    for (const QString& voce : voci) {
+        QColor col;
+        if (voce == "Senza rinforzi")
+            col = ColoreSenzaRinforzi();
+        else if (voce == "Con rinforzi")
+            col = ColoreRinforzato();
+        else
+            col = ColoreCampo(voce.startsWith("Campo ") ? voce.mid(6).toInt() : 0);
+        g.setPen(QPen(col, voce.startsWith("Campo") ? 3 : 5));
         g.drawLine(QPointF(xl, yl + fm.height() / 2.0), QPointF(xl + 22, yl + fm.height() / 2.0));
         g.setPen(Qt::black);
-        g.drawText(QPointF(xl + 28, yl + fm.ascent()), cpo > 0 ? "Campo " + QString::number(cpo) : "Campo -");
+        g.drawText(QPointF(xl + 28, yl + fm.ascent()), voce);
         yl += fm.height() + 2;
     }
     g.setPen(cp.darker(130));
@@ -278,6 +295,23 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         g.setPen(Qt::black);
         g.drawText(QPointF(xl + 28, yl + fm.ascent()), "Altri casi");
     }
+}
+
+QStringList TGraficoDominio::VociLegenda() const
+{
+    const auto& d = dominio_;
+    QStringList voci;
+    if (d.PuntiRinforzati.size() >= 2)
+        voci << "Senza rinforzi" << "Con rinforzi";
+    std::vector<int> campi;
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
+        for (const auto& p : *curva)
+            if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
+                campi.push_back(p.Campo);
+    std::sort(campi.begin(), campi.end());
+    for (int c : campi)
+        voci << (c > 0 ? "Campo " + QString::number(c) : QString("Campo -"));
+    return voci;
 }
 
 bool TGraficoDominio::PuntoVerificato() const

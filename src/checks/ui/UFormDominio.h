@@ -6,6 +6,7 @@
 // zooms about the cursor, a drag moves the view, a double click shows the
 // whole domain again; the cursor over the curve reads out its points.
 #include <QDialog>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -35,11 +36,18 @@ public:
     QString TestoPunto(QPointF p) const;
     // Colour of a strain field (shared with the legend).
     static QColor ColoreCampo(int campo);
+    // Underlay of the section as built and of the strengthened section.
+    static QColor ColoreSenzaRinforzi();
+    static QColor ColoreRinforzato();
     static QColor ColoreDentro();
     static QColor ColoreFuori();
     // The demand point passes: by its safety factor as the check printed
     // it, or where no factor is given by where it lies.
     bool PuntoVerificato() const;
+    // The legend's entries in order: "Senza rinforzi" and "Con rinforzi"
+    // when a strengthened domain is drawn, then "Campo n" of each strain
+    // field met on the curves ("Campo -" for points of no known field).
+    QStringList VociLegenda() const;
 
     std::function<void(const QString&)> OnPunto;
 

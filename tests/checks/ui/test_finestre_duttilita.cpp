@@ -1,0 +1,377 @@
+// The rows of the span and column windows that an existing building's
+// assessment and the seismic detailing fill, read from records made by
+// hand: the chord rotation at the ends, the confinement of the critical
+// zones, the tie zones of a column with the legs of each direction, the
+// skin stirrups and the cages' hoops of a coupling beam; and the domain
+// window's curve of the strengthened section. The figures are those of
+// riferimenti/finestre_duttilita.py (EN 1998-1 (5.15), (5.16), (5.54),
+// 5.5.3.5(3); NTC 2018 §7.4.6.1.2; chord rotation against its capacity).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTreeWidgetItem>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/UTraveAccoppiamento.h"
+#include "checks/UVerificaColonnaCA.h"
+#include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormRisultati.h"
+
+namespace {
+
+struct TVoceCordaMano {
+    int32_t sez, comb;
+    float N, M, domanda, capacita;
+};
+
+// A chord-rotation record as the assessment writes it: run flag, outcome,
+// four 52-byte entries (end e, plane p at 2e + p).
+template <class PF>
+void ScriviCordaMano(const PF& pf, std::size_t base, bool esito, const std::vector<TVoceCordaMano>& voci)
+{
+    pf.SetBool(base, true);
+    pf.SetBool(base + 1, esito);
+    for (std::size_t k = 0; k < voci.size(); ++k) {
+        const auto& v = voci[k];
+        const std::size_t o = base + 2 + 52 * k;
+        pf.template Set<int32_t>(o, v.sez);
+        pf.template Set<int32_t>(o + 4, v.comb);
+        pf.template Set<float>(o + 8, v.N);
+        pf.template Set<float>(o + 12, v.M);
+        pf.template Set<float>(o + 16, v.domanda);
+        pf.template Set<float>(o + 20, v.capacita);
+        pf.template Set<float>(o + 24, v.capacita / v.domanda);
+    }
+}
+
+// The confinement record of a shear block with the script's figures.
+template <class T>
+void ScriviDettagliMano(const T& t, std::size_t o, bool esito)
+{
+    const float alfa = 0.485006f, omega = 0.20f, mu = 7.5f, nu = 0.32f, eps = 391.3f / 200000.0f, bc = 40, b0 = 34;
+    const float r1 = alfa * omega, r2 = 30 * mu * nu * eps * bc / b0 - 0.035f;
+    t.SetBool(o, true);
+    const float v[] = {alfa, omega, mu, nu, 0, eps, bc, b0, r1, r2, r1 / r2};
+    for (std::size_t k = 0; k < std::size(v); ++k)
+        t.template Set<float>(o + 4 + 4 * k, v[k]);
+    t.SetBool(o + 48, esito);
+    t.template Set<int32_t>(o + 52, 0);
+}
+
+std::string Cella(const checks::TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    return i < 0 ? "<manca " + percorso + ">" : r.Righe[static_cast<std::size_t>(i)].Valore;
+}
+int EsitoRiga(const checks::TRisultatiElemento& r, const std::string& percorso)
+{
+    const int i = r.Percorso(percorso);
+    return i < 0 ? -9 : r.Righe[static_cast<std::size_t>(i)].Esito;
+}
+
+struct TCasoCella {
+    const char* percorso;
+    const char* valore;
+};
+
+std::unique_ptr<checkdata::TCampata> CampataMano()
+{
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Luce = 450;
+    c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+    ScriviCordaMano(c->Mat_CA.PreFle(0), checkdata::TCampataPreFleSLU::VerCapDefDs, false,
+                    {{1, 3, -1250, 1234567, 0.012346f, 0.010000f}, {1, 3, -1250, 1234567, 0.05f, 0.05f},
+                     {9, 5, 800, -654321, 0.008f, 0.0124f}, {9, 5, 800, -654321, 0.05f, 0.05f}});
+    ScriviCordaMano(c->Mat_CA.PreFle(1), checkdata::TCampataPreFleSLU::VerCapDefDs, true,
+                    {{2, 1, 0, 100000, 0.01f, 0.02f}, {}, {8, 1, 0, 100000, 0.01f, 0.03f}, {}});
+    ScriviDettagliMano(c->Mat_CA.Taglio(0), checkdata::TCampataTaglioSLU::VerDuttilita, true);
+    // A coupling beam with the script's cages.
+    const auto t = c->Mat_CA.TraAccB();
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::VerEseguita, true);
+    checks::TDatiOutTraveAcc o;
+    o.VEd = 30000, o.VRd = 69413.94f, o.Rapporto = 69413.94f / 30000;
+    o.InclinazioneGradi = 28.07f, o.DiamDiag = 20, o.BarreGabbia = 6, o.AreaGabbia = 18.849556f;
+    o.DiamStaffe1 = 10, o.PassoStaffe1 = 7.5f;   // skin stirrups
+    o.DiamStaffe2 = 8, o.PassoStaffe2 = 8.333333f; // hoops of the cages
+    std::memcpy(t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, &o, sizeof o);
+    return c;
+}
+
+std::unique_ptr<checkdata::TColonna> ColonnaMano()
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Luce = 330;
+    c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
+    // Foot (entries 0, 1) then head (2, 3); N tension positive.
+    ScriviCordaMano(c->Mat_CA.PreFle(0), P::VerCapDefDs, false,
+                    {{1, 4, -162000, 2800000, 0.025f, 0.020f}, {1, 6, -162000, 900000, 0.004f, 0.020f},
+                     {3, 2, -150000, 2500000, 0.020f, 0.030f}, {3, 7, -150000, 1000000, 0.010f, 0.030f}});
+    // The chord rotation at yield of the damage state, in the damage block.
+    ScriviCordaMano(c->Mat_CA.PreFle(2), P::VerCapDefDl, true,
+                    {{1, 1, -1000, 100, 0.002f, 0.004f}, {1, 1, -1000, 100, 0.002f, 0.004f},
+                     {3, 1, -1000, 100, 0.002f, 0.004f}, {3, 1, -1000, 100, 0.002f, 0.006f}});
+    const auto tg = c->Mat_CA.Taglio(0);
+    ScriviDettagliMano(tg, checkdata::TColonnaTaglioSLU::VerDuttilita, false);
+    // Ties in three zones: head and foot over lcr = 55 cm, the middle 220 cm.
+    tg.SetBool(checkdata::TColonnaTaglioSLU::Eseguita, true);
+    uint8_t* p = tg.data() + checkdata::TColonnaTaglioSLU::Staffe;
+    auto st = checkdata::TStaffature::Leggi(p);
+    st.NumBlocchi = 3, st.Dia = 8, st.NumBracci = 3, st.NumBracciY = 2;
+    st.SetZona(1, 100, 550), st.SetZona(2, 200, 2200), st.SetZona(3, 100, 550);
+    st.Scrivi(p);
+    return c;
+}
+
+QApplication& AppDuttilita()
+{
+    static int argc = 1;
+    static char nome[] = "test";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = qApp ? nullptr : new QApplication(argc, argv);
+    return *static_cast<QApplication*>(QApplication::instance());
+}
+
+// The window shows the rows, grabbed where the test run keeps its files.
+void GrabFinestra(QWidget& w, const char* nome)
+{
+    w.resize(900, 620);
+    w.show();
+    QApplication::processEvents();
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "finestre_duttilita";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((dir / nome).string())));
+}
+
+} // namespace
+
+// A span of an existing building: its chord rotation at both ends under
+// "Slv" and "Slc", the confinement terms, the coupling beam's skin
+// stirrups and cage hoops, every cell as the record holds it.
+TEST(FinestreDuttilita, CampataCapacitaDettagliEAccoppiamento)
+{
+    const auto c = CampataMano();
+    const auto r = checks::RisultatiCampataCA(*c, true, 6);
+    const std::string cd = "Slv/Capacità deformazione Slv/";
+    const TCasoCella casi[] = {
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Num Sez", "1"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Num Cdc", "3"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Nsd [daN]", "-1250"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Msd [daNm]", "12345.67"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Domanda", "0.01235"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/Capacità", "0.01000"},
+        {"Slv/Capacità deformazione Slv/Estremo iniziale/S", "0.81"},
+        {"Slv/Capacità deformazione Slv/Estremo finale/Num Sez", "9"},
+        {"Slv/Capacità deformazione Slv/Estremo finale/Nsd [daN]", "800"},
+        {"Slv/Capacità deformazione Slv/Estremo finale/Msd [daNm]", "-6543.21"},
+        {"Slv/Capacità deformazione Slv/Estremo finale/S", "1.55"},
+        {"Slc/Capacità deformazione Slv/Estremo finale/S", "3.00"},
+        {"Slv/Duttilità (dettagli)/α", "0.49"},
+        {"Slv/Duttilità (dettagli)/ω_wd", "0.20"},
+        {"Slv/Duttilità (dettagli)/μ_ϕ", "7.50"},
+        {"Slv/Duttilità (dettagli)/υ_d", "0.320"},
+        {"Slv/Duttilità (dettagli)/ε_sd", "0.0020"},
+        {"Slv/Duttilità (dettagli)/bc", "40.0"},
+        {"Slv/Duttilità (dettagli)/b0", "34.0"},
+        {"Slv/Duttilità (dettagli)/esito", "V"},
+        {"Slv/Taglio/Armatura trasversale di pelle/Ø staffe [mm]", "10"},
+        {"Slv/Taglio/Armatura trasversale di pelle/D staffe [cm]", "7.50"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Alfa [°]", "28.07"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura longitudinale/Asi [cm²]", "18.85"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/Ø staffe [mm]", "8"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/D staffe [cm]", "8.33"},
+        {"Slv/Taglio/Vrdxz [daN]", "69413.94"},
+        {"Slv/Taglio/Fs", "2.31"},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(Cella(r, k.percorso), k.valore) << k.percorso;
+    // The record's failed outcome marks the group, the start's factor
+    // below 1 its row; the end passes; the section rows select the tabs.
+    EXPECT_EQ(EsitoRiga(r, "Slv/Capacità deformazione Slv"), 1);
+    EXPECT_EQ(EsitoRiga(r, cd + "Estremo iniziale/S"), 1);
+    EXPECT_EQ(EsitoRiga(r, cd + "Estremo finale/S"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Slv"), 1);
+    EXPECT_EQ(EsitoRiga(r, "Slc"), 0);
+    EXPECT_EQ(r.SezioneRiga(r.Percorso(cd + "Estremo finale/Domanda")), 3);
+    // Under the older codes the group is named after the damage state "DS".
+    const auto r4 = checks::RisultatiCampataCA(*c, false, 4);
+    EXPECT_GE(r4.Percorso("Slu/Capacità deformazione DS/Estremo iniziale/S"), 0);
+    // A record whose assessment did not run shows no such rows.
+    auto nuova = std::make_unique<checkdata::TCampata>();
+    nuova->EsitoVerifica = checkdata::EV_OK;
+    nuova->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+    const auto r0 = checks::RisultatiCampataCA(*nuova, true, 6);
+    EXPECT_LT(r0.Percorso(cd.substr(0, cd.size() - 1)), 0);
+    EXPECT_LT(r0.Percorso("Slv/Duttilità (dettagli)"), 0);
+    EXPECT_LT(r0.Cerca(-1, "Slc"), 0);
+
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    GrabFinestra(w, "campata.png");
+    w.NextInspector1->scrollToBottom();
+    GrabFinestra(w, "campata_fondo.png");
+}
+
+// A column: its chord rotation at head and foot in both directions (code
+// 6 without " [rad]", older codes with it), the yield rotation of the
+// damage state, the confinement with both sides of (5.15), the ties'
+// zones and the legs of each direction.
+TEST(FinestreDuttilita, ColonnaCapacitaDettagliEZoneStaffe)
+{
+    const auto c = ColonnaMano();
+    const auto r = checks::RisultatiColonnaCA(*c, true, 6);
+    const TCasoCella casi[] = {
+        {"Slv/Capacità deformazione/Testa/Direzione X/Num Cdc", "2"},
+        {"Slv/Capacità deformazione/Testa/Direzione X/Nsd [daN]", "150000"},
+        {"Slv/Capacità deformazione/Testa/Direzione X/Msd [daNm]", "25000.00"},
+        {"Slv/Capacità deformazione/Testa/Direzione X/Domanda", "0.02000"},
+        {"Slv/Capacità deformazione/Testa/Direzione X/Capacità", "0.03000"},
+        {"Slv/Capacità deformazione/Testa/Direzione X/S", "1.50"},
+        {"Slv/Capacità deformazione/Testa/Direzione Y/Msd [daNm]", "10000.00"},
+        {"Slv/Capacità deformazione/Testa/Direzione Y/S", "3.00"},
+        {"Slv/Capacità deformazione/Piede/Direzione X/Nsd [daN]", "162000"},
+        {"Slv/Capacità deformazione/Piede/Direzione X/Msd [daNm]", "28000.00"},
+        {"Slv/Capacità deformazione/Piede/Direzione X/S", "0.80"},
+        {"Slv/Capacità deformazione/Piede/Direzione Y/Num Cdc", "6"},
+        {"Slv/Capacità deformazione/Piede/Direzione Y/S", "5.00"},
+        {"Sld/Capacità deformazione/Testa/Direzione Y/S", "3.00"},
+        {"Slv/Duttilità (dettagli)/α", "0.49"},
+        {"Slv/Duttilità (dettagli)/ε_sd", "0.0020"},
+        {"Slv/Duttilità (dettagli)/R1 (α·ω_wd)", "0.0970"},
+        {"Slv/Duttilità (dettagli)/S", "0.74"},
+        {"Slv/Taglio/Blocco 1/Ltr [cm]", "55"},
+        {"Slv/Taglio/Blocco 2/Ltr [cm]", "220"},
+        {"Slv/Taglio/Blocco 3/Ltr [cm]", "55"},
+        {"Slv/Taglio/Blocco 1/DStaffe [cm]", "10"},
+        {"Slv/Taglio/Blocco 2/DStaffe [cm]", "20"},
+        {"Slv/Taglio/Blocco 1/Nbr X", "3"},
+        {"Slv/Taglio/Blocco 1/Nbr Y", "2"},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(Cella(r, k.percorso), k.valore) << k.percorso;
+    // R2's caption holds a slash: found by its group.
+    const int dd = r.Percorso("Slv/Duttilità (dettagli)");
+    const int r2 = r.Cerca(dd, "R2 (30·μ_ϕ·υ_d·ε_sd·bc/b0-0.035)");
+    ASSERT_GE(r2, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r2)].Valore, "0.1307");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(dd)].Esito, 1);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Capacità deformazione"), 1);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Capacità deformazione/Piede"), 1);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Capacità deformazione/Testa"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Sld"), 0);
+    // The head's rows select the head's tab, the foot's the foot's.
+    const auto& tab = r.Sezioni;
+    EXPECT_EQ(tab[static_cast<std::size_t>(r.SezioneRiga(r.Percorso("Slv/Capacità deformazione/Testa/Direzione Y/S")) - 1)],
+              "Testa");
+    EXPECT_EQ(tab[static_cast<std::size_t>(r.SezioneRiga(r.Percorso("Slv/Capacità deformazione/Piede/Direzione X")) - 1)],
+              "Piede");
+    // Code 5: the rotations in radians; the damage state's group "Sld".
+    const auto r5 = checks::RisultatiColonnaCA(*c, true, 5);
+    EXPECT_EQ(Cella(r5, "Slv/Capacità deformazione/Testa/Direzione X/Domanda [rad]"), "0.02000");
+    EXPECT_EQ(Cella(r5, "Slv/Capacità deformazione/Testa/Direzione X/Capacità [rad]"), "0.03000");
+    // The zones the column checker lays: the critical length at each end
+    // is the script's lcr = max(hc, lc/6, 45 cm) = 55 cm.
+    EXPECT_FLOAT_EQ(checks::LunghezzaCriticaColonnaCA(40, 330), 55.0f);
+    EXPECT_FLOAT_EQ(checks::LunghezzaCriticaColonnaCA(60, 240), 60.0f);
+    EXPECT_FLOAT_EQ(checks::LunghezzaCriticaColonnaCA(30, 240), 45.0f);
+    // A column shorter than its beams needs no shear check: no confinement rows.
+    c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, false);
+    EXPECT_LT(checks::RisultatiColonnaCA(*c, true, 6).Percorso("Slv/Duttilità (dettagli)"), 0);
+
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    GrabFinestra(w, "colonna.png");
+    w.NextInspector1->scrollToBottom();
+    GrabFinestra(w, "colonna_fondo.png");
+}
+
+// The domain window draws the strengthened section's curve with the one
+// as built: the legend names both, the view takes in the larger curve.
+TEST(FinestreDuttilita, DominioConRinforzi)
+{
+    AppDuttilita();
+    checks::TDominioCA d;
+    d.NM = true;
+    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
+    d.Punti = {{-50000, 0, 2}, {0, 8000, 2}, {150000, 10000, 3}, {250000, 0, 4}, {150000, -10000, 3}, {0, -8000, 2}};
+    d.Domanda = {100000, 9000, 0};
+    d.CoeffSic = 0.95;
+    TFormDominio w;
+    w.Imposta(d);
+    EXPECT_EQ(w.Grafico->VociLegenda(), QStringList({"Campo 2", "Campo 3", "Campo 4"}));
+    d.PuntiRinforzati = {{-80000, 0, 1}, {0, 14000, 2}, {200000, 18000, 3}, {400000, 0, 4}, {200000, -18000, 3},
+                         {0, -14000, 2}};
+    d.CoeffSic = 1.2;
+    w.Imposta(d);
+    EXPECT_EQ(w.Grafico->VociLegenda(),
+              QStringList({"Senza rinforzi", "Con rinforzi", "Campo 1", "Campo 2", "Campo 3", "Campo 4"}));
+    w.resize(900, 560);
+    w.show();
+    QApplication::processEvents();
+    // The strengthened curve's farthest points lie inside the plot.
+    const QRect area = w.Grafico->rect();
+    for (const auto& p : {d.PuntiRinforzati[0], d.PuntiRinforzati[2], d.PuntiRinforzati[3]})
+        EXPECT_TRUE(area.contains(w.Grafico->ASchermo(p.X, p.Y).toPoint())) << p.X << " " << p.Y;
+    // The read-out says which curve the cursor is on.
+    const QPointF sp = w.Grafico->ASchermo(400000, 0);
+    EXPECT_TRUE(w.Grafico->TestoPunto(sp).contains("con rinforzi")) << w.Grafico->TestoPunto(sp).toStdString();
+    const QPointF sb = w.Grafico->ASchermo(250000, 0);
+    EXPECT_TRUE(w.Grafico->TestoPunto(sb).contains("senza rinforzi")) << w.Grafico->TestoPunto(sb).toStdString();
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "finestre_duttilita";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(w.grab().save(QString::fromStdString((dir / "dominio.png").string())));
+}
+
+// A coupling beam designed to the Eurocode: the window shows the hoop sets
+// the design laid, the first (of the starting diagonals, Ø16) as the skin
+// stirrups, the second (of the diagonals it ends with, Ø20) as the cages'
+// hoops: the script's 0.4 φ √(fyd/fyd,w) made even and min(s/3, hc/3,
+// 12.5 cm, 6 φ) (EN 1998-1 5.5.3.5(3)).
+TEST(FinestreDuttilita, StaffeDellaTraveDiAccoppiamentoProgettata)
+{
+    checks::TInpTaglioTraveAcc in;
+    in.B = 30, in.H = 60, in.L = 120, in.Copriferro = 3;
+    in.DiamLong1 = in.DiamLong2 = 16;
+    in.fykDiag = 4500, in.fydDiag = in.fydStaffe = 3913.04f;
+    in.fck = 250, in.fctd = 11.9f;
+    in.VEd = 1.0e6f; // beyond every cage: the diagonals grow to the largest diameter
+    in.Norma = 3;
+    in.DiamMinDiag = 16, in.DiamMaxDiag = 20;
+    checks::TDatiOutTraveAcc o;
+    checks::ProgettaArmaturaDiagonaleTraveAccoppiamento(in, o);
+    ASSERT_EQ(o.DiamDiag, 20);
+    checkdata::TCampata c;
+    c.EsitoVerifica = checkdata::EV_KO;
+    const auto t = c.Mat_CA.TraAccB();
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::Valida, true);
+    t.SetBool(checkdata::TCampata_Mat_CA_Nor_TraAcc::VerEseguita, true);
+    std::memcpy(t.data() + checkdata::TCampata_Mat_CA_Nor_TraAcc::VerDatiOut, &o, sizeof o);
+    const auto r = checks::RisultatiCampataCA(c, true, 6);
+    const TCasoCella casi[] = {
+        {"Slv/Taglio/Armatura trasversale di pelle/Ø staffe [mm]", "6"},
+        {"Slv/Taglio/Armatura trasversale di pelle/D staffe [cm]", "4.67"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/Ø staffe [mm]", "8"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura trasversale/D staffe [cm]", "4.53"},
+        {"Slv/Taglio/Sistema di armatura diagonale/Armatura longitudinale/Ø barre [mm]", "20"},
+    };
+    for (const auto& k : casi)
+        EXPECT_EQ(Cella(r, k.percorso), k.valore) << k.percorso;
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio"), 1);
+}
