@@ -15,6 +15,15 @@ TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H
 {
     if (d.metodo == 0)
         return ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, B, 1, Md, codice);
+    if (!(d.sigmaAmmCls > 0) || !(d.sigmaAmmFe > 0)) {
+        // No allowable stress, no design: the section is not passed.
+        TProgettoFlessione r;
+        r.esito = false;
+        r.stato = -1;
+        if (codice == 0)
+            codice = 12;
+        return r;
+    }
     const int n = static_cast<int>(std::lround(d.omo > 0 ? d.omo : 15));
     return ProgettoFlessioneSezioneRettangolareTA(n, d.sigmaAmmCls, d.sigmaAmmFe, d.cop, H, B, std::fabs(Md), codice);
 }

@@ -184,6 +184,12 @@ TEST(FondazioniTA, PlintoDirettoTensioniAmmissibili)
         uint8_t codice = 0;
         EXPECT_NE(f.As, ProgettoFlessioneSezioneRettangolareSLU(1, 110, 3800, 5, 60, 200, 1, M, codice).As);
     }
+    // Without the allowable stresses the body is not designed, and not passed.
+    auto d = PlintoTA(60000, 2.0);
+    d.sigmaAmmFe = 0;
+    const auto r = CalcoloPlinto(d);
+    EXPECT_FALSE(r.flessioneX.esito);
+    EXPECT_EQ(r.CodeErrorSlu, 12);
 }
 
 // The bearing capacity under allowable stresses: the limit load of the
