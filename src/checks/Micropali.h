@@ -204,6 +204,9 @@ struct TDatiMicropaloPlinto {
     TIniezioneMicropalo iniezione = TIniezioneMicropalo::Ripetuta;
     std::vector<TStratoMicropalo> strati;  // from the top of the layers down
     double Lb = 0, kh = 0;                 // soft layer: thickness cm, modulus daN/cm³
+    // Allowable-stress method: the grout's and the tube's allowable
+    // stresses (daN/cm²).
+    double sigmaAmmCls = 0, sigmaAmmAcc = 0;
 };
 
 // Their results: the axial capacity against the most loaded and the most
@@ -220,6 +223,12 @@ struct TRisMicropaloPlinto {
     // Service stresses of the rare, frequent and quasi-permanent families.
     std::array<TEsercizioMicropalo, 3> sle{};
     bool sldEseguita = false;
+    // Allowable-stress method: the one stress pass of the tube over the
+    // combinations of the method, against the allowable stresses of the
+    // grout and of the tube (its wall grown as the ultimate design does);
+    // it takes the place of the ultimate, service and damage-limit checks.
+    bool tensioniAmmissibili = false;
+    TEsercizioMicropalo ta;
     uint8_t CodeErrorPressoFlessioneSld = 0;  // 166
     uint8_t CodeErrorTaglioSld = 0;           // 167
 };

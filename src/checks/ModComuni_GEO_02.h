@@ -161,6 +161,12 @@ TPressioniParete CalcolaPressioniTerrenoParete(const TColonnaParete& c, const TD
 // `braccio` is its height above the foot.
 void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TSpettroParete& s, double& braccio,
                                 double& forza, double& pPiede, double& pTesta, int lato, const TDatiParete& p);
+// The wall's column from a strata column of the model: per layer its
+// thickness, unit weights, φ', c', cu, the water flag, the soil-wall
+// friction δ and the ground inclination β; the water depth when the column
+// has water. A δ or β that is not a number or not below 90° in size (a
+// damaged file) throws with the layer named.
+void CostruisciColonnaParete(const vantor2::TColStrato& c, TColonnaParete& out);
 
 } // namespace checks
 

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "checks/ModComuni_GEO_02.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Strati.h"
 
 namespace checks {
 
@@ -167,6 +170,32 @@ void CalcolaSpintaTerrenoParete(int normativa, const TColonnaParete& c, const TS
     forza = p.L * h * (pTesta + pPiede) / 2;
     const double somma = pTesta + pPiede;
     braccio = somma != 0 ? h / 3 * (2 * pTesta + pPiede) / somma : 0;
+}
+
+void CostruisciColonnaParete(const vantor2::TColStrato& c, TColonnaParete& out)
+{
+    using S = vantor2::TStrato;
+    out = TColonnaParete{};
+    out.ProfFalda = c.PresFalda ? c.ProfFalda : 0;
+    const int n = std::min<int>(c.NumStrati, vantor2::TColStrato::MaxStrati);
+    for (int i = 1; i <= n; ++i) {
+        const S& s = c.Strati[i];
+        const float delta = s.Delta, beta = s.Beta;
+        if (!std::isfinite(delta) || !std::isfinite(beta) || std::fabs(delta) >= 90 || std::fabs(beta) >= 90)
+            throw vantor::EMovra("Colonna stratigrafica \"" + c.Nome + "\", strato " + std::to_string(i) +
+                                 ": angolo d'attrito terreno-parete o inclinazione del piano campagna non validi");
+        TStratoParete t;
+        t.Sp = s.Val[S::Spessore];
+        t.Ps = s.Val[S::PesoVolume];
+        t.Psfalda = s.Val[S::PesoVolumeSommerso];
+        t.fi = s.Val[S::AngoloAttrito];
+        t.c = s.Val[S::Coesione];
+        t.cu = s.Val[S::CoesioneNonDrenata];
+        t.delta = delta;
+        t.beta = beta;
+        t.falda = s.Falda;
+        out.strati.push_back(t);
+    }
 }
 
 } // namespace checks

@@ -481,6 +481,11 @@ struct TDatiCalcoloPlinto {
     double fyk = 0, fctm = 0;                // minimum steel of the cap
     int diamMinArm = 12, diamMaxArm = 26;    // bars of the body, mm
     double omo = 15;                         // modular ratio of the service stresses
+    // Allowable-stress method (`metodo` nonzero): the allowable stresses of
+    // the concrete and of the bars (daN/cm²) and the concrete's cube
+    // strength Rbk.
+    double sigmaAmmCls = 0, sigmaAmmFe = 0;
+    int Rbk = 0;
     bool tensioniSle[3] = {true, false, true};  // service stresses of the cap: rare, frequent, quasi-permanent
     TDatiTaglioPlinto taglio;                // strengths and code parameters of the shear check
     // Soil at the base for sliding.
@@ -542,6 +547,7 @@ struct TCapoUnPalo {
     int nBarre = 0, fi = 0;          // bars of one face
     double N = 0, M = 0;             // governing pile load (daN) and head moment (daN·cm)
     double NRd = 0, MRd = 0, cs = 1e10;
+    double sigmaC = 0, sigmaS = 0;   // allowable stresses: the governing combination's stresses
 };
 
 // The bottom bars of one side of a direct footing, laid for the ultimate

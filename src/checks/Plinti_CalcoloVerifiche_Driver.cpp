@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/Plinti_TensioniAmmissibili.h"
 
 namespace checks {
 
@@ -229,10 +230,8 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
                                     d.geometria.Bx, slu.centro, r.mensolaX, r.mensolaY);
         const double H = d.geometria.H;
         uint8_t codice = 0;
-        r.flessioneX = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, d.geometria.Bx, 1,
-                                                               r.mensolaX.momento, codice);
-        r.flessioneY = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, d.geometria.By, 1,
-                                                               r.mensolaY.momento, codice);
+        r.flessioneX = ProgettoFlessionePlinto(d, H, d.geometria.Bx, r.mensolaX.momento, codice);
+        r.flessioneY = ProgettoFlessionePlinto(d, H, d.geometria.By, r.mensolaY.momento, codice);
         if (codice != 0)
             PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
         // The bars laid on the two sides and their service checks.
@@ -267,12 +266,13 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         for (const uint8_t c : {r.sldDiretto.CodeErrorFlessione, r.sldDiretto.CodeErrorTaglio})
             if (c != 0 && r.messaggio.empty())
                 r.messaggio = IdentificaErrorePlinto(c);
-        // Punching under the column, every ultimate combination of set A1:
+        // Punching under the column, every ultimate combination of set A1
+        // (limit states: its resistance is a design one):
         // the column's own force and moments (the body of the footing stands
         // on its own pressure; where the actions hold it without saying, it
         // is taken as punching, on the safe side), the bottom bars designed
         // above.
-        {
+        if (d.metodo == 0) {
             TDatiPunzonamentoPlinto p;
             p.cx = d.pilastroX;
             p.cy = d.pilastroY;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/Plinti_TensioniAmmissibili.h"
 #include "checks/UProgettoSezioniPlinto.h"
 #include "checks/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
@@ -620,6 +621,51 @@ double ModuloEquivalenteMicropalo(const TTuboMicropalo& tubo, double D)
     return J > 0 ? tubo.Es * InerziaTuboMicropalo(tubo.De, tubo.t) / J : 0.0;
 }
 
+// The allowable-stress pass of the micropile's tube: grout and tube against
+// their allowable stresses, shear of the tube against σadm/√3; 160 for the
+// stresses, 161 for the shear, 168 a wall beyond the largest one.
+void MicropaloTensioniAmmissibili(const TDatiMicropaloPlinto& dm, double omo,
+                                  const std::vector<TAzioneMicropalo>& azioni, TRisMicropaloPlinto& m,
+                                  TRisPaliPlinto& p)
+{
+    auto segnala = [&p](uint8_t& campo, uint8_t codice) {
+        if (campo == 0)
+            campo = codice;
+        if (p.messaggio.empty())
+            p.messaggio = IdentificaErrorePlinto(codice);
+    };
+    m.tensioniAmmissibili = true;
+    const TTuboMicropalo& tubo = dm.tubo;
+    if (!(dm.sigmaAmmCls > 0) || !(dm.sigmaAmmAcc > 0)) {
+        m.slu.CodiceDati = 100;
+        m.slu.messaggio = "Verifica del micropalo non eseguita: tensioni ammissibili della malta o del tubo nulle.";
+        segnala(p.CodeErrorPressoFlessione, 100);
+        p.messaggio = m.slu.messaggio;
+        return;
+    }
+    m.ta = VerificaEsercizioMicropalo(tubo, azioni, omo > 0 ? omo : 15, dm.sigmaAmmCls, dm.sigmaAmmAcc, 160);
+    if (!m.ta.eseguita) {
+        m.slu.CodiceDati = 100;
+        m.slu.messaggio = "Verifica del micropalo non eseguita: il tubo non ha diametro o spessore validi.";
+        segnala(p.CodeErrorPressoFlessione, 100);
+        p.messaggio = m.slu.messaggio;
+        return;
+    }
+    m.slu.eseguita = true;
+    m.slu.t = m.ta.t;
+    m.slu.A = AreaTuboMicropalo(tubo.De, m.ta.t);
+    if (m.ta.codice != 0) {
+        // The shear folds into the stress ratio: tell which of the two fails.
+        if (m.ta.CoeffSicTaglio < 1)
+            segnala(p.CodeErrorTaglio, 161);
+        const double sS = std::max(std::fabs(m.ta.sigmaSMax), std::fabs(m.ta.sigmaSMin));
+        if (m.ta.CoeffSicTaglio >= 1 || !(m.ta.sigmaC <= dm.sigmaAmmCls) || !(sS <= dm.sigmaAmmAcc))
+            segnala(p.CodeErrorPressoFlessione, 160);
+    }
+    if (tubo.tMax > 0 && m.ta.t > tubo.tMax + 1e-9)
+        segnala(p.CodeErrorSlu, 168);
+}
+
 // Plinths on micropiles: the axial capacity of the grout body in the soil
 // (Bustamante-Doix) against the most loaded and the most pulled micropile of
 // the ultimate families; the forces along the most stressed micropile on
@@ -656,6 +702,12 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
     c.gammaBase = dp.fattori.GammaR3.Base;
     c.gammaLaterale = dp.fattori.GammaR3.Laterale;
     c.gammaTrazione = dp.fattori.GammaR3.Trazione;
+    // Allowable stresses (D.M. 11/03/1988 §C.5.3): the limit load itself,
+    // against which the pile loads must keep the global safety factor the
+    // preferences ask (`CsCaricoLimiteVertPali`).
+    const bool ta = d.metodo != 0;
+    if (ta)
+        c.xi = c.gammaBase = c.gammaLaterale = c.gammaTrazione = 1;
     m.capacita = CapacitaMicropalo(c);
     for (const int f : {FamSluA1, FamSluA2}) {
         const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
@@ -721,6 +773,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         }
         return lista;
     };
+    if (ta) {
+        MicropaloTensioniAmmissibili(dp.micropalo, d.omo, azioni({FamSluA1}), m, p);
+        return;
+    }
     m.slu = VerificaTuboMicropalo(tubo, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
     if (m.slu.CodiceDati != 0) {
         segnala(p.CodeErrorPressoFlessione, m.slu.CodiceDati, m.slu.messaggio);
@@ -872,6 +928,10 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
 
 void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
 {
+    if (d.metodo != 0) {
+        VerificaCapoUnPaloTA(d, r);
+        return;
+    }
     auto& c = r.capoUnPalo;
     c = TCapoUnPalo{};
     const double Rp = d.geometria.Rp, R = d.geometria.R;
@@ -960,7 +1020,8 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     }
     // Without the strengths of the body (loads only) there is nothing to
     // design; the run always gives them.
-    if (tipo < 2 || tipo > 10 || !(d.fcd > 0) || !(d.fyd > 0))
+    const bool resistenze = d.metodo == 0 ? d.fcd > 0 && d.fyd > 0 : d.sigmaAmmCls > 0 && d.sigmaAmmFe > 0;
+    if (tipo < 2 || tipo > 10 || !resistenze)
         return;
     const int n = NumeroPaliTipoPlinto(tipo);
     // The signed pile load of largest magnitude of a family.
@@ -984,7 +1045,7 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     const double B = 2 * (R + Rp);
     r.MdCapo = std::max(std::fabs(Ra * Nslu), std::fabs(Ra * Na2));
     uint8_t codice = 0;
-    r.flessioneX = ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, B, 1, r.MdCapo, codice);
+    r.flessioneX = ProgettoFlessionePlinto(d, H, B, r.MdCapo, codice);
     if (codice != 0)
         PlintoFallitoCapo(r, codice);
     if (!(r.flessioneX.cs >= 1)) {

@@ -23,7 +23,7 @@ TDatiCalcoloPlinto PlintoMassiccio()
     d.pilastroX = d.pilastroY = 40;
     d.famiglie[FamSluA1] = {TAzioneColonna{60000, 0, 150, 5000, 0}};
     d.normativa = 6;
-    d.metodo = 1;  // no service families in this case
+    d.metodo = 0;  // limit states; the service families hold no combination
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
     d.cop = 5;

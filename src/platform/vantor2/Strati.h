@@ -17,6 +17,14 @@ struct TStrato {
     std::string Nome;                       // 0, ShortString[20]
     vantor::TArrayChk<float, 0, 12> Val{};  // 21, 25, ..., 69
     uint8_t Simbolo = 0;                    // 74, soil symbol 0..13
+    // Read by the earth thrust on retaining walls: the layer lies in the
+    // water table (73), the soil-wall friction angle δ (78) and the
+    // inclination β of the ground surface (90), degrees. Files written
+    // before these values hold zero there: a dry layer, a smooth wall and a
+    // level ground, which is how the thrust was computed before.
+    bool Falda = false;                     // 73
+    float Delta = 0;                        // 78
+    float Beta = 0;                         // 90
     // Slot order of the stored column record: Sp 21, Ps 25, Psfalda 29, fi 33,
     // c' 37, cu 41, E 45, ni 49, G 53, Eedo 57, OCR 61, Nspt 65, Rp 69. The
     // geotechnical checks read the slots at these offsets, so the names must
@@ -31,6 +39,9 @@ struct TStrato {
         m(0, Stringa(Nome, 20));
         for (int i = 0; i <= 12; ++i) m(21 + 4 * static_cast<std::size_t>(i), Val[i]);
         m(74, Simbolo);
+        m(73, Falda);
+        m(78, Delta);
+        m(90, Beta);
     }
     bool operator==(const TStrato&) const = default;
 };
