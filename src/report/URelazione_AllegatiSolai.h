@@ -38,15 +38,21 @@ TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m);
 // " ALLEGATO x (Verifica Solai e Balconi)": the next annex letter.
 void StampaTitoloAllegatoSolaiBalconi();
 
+// Whether some strip of the slab chapter (described kind, checkable, not
+// strengthened) carries a user distributed load the slab calculation took.
+bool CarichiUtenteStrisceSolai(const nubrel::TInputMovra& m);
+
 // The description of the slab model (continuous beam, loads and
 // combinations, checks, legends, floor types). `carichiUtente` comes back
-// true when some strip carries a user distributed load (the check run's
-// strips keep none, so it is always false here).
+// true when some strip of the slab chapter carries a user distributed load
+// (the chapter prints them whatever it is told).
 void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esistenti, bool& carichiUtente);
 // The description of the balcony model, at the head of the balcony chapter.
 void StampaModelloBalconi(const nubrel::TInputMovra& m);
 // The check chapters of the floor strips (152): `esistenti` the chapter of
-// existing floors.
+// existing floors. Besides the geometry and the results they print the
+// user distributed loads of the strips that carry some (one block per load
+// condition) and, for existing floors, the joists' bars the check took.
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti);
 void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti);
 // The strengthened existing floors (1521): per floor, each strip with its
