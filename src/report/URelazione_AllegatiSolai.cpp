@@ -527,6 +527,32 @@ void TabellaGeometriaAS(const nubrel::TInputMovra& m, const std::vector<std::str
     RigaVuota();
 }
 
+// The strips of the floor kinds that are not solved as continuous beams
+// (predalles, steel deck, profiles, steel beams and hollow tiles, timber)
+// that the check never reached: named in one line, so that no floor of the
+// chapter's floors is silently left out or read as checked.
+void NotaTipiNonCalcolatiAS(const nubrel::TInputMovra& m, const std::vector<TSolaiTraveContinua>& rec, bool esistenti)
+{
+    static const std::array<const char*, 7> nomi = {"", "predalle", "lamiera grecata collaborante",
+                                                    "lamiera grecata non collaborante", "profilati affiancati a secco",
+                                                    "putrelle e tavelloni", "legno e tavolato"};
+    std::string t;
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+        const auto& r = rec[i];
+        const int c = TipoCapitoloModuloSolai(TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo);
+        if (c == 0 || r.EsitoVerifica != checkdata::EV_None || r.Esistente != esistenti || !PianoStampato(r.Piano) ||
+            StrisciaConsolidataAS(m, r))
+            continue;
+        t += (t.empty() ? "" : ", ") + std::to_string(i + 1) + " (" + nomi[static_cast<std::size_t>(c)] + ", " +
+             NomePianoAS(m, r.Piano) + ")";
+    }
+    if (t.empty())
+        return;
+    StampaRigaFormattata("Solai di tipologie non calcolate come travi continue in c.a., NON VERIFICATI: " + t + ".",
+                         true, 3);
+    RigaVuota();
+}
+
 // The user distributed loads of the strips, one block of rows per strip and
 // load condition with some load; no title nor table when no strip has one.
 void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
@@ -1156,6 +1182,7 @@ void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtent
     }
     const auto st = StrisceCapitoloAS(m, rec, esistenti, true);
     TabellaPianiAS(m, st.Piani, false);
+    NotaTipiNonCalcolatiAS(m, rec, esistenti);
     TabellaGeometriaAS(m, TestaStrisceAS, st.Gruppi);
     TabellaCarichiUtenteAS(m, TestaStrisceAS, st.Gruppi);
     if (esistenti) {
@@ -1214,6 +1241,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
         }
     }
     auto st = StrisceCapitoloAS(m, rec, esistenti, false);
+    NotaTipiNonCalcolatiAS(m, rec, esistenti);
     const std::vector<std::string> testa = {"Asta"};
     for (int p : st.Piani) {
         bool presente = false;
@@ -1387,10 +1415,13 @@ std::string NomeMaterialeRinforzoAS(const nubrel::TInputMovra& m, int tipo, int 
 void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r, int tipo, int nCampate)
 {
     const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
-    const auto d = checks::RinforzoSolaioModello(m, ts);
+    // The name of the strengthening type the check took its data from
+    // (the one the floor type names), else the floor type's own.
+    bool daTipo = false;
+    const auto d = checks::RinforzoSolaioModello(m, ts, &daTipo);
     std::string nome = ts.Solaio.Nome;
-    if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
-        nome = m.EditorConsolidamenti.Tipo(r.NumTipoConsol - 1).get_Testo1();
+    if (daTipo)
+        nome = m.EditorConsolidamenti.Tipo(ts.Consolidamento - 1).get_Testo1();
     std::vector<std::string> testa{"Asta", "Tipo Consol.", "Nome Consol."}, dati;
     std::string testo;
     if (tipo == 20) {
@@ -1679,8 +1710,8 @@ void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
 
 const std::vector<int>& ParagrafiAllegatoSolai()
 {
-    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS,
-                                       1521};
+    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, 1121, 1521, 339, 340, 341, 342, 1120,
+                                       IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS, 343, 344, 345, 346, 1122, 1123};
     return v;
 }
 
@@ -1731,6 +1762,12 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(IdSolaiAS);
         vantor::StampaSaltoPagina();
     }
+    if (ParagrafoSelezionato(1121, true)) {
+        prima();
+        StatoAS("Verifica Solai in Legno e Tavolato...");
+        StampaVerificaSolaiModuloSolai(6, m);
+        StampaImmaginiParagrafo(1121);
+    }
     if (ParagrafoSelezionato(1521, true)) {
         prima();
         StatoAS("Verifica Solai...");
@@ -1738,6 +1775,19 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(1521);
         vantor::StampaSaltoPagina();
     }
+    static const std::array<std::pair<int, const char*>, 5> moduloSolai = {
+        {{339, "Verifica Solai Predalle..."},
+         {340, "Verifica Solai in Lamiera Grecata Collaborante..."},
+         {341, "Verifica Solai in Lamiera Grecata non Collaborante..."},
+         {342, "Verifica Solai con Profilati affiancati a secco..."},
+         {1120, "Verifica Solai con Putrelle e Tavelloni..."}}};
+    for (std::size_t k = 0; k < moduloSolai.size(); ++k)
+        if (ParagrafoSelezionato(moduloSolai[k].first, true)) {
+            prima();
+            StatoAS(moduloSolai[k].second);
+            StampaVerificaSolaiModuloSolai(static_cast<int>(k) + 1, m);
+            StampaImmaginiParagrafo(moduloSolai[k].first);
+        }
     const bool piu = ParagrafoSelezionato(IdBalconiPiuSollecitatiAS, true);
     const bool tutti = ParagrafoSelezionato(IdBalconiTuttiAS, true);
     if (piu || tutti) {
@@ -1750,6 +1800,20 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(tutti ? IdBalconiTuttiAS : IdBalconiPiuSollecitatiAS);
         vantor::StampaSaltoPagina();
     }
+    static const std::array<std::pair<int, const char*>, 6> moduloBalconi = {
+        {{343, "Verifica Balconi Predalle..."},
+         {344, "Verifica Balconi in Lamiera Grecata Collaborante..."},
+         {345, "Verifica Balconi in Lamiera Grecata non Collaborante..."},
+         {346, "Verifica Balconi con Profilati affiancati a secco..."},
+         {1122, "Verifica Balconi con Putrelle e Tavelloni..."},
+         {1123, "Verifica Balconi in Legno e Tavolato..."}}};
+    for (std::size_t k = 0; k < moduloBalconi.size(); ++k)
+        if (ParagrafoSelezionato(moduloBalconi[k].first, true)) {
+            prima();
+            StatoAS(moduloBalconi[k].second);
+            StampaVerificaBalconiModuloSolai(static_cast<int>(k) + 1, m);
+            StampaImmaginiParagrafo(moduloBalconi[k].first);
+        }
 }
 
 } // namespace report

@@ -60,6 +60,16 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti);
 // of the strengthened joist, shear and, under a connected topping, the
 // topping's bending and shear and the connectors.
 void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m);
+// The chapters of the floor kinds not solved as continuous beams, by
+// chapter kind `tipo` (1 predalles, 2 collaborating deck, 3 non-collaborating
+// deck, 4 side-by-side profiles, 5 steel beams and hollow tiles, 6 timber
+// and planking): heading, the kind's structural model, one block per strip
+// or balcony of the kind with its stored outcome (an element the check
+// never reached is written as not checked). `TipoCapitoloModuloSolai` is
+// the chapter kind of a floor kind (0 none).
+void StampaVerificaSolaiModuloSolai(int tipo, const nubrel::TInputMovra& m);
+void StampaVerificaBalconiModuloSolai(int tipo, const nubrel::TInputMovra& m);
+int TipoCapitoloModuloSolai(int tipoSolaio);
 // The balcony chapters (154 the most stressed of each floor, 155 all).
 void StampaVerificaBalconiCompatta(const nubrel::TInputMovra& m, bool tutti);
 void StampaVerificaBalconiEstesa(const nubrel::TInputMovra& m, bool tutti);

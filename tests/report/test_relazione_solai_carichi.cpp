@@ -473,3 +473,59 @@ TEST(RelazioneSolaiCarichi, AreaDeiTralicciNellaFlessione)
         EXPECT_EQ(n + 2, righe.size()) << "every row of 15 cells";
     }
 }
+
+// A strip of a floor kind the continuous-beam check does not solve
+// (predalles): never reached by the check, it is named in the slab chapter
+// as not checked and printed in no result table; with a stored failed
+// outcome its own chapter (339) is offered and writes its block as not
+// passed.
+TEST(RelazioneSolaiCarichi, TipologieDelModuloSolaiMaiComeVerificate)
+{
+    auto& e = EsempioSCU();
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;
+    struct TRipristina {
+        std::vector<nubrel::TTipoSolaio>& t;
+        std::vector<nubrel::TTipoSolaio> v;
+        ~TRipristina() { t = v; }
+    } rip{tipi, tipi};
+    auto predalle = tipi[0];
+    predalle.Solaio.Tipo = 6;
+    predalle.Solaio.Nome = "Predalle 4+16+4";
+    tipi.push_back(predalle);
+    const int np = static_cast<int>(tipi.size());
+    auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+    ASSERT_GE(rec.size(), 2u);
+    rec[0].NumMaterSolaio = static_cast<uint8_t>(np);
+    const std::string piano = m.DatiGenModello.getNomePiano(rec[0].Piano);
+    struct TCaso {
+        uint8_t Esito;
+        const char* Nome;
+    };
+    for (const TCaso c : {TCaso{checkdata::EV_None, "mai"}, TCaso{checkdata::EV_KO, "fallito"}}) {
+        SCOPED_TRACE(c.Nome);
+        const std::string base = CopiaCartellaSCU(e->Base, std::string("report_solai_carichi_predalle_") + c.Nome);
+        rec[0].EsitoVerifica = c.Esito;
+        checkdata::ScriviFileRecord(fs::path(base + ".SolaiTC"), rec);
+        std::vector<int> ids = {152};
+        if (c.Esito != checkdata::EV_None)
+            ids.push_back(339);
+        report::TEsitoRelazione esito;
+        const std::string t = RelazioneSCU(*e, base, "predalle.rtf", ids, false, esito);
+        ASSERT_TRUE(esito.scritto);
+        const std::string nota = "Solai di tipologie non calcolate come travi continue in c.a., NON VERIFICATI: 1 (predalle, " +
+                                 piano + ").";
+        EXPECT_EQ(t.find(nota) != std::string::npos, c.Esito == checkdata::EV_None) << t.substr(0, 3000);
+        // The strip is in no result table of the slab chapter.
+        for (const auto& r : DatiSCU(RigheSCU(t, " Verifica Solai.", "Verifiche a PressoTensoFlessione"), 14, 3))
+            EXPECT_NE(r[0], "1");
+        const bool capitolo = t.find(" Verifica Solai Predalle") != std::string::npos;
+        EXPECT_EQ(capitolo, c.Esito != checkdata::EV_None);
+        if (capitolo) {
+            EXPECT_NE(t.find("- IMPALCATO " + piano + " - SOLAIO 1 - Nome Sezione: Predalle 4+16+4"), std::string::npos);
+            EXPECT_NE(t.find("Esito della verifica: NON VERIFICATO"), std::string::npos);
+            EXPECT_NE(t.find("Modello strutturale in fase di getto"), std::string::npos);
+        }
+    }
+}
