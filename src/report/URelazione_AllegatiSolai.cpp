@@ -582,8 +582,9 @@ void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std:
                 put(F2AS(g.Elem[e].L));
                 put(az.Nomi[c.Condizione]);
                 put(TipoCaricoUtenteAS(az.Tipi[c.Condizione]));
+                // A value that is not a number (a damaged record) is no load.
                 for (float q : c.Valori[e])
-                    put(F2AS(q));
+                    put(std::isfinite(q) ? F2AS(q) : std::string("-"));
                 RigaDatiAS(lead);
             }
         }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -208,8 +209,10 @@ std::vector<std::vector<std::string>> AtteseCarichiSCU(const nubrel::TInputMovra
             c.push_back(FmtSCU("%.2f", el[e][0]));
             c.push_back(az.Nomi[1]);
             c.push_back("Neve");
-            for (int k = 1; k <= 3; ++k)
-                c.push_back(FmtSCU("%.2f", std::abs(el[e][static_cast<std::size_t>(k)]) < 0.005 ? 0.0 : el[e][static_cast<std::size_t>(k)]));
+            for (int k = 1; k <= 3; ++k) {
+                const float v = el[e][static_cast<std::size_t>(k)];
+                c.push_back(!std::isfinite(v) ? std::string("-") : FmtSCU("%.2f", std::abs(v) < 0.005 ? 0.0 : v));
+            }
             righe.push_back(c);
         }
     }
@@ -299,6 +302,12 @@ TEST(RelazioneSolaiCarichi, CampateConCarichiDiversiAgliEstremi)
             ScriviCampoSCU(b, OffCarSCU(r, c.Campata, 1, false, k), c.A[static_cast<std::size_t>(k)]);
             ScriviCampoSCU(b, OffCarSCU(r, c.Campata + 1, 1, true, k), c.B[static_cast<std::size_t>(k)]);
         }
+    // A damaged value on the next roof strip: "-", never "nan".
+    std::size_t r2 = r + 1;
+    while (r2 < b.size() / DimRecSC && CampoSCU<int32_t>(b, r2 * DimRecSC) != nPiani)
+        ++r2;
+    ASSERT_LT(r2, b.size() / DimRecSC) << "a second roof strip";
+    ScriviCampoSCU(b, OffCarSCU(r2, 1, 1, false, 2), std::numeric_limits<float>::quiet_NaN());
     {
         std::ofstream f(base + ".SolaiTC", std::ios::binary | std::ios::trunc);
         f.write(b.data(), static_cast<std::streamsize>(b.size()));
@@ -322,6 +331,13 @@ TEST(RelazioneSolaiCarichi, CampateConCarichiDiversiAgliEstremi)
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(riga[7 + static_cast<std::size_t>(k)], c.Attesi[static_cast<std::size_t>(k)]) << c.Campata << " " << k;
     }
+    bool trattino = false;
+    for (const auto& riga : dati) {
+        for (const auto& cella : riga)
+            EXPECT_EQ(cella.find("nan"), std::string::npos) << cella;
+        trattino = trattino || (riga[0] == std::to_string(r2 + 1) && riga[9] == "-");
+    }
+    EXPECT_TRUE(trattino);
     // Without a report paragraph 151 (no model description) the table is
     // still written: the loads belong to the strips, not to the legend.
     EXPECT_EQ(t.find("Descrizione del modello."), std::string::npos);
