@@ -26,6 +26,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Input.h"
 #include "report/URelazione_Risultati.h"
 #include "report/URelazione_Verifiche.h"
 
@@ -175,9 +176,18 @@ struct TElemAS {
     TVerificaCampataSolaio Ris;
 };
 
+// The user distributed loads of one load condition on the elements of a
+// strip (daN/m²: along the strip, across it, vertical).
+struct TCaricoUtenteAS {
+    int Condizione = 0; // from 1
+    std::vector<std::array<float, 3>> Valori;
+};
+
 struct TGruppoAS {
     std::vector<std::pair<int, std::string>> Celle; // written before the group's first row
     int Tipo = 0;                                   // floor kind
+    double AreaTralicci = -1;                       // cm², lattice girders the check counted; < 0 none
+    std::vector<TCaricoUtenteAS> CarichiUtente;     // the conditions with some load, in order
     std::array<float, 3> LimCls{}, LimAcc{};        // service stress limits of the three combinations
     bool Verificato = false;
     std::vector<TElemAS> Elem;
@@ -236,6 +246,84 @@ std::vector<TElemAS> ElementiStrisciaAS(const TSolaiTraveContinua& r)
     return el;
 }
 
+// The user load conditions the slab calculation loads a strip with:
+// structural permanent (1, and 8, static earth pressure), non-structural
+// permanent (3), imposed (2), wind (4) and snow (5); settlements,
+// pretension and the dynamic earth pressures load no floor.
+bool CondizioneUtenteSolaioAS(int tipo) { return (tipo >= 1 && tipo <= 5) || tipo == 8; }
+
+std::string TipoCaricoUtenteAS(int tipo)
+{
+    switch (tipo) {
+    case 1: return "C. perm (Gk)";
+    case 2: return "C. Ese. (Qk)";
+    case 3: return "C. p. non str. (Gk2)";
+    case 4: return "Vento";
+    case 5: return "Neve";
+    default: return DescrizioneTipoCondizioneUtente(tipo);
+    }
+}
+
+// The user loads of condition j on the elements of a strip, as the slab
+// calculation takes them: a cantilever those of its support's outer side,
+// a span per component the larger of its two ends when the value at its
+// first support is positive, else the smaller (the more downward).
+std::vector<std::array<float, 3>> CarichiUtenteElementiAS(const TSolaiTraveContinua& r, int j)
+{
+    const auto c = StrisciaCalcoloAS(r);
+    const int N = c.NumAppoggi;
+    auto comp = [](const nubrel::TCaricoUtenteAppoggio& u) { return std::array<float, 3>{u.X, u.Y, u.Z}; };
+    std::vector<std::array<float, 3>> v;
+    if (c.SbalzoSx.Presente)
+        v.push_back(comp(r.appoggi[1].CarUtenteSx[j]));
+    for (int k = 1; k < N; ++k) {
+        const auto a = comp(r.appoggi[k].CarUtenteDx[j]), b = comp(r.appoggi[k + 1].CarUtenteSx[j]);
+        std::array<float, 3> q{};
+        for (std::size_t i = 0; i < 3; ++i)
+            q[i] = a[i] > 0 ? std::max(a[i], b[i]) : std::min(a[i], b[i]);
+        v.push_back(q);
+    }
+    if (c.SbalzoDx.Presente)
+        v.push_back(comp(r.appoggi[N].CarUtenteDx[j]));
+    return v;
+}
+
+// The conditions of the model that load a strip, with their values; none
+// when every load of the strip is zero.
+std::vector<TCaricoUtenteAS> CarichiUtenteStrisciaAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r)
+{
+    const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    const int n = std::min<int>(az.NumAzioniUtente, nubrel::MaxAzioniUtente);
+    std::vector<TCaricoUtenteAS> out;
+    for (int j = 1; j <= n; ++j) {
+        if (!CondizioneUtenteSolaioAS(az.Tipi[j]))
+            continue;
+        TCaricoUtenteAS c;
+        c.Condizione = j;
+        c.Valori = CarichiUtenteElementiAS(r, j);
+        const bool nulli = std::all_of(c.Valori.begin(), c.Valori.end(), [](const std::array<float, 3>& q) {
+            return q[0] == 0 && q[1] == 0 && q[2] == 0;
+        });
+        if (!nulli)
+            out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The lattice girders' steel the check counts in a new floor of kind 4:
+// the bottom chords and the added bars of every girder of the rib (cm²),
+// beside the bars it designs; < 0 when the floor has no girders the check
+// took (another kind, an existing floor, a girder without sizes).
+double AreaTralicciAS(const nubrel::TTipoSolaio& ts, bool esistente)
+{
+    const auto& t = ts.Tralicci;
+    if (ts.Solaio.Tipo != 4 || esistente || !(t.Btral > 0) || !(t.Htral > 0))
+        return -1;
+    const int nt = t.DueTralicci ? 2 : 1;
+    const double pi = 3.14159265358979323846;
+    return nt * (2.0 * t.FiInf * t.FiInf + double(t.NumAgg) * t.FiAgg * t.FiAgg) * pi / 400.0;
+}
+
 // Strips of the kinds the annex's tables describe (latero-cemento, with
 // lattice girders, Plastbau, prestressed joists; kind 3 is never checkable).
 bool TipoStrisciaDescrittoAS(int k) { return k == 0 || k == 1 || k == 3 || k == 4 || k == 12; }
@@ -277,6 +365,8 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
         if (celleCompatte)
             g.Celle = {{0, std::to_string(i + 1)}, {1, ts.Solaio.Nome}, {2, nomePiano}};
         g.Elem = ElementiStrisciaAS(r);
+        g.CarichiUtente = CarichiUtenteStrisciaAS(m, r);
+        g.AreaTralicci = AreaTralicciAS(ts, r.Esistente);
         const int n = static_cast<int>(g.Elem.size());
         std::vector<TVerificaCampataSolaio> ris;
         // A strip the check never reached keeps outcome 0; its results are
@@ -437,6 +527,164 @@ void TabellaGeometriaAS(const nubrel::TInputMovra& m, const std::vector<std::str
     RigaVuota();
 }
 
+// The strips of the floor kinds that are not solved as continuous beams
+// (predalles, steel deck, profiles, steel beams and hollow tiles, timber)
+// that the check never reached: named in one line, so that no floor of the
+// chapter's floors is silently left out or read as checked.
+void NotaTipiNonCalcolatiAS(const nubrel::TInputMovra& m, const std::vector<TSolaiTraveContinua>& rec, bool esistenti)
+{
+    static const std::array<const char*, 7> nomi = {"", "predalle", "lamiera grecata collaborante",
+                                                    "lamiera grecata non collaborante", "profilati affiancati a secco",
+                                                    "putrelle e tavelloni", "legno e tavolato"};
+    std::string t;
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+        const auto& r = rec[i];
+        const int c = TipoCapitoloModuloSolai(TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo);
+        if (c == 0 || r.EsitoVerifica != checkdata::EV_None || r.Esistente != esistenti || !PianoStampato(r.Piano) ||
+            StrisciaConsolidataAS(m, r))
+            continue;
+        t += (t.empty() ? "" : ", ") + std::to_string(i + 1) + " (" + nomi[static_cast<std::size_t>(c)] + ", " +
+             NomePianoAS(m, r.Piano) + ")";
+    }
+    if (t.empty())
+        return;
+    StampaRigaFormattata("Solai di tipologie non calcolate come travi continue in c.a., NON VERIFICATI: " + t + ".",
+                         true, 3);
+    RigaVuota();
+}
+
+// The user distributed loads of the strips, one block of rows per strip and
+// load condition with some load; no title nor table when no strip has one.
+void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
+                            const std::vector<TGruppoAS>& gruppi)
+{
+    const auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;
+    const int lead = static_cast<int>(testa.size());
+    const int n = lead + 6;
+    bool aperta = false;
+    for (const auto& g : gruppi)
+        for (const auto& c : g.CarichiUtente) {
+            if (!aperta) {
+                RigaVuota();
+                TitoloAS("- DATI CARICHI RIPARTITI UTENTE -");
+                ApriAS(n);
+                ImpostaCarattereTabelle();
+                RigaUnitaAS(n, {{0, lead + 2, ""}, {lead + 3, n - 1, "Carichi ripartiti utente"}});
+                IntestazioneAS(testa, {"Luce [cm]", "Nome Carico Utente", "Tipo Carico", "Cx [daN/m²]", "Cy [daN/m²]",
+                                       "Cz [daN/m²]"});
+                aperta = true;
+            }
+            CelleGruppoAS(g);
+            for (std::size_t e = 0; e < c.Valori.size() && e < g.Elem.size(); ++e) {
+                int k = lead - 1;
+                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(k++)] = t; };
+                put(std::to_string(e + 1));
+                put(F2AS(g.Elem[e].L));
+                put(az.Nomi[c.Condizione]);
+                put(TipoCaricoUtenteAS(az.Tipi[c.Condizione]));
+                // A value that is not a number (a damaged record) is no load.
+                for (float q : c.Valori[e])
+                    put(std::isfinite(q) ? F2AS(q) : std::string("-"));
+                RigaDatiAS(lead);
+            }
+        }
+    if (aperta) {
+        ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota();
+    }
+}
+
+// The bars of an existing floor's joists the check took (the floor type's
+// given bars), the same in every span: count and diameter of each group,
+// "-" for a group without bars, and the solid bands at the two ends.
+void CelleArmatureTravettoAS(const nubrel::TFerriSolaioDati& f, int& c)
+{
+    auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+    const std::pair<int, int> gruppi[] = {{f.nG, f.dG}, {f.nT, f.dT}, {f.nB, f.dB}, {f.nL, f.dL}, {f.nR, f.dR}};
+    for (const auto& [num, fi] : gruppi) {
+        put(num > 0 ? std::to_string(num) : std::string("-"));
+        put(num > 0 ? std::to_string(fi) : std::string("-"));
+    }
+    auto fascia = [](int z) { return z == 0 ? std::string("Assente") : z == 1 ? std::string("Piena")
+                                                        : z == 2 ? std::string("Semipiena") : std::string("-"); };
+    put(fascia(f.zA));
+    put(fascia(f.zB));
+}
+
+// The existing strips `pos` of the records (positions from 0): one row per
+// span. `compatta` the chapter's single table ("Solaio", floor type, floor),
+// else a strip's own (span length and bar steel). A strip whose floor type
+// gives no bars was designed as a new floor: named in one line.
+void TabellaArmatureTravettoAS(const nubrel::TInputMovra& m, const std::vector<TSolaiTraveContinua>& rec,
+                               const std::vector<int64_t>& pos, bool compatta)
+{
+    const auto phi = [](const char* t) { return vantor::Rtf_Fs + "f" + vantor::Rtf_Ft + t + " [mm]"; };
+    const int n = compatta ? 16 : 15;
+    bool aperta = false;
+    std::vector<std::string> senza;
+    for (auto i : pos) {
+        const auto& r = rec[static_cast<std::size_t>(i)];
+        const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
+        if (!ts.Ferri.Definiti()) {
+            senza.push_back(std::to_string(i + 1));
+            continue;
+        }
+        if (!aperta) {
+            if (!compatta)
+                RigaVuota();
+            TitoloAS("- ARMATURA TRAVETTO E FASCE SEMIPIENE/PIENE -");
+            ApriAS(n);
+            ImpostaCarattereTabelle();
+            if (compatta)
+                IntestazioneAS({"Solaio", "Nome Sez.", "Imp.", "Asta"},
+                               {"Nsag", phi("s"), "Nds", phi("ds"), "Ndi", phi("di"), "Nmsx", phi("msx"), "Nmdx",
+                                phi("mdx"), "FasciaSx", "FasciaDx"},
+                               true);
+            else
+                IntestazioneAS({"Asta"},
+                               {"Luce [cm]", "Materiale", "Nsag", phi("s"), "Nds", phi("ds"), "Ndi", phi("di"), "Nmsx",
+                                phi("msx"), "Nmdx", phi("mdx"), "FasciaSx", "FasciaDx"},
+                               true);
+            aperta = true;
+        }
+        const auto el = ElementiStrisciaAS(r);
+        const std::size_t primo = StrisciaCalcoloAS(r).SbalzoSx.Presente ? 1 : 0;
+        const std::string piano = NomePianoAS(m, r.Piano);
+        for (int k = 1; k < r.numAppoggi; ++k) {
+            int c = 0;
+            auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+            if (compatta) {
+                put(std::to_string(i + 1));
+                put(ts.Solaio.Nome);
+                put(piano);
+                put(std::to_string(k));
+            } else {
+                put(std::to_string(k));
+                const std::size_t e = primo + static_cast<std::size_t>(k - 1);
+                put(e < el.size() ? F2AS(el[e].L) : std::string("-"));
+                put(m.EditorMateriali.AcciaioArm(std::clamp<int>(ts.Solaio.NumMatAcc, 1, 10)).Nome);
+            }
+            CelleArmatureTravettoAS(ts.Ferri, c);
+            RigaTabellaBuffer(false);
+        }
+    }
+    if (aperta) {
+        ChiudiTabellaBuffer();
+        ImpostaCarattereTesto();
+        RigaVuota();
+    }
+    if (!senza.empty()) {
+        std::string t;
+        for (const auto& x : senza)
+            t += (t.empty() ? "" : ", ") + x;
+        StampaRigaFormattata("Solai esistenti senza armature del travetto assegnate alla tipologia di solaio "
+                             "(verificati come solai di nuova costruzione): " + t + ".",
+                             false, 3);
+        RigaVuota();
+    }
+}
+
 // The ultimate envelope (`sle` < 0) or the service envelope of a
 // combination: the service envelopes are not among what the check keeps.
 void TabellaInviluppoSluAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
@@ -520,9 +768,9 @@ void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector
                 const bool cap = g.Tipo == 12 && s == 1;
                 put(cap ? "-" : F2AS(u.Aflsup));
                 put(cap ? "-" : F2AS(u.Aflinf));
-                // The check entry keeps no separate lattice-girder area.
+                // The girders' own steel, the same along the member.
                 if (tral)
-                    put("-");
+                    put(g.AreaTralicci >= 0 ? F2AS(g.AreaTralicci) : std::string("-"));
                 put(SAS(r.Cs));
                 put(EsitoAS(r.Cs));
                 RigaDatiAS(lead);
@@ -894,6 +1142,19 @@ TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m)
     return s;
 }
 
+bool CarichiUtenteStrisceSolai(const nubrel::TInputMovra& m)
+{
+    const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
+    const int norma = NormaAS(m);
+    for (const auto& r : rec) {
+        const int K = TipoSolaioAS(m, r.NumMaterSolaio).Solaio.Tipo;
+        if (TipoStrisciaDescrittoAS(K) && checkdata::TipoSolaioVerificabile(K, norma) && !StrisciaConsolidataAS(m, r) &&
+            !CarichiUtenteStrisciaAS(m, r).empty())
+            return true;
+    }
+    return false;
+}
+
 void StampaTitoloAllegatoSolaiBalconi()
 {
     vantor::IncrementaParagrafo(2);
@@ -907,7 +1168,9 @@ void StampaTitoloAllegatoSolaiBalconi()
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti)
 {
     bool notaSle = false;
-    (void)carichiUtente; // the check run's strips carry no user distributed loads
+    // The user loads are printed whenever a strip of the chapter carries
+    // some, whether or not the slab model was described before.
+    (void)carichiUtente;
     StampaTitoloParagrafoNumerato(3, esistenti ? " Verifica Solai Esistenti." : " Verifica Solai.");
     const auto rec = LeggiRecordAS<TSolaiTraveContinua>(".SolaiTC", "delle strisce di solaio");
     if (rec.empty()) {
@@ -920,7 +1183,19 @@ void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtent
     }
     const auto st = StrisceCapitoloAS(m, rec, esistenti, true);
     TabellaPianiAS(m, st.Piani, false);
+    NotaTipiNonCalcolatiAS(m, rec, esistenti);
     TabellaGeometriaAS(m, TestaStrisceAS, st.Gruppi);
+    TabellaCarichiUtenteAS(m, TestaStrisceAS, st.Gruppi);
+    if (esistenti) {
+        // Every existing strip of the chapter's kinds, of the floors ticked
+        // or not: the bars are the floor's, not a result.
+        std::vector<int64_t> pos;
+        for (std::size_t i = 0; i < rec.size(); ++i)
+            if (rec[i].Esistente && !StrisciaConsolidataAS(m, rec[i]) &&
+                TipoStrisciaDescrittoAS(TipoSolaioAS(m, rec[i].NumMaterSolaio).Solaio.Tipo))
+                pos.push_back(static_cast<int64_t>(i));
+        TabellaArmatureTravettoAS(m, rec, pos, true);
+    }
     std::vector<std::string> nonVer;
     for (auto p : st.NonVerificate)
         nonVer.push_back(std::to_string(p + 1));
@@ -967,6 +1242,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
         }
     }
     auto st = StrisceCapitoloAS(m, rec, esistenti, false);
+    NotaTipiNonCalcolatiAS(m, rec, esistenti);
     const std::vector<std::string> testa = {"Asta"};
     for (int p : st.Piani) {
         bool presente = false;
@@ -992,6 +1268,9 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
                                  true, 3);
             RigaVuota();
             TabellaGeometriaAS(m, testa, g);
+            TabellaCarichiUtenteAS(m, testa, g);
+            if (r.Esistente)
+                TabellaArmatureTravettoAS(m, rec, {posizioni[j]}, false);
             if (!g[0].Verificato) {
                 NotaNonVerificatiAS("Trave continua", {std::to_string(posizioni[j] + 1)});
                 continue;
@@ -1137,10 +1416,13 @@ std::string NomeMaterialeRinforzoAS(const nubrel::TInputMovra& m, int tipo, int 
 void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r, int tipo, int nCampate)
 {
     const auto& ts = TipoSolaioAS(m, r.NumMaterSolaio);
-    const auto d = checks::RinforzoSolaioModello(m, ts);
+    // The name of the strengthening type the check took its data from
+    // (the one the floor type names), else the floor type's own.
+    bool daTipo = false;
+    const auto d = checks::RinforzoSolaioModello(m, ts, &daTipo);
     std::string nome = ts.Solaio.Nome;
-    if (ConsolidamentoSolaioAS(m, r.NumTipoConsol))
-        nome = m.EditorConsolidamenti.Tipo(r.NumTipoConsol - 1).get_Testo1();
+    if (daTipo)
+        nome = m.EditorConsolidamenti.Tipo(ts.Consolidamento - 1).get_Testo1();
     std::vector<std::string> testa{"Asta", "Tipo Consol.", "Nome Consol."}, dati;
     std::string testo;
     if (tipo == 20) {
@@ -1429,8 +1711,8 @@ void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m)
 
 const std::vector<int>& ParagrafiAllegatoSolai()
 {
-    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS,
-                                       1521};
+    static const std::vector<int> v = {IdModelloSolaiAS, IdSolaiAS, 1121, 1521, 339, 340, 341, 342, 1120,
+                                       IdBalconiPiuSollecitatiAS, IdBalconiTuttiAS, 343, 344, 345, 346, 1122, 1123};
     return v;
 }
 
@@ -1481,6 +1763,12 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(IdSolaiAS);
         vantor::StampaSaltoPagina();
     }
+    if (ParagrafoSelezionato(1121, true)) {
+        prima();
+        StatoAS("Verifica Solai in Legno e Tavolato...");
+        StampaVerificaSolaiModuloSolai(6, m);
+        StampaImmaginiParagrafo(1121);
+    }
     if (ParagrafoSelezionato(1521, true)) {
         prima();
         StatoAS("Verifica Solai...");
@@ -1488,6 +1776,19 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(1521);
         vantor::StampaSaltoPagina();
     }
+    static const std::array<std::pair<int, const char*>, 5> moduloSolai = {
+        {{339, "Verifica Solai Predalle..."},
+         {340, "Verifica Solai in Lamiera Grecata Collaborante..."},
+         {341, "Verifica Solai in Lamiera Grecata non Collaborante..."},
+         {342, "Verifica Solai con Profilati affiancati a secco..."},
+         {1120, "Verifica Solai con Putrelle e Tavelloni..."}}};
+    for (std::size_t k = 0; k < moduloSolai.size(); ++k)
+        if (ParagrafoSelezionato(moduloSolai[k].first, true)) {
+            prima();
+            StatoAS(moduloSolai[k].second);
+            StampaVerificaSolaiModuloSolai(static_cast<int>(k) + 1, m);
+            StampaImmaginiParagrafo(moduloSolai[k].first);
+        }
     const bool piu = ParagrafoSelezionato(IdBalconiPiuSollecitatiAS, true);
     const bool tutti = ParagrafoSelezionato(IdBalconiTuttiAS, true);
     if (piu || tutti) {
@@ -1500,6 +1801,20 @@ void ScriviAllegatoSolaiBalconi(const nubrel::TInputMovra& m, const std::functio
         StampaImmaginiParagrafo(tutti ? IdBalconiTuttiAS : IdBalconiPiuSollecitatiAS);
         vantor::StampaSaltoPagina();
     }
+    static const std::array<std::pair<int, const char*>, 6> moduloBalconi = {
+        {{343, "Verifica Balconi Predalle..."},
+         {344, "Verifica Balconi in Lamiera Grecata Collaborante..."},
+         {345, "Verifica Balconi in Lamiera Grecata non Collaborante..."},
+         {346, "Verifica Balconi con Profilati affiancati a secco..."},
+         {1122, "Verifica Balconi con Putrelle e Tavelloni..."},
+         {1123, "Verifica Balconi in Legno e Tavolato..."}}};
+    for (std::size_t k = 0; k < moduloBalconi.size(); ++k)
+        if (ParagrafoSelezionato(moduloBalconi[k].first, true)) {
+            prima();
+            StatoAS(moduloBalconi[k].second);
+            StampaVerificaBalconiModuloSolai(static_cast<int>(k) + 1, m);
+            StampaImmaginiParagrafo(moduloBalconi[k].first);
+        }
 }
 
 } // namespace report

@@ -38,15 +38,21 @@ TScansioneSolaiAllegato ScansioneSolaiAllegato(const nubrel::TInputMovra& m);
 // " ALLEGATO x (Verifica Solai e Balconi)": the next annex letter.
 void StampaTitoloAllegatoSolaiBalconi();
 
+// Whether some strip of the slab chapter (described kind, checkable, not
+// strengthened) carries a user distributed load the slab calculation took.
+bool CarichiUtenteStrisceSolai(const nubrel::TInputMovra& m);
+
 // The description of the slab model (continuous beam, loads and
 // combinations, checks, legends, floor types). `carichiUtente` comes back
-// true when some strip carries a user distributed load (the check run's
-// strips keep none, so it is always false here).
+// true when some strip of the slab chapter carries a user distributed load
+// (the chapter prints them whatever it is told).
 void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esistenti, bool& carichiUtente);
 // The description of the balcony model, at the head of the balcony chapter.
 void StampaModelloBalconi(const nubrel::TInputMovra& m);
 // The check chapters of the floor strips (152): `esistenti` the chapter of
-// existing floors.
+// existing floors. Besides the geometry and the results they print the
+// user distributed loads of the strips that carry some (one block per load
+// condition) and, for existing floors, the joists' bars the check took.
 void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtente, bool esistenti);
 void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti);
 // The strengthened existing floors (1521): per floor, each strip with its
@@ -54,6 +60,16 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti);
 // of the strengthened joist, shear and, under a connected topping, the
 // topping's bending and shear and the connectors.
 void StampaVerificaSolaiConsolidati(const nubrel::TInputMovra& m);
+// The chapters of the floor kinds not solved as continuous beams, by
+// chapter kind `tipo` (1 predalles, 2 collaborating deck, 3 non-collaborating
+// deck, 4 side-by-side profiles, 5 steel beams and hollow tiles, 6 timber
+// and planking): heading, the kind's structural model, one block per strip
+// or balcony of the kind with its stored outcome (an element the check
+// never reached is written as not checked). `TipoCapitoloModuloSolai` is
+// the chapter kind of a floor kind (0 none).
+void StampaVerificaSolaiModuloSolai(int tipo, const nubrel::TInputMovra& m);
+void StampaVerificaBalconiModuloSolai(int tipo, const nubrel::TInputMovra& m);
+int TipoCapitoloModuloSolai(int tipoSolaio);
 // The balcony chapters (154 the most stressed of each floor, 155 all).
 void StampaVerificaBalconiCompatta(const nubrel::TInputMovra& m, bool tutti);
 void StampaVerificaBalconiEstesa(const nubrel::TInputMovra& m, bool tutti);

@@ -122,9 +122,7 @@ void DatiProgettoMS(const nubrel::TInputMovra& m)
 
 void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esistenti, bool& carichiUtente)
 {
-    // The strips of the check run carry no user distributed loads: the
-    // tables have no user-load section.
-    carichiUtente = false;
+    carichiUtente = CarichiUtenteStrisceSolai(m);
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const int norma = static_cast<int>(d.Codici.Normativa);
     const bool ntc = norma == 5 || norma == 6;
@@ -230,6 +228,9 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
         RigaVuota();
     }
 
+    bool tralicci = false;
+    for (int t : TipiUsatiMS(m))
+        tralicci = tralicci || m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio[static_cast<std::size_t>(t - 1)].Solaio.Tipo == 4;
     RigaVuota();
     StampaRigaFormattata("- Legende -", true, 2);
     RigaVuota();
@@ -246,6 +247,36 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
     LegendaMS("Car. Acc.", 2, "totale dei carichi accidentali;");
     LegendaMS("Sisma Vert.", 1, "azione sismica verticale per unità di superficie;");
     RigaVuota();
+    if (carichiUtente) {
+        IntestazioneLegendaMS("- DATI CARICHI RIPARTITI UTENTE -");
+        LegendaMS("Asta", 3, "numerazione interna dell’asta;");
+        LegendaMS("Luce", 3, "lunghezza dell’asta proiettata sull’orizzontale;");
+        LegendaMS("Nome Carico Utente", 1, "nome carico utente inserito;");
+        LegendaMS("Tipo Carico", 2, "tipologia di carico utente inserito;");
+        CorpoMS("Carichi ripartiti utente");
+        LegendaMS("\tCx", 2, "carico ripartito utente lungo x;");
+        LegendaMS("\tCy", 2, "carico ripartito utente lungo y;");
+        LegendaMS("\tCz", 2, "carico ripartito utente lungo z;");
+        RigaVuota();
+    }
+    if (esistenti) {
+        const std::string fi = "φ";
+        IntestazioneLegendaMS("- ARMATURA TRAVETTO E FASCE SEMIPIENE/PIENE -");
+        LegendaMS("Materiale", 1, "nome materiale armatura;");
+        LegendaMS("Nsag", 2, "numero sagomati;");
+        LegendaMS(fi + "s", 3, "diametro sagomati;");
+        LegendaMS("Nds", 2, "numero dritti superiori;");
+        LegendaMS(fi + "ds", 2, "diametro dritti superiori;");
+        LegendaMS("Ndi", 2, "numero dritti inferiori;");
+        LegendaMS(fi + "di", 2, "diametro dritti inferiori;");
+        LegendaMS("Nmsx", 2, "numero monconi a sinistra;");
+        LegendaMS(fi + "msx", 2, "diametro monconi a sinistra;");
+        LegendaMS("Nmdx", 2, "numero monconi a destra;");
+        LegendaMS(fi + "mdx", 2, "diametro monconi a destra;");
+        LegendaMS("FasciaSx", 1, "presenza di fascia piena/semipiena a sinistra;");
+        LegendaMS("FasciaDx", 1, "presenza di fascia piena/semipiena a destra;");
+        RigaVuota();
+    }
     IntestazioneLegendaMS("- RISULTATI DI CALCOLO -");
     LegendaMS("X", 1, "distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
     LegendaMS("M", 1, "valore del Momento Flettente X-Z nel punto considerato;");
@@ -264,6 +295,8 @@ void StampaModelloSolai(const nubrel::TInputMovra& m, bool consolidati, bool esi
     LegendaMS("Cop", 2, "copriferro;");
     LegendaMS("Aflsup", 2, "valore dell’area di armatura superiore presente nella sezione;");
     LegendaMS("Aflinf", 2, "valore dell’area di armatura inferiore presente nella sezione;");
+    if (tralicci)
+        LegendaMS("Afltral", 2, "area dei correnti inferiori e dei ferri aggiuntivi dei tralicci della nervatura;");
     LegendaMS("S", 2, "Coefficiente di sicurezza minimo della sezione (\"-\" se non inferiore a 20);");
     LegendaMS("Esito", 2, "V Verificato, NV Non Verificato;");
     RigaVuota();

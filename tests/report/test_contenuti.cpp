@@ -103,9 +103,7 @@ TEST(SchemaParagrafi, ElencoCompletoInOrdine)
     EXPECT_EQ(std::set<int>(senza.begin(), senza.end()).size(), senza.size());
     for (int id : senza)
         EXPECT_FALSE(EsisteScrittoreParagrafo(id)) << id;
-    for (int id : {339, 1120})
-        EXPECT_TRUE(Ha(senza, id)) << id;
-    for (int id : {2, 14, 23, 35, 36, 37, 150, 151, 152, 1521, 154, 155, 1778, 1779, 1780, 157, 1850, 1856, 1408, 1409, 1400, 250, 535})
+    for (int id : {2, 14, 23, 35, 36, 37, 150, 151, 152, 1521, 339, 1120, 1121, 1123, 154, 155, 1778, 1779, 1780, 157, 1850, 1856, 1408, 1409, 1400, 250, 535})
         EXPECT_FALSE(Ha(senza, id)) << id;
     EXPECT_EQ(DidascaliaParagrafo(850), "Combinazioni");
     EXPECT_EQ(DidascaliaParagrafo(1788), "PARETI DISSIPATIVE");
