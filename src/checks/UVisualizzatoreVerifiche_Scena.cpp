@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -459,6 +460,45 @@ public:
     }
     bool Sezioni() const { return d_.Solida && d_.Sezioni; }
 
+    // The strengthening's strips, straps, plates and angles: in the solid
+    // view filled in the colour of their kind and edged a shade darker, so
+    // that strips side by side read apart; in the wire view their sides.
+    // Not picked; under the storey and frame filters of what carries them.
+    void Rinforzi(const nubrel::TInputMovra& m, const nubrel::TDisegnoFrp3D& frp)
+    {
+        auto visibile = [&](const nubrel::TRifFrp3D& r) {
+            if (r.Portatore == nubrel::TPortatoreFrp3D::Asta) {
+                const auto& a = m.GestioneAste.Elem(r.Piano, r.Numero).Asta;
+                return Visibile(m, r.Piano, {a.Filo1, a.Filo2});
+            }
+            return Visibile(m, r.Piano, {r.Numero});
+        };
+        auto p3 = [](const vantor::TPoint3DD& q) { return TPunto3{q.X, q.Y, q.Z}; };
+        for (const auto& q : frp.Quadrilateri) {
+            if (!visibile(q.Rif))
+                continue;
+            const uint32_t col = Marca(q.Tipo);
+            if (!col)
+                continue;
+            std::vector<TPunto3> p;
+            TPunto3 c{};
+            for (const auto& v : q.P) {
+                p.push_back(p3(v));
+                for (std::size_t k = 0; k < 3; ++k)
+                    c[k] += p.back()[k] / 4;
+            }
+            const vantor::TColor scuro = Ombra(VociRinforzo()[q.Tipo].Colore, 0.55);
+            Faccia({p, col, true, c}, 0, false);
+            Faccia({std::move(p), ArgbVisVer(scuro), false, c}, 0, false);
+        }
+        for (const auto& sg : frp.Segmenti) {
+            if (!visibile(sg.Rif))
+                continue;
+            if (const uint32_t col = Marca(sg.Tipo))
+                Linea(p3(sg.A), p3(sg.B), col, 1.5f);
+        }
+    }
+
     TScenaVisVer Fine()
     {
         if (!esteso_)
@@ -494,6 +534,18 @@ private:
     bool esteso_ = false;
     std::array<bool, 4> rinforzi_{};
 };
+
+// The members, joints and walls the strengthening drawing drew anything
+// of, as (carrier, storey, number).
+std::set<std::array<int, 3>> PortatoriFrpVisVer(const nubrel::TDisegnoFrp3D& d)
+{
+    std::set<std::array<int, 3>> r;
+    for (const auto& q : d.Quadrilateri)
+        r.insert({static_cast<int>(q.Rif.Portatore), q.Rif.Piano, q.Rif.Numero});
+    for (const auto& sg : d.Segmenti)
+        r.insert({static_cast<int>(sg.Rif.Portatore), sg.Rif.Piano, sg.Rif.Numero});
+    return r;
+}
 
 // The strengthening kind of a member's or a node's strengthening record
 // (0 FRP, 1 steel jacketing, 2 steel straps), -1 for none.
@@ -704,6 +756,18 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     // Strengthening counts only in the assessment of an existing building.
     const bool rinforzi = d.Rinforzi && m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const auto& cons = m.EditorConsolidamenti;
+    // The strengthening itself (FRP strips and sheets, steel jackets and
+    // straps) of members and joints, drawn in the colour of its kind and
+    // never picked; a member or joint whose record draws nothing (a zone
+    // without strips) keeps its outline in that colour instead.
+    nubrel::TDisegnoFrp3D frp;
+    if (rinforzi)
+        for (const int t : {nubrel::FrpCls3D, nubrel::Acciaio3D, nubrel::Cam3D})
+            m.GestioneFrp_Disegna3D(t, d.Solida, frp);
+    const auto frpDisegnati = PortatoriFrpVisVer(frp);
+    auto frpDisegnato = [&](nubrel::TPortatoreFrp3D p, int piano, int num) {
+        return frpDisegnati.count({static_cast<int>(p), piano, num}) != 0;
+    };
     auto giuntoIn = [&](int piano, int nodo) -> const TGiuntoScenaVisVer* {
         const auto it = giuntoDi.find({piano, nodo});
         return it == giuntoDi.end() ? nullptr : &giunti[it->second];
@@ -734,7 +798,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                         camicia = ContornoSezioneRinforzataVisVer(cons.Tipo(i), st.D[1], st.D[2]);
                 }
             }
-            const int tipoRinf = rinforzi ? TipoRinforzoVisVer(m, a.IdFrp) : -1;
+            const int tipoRinf =
+                rinforzi && !frpDisegnato(nubrel::TPortatoreFrp3D::Asta, s, n) ? TipoRinforzoVisVer(m, a.IdFrp) : -1;
             uint32_t marca = tipoRinf >= 0 ? c.Marca(tipoRinf) : 0;
             if (!camicia.empty()) {
                 const uint32_t mc = c.Marca(3);
@@ -791,6 +856,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             const std::array<TPunto3, 2> asse{p1, p2};
             c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
+    c.Rinforzi(m, frp);
 
     // Plinths under their nodes.
     const auto& plinti = m.Plinti.Dati();
@@ -849,7 +915,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
         const int32_t num = g.Num;
         // A joint strengthened with FRP or steel straps: outlined in its colour.
         uint32_t marca = 0;
-        if (rinforzi && g.Nodo <= m.GestioneNodi.numElementi(g.Piano)) {
+        if (rinforzi && g.Nodo <= m.GestioneNodi.numElementi(g.Piano) &&
+            !frpDisegnato(nubrel::TPortatoreFrp3D::Nodo, g.Piano, g.Nodo)) {
             const int t = TipoRinforzoVisVer(m, m.GestioneNodi.getNodo(g.Piano, g.Nodo).IdFrp);
             marca = t >= 0 ? c.Marca(t) : 0;
         }
