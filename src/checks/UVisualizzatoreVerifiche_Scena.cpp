@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -301,11 +302,12 @@ public:
     // its faces sort by its centre, so that the solid is drawn whole.
     // `asse`: a member's, drawn as that line while the view turns.
     // `marca`: the colour of a strengthening, its faces outlined in it.
-    void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
-                const std::array<TPunto3, 2>* asse = nullptr, uint32_t marca = 0)
+    // Returns the centre its faces sort by.
+    TPunto3 Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
+                   const std::array<TPunto3, 2>* asse = nullptr, uint32_t marca = 0)
     {
         if (facce.empty())
-            return;
+            return {};
         TPunto3 c{};
         std::size_t n = 0;
         for (const auto& fc : facce)
@@ -350,6 +352,7 @@ public:
                     s_.Scena.Segmenti.push_back({fc[i], fc[(i + 1) % fc.size()], 0xC0FFD800u, 2.0f});
                     s_.IdSegmenti.push_back(0);
                 }
+        return c;
     }
 
     static vantor::TColor Ombra(vantor::TColor x, double luce)
@@ -366,8 +369,10 @@ public:
     // the outlines of its faces.
     // `fondo`: with its bottom (a joint's is never seen over the column
     // below it).
-    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num, bool fondo = true,
-                 uint32_t marca = 0)
+    // Returns the centre its faces sort by in the solid view (nothing in
+    // the wire view).
+    std::optional<TPunto3> Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num,
+                                   bool fondo = true, uint32_t marca = 0)
     {
         std::vector<TPunto3> cima;
         for (const auto& p : base)
@@ -380,12 +385,11 @@ public:
         facce.push_back(cima);
         if (fondo)
             facce.emplace_back(base.rbegin(), base.rend());
-        if (d_.Solida) {
-            Solido(facce, f, num, false, nullptr, marca);
-            return;
-        }
+        if (d_.Solida)
+            return Solido(facce, f, num, false, nullptr, marca);
         for (auto& fc : facce)
             Poligono(std::move(fc), f, num, 0xFF);
+        return std::nullopt;
     }
 
     // A wall with openings: in the solid view its pieces filled in the
@@ -460,10 +464,17 @@ public:
     }
     bool Sezioni() const { return d_.Solida && d_.Sezioni; }
 
+    // The centres the solids of the members and joints sort by, by
+    // (carrier, storey, number): their strengthening sorts with them, drawn
+    // right after them, so that a strip in front of its member is never
+    // covered by it.
+    std::map<std::array<int, 3>, TPunto3> CentriFrp;
+
     // The strengthening's strips, straps, plates and angles: in the solid
     // view filled in the colour of their kind and edged a shade darker, so
-    // that strips side by side read apart; in the wire view their sides.
-    // Not picked; under the storey and frame filters of what carries them.
+    // that strips side by side read apart, their faces turned away left
+    // out; in the wire view their sides. Not picked; under the storey and
+    // frame filters of what carries them.
     void Rinforzi(const nubrel::TInputMovra& m, const nubrel::TDisegnoFrp3D& frp)
     {
         auto visibile = [&](const nubrel::TRifFrp3D& r) {
@@ -487,9 +498,20 @@ public:
                 for (std::size_t k = 0; k < 3; ++k)
                     c[k] += p.back()[k] / 4;
             }
-            const vantor::TColor scuro = Ombra(VociRinforzo()[q.Tipo].Colore, 0.55);
-            Faccia({p, col, true, c}, 0, false);
-            Faccia({std::move(p), ArgbVisVer(scuro), false, c}, 0, false);
+            const auto it = CentriFrp.find({static_cast<int>(q.Rif.Portatore), q.Rif.Piano, q.Rif.Numero});
+            if (it != CentriFrp.end())
+                c = it->second;
+            // Shaded by the same light as the solids, so that a strip's
+            // faces read apart as the member's do.
+            const auto [nx, ny, nz] = NormaleNewellVisVer(p);
+            const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+            const double luce = !(nn > 0) ? 0.75
+                                : nz / nn > 0.999 ? 1.0
+                                                  : 0.5 + 0.5 * std::max(0.0, (0.35 * nx - 0.55 * ny + 0.76 * nz) / nn);
+            const vantor::TColor base = VociRinforzo()[q.Tipo].Colore;
+            const vantor::TColor scuro = Ombra(base, 0.55);
+            Faccia({p, luce < 1.0 ? ArgbVisVer(Ombra(base, luce)) : col, true, c}, 0, true);
+            Faccia({std::move(p), ArgbVisVer(scuro), false, c}, 0, true);
         }
         for (const auto& sg : frp.Segmenti) {
             if (!visibile(sg.Rif))
@@ -854,9 +876,9 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             TPunto3 ss, tt;
             AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
             const std::array<TPunto3, 2> asse{p1, p2};
-            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
+            c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Asta), s, n}] =
+                c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
-    c.Rinforzi(m, frp);
 
     // Plinths under their nodes.
     const auto& plinti = m.Plinti.Dati();
@@ -927,7 +949,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 const double x = u * g.Bx / 2, y = w * g.By / 2;
                 basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
             }
-            c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca);
+            if (const auto cen = c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca))
+                c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
         const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
@@ -945,6 +968,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                     {p[0] - q, p[1] + q, p[2] + 1}},
                    F::SelElem_NodiStru, num, 0xFF, true);
     }
+    c.Rinforzi(m, frp);
     return c.Fine();
 }
 

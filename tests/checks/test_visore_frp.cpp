@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -188,6 +189,15 @@ TEST(VisoreFrp, StrisceDiTraviEPilastri)
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_NEAR(b[i], k.box[i], 1e-4) << i;
         for (const auto& q : d.Quadrilateri) {
+            // Anticlockwise seen from outside: the normal away from the
+            // member's axis (the beam's y = 0, z = 275; the column's x = y = 0).
+            const auto &a = q.P[0], &b = q.P[1], &e = q.P[3];
+            const double ux = b.X - a.X, uy = b.Y - a.Y, uz = b.Z - a.Z, vx = e.X - a.X, vy = e.Y - a.Y, vz = e.Z - a.Z;
+            const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+            double cx = 0, cy = 0, cz = 0;
+            for (const auto& p : q.P)
+                cx += p.X / 4, cy += p.Y / 4, cz += p.Z / 4;
+            EXPECT_GT(k.colonna ? nx * cx + ny * cy : ny * cy + nz * (cz - 275), 0);
             EXPECT_EQ(q.Tipo, k.tipo);
             EXPECT_EQ(q.Rif.Portatore, nubrel::TPortatoreFrp3D::Asta);
             EXPECT_EQ(q.Rif.Numero, k.colonna ? f.colonna : f.trave);
@@ -338,11 +348,15 @@ TEST(VisoreFrp, VisualizzatoreDisegnaLeStrisce)
         strisce = contorni = 0;
         for (std::size_t i = 0; i < s.Scena.Poligoni.size(); ++i) {
             const auto& p = s.Scena.Poligoni[i];
-            if (p.colore != frp)
-                continue;
-            if (p.Riempito && s.IdPoligoni[i] == 0)
+            // The FRP colour (230, 0, 230) or a shade of it on a face
+            // turned from the light; the sorting and culling of a solid.
+            const uint32_t r = (p.colore >> 16) & 0xFF, g = (p.colore >> 8) & 0xFF, b = p.colore & 0xFF;
+            const bool tinta = g == 0 && r == b && r > 0 && r <= 230;
+            if (p.Riempito && s.IdPoligoni[i] == 0 && tinta) {
                 ++strisce;
-            if (!p.Riempito && s.IdPoligoni[i] == idTrave)
+                EXPECT_EQ(s.Chiuse[i], 1);
+            }
+            if (!p.Riempito && s.IdPoligoni[i] == idTrave && p.colore == frp)
                 ++contorni;
         }
     };
@@ -378,4 +392,52 @@ TEST(VisoreFrp, VisualizzatoreDisegnaLeStrisce)
     s = CreaScenaVisVer(f.m, base, Vis_Esito_Verifiche, dati, sc, o, piano);
     conta(s, strisce, contorni);
     EXPECT_EQ(strisce, 0);
+}
+
+// A joint's strengthening on the panel under its node (the column's
+// 30 x 30 section down by the beam's 50 cm): steel straps at their spacing
+// and the plates; FRP sheets over the four faces.
+TEST(VisoreFrp, NodoCamEFrp)
+{
+    struct TCaso {
+        int tipo;
+        std::function<void(TRecordFrp&)> record;
+        std::size_t facce;
+        IntervalliFrpTest z;
+        double lato;
+    };
+    const TCaso casi[] = {
+        {2,
+         [](TRecordFrp& r) {
+             r.Imposta(0, 0, 7, 0, 2);
+             r.Byte.Set<float>(8, 5);
+             r.Byte.Set<uint8_t>(25, 1);
+             r.Byte.Set<uint8_t>(26, 2);
+             r.Byte.Set<uint8_t>(27, 3);
+             r.Byte.Set<float>(28, 20);
+             r.Byte.Set<float>(32, 20);
+         },
+         16, {{250, 300}, {255.833333, 260.833333}, {272.5, 277.5}, {289.166667, 294.166667}}, 16},
+        {0, [](TRecordFrp& r) { r.Imposta(0, 1, 0, 0, 0); }, 4, {{250, 300}}, 15.5},
+        // Steel straps with no strap width: nothing (the outline mark stays).
+        {2, [](TRecordFrp& r) { r.Imposta(0, 0, 7, 0, 2); r.Byte.Set<uint8_t>(26, 2); }, 0, {}, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.facce);
+        TModelloFrpTest f;
+        TRecordFrp r;
+        k.record(r);
+        f.m.GestioneNodi.setIdFrp(1, 1, f.m.AggiungiFrp(r));
+        TDisegnoFrp3D d;
+        f.m.GestioneFrp_Disegna3D(k.tipo, true, d);
+        ASSERT_EQ(d.Quadrilateri.size(), k.facce);
+        if (!k.facce)
+            continue;
+        EXPECT_EQ(IntervalliFrpTest_(d, 2), k.z);
+        const auto b = BoxFrpTest(d);
+        EXPECT_NEAR(b[0], -k.lato, 1e-4);
+        EXPECT_NEAR(b[4], k.lato, 1e-4);
+        for (const auto& q : d.Quadrilateri)
+            EXPECT_EQ(q.Rif, (nubrel::TRifFrp3D{nubrel::TPortatoreFrp3D::Nodo, 1, 1}));
+    }
 }

@@ -198,7 +198,21 @@ public:
         : out_(out), solida_(solida), tipo_(tipo), rif_(rif)
     {
     }
-    void Quad(const P3Frp& a, const P3Frp& b, const P3Frp& c, const P3Frp& d, TParteFrp3D parte)
+    // A face turned anticlockwise seen from outside: away from `interno`,
+    // a point of the concrete or masonry it covers.
+    void Quad(const P3Frp& a, const P3Frp& b, const P3Frp& c, const P3Frp& d, TParteFrp3D parte, const P3Frp& interno)
+    {
+        const P3Frp u{b.X - a.X, b.Y - a.Y, b.Z - a.Z}, v{d.X - a.X, d.Y - a.Y, d.Z - a.Z};
+        const P3Frp n{u.Y * v.Z - u.Z * v.Y, u.Z * v.X - u.X * v.Z, u.X * v.Y - u.Y * v.X};
+        const P3Frp fuori{(a.X + b.X + c.X + d.X) / 4 - interno.X, (a.Y + b.Y + c.Y + d.Y) / 4 - interno.Y,
+                          (a.Z + b.Z + c.Z + d.Z) / 4 - interno.Z};
+        if (n.X * fuori.X + n.Y * fuori.Y + n.Z * fuori.Z < 0) {
+            Aggiungi(a, d, c, b, parte);
+            return;
+        }
+        Aggiungi(a, b, c, d, parte);
+    }
+    void Aggiungi(const P3Frp& a, const P3Frp& b, const P3Frp& c, const P3Frp& d, TParteFrp3D parte)
     {
         if (solida_) {
             out_.Quadrilateri.push_back({{a, b, c, d}, tipo_, parte, rif_});
@@ -221,7 +235,8 @@ public:
         for (std::size_t k = 0; k < lati; ++k) {
             const auto& [u0, v0] = sezione[k];
             const auto& [u1, v1] = sezione[(k + 1) % n];
-            Quad(t.Punto(x0, u0, v0), t.Punto(x0, u1, v1), t.Punto(x1, u1, v1), t.Punto(x1, u0, v0), parte);
+            Quad(t.Punto(x0, u0, v0), t.Punto(x0, u1, v1), t.Punto(x1, u1, v1), t.Punto(x1, u0, v0), parte,
+                 t.Punto((x0 + x1) / 2, 0, (t.vMin + t.vMax) / 2));
         }
     }
 
@@ -587,10 +602,12 @@ void DisegnaMuroFrp3D(const TRecordFrp& r, const TMur& w, TRaccoltaFrp3D& rc)
         const double o = lato * (static_cast<double>(w.Spessore) / 2 + g), o2 = lato * (static_cast<double>(w.Spessore) / 2 + 1.5 * g);
         for (const auto& [u0, u1] : verticali)
             for (const auto& [v0, v1] : p.LiberiVerticale(u0, u1))
-                rc.Quad(p.Punto(u0, v0, o), p.Punto(u1, v0, o), p.Punto(u1, v1, o), p.Punto(u0, v1, o), TParteFrp3D::Muro);
+                rc.Quad(p.Punto(u0, v0, o), p.Punto(u1, v0, o), p.Punto(u1, v1, o), p.Punto(u0, v1, o), TParteFrp3D::Muro,
+                        p.Punto((u0 + u1) / 2, (v0 + v1) / 2, 0));
         for (const auto& [v0, v1] : orizzontali)
             for (const auto& [u0, u1] : p.LiberiOrizzontale(v0, v1))
-                rc.Quad(p.Punto(u0, v0, o2), p.Punto(u1, v0, o2), p.Punto(u1, v1, o2), p.Punto(u0, v1, o2), TParteFrp3D::Muro);
+                rc.Quad(p.Punto(u0, v0, o2), p.Punto(u1, v0, o2), p.Punto(u1, v1, o2), p.Punto(u0, v1, o2), TParteFrp3D::Muro,
+                        p.Punto((u0 + u1) / 2, (v0 + v1) / 2, 0));
     }
 }
 

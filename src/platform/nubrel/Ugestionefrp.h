@@ -40,7 +40,8 @@ struct TRifFrp3D {
 enum class TParteFrp3D : uint8_t { Trasversale, Longitudinale, Angolare, Piastra, Muro };
 
 // One face of a strip, strap, plate or angle: four points (cm) a little
-// outside the concrete or masonry face it lies on.
+// outside the concrete or masonry face it lies on, anticlockwise seen from
+// outside (a view may leave out the faces turned away).
 struct TQuadFrp3D {
     std::array<vantor::TPoint3DD, 4> P{};
     uint8_t Tipo = 0;   // TTipoDisegnoFrp3D

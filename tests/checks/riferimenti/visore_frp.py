@@ -81,3 +81,14 @@ print("vertical strips at y =", 15 + g, " horizontal at y =", 15 + 1.5 * g)
 area_v = sum((b - a) * (d - c) for a, b, c, d in pezzi_v)
 area_o = sum((b - a) * (d - c) for a, b, c, d in pezzi_o)
 print("area per face: vertical", area_v, " horizontal", area_o)
+
+# The joint at the column's top (0, 0, 300): the panel is the column's
+# 30 x 30 section from the node down by the beam's depth, 50 cm. Steel
+# straps of the joint: max(2, 3) = 3 straps 5 wide at spacing 50 / 3.
+n, w, hp = 3, 5.0, 50.0
+p = hp / n
+cinghie = [(300 - (i + 0.5) * p - w / 2, 300 - (i + 0.5) * p + w / 2) for i in range(n)]
+stampa("joint straps z", cinghie)   # [289.1667, 294.1667], [272.5, 277.5], [255.8333, 260.8333]
+print("joint straps: 3 x 4 faces; plates on the 4 faces over z 250..300, 20 wide, 0.5 off:",
+      "16 faces; box x, y +-", 15 + g)
+print("joint FRP sheets: the 4 faces over z 250..300 at +-", 15 + gl)
