@@ -10,6 +10,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -300,11 +302,12 @@ public:
     // its faces sort by its centre, so that the solid is drawn whole.
     // `asse`: a member's, drawn as that line while the view turns.
     // `marca`: the colour of a strengthening, its faces outlined in it.
-    void Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
-                const std::array<TPunto3, 2>* asse = nullptr, uint32_t marca = 0)
+    // Returns the centre its faces sort by.
+    TPunto3 Solido(const std::vector<std::vector<TPunto3>>& facce, TVisVerSelElem f, int32_t num, bool evidenzia = false,
+                   const std::array<TPunto3, 2>* asse = nullptr, uint32_t marca = 0)
     {
         if (facce.empty())
-            return;
+            return {};
         TPunto3 c{};
         std::size_t n = 0;
         for (const auto& fc : facce)
@@ -349,6 +352,7 @@ public:
                     s_.Scena.Segmenti.push_back({fc[i], fc[(i + 1) % fc.size()], 0xC0FFD800u, 2.0f});
                     s_.IdSegmenti.push_back(0);
                 }
+        return c;
     }
 
     static vantor::TColor Ombra(vantor::TColor x, double luce)
@@ -365,8 +369,10 @@ public:
     // the outlines of its faces.
     // `fondo`: with its bottom (a joint's is never seen over the column
     // below it).
-    void Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num, bool fondo = true,
-                 uint32_t marca = 0)
+    // Returns the centre its faces sort by in the solid view (nothing in
+    // the wire view).
+    std::optional<TPunto3> Scatola(const std::vector<TPunto3>& base, double h, TVisVerSelElem f, int32_t num,
+                                   bool fondo = true, uint32_t marca = 0)
     {
         std::vector<TPunto3> cima;
         for (const auto& p : base)
@@ -379,12 +385,11 @@ public:
         facce.push_back(cima);
         if (fondo)
             facce.emplace_back(base.rbegin(), base.rend());
-        if (d_.Solida) {
-            Solido(facce, f, num, false, nullptr, marca);
-            return;
-        }
+        if (d_.Solida)
+            return Solido(facce, f, num, false, nullptr, marca);
         for (auto& fc : facce)
             Poligono(std::move(fc), f, num, 0xFF);
+        return std::nullopt;
     }
 
     // A wall with openings: in the solid view its pieces filled in the
@@ -459,6 +464,63 @@ public:
     }
     bool Sezioni() const { return d_.Solida && d_.Sezioni; }
 
+    // The centres the solids of the members and joints sort by, by
+    // (carrier, storey, number): their strengthening sorts with them, drawn
+    // right after them, so that a strip in front of its member is never
+    // covered by it.
+    std::map<std::array<int, 3>, TPunto3> CentriFrp;
+
+    // The strengthening's strips, straps, plates and angles: in the solid
+    // view filled in the colour of their kind and edged a shade darker, so
+    // that strips side by side read apart, their faces turned away left
+    // out; in the wire view their sides. Not picked; under the storey and
+    // frame filters of what carries them.
+    void Rinforzi(const nubrel::TInputMovra& m, const nubrel::TDisegnoFrp3D& frp)
+    {
+        auto visibile = [&](const nubrel::TRifFrp3D& r) {
+            if (r.Portatore == nubrel::TPortatoreFrp3D::Asta) {
+                const auto& a = m.GestioneAste.Elem(r.Piano, r.Numero).Asta;
+                return Visibile(m, r.Piano, {a.Filo1, a.Filo2});
+            }
+            return Visibile(m, r.Piano, {r.Numero});
+        };
+        auto p3 = [](const vantor::TPoint3DD& q) { return TPunto3{q.X, q.Y, q.Z}; };
+        for (const auto& q : frp.Quadrilateri) {
+            if (!visibile(q.Rif))
+                continue;
+            const uint32_t col = Marca(q.Tipo);
+            if (!col)
+                continue;
+            std::vector<TPunto3> p;
+            TPunto3 c{};
+            for (const auto& v : q.P) {
+                p.push_back(p3(v));
+                for (std::size_t k = 0; k < 3; ++k)
+                    c[k] += p.back()[k] / 4;
+            }
+            const auto it = CentriFrp.find({static_cast<int>(q.Rif.Portatore), q.Rif.Piano, q.Rif.Numero});
+            if (it != CentriFrp.end())
+                c = it->second;
+            // Shaded by the same light as the solids, so that a strip's
+            // faces read apart as the member's do.
+            const auto [nx, ny, nz] = NormaleNewellVisVer(p);
+            const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+            const double luce = !(nn > 0) ? 0.75
+                                : nz / nn > 0.999 ? 1.0
+                                                  : 0.5 + 0.5 * std::max(0.0, (0.35 * nx - 0.55 * ny + 0.76 * nz) / nn);
+            const vantor::TColor base = VociRinforzo()[q.Tipo].Colore;
+            const vantor::TColor scuro = Ombra(base, 0.55);
+            Faccia({p, luce < 1.0 ? ArgbVisVer(Ombra(base, luce)) : col, true, c}, 0, true);
+            Faccia({std::move(p), ArgbVisVer(scuro), false, c}, 0, true);
+        }
+        for (const auto& sg : frp.Segmenti) {
+            if (!visibile(sg.Rif))
+                continue;
+            if (const uint32_t col = Marca(sg.Tipo))
+                Linea(p3(sg.A), p3(sg.B), col, 1.5f);
+        }
+    }
+
     TScenaVisVer Fine()
     {
         if (!esteso_)
@@ -494,6 +556,18 @@ private:
     bool esteso_ = false;
     std::array<bool, 4> rinforzi_{};
 };
+
+// The members, joints and walls the strengthening drawing drew anything
+// of, as (carrier, storey, number).
+std::set<std::array<int, 3>> PortatoriFrpVisVer(const nubrel::TDisegnoFrp3D& d)
+{
+    std::set<std::array<int, 3>> r;
+    for (const auto& q : d.Quadrilateri)
+        r.insert({static_cast<int>(q.Rif.Portatore), q.Rif.Piano, q.Rif.Numero});
+    for (const auto& sg : d.Segmenti)
+        r.insert({static_cast<int>(sg.Rif.Portatore), sg.Rif.Piano, sg.Rif.Numero});
+    return r;
+}
 
 // The strengthening kind of a member's or a node's strengthening record
 // (0 FRP, 1 steel jacketing, 2 steel straps), -1 for none.
@@ -704,6 +778,18 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
     // Strengthening counts only in the assessment of an existing building.
     const bool rinforzi = d.Rinforzi && m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const auto& cons = m.EditorConsolidamenti;
+    // The strengthening itself (FRP strips and sheets, steel jackets and
+    // straps) of members and joints, drawn in the colour of its kind and
+    // never picked; a member or joint whose record draws nothing (a zone
+    // without strips) keeps its outline in that colour instead.
+    nubrel::TDisegnoFrp3D frp;
+    if (rinforzi)
+        for (const int t : {nubrel::FrpCls3D, nubrel::Acciaio3D, nubrel::Cam3D})
+            m.GestioneFrp_Disegna3D(t, d.Solida, frp);
+    const auto frpDisegnati = PortatoriFrpVisVer(frp);
+    auto frpDisegnato = [&](nubrel::TPortatoreFrp3D p, int piano, int num) {
+        return frpDisegnati.count({static_cast<int>(p), piano, num}) != 0;
+    };
     auto giuntoIn = [&](int piano, int nodo) -> const TGiuntoScenaVisVer* {
         const auto it = giuntoDi.find({piano, nodo});
         return it == giuntoDi.end() ? nullptr : &giunti[it->second];
@@ -734,7 +820,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                         camicia = ContornoSezioneRinforzataVisVer(cons.Tipo(i), st.D[1], st.D[2]);
                 }
             }
-            const int tipoRinf = rinforzi ? TipoRinforzoVisVer(m, a.IdFrp) : -1;
+            const int tipoRinf =
+                rinforzi && !frpDisegnato(nubrel::TPortatoreFrp3D::Asta, s, n) ? TipoRinforzoVisVer(m, a.IdFrp) : -1;
             uint32_t marca = tipoRinf >= 0 ? c.Marca(tipoRinf) : 0;
             if (!camicia.empty()) {
                 const uint32_t mc = c.Marca(3);
@@ -789,7 +876,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
             TPunto3 ss, tt;
             AssiSezioneVisVer(q1, q2, colonna, colonna ? ang2 : ang1, ss, tt);
             const std::array<TPunto3, 2> asse{p1, p2};
-            c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
+            c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Asta), s, n}] =
+                c.Solido(PrismaVisVer(anello, q1, q2, ss, tt), fam, a.IndiceVerifica, evNodo, &asse, marca);
         }
 
     // Plinths under their nodes.
@@ -849,7 +937,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
         const int32_t num = g.Num;
         // A joint strengthened with FRP or steel straps: outlined in its colour.
         uint32_t marca = 0;
-        if (rinforzi && g.Nodo <= m.GestioneNodi.numElementi(g.Piano)) {
+        if (rinforzi && g.Nodo <= m.GestioneNodi.numElementi(g.Piano) &&
+            !frpDisegnato(nubrel::TPortatoreFrp3D::Nodo, g.Piano, g.Nodo)) {
             const int t = TipoRinforzoVisVer(m, m.GestioneNodi.getNodo(g.Piano, g.Nodo).IdFrp);
             marca = t >= 0 ? c.Marca(t) : 0;
         }
@@ -860,7 +949,8 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 const double x = u * g.Bx / 2, y = w * g.By / 2;
                 basePan.push_back({p[0] + x * ca - y * sa, p[1] + x * sa + y * ca, p[2] - g.H});
             }
-            c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca);
+            if (const auto cen = c.Scatola(basePan, g.H, F::SelElem_NodiStru, num, false, marca))
+                c.CentriFrp[{static_cast<int>(nubrel::TPortatoreFrp3D::Nodo), g.Piano, g.Nodo}] = *cen;
             continue;
         }
         const bool ev = c.Evidenziato(F::SelElem_NodiStru, num);
@@ -878,6 +968,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                     {p[0] - q, p[1] + q, p[2] + 1}},
                    F::SelElem_NodiStru, num, 0xFF, true);
     }
+    c.Rinforzi(m, frp);
     return c.Fine();
 }
 

@@ -145,6 +145,8 @@ public:
     void setStratiValidi(bool v) { StratiValidi = v; }
     void resettaDatiCalcolo();
     void getTipiConsolidamentiValidi(bool& frpCls, bool& frpNodi, bool& cam, bool& camicie, bool& frpMuratura) const;
+    // The strips, straps, plates and angles of strengthening kind `tipo` (TTipoDisegnoFrp3D) as 3D faces (solid view) or their sides (wire view), appended to `out` (Inputmovra_DisegnoFrp.cpp).
+    void GestioneFrp_Disegna3D(int tipo, bool solida, TDisegnoFrp3D& out) const;
     bool muratureNoDurisol() const;
     double calcolaCoefC1() const;
     bool ePilHZero(int piano, int num) const;
