@@ -770,6 +770,43 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     }
     ASSERT_GT(membri, 0);
     ASSERT_GT(colonneCompresse, 0);
+    // The run's output per solver element, as stored with the results: each
+    // classed member's elements carry its class and factor, and a member
+    // whose damage-limit capacity the step lowered leaves that step's
+    // multiplier on them (its record's value).
+    {
+        const corlin::TSefInput& sef = *lin.GetPSefInput();
+        ASSERT_EQ(r.Elementi.Aste.size(), sef.Aste.size());
+        ASSERT_EQ(r.Elementi.Piastre.size(), sef.Piastre.size());
+        const auto primo = [&](const checkdata::TListaElem& aste) {
+            const int j = m.GestioneAste.getAstaGlob(aste.Id[1].Glob).IndiceSef[0];
+            EXPECT_GE(j, 1);
+            return r.Elementi.Aste.at(static_cast<std::size_t>(j));
+        };
+        int conSld = 0;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            SCOPED_TRACE(i);
+            const auto e = primo(k->Aste);
+            EXPECT_EQ(e.Duttile, k->TipoElementoPGA == checkdata::TEPGA_Duttile);
+            EXPECT_FLOAT_EQ(static_cast<float>(e.Q), k->VerCapDefQ);
+            const checkdata::TPGALamda sld = k->PGALamda_SldRig;
+            if (sld.Trovata(2)) {
+                ++conSld;
+                EXPECT_DOUBLE_EQ(e.LamdaSld, sld.VetPga[2]);
+            } else {
+                EXPECT_GE(e.LamdaSld, 100000);
+            }
+        }
+        checkdata::TColonna::FileChiudi();
+        if (modo != TModoEsistente::RotazioniSLD)
+            EXPECT_EQ(conSld, 0);
+        std::printf("columns with a damage-limit multiplier on their elements: %d\n", conSld);
+    }
     // The statistics count the brittle members of each floor from the same
     // records.
     checks::TOpzioniStatPGA os;

@@ -468,7 +468,9 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     // limit (deformation capacity), the others none; the same step again
     // skipping the walls found checks only the others.
     constexpr double Forte = 5000;
-    const TConteggioRotazioniSLDPGA r20 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte);
+    corlin::TPGA_UscitaElementi uscita;
+    const TConteggioRotazioniSLDPGA r20 =
+        VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, false, &uscita);
     EXPECT_GT(r20.Pareti.Fallite, 0);
     controllaPareti(pezziKo, paretiKo);
     EXPECT_EQ(pezziKo, r20.Pareti.Errori);
@@ -478,6 +480,14 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
         if (p->Mater != checkdata::MatCA)
             continue;
         const checkdata::TPGALamda l = p->PGALamda_SldRig;
+        // The run's output: the failing wall's plates carry the step's
+        // multiplier, the others none.
+        const checkdata::TListaElem_Id id = p->Elem.Id[1];
+        const int piastra = m.Muri.getIndiceSef(id.LocNum, id.LocPia);
+        const double sulleLastre = static_cast<std::size_t>(piastra) < uscita.Piastre.size()
+                                       ? uscita.Piastre[static_cast<std::size_t>(piastra)].LamdaSld
+                                       : 100000.0;
+        EXPECT_EQ(sulleLastre, l.Trovata() ? Forte : 100000.0);
         if (l.Trovata()) {
             ++trovate;
             EXPECT_EQ(l.VetPga[2], Forte);
@@ -487,6 +497,12 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             EXPECT_FALSE(l.Trovata());
     }
     EXPECT_EQ(trovate, r20.Pareti.Fallite);
+    // The members that fail leave it on their solver elements too.
+    const auto conForte = std::count_if(uscita.Aste.begin(), uscita.Aste.end(),
+                                        [](const corlin::TPGA_DatiAsta& a) { return a.LamdaSld == Forte; });
+    EXPECT_EQ(conForte > 0, r20.MembriFalliti > 0);
+    EXPECT_TRUE(std::none_of(uscita.Aste.begin(), uscita.Aste.end(),
+                             [](const corlin::TPGA_DatiAsta& a) { return a.LamdaSlo < 100000.0; }));
     const TConteggioRotazioniSLDPGA ancora = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, true);
     EXPECT_EQ(ancora.Pareti.Controllate, r1.Pareti.Controllate - r20.Pareti.Fallite);
     EXPECT_EQ(ancora.Pareti.Fallite, 0);
