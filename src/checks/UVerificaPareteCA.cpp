@@ -615,6 +615,71 @@ void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
 } // namespace
 
 namespace {
+
+// The design envelopes over the height of a dissipative wall (NTC 2018
+// §7.4.4.5.1, EN 1998-1 5.5.2.4.1): the storey wall's ultimate envelope
+// `ms` (its base and top sections) raised to the moment envelope of the
+// critical zone and the shear envelope of the whole pile of storey walls on
+// its two grid lines, read from each storey's own forces. The pile's
+// storeys and heights are those the check generation kept in the wall
+// record; a pile it did not describe, or a storey without its model wall,
+// leaves the forces as they are. False when a storey's force is not a
+// number (the wall is then refused, never checked on the rest).
+bool InviluppiPilaPareteCA(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
+                           const TDatiPareteCA& d, TMatriceSollMaschio& ms)
+{
+    const auto& m = *c.Modello;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup, piano = parete.Piano;
+    if (!(inf >= 1 && inf <= piano && piano <= sup && sup <= nubrel::MaxPiani) || ms.size() < 2)
+        return true;
+    std::vector<double> altezze;
+    std::vector<TSezioneInviluppoParete> sezioni;
+    std::size_t qui = 0;
+    double z = 0;
+    for (int p = inf; p <= sup; ++p) {
+        const std::size_t off = 2 * static_cast<std::size_t>(p);
+        const double h = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
+        if (!(h > 0))
+            return true;
+        TMatriceSollMaschio altro;
+        const TMatriceSollMaschio* mm = &ms;
+        if (p != piano) {
+            const int j = m.Muri.getNumMuroFF(muro.Filo1, muro.Filo2, p);
+            if (j <= 0)
+                return true;
+            const int g = m.Muri.getMuro(j, p).IndiceSef[0];
+            if (g <= 0)
+                return true;
+            c.Sollecitazioni->Sollecitazioni(g, corlin::TV_SLV, false, false, altro);
+            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p].IncrementoAzioni, altro);
+            if (altro.size() < 2)
+                return true;
+            mm = &altro;
+        } else
+            qui = sezioni.size();
+        TSezioneInviluppoParete b, t;
+        if (!SezioneInviluppoRighe((*mm)[0], z, b) || !SezioneInviluppoRighe((*mm)[1], z + h, t))
+            return false;
+        sezioni.push_back(b);
+        sezioni.push_back(t);
+        altezze.push_back(h);
+        z += h;
+    }
+    TDatiInviluppiPila di;
+    di.Normativa = d.Normativa;
+    di.Classe = d.Classe;
+    di.ZonaSismica = Dissipativa(d.Classe) && dg.Sito.ZonaSismica != 0;
+    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(d.Classe);
+    di.lw = d.L;
+    const auto r = InviluppiPilaParete(di, altezze, std::move(sezioni));
+    if (r.Momenti || r.Taglio) {
+        ApplicaInviluppoRighe(ms[0], r.Sezioni[qui]);
+        ApplicaInviluppoRighe(ms[1], r.Sezioni[qui + 1]);
+    }
+    return true;
+}
+
 // The solver's service combinations: characteristic, frequent,
 // quasi-permanent.
 constexpr corlin::TTipoVerifica TipiEsercizioPareteCA[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
@@ -770,6 +835,12 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         vantor::LanciaRangeError(1, 0, static_cast<long long>(ms.size()) - 1);
     if (parete.Piano <= nubrel::MaxPiani)
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    // A designed dissipative wall: the ultimate forces of its storey raised
+    // to the envelopes over the wall's height (the design, the checks and
+    // the record all read them).
+    if (!composta && !valutazione && InviluppoBase == corlin::TV_SLV &&
+        !InviluppiPilaPareteCA(c, parete, muro, d, ms))
+        return rifiuta(CodPareteCASollecitazioni);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
     // The end sections of an envelope; a force that is not a number

@@ -17,6 +17,7 @@
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteCARegolare.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
