@@ -43,6 +43,7 @@ std::shared_ptr<checkdata::TParete> PareteVecchiaRegPar()
     p->Re_Slu.Set<uint8_t>(0, 1);
     uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
     e[P::Esito] = 1;
+    // The sections of the ultimate state, both passed.
     for (std::size_t s : {P::Sezione0, P::Sezione1}) {
         SingleRegPar(e, s + P::Z, s == P::Sezione0 ? 0.0f : 300.0f);
         SingleRegPar(e, s + P::NEd, 80000);
@@ -54,6 +55,9 @@ std::shared_ptr<checkdata::TParete> PareteVecchiaRegPar()
         SingleRegPar(e, s + P::VRd, 50000);
         SingleRegPar(e, s + P::CoeffTaglio, 2.5f);
         SingleRegPar(e, s + P::Eps, 1.5f);
+        SingleRegPar(e, s + P::CoeffFuoriPiano, 3.0f);
+        SingleRegPar(e, s + P::MRdFuoriPiano, 1.2e6f);
+        SingleRegPar(e, s + P::Area, 22.6f);
         e[s + P::Fi] = 12;
     }
     uint8_t* eff = e + P::Effettuate;
@@ -120,7 +124,10 @@ TEST(FormRisultatiPareteRegolare, RecordVecchioConEsercizio)
 
     const auto png = std::filesystem::path(MOVRA_TEST_TMP) / "parete_regolare_sle.png";
     std::filesystem::create_directories(png.parent_path());
+    // The service groups open, the ultimate group closed: all in sight.
     w.NextInspector1->expandAll();
+    w.Voce(r.Percorso(sl))->setExpanded(false);
+    w.Voce(r.Percorso("Dati"))->setExpanded(false);
     QApplication::processEvents();
     EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
     w.hide();
