@@ -616,19 +616,12 @@ void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
 
 namespace {
 
-// The design envelopes over the height of a dissipative wall (NTC 2018
-// §7.4.4.5.1, EN 1998-1 5.5.2.4.1): the storey wall's ultimate envelope
-// `ms` (its base and top sections) raised to the moment envelope of the
-// critical zone and the shear envelope of the whole pile of storey walls on
-// its two grid lines, read from each storey's own forces. The pile's
-// storeys and heights are those the check generation kept in the wall
-// record; a pile it did not describe, or a storey without its model wall,
-// leaves the forces as they are. False when a storey's force is not a
-// number (the wall is then refused, never checked on the rest).
-bool InviluppiPilaPareteCA(const TContestoPareti& c, const checkdata::TParete& parete, const nubrel::TMur& muro,
-                           const TDatiPareteCA& d, TMatriceSollMaschio& ms)
+// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA), with
+// the rules, the class and the length the check takes for the wall.
+bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, const nubrel::TMur& muro, uint8_t normativa,
+                           char classe, double L, TMatriceSollMaschio& ms)
 {
-    const auto& m = *c.Modello;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup, piano = parete.Piano;
     if (!(inf >= 1 && inf <= piano && piano <= sup && sup <= nubrel::MaxPiani) || ms.size() < 2)
@@ -651,7 +644,7 @@ bool InviluppiPilaPareteCA(const TContestoPareti& c, const checkdata::TParete& p
             const int g = m.Muri.getMuro(j, p).IndiceSef[0];
             if (g <= 0)
                 return true;
-            c.Sollecitazioni->Sollecitazioni(g, corlin::TV_SLV, false, false, altro);
+            soll.Sollecitazioni(g, corlin::TV_SLV, false, false, altro);
             checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p].IncrementoAzioni, altro);
             if (altro.size() < 2)
                 return true;
@@ -667,11 +660,11 @@ bool InviluppiPilaPareteCA(const TContestoPareti& c, const checkdata::TParete& p
         z += h;
     }
     TDatiInviluppiPila di;
-    di.Normativa = d.Normativa;
-    di.Classe = d.Classe;
-    di.ZonaSismica = Dissipativa(d.Classe) && dg.Sito.ZonaSismica != 0;
-    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(d.Classe);
-    di.lw = d.L;
+    di.Normativa = normativa;
+    di.Classe = classe;
+    di.ZonaSismica = Dissipativa(classe) && dg.Sito.ZonaSismica != 0;
+    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(classe);
+    di.lw = L;
     const auto r = InviluppiPilaParete(di, altezze, std::move(sezioni));
     if (r.Momenti || r.Taglio) {
         ApplicaInviluppoRighe(ms[0], r.Sezioni[qui]);
@@ -680,11 +673,37 @@ bool InviluppiPilaPareteCA(const TContestoPareti& c, const checkdata::TParete& p
     return true;
 }
 
+// The class the check of a wall takes: the building's, but a wall the
+// generation left non-dissipative takes none.
+char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, uint8_t normativa)
+{
+    if (parete.NewVer && !parete.Sismica)
+        return normativa == 3 ? 'L' : 'N';
+    return m.DatiGenModello.getCodiceDuttilita();
+}
+
 // The solver's service combinations: characteristic, frequent,
 // quasi-permanent.
 constexpr corlin::TTipoVerifica TipiEsercizioPareteCA[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
                                                             corlin::TV_SLE_QuasiPermanente};
 } // namespace
+
+bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                              const checkdata::TParete& parete, TMatriceSollMaschio& ms)
+{
+    // A regular wall of several model walls is checked on their summed
+    // forces, without the envelopes.
+    if (parete.Elem.Conta() < 1 || (!parete.NewVer && parete.Elem.Conta() > 1) || parete.Piano > nubrel::MaxPiani)
+        return true;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        return true;
+    const auto& id = parete.Elem.Id[1];
+    const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    const auto normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    return InviluppiPilaPareteCA(m, soll, parete, muro, normativa, ClassePareteCA(m, parete, normativa),
+                                 parete.Luce, ms);
+}
 
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                             std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
@@ -771,12 +790,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     if (acc.epsUk > 0)
         d.EpsUd = 0.9 * acc.epsUk / 1000.0;
     d.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
-    d.Classe = m.DatiGenModello.getCodiceDuttilita();
     // A wall of the structural-wall check is dissipative as the generation
     // marked it from the building's data: a non-dissipative one takes no
     // dissipative rule (axial-force limit, least thickness, amplified shear).
-    if (parete.NewVer && !parete.Sismica)
-        d.Classe = d.Normativa == 3 ? 'L' : 'N';
+    d.Classe = ClassePareteCA(m, parete, d.Normativa);
     d.q = ValoreDirezioneParete(parete, dg.Sito.qX, dg.Sito.qY);
     if (!(d.q >= 1))
         d.q = 1;
@@ -839,7 +856,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // to the envelopes over the wall's height (the design, the checks and
     // the record all read them).
     if (!composta && !valutazione && InviluppoBase == corlin::TV_SLV &&
-        !InviluppiPilaPareteCA(c, parete, muro, d, ms))
+        !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, muro, d.Normativa, d.Classe, d.L, ms))
         return rifiuta(CodPareteCASollecitazioni);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
