@@ -128,6 +128,81 @@ void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& s
         }
 }
 
+bool SezioneInviluppoRighe(const std::vector<std::vector<double>>& righe, double z, TSezioneInviluppoParete& s)
+{
+    s = {};
+    s.z = z;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        const auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        if (!std::isfinite(v[1]) || !std::isfinite(v[5]))
+            return false;
+        s.M = std::max(s.M, std::fabs(v[5]));
+        s.MMin = std::min(s.MMin, v[5]);
+        s.MMax = std::max(s.MMax, v[5]);
+        s.V = std::max(s.V, std::fabs(v[1]));
+    }
+    return true;
+}
+
+TRisultatoInviluppiPila InviluppiPilaParete(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                            std::vector<TSezioneInviluppoParete> sezioni)
+{
+    TRisultatoInviluppiPila r;
+    r.Sezioni = std::move(sezioni);
+    for (double h : altezze) {
+        if (!std::isfinite(h) || !(h > 0))
+            return r;
+        r.H += h;
+    }
+    if (altezze.empty() || r.Sezioni.empty() || !std::isfinite(d.lw) || !(d.lw > 0))
+        return r;
+    r.hcr = AltezzaCriticaParete(altezze, d.lw);
+    r.Snella = PareteSnellaAperture(r.H, d.lw);
+    r.Momenti = InviluppoMomentiRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica, r.Snella);
+    r.Taglio = InviluppoTaglioRichiestoAperture(d.Normativa, d.Classe, d.ZonaSismica, d.PareteSismica,
+                                                d.SistemiDoppi, r.Snella);
+    if (r.Momenti)
+        InviluppoMomentiZonaCriticaAperture(r.Sezioni, r.hcr, r.H);
+    if (r.Taglio)
+        InviluppoTaglioSistemiDoppiAperture(r.Sezioni, r.H);
+    return r;
+}
+
+void ApplicaInviluppoRighe(std::vector<std::vector<double>>& righe, const TSezioneInviluppoParete& s)
+{
+    std::size_t rMin = 0, rMax = 0, n = 0;
+    for (std::size_t r = 1; r < righe.size(); ++r) {
+        auto& v = righe[r];
+        if (v.size() < 6)
+            continue;
+        ++n;
+        if (rMin == 0 || v[5] < righe[rMin][5])
+            rMin = r;
+        if (rMax == 0 || v[5] > righe[rMax][5])
+            rMax = r;
+        if (std::fabs(v[1]) < s.V)
+            v[1] = v[1] < 0 ? -s.V : s.V;
+    }
+    if (n == 0)
+        return;
+    if (n == 1) {
+        double& M = righe[rMin][5];
+        M = M < 0 ? std::min(M, s.MMin) : std::max(M, s.MMax);
+        return;
+    }
+    // Rows of one moment: the last one takes the largest.
+    if (rMax == rMin)
+        for (std::size_t r = righe.size(); r-- > 1;)
+            if (righe[r].size() >= 6 && r != rMin) {
+                rMax = r;
+                break;
+            }
+    righe[rMin][5] = std::min(righe[rMin][5], s.MMin);
+    righe[rMax][5] = std::max(righe[rMax][5], s.MMax);
+}
+
 double PosizioneBarraInclinata(double Lb, double h, double w)
 {
     if (!(Lb > 0) || !(h > 0) || !(w > 0))

@@ -88,6 +88,53 @@ bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaS
 // none is lowered below its own design shear.
 void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H);
 
+// --- The envelopes over a pile of storey walls -----------------------------
+//
+// A wall is checked storey by storey, each storey wall at its base and top
+// sections; the envelopes above belong to the whole pile of storey walls on
+// the same two grid lines. The routines below take the pile's sections and
+// hand each storey its enveloped values.
+
+// One end section of a storey wall from the rows of its ultimate envelope
+// (row 0 the header; per row [1] in-plane shear, [5] in-plane moment): z
+// as given, M the largest |M|, MMin the least M but not above 0, MMax the
+// largest M but not below 0, V the largest |V|. Rows shorter than 6 are
+// skipped. False when a value read is not a number.
+bool SezioneInviluppoRighe(const std::vector<std::vector<double>>& righe, double z, TSezioneInviluppoParete& s);
+
+// What decides the envelopes of a pile: the rules, the class, the seismic
+// flags (`ZonaSismica` the wall is designed for the seismic action,
+// `PareteSismica` it is a seismic-resistant wall), a dual system, and the
+// wall's length lw.
+struct TDatiInviluppiPila {
+    uint8_t Normativa = 6;
+    char Classe = 'B';
+    bool ZonaSismica = true, PareteSismica = true, SistemiDoppi = false;
+    double lw = 0;
+};
+struct TRisultatoInviluppiPila {
+    bool Momenti = false, Taglio = false, Snella = false;
+    double hcr = 0, H = 0;
+    std::vector<TSezioneInviluppoParete> Sezioni; // as given, enveloped where the rules ask
+};
+// The pile's sections bottom first, two per storey (its base and top, z
+// from the pile's base), and the storey heights bottom first. H the sum of
+// the heights; hcr by AltezzaCriticaParete (NTC 2018 §7.4.6.1.4); slender
+// when H/lw > 2. The moment envelope when InviluppoMomentiRichiestoAperture
+// says so, then the shear envelope when InviluppoTaglioRichiestoAperture
+// does. Heights that are not finite and positive, or a length that is not,
+// leave the sections as they are.
+TRisultatoInviluppiPila InviluppiPilaParete(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                            std::vector<TSezioneInviluppoParete> sezioni);
+
+// Raises the rows of one end section's ultimate envelope (as
+// SezioneInviluppoRighe reads them) to its enveloped values `s`: the row of
+// the least in-plane moment to at most s.MMin, the row of the largest to at
+// least s.MMax (one row alone: by the sign of its moment), every row's
+// in-plane shear to at least s.V in magnitude, its sign kept. Nothing is
+// lowered; the other values of a row stay.
+void ApplicaInviluppoRighe(std::vector<std::vector<double>>& righe, const TSezioneInviluppoParete& s);
+
 // Where an inclined bar of length Lb fits between two levels h apart over
 // a run w: x = (w − √((w² + h²) h²/Lb² − h²)) / (1 − h²/Lb²); 0 when the
 // formula has no real answer in [0, w).

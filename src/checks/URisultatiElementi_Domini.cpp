@@ -10,6 +10,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UFerriFacceCampata.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checks/UVerificheFamiglie.h"
@@ -186,6 +187,9 @@ void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const
         // The storey's amplification of the actions, as the checker applies it.
         if (p.Piano <= nubrel::MaxPiani)
             checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p.Piano].IncrementoAzioni, ms);
+        // The envelopes over the wall's height, as the checker applies them.
+        if (!valutazione && !InviluppiAltezzaPareteCA(m, soll, p, ms))
+            throw vantor::EMovra("sollecitazioni della parete non numeriche");
         if (ms.size() < 2)
             throw vantor::EMovra("sollecitazioni della parete incomplete");
         // Rows 1 and 2: the least and the greatest of each value (one row

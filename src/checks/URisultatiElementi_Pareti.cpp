@@ -442,6 +442,15 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         if (!pz.Trave)
             RisParPrescrizioni(r, pz.Cod[0][0]);
     }
+    // A regular wall's piece entry keeps the same service blocks (the worse
+    // of its two sections) at its own offsets: shown as the newer kind's.
+    if (!p.NewVer && pz.Cod[0][0]) {
+        checkdata::TDatiOut_Elem el{};
+        std::memcpy(el.data() + ElemPareteCA::TE_R, pz.Cod[0][0] + PezzoPareteCA::TensioniSle, 3 * 40);
+        std::memcpy(el.data() + ElemPareteCA::Fess_R, pz.Cod[0][0] + PezzoPareteCA::FessureSle, 3 * 28);
+        std::memcpy(el.data() + ElemPareteCA::Effettuate, pz.Cod[0][0] + PezzoPareteCA::Effettuate, 16);
+        RisParEsercizio(r, el.data(), n.Normativa);
+    }
     if (!pz.Val[0][0] && !pz.Val[0][1])
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
                    p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,

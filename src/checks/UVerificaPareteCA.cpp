@@ -615,11 +615,95 @@ void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
 } // namespace
 
 namespace {
+
+// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA), with
+// the rules, the class and the length the check takes for the wall.
+bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, const nubrel::TMur& muro, uint8_t normativa,
+                           char classe, double L, TMatriceSollMaschio& ms)
+{
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup, piano = parete.Piano;
+    if (!(inf >= 1 && inf <= piano && piano <= sup && sup <= nubrel::MaxPiani) || ms.size() < 2)
+        return true;
+    std::vector<double> altezze;
+    std::vector<TSezioneInviluppoParete> sezioni;
+    std::size_t qui = 0;
+    double z = 0;
+    for (int p = inf; p <= sup; ++p) {
+        const std::size_t off = 2 * static_cast<std::size_t>(p);
+        const double h = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
+        if (!(h > 0))
+            return true;
+        TMatriceSollMaschio altro;
+        const TMatriceSollMaschio* mm = &ms;
+        if (p != piano) {
+            const int j = m.Muri.getNumMuroFF(muro.Filo1, muro.Filo2, p);
+            if (j <= 0)
+                return true;
+            const int g = m.Muri.getMuro(j, p).IndiceSef[0];
+            if (g <= 0)
+                return true;
+            soll.Sollecitazioni(g, corlin::TV_SLV, false, false, altro);
+            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p].IncrementoAzioni, altro);
+            if (altro.size() < 2)
+                return true;
+            mm = &altro;
+        } else
+            qui = sezioni.size();
+        TSezioneInviluppoParete b, t;
+        if (!SezioneInviluppoRighe((*mm)[0], z, b) || !SezioneInviluppoRighe((*mm)[1], z + h, t))
+            return false;
+        sezioni.push_back(b);
+        sezioni.push_back(t);
+        altezze.push_back(h);
+        z += h;
+    }
+    TDatiInviluppiPila di;
+    di.Normativa = normativa;
+    di.Classe = classe;
+    di.ZonaSismica = Dissipativa(classe) && dg.Sito.ZonaSismica != 0;
+    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(classe);
+    di.lw = L;
+    const auto r = InviluppiPilaParete(di, altezze, std::move(sezioni));
+    if (r.Momenti || r.Taglio) {
+        ApplicaInviluppoRighe(ms[0], r.Sezioni[qui]);
+        ApplicaInviluppoRighe(ms[1], r.Sezioni[qui + 1]);
+    }
+    return true;
+}
+
+// The class the check of a wall takes: the building's, but a wall the
+// generation left non-dissipative takes none.
+char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, uint8_t normativa)
+{
+    if (parete.NewVer && !parete.Sismica)
+        return normativa == 3 ? 'L' : 'N';
+    return m.DatiGenModello.getCodiceDuttilita();
+}
+
 // The solver's service combinations: characteristic, frequent,
 // quasi-permanent.
 constexpr corlin::TTipoVerifica TipiEsercizioPareteCA[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
                                                             corlin::TV_SLE_QuasiPermanente};
 } // namespace
+
+bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                              const checkdata::TParete& parete, TMatriceSollMaschio& ms)
+{
+    // A regular wall of several model walls is checked on their summed
+    // forces, without the envelopes.
+    if (parete.Elem.Conta() < 1 || (!parete.NewVer && parete.Elem.Conta() > 1) || parete.Piano > nubrel::MaxPiani)
+        return true;
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        return true;
+    const auto& id = parete.Elem.Id[1];
+    const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    const auto normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    return InviluppiPilaPareteCA(m, soll, parete, muro, normativa, ClassePareteCA(m, parete, normativa),
+                                 parete.Luce, ms);
+}
 
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                             std::vector<std::string>* messaggi, std::vector<TRisultatoSezionePareteCA>* sezioni)
@@ -706,12 +790,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     if (acc.epsUk > 0)
         d.EpsUd = 0.9 * acc.epsUk / 1000.0;
     d.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
-    d.Classe = m.DatiGenModello.getCodiceDuttilita();
     // A wall of the structural-wall check is dissipative as the generation
     // marked it from the building's data: a non-dissipative one takes no
     // dissipative rule (axial-force limit, least thickness, amplified shear).
-    if (parete.NewVer && !parete.Sismica)
-        d.Classe = d.Normativa == 3 ? 'L' : 'N';
+    d.Classe = ClassePareteCA(m, parete, d.Normativa);
     d.q = ValoreDirezioneParete(parete, dg.Sito.qX, dg.Sito.qY);
     if (!(d.q >= 1))
         d.q = 1;
@@ -770,6 +852,12 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         vantor::LanciaRangeError(1, 0, static_cast<long long>(ms.size()) - 1);
     if (parete.Piano <= nubrel::MaxPiani)
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    // A designed dissipative wall: the ultimate forces of its storey raised
+    // to the envelopes over the wall's height (the design, the checks and
+    // the record all read them).
+    if (!composta && !valutazione && InviluppoBase == corlin::TV_SLV &&
+        !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, muro, d.Normativa, d.Classe, d.L, ms))
+        return rifiuta(CodPareteCASollecitazioni);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
     // The end sections of an envelope; a force that is not a number

@@ -195,6 +195,18 @@ inline constexpr std::size_t CodTensioniSle = 6, CodFessureSle = 9, Effettuate =
 // byte 0, its codes at `ByteRisProgEtVer` + the code offsets above, its
 // verdict (1 passed, 0 failed) at `EsitoV`.
 
+// The ultimate envelope `ms` of a storey wall of a designed building (its
+// base and top sections, the storey's amplification applied) raised to the
+// design envelopes over the wall's height, as the wall check applies them
+// (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1): the critical zone's moment
+// envelope and the shear envelope of the pile of storey walls on its grid
+// lines, read from `soll`. Left as it is for an assessment, a wall of
+// several model walls, or a pile the record does not describe. False when
+// a force of the pile is not a number.
+class ISollecitazioniMaschi;
+bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                              const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms);
+
 // The wall: its storey piece between the bottom and the top rows of its
 // mesh, in the block of the base envelope (8 SLC, 0 SLV, other SLD) of
 // its kind (the newer kind's or the regular wall's);

@@ -366,7 +366,10 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2u);
         EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, ok);
         for (std::size_t k = 0; k < 2; ++k) {
-            EXPECT_EQ(p->New_Slu.DatiVer.DOP[k].Verificato(), sez[k].Verificata());
+            // A storey that fails anywhere marks every section of its
+            // design failed.
+            EXPECT_EQ(p->New_Slu.DatiVer.DOP[k].Verificato(), sez[k].Verificata() && ok)
+                << (msg.empty() ? "" : msg.front());
             float z;
             std::memcpy(&z, p->New_Slu.DatiVer.DOP[k].data() + PezzoPareteCA::Z, 4);
             EXPECT_FLOAT_EQ(z, static_cast<float>(sez[k].z));
