@@ -58,6 +58,14 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
 void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
+// The bending chapters of the strengthened columns, one per strengthening
+// kind (FRP wrap, steel jacket of angles and battens, steel straps: this
+// one in the SLV or DS block only): heading with the set's suffix, legend
+// and table of the strengthened sections.
+void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m);
+void StampaFlessionePilastriIncamiciatura(int s, const nubrel::TInputMovra& m);
+void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m);
+
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
 void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
