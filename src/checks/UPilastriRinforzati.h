@@ -29,6 +29,7 @@ struct TSezione;
 namespace checkdata {
 struct TRinforzoAsta;
 struct TColonna;
+struct TCampata;
 }
 namespace nubrel {
 class TInputMovra;
@@ -238,5 +239,17 @@ bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrp
 bool SalvaTaglioFrpColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c, const vantor2::TSezione& sez,
                                   double fck, double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out,
                                   uint8_t* bloccoTaglio);
+
+// The FRP shear strips of a beam span (class 0, kinds 3 and 4 of its first
+// model member's record; the record's disposition 2 side strips, 3
+// U-strips, 4 closed wraps): each end zone of the strips checked with the
+// span's zone there (CNR-DT 200 R1/2013 4.3.3, stirrups and strut as
+// TTaglioFRPIn), into Frp_Ei (start) and Frp_Ef (end), and the middle zone
+// into Frp_EMez when the strips run the whole span; Frp_Id names the
+// record. All cleared first; false when the span has no such strips.
+struct TDatiCampataCA;
+struct TEsitoCampataCA;
+bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, const TDatiCampataCA& in,
+                                  const TEsitoCampataCA& out, uint8_t* bloccoTaglio);
 
 } // namespace checks

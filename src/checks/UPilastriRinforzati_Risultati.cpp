@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UTaglioEsistenti.h"
+#include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
@@ -202,6 +204,8 @@ bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrp
         f.Frp.GammaFd = d.GammaFd > 0 ? d.GammaFd : 1.2;
         f.Frp.GammaRd = 1.2; // CNR-DT 200 R1/2013 table 3.3, shear
         f.Frp.rc = std::max(0.0, double(r.Singolo(496)));
+        // A wrap covers the whole side in each direction.
+        f.Frp.hw = std::max(d.B, d.H);
         f.b = d.B, f.h = d.H, f.c = d.Copriferro;
         f.fck = fck, f.fctm = fctm, f.GammaC = d.GammaC, f.fcd = in.Materiali.fcd;
         f.N = -bl.NMin;
@@ -248,6 +252,94 @@ bool SalvaTaglioFrpColonnaModello(const nubrel::TInputMovra& m, const checkdata:
     d.ffd = fm.ffd > 0 ? fm.ffd : fm.ffdCalcolata();
     d.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
     return SalvaTaglioFrpColonnaCA(ra, d, in, out, t);
+}
+
+bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, const TDatiCampataCA& in,
+                                  const TEsitoCampataCA& out, uint8_t* t)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const int32_t zero = 0;
+    std::memcpy(t + T::Frp_Id, &zero, 4);
+    for (std::size_t o : {T::Frp_Ei, T::Frp_Ef, T::Frp_EMez})
+        std::memset(t + o, 0, 39);
+    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2 || !(in.Luce > 0))
+        return false;
+    const int g = c.Aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return false;
+    const int32_t idFrp = m.GestioneAste.getAstaGlob(g).IdFrp;
+    if (idFrp < 1 || idFrp > m.GestioneFrp.Conta())
+        return false;
+    const auto rec = m.GestioneFrp.GetFrp(idFrp);
+    const int nf = rec.Materiale();
+    const int disp = rec.Disposizione();
+    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || disp < 2 || disp > 4 || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo)
+        return false;
+    const auto& fm = m.EditorMateriali.Frp(nf);
+    if (!(fm.Efd > 0))
+        return false;
+    checkdata::TRinforzoAsta r;
+    std::copy_n(rec.Byte.data(), std::min(r.B.size(), nubrel::TRecordFrp::Dimensione), r.B.begin());
+    const double fctm = 0.30 * std::pow(in.fck / 10.0, 2.0 / 3.0) * 10.0; // EN 1992-1-1 table 3.1, daN/cm²
+    // The strips' zones: start 8, end 130, the whole span 252.
+    const bool intera = r.B[252] != 0;
+    struct TEstremoTrave {
+        std::size_t zona, record;
+        int blocco, rif;
+    };
+    std::vector<TEstremoTrave> estremi;
+    if (intera) {
+        estremi = {{252, T::Frp_Ei, 0, 0}, {252, T::Frp_EMez, 1, 1}, {252, T::Frp_Ef, 2, 2}};
+    } else {
+        if (r.B[8] != 0)
+            estremi.push_back({8, T::Frp_Ei, 0, 0});
+        if (r.B[130] != 0)
+            estremi.push_back({130, T::Frp_Ef, 2, 2});
+    }
+    bool scritto = false;
+    for (const auto& e : estremi) {
+        const std::size_t z = e.zona;
+        const int n = r.Intero(z + 5);
+        const double estensione = r.Singolo(z + 1), larghezza = r.Singolo(z + 9), spessore = r.Singolo(z + 14);
+        const int strati = r.B[z + 13];
+        if (!(spessore > 0) || strati < 1)
+            continue;
+        // The span's zone there: its shear, stirrups and strut.
+        const auto& zc = out.Zone[static_cast<std::size_t>(e.blocco)];
+        const auto& zs = zc.Fine > zc.Inizio ? zc : out.Zone[0];
+        TTaglioFRPIn f;
+        f.Frp.Schema = disp == 2 ? 0 : disp == 3 ? 1 : 3;
+        f.Frp.t1 = spessore;
+        f.Frp.t2 = strati;
+        const double passo = n > 0 ? in.Luce * (z == 252 ? 100.0 : estensione) / 100.0 / n : 0.0;
+        const bool bande = r.Fasciato() != 0 && larghezza > 0 && passo > larghezza;
+        f.Frp.bf = bande ? 10 * larghezza : 1.0;
+        f.Frp.pf = bande ? 10 * passo : 1.0;
+        f.Frp.Ef = fm.Efd;
+        f.Frp.EpsFk = fm.EpsFk;
+        f.Frp.ffd = fm.ffd > 0 ? fm.ffd : fm.ffdCalcolata();
+        f.Frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
+        f.Frp.GammaRd = 1.2;
+        // The strips run down the web, under a flange where there is one.
+        f.Frp.hw = in.HAla > 0 && !in.AlaInferiore ? in.H - in.HAla : in.H;
+        f.b = in.B, f.h = in.H, f.c = in.Copriferro;
+        f.fck = in.fck, f.fctm = fctm, f.fcd = in.Materiali.fcd;
+        f.N = 0;
+        f.DiamStaffe = zs.Diam;
+        f.PassoStaffe = zs.Passo / 10.0; // mm → cm
+        f.fyw = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+        f.BracciY = f.BracciZ = in.Bracci;
+        f.CotThetaMax = in.Staffe.CotTetaMax;
+        f.VEdY = zs.VEd;
+        f.VEdZ = 0;
+        const TTaglioFRPOut o = CalcolaTaglioRinforzoFRP(f);
+        SalvaTaglioFrpEstremo(RisultatoTaglioFrpEstremo(f, o), e.rif, t + e.record);
+        scritto = true;
+    }
+    if (scritto)
+        std::memcpy(t + T::Frp_Id, &idFrp, 4);
+    return scritto;
 }
 
 } // namespace checks

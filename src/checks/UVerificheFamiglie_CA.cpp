@@ -1443,6 +1443,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                 ok = false;
             }
     }
+    SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(0).data());
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
     if (!ok)

@@ -65,6 +65,9 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
 void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m);
 void StampaFlessionePilastriIncamiciatura(int s, const nubrel::TInputMovra& m);
 void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m);
+// The shear of the FRP-wrapped column ends: per column its head and its
+// foot, the wrap's term and the strengthened section's resistance.
+void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m);
 
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);

@@ -15,6 +15,8 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Verifiche.h"
@@ -358,6 +360,169 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
     RigaVuota(2);
 }
 
+// --- shear of the FRP-wrapped column ends ------------------------------------
+
+// A zone of the model's FRP record: head 8, foot 130, whole member 252.
+struct TZonaFrpRel {
+    int Fasce = 0, Strati = 0;
+    double Larghezza = 0, Spessore = 0; // cm, mm
+};
+TZonaFrpRel ZonaFrpRel(const nubrel::TRecordFrp& r, std::size_t z)
+{
+    TZonaFrpRel o;
+    o.Fasce = r.Byte.Get<int32_t>(z + 5);
+    o.Larghezza = r.Byte.Get<float>(z + 9);
+    o.Strati = r.Byte.Get<uint8_t>(z + 13);
+    o.Spessore = r.Byte.Get<float>(z + 14);
+    return o;
+}
+
+bool ColonnaTaglioFrpRel(const checkdata::TColonna& c, int ls)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
+        !c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+        return false;
+    const auto t = c.Mat_CA.Taglio(ls);
+    return (t.Bool(TGR::Frp_Testa) || t.Bool(TGR::Frp_Piede)) && t.B(TGR::Frp_Mater) == 0;
+}
+
+void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaRinfRel tabella;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        const int32_t id = t.Get<int32_t>(TGR::Frp_Id);
+        if (id < 1 || id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " del pilastro " + std::to_string(i + 1) +
+                                 " assente nel modello: rieseguire le verifiche");
+        const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
+        const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
+        const bool unica = rec.Byte.Get<uint8_t>(7) != 0;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
+            const int w[23] = {700, 500, 800, 500, 500, 500, 500, 600, 600, 600, 600, 600,
+                               600, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500};
+            const int u[23] = {0};
+            const std::string tt[23] = {"Pilastro",
+                                        "Asta",
+                                        "Imp.",
+                                        "Filo",
+                                        "Tipo Sez.",
+                                        "Pos.",
+                                        "AStaffe [cm²]",
+                                        "V" + P1 + "SdXZ" + P0 + " [daN]",
+                                        "V" + P1 + "SdXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXY" + P0 + " [daN]",
+                                        "ffedXZ [MPa]",
+                                        "ffedXY [MPa]",
+                                        "Nbr X",
+                                        "Nbr Y",
+                                        "D" + P1 + "Staffe" + P0 + " [cm]",
+                                        fasce ? "Afrp [cm²]" : "Spess. Frp [mm]",
+                                        "Num. Fasce",
+                                        "S" + P1 + "XY" + P0,
+                                        "S" + P1 + "XZ" + P0,
+                                        "Esito"};
+            // No group row: the titles alone.
+            vantor::StampaCharSize = 6;
+            for (int k = 0; k < 23; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < 23; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            (void)u;
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, 22);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
+        if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (int estremo = 0; estremo < 2; ++estremo) {
+            const uint8_t* f = t.data() + (estremo == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
+            const TZonaFrpRel z = ZonaFrpRel(rec, unica ? 252 : estremo == 0 ? 8 : 130);
+            using F = checkdata::TAstaTaglio_Frp;
+            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            const bool x = st.CalcoloX, zz = st.CalcoloZ;
+            TestiCelle[5] = estremo == 0 ? "Testa" : "Piede";
+            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = x ? InteroVer(FloatRinfRel(b, 12) / 10.0) : "-";
+            TestiCelle[8] = zz ? InteroVer(FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[9] = x ? InteroVer(fv(F::VrdfY)) : "-";
+            TestiCelle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
+            TestiCelle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
+            TestiCelle[12] = zz ? InteroVer(fv(F::VrdffZ)) : "-";
+            TestiCelle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
+            TestiCelle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
+            TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
+            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[18] = fasce ? FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
+                                   : FormatoRel("%1.2f", z.Strati * z.Spessore);
+            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            TestiCelle[20] = x ? FormatoRel("%f", sy + 0.0) : "-";
+            TestiCelle[21] = zz ? FormatoRel("%f", sz + 0.0) : "-";
+            // A factor that is not a number never passes.
+            TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 22);
+    }
+    tabella.Chiudi();
+}
+
+void LegendaTaglioFrpRel(bool fasce)
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z delle fibre;");
+    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y delle fibre;");
+    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione in presenza di fibre;");
+    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione in presenza di fibre;");
+    RigaPVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+    RigaPVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    RigaPVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaPVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer(fasce ? "Afrp\t\t: area totale di una fascia di fibre;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
+    RigaPVer("Num. Fasce\t: numero delle fasce a taglio;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("");
+}
+
 } // namespace
 
 void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m)
@@ -371,6 +536,43 @@ void StampaFlessionePilastriIncamiciatura(int s, const nubrel::TInputMovra& m)
 void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m)
 {
     CapitoloFlessioneRinforzoRel(s, TTipoRinforzoRel::Cam, m);
+}
+
+} // namespace report
+
+namespace report {
+
+void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifica Taglio FRP" + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = s == 0 ? 1112 : s == 8 ? 1084 : 2030;
+    bool fasce = false;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        "Nessun pilastro rinforzato a taglio con FRP verificato per questo stato limite: verifica non eseguita.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
+                    continue;
+                // The legend names the strengthening of the table's first
+                // column: bands or a continuous wrap.
+                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(TGR::Frp_Id);
+                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+                return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioFrpRel(fasce);
+        TabellaTaglioFrpRel(ls, n, m);
+    }
+    RigaVuota(2);
 }
 
 } // namespace report

@@ -1,5 +1,5 @@
 // The bending chapters of the strengthened columns of an assessed building:
-// the framed example with its lowest columns wrapped in two layers of
+// the framed example with its lowest columns wrapped in four layers of
 // carbon at the head and at the foot, checked by the run, which writes the
 // confined sections and the wrapped ends' shear into the records; a second
 // column's record marked as jacketed in steel. Each chapter prints the
@@ -57,17 +57,27 @@ TEsempioRinforzi& EsempioRinforzi()
         carbonio.GammaFd = 1.2f;
         carbonio.ffd = carbonio.ffdCalcolata();
         m.EditorMateriali.Frp(4) = carbonio;
-        // A continuous wrap of two 0.165 mm layers over the top and the
-        // bottom fifth of the column, corners rounded to 2 cm.
+        // A continuous wrap of four 0.165 mm layers over the top and the
+        // bottom fifth of the column, corners rounded to 4 cm.
         nubrel::TRecordFrp w;
         w.Imposta(0, 4, 1, 0, 0);
         for (std::size_t z : {std::size_t{8}, std::size_t{130}}) {
             w.Byte.Set<uint8_t>(z, 1);
             w.Byte.Set<float>(z + 1, 20);
-            w.Byte.Set<uint8_t>(z + 13, 2);
+            w.Byte.Set<uint8_t>(z + 13, 4);
             w.Byte.Set<float>(z + 14, 0.165f);
         }
-        w.Byte.Set<float>(496, 2);
+        w.Byte.Set<float>(496, 4);
+        // U-strips of two 0.165 mm layers over the first and the last
+        // quarter of every beam.
+        nubrel::TRecordFrp u;
+        u.Imposta(0, 4, 3, 3, 0);
+        for (std::size_t z : {std::size_t{8}, std::size_t{130}}) {
+            u.Byte.Set<uint8_t>(z, 1);
+            u.Byte.Set<float>(z + 1, 25);
+            u.Byte.Set<uint8_t>(z + 13, 2);
+            u.Byte.Set<float>(z + 14, 0.165f);
+        }
         int pianoMin = 1 << 20;
         for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
             int piano = 0, num = 0;
@@ -77,12 +87,15 @@ TEsempioRinforzi& EsempioRinforzi()
                 pianoMin = std::min(pianoMin, piano);
         }
         const int id = m.AggiungiFrp(w);
+        const int idTrave = m.AggiungiFrp(u);
         for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
             int piano = 0, num = 0;
             nubrel::TAstaMovra a;
             m.GestioneAste.getAstaGlob(g, piano, num, a);
             if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && piano == pianoMin)
                 m.GestioneAste.MutElem(piano, num).Asta.IdFrp = id;
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave)
+                m.GestioneAste.MutElem(piano, num).Asta.IdFrp = idTrave;
         }
     });
     if (!r->e->Riuscito)
@@ -93,6 +106,7 @@ TEsempioRinforzi& EsempioRinforzi()
     checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
     mv.NumThread = 1;
     mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
     m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
     m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
 
@@ -226,14 +240,18 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
     checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = false;
     checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = 0;
     const std::string t =
-        TestoRinforzi(*r.e, {78, 106, 107, 108, 109, 1110, 1092}, "rinforzi.rtf");
+        TestoRinforzi(*r.e, {78, 106, 107, 108, 109, 1110, 1092, 110, 1112}, "rinforzi.rtf");
     checkdata::PreferenzeVerifiche() = prefPrima;
 
     const std::string frp = CapitoloRinf(t, " Verifica Flessione Composta Deviata FRP - SLV", " Verifica Flessioni");
     ASSERT_FALSE(frp.empty()) << t;
     EXPECT_NE(frp.find("resistenza a delaminazione del composito"), std::string::npos);
     const std::string acc =
-        CapitoloRinf(t, " Verifica Flessioni Composte Rette Incamiciature in acciaio - SLV", "");
+        CapitoloRinf(t, " Verifica Flessioni Composte Rette Incamiciature in acciaio - SLV", " Verifiche Taglio");
+    const std::string tgFrp = CapitoloRinf(t, " Verifica Taglio FRP - SLV", "");
+    ASSERT_FALSE(tgFrp.empty()) << t;
+    const std::string tgPiano = CapitoloRinf(t, " Verifiche Taglio - SLV", " Verifica Taglio FRP");
+    ASSERT_FALSE(tgPiano.empty()) << t;
     ASSERT_FALSE(acc.empty()) << t;
     const std::string piano = CapitoloRinf(t, " Verifica Flessione Composta Deviata - SLV", " Verifica Flessione Composta Deviata FRP");
     ASSERT_FALSE(piano.empty()) << t;
@@ -277,6 +295,24 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
             EXPECT_GT(f.Get<float>(checkdata::TAstaTaglio_Frp::VrdffY),
                       f.Get<float>(checkdata::TAstaTaglio_Frp::VrdfY));
         }
+        // The shear chapter: the head and the foot, the record's figures.
+        const auto rt = RigheColonnaRinf(tgFrp, i, 23);
+        ASSERT_EQ(rt.size(), 2u) << tgFrp;
+        for (std::size_t k = 0; k < 2; ++k) {
+            using F = checkdata::TAstaTaglio_Frp;
+            const uint8_t* f = tg.data() + (k == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
+            EXPECT_EQ(rt[k][5], k == 0 ? "Testa" : "Piede");
+            EXPECT_EQ(rt[k][9], FmtRinf("%1.0f", LeggiRinf(f, F::VrdfY)));
+            EXPECT_EQ(rt[k][11], FmtRinf("%1.0f", LeggiRinf(f, F::VrdffY)));
+            EXPECT_EQ(rt[k][12], FmtRinf("%1.0f", LeggiRinf(f, F::VrdffZ)));
+            EXPECT_EQ(rt[k][13], FmtRinf("%1.0f", LeggiRinf(f, F::ffedY)));
+            EXPECT_EQ(rt[k][18], "0.66"); // four layers of 0.165 mm
+            EXPECT_EQ(rt[k][19], "-");
+            EXPECT_EQ(rt[k][20], FmtRinf("%f", LeggiRinf(f, F::csY)));
+            const bool passa = LeggiRinf(f, F::csY) >= 1 && LeggiRinf(f, F::csZ) >= 1;
+            EXPECT_EQ(rt[k][22], passa ? "V" : "NV");
+        }
+        EXPECT_TRUE(RigheColonnaRinf(tgPiano, i, 19).empty());
         // Not in the plain table, nor in the steel jacket's.
         EXPECT_TRUE(RigheColonnaRinf(piano, i, 15).empty());
         EXPECT_TRUE(RigheColonnaRinf(acc, i, 17).empty());
@@ -301,6 +337,44 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
     // The plain column stays in the plain table.
     EXPECT_FALSE(RigheColonnaRinf(piano, r.semplice, 15).empty()) << piano;
     checkdata::TColonna::FileChiudi();
+}
+
+} // namespace test_relazione_rinforzi
+
+namespace test_relazione_rinforzi {
+
+// The spans with U-strips at their ends: the run writes the strips' shear
+// of the start and of the end zone (the middle keeps the plain stirrups).
+TEST(RelazioneRinforzi, TaglioStrisceFrpDelleCampate)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    using T = checkdata::TCampataTaglioSLU;
+    using F = checkdata::TAstaTaglio_Frp;
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    int rinforzate = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA)
+            continue;
+        const auto t = c->Mat_CA.Taglio(0);
+        if (!t.Bool(T::Eseguita) || t.Get<int32_t>(T::Frp_Id) <= 0)
+            continue;
+        ++rinforzate;
+        for (std::size_t o : {T::Frp_Ei, T::Frp_Ef}) {
+            const F f(t.data() + o);
+            EXPECT_TRUE(f.Bool(F::Eseguita)) << i;
+            EXPECT_GT(f.Get<float>(F::VrdfY), 0.0f) << i;
+            EXPECT_GE(f.Get<float>(F::VrdffY), f.Get<float>(F::VrdfY)) << i;
+            EXPECT_FLOAT_EQ(f.Get<float>(F::VrdfZ), 0.0f) << i;
+        }
+        EXPECT_FALSE(t.Bool(T::Frp_EMez)) << i;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(rinforzate, 0);
 }
 
 } // namespace test_relazione_rinforzi
