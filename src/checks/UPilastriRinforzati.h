@@ -169,8 +169,9 @@ struct TTaglioFRPIn;
 struct TTaglioFRPOut;
 
 // The strengthening of one check section of a column as its bending entry
-// keeps it: the concrete confined (FRP wrap, steel jacket, steel straps)
-// with its fccd (MPa) and εccu (a strain, not per mille), the bars the
+// keeps it: whether the concrete is confined (FRP wrap, steel jacket, steel
+// straps), the concrete the section was checked with, fccd (MPa) and εccu
+// (a strain, not per mille), the bars the
 // strengthening adds (the straps' corner angles, the bars of a concrete
 // jacket, as equivalent area of the existing bars' steel, cm²), and whether
 // the section is one of a strengthened column (FRP wrap, steel jacket or

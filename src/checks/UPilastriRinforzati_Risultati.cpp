@@ -50,7 +50,10 @@ std::vector<TRinforzoSezioneColonna> RinforziSezioniColonnaCA(const TDatiColonna
         const auto& mat = k < in.MaterialiSezioni.size() ? in.MaterialiSezioni[k] : in.Materiali;
         s.Confinata = (applicato & (2 | 4 | 8)) != 0 && mat.eps_cu > epsBase * (1 + 1e-9);
         s.Rinforzata = (applicato & (2 | 4 | 8)) != 0;
-        if (s.Confinata || (applicato & 1) != 0) {
+        // The concrete each section was checked with: the confined one
+        // where the strengthening confines, the plain or jacketed one
+        // elsewhere.
+        {
             s.Fccd = mat.fcd / 10.0; // daN/cm² → MPa
             s.Epsccu = mat.eps_cu;
         }

@@ -198,7 +198,7 @@ TEST(RinforziRisultati, FigureDelleSezioniRinforzateNeiRecord)
     struct Atteso {
         float rinf, conf, fccd, eps;
     };
-    const Atteso att[3] = {{1, 1, 16.0f, 0.0091f}, {1, 0, 0, 0}, {1, 1, 16.0f, 0.0091f}};
+    const Atteso att[3] = {{1, 1, 16.0f, 0.0091f}, {1, 0, 11.333f, 0.0035f}, {1, 1, 16.0f, 0.0091f}};
     for (std::size_t e = 0; e < 3; ++e)
         for (std::size_t base : {P::ValResSezTrave, P::ValResSezTraveY}) {
             SCOPED_TRACE(e);
