@@ -523,6 +523,159 @@ void LegendaTaglioFrpRel(bool fasce)
     RigaPVer("");
 }
 
+// --- shear of the FRP-stripped span ends -------------------------------------
+
+bool CampataTaglioFrpRel(const checkdata::TCampata& c, int fondazione, int ls)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    const auto v = c.Mat_CA.V();
+    if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 || v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+        return false;
+    const auto t = c.Mat_CA.Taglio(ls);
+    using T = checkdata::TCampataTaglioSLU;
+    return t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef);
+}
+
+void LegendaTaglioTraviFrpRel(bool fasce)
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("\tA" + P1 + "Staffe" + P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + P1 + "Sag" + P0 + "\t\t: valore dell’area dei sagomati della sezione;");
+    vantor::StampaCr3("");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z delle fibre;");
+    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y delle fibre;");
+    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione in presenza di fibre;");
+    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione in presenza di fibre;");
+    vantor::StampaCr3("");
+    RigaRVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+    RigaRVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    vantor::StampaCr3("");
+    RigaRVer("N" + P1 + "br" + P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer(fasce ? "AFrp\t\t: area totale delle fibre a taglio;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
+    RigaRVer("Num. Fasce\t: numero delle fasce a taglio;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    vantor::StampaCr3("");
+}
+
+void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaRinfRel tabella;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    using T = checkdata::TCampataTaglioSLU;
+    using F = checkdata::TAstaTaglio_Frp;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        const int32_t id = t.Get<int32_t>(T::Frp_Id);
+        if (id < 1 || id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " della campata " + std::to_string(i + 1) +
+                                 " assente nel modello: rieseguire le verifiche");
+        const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
+        const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            const int w[23] = {700, 500, 500, 600, 500, 700, 700, 700, 700, 700, 700, 700,
+                               700, 700, 700, 700, 700, 700, 500, 700, 700, 700, 500};
+            const std::string tt[23] = {"Camp",
+                                        "Asta",
+                                        "Imp.",
+                                        "Fili",
+                                        "Tipo Sez.",
+                                        "Blocco",
+                                        "AStaffe [cm²]",
+                                        "ASag [cm²]",
+                                        "V" + P1 + "SdXZ" + P0 + " [daN]",
+                                        "V" + P1 + "SdXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXY" + P0 + " [daN]",
+                                        "ffedXZ [MPa]",
+                                        "ffedXY [MPa]",
+                                        "N" + P1 + "br" + P0,
+                                        "D" + P1 + "Staffe" + P0 + " [cm]",
+                                        fasceTitolo ? "Afrp [cm²]" : "Spess. Frp [mm]",
+                                        "Num. Fasce",
+                                        "S" + P1 + "XY" + P0,
+                                        "S" + P1 + "XZ" + P0,
+                                        "Esito"};
+            for (int k = 0; k < 23; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < 23; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, 22);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        for (int estremo = 0; estremo < 2; ++estremo) {
+            TestiCelle[0] = estremo == 0 ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
+            TestiCelle[1] = estremo == 0 ? aste : "";
+            TestiCelle[2] = estremo == 0 ? NomePianoVer(m, c->Piano) : "";
+            TestiCelle[3] = estremo == 0 ? FormatoRel("%d-%d", c->Ni, c->Nf) : "";
+            TestiCelle[4] = estremo == 0 ? FormatoRel("%d", c->Tipologia) : "";
+            const uint8_t* f = t.data() + (estremo == 0 ? T::Frp_Ei : T::Frp_Ef);
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
+            const TZonaFrpRel z = ZonaFrpRel(rec, estremo == 0 ? 8 : 130);
+            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            const bool x = st.CalcoloX, zz = st.CalcoloZ;
+            TestiCelle[5] = estremo == 0 ? "Ini" : "fin";
+            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%f", FloatRinfRel(b, 16) / 100.0);
+            TestiCelle[8] = x ? FormatoRel("%f", FloatRinfRel(b, 12) / 10.0) : "-";
+            TestiCelle[9] = zz ? FormatoRel("%f", FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[10] = x ? FormatoRel("%f", fv(F::VrdfY)) : "-";
+            TestiCelle[11] = x ? FormatoRel("%f", fv(F::VrdffY)) : "-";
+            TestiCelle[12] = zz ? FormatoRel("%f", fv(F::VrdfZ)) : "-";
+            TestiCelle[13] = zz ? FormatoRel("%f", fv(F::VrdffZ)) : "-";
+            TestiCelle[14] = x ? FormatoRel("%f", fv(F::ffedY)) : "-";
+            TestiCelle[15] = zz ? FormatoRel("%f", fv(F::ffedZ)) : "-";
+            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[18] = fasce ? FormatoRel("%1.3f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
+                                   : FormatoRel("%1.3f", z.Strati * z.Spessore);
+            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            TestiCelle[20] = x && sy < 100000.0f ? FormatoRel("%f", sy + 0.0) : "-";
+            TestiCelle[21] = zz && sz < 100000.0f ? FormatoRel("%f", sz + 0.0) : "-";
+            // An end the run did not check is no passed end.
+            const bool eseguita = f[F::Eseguita] != 0;
+            TestiCelle[22] = eseguita && CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V"
+                             : eseguita                                              ? "NV"
+                                                                                     : "-";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+        }
+        SvuotaCelle(0, 22);
+    }
+    tabella.Chiudi();
+}
+
 } // namespace
 
 void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m)
@@ -571,6 +724,38 @@ void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m)
     if (ok) {
         LegendaTaglioFrpRel(fasce);
         TabellaTaglioFrpRel(ls, n, m);
+    }
+    RigaVuota(2);
+}
+
+void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifica a Taglio FRP" + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = fondazione == 1 ? (s == 0 ? 1119 : s == 8 ? 1091 : 2059) : (s == 0 ? 1116 : s == 8 ? 1088 : 2046);
+    bool fasce = false;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        "Nessuna trave rinforzata a taglio con FRP verificata per questo stato limite: verifica non eseguita.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
+                    continue;
+                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Frp_Id);
+                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+                return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioTraviFrpRel(fasce);
+        RigaPVer("Tabella " + std::to_string(n) + ".I");
+        TabellaTaglioTraviFrpRel(ls, fondazione, fasce, m);
     }
     RigaVuota(2);
 }

@@ -218,6 +218,9 @@ std::vector<std::vector<std::string>> RigheColonnaRinf(const std::string& cap, i
     return out;
 }
 
+// The report prints every storey by default.
+bool PianoStampatoRinf(const checkdata::TCampata&) { return true; }
+
 float LeggiRinf(const uint8_t* d, std::size_t off)
 {
     float v;
@@ -375,6 +378,41 @@ TEST(RelazioneRinforzi, TaglioStrisceFrpDelleCampate)
     }
     checkdata::TCampata::FileChiudi();
     EXPECT_GT(rinforzate, 0);
+
+    // The chapter: per span its start and its end, the record's figures;
+    // the plain shear table leaves those spans to it.
+    const std::string t = TestoRinforzi(*r.e, {78, 106, 120, 121, 123, 1116}, "rinforzi_travi.rtf");
+    const std::string cap = CapitoloRinf(t, " Verifica a Taglio FRP - SLV", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const std::string piano = CapitoloRinf(t, " Verifiche a Taglio - SLV", " Verifica a Taglio FRP");
+    ASSERT_FALSE(piano.empty()) << t;
+    checkdata::TCampata::FileApri(false);
+    int confrontate = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        const auto tg = c->Mat_CA.Taglio(0);
+        if (c->Mater != checkdata::MatCA || tg.Get<int32_t>(T::Frp_Id) <= 0 || !PianoStampatoRinf(*c))
+            continue;
+        const auto righe = RigheColonnaRinf(cap, i, 23);
+        ASSERT_EQ(righe.size(), 2u) << cap;
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const uint8_t* f = tg.data() + (k == 0 ? T::Frp_Ei : T::Frp_Ef);
+            EXPECT_EQ(righe[k][5], k == 0 ? "Ini" : "fin");
+            EXPECT_EQ(righe[k][10], FmtRinf("%f", LeggiRinf(f, F::VrdfY)));
+            EXPECT_EQ(righe[k][11], FmtRinf("%f", LeggiRinf(f, F::VrdffY)));
+            EXPECT_EQ(righe[k][14], FmtRinf("%f", LeggiRinf(f, F::ffedY)));
+            EXPECT_EQ(righe[k][18], "0.330"); // two layers of 0.165 mm
+            const float s = LeggiRinf(f, F::csY);
+            EXPECT_EQ(righe[k][20], s < 100000 ? FmtRinf("%f", s) : "-");
+            EXPECT_EQ(righe[k][22], s >= 1 && LeggiRinf(f, F::csZ) >= 1 ? "V" : "NV");
+        }
+        EXPECT_TRUE(RigheColonnaRinf(piano, i, 20).empty());
+        ++confrontate;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(confrontate, 0);
 }
 
 } // namespace test_relazione_rinforzi
