@@ -137,7 +137,8 @@ bool RapportoSleSuperato(float rapporto);
 // FRP shear check of a member (39 bytes).
 struct TAstaTaglio_Frp : TVista<39> {
     using TVista::TVista;
-    static constexpr std::size_t Eseguita = 0, EstremoRif = 1, codeY = 37, codeZ = 38;
+    static constexpr std::size_t Eseguita = 0, EstremoRif = 1, VrdfY = 5, VrdffY = 9, ffedY = 13, csY = 17,
+                                 VrdfZ = 21, VrdffZ = 25, ffedZ = 29, csZ = 33, codeY = 37, codeZ = 38;
     bool EsitoVerifiche() const;
 };
 // Steel-strap (jacketing) shear check of a member (55 bytes).

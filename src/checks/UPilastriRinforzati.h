@@ -14,6 +14,7 @@
 // Units: cm, cm², daN, daN/cm², daN·cm; bar diameters mm. Plain functions:
 // no state, safe from any thread.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "checks/UIncrementiRinforzoTrave.h"
@@ -23,9 +24,15 @@
 
 namespace vantor2 {
 struct Consolidamento_Record;
+struct TSezione;
 }
 namespace checkdata {
 struct TRinforzoAsta;
+struct TColonna;
+struct TCampata;
+}
+namespace nubrel {
+class TInputMovra;
 }
 
 namespace checks {
@@ -151,5 +158,99 @@ bool SezioniPilastroNastri(const checkdata::TRinforzoAsta& r, const std::vector<
 // Σ bi² of the bars round a section's perimeter (cm²): the squared distances
 // between consecutive bars taken by their angle about the centre.
 double SommaQuadratiInterassi(const quarnet::TvetFerri& barre);
+
+
+// ---------------------------------------------------------------------------
+// What the check run writes of a strengthened member, for its result window
+// and the report's chapters of strengthened members.
+
+struct TDatiColonnaCA;
+struct TTaglioFRPIn;
+struct TTaglioFRPOut;
+
+// The strengthening of one check section of a column as its bending entry
+// keeps it: whether the concrete is confined (FRP wrap, steel jacket, steel
+// straps), the concrete the section was checked with, fccd (MPa) and εccu
+// (a strain, not per mille), the bars the
+// strengthening adds (the straps' corner angles, the bars of a concrete
+// jacket, as equivalent area of the existing bars' steel, cm²), and whether
+// the section is one of a strengthened column (FRP wrap, steel jacket or
+// straps: these have chapters of their own).
+struct TRinforzoSezioneColonna {
+    bool Confinata = false;
+    bool Rinforzata = false;
+    double Fccd = 0, Epsccu = 0; // MPa, strain
+    double AfRinf = 0;           // cm²
+};
+// `applicato`: the or-ed kinds RinforzoColonnaCA applied (1 concrete
+// jacket, 2 FRP wrap, 4 steel jacket, 8 steel straps). One entry per check
+// section of `in`; all clear for 0.
+std::vector<TRinforzoSezioneColonna> RinforziSezioniColonnaCA(const TDatiColonnaCA& in, int applicato);
+// Writes those figures into the three X and the three Y entries of a
+// column's bending block (each entry takes the check section whose abscissa
+// it holds): RinfLong (1 for a strengthened section), AfRinf, Confinata
+// (0 or 1), Fccd, Epsccu; Ffdd and Epsfdd 0 (a wrap lays no longitudinal
+// composite). Nothing changes for 0.
+void SalvaRinforzoSezioniColonnaCA(const TDatiColonnaCA& in, int applicato, uint8_t* bloccoPreFle);
+// The strengthening marks of the column's shear block: the model's
+// strengthening record `idFrp` in Frp_Id with its material kind in
+// Frp_Mater (0 FRP, 1 steel jacket), or in Cam_Id for steel straps; all
+// cleared (Frp_Id 0, Frp_Mater 0, Cam_Id 0) for none.
+void SegnaRinforzoColonnaCA(int applicato, int idFrp, uint8_t* bloccoTaglio);
+
+// The FRP or jacket shear result of a member end as its record keeps it
+// (daN, MPa): per direction the strengthening's term Vrdf, the resisting
+// shear Vrdff, the design debonding stress ffed, the ratio cs = Vrdff/VEd
+// (100000 without demand) and the outcome code (0 satisfied, 6 strut, 7
+// strengthening too weak). A direction without strengthening (the Z of
+// strips on the sides or of U-strips) keeps zeros, passed.
+struct TTaglioFrpEstremo {
+    double VrdfY = 0, VrdffY = 0, ffedY = 0, csY = 100000;
+    double VrdfZ = 0, VrdffZ = 0, ffedZ = 0, csZ = 100000;
+    uint8_t codeY = 0, codeZ = 0;
+};
+TTaglioFrpEstremo RisultatoTaglioFrpEstremo(const TTaglioFRPIn& in, const TTaglioFRPOut& o);
+// Into a 39-byte record (run flag, reference end, then the figures above).
+void SalvaTaglioFrpEstremo(const TTaglioFrpEstremo& r, int estremoRif, uint8_t* record39);
+
+
+// The shear of the ends of a rectangular column wrapped in FRP (CNR-DT 200
+// R1/2013 4.3.3, closed wrap: ffed of (4.26) with the corner's φR, VRd,f of
+// (4.23) with the bands' bf/pf), stirrups and strut at the inclination at
+// which they fail together (TTaglioFRPIn): the head block with the wrap zone
+// at the head, the foot block with the one at the foot, each into its
+// record (Frp_Testa, Frp_Piede of the shear block `bloccoTaglio`). An end
+// that no zone covers keeps its record clear. `r`: the model's
+// strengthening record; `frp` the wrap's material (Ef GPa, εfk ‰, ffd MPa);
+// `B`, `H` the section across x and along y (cm); `copriferro` cm; `fck`
+// daN/cm². False, nothing written, when the record is no FRP wrap of a
+// rectangle.
+struct TEsitoColonnaCA;
+struct TTaglioFrpColonnaCA {
+    double B = 0, H = 0, Copriferro = 3;
+    double fck = 0, GammaC = 1.5;
+    double Ef = 0, EpsFk = 0, ffd = 0, GammaFd = 1.2;
+};
+bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrpColonnaCA& d, const TDatiColonnaCA& in,
+                             const TEsitoColonnaCA& out, uint8_t* bloccoTaglio);
+
+// The same for column `c` of model `m` as the check run reaches it: the FRP
+// wrap (class 0, kinds 1 and 2, an FRP of the model's table) of its first
+// model member, round its rectangular section type `sez`; `fck` daN/cm².
+bool SalvaTaglioFrpColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c, const vantor2::TSezione& sez,
+                                  double fck, double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out,
+                                  uint8_t* bloccoTaglio);
+
+// The FRP shear strips of a beam span (class 0, kinds 3 and 4 of its first
+// model member's record; the record's disposition 2 side strips, 3
+// U-strips, 4 closed wraps): each end zone of the strips checked with the
+// span's zone there (CNR-DT 200 R1/2013 4.3.3, stirrups and strut as
+// TTaglioFRPIn), into Frp_Ei (start) and Frp_Ef (end), and the middle zone
+// into Frp_EMez when the strips run the whole span; Frp_Id names the
+// record. All cleared first; false when the span has no such strips.
+struct TDatiCampataCA;
+struct TEsitoCampataCA;
+bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, const TDatiCampataCA& in,
+                                  const TEsitoCampataCA& out, uint8_t* bloccoTaglio);
 
 } // namespace checks

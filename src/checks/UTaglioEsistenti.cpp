@@ -130,6 +130,7 @@ TContributoFRP ContributoTaglioFRP(const TStrisceFRP& f, bool dueDirezioni, doub
                                    double led, double ffdd, double cotY, double cotZ)
 {
     TContributoFRP r;
+    (void)dueDirezioni; // a closed wrap works in both directions, the other schemes along the depth only
     const double beta = f.Beta * std::numbers::pi / 180;
     const double sinB = std::sin(beta), cotB = std::abs(std::tan(beta)) > 1e12 ? 0.0 : 1 / std::tan(beta);
     const double tf = f.t1 * f.t2;
@@ -165,12 +166,10 @@ TContributoFRP ContributoTaglioFRP(const TStrisceFRP& f, bool dueDirezioni, doub
         const double zz = std::min(10 * b, 0.9 * (b - copriferro) * 10);
         r.FfedY = zy > 0 && b > 0 ? ffed(zy, b) : 0.0;
         r.FfedZ = zz > 0 && h > 0 ? ffed(zz, h) : 0.0;
-        r.VRdfY = (cotY + cotB) * tf * (0.9 / f.GammaRd) * (h - copriferro) * 10 * r.FfedY * 2 / 10;
-        r.VRdfZ = (cotZ + cotB) * tf * (0.9 / f.GammaRd) * (b - copriferro) * 10 * r.FfedZ * 2 / 10;
-        if (!dueDirezioni) {
-            r.VRdfY *= w;
-            r.VRdfZ *= w;
-        }
+        // Bands at a pitch carry bf/pf of a continuous wrap (CNR-DT 200
+        // R1/2013 (4.23)), across both directions as along one.
+        r.VRdfY = w * (cotY + cotB) * tf * (0.9 / f.GammaRd) * (h - copriferro) * 10 * r.FfedY * 2 / 10;
+        r.VRdfZ = w * (cotZ + cotB) * tf * (0.9 / f.GammaRd) * (b - copriferro) * 10 * r.FfedZ * 2 / 10;
         return r;
     }
     default: return r;

@@ -1109,7 +1109,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // A strengthened column is checked on its strengthened section, whether
     // its bars are given or were just designed (the design sizes them on the
     // existing section alone, on the safe side).
-    RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
+    const int rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
     AnimeTaglioColonnaCA(ip.Forma, in);
     TEsitoColonnaCA out;
     bool ok = VerificaColonnaCA(in, c, out);
@@ -1153,6 +1153,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         if (rp.Codici[k] != 0 && pf.CodiceSlu(static_cast<int>(k)) == 0)
             pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + k, rp.Codici[k]);
     SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
+    SalvaRinforzoSezioniColonnaCA(in, rinforzo, c.Mat_CA.PreFle(0).data());
+    SegnaRinforzoColonnaCA(rinforzo, (rinforzo & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
+                           c.Mat_CA.Taglio(0).data());
+    if ((rinforzo & 2) != 0)
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(0).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.
@@ -1470,6 +1475,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                 ok = false;
             }
     }
+    SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(0).data());
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
     if (!ok)

@@ -1322,9 +1322,13 @@ const std::vector<TRigaPGA>& RighePGA()
         {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
         {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
         {109, 108, "", StampaVerificheFlessionePilastriPGA},
+        {1110, 108, "Pilastri C.A. - Flessioni Composte Rette FRP....", StampaFlessionePilastriFRP},
+        {1092, 108, "Pilastri C.A. - Flessioni Composte Rette Incamiciature acciaio....", StampaFlessionePilastriIncamiciatura},
+        {1691, 108, "Pilastri C.A. - Flessioni Composte Pilastri CAM....", StampaFlessionePilastriCAM},
         {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
         {2096, 108, "Pilastri C.A. Rinforzati - Capacità Deformazione....", StampaCapacitaDeformazionePilastriRinforzati},
         {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
+        {1112, 108, "Pilastri C.A. - Verifica a Taglio FRP....", StampaTaglioPilastriFRP},
         {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
         {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
         {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
@@ -1335,6 +1339,7 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 0, m); }},
         {123, 121, "Travi C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
+        {1116, 121, "Travi C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 0, m); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
         {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
@@ -1344,6 +1349,7 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 1, m); }},
         {138, 136, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 1, m); }},
+        {1119, 136, "Travi Fondazione C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 1, m); }},
         // The plates of the block, one level up from a new design's.
         // The regular concrete walls' chord rotation.
         {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
@@ -1365,9 +1371,9 @@ int GemelloPGA(int id, int s)
     struct G {
         int slv, slc, sldr;
     };
-    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022},
-                          {110, 1024, 2029}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
-                          {123, 1040, 2045}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
+    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
+                          {110, 1024, 2029}, {1112, 1084, 2030}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039},
+                          {123, 1040, 2045}, {1116, 1088, 2046}, {1119, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)
@@ -1466,7 +1472,8 @@ const std::vector<int>& ParagrafiVerifichePGA()
                     if (GemelloRisultatoPGA(r, s) != 0)
                         ids.push_back(GemelloRisultatoPGA(r, s));
             for (const auto& r : RighePGA())
-                ids.push_back(GemelloPGA(r.id, s));
+                if (GemelloPGA(r.id, s) != 0)
+                    ids.push_back(GemelloPGA(r.id, s));
         }
         return ids;
     }();

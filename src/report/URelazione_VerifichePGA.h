@@ -58,6 +58,20 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
 void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
+// The bending chapters of the strengthened columns, one per strengthening
+// kind (FRP wrap, steel jacket of angles and battens, steel straps: this
+// one in the SLV or DS block only): heading with the set's suffix, legend
+// and table of the strengthened sections.
+void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m);
+void StampaFlessionePilastriIncamiciatura(int s, const nubrel::TInputMovra& m);
+void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m);
+// The shear of the FRP-wrapped column ends: per column its head and its
+// foot, the wrap's term and the strengthened section's resistance.
+void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m);
+// The shear of the FRP-stripped span ends of a family (0 elevation beams,
+// 1 foundation beams): per span its start and its end.
+void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m);
+
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
 void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);

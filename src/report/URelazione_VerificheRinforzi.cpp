@@ -1,0 +1,763 @@
+// The bending and shear chapters of the strengthened reinforced-concrete
+// columns of an assessed building, one chapter per strengthening kind (FRP
+// wrap, steel jacket of angles and battens, steel straps), from the block of
+// the limit-state set in the column records. The strengthened sections'
+// figures (confined concrete, bars the strengthening adds) and the shear of
+// the wrapped or jacketed ends are those the check run wrote.
+#include "report/URelazione_VerifichePGA.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
+
+namespace report {
+
+namespace {
+
+using vantor::Rtf_Fs;
+using vantor::Rtf_Ft;
+using vantor::Rtf_P0;
+using vantor::Rtf_P1;
+using PFR = checkdata::TColonnaPreFleSLU;
+using TGR = checkdata::TColonnaTaglioSLU;
+
+enum class TTipoRinforzoRel { Frp, Incamiciatura, Cam };
+
+float FloatRinfRel(const uint8_t* b, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+int32_t InteroRinfRel(const uint8_t* b, std::size_t off)
+{
+    int32_t v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+// "S" of the strengthened tables: the factor in full, "-" where the check
+// found no demand (kept as 100000) or produced no number.
+std::string CoeffRinfRel(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%f", s + 0.0);
+}
+
+// A column of this chapter: concrete, not composite, its check of the set
+// run, and the strengthening of the kind (FRP wrap and steel jacket: the
+// model's strengthening record, material kind 0 or 1, and a confined
+// section; steel straps: their record and a strengthened, confined head).
+bool ColonnaDelRinforzoRel(const checkdata::TColonna& c, TTipoRinforzoRel tipo, int ls)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    if (!pf.Bool(PFR::Eseguita))
+        return false;
+    const auto t = c.Mat_CA.Taglio(0);
+    const uint8_t* d0 = c.Mat_CA.PreFle(0).data();
+    auto confinata = [&](std::size_t e) {
+        const float v = FloatRinfRel(d0, PFR::ValResSezTrave + 140 * e + 72);
+        return std::isfinite(v) && (std::lround(v) & 0xFF) != 0;
+    };
+    if (tipo == TTipoRinforzoRel::Cam) {
+        const float rinf = FloatRinfRel(d0, PFR::ValResSezTrave + 140 * 2 + 64);
+        return t.Get<int32_t>(TGR::Cam_Id) > 0 && (rinf > 0 || std::isnan(rinf)) && confinata(2);
+    }
+    if (t.Get<int32_t>(TGR::Frp_Id) <= 0 || t.Get<int32_t>(TGR::Cam_Id) > 0)
+        return false;
+    if (t.B(TGR::Frp_Mater) != (tipo == TTipoRinforzoRel::Frp ? 0 : 1))
+        return false;
+    return confinata(0) || confinata(1) || confinata(2);
+}
+
+void LegendaRinforzoRel(TTipoRinforzoRel tipo)
+{
+    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    if (tipo == TTipoRinforzoRel::Cam) {
+        RigaPVer("Aftot\t\t: area totale di armature considerando anche i rinforzi;");
+        RigaPVer("fccd\t\t: resistenza del calcestruzzo confinato;");
+        RigaRVer("epsccu\t\t: deformazione ultima del calcestruzzo confinato;");
+        RigaRVer("Af rinf.\t\t: area totale dei rinforzi longitudinali;");
+        RigaRVer("CC\t\t: combinazione di carico;");
+    } else {
+        RigaPVer("Aftot\t\t: area totale di armature;");
+        if (tipo == TTipoRinforzoRel::Frp)
+            RigaPVer("Affrp\t\t: area totale di rinforzi FRP;");
+        RigaPVer("fccd\t\t: resistenza del calcestruzzo confinato;");
+        RigaRVer(eps + "ccu\t\t: deformazione ultima del calcestruzzo confinato;");
+        if (tipo == TTipoRinforzoRel::Frp) {
+            RigaPVer("ffdd\t\t: resistenza a delaminazione del composito;;");
+            RigaRVer(eps + "fdd\t\t: deformazione ultima del composito;");
+        }
+    }
+    RigaPVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo");
+    RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo");
+    RigaPVer("Azioni Resistenti:");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("");
+}
+
+// The table of one kind, opened at its first column: the header rows, the
+// size of the strengthened tables.
+struct TTabellaRinfRel {
+    bool aperta = false, chiusa = false;
+    void Apri(int n, const int* w, const int* u, const std::string* titoli, bool gen)
+    {
+        vantor::StampaCharSize = 6;
+        for (int c = 0; c < n; ++c)
+            Colonna(c, w[c], 1, c == 0);
+        vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+        SvuotaCelle(0, n - 1);
+        for (int c = 0; c < n; ++c)
+            UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
+        for (int c = 0; c < n; ++c)
+            if (titoli[c] == "Nsd [daN]")
+                TestiCelle[static_cast<std::size_t>(c)] = "Azioni Sollecitanti";
+            else if (titoli[c] == "Nrd [daN]")
+                TestiCelle[static_cast<std::size_t>(c)] = "Azioni Resistenti";
+        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+        for (int c = 0; c < n; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
+        if (gen)
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+        else
+            vantor::Rtf_RigaTabella(TestiCelle, true);
+        SvuotaCelle(0, n - 1);
+        aperta = true;
+    }
+    void Chiudi()
+    {
+        if (chiusa)
+            return;
+        chiusa = true;
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+    }
+    ~TTabellaRinfRel() { Chiudi(); }
+};
+
+void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const nubrel::TInputMovra& m)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+    const bool retta = pref.EseguiFlessCompRetta;
+    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
+    const int ls = BloccoVerifichePGA(s);
+    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaRinfRel tabella;
+    const int nc = tipo == TTipoRinforzoRel::Frp ? 20 : tipo == TTipoRinforzoRel::Incamiciatura ? 17 : 19;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaDelRinforzoRel(*c, tipo, ls))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        const uint8_t* d = pf.data();
+        // The outcome filter of the straps' table, as the plain columns'.
+        bool passato = true;
+        for (std::size_t e = 0; e < 3; ++e) {
+            if (e == 1 && soloTestaPiede)
+                continue;
+            passato = passato && CoeffSoddisfatto(FloatRinfRel(d, PFR::ValResSezTrave + 140 * e + 24));
+            if (retta)
+                passato = passato && CoeffSoddisfatto(FloatRinfRel(d, PFR::ValResSezTraveY + 140 * e + 24));
+        }
+        if (tipo == TTipoRinforzoRel::Cam && !FiltroEsitoElemento(passato))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
+            if (tipo == TTipoRinforzoRel::Frp) {
+                const int w[20] = {700, 500, 500, 500, 500, 800, 500, 500, 850, 850,
+                                   850, 850, 850, 850, 850, 850, 850, 850, 700, 500};
+                const int u[20] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0};
+                const std::string t[20] = {"Pilastro",      "Filo",          "Asta",         "Imp.",
+                                           "Tipo Sez.",     "Posizione",     "Aftot [cm²]",  "Af frp [cm²]",
+                                           "fccd [MPa]",    eps + "ccu",     "ffdd [MPa]",   eps + "fdd",
+                                           "Nsd [daN]",     "Msdxz [daNm]",  "Msdxy [daNm]", "Nrd [daN]",
+                                           "Mrdxz [daNm]",  "Mrdxy [daNm]",  "S",            "Esito"};
+                tabella.Apri(20, w, u, t, true);
+            } else if (tipo == TTipoRinforzoRel::Incamiciatura) {
+                const int w[17] = {700, 500, 500, 700, 500, 800, 500, 850, 750, 850, 850, 850, 850, 850, 850, 700, 500};
+                const int u[17] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+                const std::string t[17] = {"Pilastro",     "Filo",         "Asta",         "Imp.",      "Tipo Sez.",
+                                           "Posizione",    "Aftot [cm²]",  "fccd [MPa]",   eps + "ccu", "Nsd [daN]",
+                                           "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",    "Mrdxz [daNm]",
+                                           "Mrdxy [daNm]", "S",            "Esito"};
+                tabella.Apri(17, w, u, t, true);
+            } else {
+                const int w[19] = {700, 500, 500, 700, 500, 800, 500, 500, 500, 500,
+                                   480, 850, 850, 850, 850, 850, 850, 700, 500};
+                const int u[19] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
+                const std::string t[19] = {"Pilastro",     "Filo",         "Asta",         "Imp.",
+                                           "Tipo Sez.",    "Posizione",    "Aftot [cm²]",  "fccd [daN/cm²]",
+                                           "epsccu [cm²]", "Af rinf. [cm²]", "CC [cm²]",   "Nsd [daN]",
+                                           "Msdxz [daNm]", "Msdxy [daNm]", "Nrd [daN]",    "Mrdxz [daNm]",
+                                           "Mrdxy [daNm]", "S",            "Esito"};
+                tabella.Apri(19, w, u, t, false);
+            }
+        }
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = FormatoRel("%d", c->Filo);
+        TestiCelle[2] = aste;
+        TestiCelle[3] = NomePianoVer(m, c->Piano);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        const bool rett = c->Forma == u'R';
+        // The straps' values exist for the SLV and SLC sets only.
+        const bool valori = tipo != TTipoRinforzoRel::Cam || s == 0 || s == 8;
+        auto riga = [&](std::size_t o, bool y) {
+            auto f = [&](std::size_t k) { return FloatRinfRel(d, o + k) + 0.0; };
+            const float so = FloatRinfRel(d, o + 24);
+            if (valori) {
+                const std::string S = CoeffRinfRel(so), E = CoeffSoddisfatto(so) ? "V" : "NV";
+                if (tipo == TTipoRinforzoRel::Frp) {
+                    TestiCelle[6] = FormatoRel("%f", f(36));
+                    TestiCelle[7] = FormatoRel("%f", f(68));
+                    TestiCelle[8] = FormatoRel("%f", f(76));
+                    TestiCelle[9] = FormatoRel("%1.4f", f(80));
+                    TestiCelle[10] = FormatoRel("%f", f(84));
+                    TestiCelle[11] = FormatoRel("%1.4f", f(88));
+                    TestiCelle[12] = InteroVer(f(0));
+                    TestiCelle[13] = FormatoRel("%f", f(4) / 100.0);
+                    TestiCelle[14] = FormatoRel("%f", f(8) / 100.0);
+                    TestiCelle[15] = InteroVer(f(12));
+                    TestiCelle[16] = FormatoRel("%f", f(16) / 100.0);
+                    TestiCelle[17] = FormatoRel("%f", f(20) / 100.0);
+                    TestiCelle[18] = S;
+                    TestiCelle[19] = E;
+                } else if (tipo == TTipoRinforzoRel::Incamiciatura) {
+                    TestiCelle[6] = FormatoRel("%f", f(36));
+                    TestiCelle[7] = FormatoRel("%f", f(76));
+                    TestiCelle[8] = FormatoRel("%1.4f", f(80));
+                    TestiCelle[9] = InteroVer(f(0));
+                    TestiCelle[10] = InteroVer(f(4) / 100.0);
+                    TestiCelle[11] = InteroVer(f(8) / 100.0);
+                    TestiCelle[12] = InteroVer(f(12));
+                    TestiCelle[13] = InteroVer(f(16) / 100.0);
+                    TestiCelle[14] = InteroVer(f(20) / 100.0);
+                    TestiCelle[15] = S;
+                    TestiCelle[16] = E;
+                } else {
+                    // The record keeps fccd in MPa: the straps' table
+                    // prints it in daN/cm².
+                    TestiCelle[6] = FormatoRel("%1.1f", f(36));
+                    TestiCelle[7] = FormatoRel("%f", f(76) * 10.0);
+                    TestiCelle[8] = FormatoRel("%1.4f", f(80));
+                    TestiCelle[9] = FormatoRel("%f", f(68));
+                    TestiCelle[10] = FormatoRel("%d", InteroRinfRel(d, o + 56) + 1);
+                    TestiCelle[11] = InteroVer(f(0));
+                    TestiCelle[12] = retta && y ? "0.0" : InteroVer(f(4) / 100.0);
+                    TestiCelle[13] = retta && !y ? "0.0" : InteroVer(f(8) / 100.0);
+                    TestiCelle[14] = InteroVer(f(12));
+                    TestiCelle[15] = retta && y ? "0.0" : InteroVer(f(16) / 100.0);
+                    TestiCelle[16] = retta && !y ? "0.0" : InteroVer(f(20) / 100.0);
+                    TestiCelle[17] = S;
+                    TestiCelle[18] = E;
+                }
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, nc - 1);
+        };
+        // Record entries: 0 the foot, 1 the governing intermediate section,
+        // 2 the head; printed from the head down.
+        const int ordine[3] = {2, 1, 0};
+        const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && soloTestaPiede)
+                continue;
+            const std::size_t e = static_cast<std::size_t>(ordine[k]);
+            const bool yRighe = tipo == TTipoRinforzoRel::Incamiciatura || (rett && retta);
+            const bool suffissi = tipo == TTipoRinforzoRel::Cam && rett && retta;
+            TestiCelle[5] = std::string(posizioni[k]) + (suffissi ? " X" : "");
+            riga(PFR::ValResSezTrave + 140 * e, false);
+            if (yRighe) {
+                if (suffissi)
+                    TestiCelle[5] = std::string(posizioni[k]) + " Y";
+                riga(PFR::ValResSezTraveY + 140 * e, true);
+            }
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+}
+
+void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TInputMovra& m)
+{
+    const bool retta = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta;
+    std::string titolo;
+    int id = 0;
+    switch (tipo) {
+    case TTipoRinforzoRel::Frp:
+        titolo = retta ? " Verifica Flessioni Composte Rette FRP" : " Verifica Flessione Composta Deviata FRP";
+        id = s == 0 ? 1110 : s == 8 ? 1082 : 2023;
+        break;
+    case TTipoRinforzoRel::Incamiciatura:
+        titolo = " Verifica Flessioni Composte Rette Incamiciature in acciaio";
+        id = s == 0 ? 1092 : s == 8 ? 1096 : 2024;
+        break;
+    case TTipoRinforzoRel::Cam:
+        titolo = retta ? " Verifica Flessioni Composte Rette CAM" : " Verifica Flessione Composta Deviata CAM";
+        id = 1691;
+        break;
+    }
+    const std::string suffisso = tipo == TTipoRinforzoRel::Cam && s != 0 && s != 8 ? "" : SuffissoVerifichePGA(m, s, false);
+    StampaTitoloParagrafoNumerato(6, titolo + suffisso);
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const char* nome = tipo == TTipoRinforzoRel::Frp             ? "rinforzato con FRP"
+                       : tipo == TTipoRinforzoRel::Incamiciatura ? "con incamiciatura in acciaio"
+                                                                 : "rinforzato con CAM";
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        std::string("Nessun pilastro ") + nome + " verificato per questo stato limite: verifica non eseguita.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (ColonnaDelRinforzoRel(*c, tipo, ls))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaRinforzoRel(tipo);
+        TabellaFlessioneRinforzoRel(s, tipo, n, m);
+    }
+    RigaVuota(2);
+}
+
+// --- shear of the FRP-wrapped column ends ------------------------------------
+
+// A zone of the model's FRP record: head 8, foot 130, whole member 252.
+struct TZonaFrpRel {
+    int Fasce = 0, Strati = 0;
+    double Larghezza = 0, Spessore = 0; // cm, mm
+};
+TZonaFrpRel ZonaFrpRel(const nubrel::TRecordFrp& r, std::size_t z)
+{
+    TZonaFrpRel o;
+    o.Fasce = r.Byte.Get<int32_t>(z + 5);
+    o.Larghezza = r.Byte.Get<float>(z + 9);
+    o.Strati = r.Byte.Get<uint8_t>(z + 13);
+    o.Spessore = r.Byte.Get<float>(z + 14);
+    return o;
+}
+
+bool ColonnaTaglioFrpRel(const checkdata::TColonna& c, int ls)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
+        !c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+        return false;
+    const auto t = c.Mat_CA.Taglio(ls);
+    return (t.Bool(TGR::Frp_Testa) || t.Bool(TGR::Frp_Piede)) && t.B(TGR::Frp_Mater) == 0;
+}
+
+void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaRinfRel tabella;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        const int32_t id = t.Get<int32_t>(TGR::Frp_Id);
+        if (id < 1 || id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " del pilastro " + std::to_string(i + 1) +
+                                 " assente nel modello: rieseguire le verifiche");
+        const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
+        const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
+        const bool unica = rec.Byte.Get<uint8_t>(7) != 0;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
+            const int w[23] = {700, 500, 800, 500, 500, 500, 500, 600, 600, 600, 600, 600,
+                               600, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500};
+            const int u[23] = {0};
+            const std::string tt[23] = {"Pilastro",
+                                        "Asta",
+                                        "Imp.",
+                                        "Filo",
+                                        "Tipo Sez.",
+                                        "Pos.",
+                                        "AStaffe [cm²]",
+                                        "V" + P1 + "SdXZ" + P0 + " [daN]",
+                                        "V" + P1 + "SdXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXY" + P0 + " [daN]",
+                                        "ffedXZ [MPa]",
+                                        "ffedXY [MPa]",
+                                        "Nbr X",
+                                        "Nbr Y",
+                                        "D" + P1 + "Staffe" + P0 + " [cm]",
+                                        fasce ? "Afrp [cm²]" : "Spess. Frp [mm]",
+                                        "Num. Fasce",
+                                        "S" + P1 + "XY" + P0,
+                                        "S" + P1 + "XZ" + P0,
+                                        "Esito"};
+            // No group row: the titles alone.
+            vantor::StampaCharSize = 6;
+            for (int k = 0; k < 23; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < 23; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            (void)u;
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, 22);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
+        if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (int estremo = 0; estremo < 2; ++estremo) {
+            const uint8_t* f = t.data() + (estremo == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
+            const TZonaFrpRel z = ZonaFrpRel(rec, unica ? 252 : estremo == 0 ? 8 : 130);
+            using F = checkdata::TAstaTaglio_Frp;
+            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            const bool x = st.CalcoloX, zz = st.CalcoloZ;
+            TestiCelle[5] = estremo == 0 ? "Testa" : "Piede";
+            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = x ? InteroVer(FloatRinfRel(b, 12) / 10.0) : "-";
+            TestiCelle[8] = zz ? InteroVer(FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[9] = x ? InteroVer(fv(F::VrdfY)) : "-";
+            TestiCelle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
+            TestiCelle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
+            TestiCelle[12] = zz ? InteroVer(fv(F::VrdffZ)) : "-";
+            TestiCelle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
+            TestiCelle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
+            TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
+            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[18] = fasce ? FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
+                                   : FormatoRel("%1.2f", z.Strati * z.Spessore);
+            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            TestiCelle[20] = x ? FormatoRel("%f", sy + 0.0) : "-";
+            TestiCelle[21] = zz ? FormatoRel("%f", sz + 0.0) : "-";
+            // A factor that is not a number never passes.
+            TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, 22);
+    }
+    tabella.Chiudi();
+}
+
+void LegendaTaglioFrpRel(bool fasce)
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z delle fibre;");
+    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y delle fibre;");
+    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione in presenza di fibre;");
+    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione in presenza di fibre;");
+    RigaPVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+    RigaPVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    RigaPVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
+    RigaPVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer(fasce ? "Afrp\t\t: area totale di una fascia di fibre;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
+    RigaPVer("Num. Fasce\t: numero delle fasce a taglio;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("");
+}
+
+// --- shear of the FRP-stripped span ends -------------------------------------
+
+bool CampataTaglioFrpRel(const checkdata::TCampata& c, int fondazione, int ls)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    const auto v = c.Mat_CA.V();
+    if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 || v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+        return false;
+    const auto t = c.Mat_CA.Taglio(ls);
+    using T = checkdata::TCampataTaglioSLU;
+    return t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef);
+}
+
+void LegendaTaglioTraviFrpRel(bool fasce)
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("\tA" + P1 + "Staffe" + P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRVer("\tA" + P1 + "Sag" + P0 + "\t\t: valore dell’area dei sagomati della sezione;");
+    vantor::StampaCr3("");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z delle fibre;");
+    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y delle fibre;");
+    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione in presenza di fibre;");
+    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione in presenza di fibre;");
+    vantor::StampaCr3("");
+    RigaRVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+    RigaRVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    vantor::StampaCr3("");
+    RigaRVer("N" + P1 + "br" + P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer(fasce ? "AFrp\t\t: area totale delle fibre a taglio;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
+    RigaRVer("Num. Fasce\t: numero delle fasce a taglio;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    vantor::StampaCr3("");
+}
+
+void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaRinfRel tabella;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    using T = checkdata::TCampataTaglioSLU;
+    using F = checkdata::TAstaTaglio_Frp;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        const int32_t id = t.Get<int32_t>(T::Frp_Id);
+        if (id < 1 || id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " della campata " + std::to_string(i + 1) +
+                                 " assente nel modello: rieseguire le verifiche");
+        const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
+        const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            const int w[23] = {700, 500, 500, 600, 500, 700, 700, 700, 700, 700, 700, 700,
+                               700, 700, 700, 700, 700, 700, 500, 700, 700, 700, 500};
+            const std::string tt[23] = {"Camp",
+                                        "Asta",
+                                        "Imp.",
+                                        "Fili",
+                                        "Tipo Sez.",
+                                        "Blocco",
+                                        "AStaffe [cm²]",
+                                        "ASag [cm²]",
+                                        "V" + P1 + "SdXZ" + P0 + " [daN]",
+                                        "V" + P1 + "SdXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXZ" + P0 + " [daN]",
+                                        "V" + P1 + "RdfXY" + P0 + " [daN]",
+                                        "V" + P1 + "RdffXY" + P0 + " [daN]",
+                                        "ffedXZ [MPa]",
+                                        "ffedXY [MPa]",
+                                        "N" + P1 + "br" + P0,
+                                        "D" + P1 + "Staffe" + P0 + " [cm]",
+                                        fasceTitolo ? "Afrp [cm²]" : "Spess. Frp [mm]",
+                                        "Num. Fasce",
+                                        "S" + P1 + "XY" + P0,
+                                        "S" + P1 + "XZ" + P0,
+                                        "Esito"};
+            for (int k = 0; k < 23; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < 23; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, 22);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
+            vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        for (int estremo = 0; estremo < 2; ++estremo) {
+            TestiCelle[0] = estremo == 0 ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
+            TestiCelle[1] = estremo == 0 ? aste : "";
+            TestiCelle[2] = estremo == 0 ? NomePianoVer(m, c->Piano) : "";
+            TestiCelle[3] = estremo == 0 ? FormatoRel("%d-%d", c->Ni, c->Nf) : "";
+            TestiCelle[4] = estremo == 0 ? FormatoRel("%d", c->Tipologia) : "";
+            const uint8_t* f = t.data() + (estremo == 0 ? T::Frp_Ei : T::Frp_Ef);
+            const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
+            const TZonaFrpRel z = ZonaFrpRel(rec, estremo == 0 ? 8 : 130);
+            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            const bool x = st.CalcoloX, zz = st.CalcoloZ;
+            TestiCelle[5] = estremo == 0 ? "Ini" : "fin";
+            TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
+            TestiCelle[7] = FormatoRel("%f", FloatRinfRel(b, 16) / 100.0);
+            TestiCelle[8] = x ? FormatoRel("%f", FloatRinfRel(b, 12) / 10.0) : "-";
+            TestiCelle[9] = zz ? FormatoRel("%f", FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[10] = x ? FormatoRel("%f", fv(F::VrdfY)) : "-";
+            TestiCelle[11] = x ? FormatoRel("%f", fv(F::VrdffY)) : "-";
+            TestiCelle[12] = zz ? FormatoRel("%f", fv(F::VrdfZ)) : "-";
+            TestiCelle[13] = zz ? FormatoRel("%f", fv(F::VrdffZ)) : "-";
+            TestiCelle[14] = x ? FormatoRel("%f", fv(F::ffedY)) : "-";
+            TestiCelle[15] = zz ? FormatoRel("%f", fv(F::ffedZ)) : "-";
+            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[18] = fasce ? FormatoRel("%1.3f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
+                                   : FormatoRel("%1.3f", z.Strati * z.Spessore);
+            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            TestiCelle[20] = x && sy < 100000.0f ? FormatoRel("%f", sy + 0.0) : "-";
+            TestiCelle[21] = zz && sz < 100000.0f ? FormatoRel("%f", sz + 0.0) : "-";
+            // An end the run did not check is no passed end.
+            const bool eseguita = f[F::Eseguita] != 0;
+            TestiCelle[22] = eseguita && CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V"
+                             : eseguita                                              ? "NV"
+                                                                                     : "-";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+        }
+        SvuotaCelle(0, 22);
+    }
+    tabella.Chiudi();
+}
+
+} // namespace
+
+void StampaFlessionePilastriFRP(int s, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneRinforzoRel(s, TTipoRinforzoRel::Frp, m);
+}
+void StampaFlessionePilastriIncamiciatura(int s, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneRinforzoRel(s, TTipoRinforzoRel::Incamiciatura, m);
+}
+void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneRinforzoRel(s, TTipoRinforzoRel::Cam, m);
+}
+
+} // namespace report
+
+namespace report {
+
+void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifica Taglio FRP" + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = s == 0 ? 1112 : s == 8 ? 1084 : 2030;
+    bool fasce = false;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        "Nessun pilastro rinforzato a taglio con FRP verificato per questo stato limite: verifica non eseguita.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
+                    continue;
+                // The legend names the strengthening of the table's first
+                // column: bands or a continuous wrap.
+                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(TGR::Frp_Id);
+                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+                return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioFrpRel(fasce);
+        TabellaTaglioFrpRel(ls, n, m);
+    }
+    RigaVuota(2);
+}
+
+void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifica a Taglio FRP" + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = fondazione == 1 ? (s == 0 ? 1119 : s == 8 ? 1091 : 2059) : (s == 0 ? 1116 : s == 8 ? 1088 : 2046);
+    bool fasce = false;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        "Nessuna trave rinforzata a taglio con FRP verificata per questo stato limite: verifica non eseguita.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
+                    continue;
+                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Frp_Id);
+                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+                return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioTraviFrpRel(fasce);
+        RigaPVer("Tabella " + std::to_string(n) + ".I");
+        TabellaTaglioTraviFrpRel(ls, fondazione, fasce, m);
+    }
+    RigaVuota(2);
+}
+
+} // namespace report

@@ -1,0 +1,418 @@
+// The bending chapters of the strengthened columns of an assessed building:
+// the framed example with its lowest columns wrapped in four layers of
+// carbon at the head and at the foot, checked by the run, which writes the
+// confined sections and the wrapped ends' shear into the records; a second
+// column's record marked as jacketed in steel. Each chapter prints the
+// record's figures in its cells, and the plain bending table leaves the
+// strengthened columns to them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/vantor2/Materiali.h"
+#include "report/ImpRel.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace test_relazione_rinforzi {
+
+using PFR = checkdata::TColonnaPreFleSLU;
+using TGR = checkdata::TColonnaTaglioSLU;
+
+struct TEsempioRinforzi {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    std::vector<int64_t> frp;   // the wrapped columns' records
+    int64_t acciaio = -1;       // the one marked as jacketed in steel
+    int64_t semplice = -1;      // one without strengthening
+};
+
+TEsempioRinforzi& EsempioRinforzi()
+{
+    static std::unique_ptr<TEsempioRinforzi> r;
+    if (r)
+        return *r;
+    r = std::make_unique<TEsempioRinforzi>();
+    r->e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*r->e, "relazione_rinforzi", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        vantor2::TMaterFrp carbonio = vantor2::MaterFrpDefault(1);
+        carbonio.Efd = 230;
+        carbonio.EpsFk = 15;
+        carbonio.EtaA = 0.85f;
+        carbonio.GammaF = 1.1f;
+        carbonio.GammaFd = 1.2f;
+        carbonio.ffd = carbonio.ffdCalcolata();
+        m.EditorMateriali.Frp(4) = carbonio;
+        // A continuous wrap of four 0.165 mm layers over the top and the
+        // bottom fifth of the column, corners rounded to 4 cm.
+        nubrel::TRecordFrp w;
+        w.Imposta(0, 4, 1, 0, 0);
+        for (std::size_t z : {std::size_t{8}, std::size_t{130}}) {
+            w.Byte.Set<uint8_t>(z, 1);
+            w.Byte.Set<float>(z + 1, 20);
+            w.Byte.Set<uint8_t>(z + 13, 4);
+            w.Byte.Set<float>(z + 14, 0.165f);
+        }
+        w.Byte.Set<float>(496, 4);
+        // U-strips of two 0.165 mm layers over the first and the last
+        // quarter of every beam.
+        nubrel::TRecordFrp u;
+        u.Imposta(0, 4, 3, 3, 0);
+        for (std::size_t z : {std::size_t{8}, std::size_t{130}}) {
+            u.Byte.Set<uint8_t>(z, 1);
+            u.Byte.Set<float>(z + 1, 25);
+            u.Byte.Set<uint8_t>(z + 13, 2);
+            u.Byte.Set<float>(z + 14, 0.165f);
+        }
+        int pianoMin = 1 << 20;
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+            int piano = 0, num = 0;
+            nubrel::TAstaMovra a;
+            m.GestioneAste.getAstaGlob(g, piano, num, a);
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
+                pianoMin = std::min(pianoMin, piano);
+        }
+        const int id = m.AggiungiFrp(w);
+        const int idTrave = m.AggiungiFrp(u);
+        for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
+            int piano = 0, num = 0;
+            nubrel::TAstaMovra a;
+            m.GestioneAste.getAstaGlob(g, piano, num, a);
+            if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && piano == pianoMin)
+                m.GestioneAste.MutElem(piano, num).Asta.IdFrp = id;
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave)
+                m.GestioneAste.MutElem(piano, num).Asta.IdFrp = idTrave;
+        }
+    });
+    if (!r->e->Riuscito)
+        return *r;
+    auto& m = r->e->Modello;
+    checkdata::ImpostaNomeFileTmp(r->e->Base);
+    checks::GeneraElementiVerifiche(m, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
+    checks::TMotoreVerifiche mv(m, r->e->Base, r->e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerColonne, false);
+    mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerCampateElev, false);
+    m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+
+    checkdata::TColonna::FileApri(false);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || !c->Mat_CA.PreFle(0).Bool(PFR::Eseguita))
+            continue;
+        if (c->Mat_CA.Taglio(0).Get<int32_t>(TGR::Frp_Id) > 0) {
+            r->frp.push_back(i);
+        } else if (r->acciaio < 0) {
+            // A steel jacket as the run marks it: its record and material
+            // kind 1, the confined concrete at every section.
+            r->acciaio = i;
+            auto t = c->Mat_CA.Taglio(0);
+            t.Set<int32_t>(TGR::Frp_Id, 1);
+            t.SetB(TGR::Frp_Mater, 1);
+            auto pf = c->Mat_CA.PreFle(0);
+            for (std::size_t base : {PFR::ValResSezTrave, PFR::ValResSezTraveY})
+                for (std::size_t e = 0; e < 3; ++e) {
+                    pf.Set<float>(base + 140 * e + 64, 1.0f);
+                    pf.Set<float>(base + 140 * e + 72, 1.0f);
+                    pf.Set<float>(base + 140 * e + 76, 17.25f);
+                    pf.Set<float>(base + 140 * e + 80, 0.0081f);
+                }
+            c->FileWrite(i);
+        } else if (r->semplice < 0) {
+            r->semplice = i;
+        }
+    }
+    checkdata::TColonna::FileChiudi();
+    return *r;
+}
+
+std::string TestoRinforzi(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi, const std::string& nome)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    return TestoDocumentoRtf(rtf);
+}
+
+std::string CapitoloRinf(const std::string& testo, const std::string& titolo, const std::string& prossimo)
+{
+    const auto a = testo.find(titolo);
+    if (a == std::string::npos)
+        return {};
+    const auto b = prossimo.empty() ? std::string::npos : testo.find(prossimo, a + titolo.size());
+    return testo.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+std::vector<std::vector<std::string>> RigheRinf(const std::string& capitolo)
+{
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream s(capitolo);
+    std::string riga;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos)
+            continue;
+        std::vector<std::string> celle;
+        std::size_t p = 0;
+        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
+            celle.push_back(riga.substr(p, b - p));
+        righe.push_back(celle);
+    }
+    return righe;
+}
+
+std::string FmtRinf(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+// The rows of column `pil` (its first row carries the number, the next
+// ones an empty first cell) in a table of `n` cells.
+std::vector<std::vector<std::string>> RigheColonnaRinf(const std::string& cap, int64_t i, std::size_t n)
+{
+    std::vector<std::vector<std::string>> out;
+    bool dentro = false;
+    for (const auto& r : RigheRinf(cap)) {
+        if (r.size() != n)
+            continue;
+        if (r[0] == std::to_string(i + 1))
+            dentro = true;
+        else if (!r[0].empty())
+            dentro = false;
+        if (dentro)
+            out.push_back(r);
+    }
+    return out;
+}
+
+// The report prints every storey by default.
+bool PianoStampatoRinf(const checkdata::TCampata&) { return true; }
+
+float LeggiRinf(const uint8_t* d, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, d + off, 4);
+    return v;
+}
+
+} // namespace test_relazione_rinforzi
+
+namespace test_relazione_rinforzi {
+
+TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_FALSE(r.frp.empty());
+    ASSERT_GE(r.acciaio, 0);
+    ASSERT_GE(r.semplice, 0);
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = false;
+    checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = 0;
+    const std::string t =
+        TestoRinforzi(*r.e, {78, 106, 107, 108, 109, 1110, 1092, 110, 1112}, "rinforzi.rtf");
+    checkdata::PreferenzeVerifiche() = prefPrima;
+
+    const std::string frp = CapitoloRinf(t, " Verifica Flessione Composta Deviata FRP - SLV", " Verifica Flessioni");
+    ASSERT_FALSE(frp.empty()) << t;
+    EXPECT_NE(frp.find("resistenza a delaminazione del composito"), std::string::npos);
+    const std::string acc =
+        CapitoloRinf(t, " Verifica Flessioni Composte Rette Incamiciature in acciaio - SLV", " Verifiche Taglio");
+    const std::string tgFrp = CapitoloRinf(t, " Verifica Taglio FRP - SLV", "");
+    ASSERT_FALSE(tgFrp.empty()) << t;
+    const std::string tgPiano = CapitoloRinf(t, " Verifiche Taglio - SLV", " Verifica Taglio FRP");
+    ASSERT_FALSE(tgPiano.empty()) << t;
+    ASSERT_FALSE(acc.empty()) << t;
+    const std::string piano = CapitoloRinf(t, " Verifica Flessione Composta Deviata - SLV", " Verifica Flessione Composta Deviata FRP");
+    ASSERT_FALSE(piano.empty()) << t;
+
+    checkdata::TColonna::FileApri(false);
+    auto c = std::make_unique<checkdata::TColonna>();
+    // Every wrapped column in the FRP chapter: head, mid-height, foot, the
+    // cells equal to the record's entries (2 the head, 0 the foot).
+    for (int64_t i : r.frp) {
+        SCOPED_TRACE(i);
+        c->Clear();
+        c->FileRead(i);
+        const uint8_t* d = c->Mat_CA.PreFle(0).data();
+        const auto righe = RigheColonnaRinf(frp, i, 20);
+        ASSERT_EQ(righe.size(), 3u) << frp;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        bool confinata = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = PFR::ValResSezTrave + 140 * (2 - k);
+            const auto& rr = righe[k];
+            EXPECT_EQ(rr[5], pos[k]);
+            EXPECT_EQ(rr[6], FmtRinf("%f", LeggiRinf(d, o + 36)));
+            EXPECT_EQ(rr[7], FmtRinf("%f", LeggiRinf(d, o + 68)));
+            EXPECT_EQ(rr[8], FmtRinf("%f", LeggiRinf(d, o + 76)));
+            EXPECT_EQ(rr[9], FmtRinf("%1.4f", LeggiRinf(d, o + 80)));
+            EXPECT_EQ(rr[16], FmtRinf("%f", LeggiRinf(d, o + 16) / 100.0));
+            const float s = LeggiRinf(d, o + 24);
+            EXPECT_EQ(rr[18], s > 10000 ? "-" : FmtRinf("%f", s));
+            EXPECT_EQ(rr[19], s >= 1 ? "V" : "NV");
+            confinata = confinata || LeggiRinf(d, o + 72) == 1.0f;
+        }
+        // The wrapped head and foot are confined: fccd above the plain
+        // concrete's, and the wrap's shear at both ends in the record.
+        EXPECT_TRUE(confinata);
+        const auto tg = c->Mat_CA.Taglio(0);
+        EXPECT_EQ(tg.B(TGR::Frp_Mater), 0);
+        for (std::size_t e : {TGR::Frp_Testa, TGR::Frp_Piede}) {
+            const checkdata::TAstaTaglio_Frp f(tg.data() + e);
+            EXPECT_TRUE(f.Bool(checkdata::TAstaTaglio_Frp::Eseguita));
+            EXPECT_GT(f.Get<float>(checkdata::TAstaTaglio_Frp::VrdfY), 0.0f);
+            EXPECT_GT(f.Get<float>(checkdata::TAstaTaglio_Frp::VrdffY),
+                      f.Get<float>(checkdata::TAstaTaglio_Frp::VrdfY));
+        }
+        // The shear chapter: the head and the foot, the record's figures.
+        const auto rt = RigheColonnaRinf(tgFrp, i, 23);
+        ASSERT_EQ(rt.size(), 2u) << tgFrp;
+        for (std::size_t k = 0; k < 2; ++k) {
+            using F = checkdata::TAstaTaglio_Frp;
+            const uint8_t* f = tg.data() + (k == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
+            EXPECT_EQ(rt[k][5], k == 0 ? "Testa" : "Piede");
+            EXPECT_EQ(rt[k][9], FmtRinf("%1.0f", LeggiRinf(f, F::VrdfY)));
+            EXPECT_EQ(rt[k][11], FmtRinf("%1.0f", LeggiRinf(f, F::VrdffY)));
+            EXPECT_EQ(rt[k][12], FmtRinf("%1.0f", LeggiRinf(f, F::VrdffZ)));
+            EXPECT_EQ(rt[k][13], FmtRinf("%1.0f", LeggiRinf(f, F::ffedY)));
+            EXPECT_EQ(rt[k][18], "0.66"); // four layers of 0.165 mm
+            EXPECT_EQ(rt[k][19], "-");
+            EXPECT_EQ(rt[k][20], FmtRinf("%f", LeggiRinf(f, F::csY)));
+            const bool passa = LeggiRinf(f, F::csY) >= 1 && LeggiRinf(f, F::csZ) >= 1;
+            EXPECT_EQ(rt[k][22], passa ? "V" : "NV");
+        }
+        EXPECT_TRUE(RigheColonnaRinf(tgPiano, i, 19).empty());
+        // Not in the plain table, nor in the steel jacket's.
+        EXPECT_TRUE(RigheColonnaRinf(piano, i, 15).empty());
+        EXPECT_TRUE(RigheColonnaRinf(acc, i, 17).empty());
+    }
+    // The steel-jacketed column: X and Y rows of every section.
+    {
+        c->Clear();
+        c->FileRead(r.acciaio);
+        const uint8_t* d = c->Mat_CA.PreFle(0).data();
+        const auto righe = RigheColonnaRinf(acc, r.acciaio, 17);
+        ASSERT_EQ(righe.size(), 6u) << acc;
+        EXPECT_EQ(righe[0][5], "Testa");
+        EXPECT_EQ(righe[1][5], "");
+        EXPECT_EQ(righe[0][7], FmtRinf("%f", 17.25));
+        EXPECT_EQ(righe[0][8], "0.0081");
+        const std::size_t oy = PFR::ValResSezTraveY + 140 * 0;
+        EXPECT_EQ(righe[5][6], FmtRinf("%f", LeggiRinf(d, oy + 36)));
+        EXPECT_EQ(righe[5][12], FmtRinf("%1.0f", LeggiRinf(d, oy + 12)));
+        EXPECT_TRUE(RigheColonnaRinf(frp, r.acciaio, 20).empty());
+        EXPECT_TRUE(RigheColonnaRinf(piano, r.acciaio, 15).empty());
+    }
+    // The plain column stays in the plain table.
+    EXPECT_FALSE(RigheColonnaRinf(piano, r.semplice, 15).empty()) << piano;
+    checkdata::TColonna::FileChiudi();
+}
+
+} // namespace test_relazione_rinforzi
+
+namespace test_relazione_rinforzi {
+
+// The spans with U-strips at their ends: the run writes the strips' shear
+// of the start and of the end zone (the middle keeps the plain stirrups).
+TEST(RelazioneRinforzi, TaglioStrisceFrpDelleCampate)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    using T = checkdata::TCampataTaglioSLU;
+    using F = checkdata::TAstaTaglio_Frp;
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    int rinforzate = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (c->Mater != checkdata::MatCA)
+            continue;
+        const auto t = c->Mat_CA.Taglio(0);
+        if (!t.Bool(T::Eseguita) || t.Get<int32_t>(T::Frp_Id) <= 0)
+            continue;
+        ++rinforzate;
+        for (std::size_t o : {T::Frp_Ei, T::Frp_Ef}) {
+            const F f(t.data() + o);
+            EXPECT_TRUE(f.Bool(F::Eseguita)) << i;
+            EXPECT_GT(f.Get<float>(F::VrdfY), 0.0f) << i;
+            EXPECT_GE(f.Get<float>(F::VrdffY), f.Get<float>(F::VrdfY)) << i;
+            EXPECT_FLOAT_EQ(f.Get<float>(F::VrdfZ), 0.0f) << i;
+        }
+        EXPECT_FALSE(t.Bool(T::Frp_EMez)) << i;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(rinforzate, 0);
+
+    // The chapter: per span its start and its end, the record's figures;
+    // the plain shear table leaves those spans to it.
+    const std::string t = TestoRinforzi(*r.e, {78, 106, 120, 121, 123, 1116}, "rinforzi_travi.rtf");
+    const std::string cap = CapitoloRinf(t, " Verifica a Taglio FRP - SLV", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const std::string piano = CapitoloRinf(t, " Verifiche a Taglio - SLV", " Verifica a Taglio FRP");
+    ASSERT_FALSE(piano.empty()) << t;
+    checkdata::TCampata::FileApri(false);
+    int confrontate = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        const auto tg = c->Mat_CA.Taglio(0);
+        if (c->Mater != checkdata::MatCA || tg.Get<int32_t>(T::Frp_Id) <= 0 || !PianoStampatoRinf(*c))
+            continue;
+        const auto righe = RigheColonnaRinf(cap, i, 23);
+        ASSERT_EQ(righe.size(), 2u) << cap;
+        for (std::size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            const uint8_t* f = tg.data() + (k == 0 ? T::Frp_Ei : T::Frp_Ef);
+            EXPECT_EQ(righe[k][5], k == 0 ? "Ini" : "fin");
+            EXPECT_EQ(righe[k][10], FmtRinf("%f", LeggiRinf(f, F::VrdfY)));
+            EXPECT_EQ(righe[k][11], FmtRinf("%f", LeggiRinf(f, F::VrdffY)));
+            EXPECT_EQ(righe[k][14], FmtRinf("%f", LeggiRinf(f, F::ffedY)));
+            EXPECT_EQ(righe[k][18], "0.330"); // two layers of 0.165 mm
+            const float s = LeggiRinf(f, F::csY);
+            EXPECT_EQ(righe[k][20], s < 100000 ? FmtRinf("%f", s) : "-");
+            EXPECT_EQ(righe[k][22], s >= 1 && LeggiRinf(f, F::csZ) >= 1 ? "V" : "NV");
+        }
+        EXPECT_TRUE(RigheColonnaRinf(piano, i, 20).empty());
+        ++confrontate;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(confrontate, 0);
+}
+
+} // namespace test_relazione_rinforzi
