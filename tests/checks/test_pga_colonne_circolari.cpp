@@ -58,9 +58,9 @@ TEST(PgaColonneCircolari, SmistamentoSulCerchio)
         const auto e = IdentificaMembroPGA(ColonnaD50(c.Forma), TCriterioIdentificaPGA::Resistenze);
         EXPECT_TRUE(e.Convergenza);
         for (const auto* p : {&e.Piano1, &e.Piano2}) {
-            EXPECT_NEAR(p->MyPos, c.My, 2e-3 * c.My);
-            EXPECT_NEAR(p->MyNeg, c.My, 2e-3 * c.My);
-            EXPECT_NEAR(p->Vd, c.Vd, 2e-3 * c.Vd);
+            EXPECT_NEAR(p->MyPos, c.My, 5e-4 * c.My);
+            EXPECT_NEAR(p->MyNeg, c.My, 5e-4 * c.My);
+            EXPECT_NEAR(p->Vd, c.Vd, 5e-4 * c.Vd);
             EXPECT_NEAR(p->Taglio.VR, c.VR, 1e-4 * c.VR);
         }
         EXPECT_EQ(e.Duttile, c.Duttile);
@@ -80,9 +80,9 @@ TEST(PgaColonneCircolari, CurvatureERotazioniDiCorda)
     const auto f = FattoreStrutturaMembroPGA(m, false, 1.5, 3.0);
     for (const auto* p : {&f.Piano1, &f.Piano2}) {
         for (double a : {p->a1, p->a2})
-            EXPECT_NEAR(a, 6.592704e-05, 2e-3 * 6.592704e-05);
+            EXPECT_NEAR(a, 6.592704e-05, 5e-4 * 6.592704e-05);
         for (double b : {p->b1, p->b2})
-            EXPECT_NEAR(b, 2.610676e-04, 2e-3 * 2.610676e-04);
+            EXPECT_NEAR(b, 2.610676e-04, 5e-4 * 2.610676e-04);
         for (double l : {p->l1, p->l2})
             EXPECT_NEAR(l, 46.6484, 1e-3);
     }
@@ -109,12 +109,12 @@ TEST(PgaColonneCircolari, CurvatureERotazioniDiCorda)
             SCOPED_TRACE(10 * e + p);
             const auto& vy = y.Voci[std::size_t(e)][std::size_t(p)];
             const auto& vu = u.Voci[std::size_t(e)][std::size_t(p)];
-            EXPECT_NEAR(vy.PhiY, 6.592704e-05, 2e-3 * 6.592704e-05);
-            EXPECT_NEAR(vy.Capacita, 6.287254e-03, 2e-3 * 6.287254e-03);
-            EXPECT_NEAR(std::abs(vy.Momento), 1535763.5, 2e-3 * 1535763.5);
+            EXPECT_NEAR(vy.PhiY, 6.592704e-05, 5e-4 * 6.592704e-05);
+            EXPECT_NEAR(vy.Capacita, 6.287254e-03, 5e-4 * 6.287254e-03);
+            EXPECT_NEAR(std::abs(vy.Momento), 1535763.5, 5e-4 * 1535763.5);
             EXPECT_NEAR(vu.Lpl, 52.6484, 1e-3);
-            EXPECT_NEAR(vu.PhiU, 2.610676e-04, 2e-3 * 2.610676e-04);
-            EXPECT_NEAR(vu.Capacita, 8.362915e-03, 2e-3 * 8.362915e-03);
+            EXPECT_NEAR(vu.PhiU, 2.610676e-04, 5e-4 * 2.610676e-04);
+            EXPECT_NEAR(vu.Capacita, 8.362915e-03, 5e-4 * 8.362915e-03);
         }
 }
 
