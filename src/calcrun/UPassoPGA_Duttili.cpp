@@ -466,9 +466,9 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     TMembroCorda mc;
     mc.b = d.B;
     mc.h = d.H;
-    const quarnet::TSezioneNew sez = SezioneRettangolareCentrata(d.B, d.H, d.Barre);
-    const quarnet::TSezioneNew sezFin =
-        d.BarreFin.empty() ? sez : SezioneRettangolareCentrata(d.B, d.H, d.BarreFin);
+    mc.Circolare = d.Forma == 'C';
+    const quarnet::TSezioneNew sez = SezioneCentrataMembroPGA(d, d.Barre);
+    const quarnet::TSezioneNew sezFin = d.BarreFin.empty() ? sez : SezioneCentrataMembroPGA(d, d.BarreFin);
     const auto riempi = [&](TEstremoCorda& e, int numero, const corlin::TPGA_VetDatiVerElDuttili& v1,
                             const corlin::TPGA_VetDatiVerElDuttili& v2, bool primo) {
         e.Sezione = numero == 1 ? sez : sezFin;

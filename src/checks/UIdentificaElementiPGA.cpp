@@ -5,12 +5,19 @@
 #include <numbers>
 
 #include "checks/URotazioniCorda.h"
+#include "checks/UVerificaColonnaCA.h"
 
 namespace checks {
 
 namespace {
 
 double AreaStaffaIdentificaPGA(double diamMm) { return std::numbers::pi * (diamMm / 20) * (diamMm / 20); }
+
+// Concrete area: π D²/4 for a circle, B H otherwise.
+double AreaSezioneIdentificaPGA(const TMembroIdentificaPGA& m)
+{
+    return m.Forma == 'C' ? std::numbers::pi * m.B * m.B / 4 : m.B * m.H;
+}
 
 // Effective depth of one sense of bending: the compressed edge at +h/2 and
 // the farthest bar from it.
@@ -22,6 +29,17 @@ double AltezzaUtileIdentificaPGA(const quarnet::TSezioneNew& s, double h, bool p
 TTaglioResistentePGA TaglioSezioneIdentificaPGA(const quarnet::TSezioneNew& s, double b, double h, int bracci,
                                                 const TMembroIdentificaPGA& m)
 {
+    if (m.Forma == 'C') {
+        // The circle's one web, as the column check takes it: the bars'
+        // radius gives the depth, a hoop's legs count π/2 bars.
+        double rs = 0;
+        for (const auto& f : s.Ferri)
+            rs = std::max(rs, std::hypot(double(f.X), double(f.Y)));
+        const auto a = detail::AnimaTaglioCircolareCA(static_cast<float>(h), static_cast<float>(rs));
+        const double Asw = a.GambeEfficaci * AreaStaffaIdentificaPGA(m.DiamStaffe);
+        return TaglioResistenteMembroPGA(a.d, a.bw, AreaSezioneIdentificaPGA(m), Asw, m.PassoStaffe, m.fc, m.fyw,
+                                         m.N);
+    }
     // The smaller effective depth of the two senses.
     const double d = std::min(AltezzaUtileIdentificaPGA(s, h, true), AltezzaUtileIdentificaPGA(s, h, false));
     const double Asw = bracci * AreaStaffaIdentificaPGA(m.DiamStaffe);
@@ -34,10 +52,11 @@ TPianoIdentificaPGA PianoIdentificaPGA(const quarnet::TSezioneNew& s, const quar
 {
     TPianoIdentificaPGA p;
     bool c[4] = {true, true, true, true};
-    p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c[0]);
-    p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c[1]);
-    p.MyPosFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, true, c[2]);
-    p.MyNegFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, false, c[3]);
+    const bool cerchio = m.Forma == 'C';
+    p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c[0], cerchio);
+    p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c[1], cerchio);
+    p.MyPosFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, true, c[2], cerchio);
+    p.MyNegFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, false, c[3], cerchio);
     convergenza = convergenza && c[0] && c[1] && c[2] && c[3];
     // Both ends at their yield moment, one of each sense (double bending).
     p.Vd = L > 0 ? std::max(p.MyPos + p.MyNegFin, p.MyPosFin + p.MyNeg) / L : 0.0;
@@ -67,10 +86,29 @@ quarnet::TSezioneNew SezioneRettangolareCentrata(double B, double H, const TBarr
     return s;
 }
 
+quarnet::TSezioneNew SezioneCircolareCentrata(double D, const TBarreDuttilita& barre)
+{
+    quarnet::TSezioneNew s = SezioneRettangolareCentrata(D, D, barre);
+    s.Poligoni.front().Vertici.clear();
+    constexpr int lati = 72;
+    for (int i = 0; i < lati; ++i) {
+        const double a = 2 * std::numbers::pi * i / lati;
+        s.Poligoni.front().Vertici.push_back(
+            {static_cast<float>(D / 2 * std::cos(a)), static_cast<float>(D / 2 * std::sin(a))});
+    }
+    return s;
+}
+
+quarnet::TSezioneNew SezioneCentrataMembroPGA(const TMembroIdentificaPGA& m, const TBarreDuttilita& barre)
+{
+    return m.Forma == 'C' ? SezioneCircolareCentrata(m.B, barre) : SezioneRettangolareCentrata(m.B, m.H, barre);
+}
+
 double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, double h, double fc, double fy,
-                                 double Es, double N, bool positivo, bool& convergenza)
+                                 double Es, double N, bool positivo, bool& convergenza, bool circolare)
 {
     TSezioneCorda s;
+    s.Raggio = circolare ? h / 2 : 0.0;
     // The analysis has its compressed edge at +h/2: for the other sense the
     // bars are mirrored (a positive moment mirrors them).
     s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
@@ -119,8 +157,8 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
     TEsitoIdentificaPGA e;
     if (criterio == TCriterioIdentificaPGA::TuttiFragili)
         return e;
-    const quarnet::TSezioneNew s = SezioneRettangolareCentrata(m.B, m.H, m.Barre);
-    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
+    const quarnet::TSezioneNew s = SezioneCentrataMembroPGA(m, m.Barre);
+    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneCentrataMembroPGA(m, m.BarreFin);
     e.Piano1 = PianoIdentificaPGA(s, sFin, m.B, m.H, m.L, m.BracciY, m, e.Convergenza);
     if (m.Colonna)
         e.Piano2 = PianoIdentificaPGA(SezioneRuotataCorda(s), SezioneRuotataCorda(sFin), m.H, m.B,
@@ -158,7 +196,8 @@ TEsitoIdentificaPGA IdentificaMembroPGA(const TMembroIdentificaPGA& m, TCriterio
             sezioni.back().push_back({f.X, f.Y, f.DiamNom});
     }
     e.Duttile = VerificaRequisitiDuttilitaPGA(sezioni, m.Forma, e.Codice, p->Taglio.VR, p->Vd, 0.0,
-                                              m.Colonna ? m.N : 0.0, m.B * m.H, m.fc, !m.Colonna, true);
+                                              m.Colonna ? m.N : 0.0, AreaSezioneIdentificaPGA(m), m.fc, !m.Colonna,
+                                              true);
     return e;
 }
 
@@ -172,6 +211,7 @@ void EstremoFattorePGA(const quarnet::TSezioneNew& sez, double b, double h, cons
     s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
     s.b = b;
     s.h = h;
+    s.Raggio = m.Forma == 'C' ? h / 2 : 0.0;
     s.d = AltezzaUtileBarre(s.Barre, h);
     a = bu = l = 0;
     if (s.Barre.empty() || !(s.d > 0) || !(m.fc > 0) || !(m.fy > 0) || !(m.Es > 0))
@@ -197,8 +237,8 @@ TFattoreStrutturaPGA FattoreStrutturaMembroPGA(const TMembroIdentificaPGA& m, bo
                                                double qMax)
 {
     TFattoreStrutturaPGA f;
-    const quarnet::TSezioneNew s = SezioneRettangolareCentrata(m.B, m.H, m.Barre);
-    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneRettangolareCentrata(m.B, m.H, m.BarreFin);
+    const quarnet::TSezioneNew s = SezioneCentrataMembroPGA(m, m.Barre);
+    const quarnet::TSezioneNew sFin = m.BarreFin.empty() ? s : SezioneCentrataMembroPGA(m, m.BarreFin);
     f.Piano1 = DirezioneFattorePGA(s, sFin, m.B, m.H, m);
     // A beam bends in one plane: the second is the first again.
     f.Piano2 = m.Colonna ? DirezioneFattorePGA(SezioneRuotataCorda(s), SezioneRuotataCorda(sFin),

@@ -35,8 +35,34 @@ void SommaBarreCorda(const TSezioneCorda& s, double yNA, double dist, double eps
 
 // Parabolic concrete in n layers over depth x from the compressed edge, the
 // edge at epsEdge.
+// Width of a circle of radius R at the height y from its centre.
+double LarghezzaCerchioCorda(double R, double y) { return 2 * std::sqrt(std::max(0.0, R * R - y * y)); }
+
+// Concrete of a circle of radius R compressed over the depth x from its top
+// (capped at the diameter): `eps(t)` the strain at the depth t. The width
+// varies along the depth as a square root at the edge, so the layers are
+// four times those of a rectangle.
+template <class Deformazione>
+void SommaStratiCerchioCorda(double R, double x, double fc, int n, Deformazione eps, double& N, double& M)
+{
+    const double prof = std::min(x, 2 * R);
+    const int strati = 4 * std::max(1, n);
+    const double delta = prof / strati;
+    for (int i = 0; i < strati; ++i) {
+        const double t = (i + 0.5) * delta;
+        const double y = R - t;
+        const double F = delta * LarghezzaCerchioCorda(R, y) * TensioneCalcestruzzoCorda(eps(t), fc);
+        N += F;
+        M += F * y;
+    }
+}
+
 void SommaStratiCorda(const TSezioneCorda& s, double x, double epsEdge, double fc, int n, double& N, double& M)
 {
+    if (s.Raggio > 0) {
+        SommaStratiCerchioCorda(s.Raggio, x, fc, n, [&](double t) { return (x - t) * epsEdge / x; }, N, M);
+        return;
+    }
     const double delta = x / n;
     for (int i = 0; i < n; ++i) {
         const double t = (i + 0.5) * delta;
@@ -217,7 +243,20 @@ TStatoSezioneCorda StatoSezioneSnervamentoElastico(const TSezioneCorda& s, doubl
     st.Phi = phi;
     const double X = phi != 0 ? epsS / phi : 22 * s.h;
     st.x = s.d - X;
-    if (s.d > X) {
+    if (s.d > X && s.Raggio > 0) {
+        st.Eps = epsS * st.x / X;
+        // Linear concrete on the circle: the stress grows with the depth
+        // without the parabola's cap.
+        const double R = s.Raggio, prof = std::min(st.x, 2 * R), eps0 = st.Eps, x = st.x;
+        const int strati = 200;
+        const double delta = prof / strati;
+        for (int i = 0; i < strati; ++i) {
+            const double t = (i + 0.5) * delta;
+            const double F = delta * LarghezzaCerchioCorda(R, R - t) * Ec * eps0 * (x - t) / x;
+            st.N += F;
+            st.M += F * (R - t);
+        }
+    } else if (s.d > X) {
         st.Eps = epsS * st.x / X;
         const double Nc = 0.5 * st.Eps * Ec * s.b * st.x;
         st.N += Nc;
@@ -504,12 +543,13 @@ double RotazioneUltimaEmpirica(bool gammaEl, bool parete, bool R6, bool R2, bool
 
 namespace {
 
-TSezioneCorda SezioneCordaDa(const quarnet::TSezioneNew& sez, double M, double b, double h)
+TSezioneCorda SezioneCordaDa(const quarnet::TSezioneNew& sez, double M, double b, double h, bool circolare)
 {
     TSezioneCorda s;
     s.Barre = CopiaBarreSezione(sez, M);
     s.b = b;
     s.h = h;
+    s.Raggio = circolare ? h / 2 : 0.0;
     s.d = AltezzaUtileBarre(s.Barre, h);
     return s;
 }
@@ -526,7 +566,8 @@ TCurvaturaCorda CurvaturaSnervamentoCorda(const TSezioneCorda& s, bool elastico,
 
 TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezioneNew& sez, bool travePilastro,
                                                          bool elastico, bool alternativa, const TMaterialiCorda& m,
-                                                         double b, double h, double D, const TDomandaCorda& dom)
+                                                         double b, double h, double D, const TDomandaCorda& dom,
+                                                         bool circolare)
 {
     TEsitoRotazioneCorda e;
     e.ThetaY = 1e-5;
@@ -535,7 +576,7 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezione
     // The effective depth is the section's own: the alternative depth D
     // (twice the width for columns) enters the rotation formula only, and
     // would put the tension steel outside the concrete.
-    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h);
+    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h, circolare);
     const TCurvaturaCorda c = CurvaturaSnervamentoCorda(s, elastico, m, -m.EpsCu, dom.N);
     e.Convergenza = c.Convergenza;
     e.PhiY = c.Stato.Phi;
@@ -554,11 +595,12 @@ TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezione
 
 TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& sez, bool parete,
                                                     const TMaterialiCorda& m, double b, double h,
-                                                    const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom)
+                                                    const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom,
+                                                    bool circolare)
 {
     TEsitoRotazioneCorda e;
     e.ThetaU = 1e-6;
-    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h);
+    const TSezioneCorda s = SezioneCordaDa(sez, dom.M, b, h, circolare);
     const double dm = DiametroMedioBarre(s.Barre);
     e.Lpl = LunghezzaCernieraPlastica(dm, h, dom.Lv, m.fc, m.fy);
     const TCurvaturaCorda cy = CurvaturaSnervamentoCorda(s, o.Elastico, m, -0.0035, dom.N);
@@ -642,11 +684,11 @@ TVerCapCorda PercorsoMembroCorda(const TMembroCorda& m, bool pilastro, bool ulti
                         o.Alternativa = false;
                         o.D = 0;
                     }
-                    esito = VerificaRotazioneUltimaSezione(sez, false, est.Materiali, b, h, o, d);
+                    esito = VerificaRotazioneUltimaSezione(sez, false, est.Materiali, b, h, o, d, m.Circolare);
                 } else {
                     const bool alt = pilastro && m.Opzioni.Alternativa;
                     esito = VerificaRotazioneSnervamentoSezione(sez, true, !pilastro, alt, est.Materiali, b, h,
-                                                                2 * b, d);
+                                                                2 * b, d, m.Circolare);
                 }
                 AggiornaVoceCorda(v, esito, est.NumeroSezione, int(k), d.N, d.M, d.Lv, ultima, r.Verificata);
             }

@@ -75,9 +75,12 @@ struct TStatoSezioneCorda {
     double Eps = 0;  // concrete edge strain (yield states) or steel strain at d (ultimate state)
 };
 // Geometry of the analysis: bars (compressed edge at +h/2), b, h, d.
+// `Raggio` > 0: the concrete is the circle of that radius about the centre
+// (width 2 √(R² − y²) at the height y; b is not read, h is the diameter).
 struct TSezioneCorda {
     quarnet::TvetFerri Barre;
     double b = 0, h = 0, d = 0;
+    double Raggio = 0;
 };
 
 // Steel at depth d at epsS; linear concrete of modulus Ec.
@@ -248,9 +251,11 @@ struct TEsitoRotazioneCorda {
 // (`travePilastro`) take the yield curvature from the linear-concrete search
 // (`elastico`) or the parabolic one; walls use their own formula. A demand
 // |δ/Lv| not above 1e-14 gives the ratio 10000.
+// `circolare`: the concrete is the circle of diameter h (b = h).
 TEsitoRotazioneCorda VerificaRotazioneSnervamentoSezione(const quarnet::TSezioneNew& sez, bool travePilastro,
                                                          bool elastico, bool alternativa, const TMaterialiCorda& m,
-                                                         double b, double h, double D, const TDomandaCorda& dom);
+                                                         double b, double h, double D, const TDomandaCorda& dom,
+                                                         bool circolare = false);
 
 // Collapse: |δ/Lv| against θu. The own path: φy as above (εc ≤ 0.0035),
 // φu concrete-limited where it converges, else steel-limited, θu by the
@@ -268,7 +273,8 @@ struct TOpzioniRotazioneUltima {
 };
 TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& sez, bool parete,
                                                     const TMaterialiCorda& m, double b, double h,
-                                                    const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom);
+                                                    const TOpzioniRotazioneUltima& o, const TDomandaCorda& dom,
+                                                    bool circolare = false);
 
 // ---------------------------------------------------------------------------
 // Member walks: the two end sections of a beam or a column, every load
@@ -295,6 +301,7 @@ struct TEstremoCorda {
 };
 struct TMembroCorda {
     double b = 0, h = 0;
+    bool Circolare = false; // a circle of diameter b = h
     std::array<TEstremoCorda, 2> Estremi;
     TOpzioniRotazioneUltima Opzioni; // collapse factors; Alternativa for columns
 };
