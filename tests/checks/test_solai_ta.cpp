@@ -206,7 +206,7 @@ TEST(SolaiTA, MomentoMinimoConNeve)
     for (int i = 1; i <= 3; ++i) {
         auto& a = dc.Solaio.Appoggi[i];
         a.G1Sx = a.G1Dx = 300;
-        a.CarUtSx[1].Qz = a.CarUtDx[1].Qz = 50;
+        a.CarUtSx[1].Qz = a.CarUtDx[1].Qz = -50; // downward
     }
     dc.AzioniUtente = {TTipoAzioneSolBal::Tneve};
     auto dv = VerificaTA(dc, 20);
