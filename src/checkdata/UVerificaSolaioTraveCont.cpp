@@ -101,6 +101,59 @@ bool VerificaMomentoTravettiPrecompressi(const TCombinazioniSezione& terne, cons
     return !(minimo < 1);
 }
 
+bool VerificaTensioniAmmissibiliSezione(const TGeometriaSezioneSolaio& g, const std::vector<TBarraSolaio>& barre,
+                                        const TMinMaxSezSolaio& e, double sigmaAmmCls, double sigmaAmmAcc, double n,
+                                        TDatiParzialiSezione& w)
+{
+    w.codeErrorPressoTensoFle = 0;
+    w.SigmaMaxcls = w.SigmaMaxAcc = 0;
+    w.CoeffSic_TA = 10000;
+    w.resistenze = TDatiResistentiSolaio{};
+    bool verificata = true;
+    const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, 0);
+    double csMin = -1;
+    for (int t = 0; t < terne.Num; ++t) {
+        // The triples carry N and M negated: the strip's signs back.
+        const double N = -terne.Terne[static_cast<std::size_t>(t)][0];
+        const double M = -terne.Terne[static_cast<std::size_t>(t)][1];
+        double sc = 0, ss = 0, cs = 0;
+        bool ok = false;
+        if (N == 0 && M == 0) {
+            ok = true;
+            cs = 10000;
+        } else if (!barre.empty() && sigmaAmmCls > 0 && sigmaAmmAcc > 0 && n > 0) {
+            const auto st = TensioniSezioneFessurataSolaioNM(g, barre, n, N, M);
+            if (std::isfinite(st.SigmaC) && std::isfinite(st.SigmaS)) {
+                sc = std::abs(st.SigmaC);
+                ss = std::abs(st.SigmaS);
+                cs = 10000;
+                if (sc > 0) cs = std::min(cs, sigmaAmmCls / sc);
+                if (ss > 0) cs = std::min(cs, sigmaAmmAcc / ss);
+                ok = !(sc > sigmaAmmCls) && !(ss > sigmaAmmAcc);
+            }
+        }
+        if (!ok)
+            verificata = false;
+        if (csMin < 0 || cs < csMin) {
+            csMin = cs;
+            w.SigmaMaxcls = static_cast<float>(sc);
+            w.SigmaMaxAcc = static_cast<float>(ss);
+            w.CoeffSic_TA = static_cast<float>(cs);
+            w.resistenze = {static_cast<float>(N), static_cast<float>(M), 0, 0, static_cast<float>(cs), 0};
+        }
+    }
+    if (!verificata)
+        w.codeErrorPressoTensoFle = 6;
+    return verificata;
+}
+
+void TensioniAmmissibiliSolaio(double Rck, double fyk, float& sigmaCls, float& sigmaAcc, float& tauc0)
+{
+    sigmaCls = Rck > 0 ? static_cast<float>(60 + (Rck - 150) / 4.0) : 0.0f;
+    tauc0 = Rck > 0 ? static_cast<float>(4 + (Rck - 150) / 75.0) : 0.0f;
+    sigmaAcc = fyk >= 4300 ? 2550.0f : fyk >= 3750 ? 2150.0f : fyk >= 3150 ? 1550.0f : fyk > 0 ? 1150.0f : 0.0f;
+}
+
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H)
 {
@@ -564,7 +617,14 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         const auto& e = sezInv(m, j);
         const double V = std::max(std::abs(e.Min.V), std::abs(e.Max.V));
         const bool estremoLibero = (m == 1 && Ls && j == 1) || (m == na && Ld && j == 9);
-        const auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, V);
+        // Under the allowable-stress method the layout routine only lays the
+        // bars out (one token pair it always accepts); the stresses decide.
+        auto terne = CombinazioniSezioneNM(e.Min.N, e.Min.M, e.Max.N, e.Max.M, V);
+        if (tensAmm) {
+            terne = TCombinazioniSezione{};
+            terne.Terne[0] = {10, 10, 10};
+            terne.Num = 1;
+        }
         TDatiSezioneSolaio ds = baseSez;
         ds.ModoTrazione = (j == 1 || j == 9) && !estremoLibero;
         for (std::size_t t = 0; t < 4; ++t)
@@ -783,6 +843,20 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         w.AfRinf = a.Afrp_AccCarp;
     };
 
+    // Allowable-stress check of section j of member m with the bars laid
+    // out in st (diameters B and A) or given: its outcome is the section's.
+    auto VerificaTensioniAmmissibili = [&](int m, int j, TDatiParzialiSezione& w, VerSolSezione& st) {
+        w.f1 = static_cast<uint8_t>(diamB);
+        w.f2 = static_cast<uint8_t>(diamA);
+        w.nf1_in = static_cast<uint8_t>(std::clamp(st.nInf, 0, 255));
+        w.nf2_in = static_cast<uint8_t>(std::clamp(st.nInf2, 0, 255));
+        w.nf1_es = static_cast<uint8_t>(std::clamp(st.nSup, 0, 255));
+        w.nf2_es = static_cast<uint8_t>(std::clamp(st.nSup2, 0, 255));
+        st.verificata = VerificaTensioniAmmissibiliSezione(geoSle, barreSezione(m, j), sezInv(m, j), d.SigmaAmmCls,
+                                                           d.SigmaAmmAcc, d.CoeffOmogeneizzazione, w);
+        st.ris = w.resistenze;
+    };
+
     for (int pass = 1; pass <= 2; ++pass) {
         for (int m = 1; m <= na; ++m) {
             const bool sb = sbalzo(m);
@@ -871,10 +945,14 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                     st.verificata = true; // nothing to redesign: the joists are the producer's
                 } else if (d.SolaioEsistente) {
                     VerificaSezioneSolaioEsistente(m, j, w, st);
+                    if (tensAmm)
+                        VerificaTensioniAmmissibili(m, j, w, st);
                 } else {
                     for (;;) {
                         st = iniziale;
                         progetta(m, j, diamB, diamA, st);
+                        if (tensAmm)
+                            VerificaTensioniAmmissibili(m, j, w, st);
                         // Minimum steel, in spans and at a cantilever's root.
                         const bool sezRadice = (m == 1 && Ls && j == 9) || (m == na && Ld && j == 1);
                         if (st.verificata && (!sb || sezRadice) && !travetti) {
@@ -1105,6 +1183,16 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
             s.nf1_in = w.nf1_in;
             s.nf1_es = w.nf1_es;
             s.ControlloTaglio = w.ControlloTaglio;
+            if (tensAmm) {
+                // The stresses of the governing pair; the shear block holds
+                // the acting stress, and its ratio τc0 / τ in the ultimate block.
+                auto& ta = E.dati_TA[p];
+                ta.SigmaMaxcls = w.SigmaMaxcls;
+                ta.SigmaMaxAcc = w.SigmaMaxAcc;
+                ta.CoeffSic_TA = std::min(w.CoeffSic_TA, 100.0f);
+                ta.TaoTA = std::max(w.ControlloTaglio, 0.00001f);
+                s.ControlloTaglio = std::min(d.TauC0 / ta.TaoTA, 100.0f);
+            }
             s.tipoSez = w.tipoSez;
             s.Tmax = w.Tmax;
             s.resistenze = w.resistenze;

@@ -41,6 +41,10 @@ struct TDatiVerificaSolaio {
     float Vmin = 0;
     float k1 = 0.15f;
     float TauC0 = 0;               // allowable shear stress (allowable-stress method)
+    // Allowable-stress method (D.M. 14/02/1992): the allowable concrete and
+    // steel stresses (daN/cm²) and the modular ratio of the cracked section.
+    float SigmaAmmCls = 0, SigmaAmmAcc = 0;
+    float CoeffOmogeneizzazione = 15;
     bool solobalcone = false;
     TTipoSolaioTralicciato Traliccio; // kind 4: the girders' rib sizes
     // Kind 12 with the producer's joist values: the joists carry the span
@@ -99,6 +103,9 @@ struct TDatiParzialiSezione {
     uint8_t f1 = 0, f2 = 0;              // bar diameters B, A (mm)
     uint8_t nf1_in = 0, nf2_in = 0, nf1_es = 0, nf2_es = 0;
     TDatiResistentiSolaio resistenze;         // governing side (sagging or hogging)
+    // Allowable-stress method: σc and σs of the governing (N, M) pair and
+    // its least ratio allowable / acting stress.
+    float SigmaMaxcls = 0, SigmaMaxAcc = 0, CoeffSic_TA = 10000;
     // Deflection of the member (section 0 only): per combination code,
     // ratios and safety ratio.
     std::array<uint8_t, 3> CodDef{};
@@ -138,6 +145,13 @@ struct TDatiVerSolaioSlu {
     float TmaxSolC = 0, ControlloTaglioSolC = 0, CsTaglioSolC = 0, TScorrC = 0, PrdCls = 0, PrdC = 0, CsScorrC = 0;
     uint8_t EsitoScorrC = 0;
 };
+// Allowable-stress results at a check position: σc and σs of the governing
+// pair (daN/cm²), their least ratio (at most 100), the acting shear stress
+// (at least 0.00001). 16 bytes in the entry.
+struct TDatiVerSolaioTA {
+    float SigmaMaxcls = 0, SigmaMaxAcc = 0, CoeffSic_TA = 0, TaoTA = 0;
+};
+static_assert(sizeof(TDatiVerSolaioTA) == 16);
 struct TDatiVerSolaioDefo {
     double FrecciaRel1 = 0, FrecciaRel2 = 0, CsFreccia = 100000;
 };
@@ -172,6 +186,7 @@ struct TVerificaCampataSolaio {
     float CsPunz = 100;
     std::array<TDatiVerSolaioSlu, 3> dati_Slu;
     std::array<TDatiVerSolaioDefo, 3> dati_Sle_defo; // rare, frequent, quasi-permanent
+    std::array<TDatiVerSolaioTA, 3> dati_TA{};        // allowable-stress method only
     uint8_t CodeErrorSleR_fess = 0, CodeErrorSleF_fess = 0, CodeErrorSleQp_fess = 0;
     uint8_t CodeErrorSleR_tens = 0, CodeErrorSleF_tens = 0, CodeErrorSleQp_tens = 0;
     // Connected topping: bending 21, shear 22, connectors 23.
@@ -222,6 +237,22 @@ double MomentoResistenteNervatura(bool sagging, double B, double bo, double s, d
 // Mserv / |M|; false when that factor is below 1.
 bool VerificaMomentoTravettiPrecompressi(const TCombinazioniSezione& terne, const TSolCAPDati& cap,
                                          TDatiResistentiSolaio& r);
+// Allowable-stress check of a section (D.M. 14/02/1992 §3.1, n = 15):
+// every (N, M) triple of the section's allowable-stress envelope `e`
+// (CombinazioniSezioneNM, V = 0) on the cracked section `g` with its bars;
+// σc <= σc,amm and σs <= σs,amm. The section's bending code is cleared, and
+// set to 6 when a triple fails. The governing triple (least ratio, the first
+// of equals) gives SigmaMaxcls, SigmaMaxAcc, CoeffSic_TA and the acting N
+// and M of `resistenze` (strip signs; its factor the same ratio). A section
+// without bars, or whose stresses cannot be found, fails with ratio 0.
+bool VerificaTensioniAmmissibiliSezione(const TGeometriaSezioneSolaio& g, const std::vector<TBarraSolaio>& barre,
+                                        const TMinMaxSezSolaio& e, double sigmaAmmCls, double sigmaAmmAcc, double n,
+                                        TDatiParzialiSezione& w);
+// Allowable stresses of the floor checks by D.M. 14/02/1992 §3.1.3 and
+// §3.2.4 (daN/cm²): σc = 60 + (Rck - 150) / 4 for bending, τc0 = 4 +
+// (Rck - 150) / 75; σs 2550 for FeB44k (fyk >= 4300), 2150 FeB38k (fyk >=
+// 3750), 1550 FeB32k (fyk >= 3150), else 1150 (FeB22k).
+void TensioniAmmissibiliSolaio(double Rck, double fyk, float& sigmaCls, float& sigmaAcc, float& tauc0);
 // Minimum steel: fails when 0.07 % of b H exceeds the steel.
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H);

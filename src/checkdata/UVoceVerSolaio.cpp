@@ -144,6 +144,12 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
         d.Set<double>(bd, f.FrecciaRel1);
         d.Set<double>(bd + 8, f.FrecciaRel2);
         d.Set<double>(bd + 16, f.CsFreccia);
+        const auto& ta = e.dati_TA[s];
+        const std::size_t bt = O::TA + O::DimTA * s;
+        d.Set<float>(bt, ta.SigmaMaxcls);
+        d.Set<float>(bt + 4, ta.SigmaMaxAcc);
+        d.Set<float>(bt + 8, ta.CoeffSic_TA);
+        d.Set<float>(bt + 12, ta.TaoTA);
     }
     return d;
 }
@@ -258,6 +264,12 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
         f.FrecciaRel1 = d.Get<double>(bd);
         f.FrecciaRel2 = d.Get<double>(bd + 8);
         f.CsFreccia = d.Get<double>(bd + 16);
+        auto& ta = e.dati_TA[s];
+        const std::size_t bt = O::TA + O::DimTA * s;
+        ta.SigmaMaxcls = d.Get<float>(bt);
+        ta.SigmaMaxAcc = d.Get<float>(bt + 4);
+        ta.CoeffSic_TA = d.Get<float>(bt + 8);
+        ta.TaoTA = d.Get<float>(bt + 12);
     }
     return e;
 }

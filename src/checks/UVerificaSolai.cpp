@@ -436,6 +436,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
              v.EsegTenR, v.EsegTenF, v.EsegTenQ};
     v.MaterCls = c.MaterCls;
     v.MaterAccArm = acc;
+    checkdata::TensioniAmmissibiliSolaio(c.MaterCls.Rck, acc.fyk, v.SigmaAmmCls, v.SigmaAmmAcc, v.TauC0);
     v.dati = c.dati;
     v.Solaio = c.Solaio;
     v.Drittisuperiori = !pref.Slu.Stc.UsaMonconiSuperiori;

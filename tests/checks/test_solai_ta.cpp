@@ -1,0 +1,226 @@
+// Floor ribs by the allowable-stress method (D.M. 14/02/1992, n = 15): the
+// section check on the cracked section, its allowable stresses, and a whole
+// strip through the checks and its result entry. Reference values:
+// riferimenti/solai_ta.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checkdata/UVoceVerSolaio.h"
+
+using namespace checkdata;
+
+namespace {
+
+const double A12 = M_PI * 1.44 / 4;
+// Rib module: half width, half rib left and right, flange 4, rib 20, cover 2.
+TGeometriaSezioneSolaio RibTA(double B) { return {B / 2, 5, 5, 4, 20, 2}; }
+const std::vector<TBarraSolaio> DueInf = {{21.4, A12, 12}, {21.4, A12, 12}};
+const std::vector<TBarraSolaio> DueSup = {{2.6, A12, 12}, {2.6, A12, 12}};
+
+TMinMaxSezSolaio Inviluppo(double Mmin, double Mmax)
+{
+    TMinMaxSezSolaio e;
+    e.Min.M = Mmin;
+    e.Max.M = Mmax;
+    return e;
+}
+
+TDatiCalcoloSolaio DueCampateTA(float q)
+{
+    TDatiCalcoloSolaio d;
+    d.dati.Nome = "Travetti 20+4";
+    d.dati.Tipo = 1;
+    d.dati.Spessore = 24;
+    d.dati.SpessoreSoletta = 4;
+    d.dati.Interasse = 50;
+    d.dati.LarghezzaTravetto = 10;
+    d.MaterCls.Nome = "Rck 300";
+    d.MaterCls.Rck = 300;
+    d.MaterCls.Ec = 285000;
+    d.MaterCls.fck = 249;
+    d.MaterCls.fcd = 97.5f;
+    d.MaterCls.fctk005 = 18;
+    d.MaterCls.GammaMc = 1.6f;
+    d.Normativa = 1;
+    d.MetodoVerifica = 1;
+    auto& s = d.Solaio;
+    s.NumAppoggi = 3;
+    for (int i = 1; i <= 3; ++i) {
+        auto& a = s.Appoggi[i];
+        a.X = 500.0f * (i - 1);
+        a.G1Sx = a.G1Dx = 1.5f * q;
+        a.G2Sx = a.G2Dx = q;
+        a.QSx = a.QDx = q;
+        a.Psi1Sx = a.Psi1Dx = 0.5f;
+        a.Psi2Sx = a.Psi2Dx = 0.3f;
+    }
+    return d;
+}
+
+TDatiVerificaSolaio VerificaTA(const TDatiCalcoloSolaio& c, int ffiMax)
+{
+    TDatiVerificaSolaio v;
+    v.copriferro = 2;
+    v.ffiMin = 10;
+    v.ffiMax = ffiMax;
+    v.MaterCls = c.MaterCls;
+    v.MaterAccArm.Nome = "FeB44k";
+    v.MaterAccArm.fyk = 4300;
+    v.MaterAccArm.GammaS = 1.15f;
+    v.MaterAccArm.Es = 2100000;
+    v.dati = c.dati;
+    v.Solaio = c.Solaio;
+    v.Normativa = 1;
+    v.MetodoVerifica = 1;
+    TensioniAmmissibiliSolaio(300, 4300, v.SigmaAmmCls, v.SigmaAmmAcc, v.TauC0);
+    return v;
+}
+
+} // namespace
+
+// Allowable stresses by concrete and steel grade.
+TEST(SolaiTA, TensioniAmmissibili)
+{
+    struct Caso {
+        double Rck, fyk;
+        float sc, ss, tau;
+    };
+    for (const Caso k : {Caso{300, 4300, 97.5f, 2550, 6}, Caso{250, 3750, 85, 2150, 5.333333f},
+                         Caso{300, 3150, 97.5f, 1550, 6}, Caso{300, 2150, 97.5f, 1150, 6}, Caso{0, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(k.fyk);
+        float sc = -1, ss = -1, tau = -1;
+        TensioniAmmissibiliSolaio(k.Rck, k.fyk, sc, ss, tau);
+        EXPECT_FLOAT_EQ(sc, k.sc);
+        EXPECT_FLOAT_EQ(ss, k.ss);
+        EXPECT_NEAR(tau, k.tau, 1e-5);
+    }
+}
+
+// The rib 10 x 20 + 4 with 2 Ø12 (n = 15, σc,amm 97.5, σs,amm 2550): the
+// neutral axis in a 100 cm flange (b x²/2 = n As (d - x)), in the rib of the
+// 50 cm module, a hogging moment on the rib, and a moment that exceeds the
+// steel's allowable stress (code 6); a section without bars fails with
+// ratio 0, never passed.
+TEST(SolaiTA, SezioneNervatura)
+{
+    struct Caso {
+        double B;
+        std::vector<TBarraSolaio> barre;
+        double M;
+        double sc, ss, cs;
+        bool ok;
+    };
+    const std::vector<Caso> casi = {
+        {100, DueInf, 60000, 17.00691, 1310.7051, 1.945518, true},
+        {50, DueInf, 60000, 25.74724, 1335.6013, 1.909252, true},
+        {50, DueSup, -40000, 47.75022, 963.2832, 2.041875, true},
+        {50, DueInf, 200000, 85.82413, 4452.0044, 0.572776, false},
+        {50, {}, 60000, 0, 0, 0, false},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.M);
+        TDatiParzialiSezione w;
+        w.codeErrorPressoTensoFle = 9; // a previous attempt's code goes
+        const bool ok = VerificaTensioniAmmissibiliSezione(RibTA(k.B), k.barre, Inviluppo(k.M, k.M), 97.5, 2550, 15, w);
+        EXPECT_EQ(ok, k.ok);
+        EXPECT_EQ(w.codeErrorPressoTensoFle, k.ok ? 0 : 6);
+        EXPECT_NEAR(w.SigmaMaxcls, k.sc, 1e-4 * k.sc + 1e-6);
+        EXPECT_NEAR(w.SigmaMaxAcc, k.ss, 1e-4 * k.ss + 1e-6);
+        EXPECT_NEAR(w.CoeffSic_TA, k.cs, 1e-4 * k.cs + 1e-6);
+        EXPECT_FLOAT_EQ(w.resistenze.MEd, static_cast<float>(k.M));
+        EXPECT_FLOAT_EQ(w.resistenze.Cs, w.CoeffSic_TA);
+    }
+}
+
+// Both faces reinforced under an envelope from -40 000 to +60 000 daN*cm:
+// the sagging pair governs (ratio 1.902656 against 2.714952), with its
+// stresses and its moment.
+TEST(SolaiTA, CoppiaGovernante)
+{
+    auto barre = DueInf;
+    barre.insert(barre.end(), DueSup.begin(), DueSup.end());
+    TDatiParzialiSezione w;
+    EXPECT_TRUE(VerificaTensioniAmmissibiliSezione(RibTA(50), barre, Inviluppo(-40000, 60000), 97.5, 2550, 15, w));
+    EXPECT_NEAR(w.CoeffSic_TA, 1.902656, 2e-4);
+    EXPECT_NEAR(w.SigmaMaxcls, 23.97995, 3e-3);
+    EXPECT_NEAR(w.SigmaMaxAcc, 1340.2320, 0.15);
+    EXPECT_FLOAT_EQ(w.resistenze.MEd, 60000.0f);
+}
+
+// A two-span strip by the allowable-stress method: the bars are raised until
+// the stresses pass; the entry holds the stresses of each position, within
+// the allowable ones, and the shear ratio τc0 / τ, and the stored entry reads
+// them back. Under a load the largest bars allowed cannot carry, the bending
+// code is 6 with a ratio below 1.
+TEST(SolaiTA, StrisciaTensioniAmmissibili)
+{
+    const auto dc = DueCampateTA(200);
+    const auto r = CalcolaVerificaStrisciaSolaio(dc, VerificaTA(dc, 20));
+    ASSERT_EQ(r.Risultati.size(), 3u);
+    for (int m = 1; m <= 2; ++m) {
+        const auto& E = r.Risultati[static_cast<std::size_t>(m)];
+        EXPECT_EQ(E.CodeErrorSluPreTensFless, 0) << m;
+        for (std::size_t p = 0; p < 3; ++p) {
+            const auto& ta = E.dati_TA[p];
+            EXPECT_GT(ta.SigmaMaxcls, 0.0f);
+            EXPECT_LE(ta.SigmaMaxcls, 97.5f);
+            EXPECT_LE(ta.SigmaMaxAcc, 2550.0f);
+            EXPECT_GE(ta.CoeffSic_TA, 1.0f);
+            EXPECT_LE(ta.CoeffSic_TA, 100.0f);
+            EXPECT_GT(ta.TaoTA, 0.0f);
+            EXPECT_NEAR(E.dati_Slu[p].ControlloTaglio, std::min(6.0f / ta.TaoTA, 100.0f), 1e-4);
+        }
+        const auto back = LeggiVoceVerSolaio(VoceVerSolaio(E, 2));
+        for (std::size_t p = 0; p < 3; ++p) {
+            EXPECT_EQ(back.dati_TA[p].SigmaMaxcls, E.dati_TA[p].SigmaMaxcls);
+            EXPECT_EQ(back.dati_TA[p].SigmaMaxAcc, E.dati_TA[p].SigmaMaxAcc);
+            EXPECT_EQ(back.dati_TA[p].CoeffSic_TA, E.dati_TA[p].CoeffSic_TA);
+            EXPECT_EQ(back.dati_TA[p].TaoTA, E.dati_TA[p].TaoTA);
+        }
+    }
+    const auto dp = DueCampateTA(2000);
+    const auto f = CalcolaVerificaStrisciaSolaio(dp, VerificaTA(dp, 12));
+    ASSERT_EQ(f.Risultati.size(), 3u);
+    EXPECT_EQ(f.Risultati[1].CodeErrorSluPreTensFless, 6);
+    EXPECT_EQ(f.Risultati[1].CodeErrorSlu, 1);
+    EXPECT_LT(f.Risultati[1].dati_TA[2].CoeffSic_TA, 1.0f);
+    EXPECT_EQ(f.Esito, 3);
+}
+
+// Least span moment q L² / n (n = 10) of a two-span strip with a snow action
+// (design code 6, 50 daN/m² of snow on the 50 cm module): q is the
+// permanent and imposed load alone, (1.3 G1 + 1.5 G2 + 1.5 Q) L²/10 =
+// (1.3 x 300 + 1.5 x 200 + 1.5 x 200) x 0.5 / 100 x 500² / 10 = 123 750
+// daN*cm, with G2 the action before the snow alternatives; the snow enters
+// the envelope through its own combinations only.
+TEST(SolaiTA, MomentoMinimoConNeve)
+{
+    TDatiCalcoloSolaio dc = DueCampateTA(200);
+    dc.Normativa = 6;
+    dc.MetodoVerifica = 0;
+    dc.MaterCls.fcd = 141.1f;
+    dc.MaterCls.GammaMc = 1.5f;
+    for (int i = 1; i <= 3; ++i) {
+        auto& a = dc.Solaio.Appoggi[i];
+        a.G1Sx = a.G1Dx = 300;
+        a.CarUtSx[1].Qz = a.CarUtDx[1].Qz = -50; // downward
+    }
+    dc.AzioniUtente = {TTipoAzioneSolBal::Tneve};
+    auto dv = VerificaTA(dc, 20);
+    dv.Normativa = 6;
+    dv.MetodoVerifica = 0;
+    dv.MaterAccArm.fyk = 4500;
+    dv.DenomCarichi = 10;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    ASSERT_EQ(c.NumAzioniTotali(), c.NumAzioniBase() + 1);
+    EXPECT_NEAR(c.CaricoZAsta(1, c.NumAzioniTotali()), -0.25, 1e-6); // the snow, daN/cm
+    EXPECT_NEAR(c.CaricoZAsta(1, c.NumAzioniBase()), -1.0, 1e-6);    // G2
+    const double m4 = c.Inviluppo[TSlu][1][4].Max.M;
+    ASSERT_LT(m4, 123750.0);
+    VerificaSolaiTraveContinua(c, dv);
+    EXPECT_NEAR(c.Inviluppo[TSlu][1][4].Max.M, 123750.0, 0.5);
+}
