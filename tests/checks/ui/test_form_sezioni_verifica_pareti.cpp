@@ -76,7 +76,7 @@ TEST(FormSezioniVerificaPareti, DallaFinestraDellaParete)
         MostraRisultatiElemento(checks::TFamigliaVerifica::Pareti, t.Parete, t.E->Base, t.E->Modello));
     ASSERT_NE(w, nullptr);
     ASSERT_FALSE(w->BtSezioni->isHidden());
-    const int tab = std::getenv("MOVRA_CATTURA_SEZIONI_PARETE") ? 0 : w->TC_Maschio->count() - 1;
+    const int tab = w->TC_Maschio->count() - 1;
     w->TC_Maschio->setCurrentIndex(tab);
     w->BtSezioni->click();
     auto* v = ViewerParete();
@@ -100,7 +100,12 @@ TEST(FormSezioniVerificaPareti, DallaFinestraDellaParete)
         EXPECT_FALSE(l->isVisible());
     }
     if (const char* png = std::getenv("MOVRA_CATTURA_SEZIONI_PARETE"))
-        v->grab().save(png);
+        v->grab().save(QString(png) + "_ultimo.png");
+    // The first piece: the picture follows the selection.
+    v->ComboBox2->setCurrentIndex(0);
+    EXPECT_EQ(v->InputGrParete->Poligoni().size(), s.Sezioni[0].Poligoni.size());
+    if (const char* png = std::getenv("MOVRA_CATTURA_SEZIONI_PARETE"))
+        v->grab().save(QString(png) + "_primo.png");
     v->Button1->click();
     QApplication::processEvents();
     EXPECT_EQ(ViewerParete(), nullptr);
