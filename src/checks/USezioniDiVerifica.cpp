@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
@@ -189,10 +190,57 @@ TSezioniDiVerifica SezioniDiVerificaColonnaCA(const nubrel::TInputMovra& m, cons
     return t;
 }
 
+TSezioniDiVerifica SezioniDiVerificaPareteCA(const nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                             int numParete, IFontiFerriParete& fonti)
+{
+    const auto pp = LeggiPareteRisultati(base, numParete);
+    const checkdata::TParete& p = *pp;
+    // The drawing reads the wall and span files of these results: the
+    // project's file name is put back on the way out.
+    const std::filesystem::path prima = checkdata::NomeFileTmp();
+    genver::TAllaFine ripristina([&] {
+        if (checkdata::NomeFileTmp() != prima)
+            checkdata::ImpostaNomeFileTmp(prima);
+    });
+    if (prima != base)
+        checkdata::ImpostaNomeFileTmp(base);
+    TSezioniDiVerifica t;
+    t.Tipo = "Parete";
+    t.Ni = p.Ni, t.Nf = p.Nf;
+    const int nAste = p.Elem.Conta(), nPezzi = p.NumPezzi;
+    if (p.Mater != checkdata::MatCA || p.EsitoVerifica == checkdata::EV_None || nAste <= 0 || nPezzi <= 0) {
+        t.Avviso = "Sezioni di verifica non registrate: eseguire le verifiche";
+        return t;
+    }
+    // One drawing per piece, shared by every member's items of that piece.
+    std::vector<TGrafPoligoni> disegni(static_cast<std::size_t>(nPezzi));
+    std::vector<std::string> avvisi(static_cast<std::size_t>(nPezzi));
+    for (int j = 0; j < nPezzi; ++j)
+        try {
+            GeneraPoligoniGraficiParete(m, numParete, j + 1, fonti, disegni[static_cast<std::size_t>(j)]);
+        } catch (const std::exception& x) {
+            disegni[static_cast<std::size_t>(j)].clear();
+            avvisi[static_cast<std::size_t>(j)] = x.what();
+        }
+    for (int i = 0; i < nAste; ++i)
+        for (int j = 0; j < nPezzi; ++j) {
+            TSezioneDiVerifica v;
+            v.Elemento = i + 1, v.Sezione = j + 1;
+            v.Voce = "Elem " + std::to_string(i + 1) + " Sez " + std::to_string(j + 1);
+            v.Poligoni = disegni[static_cast<std::size_t>(j)];
+            v.Avviso = avvisi[static_cast<std::size_t>(j)];
+            Intestazione(t, v);
+            t.Sezioni.push_back(std::move(v));
+        }
+    return t;
+}
+
 int SezionePreselezionata(const TSezioniDiVerifica& s, int numSez)
 {
     if (numSez <= 0)
         return 0;
+    if (s.Tipo == "Parete")
+        return numSez <= static_cast<int>(s.Sezioni.size()) ? numSez - 1 : 0;
     for (std::size_t i = 0; i < s.Sezioni.size(); ++i)
         for (const auto& r : s.Sezioni[i].Risultati)
             if (r.Entrata == numSez - 1)

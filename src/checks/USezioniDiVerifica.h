@@ -9,10 +9,12 @@
 // the resisting moments, the safety factor and the outcome. Nothing is
 // computed: every value comes from the record and the section type.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "checks/UFerriFacceCampata.h"
+#include "checks/UFerriParete.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace nubrel {
@@ -21,6 +23,7 @@ class TInputMovra;
 namespace checkdata {
 struct TCampata;
 struct TColonna;
+struct TParete;
 }
 
 namespace checks {
@@ -52,12 +55,13 @@ struct TSezioneDiVerifica {
     TFerriFacceSezione Ferri;             // span: the two faces' bars of the section
     std::vector<TRisultatoSezioneDiVerifica> Risultati; // none when the record keeps none for it
     std::vector<std::string> Testo;       // the side text, one entry per line
+    TGrafPoligoni Poligoni;               // a wall: the plan drawing of its piece (cm)
     // -1 no results kept, 0 passed, 1 failed (any of its results).
     int Esito() const;
 };
 
 struct TSezioniDiVerifica {
-    std::string Tipo;      // "Trave" or "Pilastro"
+    std::string Tipo;      // "Trave", "Pilastro" or "Parete"
     int32_t Ni = 0, Nf = 0; // start and end node (a column: foot and head)
     std::vector<TSezioneDiVerifica> Sezioni;
     std::string Avviso;    // why there is no section at all
@@ -69,10 +73,21 @@ std::vector<TDatoDiam> ListaDiametriSezione(const quarnet::TSezioneNew& s);
 TSezioniDiVerifica SezioniDiVerificaCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
 TSezioniDiVerifica SezioniDiVerificaColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
 
+// The check sections of a concrete wall, record `numParete` (from 0) of
+// the wall file of the results `base`: one item "Elem i Sez j" per member
+// i of the wall and piece j, each with the plan drawing of piece j (the
+// member does not enter: items of one piece draw the same), its bars from
+// `fonti`. The text names the wall and its two nodes only.
+// A missing or damaged file, or a wall file in use by a running check,
+// stops with its Italian error.
+TSezioniDiVerifica SezioniDiVerificaPareteCA(const nubrel::TInputMovra& m, const std::filesystem::path& base,
+                                             int numParete, IFontiFerriParete& fonti);
+
 // The item to select first for result entry `numSez` (1 start or foot, 2
 // middle, 3 end or head, as the result window's tabs count them): the
 // section that entry comes from; the first item for 0 or less, or when no
-// section holds that entry.
+// section holds that entry. For a wall `numSez` is the piece's tab (from 1):
+// item numSez - 1, the first when out of range.
 int SezionePreselezionata(const TSezioniDiVerifica& s, int numSez);
 
 } // namespace checks

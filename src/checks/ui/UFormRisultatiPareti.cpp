@@ -6,6 +6,10 @@
 #include <QVBoxLayout>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UFontiFerriParete.h"
+#include "checks/USezioniDiVerifica.h"
+#include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
+#include "platform/vantor/Dialoghi.h"
 
 namespace {
 
@@ -86,10 +90,29 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
     setWindowTitle(windowTitle() + didascalia_);
 }
 
+void TFormVisualizzaRisultatiPareteRegolareCA::ImpostaSezioniDiVerifica(const nubrel::TInputMovra* modello,
+                                                                        const std::string& base, int indice)
+{
+    if (!modello) {
+        OnSezioniVerifica = nullptr;
+        return;
+    }
+    OnSezioniVerifica = [this, modello, base, indice](int) {
+        try {
+            checks::TFontiFerriParete fonti;
+            ApriSezioniDiVerifica(this, checks::SezioniDiVerificaPareteCA(*modello, base, indice, fonti),
+                                  std::max(0, TC_Maschio->currentIndex()) + 1);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    };
+}
+
 void TFormVisualizzaRisultatiPareteRegolareCA::SenzaSchede()
 {
     parete_.reset();
     OnDominioPezzo = nullptr;
+    OnSezioniVerifica = nullptr;
     TC_Maschio->blockSignals(true);
     while (TC_Maschio->count() > 0)
         TC_Maschio->removeTab(0);

@@ -22,6 +22,9 @@ public:
                              const nubrel::TInputMovra* modello, const QString& didascalia);
     // Fills the tree of piece i (the tabs stay).
     void CompilaRisultati(int i);
+    // "Sezioni" opens the check-section viewer on wall record `indice` of
+    // the results `base`, the current piece's tab selected.
+    void ImpostaSezioniDiVerifica(const nubrel::TInputMovra* modello, const std::string& base, int indice);
     // For a wall shown from rows alone (masonry, generic shape): no piece tabs.
     void SenzaSchede();
 

@@ -1,6 +1,10 @@
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <limits>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +12,93 @@
 #include <QVBoxLayout>
 
 #include "checks/ui/UFormRisultati.h"
+
+namespace {
+
+QColor ColoreVsv(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QBrush PennelloVsv(const checks::TGrafPoligono& g)
+{
+    static const Qt::BrushStyle stili[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,   Qt::VerPattern,
+                                           Qt::FDiagPattern,  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const auto i = static_cast<std::size_t>(g.Brush_Style);
+    return QBrush(ColoreVsv(g.Brush_Color), i < std::size(stili) ? stili[i] : Qt::NoBrush);
+}
+
+} // namespace
+
+TDisegnoPoligoniParete::TDisegnoPoligoniParete(QWidget* parent) : QWidget(parent) { setMinimumSize(160, 160); }
+
+void TDisegnoPoligoniParete::Imposta(const checks::TGrafPoligoni& p, const QString& didascalia)
+{
+    poligoni_ = p;
+    didascalia_ = didascalia;
+    update();
+}
+
+void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), Qt::white);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::black);
+    g.drawText(QRect(6, 4, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter, didascalia_);
+    // The extents over every point of every item (a circle: its centre and radius).
+    constexpr double Grande = std::numeric_limits<double>::max();
+    double x0 = Grande, x1 = -Grande, y0 = Grande, y1 = -Grande;
+    for (const auto& e : poligoni_) {
+        if (e.TipoElemGrafPoligono == checks::TEGP_Cerchio) {
+            if (e.Vert.size() < 2)
+                continue;
+            const double r = e.Vert[1].X + (e.legatura ? 1 : 0);
+            x0 = std::min(x0, e.Vert[0].X - r), x1 = std::max(x1, e.Vert[0].X + r);
+            y0 = std::min(y0, e.Vert[0].Y - r), y1 = std::max(y1, e.Vert[0].Y + r);
+            continue;
+        }
+        for (const auto& q : e.Vert) {
+            x0 = std::min(x0, double(q.X)), x1 = std::max(x1, double(q.X));
+            y0 = std::min(y0, double(q.Y)), y1 = std::max(y1, double(q.Y));
+        }
+    }
+    if (x0 > x1 || y0 > y1)
+        return;
+    const QRectF area(12, 28, std::max(1, width() - 24), std::max(1, height() - 40));
+    const double scala = std::min(area.width() / std::max(1e-3, x1 - x0), area.height() / std::max(1e-3, y1 - y0));
+    const double ox = area.center().x() - scala * (x0 + x1) / 2, oy = area.center().y() + scala * (y0 + y1) / 2;
+    auto punto = [&](double x, double y) { return QPointF(ox + scala * x, oy - scala * y); };
+    for (const auto& e : poligoni_) {
+        g.setPen(QPen(ColoreVsv(e.Pen_Color), 1));
+        g.setBrush(PennelloVsv(e));
+        QPolygonF pol;
+        switch (e.TipoElemGrafPoligono) {
+        case checks::TEGP_Poligono:
+            for (const auto& q : e.Vert)
+                pol << punto(q.X, q.Y);
+            g.drawPolygon(pol);
+            break;
+        case checks::TEGP_Linea: {
+            for (const auto& q : e.Vert)
+                pol << punto(q.X, q.Y);
+            g.drawPolyline(pol);
+            break;
+        }
+        case checks::TEGP_Cerchio: {
+            if (e.Vert.size() < 2)
+                break;
+            // Never below 1.5 px, so that a bar stays visible on a whole wall.
+            const QPointF c = punto(e.Vert[0].X, e.Vert[0].Y);
+            const double r = std::max(1.5, scala * e.Vert[1].X);
+            g.drawEllipse(c, r, r);
+            if (e.legatura) {
+                g.setBrush(Qt::NoBrush);
+                const double rl = std::max(r + 1.0, scala * (e.Vert[1].X + 1));
+                g.drawEllipse(c, rl, rl);
+            }
+            break;
+        }
+        }
+    }
+}
 
 TFormVisualizzaSezioniDiVerifica::TFormVisualizzaSezioniDiVerifica(QWidget* parent) : QDialog(parent)
 {
@@ -17,6 +108,10 @@ TFormVisualizzaSezioniDiVerifica::TFormVisualizzaSezioniDiVerifica(QWidget* pare
     InputGr1 = new TDisegnoSezioneCA(this);
     InputGr1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     h->addWidget(InputGr1, 1);
+    InputGrParete = new TDisegnoPoligoniParete(this);
+    InputGrParete->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    InputGrParete->hide();
+    h->addWidget(InputGrParete, 1);
     auto* destra = new QWidget(this);
     destra->setFixedWidth(220);
     auto* v = new QVBoxLayout(destra);
@@ -70,6 +165,8 @@ void TFormVisualizzaSezioniDiVerifica::ComboBox2Change()
     };
     const int k = ComboBox2->currentIndex();
     if (k < 0 || k >= static_cast<int>(sezioni_.Sezioni.size())) {
+        InputGrParete->hide();
+        InputGr1->show();
         InputGr1->Svuota(QString::fromStdString(sezioni_.Avviso));
         Memo1->clear();
         etichetta(LabelEsito, QString(), Qt::white);
@@ -78,7 +175,12 @@ void TFormVisualizzaSezioniDiVerifica::ComboBox2Change()
         return;
     }
     const auto& z = sezioni_.Sezioni[static_cast<std::size_t>(k)];
-    if (z.Disegno.Poligoni.empty())
+    const bool parete = sezioni_.Tipo == "Parete";
+    InputGr1->setVisible(!parete || z.Poligoni.empty());
+    InputGrParete->setVisible(parete && !z.Poligoni.empty());
+    if (parete && !z.Poligoni.empty())
+        InputGrParete->Imposta(z.Poligoni, QString::fromStdString(sezioni_.Tipo + " - " + z.Voce));
+    else if (z.Disegno.Poligoni.empty())
         InputGr1->Svuota(QString::fromStdString(z.Avviso));
     else
         InputGr1->Imposta(z.Disegno, QString::fromStdString(sezioni_.Tipo + " - " + z.Voce));
@@ -87,6 +189,16 @@ void TFormVisualizzaSezioniDiVerifica::ComboBox2Change()
         righe << QString::fromStdString(r);
     Memo1->setPlainText(righe.join('\n'));
     const int e = z.Esito();
+    // A wall: no outcome and no legend.
+    LabelEsito->setVisible(!parete);
+    for (auto* l : StaticText)
+        l->setVisible(!parete);
+    if (parete) {
+        etichetta(LabelEsito, QString(), Qt::white);
+        for (auto* l : StaticText)
+            etichetta(l, QString(), Qt::white);
+        return;
+    }
     etichetta(LabelEsito, e < 0 ? "Senza sollecitazioni" : e == 0 ? "VERIFICATA" : "NON VERIFICATA",
               e < 0 ? QColor(128, 128, 128) : e == 0 ? QColor(0, 128, 0) : QColor(200, 0, 0));
     // Six diameters at most have their own colour; beyond that every bar is

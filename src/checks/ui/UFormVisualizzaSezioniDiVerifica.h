@@ -5,7 +5,10 @@
 // dimensions and the bars coloured by diameter, the six labels below the
 // text the diameters with their colours, the text the element's nodes, the
 // section's bars and, where the record keeps them, its abscissa, forces,
-// resisting moments, safety factor and outcome. It writes nothing.
+// resisting moments, safety factor and outcome. For a wall the picture is
+// the plan section of the chosen piece (outline, end columns, openings, the
+// piece highlighted, the bars) and the text names the wall and its nodes.
+// It writes nothing.
 #include <QDialog>
 
 #include "checks/USezioniDiVerifica.h"
@@ -15,6 +18,24 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TDisegnoSezioneCA;
+
+// The plan section of a wall as its drawing items: polygons, polylines and
+// circles (the tied bars with a second circle 1 cm wider), in cm, fitted to
+// the widget with the y axis upwards.
+class TDisegnoPoligoniParete : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDisegnoPoligoniParete(QWidget* parent = nullptr);
+    void Imposta(const checks::TGrafPoligoni& p, const QString& didascalia);
+    const checks::TGrafPoligoni& Poligoni() const { return poligoni_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    checks::TGrafPoligoni poligoni_;
+    QString didascalia_;
+};
 
 class TFormVisualizzaSezioniDiVerifica : public QDialog {
     Q_OBJECT
@@ -28,6 +49,7 @@ public:
 
     QComboBox* ComboBox2 = nullptr;
     TDisegnoSezioneCA* InputGr1 = nullptr;
+    TDisegnoPoligoniParete* InputGrParete = nullptr; // shown in place of InputGr1 for a wall
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* LabelEsito = nullptr;
     QLabel* StaticText[6] = {};

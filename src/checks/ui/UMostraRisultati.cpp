@@ -387,6 +387,7 @@ void MostraPareteCA(TFormVisualizzaRisultatiPareteRegolareCA& w, std::shared_ptr
                                  MostraPareteCA(w, std::move(r), *m, base, indice, ospite, nonSalvata);
                              });
     };
+    w.ImpostaSezioniDiVerifica(m, base, indice);
     w.VisualizzaRisultati(p, checks::NormaRisultatiModello(modello), m,
                           " - parete " + QString::number(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""));
     w.MostraIn(ospite);

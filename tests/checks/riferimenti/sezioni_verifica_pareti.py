@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Bar counts of a wall's uniform grid, by hand.
+
+A grid of spacing s over a wall of length L (or height H), laid out from
+the edge of the outline without cover c: the first bar at the cover, one
+more every spacing while it stays within the length without cover
+(NTC 2018 4.1.6.1.4 / EN 1992-1-1 9.6: bars on both faces, so twice the
+count of one face):
+
+    n = floor((L - 2 c) / s) + 1   per face
+"""
+import math
+
+
+def bars(length, cover, spacing):
+    net = length - 2 * cover
+    if net < 1 or spacing < 1:
+        return 0
+    return math.floor(net / spacing + 1e-4) + 1
+
+
+# Wall 500 x 300 cm, 30 cm thick, cover 3 cm.
+L, H, S, C = 500.0, 300.0, 30.0, 3.0
+cases = [
+    # (vertical spacing, horizontal spacing)
+    (20.0, 25.0),
+    (19.0, 14.0),   # 494 / 19 = 26 and 294 / 14 = 21 exactly: the end bar counts
+    (0.0, 25.0),    # no spacing: no grid
+]
+for sv, so in cases:
+    nv, no = bars(L, C, sv), bars(H, C, so)
+    print(f"spacing V {sv:5.1f} O {so:5.1f}: vertical per face {nv:3d} (both {2*nv:3d}), "
+          f"horizontal per face {no:3d} (both {2*no:3d})")
+    if nv:
+        print(f"   first vertical at x = {C}, last at x = {C + (nv - 1) * sv}")
+print(f"faces at y = {C} and {S - C}")
+
+# The walls-on-raft example's first concrete wall, as its check wrote the
+# record: length 250 cm, height 300 cm, cover 3 cm, vertical grid Ø12 at
+# 9.1 cm, horizontal grid Ø8 at 25 cm.
+nv, no = bars(250.0, 3.0, 9.1), bars(300.0, 3.0, 25.0)
+print(f"example wall: vertical per face {nv} (both {2*nv}), horizontal per face {no} (both {2*no})")
