@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "checks/UProgettoPareti.h"
+#include "platform/quarnet/UCurvaturaSnervamento.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace checks {
@@ -403,6 +404,26 @@ double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& s
     return std::isfinite(phi) ? phi : 0.0;
 }
 
+double CurvaturaSnervamentoPacchetto(const quarnet::TSezioneNew& sez, double N, double M, double epsC2,
+                                     double epsCu, double Es, double epsSu, double fc, double fy, double k,
+                                     double& My, bool& convergenza)
+{
+    My = 0;
+    convergenza = false;
+    if (!(std::abs(M) >= 2))
+        M = 2;
+    quarnet::TRisultatoFlessione r;
+    quarnet::VS_FCR_Fiy(N, M, epsC2, epsCu, Es, epsSu, fc, fy, k, sez, r);
+    if (r.Esito != quarnet::EsitoSezioneOk)
+        return 0;
+    const double phi = CurvaturaDaDeformazioni(r.Campo, r.x, r.d, r.EpsC, r.EpsS);
+    if (!std::isfinite(phi))
+        return 0;
+    My = r.MRd;
+    convergenza = true;
+    return phi;
+}
+
 quarnet::TSezioneNew Da_SezioneRidottaTRAVE_A_TSezioneNew(const vantor::TVetPointS& contorno,
                                                          const TArmaturaSezionePGA& barre)
 {
@@ -789,6 +810,47 @@ TVerCapCordaParete VerificaRotazioneSnervamentoParete(const TMembroCordaParete& 
     return PercorsoPareteCorda(m, false);
 }
 TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m) { return PercorsoPareteCorda(m, true); }
+
+TEsitoRotazioneCorda VerificaRotazioneParetePacchetto(const quarnet::TSezioneNew& sez, double h, bool ultima,
+                                                      const TMaterialiCorda& m, const TPacchettoCorda& p,
+                                                      const TDomandaCorda& dom)
+{
+    TEsitoRotazioneCorda e;
+    e.ThetaY = 1e-5;
+    e.ThetaU = 1e-6;
+    const double dm = DiametroMedioBarre(sez.Ferri);
+    e.Lpl = LunghezzaCernieraPlastica(dm, h, dom.Lv, m.fc, m.fy);
+    // A section the engine cannot bring to yield or to collapse under N is
+    // left unchecked: it must never read as passed.
+    const auto nonVerificata = [&e] {
+        e.Convergenza = false;
+        e.Verificata = false;
+        e.Rapporto = 0;
+        return e;
+    };
+    bool conv = false;
+    e.PhiY = CurvaturaSnervamentoPacchetto(sez, dom.N, dom.M, p.EpsC2, p.EpsCu, m.Es, p.EpsSu, m.fc, m.fy, p.k,
+                                           e.Momento, conv);
+    if (!conv || !(e.PhiY > 0))
+        return nonVerificata();
+    if (!(dom.Lv > 1))
+        return e;
+    e.ThetaY = RotazioneSnervamento(false, false, dm, m.fc, m.fy, h, dom.Lv, e.PhiY, 0);
+    double capacita = e.ThetaY;
+    if (ultima) {
+        e.PhiU = CurvaturaUltimaPacchetto(p.Normativa, sez, dom.N, dom.M, p.EpsC2, p.EpsCu, m.Es, m.fc, m.fy, p.k);
+        if (!(e.PhiU > 0))
+            return nonVerificata();
+        e.ThetaU = RotazioneUltimaCernieraPacchetto(p.R2, true, e.PhiY, e.PhiU, e.ThetaY, dom.Lv, e.Lpl);
+        if (!p.R5)
+            e.ThetaU *= 0.75;
+        capacita = e.ThetaU;
+    }
+    e.Domanda = std::abs(dom.Delta / dom.Lv);
+    e.Verificata = e.Domanda <= capacita;
+    e.Rapporto = e.Domanda > 1e-14 ? capacita / e.Domanda : 10000.0;
+    return e;
+}
 
 quarnet::TSezioneNew SezioneRuotataCorda(const quarnet::TSezioneNew& s)
 {

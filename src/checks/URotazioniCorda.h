@@ -144,6 +144,16 @@ quarnet::TRisultatoFlessione VerSez_FlexCompRetta_D(uint8_t normativa, double N,
 double CurvaturaUltimaPacchetto(uint8_t normativa, const quarnet::TSezioneNew& sez, double N, double M,
                                 double epsC2, double epsCu, double Es, double fc, double fy, double k);
 
+// The yield curvature of the package section carrying N (any outline and
+// bar layout): the plane at which the lowest bar first reaches fy/Es or the
+// compressed edge εc2 (VS_FCR_Fiy), its curvature by
+// CurvaturaDaDeformazioni. A moment below 2 daN·cm in magnitude is taken as
+// +2 (its sign lost). `My` gets the plane's moment; `convergenza` is false,
+// and φy 0, when no yield plane carries N or the section cannot be worked.
+double CurvaturaSnervamentoPacchetto(const quarnet::TSezioneNew& sez, double N, double M, double epsC2,
+                                     double epsCu, double Es, double epsSu, double fc, double fy, double k,
+                                     double& My, bool& convergenza);
+
 // ---------------------------------------------------------------------------
 // Chord rotation formulas (fc, fy daN/cm²; lengths cm; db mm).
 
@@ -354,6 +364,25 @@ struct TVerCapCordaParete {
 // without bars, or a wall without segments, is not passed.
 TVerCapCordaParete VerificaRotazioneSnervamentoParete(const TMembroCordaParete& m);
 TVerCapCordaParete VerificaRotazioneUltimaParete(const TMembroCordaParete& m);
+
+// Walls of any outline (an L, T or C wall, the concrete core of a wall in
+// formwork blocks, a pier or a spandrel of a wall with openings), bending
+// in their plane about the section's x axis: the package path. φy by
+// CurvaturaSnervamentoPacchetto, θy by the wall formula with h the
+// section's length in the plane of bending, φu by CurvaturaUltimaPacchetto,
+// θu by the package plastic hinge (÷ 1.5, ÷ 1.6 for a wall, × 0.85 when R2
+// is clear, × 0.75 when R5 is clear; Circolare 2019 C8.7.2.3.2, EN 1998-3
+// A.3.2.2(2)). A section on which no yield or collapse plane carries N is
+// not checked and so not passed (ratio 0, Convergenza false).
+struct TPacchettoCorda {
+    uint8_t Normativa = 6;                          // 6: NTC 2018, εsu 0.075 of the collapse plane
+    double EpsC2 = 0.002, EpsCu = 0.0035;           // concrete
+    double EpsSu = 0.075, k = 1.0;                  // steel of the yield analysis
+    bool R2 = true, R5 = true;                      // clear: × 0.85, × 0.75
+};
+TEsitoRotazioneCorda VerificaRotazioneParetePacchetto(const quarnet::TSezioneNew& sez, double h, bool ultima,
+                                                      const TMaterialiCorda& m, const TPacchettoCorda& p,
+                                                      const TDomandaCorda& dom);
 
 // The capacity records under the names the member checks and the
 // damage-limitation form use: the input of a beam or a column, of a wall,
