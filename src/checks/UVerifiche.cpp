@@ -993,9 +993,27 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    // The spans of each line checked on the workers, as the phases do; the
+    // caller is worker 0 with `ris`.
+    const int nThread = ThreadEffettivi();
+    std::vector<std::unique_ptr<TRisorseVerifica>> altre;
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    TSpargiRiverifica spargi;
+    if (nThread > 1) {
+        for (int w = 1; w < nThread; ++w)
+            altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
+                                                               F::FaseVerCampateElev));
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+        spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+            const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {
+                compito(j, w == 0 ? ris : *altre[static_cast<std::size_t>(w - 1)]);
+            };
+            squadra->Esegui(n, c);
+        };
+    }
     TEsitoRiverificaTravate e;
     try {
-        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori);
+        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori, spargi);
     } catch (const std::exception& ex) {
         if (Giornale)
             Giornale->VisualizzaErrore(std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
