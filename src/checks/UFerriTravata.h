@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The last steps of a beam line's bar list: the generator's working bar set
 // turned into bar records (equal bars merged with a count, stub legs
 // lengthened by their embedment) and the records put in the drawing order,
@@ -296,7 +297,14 @@ struct TEsitoRiverificaTravate {
     int Linee = 0, Campate = 0, SezioniAumentate = 0, CampateNonVerificate = 0;
     std::vector<std::string> Avvisi; // Italian lines for the check log
 };
+// `spargi`, when given, runs compito(j, risorse) for every j below n on the
+// run's workers (each with its own resources) and returns when all are done;
+// the spans of a line are then checked on them, and read, written and said
+// in the log in their order as on one thread. Without it, `r` checks them.
+using TSpargiRiverifica =
+    std::function<void(std::size_t n, const std::function<void(std::size_t j, TRisorseVerifica& r)>& compito)>;
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
-                                                        const TRegistroVerificatori& reg);
+                                                        const TRegistroVerificatori& reg,
+                                                        const TSpargiRiverifica& spargi = {});
 
 } // namespace checks

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,7 +69,7 @@ bool AlzaFacciaRiv(int32_t& num, uint8_t& diam, float& area, uint8_t diamConto, 
 } // namespace
 
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
-                                                        const TRegistroVerificatori& reg)
+                                                        const TRegistroVerificatori& reg, const TSpargiRiverifica& spargi)
 {
     TEsitoRiverificaTravate out;
     std::error_code ec;
@@ -109,50 +110,94 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
         checkdata::TCampata::FileApri(false);
         genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
         RegistraFerriPosatiTravata(modello, t, ferri);
-        auto c = std::make_unique<checkdata::TCampata>();
+        // The spans of the line are read and their faces raised in order,
+        // checked (on the workers when given: each span's record is its own)
+        // and written back and said in order, as on one thread. A fault in
+        // the preparation of a span leaves the spans before it checked and
+        // written, as the walk in order would.
+        struct TCampataRiv {
+            int64_t Rec = 0;
+            std::unique_ptr<checkdata::TCampata> C;
+            std::vector<std::string> Avvisi;
+            TRisultatoElemento Ris;
+            std::exception_ptr Errore;
+        };
+        std::vector<TCampataRiv> campate;
+        std::exception_ptr erroreLettura;
         for (std::size_t v = 0; v < t.Campate.size(); ++v) {
-            const int64_t rec = t.Campate[v].Campata - 1;
-            c->FileRead(rec);
-            auto tab = LeggiFerriFacceCampata(*c);
-            const auto& prog = progettati[v];
-            bool forma = tab.size() == prog.size();
-            for (std::size_t e = 0; forma && e < tab.size(); ++e)
-                forma = tab[e].size() == prog[e].size();
-            if (!forma)
-                throw vantor::ERangeError("barre posate della campata non corrispondenti alle sezioni");
-            // The check counts each face's bars with the face's thinnest
-            // laid diameter over the span.
-            uint8_t dInf = 255, dSup = 255;
-            for (const auto& el : tab)
-                for (const auto& f : el) {
-                    if (f.NumInf > 0 && f.DiamInf > 0)
-                        dInf = std::min(dInf, f.DiamInf);
-                    if (f.NumSup > 0 && f.DiamSup > 0)
-                        dSup = std::min(dSup, f.DiamSup);
-                }
-            for (std::size_t e = 0; e < tab.size(); ++e)
-                for (std::size_t s = 0; s < tab[e].size(); ++s) {
-                    auto& f = tab[e][s];
-                    const auto& p = prog[e][s];
-                    const float aInf = f.AreaInf, aSup = f.AreaSup;
-                    const bool inf = AlzaFacciaRiv(f.NumInf, f.DiamInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
-                                                   p.AreaInf);
-                    const bool sup = AlzaFacciaRiv(f.NumSup, f.DiamSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
-                                                   p.AreaSup);
-                    if (!inf && !sup)
-                        continue;
-                    ++out.SezioniAumentate;
-                    std::snprintf(testo, sizeof testo,
-                                  "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
-                                  "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata a "
-                                  "%d + %d barre",
-                                  static_cast<long long>(rec + 1), e + 1, s + 1, static_cast<double>(aInf),
-                                  static_cast<double>(p.AreaInf), static_cast<double>(aSup),
-                                  static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
-                    out.Avvisi.emplace_back(testo);
-                }
-            AggiornaFerriFacceCampata(*c, tab);
-            const auto ris = VerificaCampata(*c, r, reg);
+            TCampataRiv cr;
+            cr.Rec = t.Campate[v].Campata - 1;
+            const int64_t rec = cr.Rec;
+            try {
+                cr.C = std::make_unique<checkdata::TCampata>();
+                auto& c = cr.C;
+                c->FileRead(rec);
+                auto tab = LeggiFerriFacceCampata(*c);
+                const auto& prog = progettati[v];
+                bool forma = tab.size() == prog.size();
+                for (std::size_t e = 0; forma && e < tab.size(); ++e)
+                    forma = tab[e].size() == prog[e].size();
+                if (!forma)
+                    throw vantor::ERangeError("barre posate della campata non corrispondenti alle sezioni");
+                // The check counts each face's bars with the face's thinnest
+                // laid diameter over the span.
+                uint8_t dInf = 255, dSup = 255;
+                for (const auto& el : tab)
+                    for (const auto& f : el) {
+                        if (f.NumInf > 0 && f.DiamInf > 0)
+                            dInf = std::min(dInf, f.DiamInf);
+                        if (f.NumSup > 0 && f.DiamSup > 0)
+                            dSup = std::min(dSup, f.DiamSup);
+                    }
+                for (std::size_t e = 0; e < tab.size(); ++e)
+                    for (std::size_t s = 0; s < tab[e].size(); ++s) {
+                        auto& f = tab[e][s];
+                        const auto& p = prog[e][s];
+                        const float aInf = f.AreaInf, aSup = f.AreaSup;
+                        const bool inf = AlzaFacciaRiv(f.NumInf, f.DiamInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
+                                                       p.AreaInf);
+                        const bool sup = AlzaFacciaRiv(f.NumSup, f.DiamSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
+                                                       p.AreaSup);
+                        if (!inf && !sup)
+                            continue;
+                        ++out.SezioniAumentate;
+                        std::snprintf(testo, sizeof testo,
+                                      "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
+                                      "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata "
+                                      "a %d + %d barre",
+                                      static_cast<long long>(rec + 1), e + 1, s + 1, static_cast<double>(aInf),
+                                      static_cast<double>(p.AreaInf), static_cast<double>(aSup),
+                                      static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
+                        cr.Avvisi.emplace_back(testo);
+                    }
+                AggiornaFerriFacceCampata(*c, tab);
+            } catch (...) {
+                erroreLettura = std::current_exception();
+                break;
+            }
+            campate.push_back(std::move(cr));
+        }
+        const auto verificaRiv = [&](std::size_t j, TRisorseVerifica& ris) {
+            try {
+                campate[j].Ris = VerificaCampata(*campate[j].C, ris, reg);
+            } catch (...) {
+                campate[j].Errore = std::current_exception();
+            }
+        };
+        if (spargi && campate.size() > 1) {
+            spargi(campate.size(), verificaRiv);
+        } else {
+            for (std::size_t j = 0; j < campate.size(); ++j)
+                verificaRiv(j, r);
+        }
+        for (auto& cr : campate) {
+            auto& c = cr.C;
+            const int64_t rec = cr.Rec;
+            for (auto& a : cr.Avvisi)
+                out.Avvisi.push_back(std::move(a));
+            if (cr.Errore)
+                std::rethrow_exception(cr.Errore);
+            const auto& ris = cr.Ris;
             ++out.Campate;
             if (ris.Esito != TEsitoElemento::Superato) {
                 ++out.CampateNonVerificate;
@@ -171,6 +216,8 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
                 AggiornaFerriFacceCampata(*c, dopo);
             c->FileWrite(rec);
         }
+        if (erroreLettura)
+            std::rethrow_exception(erroreLettura);
     }
     return out;
 }

@@ -432,7 +432,34 @@ bool TMotoreVerifiche::Completate() const
     return !interrotta_ && EsitoVerificheGlob != EVG_Negativo && Totali.Falliti == 0 && Totali.NonVerificati == 0;
 }
 
-void TMotoreVerifiche::ControllaFile() const
+void TMotoreVerifiche::ControllaFile() const { ControllaFileConElenchi(nullptr); }
+
+namespace {
+
+// The rows of the element lists of the indexed families: "n) ..." with n
+// the record number from 1 and the element's storey and ends or line.
+std::string RigaElencoVer(int64_t k, const checkdata::TCampata& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " NodoI " + std::to_string(c.Ni) + " NodoF " +
+           std::to_string(c.Nf);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TColonna& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " Pil. " + std::to_string(c.Filo);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TParete& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " NodoI " + std::to_string(c.Ni) + " NodoF " +
+           std::to_string(c.Nf);
+}
+std::string RigaElencoVer(int64_t k, const checkdata::TNodoStru& c)
+{
+    return std::to_string(k + 1) + ") Imp." + std::to_string(c.Piano) + " Filo " + std::to_string(c.Nodo);
+}
+
+} // namespace
+
+void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::vector<std::string>>* elenchi) const
 {
     const std::string nomeCalcolo = NomeFileBreve(fileCalcolo_);
     const auto& stati = modello_.DatiGenModello.StrutturaDatiGenerali.Stati;
@@ -464,25 +491,33 @@ void TMotoreVerifiche::ControllaFile() const
         return vantor::EMovra("File di verifica danneggiato: \"" + nome + "\" (" + perche +
                               "). Eseguire di nuovo il calcolo");
     };
-    const auto controllaIndicizzato = [&](auto tipo, const char* suffisso) {
+    const auto controllaIndicizzato = [&](auto tipo, TFamigliaVerifica fam) {
         using R = typename decltype(tipo)::type;
-        const std::string nome = base_ + suffisso;
+        const std::string nome = base_ + DescrittoreFamigliaVer(fam).Suffisso;
         if (!fs::exists(nome))
             return;
+        std::vector<std::string> righe;
         try {
             TApertoVer<R> aperto;
             const int64_t n = R::FileSize();
             auto r = std::make_unique<R>();
-            for (int64_t k = 0; k < n; ++k)
+            if (elenchi)
+                righe.reserve(static_cast<std::size_t>(std::max<int64_t>(n, 0)));
+            for (int64_t k = 0; k < n; ++k) {
                 r->FileRead(k);
+                if (elenchi)
+                    righe.push_back(RigaElencoVer(k, *r));
+            }
         } catch (const std::exception& e) {
             throw danneggiato(NomeFileBreve(nome), e.what());
         }
+        if (elenchi)
+            (*elenchi)[fam] = std::move(righe);
     };
-    controllaIndicizzato(std::type_identity<checkdata::TCampata>{}, ".Campate");
-    controllaIndicizzato(std::type_identity<checkdata::TColonna>{}, ".Colonne");
-    controllaIndicizzato(std::type_identity<checkdata::TParete>{}, ".Pareti");
-    controllaIndicizzato(std::type_identity<checkdata::TNodoStru>{}, ".NodiStru");
+    controllaIndicizzato(std::type_identity<checkdata::TCampata>{}, TFamigliaVerifica::Campate);
+    controllaIndicizzato(std::type_identity<checkdata::TColonna>{}, TFamigliaVerifica::Colonne);
+    controllaIndicizzato(std::type_identity<checkdata::TParete>{}, TFamigliaVerifica::Pareti);
+    controllaIndicizzato(std::type_identity<checkdata::TNodoStru>{}, TFamigliaVerifica::NodiStru);
     for (TFamigliaVerifica f : {TFamigliaVerifica::Platee, TFamigliaVerifica::Solai, TFamigliaVerifica::Balconi,
                                 TFamigliaVerifica::Plinti, TFamigliaVerifica::Tamponamenti, TFamigliaVerifica::Volte,
                                 TFamigliaVerifica::Archi}) {
@@ -512,7 +547,36 @@ void TMotoreVerifiche::GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase)
     Didascalia = DidascaliaFaseVer(fase);
     const auto riga = [this](const std::string& s) { ElencoElementiDaVerificare.push_back(s); };
     const auto n = [this] { return std::to_string(ElencoElementiDaVerificare.size() + 1); };
-    if (fam != TFamigliaVerifica::Nessuna && fs::exists(base_ + d.Suffisso)) {
+    // The run's check of the files has just read the family whole and built
+    // its list: the storeys, ends and lines it names are never changed by a
+    // check, and the count is that of the file still.
+    const auto controllato = elenchiControllati_.find(fam);
+    const auto delFile = [&]() -> int64_t {
+        switch (fam) {
+        case TFamigliaVerifica::Campate: {
+            TApertoVer<checkdata::TCampata> a;
+            return checkdata::TCampata::FileSize();
+        }
+        case TFamigliaVerifica::Colonne: {
+            TApertoVer<checkdata::TColonna> a;
+            return checkdata::TColonna::FileSize();
+        }
+        case TFamigliaVerifica::Pareti: {
+            TApertoVer<checkdata::TParete> a;
+            return checkdata::TParete::FileSize();
+        }
+        case TFamigliaVerifica::NodiStru: {
+            TApertoVer<checkdata::TNodoStru> a;
+            return checkdata::TNodoStru::FileSize();
+        }
+        default: return -1;
+        }
+    };
+    if (controllato != elenchiControllati_.end() && fs::exists(base_ + d.Suffisso) &&
+        delFile() == static_cast<int64_t>(controllato->second.size())) {
+        ElencoElementiDaVerificare = controllato->second;
+        NumElementiDaVerificare = static_cast<int>(ElencoElementiDaVerificare.size());
+    } else if (fam != TFamigliaVerifica::Nessuna && fs::exists(base_ + d.Suffisso)) {
         // A damaged record stops the list where it is; the count stays that
         // of the file (ControllaFile has refused such files already).
         try {
@@ -929,9 +993,27 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    // The spans of each line checked on the workers, as the phases do; the
+    // caller is worker 0 with `ris`.
+    const int nThread = ThreadEffettivi();
+    std::vector<std::unique_ptr<TRisorseVerifica>> altre;
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    TSpargiRiverifica spargi;
+    if (nThread > 1) {
+        for (int w = 1; w < nThread; ++w)
+            altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
+                                                               F::FaseVerCampateElev));
+        squadra = std::make_unique<TSquadraVerifiche>(nThread);
+        spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+            const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {
+                compito(j, w == 0 ? ris : *altre[static_cast<std::size_t>(w - 1)]);
+            };
+            squadra->Esegui(n, c);
+        };
+    }
     TEsitoRiverificaTravate e;
     try {
-        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori);
+        e = RiverificaCampateConFerriPosati(modello_, ris, Verificatori, spargi);
     } catch (const std::exception& ex) {
         if (Giornale)
             Giornale->VisualizzaErrore(std::string("Seconda verifica delle travi con le barre posate non eseguita: ") +
@@ -995,7 +1077,13 @@ bool TMotoreVerifiche::VerificaEquilibrioGlobaleVer()
 
 bool TMotoreVerifiche::Esegui(bool salta)
 {
-    ControllaFile();
+    // The lists are those of this run's files only, however it ends.
+    struct TElenchiDellaCorsa {
+        std::map<TFamigliaVerifica, std::vector<std::string>>& E;
+        ~TElenchiDellaCorsa() { E.clear(); }
+    } elenchi{elenchiControllati_};
+    elenchiControllati_.clear();
+    ControllaFileConElenchi(&elenchiControllati_);
     interrotta_ = false;
     Interrompi = false;
     Totali = {};

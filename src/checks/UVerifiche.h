@@ -155,6 +155,16 @@ private:
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
     bool VerificaEquilibrioGlobaleVer();
+    // The check of the files, which reads every record of the indexed
+    // families whole; given `elenchi`, the element list of each such family
+    // is built in the same pass, so that a run reads each file once before
+    // its phases.
+    void ControllaFileConElenchi(std::map<TFamigliaVerifica, std::vector<std::string>>* elenchi) const;
+
+    // The lists built by the check of the files of the run in hand (empty
+    // outside `Esegui`). A phase takes its family's list from here when the
+    // file still holds as many records.
+    std::map<TFamigliaVerifica, std::vector<std::string>> elenchiControllati_;
 
     nubrel::TInputMovra& modello_;
     std::string base_, fileCalcolo_;

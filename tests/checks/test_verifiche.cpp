@@ -304,6 +304,43 @@ TEST(MotoreVerifiche, UnoEOttoThreadStessiFileEStessoGiornale)
     EXPECT_EQ(giornale[0], giornale[1]);
 }
 
+// The run builds the element lists of the spans, columns, walls and nodes
+// in the same pass that checks their files: every phase shows the same rows
+// as the list built alone from the file, on both examples.
+TEST(MotoreVerifiche, ElenchiDellaCorsaComeQuelliLettiDalFile)
+{
+    for (int quale : {0, 1}) {
+        SCOPED_TRACE(quale);
+        auto& t = EsempioVer(quale);
+        ASSERT_TRUE(t.E->Riuscito);
+        const std::string base = CopiaCartellaVer(t, "ver_elenchi_" + std::to_string(quale));
+        TSostitutiVer s;
+        TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+        mv.NumThread = 2;
+        mv.Verificatori = s.Registro();
+        std::map<TTipoFaseVerifica, std::vector<std::string>> visti;
+        TTipoFaseVerifica fase{};
+        mv.Vista.InizioFase = [&](TTipoFaseVerifica f, int) { fase = f; };
+        mv.Vista.Elemento = [&](int n, const std::string& riga) {
+            auto& v = visti[fase];
+            EXPECT_EQ(n, static_cast<int>(v.size()) + 1);
+            v.push_back(riga);
+        };
+        ASSERT_TRUE(mv.Esegui(false));
+        int righe = 0;
+        for (const auto& [f, v] : visti) {
+            SCOPED_TRACE(static_cast<int>(f));
+            TMotoreVerifiche solo(t.E->Modello, base, base + ".calcolazione");
+            solo.GeneraElencoElementiDaVerificare(f);
+            EXPECT_EQ(v, solo.ElencoElementiDaVerificare);
+            righe += static_cast<int>(v.size());
+        }
+        const auto n = ContaRecordVer(base);
+        EXPECT_GE(righe, n.at(TFamigliaVerifica::Campate) + n.at(TFamigliaVerifica::Colonne));
+        EXPECT_GT(visti[TTipoFaseVerifica::FaseVerColonne].size(), 0u);
+    }
+}
+
 // "Sospendi" after the third span: the fourth is not checked, no later phase
 // runs, the log ends "VERIFICHE INTERROTTE!"; run again, skipping what is
 // stored, the folder is that of an uninterrupted run.
