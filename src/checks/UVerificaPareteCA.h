@@ -189,6 +189,12 @@ inline constexpr std::size_t RotazioneEseguita = 456, RotazioneEsito = 457, Rota
 // (UProgettoPareti.h); the governing section of each combination.
 inline constexpr std::size_t CodTensioniSle = 6, CodFessureSle = 9, Effettuate = 36, TensioniSle = 856,
                              FessureSle = 976;
+// The same places by the names the readers of a piece use: the damage-limit
+// bending run flag, the stress blocks of the characteristic, frequent and
+// quasi-permanent combinations, the crack blocks of the same three.
+inline constexpr std::size_t FlexSldEseguita = Effettuate + 1, TensR = TensioniSle, TensF = TensioniSle + 40,
+                             TensQP = TensioniSle + 80, FessR = FessureSle, FessF = FessureSle + 28,
+                             FessQP = FessureSle + 56;
 } // namespace PezzoPareteCA
 // A wall of the newer kind keeps one element result (`TDatiOut_Elem`) per
 // section, base then top: the section's values at the offsets above from

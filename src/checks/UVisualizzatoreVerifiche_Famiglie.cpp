@@ -732,12 +732,20 @@ bool ArmaturaParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEle
     return true;
 }
 
-// Service checks of a concrete wall of the newer kind, as the storey design
-// wrote them into its sections (the rare, frequent and quasi-permanent
-// combinations; stresses: σs at 20, σc at 24, ratio at 28, passed byte at
-// 36; cracks: wk at 16, ratio at 20). A wall whose sections ran none of the
-// result's checks is absent. The outcome fails when any check that ran
-// failed, on any section.
+// Service checks of a concrete wall (the characteristic, frequent and
+// quasi-permanent combinations; stresses: σs at 20, σc at 24, ratio at 28,
+// passed byte at 36; cracks: wk at 16, ratio at 20; ratios are limit over
+// value). A wall of the newer kind: as the storey design wrote them into
+// its sections; a regular wall: the pieces of its life-safety block, each
+// with its run flags and its failure codes. A wall whose sections or pieces
+// ran none of the result's checks is absent. The outcome fails when any
+// check that ran failed, on any section or piece (not only the last one).
+struct TEsercizioParetiVisVer {
+    const uint8_t* Tens[3] = {};
+    const uint8_t* Fess[3] = {};
+    bool TensOk[3] = {true, true, true}, FessOk[3] = {true, true, true};
+};
+
 bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiElem_VisRisVer& e)
 {
     const bool esito = v == Vis_SLE_Esito_Verifiche;
@@ -745,22 +753,62 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
     const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
     if (!esito && !tens && !fess)
         return false;
-    if (p.Mater != checkdata::MatCA || !p.NewVer || p.FormaGenerica || !p.New_Slu.Eseguita)
+    if (p.Mater != checkdata::MatCA || p.FormaGenerica)
         return true;
-    using namespace ElemPareteCA;
-    const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
+    std::vector<TEsercizioParetiVisVer> voci;
+    if (p.NewVer) {
+        if (!p.New_Slu.Eseguita)
+            return true;
+        using namespace ElemPareteCA;
+        const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
+        for (const auto& el : p.New_Slu.DatiVer.DOP) {
+            const uint8_t* x = el.data();
+            const uint8_t* eff = x + Effettuate;
+            TEsercizioParetiVisVer r;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (eff[EffTens + c] != 0) {
+                    r.Tens[c] = x + te[c];
+                    r.TensOk[c] = r.Tens[c][36] != 0;
+                }
+                if (eff[EffFess + c] != 0) {
+                    r.Fess[c] = x + fe[c];
+                    r.FessOk[c] = F32VisVer(r.Fess[c], 20) >= 1;
+                }
+            }
+            voci.push_back(r);
+        }
+    } else {
+        const auto& g = p.Re_Slu;
+        if (g.Get<uint8_t>(0) == 0)
+            return true;
+        using namespace PezzoPareteCA;
+        const std::size_t te[3] = {TensR, TensF, TensQP}, fe[3] = {FessR, FessF, FessQP};
+        for (int k = 1; k <= std::min<int>(p.NumPezzi, 10); ++k) {
+            const uint8_t* x = g.data() + checkdata::TPareteReg::OffSez(k);
+            const uint8_t* eff = x + Effettuate;
+            TEsercizioParetiVisVer r;
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (eff[ElemPareteCA::EffTens + c] != 0) {
+                    r.Tens[c] = x + te[c];
+                    r.TensOk[c] = x[CodTensioniSle + c] == 0;
+                }
+                if (eff[ElemPareteCA::EffFess + c] != 0) {
+                    r.Fess[c] = x + fe[c];
+                    r.FessOk[c] = x[CodFessureSle + c] == 0;
+                }
+            }
+            voci.push_back(r);
+        }
+    }
     const bool rapporto = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Fessurazione_Coef_Sic;
     float val = rapporto ? std::numeric_limits<float>::max() : esito ? 1.0f : 0.0f;
     bool presente = false;
-    for (const auto& el : p.New_Slu.DatiVer.DOP) {
-        const uint8_t* x = el.data();
-        const uint8_t* eff = x + Effettuate;
+    for (const auto& r : voci)
         for (std::size_t c = 0; c < 3; ++c) {
-            const bool t = eff[EffTens + c] != 0, f = eff[EffFess + c] != 0;
-            if ((esito || tens) && t) {
+            if ((esito || tens) && r.Tens[c]) {
                 presente = true;
-                const uint8_t* b = x + te[c];
-                if (esito && b[36] == 0)
+                const uint8_t* b = r.Tens[c];
+                if (esito && !r.TensOk[c])
                     val = 0;
                 else if (v == Vis_SLE_Tensioni_Coef_Sic)
                     val = std::min(val, F32VisVer(b, 28));
@@ -769,10 +817,10 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
                 else if (v == Vis_SLE_Tensioni_Acciaio)
                     val = static_cast<float>(vantor::Matematica::MaxAbsSgn(val, F32VisVer(b, 20)));
             }
-            if ((esito || fess) && f) {
+            if ((esito || fess) && r.Fess[c]) {
                 presente = true;
-                const uint8_t* b = x + fe[c];
-                if (esito && F32VisVer(b, 20) < 1)
+                const uint8_t* b = r.Fess[c];
+                if (esito && !r.FessOk[c])
                     val = 0;
                 else if (v == Vis_SLE_Fessurazione_Coef_Sic)
                     val = std::min(val, F32VisVer(b, 20));
@@ -780,7 +828,6 @@ bool EsercizioParetiVisVer(const checkdata::TParete& p, TVisVerifiche v, TDatiEl
                     val = std::max(val, F32VisVer(b, 16));
             }
         }
-    }
     if (presente)
         e = {val, true};
     return true;
