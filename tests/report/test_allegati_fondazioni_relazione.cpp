@@ -723,7 +723,9 @@ TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
             const auto& q = ap.combinazioni[k];
             ASSERT_EQ(row.size(), 11u);
             EXPECT_EQ(row[2], k == 0 ? std::to_string(j + 1) : "");
-            EXPECT_EQ(row[3], j == 0 || j == 3 ? "-100" : "100");
+            // Four piles at the corners of a square: x = ±Ra/√2.
+            const double x = CampoAFR<int32_t>(r.record[ip], checks::ris_plinto::Bx_Ra) * std::sqrt(0.5);
+            EXPECT_EQ(row[3], report::FormatoRel("%1.0f", j == 0 || j == 3 ? -x : x));
             EXPECT_EQ(row[5], std::to_string(k + 1));
             EXPECT_EQ(row[6], F2AFR(q.Ktp[j] + 0.0));
             EXPECT_EQ(row[7], F2AFR(q.MomPli[j][1] + 0.0));
