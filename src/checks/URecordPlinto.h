@@ -179,6 +179,35 @@ constexpr std::size_t MmaxX_sleR = 131861, MmaxY_sleR = 131873,
 
 
 
+// The actions per load combination of each family (at most
+// `MaxCombinazioni` each): the count (int32), the column's N, Mx, My, Tx,
+// Ty (Singles, daN and daN·m, as the run received them), the base
+// resultants (ten Singles per combination: N, 0, ex, ey, Mx, My, Tx, Ty,
+// x, y; daN, cm, daN·cm), the pile loads (ten piles per combination, daN)
+// and the pile-head moments (ten piles of two components: from My, from
+// Mx; daN·m). The damage-limit sets share one count.
+namespace azioni {
+constexpr std::size_t MaxCombinazioni = 100, MaxPali = 10;
+struct TPosizioniFamiglia {
+    std::size_t Ncc, CarSn, CarMx, CarMy, CarTx, CarTy, NTMxy, Ktp, MomPli;
+};
+// In the order of the run's families (rare, frequent, quasi-permanent,
+// A2, damage-limit A1 and A2, ultimate A1).
+constexpr TPosizioniFamiglia Famiglie[7] = {
+    {58419, 58423, 58823, 59223, 59623, 60023, 68431, 84431, 104431},
+    {60423, 60427, 60827, 61227, 61627, 62027, 72431, 88431, 112431},
+    {62427, 62431, 62831, 63231, 63631, 64031, 76431, 92431, 120431},
+    {132304, 132308, 132708, 133108, 133508, 133908, 134308, 138308, 142308},
+    {275138, 275142, 275942, 276742, 277542, 278342, 279142, 287142, 295142},
+    {275138, 275542, 276342, 277142, 277942, 278742, 283142, 291142, 303142},
+    {56415, 56419, 56819, 57219, 57619, 58019, 64431, 80431, 96431},
+};
+// One byte per family in the record's reserved bytes: 1 when the family
+// held more combinations than the record keeps (0 in a record written
+// before: nothing was cut).
+constexpr std::size_t Troncate = 275069;
+} // namespace azioni
+
 } // namespace ris_plinto
 
 // What a limit-state block holds of the checks added to the plinth record
@@ -218,5 +247,26 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run);
 // The damage-limit results of the body and of the piles, the micropile
 // rows and the socket, after the writers above.
 void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run);
+
+// The actions per load combination of one family as the record holds
+// them (combinations from 0). `troncata`: the run had more combinations
+// than the record keeps and only the first ones are here.
+struct TAzioniCombinazioniPlinto {
+    std::size_t conteggio = 0;
+    bool troncata = false;
+    struct TCombinazione {
+        float N = 0, Mx = 0, My = 0, Tx = 0, Ty = 0;            // the column's actions
+        std::array<float, 10> base{};                          // the base resultant
+        std::array<float, ris_plinto::azioni::MaxPali> Ktp{};  // pile loads
+        std::array<std::array<float, 2>, ris_plinto::azioni::MaxPali> MomPli{};
+    };
+    std::vector<TCombinazione> combinazioni;
+};
+// `famiglia` in the run's order (0 rare ... 6 ultimate A1); a count out
+// of the record's bounds (a damaged record) reads as none.
+TAzioniCombinazioniPlinto LeggiAzioniCombinazioniPlinto(const uint8_t* blocco, int famiglia);
+// The actions of every family of the run into block `blocco`; called by
+// the writer of the added results.
+void ScriviAzioniCombinazioniPlinto(uint8_t* blocco, const TCalcoloPlintoRun& run);
 
 } // namespace checks

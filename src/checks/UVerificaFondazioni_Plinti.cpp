@@ -914,6 +914,7 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         R[O::CodeErrorSlu_B] = k.CodeErrorSlu_B;
         R[O::CodeErrorRes_B] = k.CodeErrorRes_B;
     }
+    ScriviAzioniCombinazioniPlinto(blocco, run);
 }
 
 TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)

@@ -1,6 +1,7 @@
 #include "report/URelazione_AllegatiFondazioni.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/Plinti_CalcoloVerifiche.h"
 #include "checks/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -23,6 +25,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/URelazione_Risultati.h"
+#include "report/URelazione_Risultati_Interno.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
 
@@ -117,6 +120,10 @@ struct TPlintoFnd {
     bool Micropalo = false;
     float DCamicia = 0, CsCapacitaMicro = 0;
     TTuboMicropaloFnd TuboSlu, TuboSld;
+
+    // The actions of every load combination, family by family (the run's
+    // order: rare, frequent, quasi-permanent, A2, damage A1, A2, ultimate A1).
+    std::array<checks::TAzioniCombinazioniPlinto, checks::NumFamiglie> Azioni;
 
     bool SuPali() const { return Tipo >= 1 && Tipo <= 10; }
     bool Diretto() const { return Tipo == 11 || Tipo == 12; }
@@ -213,6 +220,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     auto f = [&](std::size_t off) { return CampoFnd<float>(R, off); };
     auto i = [&](std::size_t off) { return CampoFnd<int32_t>(R, off); };
     p.Tipo = i(FndOff::Tipo);
+    for (int k = 0; k < checks::NumFamiglie; ++k)
+        p.Azioni[static_cast<std::size_t>(k)] = checks::LeggiAzioniCombinazioniPlinto(b, k);
     p.TipologiaPali = R[FndPalo::TipologiaPali];
     p.Ax_R = i(FndOff::Ax_R);
     p.Ay_Rp = f(FndOff::Ay_Rp);
@@ -701,6 +710,293 @@ void AzioniFnd(const TContestoFnd& c)
     }
     if (scritto)
         RigaVuota();
+}
+
+// ---------------------------------------------------------------------------
+// The actions of every load combination: what the structure brings to each
+// plinth, the pile reactions, the actions at the base of a direct footing.
+
+enum TTabellaAzioniFnd { TabPlintoFnd, TabPaliFnd, TabBaseFnd };
+
+std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, int normativa)
+{
+    // The pile tables of the service families spell "di Esercizio"; the
+    // others keep the elided form, but the base table's rare family.
+    const bool di = t == TabPaliFnd;
+    switch (famiglia) {
+    case checks::FamSluA1:
+        if (normativa == 3)
+            return "Stato Limite Ultimo - A1";
+        if (normativa == 5 || t != TabBaseFnd)
+            return "Stato Limite Salvaguardia della Vita - A1";
+        return "Stato Limite Ultimo - A1";
+    case checks::FamSleR:
+        return t == TabPlintoFnd ? "Stato Limite d\u2019Esercizio - Caratteristiche"
+                                 : "Stato Limite di Esercizio - Caratteristiche";
+    case checks::FamSleF:
+        return di ? "Stato Limite di Esercizio - Frequenti" : "Stato Limite d\u2019Esercizio - Frequenti";
+    case checks::FamSleQp:
+        return di ? "Stato Limite di Esercizio - Quasi Permanenti"
+                  : "Stato Limite d\u2019Esercizio - Quasi Permanenti";
+    case checks::FamSluA2:
+        return normativa == 5 ? "Stato Limite Salvaguardia della Vita - A2" : "Stato Limite Ultimo - A2";
+    case checks::FamSldA1: return "Stato Limite di Danno - A1";
+    case checks::FamSldA2: return "Stato Limite di Danno - A2";
+    default: return "";
+    }
+}
+
+// A title row: one text across the table.
+void RigaTitoloAzioniFnd(int colonne, const std::string& testo)
+{
+    PulisciCelleRis();
+    TestiCelle[0] = testo;
+    for (int k = 0; k + 1 < colonne; ++k)
+        UnioneCelle[static_cast<std::size_t>(k)] = true;
+    RigaTabellaBuffer(true, true, true);
+    PulisciCelleRis();
+}
+
+// A table of the actions per combination, opened at its first plinth with
+// the family's title, "Sollecitazioni" and the column headings.
+class TTabellaAzioniFnd2 {
+public:
+    TTabellaAzioniFnd2(std::string titolo, std::vector<std::string> intest)
+        : titolo_(std::move(titolo)), intest_(std::move(intest))
+    {
+    }
+    ~TTabellaAzioniFnd2()
+    {
+        if (aperta_)
+            ChiudiTabellaBuffer();
+    }
+    void Apri()
+    {
+        if (aperta_)
+            return;
+        const int n = static_cast<int>(intest_.size());
+        for (int c = 0; c < n; ++c)
+            Colonna(c, 1000, 1, c == 0);
+        ApriTabellaBuffer(n);
+        RigaTitoloAzioniFnd(n, titolo_);
+        RigaTitoloAzioniFnd(n, "Sollecitazioni");
+        Scrivi(intest_, true);
+        aperta_ = true;
+    }
+    void Riga(const std::vector<std::string>& celle)
+    {
+        Apri();
+        Scrivi(celle, false);
+    }
+    void Testo(const std::string& t)
+    {
+        Apri();
+        RigaTitoloAzioniFnd(static_cast<int>(intest_.size()), t);
+    }
+
+private:
+    void Scrivi(const std::vector<std::string>& celle, bool intest)
+    {
+        PulisciCelleRis();
+        for (std::size_t c = 0; c < intest_.size(); ++c)
+            TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+        RigaTabellaBuffer(intest, false, false);
+    }
+    std::string titolo_;
+    std::vector<std::string> intest_;
+    bool aperta_ = false;
+};
+
+// A line of the chapter before the tables: a notice when a family held
+// more combinations than the record keeps.
+void AvvisoTroncateFnd(const TContestoFnd& c, int famiglia)
+{
+    for (const auto& p : c.Plinti)
+        if (PianoStampato(p.Piano) && p.Azioni[static_cast<std::size_t>(famiglia)].troncata)
+            LineaFnd(FormatoRel("Plinto n°%d: riportate le prime %d combinazioni di carico.", p.Numero,
+                                static_cast<int>(checks::ris_plinto::azioni::MaxCombinazioni)));
+}
+
+// The column's actions on each plinth (every kind but the lone pile).
+void SollecitazioniPerCondizioneFnd(const TContestoFnd& c, int famiglia)
+{
+    AvvisoTroncateFnd(c, famiglia);
+    ImpostaCarattereTabelle();
+    {
+        TTabellaAzioniFnd2 t(TitoloAzioniFnd(TabPlintoFnd, famiglia, c.Normativa),
+                             {"Plinto n°", "Filo", "C. Car. n°", "N [daN]", "Mx [daNm]", "My [daNm]", "Tx [daN]",
+                              "Ty [daN]"});
+        for (const auto& p : c.Plinti) {
+            if (!(p.SuPali() || p.Diretto()))
+                continue;
+            t.Apri();
+            if (!PianoStampato(p.Piano))
+                continue;
+            const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
+            for (std::size_t k = 0; k < a.conteggio; ++k) {
+                const auto& q = a.combinazioni[k];
+                t.Riga({k == 0 ? IntFnd(p.Numero) : "", k == 0 ? IntFnd(p.Elemento) : "",
+                        IntFnd(static_cast<int32_t>(k + 1)), NumFnd(q.N), NumFnd(q.Mx), NumFnd(q.My),
+                        NumFnd(q.Tx), NumFnd(q.Ty)});
+            }
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The largest pile load of a family, with its sign (the last of equal
+// magnitude wins).
+float ReazioneMassimaPaliFnd(const checks::TAzioniCombinazioniPlinto& a, int n)
+{
+    float v = a.combinazioni.empty() ? 0.0f : std::fabs(a.combinazioni[0].Ktp[0]);
+    for (const auto& q : a.combinazioni)
+        for (int j = 0; j < n && j < static_cast<int>(q.Ktp.size()); ++j)
+            if (std::fabs(q.Ktp[static_cast<std::size_t>(j)]) >= std::fabs(v))
+                v = q.Ktp[static_cast<std::size_t>(j)];
+    return v;
+}
+
+// Each pile's load and head moments, combination by combination, then the
+// design moment of the cap.
+void ReazioniPaliPerCondizioneFnd(const TContestoFnd& c, int famiglia)
+{
+    AvvisoTroncateFnd(c, famiglia);
+    ImpostaCarattereTabelle();
+    {
+        TTabellaAzioniFnd2 t(TitoloAzioniFnd(TabPaliFnd, famiglia, c.Normativa),
+                             {"Plinto n°", "Filo", "Palo", "X", "Y", "Cond.", "N [daN]", "Mx [daNm]", "My [daNm]",
+                              "Tx [daN]", "Ty [daN]"});
+        const bool paloOgniRiga = famiglia == checks::FamSluA2 || famiglia == checks::FamSldA2;
+        for (const auto& p : c.Plinti) {
+            if (!p.SuPali())
+                continue;
+            t.Apri();
+            if (!PianoStampato(p.Piano))
+                continue;
+            const int n = checks::NumeroPaliTipoPlinto(p.Tipo);
+            std::vector<checks::TPuntoPalo> pos(8);
+            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra);
+            const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
+            bool prima = true;
+            for (int j = 1; j <= n && j < static_cast<int>(pos.size()); ++j)
+                for (std::size_t k = 0; k < a.conteggio; ++k) {
+                    const auto& q = a.combinazioni[k];
+                    const std::size_t i = static_cast<std::size_t>(j - 1);
+                    const auto& pj = pos[static_cast<std::size_t>(j)];
+                    t.Riga({prima ? IntFnd(p.Numero) : "", prima ? IntFnd(p.Elemento) : "",
+                            k == 0 || paloOgniRiga ? IntFnd(j) : "",
+                            p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.x + 0.0),
+                            p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.y + 0.0), IntFnd(static_cast<int32_t>(k + 1)),
+                            NumFnd(q.Ktp[i]), NumFnd(q.MomPli[i][1]), NumFnd(q.MomPli[i][0]), NumFnd(q.Tx / n),
+                            NumFnd(q.Ty / n)});
+                    prima = false;
+                }
+            if (p.Tipo >= 2) {
+                // The service tables take the ultimate loads: the tie is
+                // designed for those.
+                const bool propria = famiglia == checks::FamSluA2 || famiglia == checks::FamSldA1 ||
+                                     famiglia == checks::FamSldA2;
+                const auto& ar = p.Azioni[static_cast<std::size_t>(propria ? famiglia : int(checks::FamSluA1))];
+                const float R = ReazioneMassimaPaliFnd(ar, n);
+                t.Testo(FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = %.2f daNm",
+                                   R + 0.0, p.Bx_Ra, p.Bx_Ra * static_cast<double>(R) / 100 + 0.0));
+            }
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The resultant at the base of each direct footing, with its eccentricities.
+void SollecitazioniBaseFnd(const TContestoFnd& c, int famiglia)
+{
+    const auto diretti = c.Scegli([](const TPlintoFnd& p) { return p.Diretto(); });
+    bool esiste = false;
+    for (const auto& p : c.Plinti)
+        esiste = esiste || p.Diretto();
+    if (esiste && famiglia == checks::FamSluA1) {
+        LineaFnd("- Sollecitazioni sulla base del plinto per ogni condizione di carico -", true, 2);
+        RigaVuota();
+    }
+    AvvisoTroncateFnd(c, famiglia);
+    ImpostaCarattereTabelle();
+    {
+        TTabellaAzioniFnd2 t(TitoloAzioniFnd(TabBaseFnd, famiglia, c.Normativa),
+                             {"Plinto n°", "Filo", "C.Car. n°", "N [daN]", "Mx [daNm]", "My [daNm]", "Tx [daN]",
+                              "Ty [daN]", "Ex [cm]", "Ey [cm]"});
+        if (esiste)
+            t.Apri();
+        for (const auto* p : diretti) {
+            if (p->CodeErrorSlu == 38) {
+                t.Testo("Dimensione plinto non compatibile con le dimensioni del bicchiere assegnata");
+                continue;
+            }
+            const auto& a = p->Azioni[static_cast<std::size_t>(famiglia)];
+            for (std::size_t k = 0; k < a.conteggio; ++k) {
+                const auto& v = a.combinazioni[k].base;
+                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? IntFnd(p->Elemento) : "",
+                        IntFnd(static_cast<int32_t>(k + 1)), NumFnd(v[0]), NumFnd(v[4] / 100.0),
+                        NumFnd(v[5] / 100.0), NumFnd(v[6]), NumFnd(v[7]), FormatoRel("%1.0f", v[2] + 0.0),
+                        FormatoRel("%1.0f", v[3] + 0.0)});
+            }
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The tables of every family in the chapter's order.
+void AzioniPerCombinazioneFnd(const TContestoFnd& c, bool perCondizione)
+{
+    const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    const bool a2 = c.Slv && !solo2;
+    auto famiglie = [&](void (*w)(const TContestoFnd&, int), bool titoli) {
+        if (titoli) {
+            LineaFnd(c.Slv ? "Inviluppo SLV" : "Inviluppo SLU", true);
+            RigaVuota();
+        }
+        w(c, checks::FamSluA1);
+        if (a2)
+            w(c, checks::FamSluA2);
+        RigaVuota();
+        if (c.SldRichiesto) {
+            if (titoli) {
+                LineaFnd("Inviluppo SLD", true);
+                RigaVuota();
+            }
+            w(c, checks::FamSldA1);
+            if (!solo2)
+                w(c, checks::FamSldA2);
+            RigaVuota();
+        }
+        if (titoli) {
+            LineaFnd("Inviluppo SLE", true);
+            RigaVuota();
+        }
+        w(c, checks::FamSleR);
+        w(c, checks::FamSleF);
+        w(c, checks::FamSleQp);
+        RigaVuota();
+    };
+    bool suPali = false;
+    for (const auto& p : c.Plinti)
+        suPali = suPali || p.SuPali();
+    if (perCondizione) {
+        LineaFnd("- Sollecitazioni trasmesse dalla struttura al plinto -", true, 2);
+        RigaVuota();
+        famiglie(SollecitazioniPerCondizioneFnd, true);
+        if (suPali) {
+            LineaFnd("- Reazioni massime sui pali per tutte le condizioni -", true, 2);
+            RigaVuota();
+            famiglie(ReazioniPaliPerCondizioneFnd, false);
+        }
+    }
+    bool diretti = false;
+    for (const auto& p : c.Plinti)
+        diretti = diretti || p.Diretto();
+    if (diretti)
+        famiglie(SollecitazioniBaseFnd, false);
 }
 
 void LegendaPressoflessioneFnd(bool conN)
@@ -1781,6 +2077,7 @@ void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
     }
     GeometriaSuPaliFnd(c);
     GeometriaDirettiFnd(c);
+    AzioniPerCombinazioneFnd(c, id == 148);
     AzioniFnd(c);
     VerificheUnPaloFnd(c);
     VerifichePiuPaliFnd(c);

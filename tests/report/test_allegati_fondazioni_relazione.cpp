@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EsempioRelazione.h"
@@ -649,5 +650,106 @@ TEST(AllegatiFondazioniRelazione, NomiDeiTipiDiPlinto)
         std::string t = c.prima;
         report::DescriviTipoPlinto(c.tipo, c.pali, t);
         EXPECT_EQ(t, c.dopo) << c.tipo << " " << int(c.pali);
+    }
+}
+
+// The example's run keeps the actions of every combination in each
+// plinth's record, and the chapter's tables print them cell by cell: the
+// column's actions on both plinths, each pile's load and head moments on
+// the cap, the base resultant of the footing. The calculator's own figures
+// against a hand calculation: test_allegati_plinti_azioni.cpp.
+TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t ip = PrimoDiTipoAFR(r, true), id = PrimoDiTipoAFR(r, false);
+    ASSERT_LT(ip, r.record.size());
+    ASSERT_LT(id, r.record.size());
+    const uint8_t* bp = r.record[ip].data() + checkdata::plinto::Blocchi[0];
+    const uint8_t* bd = r.record[id].data() + checkdata::plinto::Blocchi[0];
+    const auto ap = checks::LeggiAzioniCombinazioniPlinto(bp, checks::FamSluA1);
+    const auto ad = checks::LeggiAzioniCombinazioniPlinto(bd, checks::FamSluA1);
+    ASSERT_GT(ap.conteggio, 0u);
+    ASSERT_GT(ad.conteggio, 0u);
+    // The cap stands on four piles whose loads balance the base resultant.
+    for (const auto& q : ap.combinazioni) {
+        double s = 0;
+        for (std::size_t j = 0; j < 4; ++j)
+            s += q.Ktp[j];
+        EXPECT_NEAR(s, q.base[0], 1e-3 * std::fabs(q.base[0]) + 1);
+        EXPECT_EQ(q.Ktp[4], 0.0f);
+    }
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(r, fs::path(r.e->Base).parent_path() / "azioni.rtf", t).scritto);
+    // The data rows of the table after `titolo` that follow its heading row.
+    auto dati = [&](const std::string& titolo, const std::string& colonna) {
+        const std::size_t p = t.find(titolo);
+        EXPECT_NE(p, std::string::npos) << titolo;
+        std::vector<std::vector<std::string>> out;
+        bool dopo = false;
+        for (const auto& c : RigheDopoAFR(t, titolo)) {
+            if (dopo)
+                out.push_back(c);
+            dopo = dopo || (c.size() > 2 && c[2] == colonna);
+        }
+        return out;
+    };
+    const std::string np = std::to_string(ip + 1), nd = std::to_string(id + 1);
+    // The column's actions, ultimate set A1: the footing's rows, then the cap's.
+    const auto az = dati("- Sollecitazioni trasmesse dalla struttura al plinto -", "C. Car. n°");
+    ASSERT_EQ(az.size(), ap.conteggio + ad.conteggio) << t;
+    const std::size_t offP = ip < id ? 0 : ad.conteggio, offD = ip < id ? ap.conteggio : 0;
+    for (const auto& [a, off, num] : {std::tuple{&ap, offP, np}, std::tuple{&ad, offD, nd}})
+        for (std::size_t k = 0; k < a->conteggio; ++k) {
+            const auto& row = az[off + k];
+            const auto& q = a->combinazioni[k];
+            ASSERT_EQ(row.size(), 8u);
+            EXPECT_EQ(row[0], k == 0 ? num : "");
+            EXPECT_EQ(row[2], std::to_string(k + 1));
+            EXPECT_EQ(row[3], F2AFR(q.N + 0.0));
+            EXPECT_EQ(row[4], F2AFR(q.Mx + 0.0));
+            EXPECT_EQ(row[5], F2AFR(q.My + 0.0));
+            EXPECT_EQ(row[6], F2AFR(q.Tx + 0.0));
+            EXPECT_EQ(row[7], F2AFR(q.Ty + 0.0));
+        }
+    // The piles, pile by pile and combination by combination, then the
+    // design moment of the tie.
+    const auto pl = dati("- Reazioni massime sui pali per tutte le condizioni -", "Palo");
+    ASSERT_EQ(pl.size(), 4 * ap.conteggio + 1) << t;
+    float rmax = 0;
+    for (std::size_t j = 0; j < 4; ++j)
+        for (std::size_t k = 0; k < ap.conteggio; ++k) {
+            const auto& row = pl[j * ap.conteggio + k];
+            const auto& q = ap.combinazioni[k];
+            ASSERT_EQ(row.size(), 11u);
+            EXPECT_EQ(row[2], k == 0 ? std::to_string(j + 1) : "");
+            // Four piles at the corners of a square: x = ±Ra/√2.
+            const double x = CampoAFR<int32_t>(r.record[ip], checks::ris_plinto::Bx_Ra) * std::sqrt(0.5);
+            EXPECT_EQ(row[3], report::FormatoRel("%1.0f", j == 0 || j == 3 ? -x : x));
+            EXPECT_EQ(row[5], std::to_string(k + 1));
+            EXPECT_EQ(row[6], F2AFR(q.Ktp[j] + 0.0));
+            EXPECT_EQ(row[7], F2AFR(q.MomPli[j][1] + 0.0));
+            EXPECT_EQ(row[8], F2AFR(q.MomPli[j][0] + 0.0));
+            EXPECT_EQ(row[9], F2AFR(q.Tx / 4.0));
+            EXPECT_EQ(row[10], F2AFR(q.Ty / 4.0));
+            if (std::fabs(q.Ktp[j]) >= std::fabs(rmax))
+                rmax = q.Ktp[j];
+        }
+    const int32_t ra = CampoAFR<int32_t>(r.record[ip], checks::ris_plinto::Bx_Ra);
+    EXPECT_EQ(pl.back()[0], report::FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = "
+                                               "%.2f daNm",
+                                               rmax + 0.0, ra, ra * static_cast<double>(rmax) / 100));
+    // The footing's base resultant: N, the moments in daN·m, the shears,
+    // the eccentricities.
+    const auto ba = dati("- Sollecitazioni sulla base del plinto per ogni condizione di carico -", "C.Car. n°");
+    ASSERT_EQ(ba.size(), ad.conteggio) << t;
+    for (std::size_t k = 0; k < ad.conteggio; ++k) {
+        const auto& v = ad.combinazioni[k].base;
+        ASSERT_EQ(ba[k].size(), 10u);
+        EXPECT_EQ(ba[k][3], F2AFR(v[0] + 0.0));
+        EXPECT_EQ(ba[k][4], F2AFR(v[4] / 100.0));
+        EXPECT_EQ(ba[k][5], F2AFR(v[5] / 100.0));
+        EXPECT_EQ(ba[k][8], report::FormatoRel("%1.0f", v[2] + 0.0));
+        EXPECT_EQ(ba[k][9], report::FormatoRel("%1.0f", v[3] + 0.0));
     }
 }
