@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/UInputModello.h"
+#include "checks/UPareteCassero.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"
@@ -498,29 +499,267 @@ void ScriviTipiREP(nubrel::TStrutturaDatiGenerali& d, const TTabellaDati& t)
     d.TipiREP_BEAM = std::move(nuovi);
 }
 
-std::string NomeTipoPiastra(int tipo)
+// The plate types, one group per kind: the kinds keep different data.
+// Reinforced masonry keeps only its name and kind code; the others are
+// the block-formwork, the orthotropic and the cross-laminated kinds.
+enum TGruppoPiastre { GpMuratura, GpCassero, GpOrtotropa, GpXlam, NumGruppiPiastre };
+constexpr uint8_t TipoPiastraOrtotropa = 4, TipoPiastraXlam = 5;
+constexpr int MaxTipiPiastra = 100;   // the model file's limit
+constexpr std::size_t MaxNomePiastra = 40;
+
+int GruppoDiTipoPiastra(uint8_t tipo)
 {
-    switch (tipo) {
-    case 2: return "Blocco cassero";
-    case 4: return "Piastra ortotropa";
-    case 5: return "Pannello X-Lam";
-    default: return "Muratura armata (tipo " + std::to_string(tipo) + ")";
-    }
+    if (tipo == vantor2::TTipoMuraturaArmata::TipoBloccoCassero)
+        return GpCassero;
+    if (tipo == TipoPiastraOrtotropa)
+        return GpOrtotropa;
+    if (tipo == TipoPiastraXlam)
+        return GpXlam;
+    return GpMuratura;
 }
 
-TTabellaDati TipiPiastre(const nubrel::TInputMovra& m)
+// Positions (from 0) of the model's types of group `g`, in their order.
+std::vector<std::size_t> IndiciTipiPiastra(const vantor2::TTipiMuraturaArmata& tipi, int g)
 {
+    std::vector<std::size_t> r;
+    for (std::size_t k = 0; k < tipi.Tipi().size(); ++k)
+        if (GruppoDiTipoPiastra(tipi.Tipi()[k].Tipo) == g)
+            r.push_back(k);
+    return r;
+}
+
+// Layers as "thickness/angle/timber class" joined by "; ", layer 1 on top.
+std::string TestoStratiXlam(const vantor2::TTipoMuraturaArmata& x)
+{
+    std::string s;
+    for (const auto& st : x.Strati) {
+        if (!s.empty())
+            s += "; ";
+        s += TestoNumero(st.Spessore) + "/" + TestoNumero(st.Angolo) + "/" + std::to_string(st.NumMat);
+    }
+    return s;
+}
+
+std::vector<vantor2::TTipoMuraturaArmata::TStratoXlam> LeggiStratiXlam(const std::string& testo, const std::string& luogo)
+{
+    using TStrato = vantor2::TTipoMuraturaArmata::TStratoXlam;
+    std::vector<TStrato> strati;
+    std::istringstream in(testo);
+    std::string voce;
+    while (std::getline(in, voce, ';')) {
+        if (vantor::Rifila(voce).empty())
+            continue;
+        const std::string strato = "strato " + std::to_string(strati.size() + 1) + " di " + luogo;
+        std::vector<std::string> c;
+        std::istringstream v(voce);
+        std::string campo;
+        while (std::getline(v, campo, '/'))
+            c.push_back(vantor::Rifila(campo));
+        if (c.size() != 3)
+            throw EMovra("Nello " + strato + " servono spessore, angolo e classe del legno separati da \"/\": \"" +
+                         vantor::Rifila(voce) + "\"");
+        TStrato st;
+        const double sp = LeggiNumero(c[0], "lo spessore dello " + strato);
+        const double an = LeggiNumero(c[1], "l'angolo dello " + strato);
+        const int cl = LeggiIntero(c[2], "la classe del legno dello " + strato);
+        if (!(sp > 0) || sp > 500)
+            throw EMovra("Lo spessore dello " + strato + " deve essere compreso tra 0 e 500 mm: \"" + c[0] + "\"");
+        if (an < -90 || an > 90)
+            throw EMovra("L'angolo dello " + strato + " deve essere compreso tra -90 e 90 gradi: \"" + c[1] + "\"");
+        if (cl < 1 || cl > vantor2::NumMaterialiPerTipo)
+            throw EMovra("La classe del legno dello " + strato + " deve essere compresa tra 1 e " +
+                         std::to_string(vantor2::NumMaterialiPerTipo) + ": \"" + c[2] + "\"");
+        st.Spessore = static_cast<float>(sp);
+        st.Angolo = static_cast<float>(an);
+        st.NumMat = cl;
+        strati.push_back(st);
+        if (strati.size() > static_cast<std::size_t>(vantor2::TTipoMuraturaArmata::MaxStratiXlam))
+            throw EMovra("Troppi strati in " + luogo + ": al massimo " +
+                         std::to_string(vantor2::TTipoMuraturaArmata::MaxStratiXlam));
+    }
+    if (strati.empty())
+        throw EMovra("Mancano gli strati in " + luogo);
+    // The solver takes a cross-laminated panel as a symmetric laminate
+    // (no coupling of membrane and bending): an odd count of layers,
+    // mirrored in thickness and angle about the middle one.
+    const std::size_t n = strati.size();
+    if (n % 2 == 0)
+        throw EMovra("Il pannello X-Lam di " + luogo + " deve avere un numero dispari di strati (sono " +
+                     std::to_string(n) + ")");
+    for (std::size_t i = 0; i < n / 2; ++i) {
+        const auto& a = strati[i];
+        const auto& b = strati[n - 1 - i];
+        if (std::abs(a.Spessore - b.Spessore) > 1e-3f || std::abs(a.Angolo - b.Angolo) > 1e-3f)
+            throw EMovra("Il pannello X-Lam di " + luogo + " non è simmetrico: lo strato " + std::to_string(i + 1) +
+                         " e lo strato " + std::to_string(n - i) + " devono avere stesso spessore e angolo");
+    }
+    return strati;
+}
+
+TTabellaDati TipiPiastre(const nubrel::TInputMovra& m, int gruppo)
+{
+    const auto& tipi = m.TipiMuraturaArmata;
     TTabellaDati t;
     t.Titolo = "Tipologie piastre";
-    t.Nota = "Tipologie delle pareti in muratura armata, blocco cassero, X-Lam e delle piastre ortotrope del modello "
-             "(in sola lettura: si definiscono con gli elementi).";
-    t.SolaLettura = true;
-    t.Colonne = {Testo("Nome", 0), Testo("Tipo", 0), Testo("Strati X-Lam", 0)};
-    const auto& v = m.TipiMuraturaArmata.Tipi();
-    for (const auto& x : v)
-        t.Celle.push_back({x.Nome, NomeTipoPiastra(x.Tipo), x.Tipo == 5 ? std::to_string(x.Strati.size()) : "-"});
-    RigheTipi(t, v.size(), "Tipo");
+    t.Gruppi = {"Muratura armata", "Blocco cassero", "Piastre ortotrope", "Pannelli X-Lam"};
+    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(NumGruppiPiastre) - 1);
+    const std::vector<std::size_t> idx = IndiciTipiPiastra(tipi, t.Gruppo);
+    t.Colonne.push_back(Testo("Nome", MaxNomePiastra));
+    switch (t.Gruppo) {
+    case GpMuratura:
+        t.Nota = "Tipologie delle pareti in muratura armata: nome e codice del tipo.";
+        t.Colonne.push_back(Intero("Codice del tipo", 0, 255));
+        t.RigaNuova = {"Nuova muratura armata", "0"};
+        break;
+    case GpCassero:
+        t.Nota = "Blocco del cassero (dalla scheda del produttore), dimensioni in mm. Anima = (L - 2 nucleo) / 3; "
+                 "larghezza del nucleo = T - 2 anima - I.";
+        t.Colonne.insert(t.Colonne.end(),
+                         {Intero("Lunghezza L [mm]", 1, 10000), Intero("Spessore T [mm]", 1, 2000),
+                          Intero("Deduzione I [mm]", 0, 2000), Intero("Altezza corso S [mm]", 1, 2000),
+                          Intero("Nucleo [mm]", 1, 10000), Intero("Apertura a [mm]", 1, 2000),
+                          Intero("Apertura b [mm]", 1, 2000), Intero("Barre per nucleo (1-2)", 1, 2),
+                          Intero("Ø verticali min [mm]", 1, 50), Intero("Ø verticali max [mm]", 1, 50),
+                          Intero("Ø orizzontali min [mm]", 1, 50), Intero("Ø orizzontali max [mm]", 1, 50)});
+        t.RigaNuova = {"Nuovo blocco cassero", "", "", "0", "", "", "", "", "2", "", "", "", ""};
+        break;
+    case GpOrtotropa:
+        t.Nota = "Parete in legno ortotropa: moduli in daN/cm², direzione 1 lungo la parete.";
+        t.Colonne.insert(t.Colonne.end(),
+                         {Reale("E1 [daN/cm²]", 1, 1e7), Reale("E2 [daN/cm²]", 1, 1e7), Reale("ν12", 0, 0.99),
+                          Reale("G12 [daN/cm²]", 1, 1e7), Reale("G13 [daN/cm²]", 1, 1e7), Reale("G23 [daN/cm²]", 1, 1e7),
+                          Reale("Peso specifico [daN/m³]", 0, 1e5), Reale("α1 [1/°C]", -1e-3, 1e-3),
+                          Reale("α2 [1/°C]", -1e-3, 1e-3)});
+        t.RigaNuova = {"Nuova piastra ortotropa", "", "", "", "", "", "", "", "0", "0"};
+        break;
+    default:
+        t.Nota = "Strati dall'alto, ciascuno \"spessore [mm]/angolo [°]/classe del legno (1-10)\", separati da \";\": "
+                 "in numero dispari e simmetrici rispetto allo strato centrale.";
+        t.Colonne.push_back(Testo("Strati", 0));
+        t.RigaNuova = {"Nuovo pannello X-Lam", "30/0/1; 20/90/1; 30/0/1"};
+        break;
+    }
+    for (std::size_t k : idx) {
+        const auto& x = tipi.Tipi()[k];
+        std::vector<std::string> r{x.Nome};
+        switch (t.Gruppo) {
+        case GpMuratura: r.push_back(std::to_string(x.Tipo)); break;
+        case GpCassero: {
+            const auto& b = x.Cassero;
+            if (b.Definito())
+                for (int v : {b.L, b.T, b.I, b.S, b.IsoLung, b.a, b.b, int(b.Barre), int(b.FiVertMin), int(b.FiVertMax),
+                              int(b.FiOrizMin), int(b.FiOrizMax)})
+                    r.push_back(std::to_string(v));
+            else
+                r.resize(13); // a type of a file without block data: left empty
+            break;
+        }
+        case GpOrtotropa:
+            for (int i = 1; i <= 9; ++i)
+                r.push_back(TestoNumero(x.Ortotropo[i], false));
+            break;
+        default: r.push_back(TestoStratiXlam(x)); break;
+        }
+        t.Celle.push_back(std::move(r));
+        t.TitoliRighe.push_back("Tipo " + std::to_string(k + 1));
+    }
+    t.MaxRighe = static_cast<std::size_t>(MaxTipiPiastra - (tipi.numTipi() - static_cast<int>(idx.size())));
     return t;
+}
+
+std::string NomeNormalizzato(const std::string& s)
+{
+    std::string r = vantor::Rifila(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+void ScriviTipiPiastre(nubrel::TInputMovra& m, const TTabellaDati& t)
+{
+    if (t.Gruppo < 0 || t.Gruppo >= NumGruppiPiastre)
+        throw EMovra("Gruppo di tipologie piastre non valido");
+    const vantor2::TTipiMuraturaArmata& prima = m.TipiMuraturaArmata;
+    const std::vector<std::size_t> idx = IndiciTipiPiastra(prima, t.Gruppo);
+    ControllaRigheTipi(t, idx.size());
+    vantor2::TTipiMuraturaArmata nuovi = prima;
+    if (nuovi.numTipi() + static_cast<int>(t.Celle.size() - idx.size()) > MaxTipiPiastra)
+        throw EMovra("Si possono definire al massimo " + std::to_string(MaxTipiPiastra) + " tipologie di piastra");
+    TLettore l{t};
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        l.riga = r;
+        const bool esistente = r < idx.size();
+        vantor2::TTipoMuraturaArmata x = esistente ? prima.Tipi()[idx[r]] : vantor2::TTipoMuraturaArmata{};
+        const std::string luogo = esistente ? "Tipo " + std::to_string(idx[r] + 1) : "riga " + std::to_string(r + 1);
+        x.Nome = l.Testo(0);
+        if (x.Nome.empty())
+            throw EMovra("Manca il nome della tipologia di piastra di " + luogo);
+        switch (t.Gruppo) {
+        case GpMuratura: {
+            const int tipo = l.Int<int>(1);
+            if (GruppoDiTipoPiastra(static_cast<uint8_t>(tipo)) != GpMuratura)
+                throw EMovra("Il codice " + std::to_string(tipo) + " " + l.Luogo(1) +
+                             " è di un altro gruppo (blocco cassero, ortotropa o X-Lam): si sceglie quel gruppo");
+            x.Tipo = static_cast<uint8_t>(tipo);
+            break;
+        }
+        case GpCassero: {
+            x.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+            bool vuota = true;
+            for (std::size_t c = 1; c <= 12; ++c)
+                vuota = vuota && vantor::Rifila(l.Cella(c)).empty();
+            if (vuota && esistente && !x.Cassero.Definito())
+                break; // a type read without block data stays as it was
+            vantor2::TBloccoCassero& b = x.Cassero;
+            b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+            int32_t* interi[] = {&b.L, &b.T, &b.I, &b.S, &b.IsoLung, &b.a, &b.b};
+            for (std::size_t c = 0; c < 7; ++c)
+                *interi[c] = l.Int<int32_t>(c + 1);
+            uint8_t* piccoli[] = {&b.Barre, &b.FiVertMin, &b.FiVertMax, &b.FiOrizMin, &b.FiOrizMax};
+            for (std::size_t c = 0; c < 5; ++c)
+                *piccoli[c] = l.Int<uint8_t>(c + 8);
+            // The same rules as the wall's check, so that no type is accepted here
+            // and then refused by every wall that uses it.
+            checks::TGeometriaBloccoCassero g;
+            std::string perche;
+            if (checks::GeometriaBloccoCassero(b, g, &perche) != 0)
+                throw EMovra("Blocco cassero di " + luogo + " non valido: " + perche);
+            break;
+        }
+        case GpOrtotropa: {
+            x.Tipo = TipoPiastraOrtotropa;
+            for (int i = 1; i <= 9; ++i)
+                x.Ortotropo[i] = l.Numero(static_cast<std::size_t>(i));
+            // Positive definite compliance of the plane stress state:
+            // ν21 = ν12 E2 / E1 and 1 - ν12 ν21 > 0.
+            if (!(1.0 - x.Ortotropo[3] * x.Ortotropo[3] * x.Ortotropo[2] / x.Ortotropo[1] > 0))
+                throw EMovra("Materiale ortotropo di " + luogo + " non ammissibile: deve essere ν12² E2 / E1 < 1");
+            break;
+        }
+        default:
+            x.Tipo = TipoPiastraXlam;
+            x.Strati = LeggiStratiXlam(l.Cella(1), luogo);
+            break;
+        }
+        if (esistente)
+            nuovi.Tipi()[idx[r]] = std::move(x);
+        else
+            nuovi.Aggiungi(x);
+    }
+    // A name names one type; names already repeated in the model are left as they are.
+    for (int a = 0; a < nuovi.numTipi(); ++a)
+        for (int b = a + 1; b < nuovi.numTipi(); ++b) {
+            const std::size_t ia = static_cast<std::size_t>(a), ib = static_cast<std::size_t>(b);
+            if (NomeNormalizzato(nuovi.Tipi()[ia].Nome) != NomeNormalizzato(nuovi.Tipi()[ib].Nome))
+                continue;
+            const bool giaCosi = ib < prima.Tipi().size() &&
+                                 NomeNormalizzato(prima.Tipi()[ia].Nome) == NomeNormalizzato(prima.Tipi()[ib].Nome);
+            if (!giaCosi)
+                throw EMovra("Il nome \"" + nuovi.Tipi()[ib].Nome + "\" è già usato dalla tipologia di piastra " +
+                             std::to_string(a + 1));
+        }
+    if (nuovi == prima)
+        return; // nothing changed: no operation to undo
+    m.ModificaTipiMuraturaArmata(nuovi);
 }
 
 TTabellaDati Profilati(int gruppo)
@@ -579,10 +818,6 @@ std::string AvvisoFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
         return FamiglieValide(m).empty() || m.DatiGenModello.GetAzioniValide().empty()
                    ? "Il modello non ha ancora condizioni di carico da combinare."
                    : "";
-    case TFormaDatiStruttura::TipiPiastre:
-        return m.TipiMuraturaArmata.numTipi() == 0 ? "Il modello non ha tipologie di piastre (muratura armata, blocco "
-                                                     "cassero, X-Lam, ortotrope)."
-                                                   : "";
     default: return "";
     }
 }
@@ -596,7 +831,7 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
     case TFormaDatiStruttura::TipiTamponamenti: return Tamponamenti(m);
     case TFormaDatiStruttura::TipiPREM: return TipiPREM(m);
     case TFormaDatiStruttura::TipiREP_BEAM: return TipiREP(m);
-    case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m);
+    case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m, gruppo);
     case TFormaDatiStruttura::Profilati: return Profilati(gruppo);
     default: throw EMovra("Questi dati si modificano nel pannello dell'input grafico");
     }
@@ -605,6 +840,10 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
 void ScriviFormaDati(nubrel::TInputMovra& m, TFormaDatiStruttura forma, const TTabellaDati& t)
 {
     ControllaForma(t);
+    if (forma == TFormaDatiStruttura::TipiPiastre) {
+        ScriviTipiPiastre(m, t);
+        return;
+    }
     // Every cell is read into a copy of the general data first: a refused
     // value leaves the model as it was, and the change is one operation.
     nubrel::TStrutturaDatiGenerali nuovo = m.DatiGenModello.StrutturaDatiGenerali;

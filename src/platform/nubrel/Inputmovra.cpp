@@ -927,6 +927,15 @@ void TInputMovra::ModificaMateriali(const std::function<void(vantor2::TEditorMat
                         ultimaOpGruppo);
 }
 
+void TInputMovra::ModificaTipiMuraturaArmata(const vantor2::TTipiMuraturaArmata& tipi, bool ultimaOpGruppo)
+{
+    if (tipi.numTipi() > 100)
+        throw vantor::EMovra("Si possono definire al massimo 100 tipologie di piastra");
+    // The plates enter the solver's sections: the notice of the section types.
+    ModificaConSnapshot(this, TipiMuraturaArmata, [&](vantor2::TTipiMuraturaArmata& t) { t = tipi; },
+                        GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatiPiu), ultimaOpGruppo);
+}
+
 void TInputMovra::ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo)
 {
     const std::string errore = vantor::ControllaDatiDAN(d);

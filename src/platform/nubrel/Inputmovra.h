@@ -201,6 +201,8 @@ public:
     // Refused while a member or column uses the type; later types move down.
     void CancellaTipologia(int tipo, bool ultimaOpGruppo = true);
     void ModificaMateriali(const std::function<void(vantor2::TEditorMaterialiDialog&)>& f, bool ultimaOpGruppo = true);
+    // The plate types as one journaled step (walls and panels number them by position).
+    void ModificaTipiMuraturaArmata(const vantor2::TTipiMuraturaArmata& tipi, bool ultimaOpGruppo = true);
     // Refuses (EMovra, nothing changed) factors outside their range.
     void ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo = true);
     int AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo = true);
