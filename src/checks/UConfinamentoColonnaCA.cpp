@@ -36,8 +36,11 @@ TEsitoConfinamentoCA VerificaConfinamentoColonnaCA(const TDatiConfinamentoCA& d)
         !std::isfinite(d.Tc))
         throw vantor::EMovra("Fattore di struttura o periodi non disponibili per la verifica del confinamento del "
                              "pilastro");
-    // B450C bars: no 1.5 factor (EN 1998-1 5.2.3.4(4) is for class B steel).
-    r.MuPhi = CalcolaDuttilitaCurvatura(false, d.q0, d.T1, d.Tc);
+    // NTC 2018 eq. 7.4.3 raises the ductility of EN 1998-1 5.2.3.4(3) by
+    // 1.2, as the design of the columns' confining ties takes it
+    // (VerificaStaffeConfinamento); B450C bars: no 1.5 factor (EN 1998-1
+    // 5.2.3.4(4) is for class B steel).
+    r.MuPhi = 1.2f * CalcolaDuttilitaCurvatura(false, d.q0, d.T1, d.Tc);
     r.NuD = static_cast<float>(std::max(0.0, double(d.NEd)) / (double(d.Bx) * d.By * d.fcd));
     r.EpsSyd = static_cast<float>(double(d.fyd) / d.Es);
     // bc the least width of the gross section, b0 its core.

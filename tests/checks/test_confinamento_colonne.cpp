@@ -68,10 +68,10 @@ TEST(ConfinamentoColonne, OgniTermineAMano)
     };
     // riferimenti/confinamento_colonne.py
     const Caso casi[] = {
-        {80000, 2, 0.5f, 0.423112, 0.161443, 6.8, 0.352941, 0.049894, 0.128802, 0.387373, false},
-        {80000, 3, 0.5f, 0.711556, 0.242164, 6.8, 0.352941, 0.125863, 0.128802, 0.977180, false},
-        {30000, 3, 0.5f, 0.711556, 0.242164, 6.8, 0.132353, 0.125863, 0.026426, 3.027051, true},
-        {30000, 3, 0.2f, 0.711556, 0.242164, 12.6, 0.132353, 0.125863, 0.078818, 1.596872, true},
+        {80000, 2, 0.5f, 0.423112, 0.161443, 8.16, 0.352941, 0.049894, 0.161562, 0.308824, false},
+        {80000, 3, 0.5f, 0.711556, 0.242164, 8.16, 0.352941, 0.125863, 0.161562, 0.779034, false},
+        {30000, 3, 0.5f, 0.711556, 0.242164, 8.16, 0.132353, 0.125863, 0.038711, 3.027051, true},
+        {30000, 3, 0.2f, 0.711556, 0.242164, 15.12, 0.132353, 0.125863, 0.101582, 1.239026, true},
     };
     for (const auto& c : casi) {
         auto d = Dati40(c.N, c.bracci);
@@ -121,12 +121,12 @@ TEST(ConfinamentoColonne, LaVerificaDelPilastroScriveIlRecordEContaLEsito)
         EXPECT_TRUE(t.Bool(o));
         EXPECT_NEAR(t.Get<float>(o + 4), 0.519741, 1e-4);
         EXPECT_NEAR(t.Get<float>(o + 8), 0.242164, 1e-4);
-        EXPECT_NEAR(t.Get<float>(o + 12), 6.8, 1e-4);
+        EXPECT_NEAR(t.Get<float>(o + 12), 8.16, 1e-4);
         EXPECT_NEAR(t.Get<float>(o + 36), 0.125863, 1e-5);
         EXPECT_FLOAT_EQ(t.Get<float>(o + 28), 40);
         EXPECT_NEAR(t.Get<float>(o + 32), 34.4, 1e-4);
         const bool atteso = N < 50000;
-        EXPECT_NEAR(t.Get<float>(o + 40), atteso ? 0.026426 : 0.128802, 1e-5);
+        EXPECT_NEAR(t.Get<float>(o + 40), atteso ? 0.038711 : 0.161562, 1e-5);
         EXPECT_EQ(t.Bool(o + 48), atteso);
         EXPECT_EQ(t.Get<int32_t>(o + 52), atteso ? 0 : CodiceConfinamentoNonVerificato);
         // A failing confinement fails the column.

@@ -5,7 +5,8 @@ critical lengths by ductility class, by hand.
 EN 1998-1 5.4.3.2.2(8) / NTC 2018 eq. 7.4.29:
     alpha*omega_wd >= 30*mu_phi*nu_d*eps_syd*bc/b0 - 0.035
 EN 1998-1 5.4.3.2.2(9), 5.5.3.2.2(9): omega_wd >= 0.08 (class B), 0.12 (class A)
-EN 1998-1 5.2.3.4(3): mu_phi = 2 q0 - 1 (T1 >= Tc), 1 + 2 (q0 - 1) Tc/T1 (T1 < Tc)
+NTC 2018 eq. 7.4.3: mu_phi = 1.2 (2 q0 - 1) (T1 >= Tc), 1.2 (1 + 2 (q0 - 1) Tc/T1) (T1 < Tc)
+(EN 1998-1 5.2.3.4(3) without the 1.2)
 EN 1998-1 eq. 5.16a: alpha_n = 1 - sum(bi^2)/(6 b0 h0); 5.16b: alpha_s = (1 - s/2b0)(1 - s/2h0)
 Critical length: NTC 2018 7.4.6.1.2 / EN 1998-1 5.4.3.2.2(4)-(5), 5.5.3.2.2(4).
 """
@@ -32,7 +33,7 @@ def caso(N_kN, legs, classe=2, T1=T1):
     aleg = math.pi * dst**2 / 4
     rho = aleg * (n1 * b0 + n2 * b0) / (b0 * b0 * s)
     omega = rho * fyd / fcd
-    mu = 2 * q0 - 1 if T1 >= Tc else 1 + 2 * (q0 - 1) * Tc / T1
+    mu = 1.2 * (2 * q0 - 1 if T1 >= Tc else 1 + 2 * (q0 - 1) * Tc / T1)
     nud = N_kN * 1e3 / (B * B * fcd)
     eps = fyd / Es
     r1 = alfa * omega
