@@ -1,4 +1,5 @@
 #include "checks/UVerificaColonnaCA.h"
+#include "checks/UConfinamentoColonnaCA.h"
 
 #include <algorithm>
 #include <cstring>
@@ -84,8 +85,13 @@ const char* TestoEsitoElementoCA(int codice)
     return quarnet::TestoEsitoSezione(codice);
 }
 
-float LunghezzaCriticaColonnaCA(float profonditaMax, float luce)
+float LunghezzaCriticaColonnaCA(float profonditaMax, float luce, int classeDuttilita)
 {
+    // A squat column (clear length below three depths) is critical whole.
+    if (profonditaMax > 0 && luce < 3.0f * profonditaMax)
+        return std::max(luce, 0.0f);
+    if (classeDuttilita == 1)
+        return std::max({1.5f * profonditaMax, luce / 6.0f, 60.0f});
     return std::max({profonditaMax, luce / 6.0f, 45.0f});
 }
 
@@ -270,7 +276,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         TaglioGerarchiaPilastro(out.Momenti, in.Luce, in.Norma, in.ClasseDuttilita, out.Gerarchia);
 
     // Blocks from the head: the head and foot critical lengths and the middle.
-    out.LunghezzaCritica = LunghezzaCriticaColonnaCA(std::max(lato1, lato2), in.Luce);
+    out.LunghezzaCritica = LunghezzaCriticaColonnaCA(std::max(lato1, lato2), in.Luce, in.ClasseDuttilita);
     const float lcr = out.LunghezzaCritica;
     if (in.Luce > 2.0f * lcr) {
         out.NumBlocchi = 3;
@@ -454,7 +460,53 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     const bool sldPassa = !sld || std::round(out.CoeffTaglioSld * 100.0) >= 100.0;
     taglio.SetB(T::EsitoVerificaTaglio_sld, sldPassa ? 0 : CodiceTaglioNonVerificato);
     col.Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
-    ok = ok && codiceTaglio == 0 && sldPassa;
+    // Confinement of the foot's critical zone of a dissipative column, with
+    // the foot block's ties and the zone's largest compression.
+    out.Confinamento = {};
+    const bool confina = in.Confinamento.Base && in.StatoLimite == 0 &&
+                         (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2) && !circolare && !bracci;
+    bool confOk = true;
+    if (confina) {
+        const auto& piede = out.Blocchi[static_cast<std::size_t>(out.NumBlocchi - 1)];
+        const float tolP = 1e-3f * asseMax;
+        float nMax = 0;
+        for (std::size_t k = 0; k < nSez; ++k)
+            if (in.Luce - ascisse[k] >= piede.Inizio - tolP)
+                for (const auto& c : in.Carichi[k])
+                    nMax = std::max(nMax, c.N);
+        TDatiConfinamentoCA dc;
+        dc.Bx = lato1, dc.By = lato2;
+        const double nucleo = (diamMax + piede.Diam) / 10.0; // a bar and a tie, cm
+        dc.B0x = static_cast<float>(xfMax - xfMin + nucleo);
+        dc.B0y = static_cast<float>(yfMax - yfMin + nucleo);
+        dc.SpanFerriX = static_cast<float>(xfMax - xfMin), dc.SpanFerriY = static_cast<float>(yfMax - yfMin);
+        dc.DiamStaffa = piede.Diam, dc.Passo = piede.Passo;
+        dc.BracciV1 = in.BracciV1, dc.BracciV2 = in.BracciV2;
+        dc.NEd = nMax;
+        dc.fcd = fcd, dc.fyd = static_cast<float>(in.Materiali.fyd), dc.fywd = fywd;
+        dc.Es = static_cast<float>(in.Materiali.Es);
+        dc.q0 = in.Confinamento.q0, dc.T1 = in.Confinamento.T1, dc.Tc = in.Confinamento.Tc;
+        dc.ClasseDuttilita = in.ClasseDuttilita;
+        const auto r = VerificaConfinamentoColonnaCA(dc);
+        out.Confinamento = r;
+        out.ConfinamentoEseguito = true;
+        const std::size_t o = T::VerDuttilita;
+        taglio.SetBool(o, true);
+        taglio.Set<float>(o + 4, r.Alfa);
+        taglio.Set<float>(o + 8, r.OmegaWd);
+        taglio.Set<float>(o + 12, r.MuPhi);
+        taglio.Set<float>(o + 16, r.NuD);
+        taglio.Set<float>(o + 24, r.EpsSyd);
+        taglio.Set<float>(o + 28, r.Bc);
+        taglio.Set<float>(o + 32, r.B0);
+        taglio.Set<float>(o + 36, r.R1);
+        taglio.Set<float>(o + 40, r.R2);
+        taglio.Set<float>(o + 44, r.S);
+        taglio.SetBool(o + 48, r.Esito);
+        taglio.Set<int32_t>(o + 52, r.Codice);
+        confOk = r.Esito;
+    }
+    ok = ok && codiceTaglio == 0 && sldPassa && confOk;
     out.Verificata = ok;
 }
 

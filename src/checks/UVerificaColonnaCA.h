@@ -22,6 +22,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
+#include "checks/UConfinamentoColonnaCA.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
@@ -95,6 +96,14 @@ struct TDatiColonnaCA {
         float bw = 0, h = 0;
     };
     std::vector<TAnimaTaglio> AnimeV1, AnimeV2;
+    // The foot's critical zone of a new dissipative column on its
+    // foundation: its confinement is checked at the ultimate state with
+    // the basic behaviour factor, the first period and Tc of the response
+    // curve (s). Rectangular sections only.
+    struct TConfinamento {
+        bool Base = false;
+        float q0 = 0, T1 = 0, Tc = 0;
+    } Confinamento;
 };
 
 // One tie block, counted from the head.
@@ -124,6 +133,8 @@ struct TEsitoColonnaCA {
     double CoeffTaglio = RapportoDomandaNulla;
     bool TaglioSld = false;              // the SLD shears were checked
     double CoeffTaglioSld = RapportoDomandaNulla;
+    bool ConfinamentoEseguito = false;   // the foot zone's confinement was checked
+    TEsitoConfinamentoCA Confinamento;
     bool Verificata = false;
 };
 
@@ -132,9 +143,12 @@ struct TEsitoColonnaCA {
 // the outcome byte at EV_KO and the result false.
 bool VerificaColonnaCA(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsitoColonnaCA& out);
 
-// Critical length of a column end (NTC 2018 7.4.6.1.2): the largest of the
-// section's depth, a sixth of the clear length and 45 cm (cm).
-float LunghezzaCriticaColonnaCA(float profonditaMax, float luce);
+// Critical length of a column end (cm; NTC 2018 §7.4.6.1.2, EN 1998-1
+// 5.4.3.2.2(4)-(5), 5.5.3.2.2(4)): the largest of the section's depth, a
+// sixth of the clear length and 45 cm; for the high ductility class 1.5
+// depths, a sixth and 60 cm; the whole clear length when it is below three
+// depths.
+float LunghezzaCriticaColonnaCA(float profonditaMax, float luce, int classeDuttilita = 2);
 
 namespace detail {
 // The outcome of the loads of an element: EsitoSenzaSezioniVerifica when

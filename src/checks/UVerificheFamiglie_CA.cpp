@@ -26,6 +26,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UConfinamentoColonnaModello.h"
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UPilastriRinforzati.h"
@@ -1111,6 +1112,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // existing section alone, on the safe side).
     const int rinforzo = RinforzoColonnaCA(c, r, sez, mat, ip.Copriferro, in);
     AnimeTaglioColonnaCA(ip.Forma, in);
+    DatiConfinamentoColonnaModello(c, r, rinforzo, in);
     TEsitoColonnaCA out;
     bool ok = VerificaColonnaCA(in, c, out);
     if (out.EsitoSezione != 0)
