@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/USezioniRinforzate.h"
 #include "checks/UTaglioEsistenti.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaColonnaCA.h"
