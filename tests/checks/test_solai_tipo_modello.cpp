@@ -176,12 +176,16 @@ TEST(SolaiTipoModello, RecordDelTipoConIDatiEVersione)
 // defaults and the calculation options do.
 TEST(SolaiTipoModello, MomentoMinimoCampataPredefinito)
 {
-    EXPECT_EQ(checkdata::TPreferenzeVerifiche{}.Slu.Stc.MomMaxCamp, 12);
-    EXPECT_EQ(checkdata::TPreferenzeVerifiche{}.Slu.Stc.MomMaxCamp, checkdata::TOpzioniCalcoloPGA{}.Stc_MomMaxCamp);
+    // Copied out: the fields are packed.
+    const int pref0 = checkdata::TPreferenzeVerifiche{}.Slu.Stc.MomMaxCamp;
+    const int opz0 = checkdata::TOpzioniCalcoloPGA{}.Stc_MomMaxCamp;
+    EXPECT_EQ(pref0, 12);
+    EXPECT_EQ(pref0, opz0);
     TPreferenzeSolai pref;
     TDatiStrisciaModello d;
     Verifica(Campata(), &d);
-    EXPECT_EQ(d.Verifica.DenomCarichi, 12);
+    const int denominatore = d.Verifica.DenomCarichi;
+    EXPECT_EQ(denominatore, 12);
 }
 
 // Prestressed joists (kind 12): the rib of the joists' width in the
