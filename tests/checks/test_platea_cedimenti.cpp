@@ -125,11 +125,15 @@ TEST(PlateaCedimenti, CedimentiDiServizioESld)
             EXPECT_GT(w.Consolidazione, CedimentoPuntoFondazione(col, k, 10, 100, 100, pMax).Consolidazione);
             EXPECT_NEAR(-r.Min.Con, w.Consolidazione, 1e-4 * std::max(w.Consolidazione, 1e-3));
             EXPECT_NEAR(-r.Max.Ist, pMin / k, 1e-4 * std::max(pMin / k, 1e-3));
-            EXPECT_GT(r.DistCM, 0);
-            EXPECT_NEAR(r.LimiteCM, r.DistCM * 4 / 1000, 1e-4);
-            EXPECT_NEAR(r.DiffCM, r.Max.Tot - r.Min.Tot, 1e-5);
-            EXPECT_NEAR(r.CoeffSic, r.LimiteCM / r.DiffCM, 1e-3 * r.CoeffSic);
-            EXPECT_EQ(r.Code, r.CoeffSic < 1 ? (i == 0 ? 6 : 8) : 0);
+            // Copied out: the record is packed.
+            const double dist = r.DistCM, limite = r.LimiteCM, diff = r.DiffCM, cs = r.CoeffSic;
+            const double totMax = r.Max.Tot, totMin = r.Min.Tot;
+            const int codice = r.Code;
+            EXPECT_GT(dist, 0);
+            EXPECT_NEAR(limite, dist * 4 / 1000, 1e-4);
+            EXPECT_NEAR(diff, totMax - totMin, 1e-5);
+            EXPECT_NEAR(cs, limite / diff, 1e-3 * cs);
+            EXPECT_EQ(codice, cs < 1 ? (i == 0 ? 6 : 8) : 0);
         }
         EXPECT_FALSE(p->GetBoolean(P::Sle + P::DimCedimentoSL));   // frequent: switched off
         // The damage limit (a seismic model): the largest SLD pressure on
