@@ -3,15 +3,20 @@
 #include "checks/UEquilibrioGlobaleModello.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/ModComuni_GEO_02.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Strati.h"
 
 namespace checks {
 
@@ -201,6 +206,90 @@ std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef)
     return piani;
 }
 
+std::vector<TSpintaParete> SpinteParetiTerreno(const nubrel::TInputMovra& m)
+{
+    std::vector<TSpintaParete> spinte;
+    const int normativa = static_cast<int>(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa);
+    bool spettroLetto = false;
+    TSpettroParete sp;
+    const int np = m.numPianiUsati();
+    for (int piano = 0; piano <= np; ++piano)
+        for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+            const nubrel::TMur w = m.Muri.getMuro(n, piano);
+            float primo = 0;
+            bool conPressioni = false;
+            for (int i = 1; i <= 4; ++i) {
+                const float p = w.PressioniTerreno[i];
+                if (p != 0 && !conPressioni)
+                    primo = p;
+                conPressioni = conPressioni || p != 0;
+            }
+            if (!conPressioni)
+                continue;
+            const std::string nome = "la parete tra i fili " + std::to_string(w.Filo1) + " e " +
+                                     std::to_string(w.Filo2) + " del piano " + std::to_string(piano);
+            const int col = w.ColonnaStrati;
+            if (!m.ColonneStratigrafiche || col < 1 || col > m.ColonneStratigrafiche->numColonne())
+                throw vantor::EMovra("Verifica a scorrimento e ribaltamento globale: " + nome +
+                                     " ha pressioni del terreno ma nessuna colonna stratigrafica valida (" +
+                                     std::to_string(col) + ")");
+            TColonnaParete colonna;
+            CostruisciColonnaParete(m.ColonneStratigrafiche->getColonna(col), colonna);
+            if (colonna.strati.empty())
+                throw vantor::EMovra("Verifica a scorrimento e ribaltamento globale: la colonna stratigrafica " +
+                                     std::to_string(col) + " di " + nome + " non ha strati");
+            if (!spettroLetto) {
+                // The site's peak acceleration (in g) and its soil and
+                // topographic amplifications, those of the ultimate state.
+                std::array<nubrel::TSpettroSito, 4> spettri{};
+                nubrel::TSpettroDM dm;
+                m.DatiGenModello.getValoriSpettro(true, true, 981.0, spettri, dm);
+                sp.ag = spettri[0].ag;
+                sp.g = 1;
+                sp.SS = spettri[0].SsOrizz;
+                sp.ST = spettri[0].St;
+                spettroLetto = true;
+            }
+            const vantor::TVetPoint3DS poli = m.Muri.getPoligono3D(n, piano);
+            double zMin = poli.front().Z, zMax = poli.front().Z;
+            for (const auto& q : poli) {
+                zMin = std::min<double>(zMin, q.Z);
+                zMax = std::max<double>(zMax, q.Z);
+            }
+            TDatiParete dp;
+            dp.L = std::hypot(static_cast<double>(w.X2) - w.X1, static_cast<double>(w.Y2) - w.Y1);
+            dp.quotaPiede = zMin;
+            dp.quotaTesta = zMax;
+            dp.quotaPC = w.QuotaTerreno;
+            dp.inclinazionePC = w.PendenzaTerreno;
+            dp.sovraccarico = w.Sovraccarico;
+            dp.riposo = w.SpintaARiposo != 0;
+            dp.betaM = w.BetaM;
+            if (!(dp.L > 0))
+                continue;
+            // The wall's frame: x from its first end to its second, y up, the
+            // normal z = x × y, horizontal; the first soil value's sign says
+            // which way the soil pushes.
+            const double cx = (static_cast<double>(w.X2) - w.X1) / dp.L, cy = (static_cast<double>(w.Y2) - w.Y1) / dp.L;
+            const double verso = primo > 0 ? 1.0 : -1.0;
+            const double nx = verso * cy, ny = -verso * cx;
+            for (int lato : {0, 1}) {
+                double braccio = 0, forza = 0, pPiede = 0, pTesta = 0;
+                CalcolaSpintaTerrenoParete(normativa, colonna, sp, braccio, forza, pPiede, pTesta, lato, dp);
+                if (!std::isfinite(forza) || !std::isfinite(braccio))
+                    throw vantor::EMovra("Verifica a scorrimento e ribaltamento globale: spinta del terreno su " +
+                                         nome + " non calcolabile");
+                TSpintaParete s;
+                s.Fx = forza * nx;
+                s.Fy = forza * ny;
+                s.z = braccio + zMin;
+                s.passiva = lato == 0;
+                spinte.push_back(s);
+            }
+        }
+    return spinte;
+}
+
 TDatiEquilibrioStruttura AssemblaEquilibrioStruttura(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                                       const checkdata::TPreferenzeVerifiche_Varie& v, bool breve)
 {
@@ -228,6 +317,7 @@ TDatiEquilibrioStruttura AssemblaEquilibrioStruttura(const nubrel::TInputMovra& 
     for (std::size_t k = 0; k < 4; ++k)
         d.perni[k] = {perni[k].X, perni[k].Y};
     d.areaTot = AreaContattoFondazione(m, sef);
+    d.spinte = SpinteParetiTerreno(m);
     d.piani = CarichiVerticaliPiani(sef);
     // First periods: the dominant modes of the modal analysis, or the
     // periods of the equivalent static analysis.

@@ -34,6 +34,15 @@ double AreaContattoFondazione(const nubrel::TInputMovra& m, const corlin::TSefIn
 // seismic weights of the solver input.
 std::vector<TCarichiPiano> CarichiVerticaliPiani(const corlin::TSefInput& sef);
 
+// Earth thrusts of the model's retaining walls: every wall of every storey
+// with a soil pressure gives its passive (resisting) and active (driving)
+// resultant from its strata column, in global X and Y components along the
+// wall's normal, on the side of the sign of its first soil value, at the
+// resultant's height above the wall's foot plus the foot's level. A wall
+// with soil pressures but no valid strata column throws: its thrust would
+// otherwise be left out of the sliding and overturning checks.
+std::vector<TSpintaParete> SpinteParetiTerreno(const nubrel::TInputMovra& m);
+
 // The whole record. `breve`: the short-term (undrained) sliding: friction 0,
 // the undrained adhesion, no overturning.
 TDatiEquilibrioStruttura AssemblaEquilibrioStruttura(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,

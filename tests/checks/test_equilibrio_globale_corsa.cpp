@@ -5,6 +5,7 @@
 // riferimenti/equilibrio_globale.py (NTC 2018 §7.2.1, §6.2.4.1 EQU).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,9 @@
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Strati.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -243,4 +247,102 @@ TEST(EquilibrioGlobaleCorsa, PlateaSuTerreno)
     EXPECT_NEAR(Q, 45000.0, 0.5);
     EXPECT_GT(G1, 153000.0);  // the raft's and the floors' own weight, walls and frames besides
     EXPECT_GT(W, 0.0);
+}
+
+namespace {
+
+vantor2::TColStrato SabbiaSpinte()
+{
+    vantor2::TColStrato c;
+    c.Nome = "Sabbia del rinterro";
+    c.NumStrati = 1;
+    auto& s = c.Strati[1];
+    s.Val[vantor2::TStrato::Spessore] = 1000;
+    s.Val[vantor2::TStrato::PesoVolume] = 1800;
+    s.Val[vantor2::TStrato::PesoVolumeSommerso] = 800;
+    s.Val[vantor2::TStrato::AngoloAttrito] = 30;
+    s.Delta = 20;
+    return c;
+}
+
+} // namespace
+
+// The perimeter wall 7-8 of the first storey made a basement wall with the
+// backfill on its outer side (north, +Y): its thrusts reach the sliding and
+// overturning of Y+ and Y-. Figures of riferimenti/equilibrio_spinte.py.
+TEST(EquilibrioGlobaleCorsa, SpinteDellePareti)
+{
+    auto e = esempio_test::CalcolaEsempio("equilibrio_globale_spinte", true);
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    const int col = m.ColonneStratigrafiche->aggiungiColonna(SabbiaSpinte());
+    const int n = m.Muri.getNumMuroFF(7, 8, 1);
+    ASSERT_GT(n, 0);
+    std::array<nubrel::TSpettroSito, 4> sp{};
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(true, true, 981.0, sp, dm);
+    ASSERT_NEAR(sp[0].ag, 0.188158676, 1e-9);  // the script's site
+    ASSERT_DOUBLE_EQ(sp[0].SsOrizz, 1.2);
+    checkdata::TPreferenzeVerifiche_Varie v{};
+    PreferenzeEquilibrio(v, true);
+    struct Caso {
+        const char* nome;
+        float primo, betaM, quotaPC;
+        uint8_t riposo;
+        double Fa, Fp, z;
+    };
+    const Caso casi[] = {
+        {"sismica", 0.05f, 0.38f, 300, 0, 17082.494080, 104244.506817, 100.0},
+        {"a riposo", 0.05f, 0.38f, 300, 1, 20250.0, 20250.0, 100.0},
+        {"statica, testa fuori terra, terrapieno a sud", -0.05f, 0.0f, 200, 0, 5351.649430, 54000.0, 200.0 / 3},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        nubrel::TMur w = m.Muri.getMuro(n, 1);
+        w.PressioniTerreno[1] = c.primo;
+        w.ColonnaStrati = col;
+        w.SpintaTerreno = 1;
+        w.QuotaTerreno = c.quotaPC;
+        w.BetaM = c.betaM;
+        w.SpintaARiposo = c.riposo;
+        m.Muri.Sostituisci(1, n, w, 0, true);
+        const auto d = AssemblaEquilibrioStruttura(m, e->Calcolo, v, false);
+        ASSERT_EQ(d.spinte.size(), 2u);
+        const double verso = c.primo > 0 ? -1 : 1;  // along Y
+        for (const auto& s : d.spinte) {
+            EXPECT_NEAR(s.Fx, 0, 1e-9);
+            EXPECT_NEAR(s.Fy, verso * (s.passiva ? c.Fp : c.Fa), 1e-3);
+            EXPECT_NEAR(s.z, c.z, 1e-4);
+        }
+        EXPECT_TRUE(d.spinte[0].passiva);
+        // The thrusts in the four directions: the active one drives the
+        // side away from the soil, the passive one (halved) resists the
+        // other; X is untouched.
+        TVetdatiOut_scorrimento scor{};
+        TVetdatiOut_Ribaltamento rib{};
+        VerificaScorrimentoRibaltamentoGlobale(d, scor, rib);
+        const auto spinge = verso < 0 ? YNeg : YPos, resiste = verso < 0 ? YPos : YNeg;
+        EXPECT_NEAR(scor[spinge].Vd - scor[resiste].Vd, c.Fa, 0.02);  // Vd is a float
+        EXPECT_NEAR(scor[resiste].Sp, 0.5 * c.Fp, 1e-3);
+        EXPECT_EQ(scor[spinge].Sp, 0.0);
+        EXPECT_EQ(scor[XPos].Sp, 0.0);
+        EXPECT_NEAR(rib[spinge].Sa, c.Fa, 1e-3);
+        EXPECT_NEAR(rib[spinge].ZSA, c.z, 1e-3);
+        EXPECT_NEAR(rib[resiste].Sp, 0.5 * c.Fp, 1e-3);
+        EXPECT_NEAR(rib[resiste].ZSP, c.z, 1e-3);
+    }
+    // Soil pressures without a strata column: the thrust cannot be left
+    // out of the check, the check stops with the wall named.
+    nubrel::TMur w = m.Muri.getMuro(n, 1);
+    w.ColonnaStrati = 0;
+    m.Muri.Sostituisci(1, n, w, 0, true);
+    try {
+        AssemblaEquilibrioStruttura(m, e->Calcolo, v, false);
+        ADD_FAILURE() << "nessuna eccezione";
+    } catch (const vantor::EMovra& x) {
+        EXPECT_NE(std::string(x.what()).find("la parete tra i fili 7 e 8 del piano 1 ha pressioni del terreno ma "
+                                             "nessuna colonna stratigrafica valida"),
+                  std::string::npos)
+            << x.what();
+    }
 }
