@@ -67,7 +67,7 @@ std::vector<TDefAzione> costruisciTabella()
         A("ActEditorTipTamp", S, "Editor tipologie tamponamenti", "", "", opz),
         A("ActTipologieDAN", S, "Tipologie &DAN", "Editor tipologie DAN per Eurocodici", "", "ActTipologieDANExecute"),
         A("ActVisBaricentri", S, "&Visualizzazione baricentri", "", "", "ActVisBaricentriExecute"),
-        A("ActEditorStrati", S, "Editor stratigrafie"),
+        A("ActEditorStrati", S, "Editor stratigrafie", "", "", opz),
         // Elaborazione
         A("ActCalcoloCatCin", E, "Calcolo meccanismi locali", "", "", "actCalcoloExecute", false),
         A("actCalcolo", E, "&Calcolo", "", "F5", "actCalcoloExecute"),
@@ -184,7 +184,7 @@ std::vector<TMenu> costruisciMenu()
                   Az("ActInputSitas", "Input OpenGenio (Allegato B)"), Az("ActInputElemDorarCA"), Sep(),
                   Voce("Annulla1", "Annulla", "", ""), Voce("Ripeti1", "Ripeti", "", ""), Sep(), Az("actVisione3d"),
                   Sep(), Az("actEditorProf"), Az("actEditorTipSolai"), Az("ActEditorTipTamp"),
-                  Az("ActTipologieDAN")}});
+                  Az("ActEditorStrati"), Az("ActTipologieDAN")}});
     m.push_back({"Elaborazione1", "Elaborazione", true, {},
                  {Az("ActCalcoloCatCin"), Az("actCalcolo"), Az("actVerifiche"), Az("ActUnioniDiForza_Acciaio"),
                   Az("ActUnioniDiForza_Legno"), Sep(),

@@ -12,6 +12,7 @@
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Strati.h"
 
 namespace movra {
 
@@ -36,6 +37,7 @@ const std::vector<TVoceFormaDati> kVoci = {
     {"actEditorProf", TFormaDatiStruttura::Profilati, nullptr},
     {"actEditorTipSolai", TFormaDatiStruttura::TipiSolai, "Solai"},
     {"ActEditorTipTamp", TFormaDatiStruttura::TipiTamponamenti, nullptr},
+    {"ActEditorStrati", TFormaDatiStruttura::Stratigrafie, nullptr},
 };
 
 // Check kinds of the combination table and the names the forms give them.
@@ -790,6 +792,140 @@ TTabellaDati Profilati(int gruppo)
     return t;
 }
 
+
+// ------------------------------------------------------------ strata columns
+
+// One row per layer, the layers of a column one after the other from the
+// top; the column's own values (name, water table, foundation plane) on
+// each of its rows, equal on all of them.
+enum : std::size_t {
+    SsColonna, SsFalda, SsProfFalda, SsPosa, SsNome, SsSpessore, SsPeso, SsPesoSommerso, SsFi, SsC, SsCu, SsE, SsNi,
+    SsG, SsEed, SsOcr, SsNspt, SsRp, SsInFalda, SsDelta, SsBeta, SsSimbolo, SsNumColonne
+};
+
+TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
+{
+    using S = vantor2::TStrato;
+    TTabellaDati t;
+    t.Titolo = "Editor stratigrafie";
+    t.Nota = "Una riga per strato, dall'alto; gli strati di una colonna uno dopo l'altro, con il nome e i dati della "
+             "colonna uguali su ogni riga. Profondità dal piano campagna. Le colonne esistenti restano (plinti e pareti "
+             "vi fanno riferimento per numero); se ne aggiungono al massimo 10.";
+    t.Colonne = {Testo("Colonna", 12),
+                 Intero("Falda (0/1)", 0, 1),
+                 Reale("Profondità falda [cm]", 0, 1e5),
+                 Reale("Piano di posa [cm]", 0, 1e5),
+                 Testo("Strato", 20),
+                 Reale("Spessore [cm]", 0.1, 1e5),
+                 Reale("Peso [daN/m³]", 1, 5000),
+                 Reale("Peso sommerso [daN/m³]", 0, 5000),
+                 Reale("φ' [°]", 0, 60),
+                 Reale("c' [daN/cm²]", 0, 100),
+                 Reale("cu [daN/cm²]", 0, 100),
+                 Reale("E [daN/cm²]", 0, 1e7),
+                 Reale("ν", 0, 0.5),
+                 Reale("G [daN/cm²]", 0, 1e7),
+                 Reale("Eed [daN/cm²]", 0, 1e7),
+                 Reale("OCR", 0, 100),
+                 Reale("Nspt", 0, 1000),
+                 Reale("Rp [daN/cm²]", 0, 1e4),
+                 Intero("In falda (0/1)", 0, 1),
+                 Reale("δ terreno-parete [°]", -89.9, 89.9),
+                 Reale("β piano campagna [°]", -89.9, 89.9),
+                 Intero("Simbolo (0-13)", 0, 13)};
+    const auto& e = *m.ColonneStratigrafiche;
+    for (int c = 1; c <= e.numColonne(); ++c) {
+        const vantor2::TColStrato& col = e.getColonna(c);
+        for (int i = 1; i <= std::min<int>(col.NumStrati, vantor2::TColStrato::MaxStrati); ++i) {
+            const S& x = col.Strati[i];
+            std::vector<std::string> r = {col.Nome, col.PresFalda ? "1" : "0", TestoNumero(col.ProfFalda),
+                                          TestoNumero(col.PosPianoPosa), x.Nome};
+            for (int v : {S::Spessore, S::PesoVolume, S::PesoVolumeSommerso, S::AngoloAttrito, S::Coesione,
+                          S::CoesioneNonDrenata, S::ModuloElastico, S::Poisson, S::ModuloTaglio, S::ModuloEdometrico,
+                          S::OCR, S::Nspt, S::ResistenzaPunta})
+                r.push_back(TestoNumero(x.Val[v]));
+            r.push_back(x.Falda ? "1" : "0");
+            r.push_back(TestoNumero(x.Delta));
+            r.push_back(TestoNumero(x.Beta));
+            r.push_back(std::to_string(x.Simbolo));
+            t.Celle.push_back(std::move(r));
+            t.TitoliRighe.push_back("Colonna " + std::to_string(c) + ", strato " + std::to_string(i));
+        }
+    }
+    t.MaxRighe = static_cast<std::size_t>(vantor2::TDatiStrati::MaxColonne * vantor2::TColStrato::MaxStrati);
+    t.RigheEliminabili = true;
+    t.RigaNuova = {e.numColonne() > 0 ? e.getColonna(e.numColonne()).Nome : "Colonna 1",
+                   "0", "0", "0", "Nuovo strato", "100", "1800", "800", "30", "0", "0", "0", "0.3", "0", "0", "1",
+                   "0", "0", "0", "0", "0", "0"};
+    return t;
+}
+
+void ScriviStratigrafie(nubrel::TInputMovra& m, const TTabellaDati& t)
+{
+    using S = vantor2::TStrato;
+    const vantor2::TDatiStrati& prima = m.ColonneStratigrafiche->Dati();
+    vantor2::TDatiStrati d;
+    d.ColonnaFEM = prima.ColonnaFEM;
+    TLettore l{t};
+    std::vector<std::string> nomi;
+    for (std::size_t r = 0; r < t.Celle.size(); ++r) {
+        l.riga = r;
+        const std::string nome = l.Testo(SsColonna);
+        if (nome.empty())
+            throw EMovra("Manca il nome della colonna alla riga " + std::to_string(r + 1));
+        const bool nuova = nomi.empty() || NomeNormalizzato(nomi.back()) != NomeNormalizzato(nome);
+        if (nuova) {
+            for (const std::string& n : nomi)
+                if (NomeNormalizzato(n) == NomeNormalizzato(nome))
+                    throw EMovra("Gli strati della colonna \"" + nome +
+                                 "\" devono stare uno dopo l'altro (la colonna compare di nuovo alla riga " +
+                                 std::to_string(r + 1) + ")");
+            if (static_cast<int>(nomi.size()) >= vantor2::TDatiStrati::MaxColonne)
+                throw EMovra("Si possono definire al massimo " + std::to_string(vantor2::TDatiStrati::MaxColonne) +
+                             " colonne stratigrafiche");
+            nomi.push_back(nome);
+            const int k = static_cast<int>(nomi.size());
+            vantor2::TColStrato& c = d.Colonne[k];
+            if (k <= prima.NumColonne)
+                c = prima.Colonne[k];  // what the table does not show (RQD) stays
+            c.Nome = nome;
+            c.PresFalda = l.Int<int>(SsFalda) != 0;
+            c.ProfFalda = l.Singolo(SsProfFalda);
+            c.PosPianoPosa = l.Singolo(SsPosa);
+            c.NumStrati = 0;
+            c.Strati = {};
+            d.NumColonne = k;
+        }
+        vantor2::TColStrato& c = d.Colonne[d.NumColonne];
+        if ((l.Int<int>(SsFalda) != 0) != c.PresFalda || l.Singolo(SsProfFalda) != c.ProfFalda ||
+            l.Singolo(SsPosa) != c.PosPianoPosa)
+            throw EMovra("I dati della colonna \"" + nome + "\" (falda e piano di posa) differiscono tra i suoi strati: "
+                         "riga " + std::to_string(r + 1));
+        if (c.NumStrati >= vantor2::TColStrato::MaxStrati)
+            throw EMovra("La colonna \"" + nome + "\" ha più di " + std::to_string(vantor2::TColStrato::MaxStrati) +
+                         " strati");
+        ++c.NumStrati;
+        S& x = c.Strati[c.NumStrati];
+        x.Nome = l.Testo(SsNome);
+        std::size_t k = SsSpessore;
+        for (int v : {S::Spessore, S::PesoVolume, S::PesoVolumeSommerso, S::AngoloAttrito, S::Coesione,
+                      S::CoesioneNonDrenata, S::ModuloElastico, S::Poisson, S::ModuloTaglio, S::ModuloEdometrico,
+                      S::OCR, S::Nspt, S::ResistenzaPunta})
+            x.Val[v] = l.Singolo(k++);
+        x.Falda = l.Int<int>(SsInFalda) != 0;
+        x.Delta = l.Singolo(SsDelta);
+        x.Beta = l.Singolo(SsBeta);
+        x.Simbolo = l.Int<uint8_t>(SsSimbolo);
+    }
+    if (d.NumColonne < prima.NumColonne)
+        throw EMovra("Le colonne stratigrafiche esistenti non si possono eliminare da qui (plinti e pareti vi fanno "
+                     "riferimento per numero): la tabella ne ha " + std::to_string(d.NumColonne) + ", il modello " +
+                     std::to_string(prima.NumColonne));
+    if (d == prima)
+        return;  // nothing changed: no operation to undo
+    m.ModificaColonneStratigrafiche(d);
+}
+
 } // namespace
 
 const std::vector<TVoceFormaDati>& VociFormeDati()
@@ -833,6 +969,7 @@ TTabellaDati LeggiFormaDati(const nubrel::TInputMovra& m, TFormaDatiStruttura fo
     case TFormaDatiStruttura::TipiREP_BEAM: return TipiREP(m);
     case TFormaDatiStruttura::TipiPiastre: return TipiPiastre(m, gruppo);
     case TFormaDatiStruttura::Profilati: return Profilati(gruppo);
+    case TFormaDatiStruttura::Stratigrafie: return Stratigrafie(m);
     default: throw EMovra("Questi dati si modificano nel pannello dell'input grafico");
     }
 }
@@ -842,6 +979,10 @@ void ScriviFormaDati(nubrel::TInputMovra& m, TFormaDatiStruttura forma, const TT
     ControllaForma(t);
     if (forma == TFormaDatiStruttura::TipiPiastre) {
         ScriviTipiPiastre(m, t);
+        return;
+    }
+    if (forma == TFormaDatiStruttura::Stratigrafie) {
+        ScriviStratigrafie(m, t);
         return;
     }
     // Every cell is read into a copy of the general data first: a refused

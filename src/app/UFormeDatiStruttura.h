@@ -38,6 +38,7 @@ enum class TFormaDatiStruttura {
     Profilati,
     TipiPiastre,
     TipiConsolidamento,
+    Stratigrafie,
 };
 
 struct TVoceFormaDati {
@@ -46,7 +47,7 @@ struct TVoceFormaDati {
     const char* Pannello;        // tab of the graphic-input window, or nullptr (a table)
 };
 
-// The sixteen commands of the handler of data forms, in the menu's order.
+// The commands of the handler of data forms, in the menu's order.
 const std::vector<TVoceFormaDati>& VociFormeDati();
 // nullptr when the action is not one of them.
 const TVoceFormaDati* FormaDatiDaAzione(const std::string& nomeAzione);

@@ -15,6 +15,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Strati.h"
 
 using namespace movra;
 using nubrel::TInputMovra;
@@ -44,7 +45,7 @@ std::string ErroreForma(const std::function<void()>& f)
 TEST(FormeDatiStruttura, OgniComandoDeiDatiHaLaSuaForma)
 {
     // The menu's commands routed to the data-form handler are exactly the
-    // sixteen forms, and each opens a panel or a table.
+    // seventeen forms, and each opens a panel or a table.
     std::set<std::string> instradati;
     for (const auto& a : TabellaAzioni())
         if (a.gestore == "actFormOpzioniExecute")
@@ -53,7 +54,7 @@ TEST(FormeDatiStruttura, OgniComandoDeiDatiHaLaSuaForma)
     for (const auto& v : VociFormeDati())
         forme.insert(v.Azione);
     EXPECT_EQ(instradati, forme);
-    EXPECT_EQ(VociFormeDati().size(), 16u);
+    EXPECT_EQ(VociFormeDati().size(), 17u);
     EXPECT_EQ(FormaDatiDaAzione("actEditorTipSolai")->Forma, TFormaDatiStruttura::TipiSolai);
     EXPECT_STREQ(FormaDatiDaAzione("actAltImp")->Pannello, "Piani");
     EXPECT_EQ(FormaDatiDaAzione("actCalcolo"), nullptr);
@@ -273,4 +274,106 @@ TEST(FormeDatiStruttura, NumeriComeSiScrivono)
                           Caso{-2.5, true, "-2.5"}, Caso{0, true, "0"}, Caso{1e5, false, "100000"},
                           Caso{0.01, false, "0.01"}})
         EXPECT_EQ(TestoNumero(c.v, c.singola), c.testo) << c.v;
+}
+
+// The strata columns: one row per layer, a column's layers one after the
+// other. What the table writes is what the geotechnical checks read (δ and
+// β of the earth thrust among them); a column the elements number by
+// position can never be lost, neither here nor when one is removed.
+TEST(FormeDatiStruttura, StratigrafieDaTabella)
+{
+    auto m = EsempioForme();
+    ASSERT_EQ(m->ColonneStratigrafiche->numColonne(), 0);
+    TTabellaDati t = LeggiFormaDati(*m, TFormaDatiStruttura::Stratigrafie);
+    ASSERT_TRUE(t.Celle.empty());
+    ASSERT_EQ(t.RigaNuova.size(), t.Colonne.size());
+    auto riga = [&](const std::string& col, const std::string& nome, const std::string& sp, const std::string& fi) {
+        std::vector<std::string> r = t.RigaNuova;
+        r[0] = col;
+        r[4] = nome;
+        r[5] = sp;
+        r[8] = fi;
+        return r;
+    };
+    t.Celle = {riga("Argille", "Riporto", "150", "28"), riga("Argille", "Argilla limosa", "850", "24"),
+               riga("Ghiaie", "Ghiaia sabbiosa", "2000", "36")};
+    t.Celle[0][1] = t.Celle[1][1] = "1";       // water table at 300 cm in the first column
+    t.Celle[0][2] = t.Celle[1][2] = "300";
+    t.Celle[1][10] = "0.45";                   // cu of the clay
+    t.Celle[1][18] = "1";                      // the clay in the water table
+    t.Celle[2][19] = "22.5";                   // δ of the gravel against a wall
+    t.Celle[2][20] = "8";                      // β of its ground
+    int32_t info = -1;
+    m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
+    ScriviFormaDati(*m, TFormaDatiStruttura::Stratigrafie, t);
+    const auto& e = *m->ColonneStratigrafiche;
+    ASSERT_EQ(e.numColonne(), 2);
+    const auto& a = e.getColonna(1);
+    EXPECT_EQ(a.Nome, "Argille");
+    EXPECT_TRUE(a.PresFalda);
+    EXPECT_FLOAT_EQ(a.ProfFalda, 300);
+    ASSERT_EQ(a.NumStrati, 2);
+    EXPECT_EQ(a.Strati[2].Nome, "Argilla limosa");
+    EXPECT_FLOAT_EQ(a.Strati[2].Val[vantor2::TStrato::Spessore], 850);
+    EXPECT_FLOAT_EQ(a.Strati[2].Val[vantor2::TStrato::CoesioneNonDrenata], 0.45f);
+    EXPECT_TRUE(a.Strati[2].Falda);
+    EXPECT_FALSE(a.Strati[1].Falda);
+    const auto& g = e.getColonna(2);
+    ASSERT_EQ(g.NumStrati, 1);
+    EXPECT_FLOAT_EQ(g.Strati[1].Val[vantor2::TStrato::AngoloAttrito], 36);
+    EXPECT_FLOAT_EQ(g.Strati[1].Delta, 22.5f);
+    EXPECT_FLOAT_EQ(g.Strati[1].Beta, 8);
+    // The soil feeds the plinths' springs: the analysis is stale.
+    EXPECT_GE(nubrel::LivelloInvalidazione(info, false), 1);
+    // Read back, the table is the one written; unchanged, nothing is done.
+    const TTabellaDati letta = LeggiFormaDati(*m, TFormaDatiStruttura::Stratigrafie);
+    EXPECT_EQ(letta.Celle, t.Celle);
+    EXPECT_EQ(letta.TitoliRighe[1], "Colonna 1, strato 2");
+    info = -1;
+    ScriviFormaDati(*m, TFormaDatiStruttura::Stratigrafie, letta);
+    EXPECT_EQ(info, -1);
+
+    // Refused, naming what is wrong; the model as it was.
+    struct Caso {
+        std::function<void(TTabellaDati&)> rompi;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {[](TTabellaDati& x) { x.Celle[1][5] = "0"; }, "\"Spessore [cm]\" di Colonna 1, strato 2"},
+        {[](TTabellaDati& x) { x.Celle[2][19] = "90"; }, "\"δ terreno-parete [°]\""},
+        {[](TTabellaDati& x) { x.Celle[1][2] = "250"; }, "differiscono tra i suoi strati: riga 2"},
+        {[](TTabellaDati& x) { x.Celle.push_back(x.Celle[0]); }, "devono stare uno dopo l'altro"},
+        {[](TTabellaDati& x) { x.Celle.pop_back(); }, "non si possono eliminare da qui"},
+        {[](TTabellaDati& x) { x.Celle[0][0] = " "; }, "Manca il nome della colonna alla riga 1"},
+    };
+    const vantor2::TDatiStrati prima = e.Dati();
+    for (const Caso& c : casi) {
+        TTabellaDati x = letta;
+        c.rompi(x);
+        EXPECT_NE(ErroreForma([&] { ScriviFormaDati(*m, TFormaDatiStruttura::Stratigrafie, x); }).find(c.messaggio),
+                  std::string::npos)
+            << c.messaggio;
+        EXPECT_EQ(m->ColonneStratigrafiche->Dati(), prima);
+    }
+    m->Annulla();
+    EXPECT_EQ(m->ColonneStratigrafiche->numColonne(), 0);
+    m->Ripeti();
+    ASSERT_EQ(m->ColonneStratigrafiche->numColonne(), 2);
+
+    // A wall's thrust reads its column: a column a wall uses stays, and the
+    // walls on a later column follow it down when one before goes.
+    const int nw = m->InserisciMuro(1, 2, 1, 20, 0, 1, true);
+    auto w1 = m->Muri.getMuro(nw, 1);
+    w1.ColonnaStrati = 1;
+    m->Muri.Sostituisci(1, nw, w1, 0, true);
+    EXPECT_FALSE(m->eliminaColonnaStrati(1));
+    EXPECT_EQ(m->ColonneStratigrafiche->numColonne(), 2);
+    w1.ColonnaStrati = 2;
+    m->Muri.Sostituisci(1, nw, w1, 0, true);
+    ASSERT_TRUE(m->eliminaColonnaStrati(1));
+    EXPECT_EQ(m->ColonneStratigrafiche->getColonna(1).Nome, "Ghiaie");
+    EXPECT_EQ(m->Muri.getMuro(nw, 1).ColonnaStrati, 1);
+    m->Annulla();  // the removal and the walls' renumbering in one step
+    EXPECT_EQ(m->ColonneStratigrafiche->numColonne(), 2);
+    EXPECT_EQ(m->Muri.getMuro(nw, 1).ColonnaStrati, 2);
 }

@@ -305,6 +305,8 @@ bool TInputMovra::eliminaColonnaStrati(int colonna)
     for (int s = 0; s <= MaxPiani && !usata; ++s)
         for (const auto& p : Plinti.Dati()[static_cast<std::size_t>(s)])
             usata = usata || p.ColonnaStrati == colonna;
+    // A retaining wall's thrust is computed from its column too.
+    Muri.PerOgni([&](const TMur& w) { usata = usata || w.ColonnaStrati == colonna; });
     if (usata)
         return false;
     ModificaConSnapshot(this, *ColonneStratigrafiche, [colonna](vantor2::TEditorStrati& e) { e.eliminaColonna(colonna); },
@@ -312,7 +314,12 @@ bool TInputMovra::eliminaColonnaStrati(int colonna)
     // Plinths on later columns follow their column down.
     ModificaConSnapshot(this, Plinti.Dati(), [colonna](auto& d) {
         for (auto& v : d) for (auto& p : v) if (p.ColonnaStrati > colonna) --p.ColonnaStrati;
-    }, GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::ModificatiPiu), true);
+    }, GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::ModificatiPiu), false);
+    // So do the walls: left alone they would take their thrust from the
+    // column that followed theirs.
+    ModificaConSnapshot(this, Muri.Dati(), [colonna](auto& d) {
+        for (auto& v : d) for (auto& w : v) if (w.ColonnaStrati > colonna) --w.ColonnaStrati;
+    }, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatiPiu), true);
     return true;
 }
 
@@ -934,6 +941,24 @@ void TInputMovra::ModificaTipiMuraturaArmata(const vantor2::TTipiMuraturaArmata&
     // The plates enter the solver's sections: the notice of the section types.
     ModificaConSnapshot(this, TipiMuraturaArmata, [&](vantor2::TTipiMuraturaArmata& t) { t = tipi; },
                         GetEventoModifica_Info(CodiceElemento::Tipologie, CodiceOperazione::ModificatiPiu), ultimaOpGruppo);
+}
+
+void TInputMovra::ModificaColonneStratigrafiche(const vantor2::TDatiStrati& d, bool ultimaOpGruppo)
+{
+    if (d.NumColonne < ColonneStratigrafiche->numColonne())
+        throw vantor::EMovra("Le colonne stratigrafiche esistenti non si possono eliminare da qui: plinti e pareti vi "
+                             "fanno riferimento per numero");
+    if (d.NumColonne > vantor2::TDatiStrati::MaxColonne)
+        throw vantor::EMovra("Si possono definire al massimo " + std::to_string(vantor2::TDatiStrati::MaxColonne) +
+                             " colonne stratigrafiche");
+    for (int i = 1; i <= d.NumColonne; ++i)
+        if (d.Colonne[i].NumStrati < 1 || d.Colonne[i].NumStrati > vantor2::TColStrato::MaxStrati)
+            throw vantor::EMovra("La colonna stratigrafica " + std::to_string(i) + " deve avere da 1 a " +
+                                 std::to_string(vantor2::TColStrato::MaxStrati) + " strati");
+    // The soil feeds the plinths' springs of the analysis and every
+    // foundation check: the notice of the plinths.
+    ModificaConSnapshot(this, *ColonneStratigrafiche, [&](vantor2::TEditorStrati& e) { e.Dati() = d; },
+                        GetEventoModifica_Info(CodiceElemento::Plinti, CodiceOperazione::ModificatiPiu), ultimaOpGruppo);
 }
 
 void TInputMovra::ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo)

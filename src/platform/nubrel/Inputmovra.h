@@ -203,6 +203,10 @@ public:
     void ModificaMateriali(const std::function<void(vantor2::TEditorMaterialiDialog&)>& f, bool ultimaOpGruppo = true);
     // The plate types as one journaled step (walls and panels number them by position).
     void ModificaTipiMuraturaArmata(const vantor2::TTipiMuraturaArmata& tipi, bool ultimaOpGruppo = true);
+    // The strata columns as a whole, one undoable operation. Plinths and
+    // walls number their column by position: fewer columns than the model
+    // has are refused (a column goes only through eliminaColonnaStrati).
+    void ModificaColonneStratigrafiche(const vantor2::TDatiStrati& d, bool ultimaOpGruppo = true);
     // Refuses (EMovra, nothing changed) factors outside their range.
     void ModificaTipoDefaultDAN(const vantor::TDatiDAN& d, bool ultimaOpGruppo = true);
     int AggiungiFrp(const TRecordFrp& r, bool ultimaOpGruppo = true);

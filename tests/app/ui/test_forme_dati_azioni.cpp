@@ -154,6 +154,32 @@ TEST_F(ComandiFormeDati, ProfilatiInSolaLetturaEPannelloDellInputGrafico)
     EXPECT_TRUE(w->isVisible());
 }
 
+// "Editor stratigrafie": the strata columns in a table, a layer per row.
+TEST_F(ComandiFormeDati, EditorStratigrafieDaMenu)
+{
+    const int n = M().ColonneStratigrafiche->numColonne();
+    Esegui("ActEditorStrati", [&](QWidget* f) {
+        auto* d = qobject_cast<TFormDatiStruttura*>(f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), "Editor stratigrafie");
+        d->BtnAggiungi->click();
+        const int r = d->Tabella->rowCount() - 1;
+        Scrivi(d->Tabella, r, 0, "Sondaggio S1");
+        Scrivi(d->Tabella, r, 4, "Limo argilloso");
+        Scrivi(d->Tabella, r, 5, "1200");
+        Scrivi(d->Tabella, r, 19, "18");
+        d->accept();
+    });
+    ASSERT_EQ(M().ColonneStratigrafiche->numColonne(), n + 1);
+    const auto& c = M().ColonneStratigrafiche->getColonna(n + 1);
+    EXPECT_EQ(c.Nome, "Sondaggio S1");
+    ASSERT_EQ(c.NumStrati, 1);
+    EXPECT_EQ(c.Strati[1].Nome, "Limo argilloso");
+    EXPECT_FLOAT_EQ(c.Strati[1].Delta, 18);
+    M().Annulla();
+    EXPECT_EQ(M().ColonneStratigrafiche->numColonne(), n);
+}
+
 // Strengthening types are offered for an existing building only.
 class ComandiFormeDatiEsistente : public ComandiFormeDati {
 protected:
