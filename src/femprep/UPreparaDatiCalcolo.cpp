@@ -1560,6 +1560,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.posQ = c.posQ;
         om.posUtente = c.posUtente;
         om.numUtente = c.numUtente;
+        om.spinteDinamiche = ZonaSismicaCalcolo(false, false, modello) != 0;
         om.carichiMuri = &c.carichiTampMuri;
         om.sostituzioni = &c.sostituzioni;
         om.puntiDivisione = &c.puntiDivisione;

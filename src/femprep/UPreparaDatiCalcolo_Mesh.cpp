@@ -312,6 +312,45 @@ void CarichiDistribuiti(Contesto& c, corlin::TSefPiastra& p, const nubrel::TCarD
     }
 }
 
+// The soil thrust of a wall on the user conditions of earth pressure: the
+// mean static pressure (S1 + S2)/2 along the wall's normal (local z) on the
+// last condition "Spinta terr. stat."; on a seismic calculation the seismic
+// increment (D1 − S1 + D2 − S2)/2, turned to global axes, as the global x
+// load of the last "Spinta terr. din. X" and the global y load of the last
+// "Spinta terr. din. Y". A thrust with no condition to carry it is dropped
+// with a warning naming the wall. Pressures in daN/cm², as the loads.
+void SpinteTerrenoMuro(Contesto& c, corlin::TSefPiastra& p, const nubrel::TMur& w, int n, int s, const P3& normale,
+                       TVetPreparaDatiCalcoloErrori& errori)
+{
+    const auto& tipi = c.m.DatiGenModello.StrutturaDatiGenerali.Azioni.Tipi;
+    int stat = -1, dinX = -1, dinY = -1;
+    for (int i = 1; i <= c.o.numUtente && i <= nubrel::MaxAzioniUtente; ++i) {
+        const int pos = c.o.posUtente + i - 1;
+        if (tipi[i] == 8)
+            stat = pos;
+        else if (tipi[i] == 9)
+            dinX = pos;
+        else if (tipi[i] == 10)
+            dinY = pos;
+    }
+    const double S1 = w.Spinte[1], S2 = w.Spinte[2], D1 = w.Spinte[3], D2 = w.Spinte[4];
+    auto nonNullo = [](double v) { return vantor::Matematica::confrS(v, 0, 2) != 0; };
+    if (stat > 0)
+        vantor::At(p.CarichiLocali, stat).Z += (S1 + S2) * 0.5;
+    else if (nonNullo(S1) || nonNullo(S2))
+        AggiungiErrore(TE_SpinteTerreno, errori, nullptr, static_cast<float>(n), static_cast<float>(s), 0);
+    if (!c.o.spinteDinamiche)
+        return;
+    if (dinX <= 0 || dinY <= 0) {
+        if (nonNullo(D1) || nonNullo(D2))
+            AggiungiErrore(TE_SpinteTerreno, errori, nullptr, static_cast<float>(n), static_cast<float>(s), 1);
+        return;
+    }
+    const double dz = (D1 - S1 + D2 - S2) / 2;
+    vantor::At(p.CarichiGlobali, dinX).X += dz * normale.x;
+    vantor::At(p.CarichiGlobali, dinY).Y += dz * normale.y;
+}
+
 // The elements of a mesh become the group's elements; the points become
 // solver nodes at f(point).
 void GeneraElementiPiastra(Contesto& c, int gruppo, int piano, const vantor::Umesh::TMeshOutput& mesh,
@@ -913,6 +952,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             }
             PesoProprioPiastra(g, c.o.posG, sef);
             CarichiDistribuiti(c, p, w.G, w.G2, w.Q, w.CarUtente);
+            SpinteTerrenoMuro(c, p, w, n, s, Vett(e, up), errori);
             std::vector<int32_t> nodi;
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))

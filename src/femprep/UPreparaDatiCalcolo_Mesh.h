@@ -15,6 +15,9 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
 
 struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;
+    // The seismic part of the walls' soil thrusts is loaded (a seismic
+    // calculation).
+    bool spinteDinamiche = false;
     // Side loads of infill panels on the walls, [storey][wall] (optional).
     const TMatCaricoDaTamp* carichiMuri = nullptr;
     // Node substitutions of the preparation, which the clean-up applies: a

@@ -3,6 +3,7 @@
 // model with plates and soil that the solver solves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -550,4 +551,79 @@ TEST(Mesh, CarichiDeiTamponamentiSuiLatiDelMuroAncheSopraUnaPorta)
     EXPECT_NEAR(fx, (1 + 3) / 2.0 * 300, 1e-6); // the start side is the 300 cm height
     // Masses of the permanent user condition in group 1.
     EXPECT_GT(sef.Piastre[1].CarLati[1].CoeffMasse[0], 0.0);
+}
+
+// The soil thrust of a wall reaches the user conditions of earth pressure:
+// the mean static pressure along the wall's normal on the last "Spinta terr.
+// stat.", the seismic increment in global x and y on the dynamic ones; with
+// no condition to carry it, a warning naming the wall and no load. The wall
+// runs from (0, 0) to (300, 400): axis (0.6, 0.8), normal x × z = (0.8, -0.6).
+TEST(Mesh, SpinteDelTerrenoSulleAzioniDelMuro)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<uint8_t> tipi;
+        bool sismico;
+        double statica, dinX, dinY;  // expected: local z on the last kind 8, global x / y on kinds 9 / 10
+        int avvisi, codiceAvviso;
+    };
+    // S1 0.1, S2 0.3, D1 0.25, D2 0.55 daN/cm²: static (0.1 + 0.3)/2 = 0.2;
+    // increment (0.25 - 0.1 + 0.55 - 0.3)/2 = 0.2 → x 0.16, y -0.12.
+    const Caso casi[] = {
+        {"statica e sismica, due condizioni statiche", {8, 9, 10, 8}, true, 0.2, 0.16, -0.12, 0, 0},
+        {"calcolo non sismico", {8, 9, 10}, false, 0.2, 0, 0, 0, 0},
+        {"manca la condizione statica", {9, 10}, true, 0, 0.16, -0.12, 1, 0},
+        {"manca la condizione dinamica Y", {8, 9}, true, 0.2, 0, 0, 1, 1},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {300, 400}});
+        const int nu = static_cast<int>(k.tipi.size());
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Opzioni.PassoMeshPareti = 100;
+            d.Azioni.NumAzioniUtente = static_cast<uint8_t>(nu);
+            for (int i = 1; i <= nu; ++i)
+                d.Azioni.Tipi[i] = k.tipi[static_cast<std::size_t>(i - 1)];
+        }, {1, 2});
+        const int n = t.m.InserisciMuro(1, 2, 1, 30, 0, 1);
+        auto w = t.m.Muri.getMuro(n, 1);
+        w.Spinte[1] = 0.1f;
+        w.Spinte[2] = 0.3f;
+        w.Spinte[3] = 0.25f;
+        w.Spinte[4] = 0.55f;
+        t.m.Muri.Sostituisci(1, n, w, 0, true);
+        corlin::TSefInput sef;
+        corlin::initZeroSefInput(sef, 0);
+        sef.Azioni.resize(static_cast<std::size_t>(3 + nu));
+        corlin::TPlot3DDatiGr plot;
+        corlin::initZeroDatiPlot(0, 0, plot);
+        corlin::TNodiEstremiMuro bordo;
+        TVetPreparaDatiCalcoloErrori errori;
+        TOpzioniMesh om;
+        om.posG = 1;
+        om.posUtente = 3;
+        om.numUtente = nu;
+        om.spinteDinamiche = k.sismico;
+        ASSERT_EQ(GeneraMeshModello(t.m, sef, plot, bordo, errori, om), 1);
+        const auto& p = sef.Piastre[1];
+        for (int i = 1; i <= nu; ++i) {
+            SCOPED_TRACE(i);
+            const auto pos = static_cast<std::size_t>(om.posUtente + i - 1);
+            const uint8_t tipo = k.tipi[static_cast<std::size_t>(i - 1)];
+            const bool ultimaStatica = tipo == 8 && std::find(k.tipi.begin() + i, k.tipi.end(), 8) == k.tipi.end();
+            EXPECT_NEAR(p.CarichiLocali[pos].Z, ultimaStatica ? k.statica : 0.0, 1e-7);
+            EXPECT_NEAR(p.CarichiGlobali[pos].X, tipo == 9 ? k.dinX : 0.0, 1e-7);
+            EXPECT_NEAR(p.CarichiGlobali[pos].Y, tipo == 10 ? k.dinY : 0.0, 1e-7);
+            EXPECT_EQ(p.CarichiLocali[pos].X, 0.0);
+        }
+        int avvisi = 0;
+        for (const auto& e : errori)
+            if (e.tipo == TE_SpinteTerreno) {
+                ++avvisi;
+                EXPECT_TRUE(e.warning);
+                EXPECT_EQ(e.c, static_cast<float>(k.codiceAvviso));
+                EXPECT_EQ(e.a, static_cast<float>(n));
+            }
+        EXPECT_EQ(avvisi, k.avvisi);
+    }
 }
