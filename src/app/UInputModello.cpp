@@ -604,6 +604,67 @@ int TInputModello::InserisciMuro(int filo1, int filo2, int piano, double spessor
     });
 }
 
+TDatiTerrenoMuro LeggiTerrenoMuro(const nubrel::TMur& w)
+{
+    TDatiTerrenoMuro d;
+    for (int i = 1; i <= 4; ++i) {
+        d.Pressioni[static_cast<std::size_t>(i - 1)] = w.PressioniTerreno[i];
+        d.Spinte[static_cast<std::size_t>(i - 1)] = w.Spinte[i];
+    }
+    d.QuotaTerreno = w.QuotaTerreno;
+    d.PendenzaTerreno = w.PendenzaTerreno;
+    d.Sovraccarico = w.Sovraccarico;
+    d.BetaM = w.BetaM;
+    d.ARiposo = w.SpintaARiposo != 0;
+    d.ColonnaStrati = w.ColonnaStrati;
+    return d;
+}
+
+void TInputModello::ImpostaTerrenoMuro(int piano, int num, const TDatiTerrenoMuro& d)
+{
+    ControllaPianoEsistente(m_, piano, 0);
+    if (num < 1 || num > m_.Muri.numElementi(piano))
+        throw EMovra("Il muro " + S(num) + " non esiste al piano " + S(piano));
+    ControllaFiniti({d.Pressioni[0], d.Pressioni[1], d.Pressioni[2], d.Pressioni[3], d.Spinte[0], d.Spinte[1],
+                     d.Spinte[2], d.Spinte[3], d.QuotaTerreno, d.PendenzaTerreno, d.Sovraccarico, d.BetaM},
+                    "dati del terreno del muro");
+    for (double v : d.Pressioni)
+        if (std::abs(v) > 100)
+            throw EMovra("Le pressioni del terreno sul muro non possono superare 100 daN/cm²");
+    for (double v : d.Spinte)
+        if (std::abs(v) > 100)
+            throw EMovra("Le spinte del terreno sul muro non possono superare 100 daN/cm²");
+    if (std::abs(d.PendenzaTerreno) >= 90)
+        throw EMovra("L'inclinazione del piano campagna deve essere minore di 90°");
+    if (d.Sovraccarico < 0 || d.Sovraccarico > 1e6)
+        throw EMovra("Il sovraccarico sul piano campagna deve essere compreso tra 0 e 1000000 daN/m²");
+    if (d.BetaM < 0 || d.BetaM > 1)
+        throw EMovra("Il coefficiente di riduzione dell'accelerazione βm deve essere compreso tra 0 e 1");
+    const int nc = m_.ColonneStratigrafiche->numColonne();
+    if (d.ColonnaStrati < 0 || d.ColonnaStrati > nc)
+        throw EMovra("La colonna stratigrafica " + S(d.ColonnaStrati) + " non esiste (il modello ne ha " + S(nc) + ")");
+    const bool conPressioni = std::any_of(d.Pressioni.begin(), d.Pressioni.end(), [](double v) { return v != 0; });
+    if (conPressioni && d.ColonnaStrati == 0)
+        throw EMovra("Un muro con pressioni del terreno richiede la sua colonna stratigrafica: la spinta della verifica "
+                     "a scorrimento globale si calcola da quella");
+    nubrel::TMur w = m_.Muri.getMuro(num, piano);
+    for (int i = 1; i <= 4; ++i) {
+        w.PressioniTerreno[i] = static_cast<float>(d.Pressioni[static_cast<std::size_t>(i - 1)]);
+        w.Spinte[i] = static_cast<float>(d.Spinte[static_cast<std::size_t>(i - 1)]);
+    }
+    w.SpintaTerreno = conPressioni ? 1 : 0;
+    w.QuotaTerreno = static_cast<float>(d.QuotaTerreno);
+    w.PendenzaTerreno = static_cast<float>(d.PendenzaTerreno);
+    w.Sovraccarico = static_cast<float>(d.Sovraccarico);
+    w.BetaM = static_cast<float>(d.BetaM);
+    w.SpintaARiposo = d.ARiposo ? 1 : 0;
+    w.ColonnaStrati = d.ColonnaStrati;
+    if (w == m_.Muri.getMuro(num, piano))
+        return;
+    Gruppo(Info(nubrel::CodiceElemento::Muri, nubrel::CodiceOperazione::ModificatoUno),
+           [&] { m_.Muri.Sostituisci(piano, num, w, Info(nubrel::CodiceElemento::Muri, nubrel::CodiceOperazione::ModificatoUno), false); });
+}
+
 int TInputModello::InserisciSolaio(const std::vector<int>& fili, int piano, int tipoSolaio, bool platea)
 {
     ControllaContornoSolaio(m_, fili);

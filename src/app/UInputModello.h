@@ -5,6 +5,7 @@
 // change the model through its own operations in one undo group each, and the
 // host's answers to the model's events (what a change makes stale, the
 // results-viewer request, the strata-column deletion).
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,17 @@ std::string DescriviElemento(const nubrel::TInputMovra& m, TTipoElementoPianta t
 // through its operations as one undo group (one Annulla undoes it); when an
 // operation of the model refuses halfway, what the group had done is taken
 // back and the refusal is passed on.
+// The soil data of a wall (the wall record's fields of the same names):
+// pressures and thrusts daN/cm² (static foot, static head, seismic foot,
+// seismic head), levels cm, slope degrees, surcharge daN/m².
+struct TDatiTerrenoMuro {
+    std::array<double, 4> Pressioni{}, Spinte{};
+    double QuotaTerreno = 0, PendenzaTerreno = 0, Sovraccarico = 0, BetaM = 0;
+    bool ARiposo = false;
+    int ColonnaStrati = 0;
+};
+TDatiTerrenoMuro LeggiTerrenoMuro(const nubrel::TMur& w);
+
 class TInputModello {
 public:
     explicit TInputModello(nubrel::TInputMovra& m) : m_(m) {}
@@ -113,6 +125,10 @@ public:
     int InserisciPilastro(int filo, int piano, int sezione);
     int InserisciTrave(int filo1, int filo2, int piano, int sezione);
     int InserisciMuro(int filo1, int filo2, int piano, double spessore, int tipoMateriale, int numMateriale);
+    // The soil against a wall: its pressures, its thrusts on the earth-
+    // pressure conditions and the data of the thrust of the global sliding
+    // check. A wall with soil pressures needs its strata column.
+    void ImpostaTerrenoMuro(int piano, int num, const TDatiTerrenoMuro& d);
     // A floor (platea false) or a raft (true) on the fixed lines of its outline.
     int InserisciSolaio(const std::vector<int>& fili, int piano, int tipoSolaio, bool platea);
     // Removes the element of the plan (column and beam members with their

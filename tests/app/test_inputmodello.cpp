@@ -3,6 +3,7 @@
 // model's events.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -470,4 +471,68 @@ TEST(PannelliInput, SezioniPredefiniteEAcciaioMostrato)
     EXPECT_EQ(movra::AcciaioDaMostrare(m, 1).Nome, "B450C");
     EXPECT_FLOAT_EQ(movra::AcciaioDaMostrare(m, 3).Es, 2100000.0f); // an empty slot: B450C
     EXPECT_THROW(movra::AcciaioDaMostrare(m, 11), vantor::EMovra);
+}
+
+// The soil against a wall: the fields land in the wall record where the
+// report, the analysis's thrust conditions and the global sliding check
+// read them, in one undo group; wrong values are refused naming the field,
+// and soil pressures without a strata column are refused (the sliding
+// check could not compute the wall's thrust).
+TEST(InputModello, TerrenoControIlMuro)
+{
+    auto m = Esempio();
+    nubrel::PlintiSuStratiEsempio(*m);
+    ASSERT_GE(m->ColonneStratigrafiche->numColonne(), 1);
+    TInputModello in(*m);
+    const int n = in.InserisciMuro(1, 2, 1, 30, 0, 1);
+    TDatiTerrenoMuro d;
+    d.Pressioni = {0.05, 0, 0.08, 0};
+    d.Spinte = {0.1, 0.3, 0.25, 0.55};
+    d.QuotaTerreno = 280;
+    d.PendenzaTerreno = 10;
+    d.Sovraccarico = 500;
+    d.BetaM = 0.38;
+    d.ARiposo = true;
+    d.ColonnaStrati = 1;
+    in.ImpostaTerrenoMuro(1, n, d);
+    const nubrel::TMur w = m->Muri.getMuro(n, 1);
+    EXPECT_FLOAT_EQ(w.PressioniTerreno[1], 0.05f);
+    EXPECT_FLOAT_EQ(w.PressioniTerreno[3], 0.08f);
+    EXPECT_FLOAT_EQ(w.Spinte[4], 0.55f);
+    EXPECT_EQ(w.SpintaTerreno, 1);
+    EXPECT_FLOAT_EQ(w.QuotaTerreno, 280);
+    EXPECT_FLOAT_EQ(w.PendenzaTerreno, 10);
+    EXPECT_FLOAT_EQ(w.Sovraccarico, 500);
+    EXPECT_FLOAT_EQ(w.BetaM, 0.38f);
+    EXPECT_EQ(w.SpintaARiposo, 1);
+    EXPECT_EQ(w.ColonnaStrati, 1);
+    const TDatiTerrenoMuro letto = LeggiTerrenoMuro(w);
+    EXPECT_NEAR(letto.Spinte[1], 0.3, 1e-7);
+    EXPECT_EQ(letto.ColonnaStrati, 1);
+
+    const struct {
+        std::function<void(TDatiTerrenoMuro&)> rompi;
+        const char* messaggio;
+    } casi[] = {
+        {[](TDatiTerrenoMuro& x) { x.ColonnaStrati = 0; }, "richiede la sua colonna stratigrafica"},
+        {[](TDatiTerrenoMuro& x) { x.ColonnaStrati = 9; }, "La colonna stratigrafica 9 non esiste"},
+        {[](TDatiTerrenoMuro& x) { x.PendenzaTerreno = 95; }, "minore di 90°"},
+        {[](TDatiTerrenoMuro& x) { x.BetaM = 1.5; }, "βm"},
+        {[](TDatiTerrenoMuro& x) { x.Spinte[2] = std::nan(""); }, "dati del terreno del muro"},
+        {[](TDatiTerrenoMuro& x) { x.Sovraccarico = -1; }, "sovraccarico"},
+    };
+    for (const auto& c : casi) {
+        TDatiTerrenoMuro x = d;
+        c.rompi(x);
+        EXPECT_NE(Errore([&] { in.ImpostaTerrenoMuro(1, n, x); }).find(c.messaggio), std::string::npos) << c.messaggio;
+        EXPECT_EQ(m->Muri.getMuro(n, 1), w);
+    }
+    // Without pressures no column is needed; one Annulla goes back a step.
+    TDatiTerrenoMuro senza;
+    senza.Spinte = d.Spinte;
+    in.ImpostaTerrenoMuro(1, n, senza);
+    EXPECT_EQ(m->Muri.getMuro(n, 1).SpintaTerreno, 0);
+    m->Annulla();
+    EXPECT_EQ(m->Muri.getMuro(n, 1), w);
+    EXPECT_NE(Errore([&] { in.ImpostaTerrenoMuro(1, 99, d); }).find("Il muro 99 non esiste al piano 1"), std::string::npos);
 }

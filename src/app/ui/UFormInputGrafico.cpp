@@ -30,6 +30,7 @@
 #include "app/ui/UDialogInputTravatura.h"
 #include "app/ui/UDialogoConsolidamenti.h"
 #include "app/ui/UDialogoRinforziNodi.h"
+#include "app/ui/UDialogoTerrenoMuro.h"
 #include "app/ui/UDialogoTipoSolaio.h"
 #include "app/ui/UVistaPianta.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
@@ -471,6 +472,26 @@ QWidget* TFormInputGrafico::CreaPannelloMuri()
     f->addRow(BtnInserisciMuro);
     TabellaMuri = NuovaTabella({"Muro", "Fili", "Spessore [cm]", "Altezza [cm]", "Materiale"}, w);
     v->addWidget(TabellaMuri, 1);
+    BtnTerrenoMuro = new QPushButton("Terreno contro il muro selezionato (pressioni, spinte, dati di calcolo)...");
+    v->addWidget(BtnTerrenoMuro);
+    connect(BtnTerrenoMuro, &QPushButton::clicked, this, [this] {
+        const int num = TabellaMuri->currentRow() + 1;
+        const int piano = PianoCorrente();
+        if (num < 1 || num > InputMovra1->Muri.numElementi(piano)) {
+            MostraEsito("Selezionare un muro nella tabella");
+            return;
+        }
+        const nubrel::TMur w = InputMovra1->Muri.getMuro(num, piano);
+        TDialogoTerrenoMuro dlg(movra::LeggiTerrenoMuro(w), InputMovra1->ColonneStratigrafiche->caricaListaNomiColonne(),
+                                "Terreno contro il muro " + QString::number(num) + " (fili " +
+                                    QString::number(w.Filo1) + " - " + QString::number(w.Filo2) + ")",
+                                this);
+        while (dlg.exec() == QDialog::Accepted)
+            if (Esegui([&] { input_.ImpostaTerrenoMuro(piano, num, dlg.Dati()); })) {
+                MostraEsito("Dati del terreno assegnati al muro " + QString::number(num));
+                break;
+            }
+    });
     connect(BtnInserisciMuro, &QPushButton::clicked, this, [this] {
         int n = 0;
         if (Esegui([&] {

@@ -139,6 +139,7 @@ public:
     QComboBox* ComboMaterialeMuro = nullptr;
     QSpinBox* SpinNumMatMuro = nullptr;
     QPushButton* BtnInserisciMuro = nullptr;
+    QPushButton* BtnTerrenoMuro = nullptr;
 
     QTableWidget* TabellaSolai = nullptr;
     QLineEdit* EditFiliSolaio = nullptr;

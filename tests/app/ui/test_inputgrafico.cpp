@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
+#include "app/UInputModello.h"
 #include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/UDialogoTerrenoMuro.h"
 #include "app/ui/UDialogoRinforziNodi.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
@@ -495,4 +499,49 @@ TEST_F(InputGrafico, RinforziDeiNodiSoloPerEdificiEsistentiEDallaFinestra)
     EXPECT_TRUE(detto);
     M().Annulla();
     EXPECT_EQ(M().GestioneFrp.Conta(), 0);
+}
+
+// The soil against a wall from the walls' panel: the dialog shows the
+// record, reads the typed values back, and the panel writes them in one
+// step; a text that is not a number is named.
+TEST_F(InputGrafico, TerrenoControIlMuroSelezionato)
+{
+    movra::TDatiTerrenoMuro d;
+    d.Pressioni = {0.05, 0, 0, 0};
+    d.ColonnaStrati = 1;
+    d.BetaM = 0.38;
+    TDialogoTerrenoMuro dlg(d, {"Sito esempio"}, "Terreno contro il muro 1");
+    EXPECT_EQ(dlg.ComboColonna->currentText(), "1 - Sito esempio");
+    EXPECT_EQ(dlg.EditBetaM->text(), "0.38");
+    dlg.EditQuota->setText("250");
+    dlg.EditSpinte[2]->setText("0,25");
+    dlg.CheckRiposo->setChecked(true);
+    const auto letti = dlg.Dati();
+    EXPECT_DOUBLE_EQ(letti.QuotaTerreno, 250);
+    EXPECT_DOUBLE_EQ(letti.Spinte[2], 0.25);
+    EXPECT_TRUE(letti.ARiposo);
+    EXPECT_EQ(letti.ColonnaStrati, 1);
+    EXPECT_NEAR(letti.Pressioni[0], 0.05, 1e-7);
+    dlg.EditSovraccarico->setText("molto");
+    EXPECT_THROW(dlg.Dati(), vantor::EMovra);
+
+    // From the panel: a wall of the table, the dialog confirmed.
+    nubrel::PlintiSuStratiEsempio(M());
+    movra::TInputModello in(M());
+    const int n = in.InserisciMuro(1, 2, 1, 30, 0, 1);
+    form->Aggiorna();
+    form->TabellaMuri->setCurrentCell(n - 1, 0);
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<TDialogoTerrenoMuro*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->EditPressioni[0]->setText("0.06");
+        f->EditQuota->setText("300");
+        f->ComboColonna->setCurrentIndex(1);
+        f->accept();
+    });
+    Premi(form->BtnTerrenoMuro);
+    const nubrel::TMur w = M().Muri.getMuro(n, 1);
+    EXPECT_FLOAT_EQ(w.PressioniTerreno[1], 0.06f);
+    EXPECT_FLOAT_EQ(w.QuotaTerreno, 300);
+    EXPECT_EQ(w.ColonnaStrati, 1);
 }
