@@ -265,11 +265,11 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     ASSERT_EQ(generiche, 1);
 
     const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
-    // The wall of generic shape is checked by its plates: it has no end
-    // sections for θy, and it is not passed. The piers of the window are
-    // checked: only the rows at the floor's level move with it.
-    EXPECT_EQ(r1.Pareti.Controllate, 4);
-    EXPECT_EQ(r1.Pareti.NonVerificate, 1);
+    // Every wall is checked, the wall of generic shape too (on its own
+    // section with the bars of its plates' design). The piers of the window
+    // are checked: only the rows at the floor's level move with it.
+    EXPECT_EQ(r1.Pareti.Controllate, 5);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 0);
     EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
 
@@ -278,8 +278,16 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     const auto controllaPareti = [&](int& pezziFalliti, int& paretiFallite) {
         pezziFalliti = paretiFallite = 0;
         for (const auto& p : LeggiPareti()) {
-            if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+            if (p->Mater != checkdata::MatCA)
                 continue;
+            // The wall of generic shape keeps its plates' blocks, without
+            // pieces: its one piece failed is the capacity it took.
+            if (p->FormaGenerica) {
+                const checkdata::TPGALamda l = p->PGALamda_SldRig;
+                pezziFalliti += l.Trovata() ? 1 : 0;
+                paretiFallite += l.Trovata() ? 1 : 0;
+                continue;
+            }
             const auto& id = p->Elem.Id[1];
             const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
             std::vector<std::pair<int, double>> pezzi; // piece, section length
@@ -492,9 +500,6 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             ++trovate;
             EXPECT_EQ(l.VetPga[2], Forte);
         }
-        // The wall not checked bounds nothing.
-        if (p->FormaGenerica)
-            EXPECT_FALSE(l.Trovata());
     }
     EXPECT_EQ(trovate, r20.Pareti.Fallite);
     // The members that fail leave it on their solver elements too.
