@@ -275,8 +275,11 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     EXPECT_GE(pezziFalliti, r1.Pareti.Errori - 1);
     EXPECT_LE(pezziFalliti, r1.Pareti.Errori);
 
-    // The life-safety step: the walls' strength check, then their chord
-    // rotation; every wall is checked, none counted as not checked.
+    // The life-safety step: the walls' strength check, then the chord
+    // rotation of the ductile walls; every one is checked, none counted as
+    // not checked. The plates' check of the wall of generic shape does not
+    // class it ductile or brittle: the collapse road leaves it to its
+    // strength.
     {
         TFallimentiPGA f;
         s.VerificaFase(StatoLimitePGA_SLV, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, true, false, f);
@@ -286,5 +289,8 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     const int n = VerificaRotazioniParetiPGA(m, lin, StatoLimitePGA_SLV, 1.0, fd);
     checkdata::ImpostaNomeFileTmp(base);
     EXPECT_EQ(fd.NonVerificati, 0);
-    EXPECT_EQ(n, 5);
+    EXPECT_EQ(n, 4);
+    for (const auto& p : LeggiParetiPg())
+        if (p->Mater == checkdata::MatCA)
+            EXPECT_EQ(p->TipoElementoPGA == checkdata::TEPGA_Duttile, !p->FormaGenerica);
 }
