@@ -17,11 +17,13 @@
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteGenerica.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
 
@@ -137,6 +139,115 @@ std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TI
     return std::make_shared<TContestoCordaParetiPGA>(m, lin, tipo, lamda);
 }
 
+namespace {
+
+// The blocks of the strength check of a check kind, as the wall checks
+// fill them: SLC (and SLO, kept in the collapse block) the collapse one,
+// SLV the ultimate one, the damage one otherwise.
+const checkdata::TPareteReg& BloccoRegTipoParete(const checkdata::TParete& p, corlin::TTipoVerifica t)
+{
+    return t == corlin::TV_SLC || t == corlin::TV_SLO ? p.Re_Slc : t == corlin::TV_SLV ? p.Re_Slu : p.Re_Sld;
+}
+const checkdata::TPareteGen& BloccoGenTipoParete(const checkdata::TParete& p, corlin::TTipoVerifica t)
+{
+    return t == corlin::TV_SLC || t == corlin::TV_SLO ? p.Ge_slc : t == corlin::TV_SLV ? p.Ge_slu : p.Ge_sld;
+}
+
+// The piers of a line of walls with openings: the line's openings laid
+// along it from its first end, its piers and lintels as one wall's, each
+// pier within one wall of the line its rows and forces from that wall's
+// plates. "" or why the line cannot be checked.
+std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::TParete& p,
+                                  std::vector<TPezzoCordaParetePGA>& pezzi, checks::TMatriceSollMaschio& ms)
+{
+    double ex = p.Pf.X - p.Pi.X, ey = p.Pf.Y - p.Pi.Y;
+    const double lp = std::hypot(ex, ey);
+    if (!(lp > 0))
+        return "parete di lunghezza nulla";
+    ex /= lp;
+    ey /= lp;
+    struct TMuroLineaPGA {
+        int Gruppo = 0;
+        vantor::TPoint3DS Da, A; // its ends in the line's sense
+        double S0 = 0, S1 = 0;   // along the line
+    };
+    std::vector<TMuroLineaPGA> muri;
+    struct TForoLineaPGA {
+        double S = 0, Z = 0, B = 0, H = 0;
+    };
+    std::vector<TForoLineaPGA> foriS;
+    double altezza = 0;
+    for (int k = 1; k <= p.Elem.Conta(); ++k) {
+        const auto& ik = p.Elem.Id[std::size_t(k)];
+        const nubrel::TMur mk = c.M.Muri.getMuro(ik.LocNum, ik.LocPia);
+        TMuroLineaPGA w;
+        w.Gruppo = mk.IndiceSef[0];
+        if (w.Gruppo < 1 || std::size_t(w.Gruppo) >= c.Nodi.size())
+            return "parete senza mesh nel calcolo";
+        const double s1 = (mk.X1 - p.Pi.X) * ex + (mk.Y1 - p.Pi.Y) * ey;
+        const double s2 = (mk.X2 - p.Pi.X) * ex + (mk.Y2 - p.Pi.Y) * ey;
+        // A wall off the line's direction does not belong to its section.
+        const double lk = std::hypot(mk.X2 - mk.X1, mk.Y2 - mk.Y1);
+        if (!(lk > 0) || std::abs(std::abs(s2 - s1) - lk) > 1.0)
+            return "muri della parete non allineati: maschi non definiti";
+        const bool dritto = s2 >= s1;
+        const vantor::TPoint3DS a{mk.X1, mk.Y1, mk.Z1}, b{mk.X2, mk.Y2, mk.Z1};
+        w.Da = dritto ? a : b;
+        w.A = dritto ? b : a;
+        w.S0 = std::min(s1, s2);
+        w.S1 = std::max(s1, s2);
+        // Openings are placed from the wall's first end.
+        for (int i = 1; i <= std::min<int>(mk.NumFori, nubrel::TMur::MaxFori); ++i) {
+            const auto& f = mk.Fori[i];
+            foriS.push_back({dritto ? s1 + f.X : s1 - f.X - f.B, f.Z, f.B, f.H});
+        }
+        altezza = std::max(altezza, double(mk.Altezza));
+        muri.push_back(w);
+    }
+    double s0 = muri.front().S0, s1 = muri.front().S1;
+    for (const auto& w : muri) {
+        s0 = std::min(s0, w.S0);
+        s1 = std::max(s1, w.S1);
+    }
+    std::vector<checks::TForoParete> fori;
+    for (const auto& f : foriS)
+        fori.push_back({f.S - s0, f.Z, f.B, f.H});
+    const checks::TGeometriaAperture geo = checks::GeometriaPareteAperture(s1 - s0, altezza, fori);
+    if (geo.Codice != 0 || geo.Maschi.empty())
+        return "aperture della parete non compatibili con la sua geometria";
+    if (geo.Maschi.size() + geo.Travi.size() > 10)
+        return "parete con più di dieci maschi e travi di collegamento";
+    for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
+        const auto& mm = geo.Maschi[i];
+        const double da = s0 + mm.Da, a = s0 + mm.A;
+        const auto w = std::find_if(muri.begin(), muri.end(),
+                                    [&](const TMuroLineaPGA& x) { return da >= x.S0 - 1 && a <= x.S1 + 1; });
+        // A pier astride the joint of two walls has its forces in two
+        // plate groups: its cut is not one wall's.
+        if (w == muri.end())
+            return "maschio a cavallo di due muri della parete: rotazione non calcolabile";
+        const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
+        TPezzoCordaParetePGA pz;
+        pz.Pezzo = static_cast<int>(i) + 1;
+        pz.L = mm.L();
+        pz.H = mm.ZTesta - mm.ZBase;
+        pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
+                                      mm.ZBase, mm.ZTesta);
+        checks::TMatriceSollMaschio uno;
+        const checks::TPezzoMaschio pm{{w->Da.X, w->Da.Y, w->Da.Z}, {w->A.X, w->A.Y, w->A.Z}, daW, aW, mm.ZBase,
+                                       mm.ZTesta, false};
+        c.Soll().SollecitazioniPezzi(w->Gruppo, {pm}, c.Tipo, true, uno);
+        if (uno.size() != 2)
+            return "sollecitazioni della parete non disponibili";
+        ms.push_back(std::move(uno[0]));
+        ms.push_back(std::move(uno[1]));
+        pezzi.push_back(std::move(pz));
+    }
+    return {};
+}
+
+} // namespace
+
 TRigheMaschioParete RigheMaschioParete(const corlin::TSefInput& sef, int gruppo,
                                        const corlin::TNodiEstremiMuroGruppo* bordo, const vantor::TPoint3DS& p1,
                                        const vantor::TPoint3DS& p2, double da, double a, double zBase,
@@ -209,15 +320,8 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     // generates the older one): its block keeps no chord rotation.
     if (p.NewVer)
         return rifiuta("parete del tipo di progetto: nessuna verifica di rotazione nella valutazione");
-    // A wall of generic shape is checked by the stresses of its plates: it
-    // has no end sections on which to set the wall's chord rotation.
-    if (p.FormaGenerica)
-        return rifiuta("parete di forma generica: rotazione rispetto alla corda non definita");
     if (p.Elem.Conta() < 1)
         return rifiuta("parete senza muri del modello");
-    const checkdata::TDatiArm av = p.Arm_Vert, ao = p.Arm_Orizz;
-    if (av.DiametroProgetto == 0 || !(av.Interax > 0))
-        return rifiuta("armature verticali della parete non definite");
     const auto& m = c.M;
     const auto& sef = c.Sef;
     const auto& id = p.Elem.Id[1];
@@ -225,15 +329,59 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     const int maschio = muro.IndiceSef[0];
     if (maschio < 1 || std::size_t(maschio) >= c.Nodi.size())
         return rifiuta("parete senza mesh nel calcolo");
-    // Blocks cast around concrete cores: the wall formula of θy is not theirs.
-    if (checks::PareteCassero(m, muro))
-        return rifiuta("parete in blocchi cassero: rotazione rispetto alla corda non prevista");
+    // The bars: the wall's own; a wall of generic shape has its bars from
+    // the design of its plates under the same check kind (the model's wall
+    // bars are not read for it).
+    checkdata::TDatiArm av = p.Arm_Vert, ao = p.Arm_Orizz;
+    if (p.FormaGenerica) {
+        const checkdata::TPareteGen& g = BloccoGenTipoParete(p, c.Tipo);
+        if (g.GetBoolean(checkdata::TPareteGen::Eseguita)) {
+            using namespace checks::ParGen;
+            for (auto [strato, arm] : {std::pair{Vert, &av}, std::pair{Orizz, &ao}}) {
+                const uint8_t fi = g.Get<uint8_t>(strato + Fi);
+                const float passo = g.Get<float>(strato + Passo);
+                if (fi > 0 && passo > 0 && std::isfinite(passo)) {
+                    arm->DiametroProgetto = fi;
+                    arm->Interax = passo;
+                }
+            }
+        }
+    }
+    // Blocks cast around concrete cores: the piers' sections are the cores.
+    vantor2::TBloccoCassero bloccoCass;
+    const bool cassero = checks::PareteCassero(m, muro, &bloccoCass);
+    checks::TGeometriaBloccoCassero geoCass;
+    if (cassero) {
+        std::string perche;
+        if (checks::GeometriaBloccoCassero(bloccoCass, geoCass, &perche) != 0)
+            return rifiuta("parete in blocchi cassero: dati del blocco non utilizzabili (" + perche + ")");
+    } else if (av.DiametroProgetto == 0 || !(av.Interax > 0)) {
+        return rifiuta("armature verticali della parete non definite");
+    }
 
     // The pieces: the whole wall (one model wall, or several in a line
-    // with their rows joined), or the piers of a wall with openings.
+    // with their rows joined), or the piers of a wall with openings (one
+    // model wall, or a line of them), or the piers of a wall in formwork
+    // blocks on their cores.
     checks::TMatriceSollMaschio ms;
     const bool composta = p.Elem.Conta() > 1;
-    if (composta) {
+    bool lineaConFori = false;
+    if (composta)
+        for (int k = 1; k <= p.Elem.Conta(); ++k) {
+            const auto& ik = p.Elem.Id[std::size_t(k)];
+            const nubrel::TMur mk = m.Muri.getMuro(ik.LocNum, ik.LocPia);
+            // The line's section is the sum of its walls' rectangles: walls
+            // of blocks have none.
+            if (checks::PareteCassero(m, mk))
+                return rifiuta("parete composta da più muri in blocchi cassero: rotazione non calcolabile sulla "
+                               "sezione dell'intera parete");
+            lineaConFori = lineaConFori || mk.NumFori > 0;
+        }
+    if (composta && lineaConFori) {
+        const std::string motivo = PezziLineaConAperture(c, p, r.Pezzi, ms);
+        if (!motivo.empty())
+            return rifiuta(motivo);
+    } else if (composta) {
         std::vector<int> maschi;
         TPezzoCordaParetePGA pz;
         pz.Pezzo = 1;
@@ -245,11 +393,6 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             const int g = mk.IndiceSef[0];
             if (g < 1 || std::size_t(g) >= c.Nodi.size())
                 return rifiuta("parete senza mesh nel calcolo");
-            // The line's section is the whole wall's: an opening in one of
-            // its walls breaks it into piers that section does not follow.
-            if (mk.NumFori > 0 || checks::PareteCassero(m, mk))
-                return rifiuta("parete composta da più muri con aperture: rotazione non calcolabile sulla sezione "
-                               "dell'intera parete");
             maschi.push_back(g);
             const auto& b = c.Nodi[std::size_t(g)];
             pz.Righe.Sotto.insert(pz.Righe.Sotto.end(), b.NodiSotto.begin(), b.NodiSotto.end());
@@ -262,7 +405,7 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         }
         c.Soll().SollecitazioniGruppo(maschi, c.Tipo, true, ms);
         r.Pezzi.push_back(std::move(pz));
-    } else if (muro.NumFori > 0) {
+    } else if (muro.NumFori > 0 || cassero) {
         std::vector<checks::TForoParete> fori;
         for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
             fori.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
@@ -273,6 +416,7 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         if (geo.Maschi.size() + geo.Travi.size() > 10)
             return rifiuta("parete con più di dieci maschi e travi di collegamento");
         const vantor::TPoint3DS p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
+        const checkdata::TPareteReg& bloccoRes = BloccoRegTipoParete(p, c.Tipo);
         std::vector<checks::TPezzoMaschio> pezzi;
         for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
             const auto& mm = geo.Maschi[i];
@@ -282,6 +426,26 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             pz.H = mm.ZTesta - mm.ZBase;
             pz.Righe = RigheMaschioParete(sef, maschio, &c.Nodi[std::size_t(maschio)], p1, p2, mm.Da, mm.A, mm.ZBase,
                                           mm.ZTesta);
+            if (cassero) {
+                // The pier's vertical bars: those its strength check of this
+                // kind laid in the cores, else the wall's own.
+                const uint8_t* e = bloccoRes.data() + checkdata::TPareteReg::OffSez(pz.Pezzo);
+                const uint8_t fiCheck = bloccoRes.GetBoolean(0) ? e[checks::PezzoPareteCA::Sezione0 +
+                                                                    checks::PezzoPareteCA::Fi]
+                                                                : uint8_t(0);
+                const uint8_t fiV = fiCheck > 0 ? fiCheck : av.DiametroProgetto;
+                const uint8_t fiH = ao.DiametroProgetto > 0 ? ao.DiametroProgetto : geoCass.FiOrizMin;
+                if (fiV == 0)
+                    return rifiuta("armature verticali della parete in blocchi cassero non definite");
+                const auto nuclei = checks::NucleiSezioneCassero(geoCass, p.Luce, mm.Da, mm.A);
+                const auto pos = checks::PosizioniBarreCassero(geoCass, p.Luce, mm.Da, mm.A, fiV, fiH);
+                if (nuclei.empty() || pos.empty())
+                    return rifiuta("maschio in blocchi cassero senza nuclei armati");
+                pz.Sezione = checks::SezioneCassero(geoCass, nuclei, pos, fiV, fiH, mm.Da, false);
+                pz.HSezione = mm.L();
+                // Cut cores at an end leave the section's two edges unlike.
+                pz.VersoIncerto = true;
+            }
             r.Pezzi.push_back(std::move(pz));
             pezzi.push_back({{muro.X1, muro.Y1, muro.Z1}, {muro.X2, muro.Y2, muro.Z1}, mm.Da, mm.A, mm.ZBase,
                              mm.ZTesta, false});
@@ -367,6 +531,9 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     for (auto& pz : r.Pezzi) {
         checks::TSegmentoCordaParete seg;
         seg.L = pz.L;
+        seg.Sezione = pz.Sezione;
+        seg.h = pz.HSezione;
+        seg.VersoIncerto = pz.VersoIncerto;
         mc.Segmenti.push_back(std::move(seg));
     }
     const std::size_t righeComb = std::min(ms[0].size(), std::size_t(c.NumComb) + 1);
@@ -422,6 +589,12 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
     r.Esito = snervamento ? checks::VerificaRotazioneSnervamentoParete(mc) : checks::VerificaRotazioneUltimaParete(mc);
     if (r.Esito.Voci.size() != r.Pezzi.size())
         return rifiuta("verifica di rotazione della parete non eseguita");
+    // Combinations the engine could not work out leave the wall unchecked,
+    // unless another has failed it already.
+    if (r.Esito.NonConvergenti > 0 &&
+        std::all_of(r.Esito.Voci.begin(), r.Esito.Voci.end(), [](const auto& v) { return VoceRotPareteVerificata(v); }))
+        return rifiuta("sezione della parete senza piano di snervamento o di collasso in equilibrio con lo sforzo "
+                       "normale");
     r.Calcolata = true;
     return r;
 }
@@ -444,18 +617,25 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
         p->FileRead(i);
         if (p->Mater != checkdata::MatCA || p->TipoElementoPGA != checkdata::TEPGA_Duttile)
             continue;
-        // Walls of the kinds without a chord rotation are neither held nor
+        // Walls of the kind without a chord rotation are neither held nor
         // failed: the capacity leaves them out.
-        if (p->NewVer || p->FormaGenerica) {
+        if (p->NewVer) {
             ++f.NonVerificati;
             continue;
         }
-        // The block the wall's strength check of this limit state filled:
-        // a wall whose check did not run here is not checked either.
+        // The block the wall's strength check of this limit state filled
+        // (a wall of generic shape: its plates' block, which keeps no
+        // pieces): a wall whose check did not run here is not checked
+        // either.
         checkdata::TPareteReg& blocco = statoLimite == StatoLimitePGA_SLC   ? p->Re_Slc
                                         : statoLimite == StatoLimitePGA_SLV ? p->Re_Slu
                                                                             : p->Re_Sld;
-        if (!blocco.GetBoolean(0))
+        const bool generica = p->FormaGenerica;
+        const bool eseguita =
+            generica ? BloccoGenTipoParete(*p, static_cast<corlin::TTipoVerifica>(statoLimite))
+                           .GetBoolean(checkdata::TPareteGen::Eseguita)
+                     : blocco.GetBoolean(0);
+        if (!eseguita)
             continue;
         const TRotazioneParetePGA ris = RotazioneParetePGA(c, *p, statoLimite == StatoLimitePGA_SLD,
                                                            statoLimite == StatoLimitePGA_SLV);
@@ -463,7 +643,7 @@ int VerificaRotazioniParetiPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcol
             ++f.NonVerificati;
             continue;
         }
-        for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
+        for (std::size_t q = 0; q < ris.Pezzi.size() && !generica; ++q) {
             const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
             ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok);
             if (!ok)
@@ -512,7 +692,8 @@ TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra
         // collapse one (as the columns keep them), where the wall's strength
         // check has filled the block.
         checkdata::TPareteReg& blocco = slo ? p->Re_Slc : p->Re_Sld;
-        const bool scrivi = blocco.GetBoolean(0);
+        // A wall of generic shape keeps its plates' blocks, without pieces.
+        const bool scrivi = blocco.GetBoolean(0) && !p->FormaGenerica;
         for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
             const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
             if (scrivi)

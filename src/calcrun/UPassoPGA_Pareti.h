@@ -19,6 +19,7 @@
 
 #include "calcrun/UPassoPGA.h"
 #include "checks/URotazioniCorda.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/corlin/Pga_strutturedati.h"
 #include "platform/corlin/Sef_variabili.h"
 
@@ -70,6 +71,12 @@ struct TPezzoCordaParetePGA {
     double L = 0, H = 0; // section length and nominal height (cm)
     TRigheMaschioParete Righe;
     std::vector<TDriftParete> Drift; // per combination (from the first)
+    // Its own section for the section engine (the cores of a pier in
+    // formwork blocks), y along the wall: empty for the rectangle L × t of
+    // the wall's bars; `HSezione` its length in the wall's plane.
+    quarnet::TSezioneNew Sezione;
+    double HSezione = 0;
+    bool VersoIncerto = false; // the section's two edges differ
 };
 struct TRotazioneParetePGA {
     bool Calcolata = false;
@@ -88,13 +95,19 @@ std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TI
 
 // The chord rotation of one concrete wall record: θy (`snervamento`), or
 // θu (three quarters of it with `treQuarti`), against each piece's drift
-// ratio over the combinations of the context. Walls of the newer kind (a
-// design run's layout), of generic shape (checked by their plates' stresses,
-// no end sections), cast in formwork blocks, without vertical bars or mesh
-// rows, lines of several walls with openings, walls of more than ten
-// pieces, and walls with a piece whose two rows are all tied to one rigid
-// floor (the model gives it no drift) are not checked: `Calcolata` false
-// and `Motivo` says why.
+// ratio over the combinations of the context, on the section engine's
+// yield and collapse planes of each piece's section. The pieces: the whole
+// wall; the piers of a wall with openings; the piers of a wall in formwork
+// blocks on their cores (the vertical bars its strength check of the kind
+// laid, else the wall's); the piers of a line of walls with openings, each
+// within one wall of the line. A wall of generic shape takes the bars of
+// its plates' design of the kind. Walls of the newer kind (a design run's
+// layout), without vertical bars or mesh rows, lines of walls in formwork
+// blocks, a pier of a line astride two of its walls, walls of more than
+// ten pieces, walls with a piece whose two rows are all tied to one rigid
+// floor (the model gives it no drift), and walls on whose sections the
+// engine finds no plane carrying N are not checked: `Calcolata` false and
+// `Motivo` says why.
 TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
                                        bool treQuarti);
 

@@ -766,8 +766,16 @@ TVerCapCordaParete PercorsoPareteCorda(const TMembroCordaParete& m, bool ultima)
     r.Voci.resize(m.Segmenti.size());
     for (std::size_t g = 0; g < m.Segmenti.size(); ++g) {
         const TSegmentoCordaParete& seg = m.Segmenti[g];
+        const bool propria = !seg.Sezione.Poligoni.empty();
         const quarnet::TSezioneNew sez =
-            SezioneCordaParete(seg.L, m.t, m.Copriferro, m.PassoMax, m.DiamVerticali, m.DiamOrizzontali);
+            propria ? seg.Sezione
+                    : SezioneCordaParete(seg.L, m.t, m.Copriferro, m.PassoMax, m.DiamVerticali, m.DiamOrizzontali);
+        const double h = propria && seg.h > 0 ? seg.h : seg.L;
+        // The package path of the walls: the life-safety three quarters
+        // (R1 of the own path) is its R5 clear.
+        TPacchettoCorda pk;
+        pk.R2 = m.Opzioni.R2;
+        pk.R5 = !m.Opzioni.R1;
         // A segment that cannot be laid is not checked, and so not passed.
         if (sez.Ferri.empty()) {
             r.Verificata = false;
@@ -783,17 +791,19 @@ TVerCapCordaParete PercorsoPareteCorda(const TMembroCordaParete& m, bool ultima)
                 d.M = c.M1;
                 d.Lv = c.Lv1;
                 d.Delta = c.Delta1;
-                TEsitoRotazioneCorda esito;
-                if (ultima) {
-                    TOpzioniRotazioneUltima o = m.Opzioni;
-                    o.Alternativa = false;
-                    o.D = 0;
-                    o.DiamStaffa = m.DiamOrizzontali;
-                    o.Passo = m.PassoOrizzontali;
-                    esito = VerificaRotazioneUltimaSezione(sez, true, m.Materiali, m.t, seg.L, o, d);
-                } else {
-                    esito = VerificaRotazioneSnervamentoSezione(sez, false, false, false, m.Materiali, m.t, seg.L, 0,
-                                                                d);
+                TEsitoRotazioneCorda esito = VerificaRotazioneParetePacchetto(sez, h, ultima, m.Materiali, pk, d);
+                if (seg.VersoIncerto && esito.Convergenza) {
+                    TDomandaCorda inverso = d;
+                    inverso.M = -d.M;
+                    const TEsitoRotazioneCorda altro =
+                        VerificaRotazioneParetePacchetto(sez, h, ultima, m.Materiali, pk, inverso);
+                    if (!altro.Convergenza || altro.Rapporto < esito.Rapporto)
+                        esito = altro;
+                }
+                if (!esito.Convergenza) {
+                    ++r.NonConvergenti;
+                    r.Verificata = false;
+                    continue;
                 }
                 AggiornaVoceCorda(v, esito, static_cast<int>(e) + 1, static_cast<int>(k), d.N, d.M, d.Lv, ultima,
                                   r.Verificata);

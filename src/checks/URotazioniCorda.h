@@ -342,6 +342,16 @@ quarnet::TSezioneNew SezioneCordaParete(double L, double t, double c, double pas
 
 struct TSegmentoCordaParete {
     double L = 0; // cm
+    // The segment's own section (an L, T or C wall, the cores of a wall in
+    // formwork blocks, a pier's cut): y along the wall in its plane of
+    // bending, x across it, bending about x. Empty: the rectangle L × t of
+    // SezioneCordaParete. `h` is its length in the plane of bending (0: L).
+    quarnet::TSezioneNew Sezione;
+    double h = 0;
+    // The sign of M1 against the section's y is not known (an own section
+    // whose two edges differ): each combination is checked bending both
+    // ways and the lesser ratio kept.
+    bool VersoIncerto = false;
     // Per end (0 base, 1 top) the combinations: N, M1 in the wall's plane,
     // Lv1 and δ1 (the second plane is not read).
     std::array<std::vector<TCombinazioneCorda>, 2> Estremi;
@@ -357,8 +367,16 @@ struct TMembroCordaParete {
 struct TVerCapCordaParete {
     std::vector<std::array<TVoceCapacitaCorda, 2>> Voci; // [segment][end]
     bool Verificata = true;
+    // Combinations on which the section engine found no yield or collapse
+    // plane carrying N: not checked, so the wall is not passed, and their
+    // entries are not written (no ratio of a check that did not run).
+    int NonConvergenti = 0;
 };
-// Damage limitation (θy) and collapse (θu) of every segment's two ends; an
+// Damage limitation (θy) and collapse (θu) of every segment's two ends on
+// the package path (VerificaRotazioneParetePacchetto: φy by the engine's
+// yield plane, φu by its collapse plane, εsu 0.075; the wall formula of θy;
+// θu by the package plastic hinge ÷ 1.5 ÷ 1.6, × 0.85 when `Opzioni.R2` is
+// clear, × 0.75 for the life-safety state when `Opzioni.R1` is set). An
 // entry none of whose combinations had a shear span above 1 cm keeps
 // combination 0 and the ratio of a check that did not run. A segment
 // without bars, or a wall without segments, is not passed.

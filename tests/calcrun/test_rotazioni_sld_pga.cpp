@@ -265,11 +265,11 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     ASSERT_EQ(generiche, 1);
 
     const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
-    // The wall of generic shape is checked by its plates: it has no end
-    // sections for θy, and it is not passed. The piers of the window are
-    // checked: only the rows at the floor's level move with it.
-    EXPECT_EQ(r1.Pareti.Controllate, 4);
-    EXPECT_EQ(r1.Pareti.NonVerificate, 1);
+    // Every wall is checked, the wall of generic shape too (on its own
+    // section with the bars of its plates' design). The piers of the window
+    // are checked: only the rows at the floor's level move with it.
+    EXPECT_EQ(r1.Pareti.Controllate, 5);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 0);
     EXPECT_EQ(r1.Errori, r1.MembriFalliti + r1.Pareti.Errori);
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
 
@@ -278,8 +278,16 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     const auto controllaPareti = [&](int& pezziFalliti, int& paretiFallite) {
         pezziFalliti = paretiFallite = 0;
         for (const auto& p : LeggiPareti()) {
-            if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+            if (p->Mater != checkdata::MatCA)
                 continue;
+            // The wall of generic shape keeps its plates' blocks, without
+            // pieces: its one piece failed is the capacity it took.
+            if (p->FormaGenerica) {
+                const checkdata::TPGALamda l = p->PGALamda_SldRig;
+                pezziFalliti += l.Trovata() ? 1 : 0;
+                paretiFallite += l.Trovata() ? 1 : 0;
+                continue;
+            }
             const auto& id = p->Elem.Id[1];
             const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
             std::vector<std::pair<int, double>> pezzi; // piece, section length
@@ -463,11 +471,13 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     };
     EXPECT_EQ(controllaColonne(0, 0, 1.0), 6);
 
-    // A huge multiple of the site's action (these walls are stiff): walls
+    // A large multiple of the site's action (these walls are stiff): walls
     // fail; each failing wall takes it as its capacity PGA of the damage
     // limit (deformation capacity), the others none; the same step again
-    // skipping the walls found checks only the others.
-    constexpr double Forte = 5000;
+    // skipping the walls found checks only the others. (Far larger
+    // multiples put the piers in a tension beyond their bars: no yield
+    // plane, not checked.)
+    constexpr double Forte = 100;
     corlin::TPGA_UscitaElementi uscita;
     const TConteggioRotazioniSLDPGA r20 =
         VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, false, &uscita);
@@ -492,9 +502,6 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             ++trovate;
             EXPECT_EQ(l.VetPga[2], Forte);
         }
-        // The wall not checked bounds nothing.
-        if (p->FormaGenerica)
-            EXPECT_FALSE(l.Trovata());
     }
     EXPECT_EQ(trovate, r20.Pareti.Fallite);
     // The members that fail leave it on their solver elements too.
@@ -504,12 +511,16 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     EXPECT_TRUE(std::none_of(uscita.Aste.begin(), uscita.Aste.end(),
                              [](const corlin::TPGA_DatiAsta& a) { return a.LamdaSlo < 100000.0; }));
     const TConteggioRotazioniSLDPGA ancora = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, Forte, true);
-    EXPECT_EQ(ancora.Pareti.Controllate, r1.Pareti.Controllate - r20.Pareti.Fallite);
+    // A wall whose sections the engine cannot bring to yield under the
+    // multiple's axial forces (tension beyond its bars) is not checked:
+    // neither found nor passed, it stays so.
+    EXPECT_EQ(ancora.Pareti.Controllate, r1.Pareti.Controllate - r20.Pareti.Fallite - r20.Pareti.NonVerificate);
+    EXPECT_EQ(ancora.Pareti.NonVerificate, r20.Pareti.NonVerificate);
     EXPECT_EQ(ancora.Pareti.Fallite, 0);
-    std::printf("damage-limit walls: %d checked, %d fail at 1x and %d at 5000x (%d pieces), %d not checked; "
-                "members failing %d / %d\n",
+    std::printf("damage-limit walls: %d checked, %d fail at 1x and %d at 100x (%d pieces, %d not checked), "
+                "%d not checked at 1x; members failing %d / %d\n",
                 r1.Pareti.Controllate, r1.Pareti.Fallite, r20.Pareti.Fallite, r20.Pareti.Errori,
-                r1.Pareti.NonVerificate, r1.MembriFalliti, r20.MembriFalliti);
+                r20.Pareti.NonVerificate, r1.Pareti.NonVerificate, r1.MembriFalliti, r20.MembriFalliti);
 
     // A 10 cm concrete jacket with bars of 14 mm on the columns' section
     // type: θy of the monolithic 50 x 60 section, cut to 0.9 (Circolare 2019

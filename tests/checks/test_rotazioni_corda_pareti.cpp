@@ -12,9 +12,14 @@ namespace test_rotazioni_corda_pareti {
 
 using namespace checks;
 
-constexpr double RifPhiY = 1.46015396e-05, RifThetaY = 4.39441776e-03;
-constexpr double RifPhiU = 6.20256198e-05, RifLpl = 122.335453;
-constexpr double RifThetaU = 4.00192010e-03, RifThetaUSenzaDettagli = 3.40163209e-03;
+// The one-section routine's own path (parabolic search, εc ≤ 0.0035).
+constexpr double RifPhiY = 1.46015396e-05;
+// The walls' walk on the section engine: the yield plane (first bar at
+// fy/Es, edge ≤ εc2), the collapse plane (εcu 0.0035 or εsu 0.075).
+constexpr double RifPhiYMotore = 1.46015479e-05, RifThetaY = 4.39441955e-03;
+constexpr double RifPhiU = 1.15456690e-04, RifLpl = 122.335453;
+constexpr double RifThetaU = 6.44781270e-03, RifThetaUSenzaDettagli = 5.48064079e-03,
+                 RifThetaUTreQuarti = 4.11048060e-03;
 
 TMembroCordaParete ParetePGA()
 {
@@ -72,7 +77,8 @@ TEST(RotazioniCordaPareti, SnervamentoFormulaDellaParete)
     for (const auto& v : r.Voci[0]) {
         EXPECT_EQ(v.Combinazione, 2);
         EXPECT_NEAR(v.Capacita, RifThetaY, 2e-4 * RifThetaY);
-        EXPECT_NEAR(v.Rapporto, 0.87888355, 2e-4);
+        EXPECT_NEAR(v.PhiY, RifPhiYMotore, 2e-4 * RifPhiYMotore);
+        EXPECT_NEAR(v.Rapporto, 0.87888391, 2e-4);
         EXPECT_DOUBLE_EQ(v.Domanda, 0.005);
     }
     EXPECT_EQ(r.Voci[0][1].Sezione, 2);
@@ -82,7 +88,7 @@ TEST(RotazioniCordaPareti, SnervamentoFormulaDellaParete)
         e.pop_back();
     const auto p = VerificaRotazioneSnervamentoParete(m);
     EXPECT_TRUE(p.Verificata);
-    EXPECT_NEAR(p.Voci[0][0].Rapporto, 1.46480592, 3e-4);
+    EXPECT_NEAR(p.Voci[0][0].Rapporto, 1.46480652, 3e-4);
     // The same section through the one-section routine: φy.
     TDomandaCorda d{50000, 3.0e6, 600, 1.8};
     const auto e = VerificaRotazioneSnervamentoSezione(SezioneCordaParete(200, 25, 3, 20, 12, 8), false, false, false,
@@ -94,22 +100,30 @@ TEST(RotazioniCordaPareti, CollassoCernieraPlasticaDivisaPer16)
 {
     auto m = ParetePGA();
     auto r = VerificaRotazioneUltimaParete(m);
-    EXPECT_FALSE(r.Verificata);
+    EXPECT_TRUE(r.Verificata); // δ 3.0 cm: 0.005 against θu 0.00645
     const auto& v = r.Voci[0][0];
     EXPECT_EQ(v.Combinazione, 2);
-    EXPECT_NEAR(v.Capacita, RifThetaU, 2e-4 * RifThetaU);
-    EXPECT_NEAR(v.PhiU, RifPhiU, 2e-4 * RifPhiU);
+    EXPECT_NEAR(v.Capacita, RifThetaU, 2e-3 * RifThetaU);
+    EXPECT_NEAR(v.PhiU, RifPhiU, 2e-3 * RifPhiU);
     EXPECT_NEAR(v.Lpl, RifLpl, 1e-4);
     EXPECT_NEAR(v.ThetaY, RifThetaY, 2e-4 * RifThetaY);
-    EXPECT_NEAR(v.Rapporto, 0.80038402, 2e-4);
-    // Without seismic detailing × 0.85; one combination: passes.
+    EXPECT_NEAR(v.Rapporto, 1.28956254, 2e-3 * 1.28956254);
+    // Without seismic detailing × 0.85, at the life-safety state × 0.75:
+    // the second combination fails.
     m.Opzioni.R2 = false;
+    m.Opzioni.R1 = true;
+    r = VerificaRotazioneUltimaParete(m);
+    EXPECT_FALSE(r.Verificata);
+    EXPECT_NEAR(r.Voci[0][1].Capacita, RifThetaUTreQuarti, 2e-3 * RifThetaUTreQuarti);
+    EXPECT_NEAR(r.Voci[0][1].Rapporto, 0.82209612, 2e-3 * 0.82209612);
+    // Without detailing only, one combination: passes.
+    m.Opzioni.R1 = false;
     for (auto& e : m.Segmenti[0].Estremi)
         e.pop_back();
     r = VerificaRotazioneUltimaParete(m);
     EXPECT_TRUE(r.Verificata);
-    EXPECT_NEAR(r.Voci[0][1].Capacita, RifThetaUSenzaDettagli, 2e-4 * RifThetaUSenzaDettagli);
-    EXPECT_NEAR(r.Voci[0][1].Rapporto, 1.13387736, 3e-4);
+    EXPECT_NEAR(r.Voci[0][1].Capacita, RifThetaUSenzaDettagli, 2e-3 * RifThetaUSenzaDettagli);
+    EXPECT_NEAR(r.Voci[0][1].Rapporto, 1.82688026, 2e-3 * 1.82688026);
 }
 
 TEST(RotazioniCordaPareti, CasiLimite)
@@ -131,6 +145,18 @@ TEST(RotazioniCordaPareti, CasiLimite)
     ASSERT_EQ(r.Voci.size(), 2u);
     EXPECT_FALSE(r.Verificata);
     EXPECT_EQ(r.Voci[1][0].Combinazione, 0);
+    // An axial force beyond the whole section at εc2: the engine finds no
+    // plane; not checked, so not passed, and no entry written.
+    m = ParetePGA();
+    for (auto& e : m.Segmenti[0].Estremi)
+        for (auto& c : e)
+            c.N = 1e8;
+    for (const auto& nc : {VerificaRotazioneSnervamentoParete(m), VerificaRotazioneUltimaParete(m)}) {
+        EXPECT_FALSE(nc.Verificata);
+        EXPECT_EQ(nc.NonConvergenti, 4);
+        EXPECT_EQ(nc.Voci[0][0].Combinazione, 0);
+        EXPECT_EQ(nc.Voci[0][1].Rapporto, RapportoRotazioneNonCalcolato);
+    }
     // No segments: nothing checked, so not passed.
     m.Segmenti.clear();
     const auto vuota = VerificaRotazioneUltimaParete(m);

@@ -128,3 +128,29 @@ for dettagli in (True, False):
     for delta in (1.8, 3.0):
         print(f"collapse (detailing {dettagli}): phi_u={pu:.8e} ({lim}) Lpl={Lpl:.6f} theta_u={tu:.8e} "
               f"delta={delta} ratio={tu / (delta / Lv):.8f}")
+
+# ---------------------------------------------------------------------------
+# The wall walk on the section engine (the path the walls take): the yield
+# plane at which the lowest bar first reaches fy/Es or the compressed edge
+# eps_c2 = 0.002, the collapse plane with the concrete at 0.0035 or the
+# lowest bar at eps_su = 0.075 (NTC 2018), both in equilibrium with N, by
+# the independent numpy fibre integration of curvatura_snervamento.py
+# (EN 1998-3 A.3.2.4, Circolare 2019 C8.7.2.3.2). theta_y by the wall
+# formula; theta_u = [theta_y + (phi_u - phi_y) Lpl (1 - 0.5 Lpl/Lv)]
+# / 1.5 / 1.6 (x 0.85 without seismic detailing; x 0.75 at the life-safety
+# state).
+import os
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import curvatura_snervamento as cs  # noqa: E402
+
+sp = cs.Sez([(-t / 2, t / 2, -L / 2, L / 2)], [(x, y, fv) for y in ys for x in (-t / 2 + a, t / 2 - a)], 0.25)
+pyk, Myk, reg = cs.yield_plane(sp, N, fc, fy)
+puk = cs.ultimate_plane(sp, N, fc, fy, 0.075)
+tyk = pyk * Lv / 3 + 0.002 * (1 - 0.125 * Lv / h) + 0.13 * (100 * pyk) * (db / 1000) * (fy / 10) / math.sqrt(fc / 10)
+print(f"engine yield ({reg}): phi_y={pyk:.8e} My={Myk:.6e} theta_y={tyk:.8e} "
+      f"ratios {tyk / (1.8 / Lv):.8f} {tyk / (3.0 / Lv):.8f}")
+for nome, fattore in (("detailing", 1.0), ("no detailing", 0.85), ("no detailing, 3/4", 0.85 * 0.75)):
+    tuk = (tyk + (puk - pyk) * Lpl * (1 - 0.5 * min(Lpl / Lv, 2))) / 1.5 / 1.6 * fattore
+    print(f"engine collapse ({nome}): phi_u={puk:.8e} theta_u={tuk:.8e} "
+          f"ratios {tuk / (1.8 / Lv):.8f} {tuk / (3.0 / Lv):.8f}")

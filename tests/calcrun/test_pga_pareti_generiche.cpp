@@ -1,0 +1,296 @@
+// The chord rotation of the assessment run on the walls that have no plain
+// rectangle to stand on: a wall of generic shape (its bars from its plates'
+// design), a wall cast in formwork blocks (its cores), a line of two walls
+// with a window (its piers, each within one wall). The small existing
+// frame of the examples with walls in place of some of its members.
+// θy by hand from each end's φy and Lv (Circolare 2019 C8.7.2.8a, walls);
+// the φy and θ of the section engine on such sections are checked against
+// the fibre integration of tests/checks/riferimenti/rotazione_pareti_pacchetto.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPassoPGA.h"
+#include "calcrun/UPassoPGA_Pareti.h"
+#include "calcrun/UPassoPGA_SLD.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UPareteCassero.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificheFamiglie.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Eventi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace fs = std::filesystem;
+using namespace calcrun;
+
+namespace {
+
+double ThetaYParetePg(double phiY, double Lv, double h, double db, double fc, double fy)
+{
+    const double phi = phiY * 100, L = Lv / 100, H = h / 100, d = db / 1000;
+    return phi * L / 3 + 0.002 * (1 - 0.125 * L / H) + 0.13 * phi * d * (fy / 10) / std::sqrt(fc / 10);
+}
+
+float SinglePg(const uint8_t* e, std::size_t o)
+{
+    float f = 0;
+    std::memcpy(&f, e + o, sizeof f);
+    return f;
+}
+
+struct TVocePg {
+    bool Eseguita = false, Esito = false;
+    float Comb = 0, Domanda = 0, Capacita = 0, Rapporto = 0, Lv = 0, PhiY = 0, ThetaY = 0;
+};
+
+TVocePg LeggiVocePg(const checkdata::TPareteReg& b, int pezzo, int estremo)
+{
+    using namespace checks::PezzoPareteCA;
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(pezzo);
+    TVocePg v;
+    v.Eseguita = e[RotazioneEseguita] == 1;
+    v.Esito = e[RotazioneEsito] == 1;
+    const std::size_t o = estremo == 0 ? Rotazione0 : Rotazione1;
+    v.Comb = SinglePg(e, o);
+    v.Domanda = SinglePg(e, o + 12);
+    v.Capacita = SinglePg(e, o + 16);
+    v.Rapporto = SinglePg(e, o + 20);
+    v.Lv = SinglePg(e, o + 24);
+    v.PhiY = SinglePg(e, o + 32);
+    v.ThetaY = SinglePg(e, o + 40);
+    return v;
+}
+
+std::vector<std::unique_ptr<checkdata::TParete>> LeggiParetiPg()
+{
+    std::vector<std::unique_ptr<checkdata::TParete>> v;
+    checkdata::TParete::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(i);
+        v.push_back(std::move(p));
+    }
+    checkdata::TParete::FileChiudi();
+    return v;
+}
+
+void ApriFinestraPg(nubrel::TInputMovra& m, int s, int n, const nubrel::TForoMuro& f)
+{
+    auto w = m.Muri.getMuro(n, s);
+    w.NumFori = 1;
+    w.Fori[1] = f;
+    m.Muri.Sostituisci(s, n, w,
+                       nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                      nubrel::CodiceOperazione::ModificatoUno),
+                       true);
+}
+
+} // namespace
+
+// The frame (bays 450 × 500, storeys 300): a line of two walls 1-2-3 at
+// both storeys, the first storey's with a window 150 wide reaching the
+// joint at 2; a wall 4-5 with a window at the first storey and one in
+// formwork blocks (module 45, width 30, cores 15 × 15) above; a wall 3-6 at
+// the second storey standing on the beam (of generic shape).
+TEST(PgaPareteGeneriche, EdificioEsistente)
+{
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Stati.StatoCalcolo = 0;
+    });
+    const auto su = [](const nubrel::TAstaMovra& a, int f1, int f2) {
+        return (a.Filo1 == f1 && a.Filo2 == f2) || (a.Filo1 == f2 && a.Filo2 == f1);
+    };
+    for (int s = 0; s <= 2; ++s)
+        for (int n = m.GestioneAste.numElementi(s); n >= 1; --n) {
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            const bool trave = a.TipoAsta == nubrel::TTipoAsta::Trave &&
+                               (su(a, 1, 2) || su(a, 2, 3) || su(a, 2, 5) || su(a, 4, 5));
+            const bool colonna = a.TipoAsta == nubrel::TTipoAsta::Pilastro && a.Filo1 >= 1 && a.Filo1 <= 3;
+            if (trave || colonna)
+                m.CancellaAsta(s, n);
+        }
+    vantor2::TTipoMuraturaArmata tipo;
+    tipo.Nome = "Blocco cassero 30";
+    tipo.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    tipo.Cassero.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    tipo.Cassero.L = 450;
+    tipo.Cassero.T = 300;
+    tipo.Cassero.I = 50;
+    tipo.Cassero.S = 250;
+    tipo.Cassero.IsoLung = 150;
+    tipo.Cassero.a = 60;
+    tipo.Cassero.b = 80;
+    tipo.Cassero.Barre = 2;
+    tipo.Cassero.FiVertMin = 12;
+    tipo.Cassero.FiVertMax = 16;
+    tipo.Cassero.FiOrizMin = 8;
+    tipo.Cassero.FiOrizMax = 10;
+    const int tipoCassero = m.TipiMuraturaArmata.Aggiungi(tipo);
+    for (int s = 1; s <= 2; ++s) {
+        const int a = m.InserisciMuro(1, 2, s, 25, 0, 1, false);
+        m.InserisciMuro(2, 3, s, 25, 0, 1, false);
+        if (s == 1)
+            ApriFinestraPg(m, s, a, {300, 90, 150, 120});
+        const int n = m.InserisciMuro(4, 5, s, s == 1 ? 25 : 30, 0, 1, s == 2);
+        if (s == 1) {
+            ApriFinestraPg(m, s, n, {150, 90, 150, 120});
+        } else {
+            auto w = m.Muri.getMuro(n, s);
+            w.TipoMuraturaArmata = tipoCassero;
+            m.Muri.Sostituisci(s, n, w,
+                               nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                              nubrel::CodiceOperazione::ModificatoUno),
+                               true);
+        }
+    }
+    m.InserisciMuro(3, 6, 2, 25, 0, 1, true);
+
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_pga_pareti_generiche";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + SuffissoCalcolo);
+    {
+        TContestoCalcolo c(m, lin);
+        TMotoreCalcolo motore(PassiCalcoloLineare(c), {});
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+    }
+    corlin::TDatiCalcoloPGA pga;
+    pga.setNomeFileCalcolo(base + ".calcolazionePGA");
+    pga.setNomeFilePreferenze(base + ".prefCalPGA");
+    // Walls classed ductile: the life-safety step checks their rotation.
+    auto pref = pga.getPreferenze();
+    pref.ClassificazioneImpostaPareti = 1;
+    pref.ClasseImpostaPareti = 1;
+    pga.aggiornaValoriPreferenze(pref);
+    TServiziPassoPGA s = ServiziPassoPGA(m, lin, pga, base, {}, 2);
+    s.GeneraElementi();
+    {
+        TFallimentiPGA f;
+        s.VerificaFase(StatoLimitePGA_SLD, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, true, false, f);
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+
+    enum TGenerePg { Linea, LineaConFinestra, ConFinestra, Cassero, Generica };
+    std::vector<TGenerePg> generi;
+    for (const auto& p : LeggiParetiPg()) {
+        if (p->Mater != checkdata::MatCA)
+            continue;
+        const auto& id = p->Elem.Id[1];
+        const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+        if (p->FormaGenerica)
+            generi.push_back(Generica);
+        else if (p->Elem.Conta() == 2)
+            generi.push_back(p->Piano == 1 ? LineaConFinestra : Linea);
+        else if (checks::PareteCassero(m, muro))
+            generi.push_back(Cassero);
+        else
+            generi.push_back(ConFinestra);
+    }
+    ASSERT_EQ(generi.size(), 5u);
+    for (TGenerePg g : {Linea, LineaConFinestra, ConFinestra, Cassero, Generica})
+        EXPECT_EQ(std::count(generi.begin(), generi.end(), g), 1) << g;
+
+    // Every wall is checked: none is left out as one the rotation cannot
+    // reach.
+    const TConteggioRotazioniSLDPGA r1 = VerificheRotazioneSLDElementi(m, lin, SpostamentiPGA_SLD, 1.0);
+    EXPECT_EQ(r1.Pareti.Controllate, 5);
+    EXPECT_EQ(r1.Pareti.NonVerificate, 0);
+    checkdata::ImpostaNomeFileTmp(base);
+
+    const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
+    int pezziFalliti = 0;
+    for (const auto& p : LeggiParetiPg()) {
+        if (p->Mater != checkdata::MatCA || p->FormaGenerica)
+            continue;
+        const auto& id = p->Elem.Id[1];
+        const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+        const bool cassero = checks::PareteCassero(m, muro);
+        // Pieces and their lengths in the wall's plane.
+        std::vector<double> L;
+        if (p->Elem.Conta() == 2 && p->Piano == 1) {
+            L = {300, 450}; // the window from 300 to 450 of the line's 900
+        } else if (muro.NumFori == 1 || cassero) {
+            std::vector<checks::TForoParete> fori;
+            if (muro.NumFori == 1)
+                fori.push_back({muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H});
+            const auto g = checks::GeometriaPareteAperture(p->Luce, muro.Altezza, fori);
+            for (const auto& mm : g.Maschi)
+                L.push_back(mm.L());
+        } else {
+            L = {p->Luce};
+        }
+        for (std::size_t k = 0; k < L.size(); ++k) {
+            const int pezzo = static_cast<int>(k) + 1;
+            // The bars whose diameter enters θy: the cores' bars of the
+            // pier's strength check for a wall of blocks.
+            const uint8_t* e = p->Re_Sld.data() + checkdata::TPareteReg::OffSez(pezzo);
+            const double db = cassero ? e[checks::PezzoPareteCA::Sezione0 + checks::PezzoPareteCA::Fi]
+                                      : double(p->Arm_Vert.DiametroProgetto);
+            ASSERT_GT(db, 0);
+            bool ok = true;
+            for (int estremo = 0; estremo < 2; ++estremo) {
+                SCOPED_TRACE("parete " + std::to_string(p->Piano) + "/" + std::to_string(p->Elem.Conta()) +
+                             (cassero ? " cassero" : "") + " pezzo " + std::to_string(pezzo) + "/" +
+                             std::to_string(estremo));
+                const TVocePg v = LeggiVocePg(p->Re_Sld, pezzo, estremo);
+                EXPECT_TRUE(v.Eseguita);
+                EXPECT_GE(v.Comb, 1);
+                EXPECT_GT(v.Lv, 1);
+                EXPECT_GT(v.PhiY, 0);
+                const double t = ThetaYParetePg(v.PhiY, v.Lv, L[k], db, fc, fy);
+                EXPECT_NEAR(v.Capacita, t, 1e-5 * t);
+                EXPECT_FLOAT_EQ(v.ThetaY, v.Capacita);
+                EXPECT_FALSE(std::isnan(v.Rapporto));
+                if (v.Domanda > 1e-14f) {
+                    EXPECT_NEAR(v.Rapporto, std::min(10000.0f, v.Capacita / v.Domanda), 1e-4f * v.Rapporto);
+                }
+                ok = ok && v.Rapporto >= 1;
+            }
+            EXPECT_EQ(LeggiVocePg(p->Re_Sld, pezzo, 0).Esito, ok);
+            pezziFalliti += ok ? 0 : 1;
+        }
+    }
+    // The generic wall keeps its plates' block, without pieces: its failed
+    // piece is counted, not written.
+    EXPECT_GE(pezziFalliti, r1.Pareti.Errori - 1);
+    EXPECT_LE(pezziFalliti, r1.Pareti.Errori);
+
+    // The life-safety step: the walls' strength check, then the chord
+    // rotation of the ductile walls; every one is checked, none counted as
+    // not checked. The plates' check of the wall of generic shape does not
+    // class it ductile or brittle: the collapse road leaves it to its
+    // strength.
+    {
+        TFallimentiPGA f;
+        s.VerificaFase(StatoLimitePGA_SLV, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, true, false, f);
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+    TFallimentiPGA fd;
+    const int n = VerificaRotazioniParetiPGA(m, lin, StatoLimitePGA_SLV, 1.0, fd);
+    checkdata::ImpostaNomeFileTmp(base);
+    EXPECT_EQ(fd.NonVerificati, 0);
+    EXPECT_EQ(n, 4);
+    for (const auto& p : LeggiParetiPg())
+        if (p->Mater == checkdata::MatCA)
+            EXPECT_EQ(p->TipoElementoPGA == checkdata::TEPGA_Duttile, !p->FormaGenerica);
+}
