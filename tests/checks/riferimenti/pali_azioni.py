@@ -65,3 +65,13 @@ for k in (0, 1, 2, 4, 8, 12):
         cmx = vals.index(mx) + 1
         cmn = vals.index(mn) + 1
         print(f"  {nme:5s} max {mx: .6g} ({cmx})  min {mn: .6g} ({cmn})")
+
+# A head moment alone on a free head (M0 = 50000 daN*cm, same pile): the
+# closed form M = M0*A, T = dM/dz = -2*M0/lam*B, y = 2*M0/(Kh*D*lam^2)*
+# e^-b (cos b - sin b) (EJ y'' = M), rotation dy/dz = -4*M0/(Kh*D*lam^3)*
+# e^-b cos b.
+M0 = 50000.0
+y0 = 2 * M0 / (Kh * D * lam ** 2)
+b1 = 100 / lam
+print(f"free head, M0 only: y(0) = {y0:.7f} cm, rot(0) = {-4 * M0 / (Kh * D * lam ** 3):.9e}, "
+      f"T(100) = {-2 * M0 / lam * math.exp(-b1) * math.sin(b1):.4f} daN")
