@@ -1217,8 +1217,21 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
                 if (w.codeErrorPressoTensoFleSolC != 0 || w.CodeErrorTaglioSolC != 0 || w.CodeErrorScorrSolC != 0)
                     E.CodeErrorSlu = 1; // a failed topping fails the span
             }
-            for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t k = 0; k < 3; ++k) {
                 E.dati_Sle[k][p] = w.dati_Sle[k];
+                // The service envelope of the combination at the check
+                // position, for the report's tables.
+                static constexpr TTipoVerSolai tipiSle[3] = {TSleRare, TSleFreq, TSleQuasiperm};
+                const auto& invSle = calc.Inviluppo[tipiSle[k]];
+                auto& v = E.dati_Sle[k][p];
+                v.Inviluppo = false;
+                if (!tensAmm && static_cast<std::size_t>(m) < invSle.size()) {
+                    const auto& q = invSle[static_cast<std::size_t>(m)][static_cast<std::size_t>(pos[p])];
+                    v.Inviluppo = true;
+                    v.NMax = q.Max.N; v.MMax = q.Max.M; v.VMax = q.Max.V;
+                    v.NMin = q.Min.N; v.MMin = q.Min.M; v.VMin = q.Min.V; v.UzMin = q.Min.Uz;
+                }
+            }
             s.NMax = e.Max.N; s.MMax = e.Max.M; s.VMax = e.Max.V;
             s.NMin = e.Min.N; s.MMin = e.Min.M; s.VMin = e.Min.V; s.UzMin = e.Min.Uz;
         }

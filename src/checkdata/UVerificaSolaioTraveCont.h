@@ -79,6 +79,10 @@ struct TDatiResistentiSolaio {
 // and ratio limit / width; stress code (32, 33, 34 failed), σc and σs
 // (daN/cm²), the least ratio limit / stress, N and M of the governing
 // extreme; the side of the wider crack (1 minimum moment, 2 maximum).
+// The envelope of the combination at the section as the calculation gave
+// it (largest and least N, M, V, the largest downward displacement UzMin,
+// cm): `Inviluppo` is false where it was not kept (an entry written before
+// it was, or a strip checked by the allowable-stress method).
 struct TDatiSleSezioneSolaio {
     uint8_t CodFess = 0;
     double wk = 0;
@@ -86,6 +90,8 @@ struct TDatiSleSezioneSolaio {
     uint8_t CodTens = 0;
     float SigmaC = 0, SigmaS = 0, CsTens = 10000, N = 0, M = 0;
     uint8_t LatoFess = 0;
+    bool Inviluppo = false;
+    double NMax = 0, MMax = 0, VMax = 0, NMin = 0, MMin = 0, VMin = 0, UzMin = 0;
 };
 
 // Of the candidate results of a section, the one of least safety factor

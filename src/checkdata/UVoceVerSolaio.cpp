@@ -1,5 +1,7 @@
 #include "checkdata/UVoceVerSolaio.h"
 
+#include <cmath>
+
 #include "checkdata/UDatiBalcone.h"
 
 namespace checkdata {
@@ -138,6 +140,12 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
             d.Set<float>(bs + O::SleCsTens, w.CsTens);
             d.Set<float>(bs + O::SleN, w.N);
             d.Set<float>(bs + O::SleM, w.M);
+            d.Set<uint8_t>(bs + O::SleInvFlag, w.Inviluppo ? 1 : 0);
+            if (w.Inviluppo) {
+                const double inv[7] = {w.NMax, w.MMax, w.VMax, w.NMin, w.MMin, w.VMin, w.UzMin};
+                for (std::size_t j = 0; j < 7; ++j)
+                    d.Set<double>(bs + O::SleInv + 8 * j, inv[j]);
+            }
         }
         const auto& f = e.dati_Sle_defo[s];
         const std::size_t bd = O::SleDefo + O::DimSleDefo * s;
@@ -258,6 +266,19 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
             w.CsTens = d.Get<float>(bs + O::SleCsTens);
             w.N = d.Get<float>(bs + O::SleN);
             w.M = d.Get<float>(bs + O::SleM);
+            // The envelope only when the entry says it kept it, and only
+            // finite figures: a damaged entry never prints as an envelope.
+            w.Inviluppo = d.Get<uint8_t>(bs + O::SleInvFlag) == 1;
+            double inv[7];
+            for (std::size_t j = 0; j < 7; ++j) {
+                inv[j] = w.Inviluppo ? d.Get<double>(bs + O::SleInv + 8 * j) : 0.0;
+                if (!std::isfinite(inv[j]))
+                    w.Inviluppo = false;
+            }
+            if (w.Inviluppo) {
+                w.NMax = inv[0]; w.MMax = inv[1]; w.VMax = inv[2];
+                w.NMin = inv[3]; w.MMin = inv[4]; w.VMin = inv[5]; w.UzMin = inv[6];
+            }
         }
         auto& f = e.dati_Sle_defo[s];
         const std::size_t bd = O::SleDefo + O::DimSleDefo * s;

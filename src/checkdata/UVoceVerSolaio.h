@@ -34,8 +34,10 @@
 //           164 PRd,c, 168 PRd, 172 the connectors' factor (singles), 176
 //           the connectors' outcome (byte, 1 failed)
 //    944  dati_Sle: 3 combinations x 3 sections of 96 bytes (crack width
-//         double, cracking factor, σc, σs, stress factor, Nsd, Msd, two
-//         cracking moments as doubles, the moment flag)
+//         double, cracking factor, σc, σs, stress factor, Nsd, Msd; at 32
+//         the combination's envelope NMax, MMax, VMax, NMin, MMin, VMin,
+//         UzMin (doubles) and at 88 its flag, 1 when kept: 0 in an entry
+//         written before, whose envelope is unknown)
 //   1808  dati_Sle_defo: per combination two deflection ratios and the
 //         factor (doubles)
 //   1880  dati_TA: per section σc, σs, the allowable-stress factor and the
@@ -69,7 +71,7 @@ struct TOffVoceVerSolaio {
                                  SluEsitoScorrC = 176;
     // Within a dati_Sle block (combination c, section s at Sle + DimSle (3 c + s)).
     static constexpr std::size_t SleWk = 0, SleCsFess = 8, SleSigmaC = 12, SleSigmaS = 16, SleCsTens = 20,
-                                 SleN = 24, SleM = 28;
+                                 SleN = 24, SleM = 28, SleInv = 32, SleInvFlag = 88;
 };
 static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
 

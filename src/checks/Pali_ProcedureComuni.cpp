@@ -55,16 +55,20 @@ void SollecitazioniPaloWinkler(bool bloccata, int ns, Tvett& sezioni, double Ecl
         const double A = ex * (std::cos(b) + std::sin(b)), B = ex * std::sin(b), C = ex * std::cos(b),
                      E = ex * (std::cos(b) - std::sin(b));
         sezioni[k] = static_cast<float>(z);
+        // Hetényi's semi-infinite beam: M = H·λ·B + M0·A, T = dM/dz, the
+        // rotation dy/dz. A held head takes its fixing moment M0 = −H·λ/2
+        // from the caller; its displacement is the closed form of the held
+        // head, which holds that moment.
         if (bloccata) {
             y[k] = static_cast<float>(H * A / kdl);
-            rot[k] = static_cast<float>(2 * H * B / (kdl * lambda));
+            rot[k] = static_cast<float>(-2 * H * B / (kdl * lambda));
         } else {
-            y[k] = static_cast<float>(2 * H * C / kdl);
-            rot[k] = static_cast<float>(-2 * H * A / (kdl * lambda));
+            y[k] = static_cast<float>((2 * H * C + 2 * M0 / lambda * E) / kdl);
+            rot[k] = static_cast<float>(-(2 * H * A + 4 * M0 / lambda * C) / (kdl * lambda));
         }
         N[k] = static_cast<float>(N0 + std::numbers::pi * z * D * D / 4 * 0.0025);
         M[k] = static_cast<float>(H * lambda * B + M0 * A);
-        T[k] = static_cast<float>(H * E + (2 * M0 / lambda) * B);
+        T[k] = static_cast<float>(H * E - (2 * M0 / lambda) * B);
     }
     int kmax = 1;
     for (int k = 2; k <= ns; ++k)

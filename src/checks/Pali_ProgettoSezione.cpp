@@ -41,12 +41,12 @@ void SollecitazioniPaloDuePiani(bool testaBloccata, int ns, double Ecls, double 
 {
     s = TSollecitazioniPalo{};
     ns = std::clamp(ns, 1, 199);
-    Tvett rot{}, Tv{}, N{};
+    Tvett N{};
     // Plane X: the shear along X bends the pile about Y.
-    SollecitazioniPaloWinkler(testaBloccata, ns, s.z, Ecls, D, L, N0, Tx, My0, Kh, s.N, s.My, s.Tx, rot, s.spostX,
+    SollecitazioniPaloWinkler(testaBloccata, ns, s.z, Ecls, D, L, N0, Tx, My0, Kh, s.N, s.My, s.Tx, s.rotX, s.spostX,
                               s.lambda);
     Tvett z{};
-    SollecitazioniPaloWinkler(testaBloccata, ns, z, Ecls, D, L, N0, Ty, Mx0, Kh, N, s.Mx, s.Ty, rot, s.spostY,
+    SollecitazioniPaloWinkler(testaBloccata, ns, z, Ecls, D, L, N0, Ty, Mx0, Kh, N, s.Mx, s.Ty, s.rotY, s.spostY,
                               s.lambda);
     s.numSezioni = ns + 1;
 }

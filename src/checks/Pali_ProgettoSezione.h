@@ -26,7 +26,7 @@ double ModuloMedioTerrenoPalo(int numStrati, const TMatStratigrafia& t, double t
 // Sections 1..ns+1 at (k − 1)·trunc(L/ns) below the head.
 struct TSollecitazioniPalo {
     int numSezioni = 0;         // ns + 1 sections
-    Tvett z{}, N{}, Mx{}, My{}, Tx{}, Ty{}, spostX{}, spostY{};
+    Tvett z{}, N{}, Mx{}, My{}, Tx{}, Ty{}, spostX{}, spostY{}, rotX{}, rotY{};
     double lambda = 0;
 };
 void SollecitazioniPaloDuePiani(bool testaBloccata, int ns, double Ecls, double D, double L, double Kh, double N0,

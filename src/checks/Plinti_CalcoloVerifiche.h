@@ -412,12 +412,23 @@ struct TDatiPaliPlinto {
     bool resina = false;
     TPaloResinaArmatoIn resinaIn;
 };
+// The actions and displacements at one section of the most stressed pile
+// under one combination: N, moments about X and Y (daN·cm), shears along X
+// and Y (daN), displacements along X and Y (cm), rotations of the planes X
+// and Y (rad).
+struct TAzioneSezionePalo {
+    double N = 0, Mx = 0, My = 0, Tx = 0, Ty = 0, Ux = 0, Uy = 0, RotX = 0, RotY = 0;
+};
 // The shaft of the most stressed pile: forces along it (envelopes of the
 // ultimate families per section), bars, spiral and buckling.
 struct TRisSezionePaloPlinto {
     bool eseguita = false;
     double Kh = 0, lambda = 0;
     std::vector<double> z, Nmax, Mx, My, Vx, Vy;  // per section: envelopes (moments daN·cm)
+    // The actions along the pile of every combination of every family that
+    // ran: [family][combination from 0][section from the head]. A
+    // combination that loads no pile keeps no section.
+    std::array<std::vector<std::vector<TAzioneSezionePalo>>, NumFamiglie> lungo;
     TRisProgettoPalo progetto;
     double Pk = 0, NsdCritico = 0, csCritico = 10000;  // buckling of the pile in the soil
 };

@@ -243,6 +243,43 @@ void PlintoFallitoCapo(TRisultatiPlinto& r, uint8_t codice)
         r.messaggio = IdentificaErrorePlinto(codice);
 }
 
+// The actions along the most loaded pile of every combination of every
+// family that ran (the service families whether or not their stresses are
+// checked), on the Winkler springs of the shaft: what the report lists
+// section by section.
+void AzioniLungoPaloPlinto(const TRisultatiPlinto& r, int n, bool testaBloccata, int ns, double E, double D,
+                           double L, double Kh,
+                           std::array<std::vector<std::vector<TAzioneSezionePalo>>, NumFamiglie>& lungo)
+{
+    for (int f = 0; f < NumFamiglie; ++f) {
+        auto& out = lungo[static_cast<std::size_t>(f)];
+        out.clear();
+        const auto& fam = r.famiglie[static_cast<std::size_t>(f)];
+        if (!fam.eseguita)
+            continue;
+        for (std::size_t i = 1; i < fam.caricoPali.size() && i < fam.base.size(); ++i) {
+            auto& comb = out.emplace_back();
+            const auto [Nmax, Nmin, Mx0, My0] = EstremiPaliCombinazione(fam, i, n);
+            if (Nmax < -1e299)
+                continue;
+            const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;
+            // A head held by the cap takes the fixing moment −H·λ/2 of
+            // each plane, the largest moment of the pile, at its head.
+            double mx = Mx0, my = My0;
+            if (testaBloccata) {
+                const double lambda = std::pow(4 * E * std::numbers::pi * std::pow(D, 4) / 64 / (Kh * D), 0.25);
+                mx = -Ty * lambda / 2;
+                my = -Tx * lambda / 2;
+            }
+            TSollecitazioniPalo s;
+            SollecitazioniPaloDuePiani(testaBloccata, ns, E, D, L, Kh, Nmax, Tx, Ty, mx, my, s);
+            for (int k = 1; k <= s.numSezioni; ++k)
+                comb.push_back({s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k], s.spostX[k], s.spostY[k], s.rotX[k],
+                                s.rotY[k]});
+        }
+    }
+}
+
 // The shaft of the most stressed pile: per combination of the ultimate
 // families the head actions of the most loaded pile (and, with the same
 // shears and moments, of the least loaded one, whose smaller N resists
@@ -369,6 +406,7 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
     for (auto& v : x.Nmax)
         if (v < -1e29)
             v = 0;
+    AzioniLungoPaloPlinto(r, n, testaBloccata, ns, dp.Ecls, D, L, x.Kh, x.lungo);
     x.progetto = ProgettaArmaturaPalo(dd);
     x.eseguita = true;
     const auto& g = x.progetto;

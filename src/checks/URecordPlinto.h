@@ -100,6 +100,17 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
                       CodeErrorCaricoLimite_SLD = 52361, cop = 52362, Arm_Long_Pali_Unif = 52366,
                       NumeroFerriLongINF = 52371, Sez_SLU_TA = 52527, SezSLER = 52531, TipologiaPali = 54544,
                       VettCotanTeta = 54545;
+// The actions along the pile, section by section (at most 18 from the
+// head, their depths in SezioniZ), for the seven groups of the record
+// (ultimate A1, rare, frequent, quasi-permanent, ultimate A2, damage limit
+// A1 and A2): nine matrices of [section][group][9] singles. Of the nine
+// columns the record keeps the envelope over the group's combinations,
+// which may be many more than nine: 1 the largest value, 2 its combination
+// (from 1), 3 the least value, 4 its combination; the rest 0. A group is
+// kept when its bit (group − 1) is set in ris_plinto::AzioniLungoPalo.
+constexpr std::size_t NsdCalc = 4941, MxdCalc = 9477, TxdCalc = 14013, MYdCalc = 18549, TYdCalc = 23085,
+                      Rotazionex = 27621, SpostamentoAssex = 32157, Rotazioney = 36693, SpostamentoAssey = 41229;
+constexpr std::size_t SezioniLungoPalo = 18, GruppiLungoPalo = 7, ColonneLungoPalo = 9;
 // Lower stretch.
 constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
 constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,
@@ -208,7 +219,36 @@ constexpr TPosizioniFamiglia Famiglie[7] = {
 constexpr std::size_t Troncate = 275069;
 } // namespace azioni
 
+// The last reserved byte: which groups of the actions along the pile the
+// record keeps (0 in a record written before: none).
+constexpr std::size_t AzioniLungoPalo = 275137;
+
 } // namespace ris_plinto
+
+// The envelope of the actions along the pile of one group as the record
+// keeps it: per section its depth and, for N, Mx, My, Tx, Ty, Ux, Uy,
+// RotX, RotY (in this order; moments daN·cm), the largest and least value
+// with their combinations (from 1).
+struct TAzioniLungoPaloGruppo {
+    bool tenuto = false;
+    struct TEstremo {
+        float max = 0, min = 0;
+        int combMax = 0, combMin = 0;
+    };
+    struct TSezione {
+        float z = 0;
+        std::array<TEstremo, 9> v{};
+    };
+    std::vector<TSezione> sezioni;
+};
+// The group in the record's numbering (1 ultimate A1 ... 7 damage limit
+// A2) of a family of the run, and back (-1 outside).
+int GruppoLungoPaloDaFamiglia(int famiglia);
+int FamigliaDaGruppoLungoPalo(int gruppo);
+// `gruppo` 1..7; nothing kept (tenuto false) in a block never checked, in
+// a record written before, or where the figures are not finite or the
+// combinations out of range (a damaged record).
+TAzioniLungoPaloGruppo LeggiAzioniLungoPalo(const uint8_t* blocco, int gruppo);
 
 // What a limit-state block holds of the checks added to the plinth record
 // later: each "performed" flag reads false in a record written before.
@@ -268,5 +308,10 @@ TAzioniCombinazioniPlinto LeggiAzioniCombinazioniPlinto(const uint8_t* blocco, i
 // The actions of every family of the run into block `blocco`; called by
 // the writer of the added results.
 void ScriviAzioniCombinazioniPlinto(uint8_t* blocco, const TCalcoloPlintoRun& run);
+// The envelopes of the actions along the most stressed pile into the pile
+// record of block `blocco` (result record from its byte 1); `z` the depths
+// of the sections, as written in SezioniZ.
+struct TRisSezionePaloPlinto;
+void ScriviAzioniLungoPalo(uint8_t* blocco, const TRisSezionePaloPlinto& x);
 
 } // namespace checks

@@ -1045,6 +1045,7 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::CodeErrorCaricoUltTrasv] = p.CodeErrorCaricoUltTrasv;
     // The pile family: 1 bored or driven, 2 micropile, 4 injected resin.
     R[P::TipologiaPali] = d.pali.resina ? 4 : d.pali.micropali ? 2 : 1;
+    R[ris_plinto::AzioniLungoPalo] = 0;
     if (!p.eseguita)
         return;
     const auto& q = p.verticale.lungo;
@@ -1066,6 +1067,8 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
     ScriviSezionePaloPlinto(R, d, p);
+    if (p.sezione.eseguita)
+        ScriviAzioniLungoPalo(blocco, p.sezione);
     // Settlements of the pile: spring term, layered, total, shortening.
     if (p.cedimentiEseguiti)
         for (std::size_t k = 0; k < 3; ++k) {

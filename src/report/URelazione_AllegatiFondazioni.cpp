@@ -124,6 +124,10 @@ struct TPlintoFnd {
     // The actions of every load combination, family by family (the run's
     // order: rare, frequent, quasi-permanent, A2, damage A1, A2, ultimate A1).
     std::array<checks::TAzioniCombinazioniPlinto, checks::NumFamiglie> Azioni;
+    // The actions along the most stressed pile, by group of the record (1
+    // ultimate A1, 2 rare, 3 frequent, 4 quasi-permanent, 5 A2, 6 and 7
+    // damage limit A1 and A2).
+    std::array<checks::TAzioniLungoPaloGruppo, 7> Lungo;
 
     bool SuPali() const { return Tipo >= 1 && Tipo <= 10; }
     bool Diretto() const { return Tipo == 11 || Tipo == 12; }
@@ -222,6 +226,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Tipo = i(FndOff::Tipo);
     for (int k = 0; k < checks::NumFamiglie; ++k)
         p.Azioni[static_cast<std::size_t>(k)] = checks::LeggiAzioniCombinazioniPlinto(b, k);
+    for (int g = 1; g <= 7; ++g)
+        p.Lungo[static_cast<std::size_t>(g - 1)] = checks::LeggiAzioniLungoPalo(b, g);
     p.TipologiaPali = R[FndPalo::TipologiaPali];
     p.Ax_R = i(FndOff::Ax_R);
     p.Ay_Rp = f(FndOff::Ay_Rp);
@@ -716,23 +722,24 @@ void AzioniFnd(const TContestoFnd& c)
 // The actions of every load combination: what the structure brings to each
 // plinth, the pile reactions, the actions at the base of a direct footing.
 
-enum TTabellaAzioniFnd { TabPlintoFnd, TabPaliFnd, TabBaseFnd };
+enum TTabellaAzioniFnd { TabPlintoFnd, TabPaliFnd, TabBaseFnd, TabMaxPlintoFnd, TabMaxPaliFnd };
 
 std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, int normativa)
 {
     // The pile tables of the service families spell "di Esercizio"; the
     // others keep the elided form, but the base table's rare family.
     const bool di = t == TabPaliFnd;
+    const bool massimi = t == TabMaxPlintoFnd || t == TabMaxPaliFnd;
     switch (famiglia) {
     case checks::FamSluA1:
         if (normativa == 3)
             return "Stato Limite Ultimo - A1";
-        if (normativa == 5 || t != TabBaseFnd)
+        if (normativa == 5 || (t != TabBaseFnd && !massimi))
             return "Stato Limite Salvaguardia della Vita - A1";
         return "Stato Limite Ultimo - A1";
     case checks::FamSleR:
-        return t == TabPlintoFnd ? "Stato Limite d\u2019Esercizio - Caratteristiche"
-                                 : "Stato Limite di Esercizio - Caratteristiche";
+        return t == TabPlintoFnd || t == TabMaxPlintoFnd ? "Stato Limite d\u2019Esercizio - Caratteristiche"
+                                                         : "Stato Limite di Esercizio - Caratteristiche";
     case checks::FamSleF:
         return di ? "Stato Limite di Esercizio - Frequenti" : "Stato Limite d\u2019Esercizio - Frequenti";
     case checks::FamSleQp:
@@ -857,6 +864,8 @@ float ReazioneMassimaPaliFnd(const checks::TAzioniCombinazioniPlinto& a, int n)
     return v;
 }
 
+void RigaMomentoCalcoloPaliFnd(TTabellaAzioniFnd2& t, const TPlintoFnd& p, int famiglia, int n);
+
 // Each pile's load and head moments, combination by combination, then the
 // design moment of the cap.
 void ReazioniPaliPerCondizioneFnd(const TContestoFnd& c, int famiglia)
@@ -892,16 +901,135 @@ void ReazioniPaliPerCondizioneFnd(const TContestoFnd& c, int famiglia)
                             NumFnd(q.Ty / n)});
                     prima = false;
                 }
-            if (p.Tipo >= 2) {
-                // The service tables take the ultimate loads: the tie is
-                // designed for those.
-                const bool propria = famiglia == checks::FamSluA2 || famiglia == checks::FamSldA1 ||
-                                     famiglia == checks::FamSldA2;
-                const auto& ar = p.Azioni[static_cast<std::size_t>(propria ? famiglia : int(checks::FamSluA1))];
-                const float R = ReazioneMassimaPaliFnd(ar, n);
-                t.Testo(FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = %.2f daNm",
-                                   R + 0.0, p.Bx_Ra, p.Bx_Ra * static_cast<double>(R) / 100 + 0.0));
+            if (p.Tipo >= 2)
+                RigaMomentoCalcoloPaliFnd(t, p, famiglia, n);
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The largest of a set of values by magnitude, with its sign, and the
+// combination (from 1) that gives it; of equal magnitudes the last one.
+// `valore` is false when the family has no combination: nothing to print.
+struct TMassimoFnd {
+    bool valido = false;
+    float valore = 0;
+    int combinazione = 0;
+};
+
+template <class F>
+TMassimoFnd MassimoAzioneFnd(const checks::TAzioniCombinazioniPlinto& a, F valore)
+{
+    TMassimoFnd m;
+    for (std::size_t k = 0; k < a.conteggio && k < a.combinazioni.size(); ++k) {
+        const float v = valore(a.combinazioni[k]);
+        if (!m.valido || std::fabs(v) >= std::fabs(m.valore)) {
+            m.valido = true;
+            m.valore = v;
+            m.combinazione = static_cast<int>(k + 1);
+        }
+    }
+    return m;
+}
+
+// A value and its combination in two cells; "-" in both for a family
+// without combinations (not computed is not zero).
+void CelleMassimoFnd(std::vector<std::string>& r, const TMassimoFnd& m, float divisore = 1)
+{
+    r.push_back(m.valido ? NumFnd(m.valore / divisore) : "-");
+    r.push_back(m.valido ? IntFnd(m.combinazione) : "-");
+}
+
+// The largest action of each component on each plinth (every kind but
+// the lone pile), with the combination that gives it.
+void SollecitazioniMassimePlintoFnd(const TContestoFnd& c, int famiglia)
+{
+    AvvisoTroncateFnd(c, famiglia);
+    ImpostaCarattereTabelle();
+    {
+        TTabellaAzioniFnd2 t(TitoloAzioniFnd(TabMaxPlintoFnd, famiglia, c.Normativa),
+                             {"Plinto n°", "Filo", "N [daN]", "Cond max", "Mx [daNm]", "Cond max", "My [daNm]",
+                              "Cond max", "Tx [daN]", "Cond max", "Ty [daN]", "Cond max"});
+        for (const auto& p : c.Plinti) {
+            if (!(p.SuPali() || p.Diretto()))
+                continue;
+            t.Apri();
+            if (!PianoStampato(p.Piano))
+                continue;
+            const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
+            using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
+            std::vector<std::string> r = {IntFnd(p.Numero), IntFnd(p.Elemento)};
+            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.N; }));
+            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Mx; }));
+            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.My; }));
+            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Tx; }));
+            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Ty; }));
+            t.Riga(r);
+        }
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The design moment of a cap's tie from its largest pile reaction: the
+// service tables take the ultimate loads, the tie is designed for those.
+void RigaMomentoCalcoloPaliFnd(TTabellaAzioniFnd2& t, const TPlintoFnd& p, int famiglia, int n)
+{
+    const bool propria =
+        famiglia == checks::FamSluA2 || famiglia == checks::FamSldA1 || famiglia == checks::FamSldA2;
+    const auto& ar = p.Azioni[static_cast<std::size_t>(propria ? famiglia : int(checks::FamSluA1))];
+    const float R = ReazioneMassimaPaliFnd(ar, n);
+    t.Testo(FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = %.2f daNm", R + 0.0,
+                       p.Bx_Ra, p.Bx_Ra * static_cast<double>(R) / 100 + 0.0));
+}
+
+// The largest load and head moments of each pile of every cap, with their
+// combinations, and the cap's share of the shears; then the design moment.
+void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
+{
+    bool esiste = false;
+    for (const auto& p : c.Plinti)
+        esiste = esiste || p.SuPali();
+    if (esiste && famiglia == checks::FamSluA1) {
+        RigaVuota(2);
+        LineaFnd("- Reazioni massime sui pali per la condizione di carico massima -", true, 2);
+        RigaVuota();
+    }
+    AvvisoTroncateFnd(c, famiglia);
+    ImpostaCarattereTabelle();
+    {
+        TTabellaAzioniFnd2 t(TitoloAzioniFnd(TabMaxPaliFnd, famiglia, c.Normativa),
+                             {"Plinto n°", "Filo", "Palo", "X", "Y", "N [daN]", "Cond max", "Mx [daNm]", "Cond max",
+                              "My [daNm]", "Cond max", "Tx [daN]", "Cond max", "Ty [daN]", "Cond max"});
+        for (const auto& p : c.Plinti) {
+            if (!p.SuPali())
+                continue;
+            t.Apri();
+            if (!PianoStampato(p.Piano))
+                continue;
+            const int n = checks::NumeroPaliTipoPlinto(p.Tipo);
+            std::vector<checks::TPuntoPalo> pos(8);
+            checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra);
+            const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
+            using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
+            const auto tx = MassimoAzioneFnd(a, [](const Q& q) { return q.Tx; });
+            const auto ty = MassimoAzioneFnd(a, [](const Q& q) { return q.Ty; });
+            for (int j = 1; j <= n && j < static_cast<int>(pos.size()); ++j) {
+                const auto i = static_cast<std::size_t>(j - 1);
+                const auto& pj = pos[static_cast<std::size_t>(j)];
+                std::vector<std::string> r = {j == 1 ? IntFnd(p.Numero) : "", j == 1 ? IntFnd(p.Elemento) : "",
+                                              IntFnd(j), p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.x + 0.0),
+                                              p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.y + 0.0)};
+                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.Ktp[i]; }));
+                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][1]; }));
+                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][0]; }));
+                CelleMassimoFnd(r, tx, static_cast<float>(n));
+                CelleMassimoFnd(r, ty, static_cast<float>(n));
+                t.Riga(r);
             }
+            if (p.Tipo >= 2)
+                RigaMomentoCalcoloPaliFnd(t, p, famiglia, n);
         }
     }
     ImpostaCarattereTesto();
@@ -991,6 +1119,13 @@ void AzioniPerCombinazioneFnd(const TContestoFnd& c, bool perCondizione)
             RigaVuota();
             famiglie(ReazioniPaliPerCondizioneFnd, false);
         }
+    } else {
+        // Only the most stressed condition asked: the largest actions of
+        // each plinth and of each pile, with the combinations that give them.
+        LineaFnd("- Sollecitazioni massime trasmesse dalla struttura al plinto -", true, 2);
+        RigaVuota();
+        famiglie(SollecitazioniMassimePlintoFnd, true);
+        famiglie(ReazioniMassimePaliFnd, false);
     }
     bool diretti = false;
     for (const auto& p : c.Plinti)
@@ -2348,6 +2483,129 @@ void StampaTeoriaPali()
     vuota();
 }
 
+// The value of a section's envelope that governs: the one of larger
+// magnitude, the largest when they are equal.
+std::pair<float, int> GovernanteLungoPaloFnd(const checks::TAzioniLungoPaloGruppo::TEstremo& e)
+{
+    return std::fabs(e.min) > std::fabs(e.max) ? std::pair{e.min, e.combMin} : std::pair{e.max, e.combMax};
+}
+
+// One table of the actions and displacements along the most stressed pile
+// for a group of the record: per section the action of largest magnitude
+// of each component with its combination, the displacements and rotations
+// of largest magnitude. A pile whose record kept no actions of the group
+// is named below the table.
+void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, int gruppo,
+                               const std::string& titolo)
+{
+    const auto g = static_cast<std::size_t>(gruppo - 1);
+    const int famiglia = checks::FamigliaDaGruppoLungoPalo(gruppo);
+    std::vector<std::string> senza;
+    ImpostaCarattereTabelle();
+    const bool danno = gruppo >= 6;
+    const std::vector<int> larg = danno ? std::vector<int>{1000, 1000, 600, 1200, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                           1000, 1000, 1000}
+                                        : std::vector<int>{650, 600, 1200, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                                                           1000, 1000, 1000};
+    const int nc = static_cast<int>(larg.size());
+    bool aperta = false;
+    auto riga = [&](const std::vector<std::string>& celle, bool intest) {
+        PulisciCelleRis();
+        for (std::size_t k = 0; k < celle.size() && k < larg.size(); ++k)
+            TestiCelle[k] = celle[k];
+        RigaTabellaBuffer(intest, false, false);
+    };
+    for (const auto* p : v) {
+        // A family the run did not have for this plinth: nothing to list.
+        if (famiglia >= 0 && p->Azioni[static_cast<std::size_t>(famiglia)].conteggio == 0 && !p->Lungo[g].tenuto)
+            continue;
+        if (!p->Lungo[g].tenuto) {
+            senza.push_back(IntFnd(p->Numero));
+            continue;
+        }
+        if (!aperta) {
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
+            ApriTabellaBuffer(nc);
+            RigaTitoloAzioniFnd(nc, titolo);
+            riga({"Plinto/Palo", "Filo", "Tipologia", "Sez.", "N [daN] (C)", "Mxz [daNm] (C)", "Myz [daNm] (C)",
+                  "Tx [daN] (C)", "Ty [daN] (C)", "Spost. X [cm]", "Spost. Y [cm]", "Rot. X [rad]", "Rot. Y [rad]"},
+                 true);
+            aperta = true;
+        }
+        bool prima = true;
+        for (const auto& sz : p->Lungo[g].sezioni) {
+            std::vector<std::string> r = {prima ? IntFnd(p->Numero) : "", prima ? FiloPaloFnd(*p) : "",
+                                          prima ? NomeTipoFnd(*p) : "", FormatoRel("%1.0f", sz.z + 0.0)};
+            for (std::size_t q = 0; q < 5; ++q) {
+                const auto [val, comb] = GovernanteLungoPaloFnd(sz.v[q]);
+                const double d = (q == 1 || q == 2) ? 100.0 : 1.0;   // moments in daN·m
+                r.push_back(FormatoRel("%1.0f(%d)", val / d + 0.0, comb));
+            }
+            for (std::size_t q = 5; q < 9; ++q)
+                r.push_back(FormatoRel("%1.4f", GovernanteLungoPaloFnd(sz.v[q]).first + 0.0));
+            riga(r, false);
+            prima = false;
+        }
+    }
+    if (aperta)
+        ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+    if (!senza.empty()) {
+        std::string l;
+        for (const auto& x : senza)
+            l += (l.empty() ? "" : ", ") + x;
+        LineaFnd(titolo + ": azioni lungo il palo non riportate nei risultati delle verifiche (verifica eseguita "
+                          "con una versione precedente del programma o sezione del palo non progettata) per i "
+                          "plinti n° " + l + ".");
+    }
+    RigaVuota();
+}
+
+// " - Azioni sul palo e spostamenti del palo -": the legend, then a table
+// per group: A1, A2, damage limit A1 and A2, characteristic, frequent,
+// quasi-permanent.
+void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    std::vector<const TPlintoFnd*> pali;
+    for (const auto* p : v)
+        if (p->TipologiaPali == 1)   // bored and driven piles: micropiles keep no sections
+            pali.push_back(p);
+    if (pali.empty())
+        return;
+    RigaVuota();
+    LineaFnd("- Azioni sul palo e spostamenti del palo -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "Sez.\t\t: sezioni alle diverse profondità di calcolo;",
+                "N\t\t: Sforzo Normale nella sezione considerata;",
+                "Mxz\t\t: Momento Flettente X-Z nella sezione considerata;",
+                "Myz\t\t: Momento Flettente Y-Z nella sezione considerata;",
+                "Tx\t\t: Taglio X-Z nella sezione considerata;", "Ty\t\t: Taglio Y-Z nella sezione considerata;",
+                "C\t\t: combinazione di appartenenza del valore considerato;",
+                "Spost. X\t\t: spostamento max lungo X;", "Spost. Y\t\t: spostamento max lungo Y;",
+                "Rot. X\t\t: rotazione max lungo X;", "Rot. Y\t\t: rotazione max lungo Y;"});
+    RigaVuota();
+    LineaFnd("Per ogni sezione si riporta il valore di modulo massimo tra le combinazioni del gruppo, con il "
+             "proprio segno.");
+    RigaVuota();
+    const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    TabellaAzioniLungoPaliFnd(c, pali, 1,
+                              c.Normativa == 3 ? "Stato Limite Ultimo - A1" : "Stato Limite Salvaguardia della Vita - A1");
+    if ((c.Normativa == 5 && !solo2) || c.Normativa == 3)
+        TabellaAzioniLungoPaliFnd(c, pali, 5,
+                                  c.Normativa == 3 ? "Stato Limite Ultimo - A2"
+                                                   : "Stato Limite Salvaguardia della Vita - A2");
+    if (c.SldRichiesto) {
+        TabellaAzioniLungoPaliFnd(c, pali, 6, "Stato Limite di Danno - A1");
+        if (!solo2)
+            TabellaAzioniLungoPaliFnd(c, pali, 7, "Stato Limite di Danno - A2");
+    }
+    TabellaAzioniLungoPaliFnd(c, pali, 2, "Stato Limite di Esercizio - Combinazione Caratteristica");
+    TabellaAzioniLungoPaliFnd(c, pali, 3, "Stato Limite di Esercizio - Combinazione Frequente");
+    TabellaAzioniLungoPaliFnd(c, pali, 4, "Stato Limite di Esercizio - Combinazione Quasi Permanente");
+}
+
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
@@ -2376,6 +2634,7 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);
+    AzioniLungoPaliFnd(c, v);
     LineaFnd(c.Slv ? "- Verifiche Stati Limite Salvaguardia della Vita -" : "- Verifiche Stati Limite Ultimi -",
              true, 2);
     RigaVuota();

@@ -685,8 +685,7 @@ void TabellaArmatureTravettoAS(const nubrel::TInputMovra& m, const std::vector<T
     }
 }
 
-// The ultimate envelope (`sle` < 0) or the service envelope of a
-// combination: the service envelopes are not among what the check keeps.
+// The ultimate envelope of the groups' members at their three sections.
 void TabellaInviluppoSluAS(const nubrel::TInputMovra& m, const std::vector<std::string>& testa,
                            const std::vector<TGruppoAS>& gruppi)
 {
@@ -998,18 +997,67 @@ void NotaNonVerificatiAS(const std::string& cosa, const std::vector<std::string>
     RigaVuota();
 }
 
-// Once per chapter (`scritta` keeps whether it was).
-void NotaInviluppiEsercizioAS(bool& scritta)
+// The service envelopes of the characteristic, frequent and
+// quasi-permanent combinations, laid out as the ultimate one, from what the
+// check kept at the three sections of each member. An element whose entry
+// kept none (written before the check kept them, or checked by the
+// allowable-stress method) prints "-"; when no element of the groups kept
+// one, a line says so instead of the tables, once per chapter (`scritta`).
+void TabelleInviluppoSleAS(const std::vector<std::string>& testa, const std::vector<TGruppoAS>& gruppi,
+                           bool& scritta)
 {
-    if (scritta)
+    bool qualcuno = false;
+    for (const auto& g : gruppi)
+        for (const auto& e : g.Elem)
+            for (const auto& c : e.Ris.dati_Sle)
+                for (const auto& v : c)
+                    qualcuno = qualcuno || (g.Verificato && v.Inviluppo);
+    if (!qualcuno) {
+        if (scritta)
+            return;
+        scritta = true;
+        SottotitoloAS("Inviluppo SLE");
+        StampaRigaFormattata("Gli inviluppi delle combinazioni di esercizio non sono conservati nei risultati delle "
+                             "verifiche (verifiche eseguite con una versione precedente del programma o con il metodo "
+                             "delle tensioni ammissibili): le sollecitazioni di esercizio di ogni sezione sono "
+                             "riportate nelle tabelle delle verifiche di esercizio.",
+                             false, 3);
+        RigaVuota();
         return;
-    scritta = true;
+    }
+    static const char* const titoli[3] = {"Stato Limite di Esercizio - Caratteristiche",
+                                          "Stato Limite di Esercizio - Frequenti",
+                                          "Stato Limite di Esercizio - Quasi Permanenti"};
+    const int lead = static_cast<int>(testa.size());
+    const int n = lead + 8;
     SottotitoloAS("Inviluppo SLE");
-    StampaRigaFormattata("Gli inviluppi delle combinazioni di esercizio non sono conservati nei risultati delle "
-                         "verifiche: le sollecitazioni di esercizio di ogni sezione sono riportate nelle tabelle delle "
-                         "verifiche di esercizio.",
-                         false, 3);
-    RigaVuota();
+    for (std::size_t k = 0; k < 3; ++k) {
+        ApriAS(n);
+        RigaUnitaAS(n, {{0, n - 1, titoli[k]}});
+        RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
+        RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
+                        {lead + 5, lead + 6, "T [daN]"}, {lead + 7, lead + 7, "Vz max [cm]"}});
+        IntestazioneAS(testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
+        for (const auto& g : gruppi) {
+            if (!g.Verificato)
+                continue;
+            CelleGruppoAS(g);
+            for (const auto& e : g.Elem) {
+                CellaNumeroAS(e, lead);
+                for (int sz = 0; sz < 3; ++sz) {
+                    const auto& u = e.Ris.dati_Sle[k][static_cast<std::size_t>(sz)];
+                    int c = lead;
+                    TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L * 0.5f * sz);
+                    for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
+                        TestiCelle[static_cast<std::size_t>(c++)] = u.Inviluppo ? F2AS(v) : std::string("-");
+                    RigaDatiAS(lead);
+                }
+            }
+        }
+        ChiudiTabellaBuffer();
+        RigaVuota();
+    }
+    ImpostaCarattereTesto();
 }
 
 const std::vector<std::string> TestaStrisceAS = {"Trave Continua", "Nome Sez.", "Imp.", "Asta"};
@@ -1206,7 +1254,7 @@ void StampaVerificaSolaiCompatta(const nubrel::TInputMovra& m, bool carichiUtent
     NotaNonVerificatiAS("Travi continue", nonVer);
     TabellaInviluppoSluAS(m, TestaStrisceAS, st.Gruppi);
     if (!esistenti)
-        NotaInviluppiEsercizioAS(notaSle);
+        TabelleInviluppoSleAS(TestaStrisceAS, st.Gruppi, notaSle);
     TabellaFlessioneAS(TestaStrisceAS, st.Gruppi);
     TabellaTaglioAS(TestaStrisceAS, st.Gruppi);
     if (!esistenti)
@@ -1277,7 +1325,7 @@ void StampaVerificaSolaiEstesa(const nubrel::TInputMovra& m, bool esistenti)
             }
             TabellaInviluppoSluAS(m, testa, g);
             if (!esistenti)
-                NotaInviluppiEsercizioAS(notaSle);
+                TabelleInviluppoSleAS(testa, g, notaSle);
             TabellaFlessioneAS(testa, g);
             TabellaTaglioAS(testa, g);
             if (!esistenti)
@@ -1352,7 +1400,7 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
         TabellaGeometriaAS(m, TestaBalconiAS, gruppi);
         NotaNonVerificatiAS("Balconi", nonVer);
         TabellaInviluppoSluAS(m, TestaBalconiAS, gruppi);
-        NotaInviluppiEsercizioAS(notaSle);
+        TabelleInviluppoSleAS(TestaBalconiAS, gruppi, notaSle);
         TabellaFlessioneAS(TestaBalconiAS, gruppi);
         TabellaTaglioAS(TestaBalconiAS, gruppi);
         TabelleEsercizioAS(TestaBalconiAS, gruppi);
@@ -1374,7 +1422,7 @@ void StampaVerificaBalconiAS(const nubrel::TInputMovra& m, bool tutti, bool comp
                 continue;
             }
             TabellaInviluppoSluAS(m, testa, gg);
-            NotaInviluppiEsercizioAS(notaSle);
+            TabelleInviluppoSleAS(testa, gg, notaSle);
             TabellaFlessioneAS(testa, gg);
             TabellaTaglioAS(testa, gg);
             TabelleEsercizioAS(testa, gg);

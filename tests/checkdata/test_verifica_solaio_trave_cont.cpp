@@ -1,15 +1,22 @@
 // Rib checks of a floor strip: bending resistance, rib shear (NTC 2018
 // 4.1.2.3.5.1), punching, elastic deflection, the outcome rule and the
-// driver on a whole strip. Reference values: riferimenti/flessione_nervatura.py,
-// riferimenti/taglio_nervatura.py, riferimenti/solaio_trave_continua.py.
+// driver on a whole strip, the service envelopes each member's entry keeps.
+// Reference values: riferimenti/flessione_nervatura.py,
+// riferimenti/taglio_nervatura.py, riferimenti/solaio_trave_continua.py,
+// riferimenti/solai_inviluppi_sle.py (two spans of 5 m: middle support
+// -109 375, -93 750, -87 500 daN·cm; mid-span 62 500, 50 781.25,
+// 46 093.75 daN·cm in the characteristic, frequent, quasi-permanent
+// combinations).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "checkdata/UVerificaSolaioTraveCont.h"
+#include "checkdata/UVoceVerSolaio.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;
@@ -355,4 +362,62 @@ TEST(VerificaSolaioTraveCont, StrisceSuThreadDiversi)
                 EXPECT_EQ(par[k].Risultati[m].dati_Slu[p].resistenze.MRd, seq[k].Risultati[m].dati_Slu[p].resistenze.MRd);
             }
     }
+}
+
+// The service envelopes of a floor strip (characteristic, frequent and
+// quasi-permanent combinations) kept in each member's check entry at its
+// three sections, and read back.
+TEST(SolaiInviluppiSle, InviluppiDiEsercizioComeAMano)
+{
+    const auto dc = DueCampateVerifica();
+    const auto dv = VerificaDueCampate(dc);
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    const auto r = VerificaSolaiTraveContinua(c, dv, nullptr);
+    ASSERT_EQ(r.size(), 3u);
+    const double appoggio[3] = {-109375, -93750, -87500}, campata[3] = {62500, 50781.25, 46093.75};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto& m1 = r[1].dati_Sle[k];
+        ASSERT_TRUE(m1[2].Inviluppo);
+        EXPECT_NEAR(m1[2].MMin, appoggio[k], 1e-3 * std::fabs(appoggio[k]));
+        EXPECT_NEAR(m1[1].MMax, campata[k], 1e-3 * campata[k]);
+        // The second span mirrors the first.
+        EXPECT_NEAR(r[2].dati_Sle[k][0].MMin, appoggio[k], 1e-3 * std::fabs(appoggio[k]));
+        EXPECT_NEAR(r[2].dati_Sle[k][1].MMax, campata[k], 1e-3 * campata[k]);
+        // The entry keeps them, and gives them back.
+        const auto back = LeggiVoceVerSolaio(VoceVerSolaio(r[1], 2));
+        for (std::size_t s = 0; s < 3; ++s) {
+            const auto& a = r[1].dati_Sle[k][s];
+            const auto& b = back.dati_Sle[k][s];
+            EXPECT_TRUE(b.Inviluppo);
+            for (const auto& [x, y] : {std::pair{a.NMax, b.NMax}, {a.MMax, b.MMax}, {a.VMax, b.VMax}, {a.NMin, b.NMin},
+                                       {a.MMin, b.MMin}, {a.VMin, b.VMin}, {a.UzMin, b.UzMin}})
+                EXPECT_DOUBLE_EQ(x, y);
+        }
+    }
+    // Sagging service moments below the ultimate ones, hogging above.
+    EXPECT_LT(r[1].dati_Sle[0][1].MMax, r[1].dati_Slu[1].MMax);
+    EXPECT_GT(r[1].dati_Sle[0][2].MMin, r[1].dati_Slu[2].MMin);
+}
+
+// An entry written before the envelopes were kept (flag 0), or whose
+// figures are not finite, has none: never zeros printed as an envelope.
+TEST(SolaiInviluppiSle, VoceVecchiaODannegiataSenzaInviluppo)
+{
+    const auto dc = DueCampateVerifica();
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    const auto r = VerificaSolaiTraveContinua(c, VerificaDueCampate(dc), nullptr);
+    const auto voce = VoceVerSolaio(r[1], 2);
+    using O = TOffVoceVerSolaio;
+    const std::size_t b = O::Sle + O::DimSle * (3 * 1 + 2);   // frequent, end section
+    auto vecchia = voce;
+    vecchia.Set<uint8_t>(b + O::SleInvFlag, 0);
+    EXPECT_FALSE(LeggiVoceVerSolaio(vecchia).dati_Sle[1][2].Inviluppo);
+    EXPECT_TRUE(LeggiVoceVerSolaio(vecchia).dati_Sle[1][1].Inviluppo);
+    auto guasta = voce;
+    guasta.Set<double>(b + O::SleInv + 8 * 4, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(LeggiVoceVerSolaio(guasta).dati_Sle[1][2].Inviluppo);
+    EXPECT_FALSE(LeggiVoceVerSolaio(TDatiVerSolaio{}).dati_Sle[0][0].Inviluppo);
 }

@@ -761,13 +761,20 @@ TEST(PaliTrasversale, PaloSuSuoloElastico)
     EXPECT_NEAR(mMax, 1412094.396, 1.0);
     EXPECT_NEAR(T[1], 10000, 1e-3);
 
-    // Head moment only, free head: no displacement, M = M0·A, T = (2·M0/λ)·B.
+    // Head moment only, free head (Hetényi; riferimenti/pali_azioni.py):
+    // M = M0·A, T = dM/dz = −(2·M0/λ)·B, y = 2·M0/(Kh·D·λ²)·e^−βz (cos − sin),
+    // the rotation dy/dz = −4·M0/(Kh·D·λ³)·e^−βz cos.
     SollecitazioniPaloWinkler(false, 10, z, 300000, 60, 1005, 0, 0, 50000, 2.0, N, M, T, rot, y, lambda);
-    for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(y[k], 0);
+    EXPECT_NEAR(y[1], 0.0104480, 1e-6);
+    for (int k = 1; k <= 11; ++k) {
+        const double bk = (k - 1) * 100 / lambda;
+        EXPECT_NEAR(y[k], 2 * 50000 / (2.0 * 60 * lambda * lambda) * std::exp(-bk) * (std::cos(bk) - std::sin(bk)),
+                    1e-7);
+        EXPECT_NEAR(rot[k], -4 * 50000 / (2.0 * 60 * std::pow(lambda, 3)) * std::exp(-bk) * std::cos(bk), 1e-9);
+    }
     const double b = 100 / lambda;
     EXPECT_NEAR(M[2], 50000 * std::exp(-b) * (std::cos(b) + std::sin(b)), 1e-2);
-    EXPECT_NEAR(T[2], 2 * 50000 / lambda * std::exp(-b) * std::sin(b), 1e-3);
+    EXPECT_NEAR(T[2], -2 * 50000 / lambda * std::exp(-b) * std::sin(b), 1e-3);
 }
 
 TEST(Geotecnica, PortanzaPlatea)

@@ -753,3 +753,106 @@ TEST(AllegatiFondazioniRelazione, AzioniPerCombinazioneComeNelRecord)
         EXPECT_EQ(ba[k][9], report::FormatoRel("%1.0f", v[3] + 0.0));
     }
 }
+
+// Only "Condizione di carico più sollecitata" ticked: the largest action of
+// each component on each plinth and of each pile, with the combination
+// that gives it, in place of the tables of every combination; and the
+// actions along the most stressed pile, section by section, as the record
+// keeps them. The report converts with LibreOffice.
+TEST(AllegatiFondazioniRelazione, AzioniMassimeEAzioniLungoIlPalo)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t ip = PrimoDiTipoAFR(r, true), id = PrimoDiTipoAFR(r, false);
+    ASSERT_LT(ip, r.record.size());
+    ASSERT_LT(id, r.record.size());
+    const uint8_t* bp = r.record[ip].data() + checkdata::plinto::Blocchi[0];
+    const auto ap = checks::LeggiAzioniCombinazioniPlinto(bp, checks::FamSluA1);
+    ASSERT_GT(ap.conteggio, 0u);
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "massime.rtf";
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(r, rtf, t, {150, 156, 146, 147, 198}).scritto);
+    EXPECT_EQ(t.find("- Sollecitazioni trasmesse dalla struttura al plinto -"), std::string::npos);
+    EXPECT_EQ(t.find("- Reazioni massime sui pali per tutte le condizioni -"), std::string::npos);
+    // The largest magnitude with its sign, the last of equals.
+    auto massimo = [&](auto f) {
+        float v = 0;
+        int c = 0;
+        for (std::size_t k = 0; k < ap.conteggio; ++k)
+            if (c == 0 || std::fabs(f(ap.combinazioni[k])) >= std::fabs(v)) {
+                v = f(ap.combinazioni[k]);
+                c = static_cast<int>(k + 1);
+            }
+        return std::pair{F2AFR(v + 0.0), std::to_string(c)};
+    };
+    using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
+    const std::string np = std::to_string(ip + 1);
+    bool trovato = false;
+    for (const auto& row : RigheDopoAFR(t, "- Sollecitazioni massime trasmesse dalla struttura al plinto -")) {
+        if (row.size() != 12 || row[0] != np)
+            continue;
+        trovato = true;
+        const auto n = massimo([](const Q& q) { return q.N; });
+        const auto my = massimo([](const Q& q) { return q.My; });
+        const auto tx = massimo([](const Q& q) { return q.Tx; });
+        EXPECT_EQ(row[2], n.first);
+        EXPECT_EQ(row[3], n.second);
+        EXPECT_EQ(row[6], my.first);
+        EXPECT_EQ(row[7], my.second);
+        EXPECT_EQ(row[8], tx.first);
+        EXPECT_EQ(row[9], tx.second);
+    }
+    EXPECT_TRUE(trovato) << t;
+    // Each pile's largest load; the cap's shears shared by its four piles.
+    std::vector<std::vector<std::string>> pali;
+    for (const auto& row : RigheDopoAFR(t, "- Reazioni massime sui pali per la condizione di carico massima -"))
+        if (row.size() == 15 && row[2] != "Palo")
+            pali.push_back(row);
+    ASSERT_GE(pali.size(), 4u) << t;
+    for (std::size_t j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        const auto nj = massimo([j](const Q& q) { return q.Ktp[j]; });
+        EXPECT_EQ(pali[j][2], std::to_string(j + 1));
+        EXPECT_EQ(pali[j][5], nj.first);
+        EXPECT_EQ(pali[j][6], nj.second);
+        const auto tx = massimo([](const Q& q) { return q.Tx / 4; });
+        EXPECT_EQ(pali[j][11], tx.first);
+    }
+
+    // The actions along the pile: every section of the record's ultimate
+    // group, the action of larger magnitude with its combination.
+    const auto lungo = checks::LeggiAzioniLungoPalo(bp, 1);
+    ASSERT_TRUE(lungo.tenuto);
+    std::vector<std::vector<std::string>> sez;
+    for (const auto& row : RigheDopoAFR(t, "- Azioni sul palo e spostamenti del palo -"))
+        if (row.size() == 13 && row[3] != "Sez.")
+            sez.push_back(row);
+    ASSERT_GE(sez.size(), lungo.sezioni.size()) << t;
+    for (std::size_t k = 0; k < lungo.sezioni.size(); ++k) {
+        SCOPED_TRACE(k);
+        const auto& s = lungo.sezioni[k];
+        EXPECT_EQ(sez[k][0], k == 0 ? np : "");
+        EXPECT_EQ(sez[k][3], report::FormatoRel("%1.0f", s.z + 0.0));
+        auto gov = [](const checks::TAzioniLungoPaloGruppo::TEstremo& e) {
+            return std::fabs(e.min) > std::fabs(e.max) ? std::pair{e.min, e.combMin} : std::pair{e.max, e.combMax};
+        };
+        const auto n = gov(s.v[0]);
+        const auto my = gov(s.v[2]);
+        EXPECT_EQ(sez[k][4], report::FormatoRel("%1.0f(%d)", n.first + 0.0, n.second));
+        EXPECT_EQ(sez[k][6], report::FormatoRel("%1.0f(%d)", my.first / 100.0, my.second));
+        EXPECT_EQ(sez[k][9], report::FormatoRel("%1.4f", gov(s.v[5]).first + 0.0));
+    }
+    // A held head: the largest moment at the head, no smaller one below.
+    const auto& t0 = lungo.sezioni.front().v[2];
+    const double testa = std::max(std::fabs(t0.max), std::fabs(t0.min));
+    for (const auto& s : lungo.sezioni)
+        EXPECT_LE(std::max(std::fabs(s.v[2].max), std::fabs(s.v[2].min)), testa * (1 + 1e-6));
+
+    if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {
+        const fs::path dir = rtf.parent_path();
+        const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                                "' timeout 120 libreoffice --headless --convert-to pdf massime.rtf >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(dir / "massime.pdf"));
+    }
+}

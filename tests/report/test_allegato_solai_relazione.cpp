@@ -638,3 +638,55 @@ TEST(AllegatoSolaiRelazione, RelazioneCompletaConAllegato)
     EXPECT_NE(t.find(" - Trave Continua N°  1 - Nome Sezione: Laterocemento 20+4", solai), std::string::npos);
     EXPECT_NE(t.find(" - BALCONE N° ", solai), std::string::npos);
 }
+
+// The service envelopes of the compact chapter: per combination a table
+// whose rows carry each member's envelope at its three sections as the
+// check kept it in the entry (moments in daN·m).
+TEST(AllegatoSolaiRelazione, InviluppiDiEsercizioComeIRecord)
+{
+    auto& e = EsempioSolRel();
+    ASSERT_TRUE(e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneSol(*e, e->Base, "solai_sle.rtf", {151, 152}, esito);
+    ASSERT_TRUE(esito.scritto);
+    EXPECT_EQ(t.find("Gli inviluppi delle combinazioni di esercizio non sono conservati"), std::string::npos);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(fs::path(e->Base + ".SolaiTC"));
+    ASSERT_FALSE(strisce.empty());
+    const char* titoli[3] = {"Stato Limite di Esercizio - Caratteristiche", "Stato Limite di Esercizio - Frequenti",
+                             "Stato Limite di Esercizio - Quasi Permanenti"};
+    // The chapter prints a figure below half a hundredth as 0.00.
+    auto doppio = [](const std::vector<char>& b, std::size_t off) {
+        double v = 0;
+        std::memcpy(&v, b.data() + off, sizeof v);
+        return v;
+    };
+    auto f2 = [](double v) { return FmtSol("%.2f", std::abs(v) < 0.005 ? 0.0 : v); };
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(titoli[k]);
+        int striscia = -1, asta = 0, sezione = 0, dati = 0;
+        for (const auto& c : RigheSol(t, " Verifica Solai.", titoli[k])) {
+            if (c.size() != 12 || c[4] == "X [cm]")
+                continue;
+            if (!c[0].empty())
+                striscia = std::stoi(c[0]) - 1;
+            if (!c[3].empty()) {
+                asta = std::stoi(c[3]);
+                sezione = 0;
+            } else {
+                ++sezione;
+            }
+            ASSERT_GE(striscia, 0);
+            const auto& r = strisce[static_cast<std::size_t>(striscia)];
+            const auto b = VoceSol(e->Base + ".StcRis", r.IndStream, asta);
+            const std::size_t o = 944 + 96 * (3 * k + static_cast<std::size_t>(sezione));
+            ASSERT_EQ(b[o + 88], 1) << "the entry keeps the envelope";
+            EXPECT_EQ(c[5], f2(doppio(b, o + 40) / 100));   // M max
+            EXPECT_EQ(c[6], f2(doppio(b, o + 64) / 100));   // M min
+            EXPECT_EQ(c[7], f2(doppio(b, o + 32)));         // N max
+            EXPECT_EQ(c[10], f2(doppio(b, o + 72)));        // V min
+            EXPECT_EQ(c[11], f2(doppio(b, o + 80)));        // Uz min
+            ++dati;
+        }
+        EXPECT_GT(dati, 2) << t;
+    }
+}
