@@ -55,7 +55,7 @@ TEST(Azioni, RigheCampioneDellaTabella)
          "ActTipologieDANExecute"},
         {"ActVisBaricentri", "Struttura", "&Visualizzazione baricentri", "Visualizzazione baricentri", "",
          "ActVisBaricentriExecute"},
-        {"ActEditorStrati", "Struttura", "Editor stratigrafie", "Editor stratigrafie", "", ""},
+        {"ActEditorStrati", "Struttura", "Editor stratigrafie", "Editor stratigrafie", "", "actFormOpzioniExecute"},
         {"ActInputSitas", "Struttura", "", "", "", "ActInputSitasExecute"},
         {"ActCalcoloCatCin", "Elaborazione", "Calcolo meccanismi locali", "Calcolo meccanismi locali", "",
          "actCalcoloExecute"},
@@ -177,12 +177,13 @@ TEST(Azioni, OgniRiferimentoEsisteEdOgniAzioneVisibileSiVede)
         }
     for (const auto& n : mostrate)
         EXPECT_NE(TrovaAzione(n), nullptr) << n;
-    // Shown nowhere: the spare piles action and the strata editor.
+    // Shown nowhere: the spare piles action (the strata editor is in the
+    // "Struttura" menu: without it no strata column could be entered).
     std::set<std::string> maiMostrate;
     for (const auto& a : TabellaAzioni())
         if (!mostrate.count(a.nome))
             maiMostrate.insert(a.nome);
-    EXPECT_EQ(maiMostrate, (std::set<std::string>{"Action1", "ActEditorStrati"}));
+    EXPECT_EQ(maiMostrate, (std::set<std::string>{"Action1"}));
     EXPECT_EQ(BarreStrumenti().size(), 2u);
     EXPECT_EQ(bottoni, 42 + 21);
 }
