@@ -21,6 +21,10 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UCheck_Struttura.h"
 #include "checks/UPareteApertureProgetto.h"
+#include "checks/UPareteCassero.h"
+#include "checks/UProgettoPareti.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -264,6 +268,58 @@ TEST(PareteInviluppiAperture, MaschiPianoPerPianoAMano)
     EXPECT_NEAR(ris.Maschi[2].MEd, 14.4e6, 1);
 }
 
+// The same wall cast in formwork blocks (module 450, cores 150, width
+// 300, course 250; its piers on the cores): the piers' moments raised by
+// the script's increments and their shear before ε the script's, ε
+// (q + 1)/2 = 2 for a block wall.
+TEST(PareteInviluppiAperture, MaschiCasseroAMano)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    vantor2::TTipoMuraturaArmata t;
+    t.Nome = "Blocco cassero 30";
+    t.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    auto& b = t.Cassero;
+    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    b.L = 450;
+    b.T = 300;
+    b.I = 50;
+    b.S = 250;
+    b.IsoLung = 150;
+    b.a = 60;
+    b.b = 80;
+    b.Barre = 2;
+    b.FiVertMin = 12;
+    b.FiVertMax = 16;
+    b.FiOrizMin = 8;
+    b.FiOrizMax = 10;
+    const int tipo = f.m.TipiMuraturaArmata.Aggiungi(t);
+    for (int piano : {2, 3}) {
+        SCOPED_TRACE(piano);
+        auto w = f.Muro(piano);
+        w.TipoMuraturaArmata = static_cast<decltype(w.TipoMuraturaArmata)>(tipo);
+        ASSERT_TRUE(PareteCassero(f.m, w));
+        auto p = f.Parete(piano);
+        TRisultatoPareteAperture ris, senza;
+        VerificaPareteCAAperture(f.c, *p, w, f.d, piano, corlin::TV_SLV, nullptr, &ris);
+        // The same storey without its pile: the analysis forces.
+        p->PiaEstrInf = p->PiaEstrSup = 0;
+        VerificaPareteCAAperture(f.c, *p, w, f.d, piano, corlin::TV_SLV, nullptr, &senza);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        ASSERT_EQ(senza.Maschi.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = AttesiInvApT[piano - 1][k / 2][k % 2];
+            const auto& s = ris.Maschi[k];
+            // The block pier's moment is carried to its cores' centroid
+            // (N e, the same with and without the envelope): the increment
+            // is the script's.
+            const double analisi = (k < 2 ? 0.10 : 0.60) * MomentoInvApT(PianoInvApT * (piano - 1) + (k % 2 ? 210 : 0));
+            EXPECT_NEAR(s.MEd - senza.Maschi[k].MEd, a.M - analisi, 1) << k;
+            EXPECT_DOUBLE_EQ(s.Eps, 2.0) << k;
+            EXPECT_NEAR(s.VEd, 2.0 * a.V, 1e-2) << k;
+        }
+    }
+}
+
 // The 2008 rules in class B: the moment envelope always, the shear
 // envelope only in a dual system; ε = (q + 1)/2 = 2 for a wall that is not
 // ductile. Storey 3: VEd of the piers' ends 2 x the script's V with the
@@ -352,9 +408,9 @@ public:
 
 // A regular wall of two model walls in a line (0-200-400 cm) on every
 // storey: its storey-2 rows raised to the pile of the summed walls of each
-// storey on the same lines: base (z 300, within hcr) ±42e6 and 50000, top
-// (z 600) ±21e6 and 42500. A storey whose lines hold no wall leaves the
-// rows as they are.
+// storey on the same lines: base (z 300, within hcr) ±42e6, top (z 600)
+// ±21e6, the shear 50000 (the envelope's 42500 at 600 is below it). A
+// storey whose lines hold no wall leaves the rows as they are.
 TEST(PareteInviluppiAperture, GruppoDiPareteRegolare)
 {
     nubrel::TInputMovra m;
@@ -394,7 +450,7 @@ TEST(PareteInviluppiAperture, GruppoDiPareteRegolare)
     ASSERT_EQ(soll.Chiesti.size(), 2u);
     EXPECT_EQ(soll.Chiesti[0], (std::vector<int>{11, 12}));
     EXPECT_EQ(soll.Chiesti[1], (std::vector<int>{31, 32}));
-    const double M[2] = {42e6, 21e6}, V[2] = {50000, 42500};
+    const double M[2] = {42e6, 21e6}, V[2] = {50000, 50000};
     for (std::size_t k = 0; k < 2; ++k) {
         EXPECT_NEAR(ms[k][1][5], -M[k], 1) << k;
         EXPECT_NEAR(ms[k][2][5], M[k], 1) << k;
@@ -406,4 +462,62 @@ TEST(PareteInviluppiAperture, GruppoDiPareteRegolare)
     soll.SollecitazioniGruppo({21, 22}, corlin::TV_SLV, false, mn);
     ASSERT_TRUE(InviluppiAltezzaPareteCA(m, soll, *p, mn));
     EXPECT_NEAR(mn[1][2][5], 9e6, 1);
+}
+
+// The result window of a regular wall's piece: the damage-state sections
+// its ultimate entry keeps (at 668 and 756) shown as an "Sld" group when
+// that check ran, with the piece's damage-state codes; a piece without
+// that check shows none.
+TEST(PareteInviluppiAperture, FinestraSezioniSldRegolare)
+{
+    struct TCaso {
+        const char* nome;
+        bool eseguita;
+        uint8_t codFless;
+        bool gruppo;
+        int8_t esito;
+    } casi[] = {{"passed", true, 0, true, 0}, {"failed", true, 62, true, 1}, {"not run", false, 0, false, -1}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = false;
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->NumPezzi = 1;
+        p->Luci_M2.Set<float>(0, 300.0f);
+        p->Re_Slu.Set<uint8_t>(0, 1);
+        const std::size_t o = checkdata::TPareteReg::OffSez(1);
+        namespace Z = PezzoPareteCA;
+        p->Re_Slu.Set<uint8_t>(o + Z::Esito, 1);
+        auto sezione = [&](std::size_t s, float z, float med, float mrd) {
+            p->Re_Slu.Set<float>(o + s + Z::Z, z);
+            p->Re_Slu.Set<float>(o + s + Z::MEd, med);
+            p->Re_Slu.Set<float>(o + s + Z::MRd, mrd);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffFless, mrd / med);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffTaglio, 3.0f);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffFuoriPiano, 5.0f);
+        };
+        sezione(Z::Sezione0, 0, 2.0e6f, 4.0e6f);
+        sezione(Z::Sezione1, 300, 1.0e6f, 4.0e6f);
+        if (k.eseguita) {
+            p->Re_Slu.Set<uint8_t>(o + Z::Effettuate + ElemPareteCA::EffSld, 1);
+            const float mrd = k.codFless ? 0.8e6f : 4.0e6f;
+            sezione(Z::SezioneSld0, 0, 1.2e6f, mrd);
+            sezione(Z::SezioneSld1, 300, 0.6e6f, mrd);
+        }
+        p->Re_Slu.Set<uint8_t>(o + PezzoMaschioAperture::CodSldRegolare, k.codFless);
+        TNormaRisultati n;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0, nullptr, nullptr);
+        const int g = r.Cerca(-1, "Sld");
+        ASSERT_EQ(g >= 0, k.gruppo);
+        if (!k.gruppo)
+            continue;
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, k.esito);
+        const int base = r.Cerca(g, "Sezione inferiore");
+        ASSERT_GE(base, 0);
+        const int msd = r.Percorso("Sld/Sezione inferiore/Flessione Composta/Direzione piano medio/Msd [daNm]");
+        ASSERT_GE(msd, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(msd)].Valore, "12000.00");
+        EXPECT_GE(r.Cerca(g, "Sezione superiore"), 0);
+    }
 }
