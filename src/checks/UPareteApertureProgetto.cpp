@@ -98,14 +98,15 @@ bool InviluppoTaglioRichiestoAperture(uint8_t normativa, char classe, bool zonaS
            (normativa == 5 && classe == 'B' && sistemiDoppi) || (normativa == 6 && classe != 'N' && snella);
 }
 
-void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H)
+namespace {
+
+// V(H/3) of the shear envelope: the larger of Vb/2 and the value
+// interpolated between the last section below H/3 (the base when none)
+// and the first above it. False when no section lies above H/3.
+bool TaglioTerzoAperture(const std::vector<TSezioneInviluppoParete>& sezioni, double H, double& Vterzo)
 {
-    if (sezioni.empty() || !std::isfinite(H) || !(H > 0))
-        return;
     const double terzo = H / 3;
     const double Vb = std::fabs(sezioni.front().V);
-    // The sections about H/3: the last below (the base when none), the
-    // first above.
     double zb = 0, Vb3 = Vb, za = 0, Va3 = 0;
     bool sopra = false;
     for (const auto& s : sezioni) {
@@ -119,13 +120,33 @@ void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& s
         }
     }
     if (!sopra)
+        return false;
+    Vterzo = std::max(Vb / 2, Va3 + (Vb3 - Va3) * (za - terzo) / (za - zb));
+    return true;
+}
+
+// The envelope's straight line above H/3, from V(H/3) to Vb/2 at the top,
+// over a section's own shear.
+double TaglioSopraTerzoAperture(double Vb, double Vterzo, double H, const TSezioneInviluppoParete& s)
+{
+    if (!(s.z > H / 3))
+        return s.V;
+    const double v = Vb / 2 + (Vterzo - Vb / 2) * std::max(0.0, H - s.z) / (2 * H / 3);
+    return std::max(std::fabs(s.V), v);
+}
+
+} // namespace
+
+void InviluppoTaglioSistemiDoppiAperture(std::vector<TSezioneInviluppoParete>& sezioni, double H)
+{
+    if (sezioni.empty() || !std::isfinite(H) || !(H > 0))
         return;
-    const double Vterzo = std::max(Vb / 2, Va3 + (Vb3 - Va3) * (za - terzo) / (za - zb));
+    double Vterzo = 0;
+    if (!TaglioTerzoAperture(sezioni, H, Vterzo))
+        return;
+    const double Vb = std::fabs(sezioni.front().V);
     for (auto& s : sezioni)
-        if (s.z > terzo) {
-            const double v = Vb / 2 + (Vterzo - Vb / 2) * std::max(0.0, H - s.z) / (2 * H / 3);
-            s.V = std::max(std::fabs(s.V), v);
-        }
+        s.V = TaglioSopraTerzoAperture(Vb, Vterzo, H, s);
 }
 
 bool SezioneInviluppoRighe(const std::vector<std::vector<double>>& righe, double z, TSezioneInviluppoParete& s)
@@ -201,6 +222,88 @@ void ApplicaInviluppoRighe(std::vector<std::vector<double>>& righe, const TSezio
             }
     righe[rMin][5] = std::min(righe[rMin][5], s.MMin);
     righe[rMax][5] = std::max(righe[rMax][5], s.MMax);
+}
+
+TInviluppoQuoteParete InviluppiPilaAlleQuote(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                             const std::vector<TSezioneInviluppoParete>& sezioni, std::size_t piano,
+                                             const std::vector<double>& quote)
+{
+    TInviluppoQuoteParete r;
+    r.Pila = InviluppiPilaParete(d, altezze, sezioni);
+    const bool dentro = 2 * piano + 1 < sezioni.size();
+    for (double z : quote) {
+        TSezioneInviluppoParete s;
+        s.z = z;
+        if (dentro) {
+            const auto& b = sezioni[2 * piano];
+            const auto& t = sezioni[2 * piano + 1];
+            const double h = t.z - b.z;
+            const double f = h > 0 && std::isfinite(z) ? std::clamp((z - b.z) / h, 0.0, 1.0) : 0.0;
+            s.MMin = b.MMin + (t.MMin - b.MMin) * f;
+            s.MMax = b.MMax + (t.MMax - b.MMax) * f;
+            s.M = std::max({std::fabs(s.MMin), std::fabs(s.MMax),
+                            std::fabs(b.M) + (std::fabs(t.M) - std::fabs(b.M)) * f});
+            s.V = std::fabs(b.V) + (std::fabs(t.V) - std::fabs(b.V)) * f;
+        }
+        r.Analisi.push_back(s);
+    }
+    r.Inviluppo = r.Analisi;
+    if (!dentro || quote.empty())
+        return r;
+    // The moment envelope reads only the pile's base and top sections and
+    // the heights: the points between them take it as the pile's own.
+    if (r.Pila.Momenti) {
+        std::vector<TSezioneInviluppoParete> tutte{sezioni.front()};
+        tutte.insert(tutte.end(), r.Analisi.begin(), r.Analisi.end());
+        tutte.push_back(sezioni.back());
+        InviluppoMomentiZonaCriticaAperture(tutte, r.Pila.hcr, r.Pila.H);
+        std::copy(tutte.begin() + 1, tutte.end() - 1, r.Inviluppo.begin());
+    }
+    // The shear envelope's V(H/3) is the pile's, from its own sections.
+    double Vterzo = 0;
+    if (r.Pila.Taglio && TaglioTerzoAperture(sezioni, r.Pila.H, Vterzo)) {
+        const double Vb = std::fabs(sezioni.front().V);
+        for (auto& s : r.Inviluppo)
+            s.V = TaglioSopraTerzoAperture(Vb, Vterzo, r.Pila.H, s);
+    }
+    return r;
+}
+
+void RipartisciInviluppoMaschi(const std::vector<double>& L, const std::vector<TSezioneInviluppoParete>& parete,
+                               const std::vector<TSezioneInviluppoParete>& inviluppo,
+                               std::vector<TSezioneInviluppoParete>& maschi)
+{
+    const std::size_t n = L.size();
+    if (n == 0 || parete.size() != 2 * n || inviluppo.size() != 2 * n || maschi.size() != 2 * n)
+        return;
+    double L3 = 0, Ltot = 0;
+    for (double l : L) {
+        if (!std::isfinite(l) || !(l > 0))
+            return;
+        L3 += l * l * l;
+        Ltot += l;
+    }
+    // The piers' analysis shear at each end, for the shear's shares.
+    double V[2] = {0, 0};
+    for (std::size_t k = 0; k < 2 * n; ++k)
+        if (std::isfinite(maschi[k].V))
+            V[k % 2] += std::fabs(maschi[k].V);
+    for (std::size_t k = 0; k < 2 * n; ++k) {
+        const double l = L[k / 2];
+        const auto& a = parete[k];
+        const auto& e = inviluppo[k];
+        auto& m = maschi[k];
+        const double dMin = std::min(0.0, e.MMin - a.MMin), dMax = std::max(0.0, e.MMax - a.MMax);
+        const double dV = std::max(0.0, std::fabs(e.V) - std::fabs(a.V));
+        if (!std::isfinite(dMin) || !std::isfinite(dMax) || !std::isfinite(dV))
+            continue;
+        const double sM = l * l * l / L3;
+        const double sV = V[k % 2] > 0 ? std::fabs(m.V) / V[k % 2] : l / Ltot;
+        m.MMin = std::min(0.0, m.MMin) + sM * dMin;
+        m.MMax = std::max(0.0, m.MMax) + sM * dMax;
+        m.M = std::max({std::fabs(m.M), -m.MMin, m.MMax});
+        m.V = std::fabs(m.V) + sV * dV;
+    }
 }
 
 double PosizioneBarraInclinata(double Lb, double h, double w)

@@ -135,6 +135,41 @@ TRisultatoInviluppiPila InviluppiPilaParete(const TDatiInviluppiPila& d, const s
 // lowered; the other values of a row stay.
 void ApplicaInviluppoRighe(std::vector<std::vector<double>>& righe, const TSezioneInviluppoParete& s);
 
+// The pile's envelopes at heights inside one of its storeys, where a wall
+// with openings has its piers' end sections. `piano` the storey (0 the
+// pile's lowest), `quote` heights from the pile's base inside it. The
+// wall's analysis values there by the straight line between the storey's
+// two end sections (the moment of a storey without loads along its height
+// is linear, its shear constant); then the pile's envelopes at those
+// points as InviluppiPilaParete makes them (`Pila`, on the pile's own
+// sections): the critical zone's moment line with its knee at hcr, and
+// the shear line above H/3 from the pile's V(H/3). `Analisi` and
+// `Inviluppo` one per height, in the order given; both the analysis values
+// when the pile is not described or the storey is not in it.
+struct TInviluppoQuoteParete {
+    TRisultatoInviluppiPila Pila;
+    std::vector<TSezioneInviluppoParete> Analisi, Inviluppo;
+};
+TInviluppoQuoteParete InviluppiPilaAlleQuote(const TDatiInviluppiPila& d, const std::vector<double>& altezze,
+                                             const std::vector<TSezioneInviluppoParete>& sezioni, std::size_t piano,
+                                             const std::vector<double>& quote);
+
+// The piers of a storey wall with openings share the increments the
+// wall's envelopes add at their sections' heights: each pier its share of
+// the moment's increment by its bending stiffness, L³ over the piers' sum
+// (piers of one storey's height and one thickness, no credit taken for the
+// coupling of the lintels: the increment is borne by the piers' own
+// bending), and its share of the shear's increment by its part of the
+// analysis shear at that end (by its length when the piers carry none).
+// `L` one length per pier; `parete` (analysis) and `inviluppo` (enveloped)
+// the wall's values and `maschi` the piers' own, two per pier (bottom,
+// top). The piers' values are raised (MMin down, MMax and V up, M their
+// largest magnitude), never lowered; nothing changes when the sizes do not
+// agree or a length is not finite and positive.
+void RipartisciInviluppoMaschi(const std::vector<double>& L, const std::vector<TSezioneInviluppoParete>& parete,
+                               const std::vector<TSezioneInviluppoParete>& inviluppo,
+                               std::vector<TSezioneInviluppoParete>& maschi);
+
 // Where an inclined bar of length Lb fits between two levels h apart over
 // a run w: x = (w − √((w² + h²) h²/Lb² − h²)) / (1 − h²/Lb²); 0 when the
 // formula has no real answer in [0, w).

@@ -9,6 +9,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UCheck_Struttura.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaPareteMuratura.h"
@@ -187,8 +188,13 @@ void CasiDominioPareteCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, const
         // The storey's amplification of the actions, as the checker applies it.
         if (p.Piano <= nubrel::MaxPiani)
             checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p.Piano].IncrementoAzioni, ms);
-        // The envelopes over the wall's height, as the checker applies them.
-        if (!valutazione && !InviluppiAltezzaPareteCA(m, soll, p, ms))
+        // The envelopes over the wall's height, as the checker applies them
+        // (a regular wall of several model walls is read here on its first
+        // one: its pile of summed walls does not apply to those rows).
+        const bool gruppo = !p.NewVer && p.Elem.Conta() > 1;
+        if (!valutazione && !gruppo &&
+            !InviluppiAltezzaPareteCA(m, soll, p, ms,
+                                      SistemaDualeControlliStruttura(checkdata::NomeFileLavoro(SuffissoCtrlStru))))
             throw vantor::EMovra("sollecitazioni della parete non numeriche");
         if (ms.size() < 2)
             throw vantor::EMovra("sollecitazioni della parete incomplete");

@@ -419,6 +419,30 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         RisParEspandi(r, g, b == 0);
         RisParBlocco(r, g, pz, b);
     }
+    // A regular wall's piece of a design run keeps its damage-state
+    // sections in its ultimate entry, beside the ultimate ones (its damage
+    // block is an assessment's): shown as that block would be when the
+    // check ran, or when its codes tell it failed or was not made. The
+    // bending and shear codes are the piece's own.
+    if (!p.NewVer && pz.Cod[0][0] && !pz.Val[2][0] && !pz.Val[2][1]) {
+        namespace Z = PezzoPareteCA;
+        const uint8_t* e = pz.Cod[0][0];
+        const uint8_t cf = e[PezzoMaschioAperture::CodSldRegolare];
+        const uint8_t ct = e[PezzoMaschioAperture::CodTaglioSldRegolare];
+        if (e[Z::Effettuate + ElemPareteCA::EffSld] != 0 || cf != 0 || ct != 0) {
+            TPezzoPareteCA q = pz;
+            uint8_t cod[2][8] = {};
+            for (int k = 0; k < 2; ++k) {
+                cod[k][Z::CodFlessione] = cf;
+                cod[k][Z::CodTaglio] = ct;
+                q.Val[2][k] = e + (k == 0 ? Z::SezioneSld0 : Z::SezioneSld1);
+                q.Cod[2][k] = cod[k];
+            }
+            const int g = r.Aggiungi(-1, "Sld");
+            RisParEspandi(r, g, false);
+            RisParBlocco(r, g, q, 2);
+        }
+    }
     // A designed storey (a wall of the newer kind without openings) keeps
     // its service checks and detailing findings with its first section;
     // the piers and lintels of a wall with openings with each of their

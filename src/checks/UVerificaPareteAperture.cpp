@@ -1118,6 +1118,40 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                                  static_cast<long long>(2 * pezzi.size()));
     if (parete.Piano <= nubrel::MaxPiani)
         checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, ms);
+    // A designed wall: its piers' ultimate forces raised by their shares of
+    // the increments the envelopes over the wall's height (NTC 2018
+    // §7.4.4.5.1, EN 1998-1 5.5.2.4.1) give the whole wall at their
+    // sections' heights.
+    if (!valutazione && InviluppoBase == corlin::TV_SLV && !g.Maschi.empty()) {
+        TMatriceSollMaschio mw;
+        c.Sollecitazioni->Sollecitazioni(gruppo, corlin::TV_SLV, false, false, mw);
+        if (parete.Piano <= nubrel::MaxPiani)
+            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[parete.Piano].IncrementoAzioni, mw);
+        TPilaParete pila;
+        if (!PilaInviluppiPareteCA(*c.Modello, *c.Sollecitazioni, parete, mw, c.DatiSismici.SistemiDoppi, pila))
+            return rifiuta(CodMaschioApSollecitazioni, "");
+        if (pila.Descritta) {
+            const double z0 = pila.Sezioni[2 * pila.Piano].z;
+            std::vector<double> quote, lunghezze;
+            std::vector<TSezioneInviluppoParete> maschi;
+            for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+                lunghezze.push_back(g.Maschi[i].L());
+                for (std::size_t k = 0; k < 2; ++k) {
+                    quote.push_back(z0 + (k == 0 ? g.Maschi[i].ZBase : g.Maschi[i].ZTesta));
+                    TSezioneInviluppoParete sm;
+                    if (!SezioneInviluppoRighe(ms[2 * i + k], quote.back(), sm))
+                        return rifiuta(CodMaschioApSollecitazioni, "");
+                    maschi.push_back(sm);
+                }
+            }
+            const auto inv = InviluppiPilaAlleQuote(pila.Dati, pila.Altezze, pila.Sezioni, pila.Piano, quote);
+            if (inv.Pila.Momenti || inv.Pila.Taglio) {
+                RipartisciInviluppoMaschi(lunghezze, inv.Analisi, inv.Inviluppo, maschi);
+                for (std::size_t k = 0; k < maschi.size(); ++k)
+                    ApplicaInviluppoRighe(ms[k], maschi[k]);
+            }
+        }
+    }
     // Every cut read once, as the wall without openings reads its own; a
     // force that is not a number refuses the wall.
     std::vector<TSollSezionePareteCA> tagli(ms.size());

@@ -175,6 +175,27 @@ struct TRisultatoProgettoMaschioAperture {
     bool Soddisfatto() const { return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0); }
 };
 
+// The pile of storey walls a storey wall belongs to, read for the design
+// envelopes over its height: the storeys' heights and their end sections
+// (two a storey, bottom first, z from the pile's base), `Piano` this
+// storey's place in the pile, the rules and class of the wall. The pile is
+// the walls on the wall's grid lines (a regular wall of several model
+// walls: on the lines of each, their forces summed) from its lowest to its
+// highest storey, this storey's sections from `ms`, the others' ultimate
+// envelopes from `soll` with their storeys' amplification. `Descritta`
+// false (nothing to envelope) under an assessment, or when a storey has no
+// height or no wall on those lines. False when a force is not a number.
+struct TPilaParete {
+    bool Descritta = false;
+    TDatiInviluppiPila Dati;
+    std::vector<double> Altezze;
+    std::vector<TSezioneInviluppoParete> Sezioni;
+    std::size_t Piano = 0;
+};
+bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, const std::vector<std::vector<std::vector<double>>>& ms,
+                           bool sistemiDoppi, TPilaParete& pila);
+
 // Results of a whole wall with openings.
 struct TRisultatoPareteAperture {
     TGeometriaAperture Geometria;

@@ -12,6 +12,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UVerificheEsistenti.h"
+#include "checks/UCheck_Struttura.h"
 #include "checks/UElementiDuttiliFragili.h"
 #include "checks/UPareteApertureProgetto.h"
 #include "checks/UPareteCassero.h"
@@ -616,63 +617,6 @@ void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
 
 namespace {
 
-// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA), with
-// the rules, the class and the length the check takes for the wall.
-bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
-                           const checkdata::TParete& parete, const nubrel::TMur& muro, uint8_t normativa,
-                           char classe, double L, TMatriceSollMaschio& ms)
-{
-    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup, piano = parete.Piano;
-    if (!(inf >= 1 && inf <= piano && piano <= sup && sup <= nubrel::MaxPiani) || ms.size() < 2)
-        return true;
-    std::vector<double> altezze;
-    std::vector<TSezioneInviluppoParete> sezioni;
-    std::size_t qui = 0;
-    double z = 0;
-    for (int p = inf; p <= sup; ++p) {
-        const std::size_t off = 2 * static_cast<std::size_t>(p);
-        const double h = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
-        if (!(h > 0))
-            return true;
-        TMatriceSollMaschio altro;
-        const TMatriceSollMaschio* mm = &ms;
-        if (p != piano) {
-            const int j = m.Muri.getNumMuroFF(muro.Filo1, muro.Filo2, p);
-            if (j <= 0)
-                return true;
-            const int g = m.Muri.getMuro(j, p).IndiceSef[0];
-            if (g <= 0)
-                return true;
-            soll.Sollecitazioni(g, corlin::TV_SLV, false, false, altro);
-            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p].IncrementoAzioni, altro);
-            if (altro.size() < 2)
-                return true;
-            mm = &altro;
-        } else
-            qui = sezioni.size();
-        TSezioneInviluppoParete b, t;
-        if (!SezioneInviluppoRighe((*mm)[0], z, b) || !SezioneInviluppoRighe((*mm)[1], z + h, t))
-            return false;
-        sezioni.push_back(b);
-        sezioni.push_back(t);
-        altezze.push_back(h);
-        z += h;
-    }
-    TDatiInviluppiPila di;
-    di.Normativa = normativa;
-    di.Classe = classe;
-    di.ZonaSismica = Dissipativa(classe) && dg.Sito.ZonaSismica != 0;
-    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(classe);
-    di.lw = L;
-    const auto r = InviluppiPilaParete(di, altezze, std::move(sezioni));
-    if (r.Momenti || r.Taglio) {
-        ApplicaInviluppoRighe(ms[0], r.Sezioni[qui]);
-        ApplicaInviluppoRighe(ms[1], r.Sezioni[qui + 1]);
-    }
-    return true;
-}
-
 // The class the check of a wall takes: the building's, but a wall the
 // generation left non-dissipative takes none.
 char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& parete, uint8_t normativa)
@@ -682,27 +626,115 @@ char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& pare
     return m.DatiGenModello.getCodiceDuttilita();
 }
 
+// The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA).
+bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, bool sistemiDoppi, TMatriceSollMaschio& ms)
+{
+    TPilaParete pila;
+    if (!PilaInviluppiPareteCA(m, soll, parete, ms, sistemiDoppi, pila))
+        return false;
+    if (!pila.Descritta)
+        return true;
+    const auto r = InviluppiPilaParete(pila.Dati, pila.Altezze, pila.Sezioni);
+    if (r.Momenti || r.Taglio) {
+        ApplicaInviluppoRighe(ms[0], r.Sezioni[2 * pila.Piano]);
+        ApplicaInviluppoRighe(ms[1], r.Sezioni[2 * pila.Piano + 1]);
+    }
+    return true;
+}
+
+
 // The solver's service combinations: characteristic, frequent,
 // quasi-permanent.
 constexpr corlin::TTipoVerifica TipiEsercizioPareteCA[3] = {corlin::TV_SLE_Rara, corlin::TV_SLE_Frequente,
                                                             corlin::TV_SLE_QuasiPermanente};
 } // namespace
 
-bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
-                              const checkdata::TParete& parete, TMatriceSollMaschio& ms)
+bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                           const checkdata::TParete& parete, const TMatriceSollMaschio& ms, bool sistemiDoppi,
+                           TPilaParete& pila)
 {
-    // A regular wall of several model walls is checked on their summed
-    // forces, without the envelopes.
-    if (parete.Elem.Conta() < 1 || (!parete.NewVer && parete.Elem.Conta() > 1) || parete.Piano > nubrel::MaxPiani)
-        return true;
+    pila = TPilaParete{};
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+    const int inf = parete.PiaEstrInf, sup = parete.PiaEstrSup, piano = parete.Piano;
+    if (parete.Elem.Conta() < 1 || dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto ||
+        !(inf >= 1 && inf <= piano && piano <= sup && sup <= nubrel::MaxPiani) || ms.size() < 2)
         return true;
-    const auto& id = parete.Elem.Id[1];
-    const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
+    // The grid lines of each model wall of the storey wall: the pile is
+    // the walls on the same lines at every storey (a regular wall of
+    // several model walls: their forces summed, as its check sums them).
+    // A wall of the newer kind is its first model wall.
+    std::vector<std::pair<int32_t, int32_t>> fili;
+    const int modelli = parete.NewVer ? 1 : parete.Elem.Conta();
+    for (int k = 1; k <= modelli; ++k) {
+        const auto& ik = parete.Elem.Id[static_cast<std::size_t>(k)];
+        const auto mk = m.Muri.getMuro(ik.LocNum, ik.LocPia);
+        fili.emplace_back(mk.Filo1, mk.Filo2);
+    }
+    double z = 0;
+    for (int p = inf; p <= sup; ++p) {
+        const std::size_t off = 2 * static_cast<std::size_t>(p);
+        const double h = off + 2 <= parete.VetHpia.Dimensione ? parete.VetHpia.Get<int16_t>(off) : 0;
+        if (!(h > 0))
+            return true;
+        TMatriceSollMaschio altro;
+        const TMatriceSollMaschio* mm = &ms;
+        if (p != piano) {
+            std::vector<int> gruppi;
+            for (const auto& [f1, f2] : fili) {
+                const int j = m.Muri.getNumMuroFF(f1, f2, p);
+                if (j <= 0)
+                    return true;
+                const int g = m.Muri.getMuro(j, p).IndiceSef[0];
+                if (g <= 0)
+                    return true;
+                gruppi.push_back(g);
+            }
+            if (gruppi.size() == 1)
+                soll.Sollecitazioni(gruppi[0], corlin::TV_SLV, false, false, altro);
+            else
+                soll.SollecitazioniGruppo(gruppi, corlin::TV_SLV, false, altro);
+            checkdata::AmplificaMatriceSollecitazioni(dg.Piani[p].IncrementoAzioni, altro);
+            if (altro.size() < 2)
+                return true;
+            mm = &altro;
+        } else
+            pila.Piano = pila.Altezze.size();
+        TSezioneInviluppoParete b, t;
+        if (!SezioneInviluppoRighe((*mm)[0], z, b) || !SezioneInviluppoRighe((*mm)[1], z + h, t))
+            return false;
+        pila.Sezioni.push_back(b);
+        pila.Sezioni.push_back(t);
+        pila.Altezze.push_back(h);
+        z += h;
+    }
     const auto normativa = static_cast<uint8_t>(dg.Codici.Normativa);
-    return InviluppiPilaPareteCA(m, soll, parete, muro, normativa, ClassePareteCA(m, parete, normativa),
-                                 parete.Luce, ms);
+    const char classe = ClassePareteCA(m, parete, normativa);
+    auto& di = pila.Dati;
+    di.Normativa = normativa;
+    di.Classe = classe;
+    di.ZonaSismica = Dissipativa(classe) && dg.Sito.ZonaSismica != 0;
+    di.PareteSismica = parete.NewVer ? parete.Sismica : Dissipativa(classe);
+    di.SistemiDoppi = sistemiDoppi;
+    di.lw = parete.Luce;
+    pila.Descritta = true;
+    return true;
+}
+
+bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
+                              const checkdata::TParete& parete, TMatriceSollMaschio& ms, bool sistemiDoppi)
+{
+    if (parete.Elem.Conta() < 1 || parete.Piano > nubrel::MaxPiani)
+        return true;
+    return InviluppiPilaPareteCA(m, soll, parete, sistemiDoppi, ms);
+}
+
+bool SistemaDualeControlliStruttura(const std::filesystem::path& file)
+{
+    // A damaged record reads as not computed: not taken as dual.
+    TdatiStruCA r;
+    r.Legge(file);
+    return r.Versione == VersioneCtrlStru && r.StruCA.Tipo == static_cast<uint8_t>(TTipoStrutturaCA::Mista);
 }
 
 bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
@@ -855,8 +887,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // A designed dissipative wall: the ultimate forces of its storey raised
     // to the envelopes over the wall's height (the design, the checks and
     // the record all read them).
-    if (!composta && !valutazione && InviluppoBase == corlin::TV_SLV &&
-        !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, muro, d.Normativa, d.Classe, d.L, ms))
+    if (!valutazione && InviluppoBase == corlin::TV_SLV &&
+        !InviluppiPilaPareteCA(m, *c.Sollecitazioni, parete, c.DatiSismici.SistemiDoppi, ms))
         return rifiuta(CodPareteCASollecitazioni);
     bool esito = true;
     TRisultatoSezionePareteCA ris[2];
@@ -1309,6 +1341,7 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     TStatiPiastrePareteSolver piastre(r.Calcolo(), r.Inviluppo());
     c.Piastre = &piastre;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
+    c.DatiSismici.SistemiDoppi = SistemaDualeControlliStruttura(checkdata::NomeFileLavoro(SuffissoCtrlStru));
     return VerificaPareteCA(c, parete, r.InviluppoBase);
 }
 

@@ -15,6 +15,7 @@
 // this header are positive in compression.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -206,12 +207,22 @@ inline constexpr std::size_t FlexSldEseguita = Effettuate + 1, TensR = TensioniS
 // design envelopes over the wall's height, as the wall check applies them
 // (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1): the critical zone's moment
 // envelope and the shear envelope of the pile of storey walls on its grid
-// lines, read from `soll`. Left as it is for an assessment, a wall of
-// several model walls, or a pile the record does not describe. False when
-// a force of the pile is not a number.
+// lines (a regular wall of several model walls: the piles of their lines,
+// summed), read from `soll`; `sistemiDoppi` the building is a dual system
+// (SistemaDualeControlliStruttura). Left as it is for an assessment or a
+// pile the record does not describe. False when a force of the pile is not
+// a number.
 class ISollecitazioniMaschi;
 bool InviluppiAltezzaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
-                              const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms);
+                              const checkdata::TParete& parete, std::vector<std::vector<std::vector<double>>>& ms,
+                              bool sistemiDoppi = false);
+// Whether the structural-type check of the global checks (the record they
+// keep in `file`) found a mixed frame-wall structure, a dual system (NTC
+// 2018 §7.4.3.1, EN 1998-1 5.1.2): the shear envelope of its slender
+// walls then applies under the 2008 rules and Eurocode 8. False when the
+// record is missing, of another version, damaged, or its type was not
+// estimated.
+bool SistemaDualeControlliStruttura(const std::filesystem::path& file);
 
 // The wall: its storey piece between the bottom and the top rows of its
 // mesh, in the block of the base envelope (8 SLC, 0 SLV, other SLD) of

@@ -162,6 +162,9 @@ struct TDatiSismiciPareti {
     double HEdificio = 0;  // height of the building (cm)
     double QuotaBase = 0;  // elevation of its lowest node (cm)
     double CoeffProt = 1;  // importance factor
+    // The building is a dual (mixed frame-wall) system, as the global
+    // checks classified it: the concrete walls' dual-system shear envelope.
+    bool SistemiDoppi = false;
 };
 // From the model's site and the solver's modes and nodes.
 TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo);

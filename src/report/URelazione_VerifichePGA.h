@@ -112,8 +112,12 @@ void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m);
 // (labelled `etichetta` alone).
 void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m);
 void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta);
+// The set of a design's damage-state sections, which a regular wall's
+// piece keeps in its ultimate entry beside the ultimate ones.
+inline constexpr int ParetiSldProgettoRel = -1;
 // Whether a regular RC wall's block of set `s` (0 also the new design's
-// ultimate block) was filled by the check run.
+// ultimate block; ParetiSldProgettoRel its damage-state sections, where
+// that check ran) was filled by the check run.
 bool ParetiRegolariVerificateRel(int s);
 // The regular walls' bending and shear tables of set `s`, labelled
 // "Tabella " + `etichetta` (legend, label, table).

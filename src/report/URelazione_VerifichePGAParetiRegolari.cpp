@@ -12,6 +12,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UProgettoPareti.h"
+#include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -53,10 +54,21 @@ std::string CoeffRegRel(float s)
 }
 
 // The wall's block: the assessment's of the limit state (0 SLV, 8 SLC,
-// 1 SLD Res); the new design keeps its checks in the ultimate one.
+// 1 SLD Res); the new design keeps its checks in the ultimate one, its
+// damage-state sections too (ParetiSldProgettoRel).
 const checkdata::TPareteReg& BloccoRegRel(const checkdata::TParete& p, int s)
 {
     return s == 8 ? p.Re_Slc : s == 1 ? p.Re_Sld : p.Re_Slu;
+}
+
+// Where a table reads section k (0 base, 1 top) of a piece entry: the
+// design's damage-state sections beside the ultimate ones.
+std::size_t SezioneRegRel(int s, int k)
+{
+    namespace Z = checks::PezzoPareteCA;
+    if (s == ParetiSldProgettoRel)
+        return k == 0 ? Z::SezioneSld0 : Z::SezioneSld1;
+    return k == 0 ? Z::Sezione0 : Z::Sezione1;
 }
 
 // The piece entry of a regular concrete wall whose block the run filled;
@@ -68,7 +80,11 @@ const uint8_t* VoceRegRel(const checkdata::TParete& p, int s)
     const auto& b = BloccoRegRel(p, s);
     if (!b.GetBoolean(0))
         return nullptr;
-    return b.data() + checkdata::TPareteReg::OffSez(1);
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+    // The damage-state sections of a design only where that check ran.
+    if (s == ParetiSldProgettoRel && e[checks::PezzoPareteCA::Effettuate + checks::ElemPareteCA::EffSld] == 0)
+        return nullptr;
+    return e;
 }
 
 // The outcome of one table's rows of a wall, by section (0 base, 1 top)
@@ -80,20 +96,23 @@ struct TEsitiRegRel {
     bool Tutti() const { return x[0] && x[1] && y[0] && y[1]; }
 };
 
-TEsitiRegRel EsitiFlessioneRegRel(const uint8_t* e)
+TEsitiRegRel EsitiFlessioneRegRel(const uint8_t* e, int s)
 {
     namespace Z = checks::PezzoPareteCA;
     TEsitiRegRel r;
     if (e[Z::CodDati] != 0)
         return r;
     for (int k = 0; k < 2; ++k) {
-        const std::size_t o = k == 0 ? Z::Sezione0 : Z::Sezione1;
+        const std::size_t o = SezioneRegRel(s, k);
         r.x[k] = CoeffSoddisfatto(SingleRegRel(e, o + Z::CoeffFless));
         // The section check fails the direction across the wall below
         // 1.001, as its code does.
         r.y[k] = SingleRegRel(e, o + Z::CoeffFuoriPiano) > 1.001f;
     }
-    if (e[Z::CodFlessione] != 0 && r.Tutti())
+    // The damage state keeps its bending code apart.
+    const uint8_t cod =
+        s == ParetiSldProgettoRel ? e[checks::PezzoMaschioAperture::CodSldRegolare] : e[Z::CodFlessione];
+    if (cod != 0 && r.Tutti())
         r = TEsitiRegRel{};
     return r;
 }
@@ -108,18 +127,20 @@ bool TaglioCalcolatoRegRel(const uint8_t* e, std::size_t o)
              SingleRegRel(e, o + Z::CoeffTaglio) == 0.0f);
 }
 
-TEsitiRegRel EsitiTaglioRegRel(const uint8_t* e)
+TEsitiRegRel EsitiTaglioRegRel(const uint8_t* e, int s)
 {
     namespace Z = checks::PezzoPareteCA;
     TEsitiRegRel r;
     if (e[Z::CodDati] != 0)
         return r;
     for (int k = 0; k < 2; ++k) {
-        const std::size_t o = k == 0 ? Z::Sezione0 : Z::Sezione1;
+        const std::size_t o = SezioneRegRel(s, k);
         r.x[k] = TaglioCalcolatoRegRel(e, o) && CoeffSoddisfatto(SingleRegRel(e, o + Z::CoeffTaglio));
         r.y[k] = true;
     }
-    if (e[Z::CodTaglio] != 0 && r.x[0] && r.x[1])
+    const uint8_t cod =
+        s == ParetiSldProgettoRel ? e[checks::PezzoMaschioAperture::CodTaglioSldRegolare] : e[Z::CodTaglio];
+    if (cod != 0 && r.x[0] && r.x[1])
         r.x[0] = r.x[1] = false;
     return r;
 }
@@ -246,13 +267,13 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     ApriTabellaRegRel(nc, w, u, g, t);
     tab.aperta = true;
     PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-        const TEsitiRegRel esiti = EsitiFlessioneRegRel(e);
+        const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
         if (!FiltroEsitoElemento(esiti.Tutti()))
             return;
         CelleIdRegRel(m, p, i);
         const bool rifiutata = e[Z::CodDati] != 0;
         for (int k = 0; k < 2; ++k) {
-            const std::size_t o = k == 0 ? Z::Sezione0 : Z::Sezione1;
+            const std::size_t o = SezioneRegRel(s, k);
             TestiCelle[3] = NomiSezioniRegRel[k];
             TestiCelle[4] = "X";
             if (rifiutata) {
@@ -327,7 +348,7 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
         ApriTabellaRegRel(nc, w, u, g, t);
         tab.aperta = true;
         PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-            const TEsitiRegRel esiti = EsitiTaglioRegRel(e);
+            const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
             if (!FiltroEsitoElemento(esiti.x[0] && esiti.x[1]))
                 return;
             CelleIdRegRel(m, p, i);
@@ -338,7 +359,7 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
             const float passoO = ao.Interax;
             const bool rifiutata = e[Z::CodDati] != 0;
             for (int k = 0; k < 2; ++k) {
-                const std::size_t o = k == 0 ? Z::Sezione0 : Z::Sezione1;
+                const std::size_t o = SezioneRegRel(s, k);
                 TestiCelle[3] = NomiSezioniRegRel[k];
                 const bool calcolato = !rifiutata && TaglioCalcolatoRegRel(e, o);
                 if (!calcolato) {
@@ -513,6 +534,19 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     RigaVuota();
     StampaTabellaTaglioParetiRegolari(0, etichetta(), m);
     RigaVuota();
+    // The damage-state sections of a design under the Italian rules,
+    // where that check ran.
+    const int norma = CodiceNormaVer(m);
+    if ((norma == 5 || norma == 6) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
+        StampaRigaFormattata("Verifica di Resistenza a Flessione composta SLD.", true, 3);
+        RigaVuota();
+        StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        RigaVuota();
+        StampaRigaFormattata("Verifica di Resistenza a Taglio SLD", true, 3);
+        RigaVuota();
+        StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        RigaVuota();
+    }
     // The service checks asked by the preferences, each table from the
     // blocks the run made.
     const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;

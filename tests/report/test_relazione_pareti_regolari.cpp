@@ -615,6 +615,69 @@ TEST(RelazioneParetiRegolari, ProgettoNuovoConVerificheDiEsercizio)
         EXPECT_NE(cap.find("Tabella " + n + r), std::string::npos) << r;
 }
 
+// A design's damage-state sections of a regular wall's piece, kept beside
+// its ultimate ones where that check ran: the two damage-state tables after
+// the ultimate shear, printed as the ultimate ones from those sections and
+// the piece's damage-state codes; a wall without that check is not listed.
+TEST(RelazioneParetiRegolari, ProgettoNuovoSezioniSld)
+{
+    auto& c = CorsaRegolari();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto& cod = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    const auto slv0 = LeggiRegolari(0);
+    ASSERT_EQ(slv0.size(), 2u);
+    namespace E = checks::ElemPareteCA;
+    constexpr std::size_t dim = Z::Sezione1 - Z::Sezione0;
+    const auto vecchia = CambiaVoce(slv0[0].indice, 0, [&](uint8_t* v) {
+        v[Z::Effettuate + E::EffSld] = 1;
+        std::copy(v + Z::Sezione0, v + Z::Sezione0 + dim, v + Z::SezioneSld0);
+        std::copy(v + Z::Sezione1, v + Z::Sezione1 + dim, v + Z::SezioneSld1);
+        ScriviSg(v + Z::SezioneSld0, Z::MEd, 123400.0f);
+        ScriviSg(v + Z::SezioneSld0, Z::CoeffFless, 0.8f);
+        ScriviSg(v + Z::SezioneSld1, Z::CoeffFless, 2.5f);
+        ScriviSg(v + Z::SezioneSld0, Z::VEd, 4321.0f);
+        ScriviSg(v + Z::SezioneSld0, Z::CoeffTaglio, 1.7f);
+        v[checks::PezzoMaschioAperture::CodSldRegolare] = checks::CodPareteCASld;
+    });
+    const auto letto = LeggiRegolari(0);
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {143, 144, 1787, 171}, "pareti_regolari_sld.rtf", esito);
+    cod.TipoIntervento = intervento;
+    CambiaVoce(slv0[0].indice, 0, [&](uint8_t* v) { std::copy(vecchia.begin(), vecchia.end(), v); });
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = Tratto(t, " Verifica Pareti Regolari.", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const std::string fl =
+        Tratto(cap, "Verifica di Resistenza a Flessione composta SLD.", "Verifica di Resistenza a Taglio SLD");
+    const std::string tg = Tratto(cap, "Verifica di Resistenza a Taglio SLD", "Verifiche SLE");
+    ASSERT_FALSE(fl.empty()) << cap;
+    ASSERT_FALSE(tg.empty()) << cap;
+    // The expected rows: the ultimate tables' of a piece whose sections and
+    // codes are its damage-state ones.
+    TParReg w = letto[0];
+    std::copy(w.e.begin() + Z::SezioneSld0, w.e.begin() + Z::SezioneSld0 + dim, w.e.begin() + Z::Sezione0);
+    std::copy(w.e.begin() + Z::SezioneSld1, w.e.begin() + Z::SezioneSld1 + dim, w.e.begin() + Z::Sezione1);
+    w.e[Z::CodFlessione] = w.e[checks::PezzoMaschioAperture::CodSldRegolare];
+    w.e[Z::CodTaglio] = w.e[checks::PezzoMaschioAperture::CodTaglioSldRegolare];
+    w.e[Z::CodDati] = 0;
+    auto rf = Righe(fl, 13), rt = Righe(tg, 13);
+    ASSERT_GE(rf.size(), 1u);
+    ASSERT_GE(rt.size(), 1u);
+    rf.erase(rf.begin());
+    rt.erase(rt.begin());
+    EXPECT_EQ(rf, AtteseFlessione(w, e.Modello));
+    EXPECT_EQ(rt, AtteseTaglio(w, e.Modello));
+    ASSERT_EQ(rf.size(), 4u);
+    EXPECT_EQ(rf[0][8], "1234");
+    EXPECT_EQ(rf[0][12], "NV");
+    EXPECT_EQ(rf[2][12], "V");
+    EXPECT_EQ(rt[0][7], "4321");
+}
+
 // The service rows of a wall of the newer kind: a pier section of a wall
 // with openings whose record holds a failed code for its combination
 // prints "NV" whatever its factor; a section without that code passes on

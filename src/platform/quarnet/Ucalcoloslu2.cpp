@@ -731,7 +731,11 @@ void Calcolo_Sez_FlexCompDev_2Mom_B(double NEd, double MxEd, double MyEd, const 
     piano(0.0);
     // The uniform planes that bound the axial force do not depend on the turn:
     // a plane that cannot carry NEd means the axial force alone breaks the section.
-    const double tolN = 1e-6 * std::max(std::fabs(NEd), std::fabs(p.NRd)) + 1e-3;
+    // The plane's search stops within 1e-9 of the section's whole axial range
+    // (PianoUltimoSezione): a plane found that close to NEd carries it, and
+    // 1 daN covers that stop for any real section, so that a small axial
+    // force on a large section is not taken for one it cannot carry.
+    const double tolN = 1e-6 * std::max(std::fabs(NEd), std::fabs(p.NRd)) + 1.0;
     if (std::fabs(p.NRd - NEd) > tolN) {
         prendi(0.0);
         r.CoeffSic = p.NRd / NEd > 0 ? p.NRd / NEd : 0.0;

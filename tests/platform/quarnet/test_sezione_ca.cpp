@@ -207,3 +207,32 @@ TEST(SezioneCA, MaterialiConDeformazioniUgualiEntroArrotondamento)
         EXPECT_EQ(ControllaMateriali(500.0, c.epsC2, c.epsCu, 3913.0, 2.0e6, 0.0675, 1.0), c.atteso);
     }
 }
+
+// A small axial force on a large section (a 900 x 30 cm wall, Ø12 every
+// 20 cm on both faces) with small moments both ways: the section carries
+// it many times over. The plane that carries N is found within the
+// search's stop (1e-9 of the section's axial range, some hundredths of a
+// daN here): never taken for an axial force the section cannot carry.
+TEST(SezioneCA, DeviataSforzoPiccoloSuSezioneGrande)
+{
+    TSezioneNew s;
+    TPoligonoSezione p;
+    p.Vertici = {{0, 0}, {900, 0}, {900, 30}, {0, 30}};
+    s.Poligoni.push_back(p);
+    for (int k = 0; k < 45; ++k)
+        for (float y : {4.0f, 26.0f})
+            s.Ferri.push_back({10.0f + 20.0f * static_cast<float>(k), y, 12, 12});
+    TMaterialiSLU m;
+    m.fcd = 141.67;
+    m.fyd = 3913;
+    const double casi[][3] = {{-1062.21, 36428.1, 93105.9}, {-1062.21, -36428.1, -93105.9}, {-17.3, 5e4, 1e3},
+                              {233.7, 1e3, 5e4},            {1062.21, 36428.1, -93105.9}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c[0]);
+        TRisultatoDeviata r;
+        Calcolo_Sez_FlexCompDev_2Mom_B(c[0], c[1], c[2], m, s, r);
+        EXPECT_EQ(r.Esito, EsitoSezioneOk);
+        EXPECT_TRUE(r.Verificata);
+        EXPECT_GT(r.CoeffSic, 5.0);
+    }
+}

@@ -1,0 +1,523 @@
+// The envelopes over the height of a dissipative RC wall with openings, met
+// by its piers: a three-storey cantilever wall (lw 400, storeys of 300 cm)
+// with a door in every storey, whose two piers share the increments of the
+// critical zone's moment envelope and of the shear envelope, against
+// riferimenti/pareti_inviluppi_aperture.py (NTC 2018 §7.4.4.5.1, EN 1998-1
+// 5.5.2.4.1(5) and (7), D.M. 2008 §7.4.4.5.1). The dual-system flag read
+// from the global checks' structural type, and a regular wall of two model
+// walls checked on the pile of their summed forces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UCheck_Struttura.h"
+#include "checks/UPareteApertureProgetto.h"
+#include "checks/UPareteCassero.h"
+#include "checks/UProgettoPareti.h"
+#include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "platform/nubrel/Inputmovra.h"
+
+using namespace checks;
+
+namespace {
+
+// The script's cantilever: F 10000, 20000, 30000 daN at z 300, 600, 900.
+constexpr double PianoInvApT = 300;
+double TaglioInvApT(double z)
+{
+    double v = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (PianoInvApT * k > z)
+            v += 10000.0 * k;
+    return v;
+}
+double MomentoInvApT(double z)
+{
+    double m = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (PianoInvApT * k > z)
+            m += 10000.0 * k * (PianoInvApT * k - z);
+    return m;
+}
+
+// Rows of one section: the least and the largest in-plane moment, the
+// shear with both signs, compression N (tension positive in the rows).
+std::vector<std::vector<double>> RigheInvApT(double M, double V, double N)
+{
+    return {std::vector<double>(7, 0.0), {0, -V, 0, -N, 0, -M, 0}, {0, V, 0, -N, 0, M, 0}};
+}
+
+// Solver wall g is storey g. The whole wall at its storey's ends; the
+// pier from the wall's start (100 cm) takes 0.10 of its moment and 0.25 of
+// its shear, the other (200 cm) 0.60 and 0.75; the lintels little.
+class TSollInvApT : public ISollecitazioniMaschi {
+public:
+    void Sollecitazioni(int g, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override
+    {
+        const double z0 = PianoInvApT * (g - 1);
+        const double V = TaglioInvApT(z0);
+        m = {RigheInvApT(MomentoInvApT(z0), V, 150000), RigheInvApT(MomentoInvApT(z0 + PianoInvApT), V, 150000)};
+    }
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int g, const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             TMatriceSollMaschio& m) override
+    {
+        m.clear();
+        const double z0 = PianoInvApT * (g - 1);
+        const double V = TaglioInvApT(z0);
+        for (const auto& p : pezzi)
+            for (double z : {p.ZBase, p.ZTesta}) {
+                if (p.Trave) {
+                    m.push_back(RigheInvApT(1e4, 500, 0));
+                    continue;
+                }
+                const bool primo = p.Da < 1;
+                m.push_back(RigheInvApT((primo ? 0.10 : 0.60) * MomentoInvApT(z0 + z), (primo ? 0.25 : 0.75) * V,
+                                        primo ? 50000 : 100000));
+            }
+    }
+};
+
+struct TParetiInvApT {
+    nubrel::TInputMovra m;
+    int num[4] = {};
+    TSollInvApT soll;
+    TContestoPareti c;
+    TDatiPareteCA d;
+
+    explicit TParetiInvApT(vantor::TNormativa norma)
+    {
+        m.AggiungiFiloFisso(0, 0);
+        m.AggiungiFiloFisso(400, 0);
+        for (int p = 1; p <= 3; ++p)
+            m.ImpostaPiano(p, "Piano " + std::to_string(p), static_cast<float>(PianoInvApT));
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            e.AcciaioArm(1) = vantor2::AcciaioB450C();
+            e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+        });
+        m.ModificaDatiGenerali([norma](nubrel::TStrutturaDatiGenerali& g) {
+            g.Sito.ZonaSismica = 1;
+            g.Codici.Normativa = norma;
+            g.Codici.ClasseDuttilita = 2; // CD "B"
+            g.Sito.qX = g.Sito.qY = 3;
+        });
+        for (int p = 1; p <= 3; ++p) {
+            num[p] = m.InserisciMuro(1, 2, p, 30, 0, 1);
+            m.Muri.setIndiceSef(num[p], p, p);
+        }
+        c.Modello = &m;
+        c.Sollecitazioni = &soll;
+        d.L = 400;
+        d.t = 30;
+        d.fck = 249;
+        d.fcd = 141.1;
+        d.fyd = 3913;
+        d.Normativa = static_cast<uint8_t>(norma);
+        d.Classe = 'B';
+        d.q = 3;
+        d.RapportoSe = 1;
+        d.QuotaCritica = 300;
+    }
+
+    std::unique_ptr<checkdata::TParete> Parete(int piano) const
+    {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->Piano = static_cast<uint8_t>(piano);
+        p->Luce = 400;
+        p->Spess = 30;
+        p->H = static_cast<float>(PianoInvApT);
+        p->NewVer = true;
+        p->Sismica = true;
+        p->PiaEstrInf = 1;
+        p->PiaEstrSup = 3;
+        for (int k = 1; k <= 3; ++k)
+            p->VetHpia.Set<int16_t>(2 * static_cast<std::size_t>(k), static_cast<int16_t>(PianoInvApT));
+        p->Elem.SettaLen(1);
+        p->Elem.Id[1] = {m.Muri.getIdGlobale(piano, num[piano]), static_cast<uint8_t>(piano), num[piano]};
+        return p;
+    }
+
+    // The storey's wall with its door: 100 cm from the start, 100 x 210.
+    nubrel::TMur Muro(int piano) const
+    {
+        auto w = m.Muri.getMuro(num[piano], piano);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+        return w;
+    }
+};
+
+// The script's table: per storey, pier, end: the design moment and the
+// shear before the pier's capacity-design factor.
+struct TAttesoInvApT {
+    double M, V;
+};
+const TAttesoInvApT AttesiInvApT[3][2][2] = {
+    {{{4200000.0, 15000.0}, {4340000.0, 15000.0}}, {{25200000.0, 45000.0}, {28840000.0, 45000.0}}},
+    {{{4400000.0, 12500.0}, {2883333.3, 12500.0}}, {{30400000.0, 37500.0}, {20366666.7, 37500.0}}},
+    {{{2233333.3, 10625.0}, {670000.0, 8437.5}}, {{16066666.7, 31875.0}, {4820000.0, 25312.5}}},
+};
+
+} // namespace
+
+// The pile's envelopes at heights inside a storey, then the piers' shares:
+// pier 2 of storey 2 at its base (z 300): analysis 0.60 x 24e6, the
+// wall's increment 42e6 - 24e6 by 8/9; storey 3's piers take the shear
+// envelope's increment by their 0.25 and 0.75 of the analysis shear.
+TEST(PareteInviluppiAperture, QuoteERipartizioneAMano)
+{
+    std::vector<TSezioneInviluppoParete> pila;
+    for (int k = 0; k < 3; ++k)
+        for (int e = 0; e < 2; ++e) {
+            TSezioneInviluppoParete s;
+            ASSERT_TRUE(SezioneInviluppoRighe(
+                RigheInvApT(MomentoInvApT(PianoInvApT * (k + e)), TaglioInvApT(PianoInvApT * k), 0),
+                PianoInvApT * (k + e), s));
+            pila.push_back(s);
+        }
+    TDatiInviluppiPila d;
+    d.Normativa = 6;
+    d.Classe = 'B';
+    d.lw = 400;
+    const std::vector<double> h(3, PianoInvApT);
+    // Storey 3 (index 2): its piers' ends at 600 and 810, given top first.
+    const auto r = InviluppiPilaAlleQuote(d, h, pila, 2, {810, 600});
+    EXPECT_TRUE(r.Pila.Momenti && r.Pila.Taglio);
+    EXPECT_DOUBLE_EQ(r.Pila.hcr, 300);
+    ASSERT_EQ(r.Analisi.size(), 2u);
+    EXPECT_NEAR(r.Analisi[0].MMax, 2.7e6, 1e-3);
+    EXPECT_NEAR(r.Analisi[1].MMax, 9e6, 1e-3);
+    EXPECT_NEAR(r.Inviluppo[0].MMax, 6.3e6, 1e-3);  // 42e6 (900 - 810) / 600
+    EXPECT_NEAR(r.Inviluppo[0].MMin, -6.3e6, 1e-3);
+    EXPECT_NEAR(r.Inviluppo[1].MMax, 21e6, 1e-3);
+    EXPECT_NEAR(r.Inviluppo[0].V, 33750, 1e-6);     // 30000 + 25000 (90 / 600)
+    EXPECT_NEAR(r.Inviluppo[1].V, 42500, 1e-6);
+    // The pile's own sections untouched in number and as InviluppiPilaParete gives them.
+    ASSERT_EQ(r.Pila.Sezioni.size(), 6u);
+    EXPECT_NEAR(r.Pila.Sezioni[4].V, 42500, 1e-6);
+
+    const std::vector<double> L = {100, 200};
+    std::vector<TSezioneInviluppoParete> maschi = {
+        {600, 0.9e6, -0.9e6, 0.9e6, 7500}, {810, 0.27e6, -0.27e6, 0.27e6, 7500},
+        {600, 5.4e6, -5.4e6, 5.4e6, 22500}, {810, 1.62e6, -1.62e6, 1.62e6, 22500}};
+    const std::vector<TSezioneInviluppoParete> an = {r.Analisi[1], r.Analisi[0], r.Analisi[1], r.Analisi[0]};
+    const std::vector<TSezioneInviluppoParete> inv = {r.Inviluppo[1], r.Inviluppo[0], r.Inviluppo[1],
+                                                      r.Inviluppo[0]};
+    RipartisciInviluppoMaschi(L, an, inv, maschi);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& a = AttesiInvApT[2][k / 2][k % 2];
+        EXPECT_NEAR(maschi[k].MMax, a.M, 1) << k;
+        EXPECT_NEAR(maschi[k].MMin, -a.M, 1) << k;
+        EXPECT_NEAR(maschi[k].V, a.V, 1e-6) << k;
+    }
+    // Sizes that do not agree, or a pier of no length: nothing changes.
+    auto invariati = maschi;
+    RipartisciInviluppoMaschi({100}, an, inv, invariati);
+    RipartisciInviluppoMaschi({100, 0}, an, inv, invariati);
+    RipartisciInviluppoMaschi({100, std::nan("")}, an, inv, invariati);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(invariati[k].MMax, maschi[k].MMax);
+    // A storey that is not in the pile: the analysis values.
+    const auto fuori = InviluppiPilaAlleQuote(d, h, pila, 3, {950});
+    ASSERT_EQ(fuori.Inviluppo.size(), 1u);
+    EXPECT_DOUBLE_EQ(fuori.Inviluppo[0].MMax, 0.0);
+}
+
+// The check of each storey's wall with openings, current rules, class B:
+// the piers' design moments and their shear before ε are the script's.
+TEST(PareteInviluppiAperture, MaschiPianoPerPianoAMano)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 3; ++piano) {
+        SCOPED_TRACE(piano);
+        auto p = f.Parete(piano);
+        TRisultatoPareteAperture ris;
+        VerificaPareteCAAperture(f.c, *p, f.Muro(piano), f.d, piano, corlin::TV_SLV, nullptr, &ris);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = AttesiInvApT[piano - 1][k / 2][k % 2];
+            const auto& s = ris.Maschi[k];
+            EXPECT_NEAR(s.MEd, a.M, 1) << k;
+            ASSERT_GE(s.Eps, 1.0) << k;
+            EXPECT_NEAR(s.VEd / s.Eps, a.V, 1e-3) << k;
+        }
+    }
+    // A wall the generation left without its pile: its piers' own forces
+    // (storey 2, pier 2 at its base: 0.60 x 24e6).
+    auto p = f.Parete(2);
+    p->PiaEstrInf = p->PiaEstrSup = 0;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(f.c, *p, f.Muro(2), f.d, 2, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Maschi.size(), 4u);
+    EXPECT_NEAR(ris.Maschi[2].MEd, 14.4e6, 1);
+}
+
+// The same wall cast in formwork blocks (module 450, cores 150, width
+// 300, course 250; its piers on the cores): the piers' moments raised by
+// the script's increments and their shear before ε the script's, ε
+// (q + 1)/2 = 2 for a block wall.
+TEST(PareteInviluppiAperture, MaschiCasseroAMano)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    vantor2::TTipoMuraturaArmata t;
+    t.Nome = "Blocco cassero 30";
+    t.Tipo = vantor2::TTipoMuraturaArmata::TipoBloccoCassero;
+    auto& b = t.Cassero;
+    b.Versione = vantor2::TBloccoCassero::VersioneCorrente;
+    b.L = 450;
+    b.T = 300;
+    b.I = 50;
+    b.S = 250;
+    b.IsoLung = 150;
+    b.a = 60;
+    b.b = 80;
+    b.Barre = 2;
+    b.FiVertMin = 12;
+    b.FiVertMax = 16;
+    b.FiOrizMin = 8;
+    b.FiOrizMax = 10;
+    const int tipo = f.m.TipiMuraturaArmata.Aggiungi(t);
+    for (int piano : {2, 3}) {
+        SCOPED_TRACE(piano);
+        auto w = f.Muro(piano);
+        w.TipoMuraturaArmata = static_cast<decltype(w.TipoMuraturaArmata)>(tipo);
+        ASSERT_TRUE(PareteCassero(f.m, w));
+        auto p = f.Parete(piano);
+        TRisultatoPareteAperture ris, senza;
+        VerificaPareteCAAperture(f.c, *p, w, f.d, piano, corlin::TV_SLV, nullptr, &ris);
+        // The same storey without its pile: the analysis forces.
+        p->PiaEstrInf = p->PiaEstrSup = 0;
+        VerificaPareteCAAperture(f.c, *p, w, f.d, piano, corlin::TV_SLV, nullptr, &senza);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        ASSERT_EQ(senza.Maschi.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = AttesiInvApT[piano - 1][k / 2][k % 2];
+            const auto& s = ris.Maschi[k];
+            // The block pier's moment is carried to its cores' centroid
+            // (N e, the same with and without the envelope): the increment
+            // is the script's.
+            const double analisi = (k < 2 ? 0.10 : 0.60) * MomentoInvApT(PianoInvApT * (piano - 1) + (k % 2 ? 210 : 0));
+            EXPECT_NEAR(s.MEd - senza.Maschi[k].MEd, a.M - analisi, 1) << k;
+            EXPECT_DOUBLE_EQ(s.Eps, 2.0) << k;
+            EXPECT_NEAR(s.VEd, 2.0 * a.V, 1e-2) << k;
+        }
+    }
+}
+
+// The 2008 rules in class B: the moment envelope always, the shear
+// envelope only in a dual system; ε = (q + 1)/2 = 2 for a wall that is not
+// ductile. Storey 3: VEd of the piers' ends 2 x the script's V with the
+// flag, 2 x the analysis shear without.
+TEST(PareteInviluppiAperture, SistemaDualeTaglioAMano)
+{
+    struct TCaso {
+        bool doppi;
+        double V[4];
+    } casi[] = {{true, {21250.0, 16875.0, 63750.0, 50625.0}}, {false, {15000.0, 15000.0, 45000.0, 45000.0}}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.doppi);
+        TParetiInvApT f(vantor::TNormativa::DM2008);
+        f.d.Normativa = 5;
+        f.c.DatiSismici.SistemiDoppi = k.doppi;
+        auto p = f.Parete(3);
+        TRisultatoPareteAperture ris;
+        VerificaPareteCAAperture(f.c, *p, f.Muro(3), f.d, 3, corlin::TV_SLV, nullptr, &ris);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        for (std::size_t j = 0; j < 4; ++j) {
+            EXPECT_DOUBLE_EQ(ris.Maschi[j].Eps, 2.0) << j;
+            EXPECT_NEAR(ris.Maschi[j].VEd, k.V[j], 1e-2) << j;
+            EXPECT_NEAR(ris.Maschi[j].MEd, AttesiInvApT[2][j / 2][j % 2].M, 1) << j;
+        }
+    }
+}
+
+// The flag from the record of the global checks: a mixed frame-wall
+// structure is a dual system; any other type, a missing, damaged or older
+// record, or a type not estimated, is not.
+TEST(PareteInviluppiAperture, SistemaDualeDaiControlli)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "movra_test_duale_pareti";
+    std::filesystem::create_directories(dir);
+    struct TCaso {
+        const char* nome;
+        int32_t versione;
+        uint8_t tipo;
+        bool atteso;
+    } casi[] = {{"mista", VersioneCtrlStru, 3, true},     {"telaio", VersioneCtrlStru, 4, false},
+                {"pareti", VersioneCtrlStru, 2, false},   {"non stimata", VersioneCtrlStru, 255, false},
+                {"vecchia", VersioneCtrlStru - 1, 3, false}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto file = dir / (std::string(k.nome) + ".CtrlStru");
+        TdatiStruCA r;
+        r.Versione = k.versione;
+        r.StruCA.Tipo = k.tipo;
+        r.Salva(file);
+        EXPECT_EQ(SistemaDualeControlliStruttura(file), k.atteso);
+    }
+    EXPECT_FALSE(SistemaDualeControlliStruttura(dir / "assente.CtrlStru"));
+    const auto rotto = dir / "rotto.CtrlStru";
+    {
+        std::ofstream o(rotto, std::ios::binary);
+        o << "\x03\x00\x00\x00\xff\xff";
+    }
+    EXPECT_FALSE(SistemaDualeControlliStruttura(rotto));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// Solver walls 10 p + 1 and 10 p + 2 are the two model walls of storey p;
+// their summed forces are the script's cantilever. A single wall's forces
+// (never asked for a wall of two) would be 0.
+class TSollGruppoInvApT : public ISollecitazioniMaschi {
+public:
+    std::vector<std::vector<int>> Chiesti;
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio& m) override
+    {
+        m = {RigheInvApT(0, 0, 0), RigheInvApT(0, 0, 0)};
+    }
+    TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniGruppo(const std::vector<int>& maschi, corlin::TTipoVerifica, bool,
+                              TMatriceSollMaschio& m) override
+    {
+        Chiesti.push_back(maschi);
+        const double z0 = PianoInvApT * (maschi.front() / 10 - 1);
+        const double V = TaglioInvApT(z0);
+        m = {RigheInvApT(MomentoInvApT(z0), V, 150000), RigheInvApT(MomentoInvApT(z0 + PianoInvApT), V, 150000)};
+    }
+};
+
+} // namespace
+
+// A regular wall of two model walls in a line (0-200-400 cm) on every
+// storey: its storey-2 rows raised to the pile of the summed walls of each
+// storey on the same lines: base (z 300, within hcr) ±42e6, top (z 600)
+// ±21e6, the shear 50000 (the envelope's 42500 at 600 is below it). A
+// storey whose lines hold no wall leaves the rows as they are.
+TEST(PareteInviluppiAperture, GruppoDiPareteRegolare)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(200, 0);
+    m.AggiungiFiloFisso(400, 0);
+    for (int p = 1; p <= 3; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), static_cast<float>(PianoInvApT));
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Sito.ZonaSismica = 1;
+        g.Codici.Normativa = vantor::TNormativa::DM2018;
+        g.Codici.ClasseDuttilita = 2;
+    });
+    int a[4] = {}, b[4] = {};
+    for (int p = 1; p <= 3; ++p) {
+        a[p] = m.InserisciMuro(1, 2, p, 30, 0, 1);
+        b[p] = m.InserisciMuro(2, 3, p, 30, 0, 1);
+        m.Muri.setIndiceSef(a[p], p, 10 * p + 1);
+        m.Muri.setIndiceSef(b[p], p, 10 * p + 2);
+    }
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->Piano = 2;
+    p->Luce = 400;
+    p->PiaEstrInf = 1;
+    p->PiaEstrSup = 3;
+    for (int k = 1; k <= 3; ++k)
+        p->VetHpia.Set<int16_t>(2 * static_cast<std::size_t>(k), static_cast<int16_t>(PianoInvApT));
+    p->Elem.SettaLen(2);
+    p->Elem.Id[1] = {m.Muri.getIdGlobale(2, a[2]), 2, a[2]};
+    p->Elem.Id[2] = {m.Muri.getIdGlobale(2, b[2]), 2, b[2]};
+    TSollGruppoInvApT soll;
+    TMatriceSollMaschio ms;
+    soll.SollecitazioniGruppo({21, 22}, corlin::TV_SLV, false, ms);
+    soll.Chiesti.clear();
+    ASSERT_TRUE(InviluppiAltezzaPareteCA(m, soll, *p, ms));
+    ASSERT_EQ(soll.Chiesti.size(), 2u);
+    EXPECT_EQ(soll.Chiesti[0], (std::vector<int>{11, 12}));
+    EXPECT_EQ(soll.Chiesti[1], (std::vector<int>{31, 32}));
+    const double M[2] = {42e6, 21e6}, V[2] = {50000, 50000};
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(ms[k][1][5], -M[k], 1) << k;
+        EXPECT_NEAR(ms[k][2][5], M[k], 1) << k;
+        EXPECT_NEAR(ms[k][2][1], V[k], 1e-6) << k;
+    }
+    // Storey 3 without its second wall: the pile is not described.
+    m.Muri.setIndiceSef(b[3], 3, 0);
+    TMatriceSollMaschio mn;
+    soll.SollecitazioniGruppo({21, 22}, corlin::TV_SLV, false, mn);
+    ASSERT_TRUE(InviluppiAltezzaPareteCA(m, soll, *p, mn));
+    EXPECT_NEAR(mn[1][2][5], 9e6, 1);
+}
+
+// The result window of a regular wall's piece: the damage-state sections
+// its ultimate entry keeps (at 668 and 756) shown as an "Sld" group when
+// that check ran, with the piece's damage-state codes; a piece without
+// that check shows none.
+TEST(PareteInviluppiAperture, FinestraSezioniSldRegolare)
+{
+    struct TCaso {
+        const char* nome;
+        bool eseguita;
+        uint8_t codFless;
+        bool gruppo;
+        int8_t esito;
+    } casi[] = {{"passed", true, 0, true, 0}, {"failed", true, 62, true, 1}, {"not run", false, 0, false, -1}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = false;
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->NumPezzi = 1;
+        p->Luci_M2.Set<float>(0, 300.0f);
+        p->Re_Slu.Set<uint8_t>(0, 1);
+        const std::size_t o = checkdata::TPareteReg::OffSez(1);
+        namespace Z = PezzoPareteCA;
+        p->Re_Slu.Set<uint8_t>(o + Z::Esito, 1);
+        auto sezione = [&](std::size_t s, float z, float med, float mrd) {
+            p->Re_Slu.Set<float>(o + s + Z::Z, z);
+            p->Re_Slu.Set<float>(o + s + Z::MEd, med);
+            p->Re_Slu.Set<float>(o + s + Z::MRd, mrd);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffFless, mrd / med);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffTaglio, 3.0f);
+            p->Re_Slu.Set<float>(o + s + Z::CoeffFuoriPiano, 5.0f);
+        };
+        sezione(Z::Sezione0, 0, 2.0e6f, 4.0e6f);
+        sezione(Z::Sezione1, 300, 1.0e6f, 4.0e6f);
+        if (k.eseguita) {
+            p->Re_Slu.Set<uint8_t>(o + Z::Effettuate + ElemPareteCA::EffSld, 1);
+            const float mrd = k.codFless ? 0.8e6f : 4.0e6f;
+            sezione(Z::SezioneSld0, 0, 1.2e6f, mrd);
+            sezione(Z::SezioneSld1, 300, 0.6e6f, mrd);
+        }
+        p->Re_Slu.Set<uint8_t>(o + PezzoMaschioAperture::CodSldRegolare, k.codFless);
+        TNormaRisultati n;
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0, nullptr, nullptr);
+        const int g = r.Cerca(-1, "Sld");
+        ASSERT_EQ(g >= 0, k.gruppo);
+        if (!k.gruppo)
+            continue;
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, k.esito);
+        const int base = r.Cerca(g, "Sezione inferiore");
+        ASSERT_GE(base, 0);
+        const int msd = r.Percorso("Sld/Sezione inferiore/Flessione Composta/Direzione piano medio/Msd [daNm]");
+        ASSERT_GE(msd, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(msd)].Valore, "12000.00");
+        EXPECT_GE(r.Cerca(g, "Sezione superiore"), 0);
+    }
+}
