@@ -7,6 +7,8 @@
 // riferimenti/campate_capdef_sld.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,10 +16,17 @@
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UDuttilitaCampataCA.h"
+#include "checks/UFerriFacceCampata.h"
+#include "checks/URisultatiElementi_Pareti.h"
+#include "checks/UVerificheFamiglie_CA.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URotazioniCorda.h"
 #include "checks/UVerificaCampataCA.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace test_campate_capdef_sld {
 
@@ -266,6 +275,111 @@ TEST(CampateCapDefSld, DettagliNonVerificabili)
     const auto e = VerificaDuttilitaCampataCA(d);
     EXPECT_EQ(e.MuPhi, 0);
     EXPECT_TRUE(e.Esito);
+}
+
+TEST(CampateCapDefSld, DominioDellaSezioneRinforzata)
+{
+    // A 30 x 50 existing beam, 3 φ14 on each face at 4 cm, strengthened
+    // below by 10 cm of concrete with two φ16 corner bars (kind 16, the
+    // same steel and concrete): its domain is that of the 30 x 60
+    // rectangle with the six existing bars and the two new ones.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    vantor2::Consolidamento_Record j;
+    j.Nome = "Rinforzo inferiore";
+    j.Tipo = 16;
+    j.R[3] = 10;
+    j.B[1] = 16; // corner bars
+    j.B[2] = 14;
+    j.B[8] = 8;  // stirrups
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "Trave rinforzata";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    t.NumConsolidamenti = 1;
+    t.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(j) + 1);
+    const int tipo = m.AggiungiTipologia(t);
+
+    auto c = std::make_unique<TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Tipologia = static_cast<uint8_t>(tipo);
+    c->Piano = 1;
+    c->Cop = 3;
+    c->EsitoVerifica = checkdata::EV_OK;
+    c->Mat_CA.PreFle(0).SetBool(TCampataPreFleSLU::Eseguita, true);
+    TFerriFacceSezione ff;
+    ff.NumSup = ff.NumInf = 3;
+    ff.DiamSup = ff.DiamInf = 14;
+    ff.Copriferro = 4;
+    const std::size_t scelte[3] = {0, 1, 2};
+    ScriviFerriFacceCampata(*c, {3}, {ff, ff, ff}, scelte);
+
+    std::string nome;
+    const auto rinf = SezioneCampataCARinforzata(m, *c, 1, &nome);
+    ASSERT_TRUE(rinf.has_value());
+    EXPECT_EQ(nome, "Rinforzo inferiore");
+    // The expected section by hand, about the 30 x 60 rectangle's centre:
+    // the existing bars 5 cm higher, the new ones at 3 + 0.8 + 0.8 cm from
+    // the new bottom and sides.
+    quarnet::TSezioneNew atteso;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -30}, {15, -30}, {15, 30}, {-15, 30}};
+    atteso.Poligoni.push_back(p);
+    for (float y : {-21.0f + 5, 21.0f + 5})
+        for (float x : {-11.0f, 0.0f, 11.0f})
+            atteso.Ferri.push_back({x, y, 14, 14});
+    for (float x : {-10.4f, 10.4f})
+        atteso.Ferri.push_back({x, -25.4f, 16, 16});
+    ASSERT_EQ(rinf->Sezione.Ferri.size(), atteso.Ferri.size());
+    for (const auto& b : atteso.Ferri) {
+        const bool trovata = std::any_of(rinf->Sezione.Ferri.begin(), rinf->Sezione.Ferri.end(), [&](const auto& f) {
+            return std::fabs(f.X - b.X) < 1e-3 && std::fabs(f.Y - b.Y) < 1e-3 && f.Diam == b.Diam;
+        });
+        EXPECT_TRUE(trovata) << b.X << ", " << b.Y;
+    }
+    const auto mat = MaterialiSezioneCA(m, tipo, 1, false);
+    EXPECT_DOUBLE_EQ(rinf->Materiali.fcd, mat.Slu.fcd);
+
+    // The window's N-M curve: the plain one and the strengthened one, the
+    // latter the engine's domain of the section above (turned as the span
+    // window turns it).
+    const auto f = FetteDominioCampataCA(m, *c, 1);
+    ASSERT_TRUE(f.Rinforzata.has_value());
+    const TDominioCA d = f.CurvaNM();
+    ASSERT_FALSE(d.Punti.empty());
+    for (auto& q : atteso.Poligoni[0].Vertici)
+        q.Y = -q.Y;
+    std::reverse(atteso.Poligoni[0].Vertici.begin(), atteso.Poligoni[0].Vertici.end());
+    for (auto& b : atteso.Ferri)
+        b.Y = -b.Y;
+    const TDominioCA rif = DominioNMSezioneCA(atteso, mat.Slu);
+    ASSERT_EQ(d.PuntiRinforzati.size(), rif.Punti.size());
+    for (std::size_t i = 0; i < rif.Punti.size(); ++i) {
+        EXPECT_NEAR(d.PuntiRinforzati[i].X, rif.Punti[i].X, 1e-3 * (1 + std::fabs(rif.Punti[i].X)));
+        EXPECT_NEAR(d.PuntiRinforzati[i].Y, rif.Punti[i].Y, 1e-3 * (1 + std::fabs(rif.Punti[i].Y)));
+    }
+    // Closed form: the strengthened section carries in pure compression
+    // the added concrete and the two new bars more: fcd · 300 cm² + 2 A16 σs,
+    // σs = min(fyd, Es εc2).
+    auto nMax = [](const std::vector<TPuntoDominioCA>& v) {
+        double n = -1e30;
+        for (const auto& q : v)
+            n = std::max(n, q.X);
+        return n;
+    };
+    const double sigma = std::min(mat.Slu.fyd, mat.Slu.Es * mat.Slu.eps_c2);
+    const double atteso_dN = mat.Slu.fcd * 300 + 2 * 3.14159265358979 * 1.6 * 1.6 / 4 * sigma;
+    EXPECT_NEAR(nMax(d.PuntiRinforzati) - nMax(d.Punti), atteso_dN, 0.01 * atteso_dN);
+    // The same strengthened curve on the Mx-My slice at the demand's N.
+    EXPECT_FALSE(f.FettaCaso(0).PuntiRinforzati.empty());
+
+    // A section type without strengthening: the plain curve alone.
+    t.NumConsolidamenti = 0;
+    c->Tipologia = static_cast<uint8_t>(m.AggiungiTipologia(t));
+    EXPECT_FALSE(SezioneCampataCARinforzata(m, *c, 1).has_value());
+    EXPECT_TRUE(FetteDominioCampataCA(m, *c, 1).CurvaNM().PuntiRinforzati.empty());
 }
 
 } // namespace test_campate_capdef_sld

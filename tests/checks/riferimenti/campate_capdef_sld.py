@@ -85,3 +85,19 @@ for nome, s_mm in (("stirrups at 100 mm", 100.0), ("stirrups at 150 mm (too wide
 # Too much tension steel: 8 phi 20 top over 2 phi 16 bottom.
 r = dettagli(s_mm=100.0, **dict(base, As_sup=8 * math.pi * 2.0 ** 2 / 4))
 print("8 phi 20 on top: " + ", ".join(f"{k} {v:.8g}" if not isinstance(v, bool) else f"{k} {v}" for k, v in r.items()))
+
+# ------------------------------------------ 3. strengthened section domain
+# A 30 x 50 beam (3 phi 14 each face, bar axes 4 cm from the faces)
+# strengthened below by 10 cm (kind 16): the 30 x 60 rectangle. Clear
+# cover 3 cm, stirrups phi 8: the new corner bars phi 16 lie at
+# 3 + 0.8 + 0.8 = 4.6 cm from the new bottom and from the sides.
+B, H0, Hn = 30.0, 50.0, 60.0
+k = 3.0 + 0.8 + 1.6 / 2
+esistenti = [(x, y + (Hn - H0) / 2) for y in (-21.0, 21.0) for x in (-11.0, 0.0, 11.0)]
+nuove = [(-B / 2 + k, -Hn / 2 + k), (B / 2 - k, -Hn / 2 + k)]
+print("existing bars about the new centre:", esistenti)
+print("new bars:", nuove)
+# Pure compression gains the added concrete and the new bars:
+# dN = fcd * 30 * 10 + 2 * A16 * min(fyd, Es * eps_c2).
+A16 = math.pi * 1.6 ** 2 / 4
+print(f"dN = fcd * 300 + {2 * A16:.6f} * min(fyd, Es eps_c2)")
