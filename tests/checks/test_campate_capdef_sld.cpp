@@ -74,7 +74,6 @@ std::unique_ptr<TCampata> CampataEsistente()
     c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
     // The assessment's life-safety rotation ran (and held) on the ultimate block.
     const auto pf = c->Mat_CA.PreFle(0);
-    pf.SetBool(TCampataPreFleSLU::Eseguita, true);
     pf.SetBool(TCampataPreFleSLU::VerCapDefDs, true);
     pf.SetBool(TCampataPreFleSLU::VerCapDefDs + 1, true);
     for (std::size_t e : {0, 2})
