@@ -26,6 +26,13 @@
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Strutture.h"
 
+namespace checkdata {
+struct TCampata;
+}
+namespace checks {
+struct TVerCapCorda;
+}
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -171,7 +178,8 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 // ends, for every combination of the limit state with the seismic action
 // times `lamda`, the demand against the yield rotation θy. A column's
 // results go into the damage-limit result of its damage block (SLD) or of
-// its collapse block (SLO). A member that fails takes `lamda` as its
+// its collapse block (SLO), a span's into that of its ultimate block (SLD)
+// or of its collapse block (SLO) (ScriviRotazioniSLDCampataPGA). A member that fails takes `lamda` as its
 // capacity PGA of the limit state (deformation capacity) when that is
 // lower than the stored one; with `saltaTrovati` a member whose capacity
 // is already found is not checked again. Returns the members that fail.
@@ -179,6 +187,11 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
 // solver elements as their SLD or SLO multiplier.
 int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& lin, int codice, double lamda,
                             bool saltaTrovati = false, corlin::TPGA_UscitaElementi* uscita = nullptr);
+// A span's chord rotation at yield into its record: run flag, outcome and,
+// per end, the combination with the least ratio (section, combination, N,
+// M, demand, θy, ratio, Lv, hinge, curvatures, θy), in `VerCapDefDl` of the
+// ultimate block (SLD) or of the collapse block (`slo`).
+void ScriviRotazioniSLDCampataPGA(checkdata::TCampata& c, bool slo, const checks::TVerCapCorda& r);
 
 // The program's own checks on the working files of `base` (the linear
 // results in `lin`'s file): the check engine with `numThread` workers (0 all

@@ -576,6 +576,15 @@ void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks:
     ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, r);
 }
 
+} // namespace
+
+void ScriviRotazioniSLDCampataPGA(checkdata::TCampata& c, bool slo, const checks::TVerCapCorda& r)
+{
+    ScriviVociCordaPGA(c.Mat_CA.PreFle(slo ? 1 : 0), checkdata::TCampataPreFleSLU::VerCapDefDl, r);
+}
+
+namespace {
+
 int BloccoDuttiliPGA(uint8_t statoLimite)
 {
     return statoLimite == StatoLimitePGA_SLC ? 1 : statoLimite == StatoLimitePGA_SLD ? 2 : 0;
@@ -747,12 +756,17 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
             if (r.Mater != checkdata::MatCA || r.Forma == u'F' || trovata(r))
                 return false;
             const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
-            if (!mb.Valido || RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento).Verificata)
+            if (!mb.Valido)
                 return false;
-            // The span's record keeps no damage-limit rotation block: only
-            // its capacity PGA changes.
-            ++errori;
-            abbassa(r);
+            const auto v = RotazioneMembroPGA(mb, *inv, lin, tipo, TCapacitaCordaPGA::Snervamento);
+            // SLD in the ultimate block, SLO in the collapse one: the span
+            // check keeps this record when the step's life-safety checks
+            // rewrite those blocks.
+            ScriviRotazioniSLDCampataPGA(r, slo, v);
+            if (!v.Verificata) {
+                ++errori;
+                abbassa(r);
+            }
             return true;
         });
     PerOgniRecordDuttiliPGA<checkdata::TColonna>(

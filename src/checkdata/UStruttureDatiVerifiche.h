@@ -219,13 +219,23 @@ struct TCampata_Mat_CA_Nor_TraAcc : TVista<79> {
 // Error-code record of a bending check (72 bytes).
 constexpr std::size_t DimEsitoVerificaSlu = 72;
 
-// Ultimate bending block of a span (89,650 bytes).
+// Ultimate bending block of a span (89,650 bytes). Two chord-rotation
+// records of 210 bytes each (run flag, outcome, then per end and bending
+// plane a 52-byte entry; a span fills the first plane of both ends):
+// `VerCapDefDs` the life-safety (or collapse) check on the ultimate chord
+// rotation, `VerCapDefDl` the damage-limit (or operational) check on the
+// chord rotation at yield θy. `VerCapDefDl` lies where earlier versions
+// kept a provisional-design area they never wrote: an older file reads
+// there as zeros, the check not run.
 struct TCampataPreFleSLU : TVista<89650> {
     using TVista::TVista;
-    static constexpr std::size_t Eseguita = 0, EsitoVerificaSlu = 1, SezCLS = 73, DatiOutProvv = 193,
+    static constexpr std::size_t Eseguita = 0, EsitoVerificaSlu = 1, SezCLS = 73, VerCapDefDl = 193,
                                  NumElemVer = 403, NumSezPerElemVer = 404, SezioniEx = 405, SezioniExIdInput = 87669,
                                  Sez_Id = 88578, Xpos = 88584, ValResSezTrave = 88596, ValResSezTrave_SLD = 89016,
                                  VerCapDefDs = 89436, ctg_teta_crea = 89646;
+    static constexpr std::size_t DimVerCapDef = 210;
+    static_assert(VerCapDefDl + DimVerCapDef == NumElemVer);
+    static_assert(VerCapDefDs + DimVerCapDef == ctg_teta_crea);
     uint8_t CodiceSlu(int b) const { return B(EsitoVerificaSlu + static_cast<std::size_t>(b)); }
     bool EsitoVerifiche() const;
 };

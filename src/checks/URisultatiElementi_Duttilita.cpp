@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UDuttilitaCampataCA.h"
 #include "checks/UMessaggiVerifica.h"
 
 namespace checks {
@@ -101,12 +102,14 @@ void RigheVoceCorda(TRisultatiElemento& r, int riga, const TVoceCordaRis& v, boo
 }
 
 // The span's chord rotation (plane of its vertical bending) at its two
-// ends, from the life-safety (`ultimo`) record of a bending block.
+// ends, from the life-safety (`ultimo`: the ultimate chord rotation) or
+// the damage-limit record (the chord rotation at yield θy) of a bending
+// block.
 template <class PF>
 void CapacitaCampata(TRisultatiElemento& r, int padre, const PF& pf, bool ultimo, int normativa, uint8_t codiceFlessione)
 {
     using P = checkdata::TCampataPreFleSLU;
-    const std::size_t base = P::VerCapDefDs;
+    const std::size_t base = ultimo ? P::VerCapDefDs : P::VerCapDefDl;
     if (!pf.Bool(base))
         return;
     const bool nuova = NormaNuovaDutt(normativa);
@@ -226,6 +229,29 @@ void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const check
         CapacitaCampata(r, g, pf, true, normativa, codice);
         DuttEsitoDaiFigli(r, g);
     }
+    // The chord rotation at yield: the damage limit in the ultimate block,
+    // the operational limit in the collapse one (the drift step of the
+    // assessment writes them).
+    const bool nuova = NormaNuovaDutt(normativa);
+    const auto slu = c.Mat_CA.PreFle(0), slc = c.Mat_CA.PreFle(1);
+    if (slu.Bool(P::VerCapDefDl)) {
+        const int g = DuttGruppo(r, nuova ? "Sld" : "Dl");
+        CapacitaCampata(r, g, slu, false, normativa, codice);
+        DuttEsitoDaiFigli(r, g);
+    } else if (slu.Bool(P::VerCapDefDs) || slc.Bool(P::VerCapDefDs)) {
+        // An assessment whose record holds no damage-limit rotation (a run
+        // of an earlier version, or the check not asked for): said, and
+        // neither passed nor failed.
+        const int g = DuttGruppo(r, nuova ? "Sld" : "Dl");
+        r.Aggiungi(g, std::string("Capacità deformazione ") + (nuova ? "Sld" : "DL"), "non registrata", -1,
+                   "Il record non contiene la verifica della rotazione di snervamento allo stato limite di "
+                   "danno (calcolo di una versione precedente o verifica degli elementi non richiesta).");
+    }
+    if (slc.Bool(P::VerCapDefDl)) {
+        const int g = DuttGruppo(r, "Slo");
+        CapacitaCampata(r, g, slc, false, normativa, codice);
+        DuttEsitoDaiFigli(r, g);
+    }
 }
 
 void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
@@ -263,6 +289,19 @@ void AggiungiDuttilitaDettagliCampata(TRisultatiElemento& r, int padre, const ch
     if (!d.Eseguita)
         return;
     const int g = RigheDuttDettagli(r, padre, d);
+    // The two rules the outcome rests on, each with its limit; a record of
+    // an earlier version keeps none of them (spacing 0): not shown.
+    bool eseguita = false;
+    const auto e = LeggiDuttilitaCampataCA(t.data() + checkdata::TCampataTaglioSLU::VerDuttilita, eseguita);
+    if (e.Passo > 0) {
+        r.Aggiungi(g, "Passo staffe [mm]", DuttFmt("%9.0f", e.Passo), e.PassoOk ? 0 : 1,
+                   e.PassoOk ? std::string()
+                             : "Passo delle staffe della zona critica oltre il massimo (NTC 2018 §7.4.6.2.1).");
+        r.Aggiungi(g, "Passo max [mm]", DuttFmt("%9.0f", e.PassoMax));
+        r.Aggiungi(g, "ρ", DuttFmt("%9.4f", e.Rho), e.RhoOk ? 0 : 1,
+                   e.RhoOk ? std::string() : "Armatura tesa della sezione d'estremità oltre il massimo per la duttilità.");
+        r.Aggiungi(g, "ρ max", DuttFmt("%9.4f", e.RhoMax));
+    }
     r.Aggiungi(g, "esito", d.Esito ? "V" : "NV", d.Esito ? 0 : 1, d.Esito ? std::string() : DuttMessaggio(d.Codice));
 }
 

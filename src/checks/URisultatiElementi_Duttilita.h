@@ -15,9 +15,14 @@ namespace checks {
 
 // The span's chord rotation at its two ends under the ultimate group `slu`
 // (the life-safety block's check), and the groups "Slc" and "Sld res" of
-// the collapse and damage blocks' checks when the assessment ran them.
-// Shown only when the record says the check ran; `normativa` the design
-// code (5 and 6 name the groups "Slv"/"Sld", the others "DS"/"DL").
+// the collapse and damage blocks' checks when the assessment ran them;
+// then the chord rotation at yield θy of the damage limit ("Sld", or "Dl"
+// for the older codes: the ultimate block's `VerCapDefDl`) and of the
+// operational limit ("Slo": the collapse block's). An assessed span whose
+// record holds no damage-limit rotation shows a row saying so, neither
+// passed nor failed. Shown only when the record says the check ran;
+// `normativa` the design code (5 and 6 name the groups "Slv"/"Sld", the
+// others "DS"/"DL").
 void AggiungiCapacitaDeformazioneCampata(TRisultatiElemento& r, int slu, const checkdata::TCampata& c, int normativa);
 void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const checkdata::TCampata& c, int normativa);
 // The same of a column: head and foot, each in both directions; the

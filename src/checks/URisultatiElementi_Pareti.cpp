@@ -7,6 +7,12 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UFerriFacceCampata.h"
+#include "checks/UContributoConsolidamento.h"
+#include "checks/UIncrementiRinforzoTrave.h"
+#include "checks/UPilastriRinforzati.h"
+#include "checks/URotazioniCordaRinforzate.h"
+#include "checks/UVerificheFamiglie_CA.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "checks/UProgettoPareti.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
@@ -704,6 +710,14 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 {
     TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
                                      : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    if (Rinforzata) {
+        // An axial force beyond the strengthened section's too: no curve.
+        try {
+            d.PuntiRinforzati = DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti).Punti;
+        } catch (const vantor::EMovra&) {
+            d.PuntiRinforzati.clear();
+        }
+    }
     const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
     d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
                        : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;
@@ -721,6 +735,10 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
 {
     TDominioCA d = DominioNMSezioneCA(Sezione.Sezione, Sezione.Materiali, nPunti);
+    if (Rinforzata) {
+        d.PuntiRinforzati = DominioNMSezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, nPunti).Punti;
+        d.Nota = "Curva arancione: sezione rinforzata (" + Rinforzo + ").";
+    }
     // A circle resists alike in every direction: its curve holds the
     // resultant moment of each case.
     const bool cerchio = Sezione.Circolare;
@@ -821,6 +839,61 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
     return f;
 }
 
+std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                                int k, std::string* nome)
+{
+    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (tipo.Forma != 'R' || tipo.NumConsolidamenti <= 0)
+        return std::nullopt;
+    const TSezioneVerificataCA base = SezioneCampataCAVerificata(m, c, k);
+    const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);
+    const double B = tipo.D[1], H = tipo.D[2];
+    if (!(mat.fck > 0) || !(mat.fyk > 0))
+        return std::nullopt;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int j = 1; j <= std::min<int>(tipo.NumConsolidamenti, 10); ++j) {
+        const int i = tipo.Consolidamenti[j] - 1; // the section keeps type numbers from 1
+        if (i < 0 || i >= cons.Conta())
+            continue;
+        const auto& cr = cons.Tipo(i);
+        if (cr.Tipo < ConsolidamentoRinforzoInferiore || cr.Tipo > ConsolidamentoNervatura)
+            continue;
+        auto valido = [](int n) { return n >= 1 && n <= vantor2::NumMaterialiPerTipo; };
+        const double fcJ = valido(cr.B[9]) && m.EditorMateriali.Cls(cr.B[9]).fck > 0
+                               ? m.EditorMateriali.Cls(cr.B[9]).fck
+                               : mat.fck;
+        const double fyJ = valido(cr.B[10]) && m.EditorMateriali.AcciaioArm(cr.B[10]).fyk > 0
+                               ? m.EditorMateriali.AcciaioArm(cr.B[10]).fyk
+                               : mat.fyk;
+        // The existing bars from the rectangle's bottom-left corner.
+        TBarreDuttilita esistenti;
+        for (const auto& f : base.Sezione.Ferri)
+            esistenti.push_back({f.X + B / 2, f.Y + H / 2, static_cast<uint8_t>(std::lround(f.Diam))});
+        const TRinforzoTrave rt{cr.Tipo, cr.R[1], cr.R[2], cr.R[3], cr.R[4]};
+        const auto barre = BarreSezioneConsolidata(cr, B, H, c.Cop > 0 ? c.Cop : 3.0,
+                                                   m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+        const auto t = SezioneTraveConsolidataCorda(rt, barre, B, H, esistenti, {}, fyJ / mat.fyk, mat.fck, fcJ);
+        if (!t.Valido)
+            continue;
+        TSezioneVerificataCA out;
+        const float bx = static_cast<float>(t.B / 2), hy = static_cast<float>(t.H / 2);
+        quarnet::TPoligonoSezione p;
+        p.Vertici = {{-bx, -hy}, {bx, -hy}, {bx, hy}, {-bx, hy}};
+        out.Sezione.Poligoni.push_back(p);
+        for (const auto& b : t.Barre)
+            out.Sezione.Ferri.push_back({static_cast<float>(b.x) - bx, static_cast<float>(b.y) - hy, b.Diametro,
+                                         static_cast<float>(b.Diametro)});
+        // One concrete for the whole: the design strength in the ratio of
+        // the area-weighted strength to the existing one.
+        out.Materiali = base.Materiali;
+        out.Materiali.fcd = base.Materiali.fcd * t.fc / mat.fck;
+        if (nome)
+            *nome = cr.Nome;
+        return out;
+    }
+    return std::nullopt;
+}
+
 TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k)
 {
     if (k < 0 || k > 2)
@@ -838,6 +911,16 @@ TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkd
     }
     for (auto& b : f.Sezione.Sezione.Ferri)
         b.Y = -b.Y;
+    if (auto r = SezioneCampataCARinforzata(m, c, k, &f.Rinforzo)) {
+        for (auto& p : r->Sezione.Poligoni) {
+            for (auto& v : p.Vertici)
+                v.Y = -v.Y;
+            std::reverse(p.Vertici.begin(), p.Vertici.end());
+        }
+        for (auto& b : r->Sezione.Ferri)
+            b.Y = -b.Y;
+        f.Rinforzata = std::move(*r);
+    }
     const auto pf = c.Mat_CA.PreFle(0);
     const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     f.NEd = pf.Get<float>(o + MomRes::N);

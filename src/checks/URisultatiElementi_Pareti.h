@@ -15,6 +15,7 @@
 // combination on the slice at its own axial force.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,12 @@ struct TFetteDominioCA {
     // The section as it stands, when `Sezione` is turned for the checker's
     // signs (a span's); no outline: draw `Sezione`.
     quarnet::TSezioneNew Disegno;
+    // The strengthened section, turned as `Sezione` is, when the member
+    // carries a strengthening that adds to it: its curve is drawn beside
+    // the plain one (`PuntiRinforzati` of every domain below); `Rinforzo`
+    // names it.
+    std::optional<TSezioneVerificataCA> Rinforzata;
+    std::string Rinforzo;
 
     // Every load case of the section, the governing one marked; when the
     // cases cannot be read again (no calculation, a calculation changed since
@@ -154,6 +161,16 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
 // upside down, so that the section engine reads them with their own sign
 // (the picture is `Disegno`). No moment about y.
 TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c, int k);
+// Section k of a span whose section type carries a strengthening in
+// concrete (bottom reinforcement, widening, jacket, rib under a flat beam:
+// kinds 16 to 19, the first that applies): the new rectangle with the
+// existing bars inside it and the strengthening's bars (their diameters
+// carrying the strengthening steel's force in the existing steel), one
+// concrete weighted by the areas, as the assessment's chord rotations take
+// it; about the rectangle's centre, not turned. None without such a
+// strengthening; `nome` receives the strengthening type's name.
+std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                                int k, std::string* nome = nullptr);
 // The ultimate load cases of span entry k read again from the calculation
 // as the span's checker reads them, each with the factor of its bending
 // check at constant N, the record's governing case marked (as

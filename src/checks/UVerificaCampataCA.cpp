@@ -396,7 +396,13 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     const uint8_t ls = IndiceStatoLimiteCampataCA(in.StatoLimite);
     auto pf = cam.Mat_CA.PreFle(ls);
     using P = checkdata::TCampataPreFleSLU;
+    // The damage-limit chord rotation is the drift step's, not this
+    // check's: an assessment step checks it before the life-safety checks
+    // rewrite the block, and it must outlive them.
+    std::array<uint8_t, P::DimVerCapDef> rotazioneSnervamento{};
+    std::memcpy(rotazioneSnervamento.data(), pf.data() + P::VerCapDefDl, rotazioneSnervamento.size());
     pf.Azzera();
+    std::memcpy(pf.data() + P::VerCapDefDl, rotazioneSnervamento.data(), rotazioneSnervamento.size());
     pf.SetBool(P::Eseguita, true);
     pf.SetBool(P::VerCapDefDs, false);
     pf.SetBool(P::VerCapDefDs + 1, true);

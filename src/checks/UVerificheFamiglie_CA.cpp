@@ -28,6 +28,7 @@
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UConfinamentoColonnaModello.h"
 #include "checks/UContributoConsolidamento.h"
+#include "checks/UDuttilitaCampataCA.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
@@ -1345,6 +1346,77 @@ bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H)
     return std::isfinite(B) && std::isfinite(H) && B > 0 && H > 0;
 }
 
+namespace {
+
+// The seismic detailing of a dissipative span's critical zones (the
+// ductility record of its ultimate shear block): each end with its zone's
+// stirrups and its section's bars; the end that fails, or the start, is
+// kept. The record is cleared first: a span that is not dissipative holds
+// no such check.
+bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
+                             const TEsitoCampataCA& out, const checkdata::TCARICHIELEMENTO& carichi)
+{
+    uint8_t* rec = c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::VerDuttilita;
+    std::memset(rec, 0, checkdata::DimVerDuttilita);
+    // A coupling beam's diagonals carry its shear: its own rules.
+    if (!in.Gerarchia || out.Sezioni.empty() || c.eDiAccoppiamento())
+        return true;
+    const auto& dg = r.Modello.DatiGenModello;
+    const auto& sito = dg.StrutturaDatiGenerali.Sito;
+    TDuttilitaCampataCA d;
+    d.B = in.B, d.H = in.H, d.Copriferro = in.Copriferro;
+    d.fcd = static_cast<float>(in.Materiali.fcd);
+    d.fyd = static_cast<float>(in.Materiali.fyd);
+    d.fywd = in.fywd;
+    d.fyk = in.fyk;
+    d.Es = static_cast<float>(in.Materiali.Es);
+    d.ClasseDuttilita = in.ClasseDuttilita;
+    d.Eurocodice = in.Norma == NormaArm::Eurocodici;
+    d.Bracci = std::max(in.Bracci, 2);
+    const float dInf = out.DiamInf, dSup = out.DiamSup;
+    d.DiamLongMin = dInf > 0 && dSup > 0 ? std::min(dInf, dSup) : std::max(dInf, dSup);
+    auto q0 = [&](const nubrel::TDatiCalcoloQ& x, float q) { return x.q0 > 0 ? x.q0 : sito.q0 > 0 ? sito.q0 : q; };
+    d.q0 = {static_cast<float>(q0(sito.DatiQX, sito.qX)), static_cast<float>(q0(sito.DatiQY, sito.qY))};
+    try {
+        double Tx = 0, Ty = 0;
+        r.Calcolo().getPrimiPeriodi(corlin::TV_SLV, Tx, Ty);
+        std::array<nubrel::TSpettroSito, 4> sp;
+        nubrel::TSpettroDM dm;
+        dg.getValoriSpettro(false, true, 980.6, sp, dm);
+        d.T1 = {static_cast<float>(Tx), static_cast<float>(Ty)};
+        d.TC = static_cast<float>(sp[0].TCOrizz);
+    } catch (const vantor::EMovra&) {
+        // No modal periods (a static analysis): the ductility demand stays
+        // unknown; the code that needs it refuses below.
+        d.T1 = {};
+    }
+    const float aInf = 3.14159265f * dInf * dInf / 400.0f, aSup = 3.14159265f * dSup * dSup / 400.0f;
+    TEsitoDuttilitaCampataCA scelto;
+    bool primo = true;
+    for (int e = 0; e < 2; ++e) {
+        const auto& sz = e == 0 ? out.Sezioni.front() : out.Sezioni.back();
+        const auto& z = e == 1 && out.Zone[2].Passo > 0 ? out.Zone[2] : out.Zone[0];
+        d.AsInf = sz.NInf * aInf;
+        d.AsSup = sz.NSup * aSup;
+        d.DiamStaffe = z.Diam;
+        d.Passo = z.Passo;
+        float n = 0;
+        const auto& lista = e == 0 ? carichi.front() : carichi.back();
+        for (const auto& q : lista)
+            n = std::max(n, q.N);
+        d.NEd = n;
+        const auto es = VerificaDuttilitaCampataCA(d);
+        if (primo || (scelto.Esito && !es.Esito)) {
+            scelto = es;
+            primo = false;
+        }
+    }
+    ScriviDuttilitaCampataCA(scelto, rec);
+    return scelto.Esito;
+}
+
+} // namespace
+
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
                                  const TAlaCampataCA* ala, bool traliccio)
 {
@@ -1477,6 +1549,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                 ok = false;
             }
     }
+    if (!in.Carichi.empty())
+        ok = SalvaDuttilitaCampataCA(c, r, in, out, in.Carichi) && ok;
     SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(0).data());
     RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
     ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;

@@ -471,6 +471,46 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
     };
     EXPECT_EQ(controllaColonne(0, 0, 1.0), 6);
 
+    // The beam spans (30 x 50, bars of 14 mm) keep theirs in the ultimate
+    // block: θy by hand at both ends (the first plane), the outcome the
+    // ends' ratios; the collapse block holds none (the operational limit's
+    // place).
+    const auto controllaTravi = [&](int blocco) {
+        using P = checkdata::TCampataPreFleSLU;
+        checkdata::TCampata::FileApri(false);
+        auto k = std::make_unique<checkdata::TCampata>();
+        int n = 0;
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->Forma == u'F')
+                continue;
+            const auto pf = k->Mat_CA.PreFle(blocco);
+            if (!pf.Bool(P::VerCapDefDl))
+                continue;
+            ++n;
+            bool ok = true;
+            for (std::size_t e : {0, 2}) {
+                SCOPED_TRACE("campata " + std::to_string(i) + " voce " + std::to_string(e));
+                const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
+                const double lv = pf.Get<float>(o + 28), phi = pf.Get<float>(o + 36), ty = pf.Get<float>(o + 20);
+                const double t = ThetaYAMano(true, phi, lv, 50, 14, fc, fy);
+                EXPECT_GT(phi, 0);
+                EXPECT_NEAR(ty, t, 1e-5 * t);
+                const double dom = pf.Get<float>(o + 16), s = pf.Get<float>(o + 24);
+                if (dom > 1e-12)
+                    EXPECT_NEAR(s, std::min(t / dom, 10000.0), 1e-4 * std::min(t / dom, 10000.0));
+                ok = ok && s >= 1;
+            }
+            EXPECT_EQ(pf.Bool(P::VerCapDefDl + 1), ok);
+        }
+        checkdata::TCampata::FileChiudi();
+        return n;
+    };
+    const int travi = controllaTravi(0);
+    EXPECT_GT(travi, 0);
+    EXPECT_EQ(controllaTravi(1), 0);
+    std::printf("damage-limit spans written: %d\n", travi);
+
     // A large multiple of the site's action (these walls are stiff): walls
     // fail; each failing wall takes it as its capacity PGA of the damage
     // limit (deformation capacity), the others none; the same step again

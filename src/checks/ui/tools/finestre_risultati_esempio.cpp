@@ -17,7 +17,10 @@
 // window showing the old figures, and "Verifica" pressed on it (the
 // question whether to save comes up over the new figures);
 // "dominio-trave" opens a span's window and the domain of its middle
-// section; "dominio" opens the interaction domain of the column's foot
+// section, "dominio-trave-rinforzata" the same with the span's section type
+// strengthened below (the strengthened curve beside the plain one);
+// "trave-sld" a span with a damage-limit chord rotation written as the
+// assessment writes it (hand-made figures, one end failing); "dominio" opens the interaction domain of the column's foot
 // section in slices (the combination's first) with the section drawn; "nm" the axial
 // force and bending domain of the same section; "pilastro-debole" a column
 // given too few bars (failed rows, demand outside its domain); "parete-ca"
@@ -67,6 +70,7 @@
 
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
+#include "calcrun/UPassoPGA.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
@@ -77,6 +81,8 @@
 #include "checks/URisultatiElementi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
+#include "checks/URotazioniCorda.h"
+#include "platform/vantor2/Consolidamento.h"
 #include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificaPareteMuratura.h"
 #include "checks/UVerificaSolai.h"
@@ -387,6 +393,18 @@ int main(int argc, char** argv)
         elemento = tipo.rfind("trave", 0) == 0 ? PrimoConMateriale<checkdata::TCampata>(base, mat)
                                                : PrimoConMateriale<checkdata::TColonna>(base, mat);
     }
+    if (tipo == "trave-sld") {
+        // The damage-limit chord rotation at yield as the assessment's
+        // drift step writes it (hand-made figures: the framed example is a
+        // new building), the end failing.
+        auto c = checks::LeggiCampataRisultati(base, elemento - 1);
+        checks::TVerCapCorda v;
+        v.Voci[0][0] = {1, 3, -1200, -4.5e5, 0.0042, 0.00612, 0.00612 / 0.0042, 250, 25, 5.7e-5, 0, 0.00612, 0};
+        v.Voci[1][0] = {9, 5, -1300, 6.1e5, 0.0071, 0.00598, 0.00598 / 0.0071, 250, 25, 5.6e-5, 0, 0.00598, 0};
+        v.Verificata = false;
+        calcrun::ScriviRotazioniSLDCampataPGA(*c, false, v);
+        checks::SalvaCampataRisultati(base, elemento - 1, *c);
+    }
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio"));
     if (tipo == "sezioni-trave" || tipo == "sezioni-pilastro") {
@@ -398,13 +416,26 @@ int main(int argc, char** argv)
             QTimer::singleShot(500, w, [w] { w->BtSezioni->click(); });
         }
         r = app.exec();
-    } else if (tipo == "dominio-trave") {
+    } else if (tipo == "dominio-trave" || tipo == "dominio-trave-rinforzata") {
         // The span window beside the domain of its middle section, as its
         // button opens it.
         QWidget* w = MostraRisultatiElemento(F::Campate, numero - 1, base, m);
         if (w)
             ApriTuttoRisultati(w);
         auto c = checks::LeggiCampataRisultati(base, numero - 1);
+        if (tipo == "dominio-trave-rinforzata") {
+            // Its section type strengthened below by 10 cm with two φ16
+            // corner bars: the strengthened curve beside the plain one.
+            vantor2::Consolidamento_Record j;
+            j.Nome = "Rinforzo inferiore 10 cm";
+            j.Tipo = 16;
+            j.R[3] = 10;
+            j.B[1] = 16, j.B[2] = 14, j.B[8] = 8;
+            vantor2::TSezione t = m.EditorTipologie.Tipologia(c->Tipologia);
+            t.NumConsolidamenti = 1;
+            t.Consolidamenti[1] = static_cast<uint8_t>(m.EditorConsolidamenti.Aggiungi(j) + 1);
+            m.ModificaTipologia(c->Tipologia, t);
+        }
         TFormDominioSezione d;
         try {
             auto f = checks::FetteDominioCampataCA(m, *c, 1);
@@ -590,7 +621,7 @@ int main(int argc, char** argv)
         if (w) {
             ApriTuttoRisultati(w);
             // The service group in sight: the ultimate one closed.
-            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "trave-esercizio") {
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && (tipo == "trave-esercizio" || tipo == "trave-sld")) {
                 const int slv = fr->Righe().Cerca(-1, "Slv");
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
