@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -99,6 +100,9 @@ TEST(GlobaliFinestre, StampaDiagrammiPareteEPlatea)
     ASSERT_FALSE(pareti.empty());
     ASSERT_FALSE(platee.empty());
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    // Load case first, frame by frame: the solver's walls and rafts.
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
     for (QCheckBox* c : f.CheckTelai)
         c->setChecked(false);
     const auto disegni = [&] {
