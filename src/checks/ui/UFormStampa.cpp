@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,9 +93,16 @@ QRectF CorniceSchema(QPainter& p, const QRectF& area, double pxMm, double bordoM
     p.setPen(QPen(Qt::black, std::max(1.0, 0.2 * pxMm)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(cornice);
-    p.setFont(FontMmStampa(fontMm, pxMm));
-    p.drawText(QRectF(cornice.left() + 5, cornice.top(), cornice.width() - 10, 2 * h), Qt::AlignLeft | Qt::AlignVCenter,
-               titolo);
+    // A heading longer than the frame is made smaller, down to 60 % of its
+    // height, then cut with an ellipsis: the frame is never overrun.
+    QFont font = FontMmStampa(fontMm, pxMm);
+    const double spazio = std::max(1.0, cornice.width() - 10);
+    const double largo = QFontMetricsF(font).horizontalAdvance(titolo);
+    if (largo > spazio)
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * std::max(0.6, spazio / largo)))));
+    p.setFont(font);
+    p.drawText(QRectF(cornice.left() + 5, cornice.top(), spazio, 2 * h), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(font).elidedText(titolo, Qt::ElideRight, spazio));
     p.drawLine(QPointF(cornice.left(), cornice.top() + 2 * h), QPointF(cornice.right(), cornice.top() + 2 * h));
     return QRectF(cornice.left(), cornice.top() + 2 * h, cornice.width(), cornice.height() - 2 * h);
 }
@@ -475,6 +483,7 @@ TImpaginaDisegni TFormStampaFogli::Foglio(double pxMm) const
 int TFormStampaFogli::Genera()
 {
     generando_ = true;
+    AvvisoNessunDisegno.clear();
     disegni_ = Disegni();
     // The layout in tenths of a millimetre: the same on every device.
     std::vector<std::pair<int, int>> dim;
@@ -525,6 +534,8 @@ QImage TFormStampaFogli::ImmagineFoglio(int foglio, int dpi) const
 void TFormStampaFogli::MostraFoglio(int foglio)
 {
     TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
+    if (NumFogli() == 0 && !AvvisoNessunDisegno.isEmpty())
+        TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + AvvisoNessunDisegno);
     BtPrimo->setEnabled(foglio > 1);
     BtPrecedente->setEnabled(foglio > 1);
     BtSuccessivo->setEnabled(foglio < Schede->count());
@@ -1471,6 +1482,9 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     }
     // The check records' elements: beam spans, columns, walls, rafts.
     const std::vector<TElementoStampaDiagrammi> elementi = ElementiStampaDiagrammi(*sef, modello_);
+    if (elementi.empty())
+        AvvisoNessunDisegno = QStringLiteral("nessun elemento nei file delle verifiche: eseguire le verifiche, "
+                                             "oppure ordinare per Condizione/Inviluppo e Telaio");
     if (OrdinaPerCondizione->isChecked()) {
         // Load case first (the serviceability kinds that any check uses),
         // then element by element.

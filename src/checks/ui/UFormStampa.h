@@ -135,6 +135,9 @@ public slots:
 protected:
     // The window's drawing sequence, in order.
     virtual std::vector<TDisegnoStampa> Disegni() = 0;
+    // Why a sequence is empty, told beside the sheet number (set by
+    // Disegni, "" when there is nothing to say).
+    QString AvvisoNessunDisegno;
     virtual void PredefinitiFinestra() = 0;
     // Options of the window: name, widget (spin box, check box or combo box).
     void RegistraOpzione(const std::string& nome, QWidget* w);
