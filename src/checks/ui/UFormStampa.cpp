@@ -431,6 +431,8 @@ void TFormStampaFogli::LeggiImpostazioni()
 {
     Predefiniti();
     TImpostazioniStampa s = ImpostazioniCorrenti();
+    for (const std::string& nome : NomiPrecedenti())
+        s.Imposta(nome, "");
     if (fileImpostazioni_.empty() || !LeggiImpostazioniStampa(fileImpostazioni_, s, utf16_))
         return;
     for (const auto& [nome, w] : opzioni_) {
@@ -458,6 +460,7 @@ void TFormStampaFogli::LeggiImpostazioni()
     }();
     stampante_->setPageSize(QPageSize(id));
     stampante_->setPageOrientation(s.Valore("Orientamento") == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ImpostazioniPrecedenti(s);
 }
 
 int TFormStampaFogli::exec()
@@ -982,6 +985,33 @@ void TFormStampaSchemiDiagrammi::OrdineCambiato()
     OrdinaCondizionePerTelaio->setEnabled(perCondizione);
     if (perCondizione && !OrdinaCondizionePerElemento->isChecked() && !OrdinaCondizionePerTelaio->isChecked())
         OrdinaCondizionePerElemento->setChecked(true);
+}
+
+std::vector<std::string> TFormStampaSchemiDiagrammi::NomiPrecedenti() const
+{
+    // "Ordine": the single order list of earlier versions; the map or
+    // isoline choice as the two radio items "..._GeneraMappaColore" and
+    // "..._GeneraIsolinee" holding "true" or "false".
+    return {"Ordine", "Parete_GeneraMappaColore", "Platea_GeneraMappaColore"};
+}
+
+void TFormStampaSchemiDiagrammi::ImpostazioniPrecedenti(const TImpostazioniStampa& s)
+{
+    const std::string ordine = s.Valore("Ordine");
+    if (ordine == "Per condizione") {
+        OrdinaPerCondizione->setChecked(true);
+        OrdinaCondizionePerTelaio->setChecked(true);
+    } else if (ordine == "Per elemento") {
+        OrdinaPerElemento->setChecked(true);
+    }
+    for (const auto& [prefisso, m] : {std::pair{std::string("Parete"), &MappaParete}, {std::string("Platea"), &MappaPlatea}}) {
+        const std::string mappa = s.Valore(prefisso + "_GeneraMappaColore");
+        const std::string isolinee = s.Valore(prefisso + "_GeneraIsolinee");
+        if (mappa == "true" || isolinee == "false")
+            m->GeneraIsolinee->setCurrentIndex(0);
+        else if (mappa == "false" || isolinee == "true")
+            m->GeneraIsolinee->setCurrentIndex(1);
+    }
 }
 
 void TFormStampaSchemiDiagrammi::PredefinitiFinestra()

@@ -138,6 +138,11 @@ protected:
     // Why a sequence is empty, told beside the sheet number (set by
     // Disegni, "" when there is nothing to say).
     QString AvvisoNessunDisegno;
+    // Names a window still reads from older settings files but no longer
+    // writes, and what it makes of them once the options are read ("" for
+    // a name the file did not hold).
+    virtual std::vector<std::string> NomiPrecedenti() const { return {}; }
+    virtual void ImpostazioniPrecedenti(const TImpostazioniStampa&) {}
     virtual void PredefinitiFinestra() = 0;
     // Options of the window: name, widget (spin box, check box or combo box).
     void RegistraOpzione(const std::string& nome, QWidget* w);
@@ -275,6 +280,8 @@ public:
 protected:
     std::vector<TDisegnoStampa> Disegni() override;
     void PredefinitiFinestra() override;
+    std::vector<std::string> NomiPrecedenti() const override;
+    void ImpostazioniPrecedenti(const TImpostazioniStampa& s) override;
 
 private:
     TControlliMappa CreaMappa(const std::string& prefisso, const QString& gruppo);

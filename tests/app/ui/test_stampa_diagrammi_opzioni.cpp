@@ -125,6 +125,28 @@ TEST(StampaDiagrammiOpzioni, SalvateERiletteConIlLoroNome)
     EXPECT_TRUE(g.OrdinaPerElemento->isChecked());
     EXPECT_FALSE(g.OrdinaCondizionePerTelaio->isChecked());
     EXPECT_TRUE(g.Elemento_Asta->isChecked());
+
+    // Files of earlier versions (one order list) and files that keep the
+    // map choice as two radio items are read too.
+    struct TPrecedente {
+        const char* ordine;
+        const char* mappaParete; // Parete_GeneraMappaColore
+        const char* isolineePlatea; // Platea_GeneraIsolinee
+        bool perTelaio, mappaPareti, isolineePlatee;
+    };
+    for (const auto& c : {TPrecedente{"Per condizione", "true", "true", true, true, true},
+                          TPrecedente{"Per elemento", "false", "false", false, false, false}}) {
+        TImpostazioniStampa v;
+        v.Imposta("Ordine", c.ordine);
+        v.Imposta("Parete_GeneraMappaColore", c.mappaParete);
+        v.Imposta("Platea_GeneraIsolinee", c.isolineePlatea);
+        ScriviImpostazioniStampa(dir / "StampaSchemiDiagrammi.dat", v, false);
+        g.LeggiImpostazioni();
+        EXPECT_EQ(g.OrdinaCondizionePerTelaio->isChecked() && g.OrdinaPerCondizione->isChecked(), c.perTelaio) << c.ordine;
+        EXPECT_EQ(g.OrdinaPerElemento->isChecked(), !c.perTelaio) << c.ordine;
+        EXPECT_EQ(g.MappaParete.GeneraIsolinee->currentIndex() == 0, c.mappaPareti) << c.ordine;
+        EXPECT_EQ(g.MappaPlatea.GeneraIsolinee->currentIndex() == 1, c.isolineePlatee) << c.ordine;
+    }
     fs::remove_all(dir);
 }
 
