@@ -1,9 +1,12 @@
 #include "checks/ui/UFormStampa.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +30,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UStampaDiagrammiCasi.h"
+#include "checks/UStampaDiagrammiElementi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Datigen.h"
@@ -89,9 +93,16 @@ QRectF CorniceSchema(QPainter& p, const QRectF& area, double pxMm, double bordoM
     p.setPen(QPen(Qt::black, std::max(1.0, 0.2 * pxMm)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(cornice);
-    p.setFont(FontMmStampa(fontMm, pxMm));
-    p.drawText(QRectF(cornice.left() + 5, cornice.top(), cornice.width() - 10, 2 * h), Qt::AlignLeft | Qt::AlignVCenter,
-               titolo);
+    // A heading longer than the frame is made smaller, down to 60 % of its
+    // height, then cut with an ellipsis: the frame is never overrun.
+    QFont font = FontMmStampa(fontMm, pxMm);
+    const double spazio = std::max(1.0, cornice.width() - 10);
+    const double largo = QFontMetricsF(font).horizontalAdvance(titolo);
+    if (largo > spazio)
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * std::max(0.6, spazio / largo)))));
+    p.setFont(font);
+    p.drawText(QRectF(cornice.left() + 5, cornice.top(), spazio, 2 * h), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(font).elidedText(titolo, Qt::ElideRight, spazio));
     p.drawLine(QPointF(cornice.left(), cornice.top() + 2 * h), QPointF(cornice.right(), cornice.top() + 2 * h));
     return QRectF(cornice.left(), cornice.top() + 2 * h, cornice.width(), cornice.height() - 2 * h);
 }
@@ -355,8 +366,8 @@ void TFormStampaFogli::RegistraOpzione(const std::string& nome, QWidget* w)
     opzioni_.emplace_back(nome, w);
     if (auto* s = qobject_cast<QSpinBox*>(w))
         connect(s, &QSpinBox::valueChanged, this, &TFormStampaFogli::OpzioniCambiate);
-    else if (auto* c = qobject_cast<QCheckBox*>(w))
-        connect(c, &QCheckBox::toggled, this, &TFormStampaFogli::OpzioniCambiate);
+    else if (auto* c = qobject_cast<QAbstractButton*>(w))
+        connect(c, &QAbstractButton::toggled, this, &TFormStampaFogli::OpzioniCambiate);
     else if (auto* b = qobject_cast<QComboBox*>(w))
         connect(b, &QComboBox::currentIndexChanged, this, &TFormStampaFogli::OpzioniCambiate);
 }
@@ -396,7 +407,7 @@ TImpostazioniStampa TFormStampaFogli::ImpostazioniCorrenti() const
     for (const auto& [nome, w] : opzioni_) {
         if (auto* sp = qobject_cast<QSpinBox*>(w))
             s.Imposta(nome, std::to_string(sp->value()));
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
+        else if (auto* c = qobject_cast<QAbstractButton*>(w))
             s.Imposta(nome, c->isChecked() ? "true" : "false");
         else if (auto* b = qobject_cast<QComboBox*>(w))
             s.Imposta(nome, b->currentText().toStdString());
@@ -420,13 +431,20 @@ void TFormStampaFogli::LeggiImpostazioni()
 {
     Predefiniti();
     TImpostazioniStampa s = ImpostazioniCorrenti();
+    for (const std::string& nome : NomiPrecedenti())
+        s.Imposta(nome, "");
     if (fileImpostazioni_.empty() || !LeggiImpostazioniStampa(fileImpostazioni_, s, utf16_))
         return;
     for (const auto& [nome, w] : opzioni_) {
         const std::string v = s.Valore(nome);
         if (auto* sp = qobject_cast<QSpinBox*>(w))
             sp->setValue(s.ValoreIntero(nome, sp->value()));
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
+        else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            // A choice among several: the one chosen is named true, the
+            // others follow it (the defaults cleared the sub-choices).
+            if (s.ValoreBool(nome, r->isChecked()))
+                r->setChecked(true);
+        } else if (auto* c = qobject_cast<QAbstractButton*>(w))
             c->setChecked(s.ValoreBool(nome, c->isChecked()));
         else if (auto* b = qobject_cast<QComboBox*>(w)) {
             const int i = b->findText(QString::fromStdString(v));
@@ -442,6 +460,7 @@ void TFormStampaFogli::LeggiImpostazioni()
     }();
     stampante_->setPageSize(QPageSize(id));
     stampante_->setPageOrientation(s.Valore("Orientamento") == "1" ? QPageLayout::Landscape : QPageLayout::Portrait);
+    ImpostazioniPrecedenti(s);
 }
 
 int TFormStampaFogli::exec()
@@ -467,6 +486,7 @@ TImpaginaDisegni TFormStampaFogli::Foglio(double pxMm) const
 int TFormStampaFogli::Genera()
 {
     generando_ = true;
+    AvvisoNessunDisegno.clear();
     disegni_ = Disegni();
     // The layout in tenths of a millimetre: the same on every device.
     std::vector<std::pair<int, int>> dim;
@@ -517,6 +537,8 @@ QImage TFormStampaFogli::ImmagineFoglio(int foglio, int dpi) const
 void TFormStampaFogli::MostraFoglio(int foglio)
 {
     TestoFoglio->setText(QStringLiteral("%1/%2").arg(foglio).arg(std::max(1, Schede->count())));
+    if (NumFogli() == 0 && !AvvisoNessunDisegno.isEmpty())
+        TestoFoglio->setText(TestoFoglio->text() + QStringLiteral(" - ") + AvvisoNessunDisegno);
     BtPrimo->setEnabled(foglio > 1);
     BtPrecedente->setEnabled(foglio > 1);
     BtSuccessivo->setEnabled(foglio < Schede->count());
@@ -772,6 +794,45 @@ std::vector<TDisegnoStampa> TFormStampaSchemiTelai::Disegni()
 // ---------------------------------------------------------------------------
 // Diagrams.
 
+TFormStampaSchemiDiagrammi::TControlliMappa TFormStampaSchemiDiagrammi::CreaMappa(const std::string& prefisso,
+                                                                                 const QString& gruppo)
+{
+    QWidget* w = Opzioni->parentWidget();
+    TControlliMappa m;
+    m.Fh = SpinMmStampa(w, 50);
+    m.GeneraIsolinee = new QComboBox(w);
+    m.GeneraIsolinee->addItems({QStringLiteral("Mappa colore"), QStringLiteral("Isolinee")});
+    m.NumDivisioniMesh = new QSpinBox(w);
+    m.NumDivisioniMesh->setRange(0, 10);
+    m.NumColori = new QSpinBox(w);
+    m.NumColori->setRange(2, 20);
+    // 0 shades: flat bands.
+    m.NumSfumature = new QSpinBox(w);
+    m.NumSfumature->setRange(0, 20);
+    m.UsaScalaDiGrigi = new QCheckBox(QStringLiteral("Usa scala di grigi"), w);
+    m.DisegnaLegenda = new QCheckBox(QStringLiteral("Disegna legenda"), w);
+    m.TestoOgni = new QSpinBox(w);
+    m.TestoOgni->setRange(1, 10);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>%1</b>").arg(gruppo), w));
+    Opzioni->addRow(QStringLiteral("Font altezza"), m.Fh);
+    Opzioni->addRow(QStringLiteral("Disegno"), m.GeneraIsolinee);
+    Opzioni->addRow(QStringLiteral("Numero Divisioni Mesh"), m.NumDivisioniMesh);
+    Opzioni->addRow(QStringLiteral("Numero Colori"), m.NumColori);
+    Opzioni->addRow(QStringLiteral("Numero Sfumature"), m.NumSfumature);
+    Opzioni->addRow(m.UsaScalaDiGrigi);
+    Opzioni->addRow(m.DisegnaLegenda);
+    Opzioni->addRow(QStringLiteral("Testo Ogni"), m.TestoOgni);
+    RegistraOpzione(prefisso + "_Fh", m.Fh);
+    RegistraOpzione(prefisso + "_GeneraIsolinee", m.GeneraIsolinee);
+    RegistraOpzione(prefisso + "_NumDivisioniMesh", m.NumDivisioniMesh);
+    RegistraOpzione(prefisso + "_NumColori", m.NumColori);
+    RegistraOpzione(prefisso + "_NumSfumature", m.NumSfumature);
+    RegistraOpzione(prefisso + "_UsaScalaDiGrigi", m.UsaScalaDiGrigi);
+    RegistraOpzione(prefisso + "_DisegnaLegenda", m.DisegnaLegenda);
+    RegistraOpzione(prefisso + "_TestoOgni", m.TestoOgni);
+    return m;
+}
+
 TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nubrel::TInputMovra& modello,
                                                        corlin::TDatiCalcoloSEF& calcolo,
                                                        std::filesystem::path cartellaImpostazioni)
@@ -781,79 +842,115 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
                        false),
       modello_(modello), calcolo_(calcolo)
 {
-    Telaio_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Telaio_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), Opzioni->parentWidget());
-    Asta_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Asta_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Ordine = new QComboBox(Opzioni->parentWidget());
-    Ordine->addItems({QStringLiteral("Per condizione"), QStringLiteral("Per elemento")});
-    Componente = new QComboBox(Opzioni->parentWidget());
+    QWidget* w = Opzioni->parentWidget();
+    // Order of the drawings.
+    OrdinaPerElemento = new QRadioButton(QStringLiteral("Elemento"), w);
+    OrdinaPerCondizione = new QRadioButton(QStringLiteral("Condizione/Inviluppo"), w);
+    OrdinaCondizionePerElemento = new QRadioButton(QStringLiteral("Elemento"), w);
+    OrdinaCondizionePerTelaio = new QRadioButton(QStringLiteral("Telaio"), w);
+    ordine_ = new QButtonGroup(this);
+    ordine_->addButton(OrdinaPerElemento);
+    ordine_->addButton(OrdinaPerCondizione);
+    ordineCondizione_ = new QButtonGroup(this);
+    ordineCondizione_->addButton(OrdinaCondizionePerElemento);
+    ordineCondizione_->addButton(OrdinaCondizionePerTelaio);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Ordinamento e Generazione per</b>"), w));
+    Opzioni->addRow(OrdinaPerElemento);
+    Opzioni->addRow(OrdinaPerCondizione);
+    auto* sotto = new QWidget(w);
+    auto* so = new QHBoxLayout(sotto);
+    so->setContentsMargins(20, 0, 0, 0);
+    so->addWidget(OrdinaCondizionePerElemento);
+    so->addWidget(OrdinaCondizionePerTelaio);
+    Opzioni->addRow(sotto);
+    RegistraOpzione("OrdinaPerElemento", OrdinaPerElemento);
+    RegistraOpzione("OrdinaPerCondizione", OrdinaPerCondizione);
+    RegistraOpzione("OrdinaCondizionePerElemento", OrdinaCondizionePerElemento);
+    RegistraOpzione("OrdinaCondizionePerTelaio", OrdinaCondizionePerTelaio);
+    for (QRadioButton* r : {OrdinaPerElemento, OrdinaPerCondizione, OrdinaCondizionePerElemento, OrdinaCondizionePerTelaio})
+        connect(r, &QRadioButton::toggled, this, [this] { OrdineCambiato(); });
+
+    // What is drawn.
+    Componente = new QComboBox(w);
     Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
                           QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
-    Opzioni->addRow(QStringLiteral("Larghezza telaio"), Telaio_W);
-    Opzioni->addRow(QStringLiteral("Altezza telaio"), Telaio_H);
-    Opzioni->addRow(DiagrammiAste);
-    Opzioni->addRow(QStringLiteral("Larghezza asta"), Asta_W);
-    Opzioni->addRow(QStringLiteral("Altezza asta"), Asta_H);
-    Opzioni->addRow(QStringLiteral("Ordine"), Ordine);
-    Opzioni->addRow(QStringLiteral("Sollecitazione"), Componente);
-    RegistraOpzione("Telaio_W", Telaio_W);
-    RegistraOpzione("Telaio_H", Telaio_H);
-    RegistraOpzione("Aste", DiagrammiAste);
-    RegistraOpzione("Asta_W", Asta_W);
-    RegistraOpzione("Asta_H", Asta_H);
-    RegistraOpzione("Ordine", Ordine);
-    RegistraOpzione("Sollecitazione", Componente);
-    Elemento_Parete = new QCheckBox(QStringLiteral("Pareti"), Opzioni->parentWidget());
-    Elemento_Platea = new QCheckBox(QStringLiteral("Platee"), Opzioni->parentWidget());
-    ComponentePiastre = new QComboBox(Opzioni->parentWidget());
+    Elemento_Asta = new QCheckBox(QStringLiteral("Aste"), w);
+    Elemento_Parete = new QCheckBox(QStringLiteral("Pareti"), w);
+    Elemento_Platea = new QCheckBox(QStringLiteral("Platee"), w);
+    Combinazioni = new QCheckBox(QStringLiteral("Combinazioni"), w);
+    Inviluppi = new QCheckBox(QStringLiteral("Inviluppi"), w);
+    ComponentePiastre = new QComboBox(w);
     for (int c = 0; c < NumComponentiPiastraStampa; ++c)
         ComponentePiastre->addItem(QStringLiteral("%1 [%2]")
                                        .arg(QString::fromLatin1(NomeComponentePiastraStampa(c)),
                                             QString::fromLatin1(UnitaComponentePiastraStampa(c))));
-    Parete_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Parete_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Platea_W = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Platea_H = SpinMmStampa(Opzioni->parentWidget(), 1000);
-    Parete_NumColori = new QSpinBox(Opzioni->parentWidget());
-    Parete_NumColori->setRange(2, 20);
-    Parete_UsaScalaDiGrigi = new QCheckBox(QStringLiteral("Usa scala di grigi"), Opzioni->parentWidget());
-    Parete_DisegnaLegenda = new QCheckBox(QStringLiteral("Disegna legenda"), Opzioni->parentWidget());
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Elementi</b>"), w));
+    Opzioni->addRow(Elemento_Asta);
     Opzioni->addRow(Elemento_Parete);
     Opzioni->addRow(Elemento_Platea);
-    Opzioni->addRow(QStringLiteral("Sollecitazione piastre"), ComponentePiastre);
-    Opzioni->addRow(QStringLiteral("Larghezza parete"), Parete_W);
-    Opzioni->addRow(QStringLiteral("Altezza parete"), Parete_H);
-    Opzioni->addRow(QStringLiteral("Larghezza platea"), Platea_W);
-    Opzioni->addRow(QStringLiteral("Altezza platea"), Platea_H);
-    Opzioni->addRow(QStringLiteral("Numero Colori"), Parete_NumColori);
-    Opzioni->addRow(Parete_UsaScalaDiGrigi);
-    Opzioni->addRow(Parete_DisegnaLegenda);
-    Parete_GeneraIsolinee = new QComboBox(Opzioni->parentWidget());
-    Parete_GeneraIsolinee->addItems({QStringLiteral("Mappa colore"), QStringLiteral("Isolinee")});
-    Parete_TestoOgni = new QSpinBox(Opzioni->parentWidget());
-    Parete_TestoOgni->setRange(1, 10);
-    Combinazioni = new QCheckBox(QStringLiteral("Combinazioni"), Opzioni->parentWidget());
-    Inviluppi = new QCheckBox(QStringLiteral("Inviluppi"), Opzioni->parentWidget());
-    Opzioni->addRow(QStringLiteral("Disegno piastre"), Parete_GeneraIsolinee);
-    Opzioni->addRow(QStringLiteral("Testo Ogni"), Parete_TestoOgni);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Azioni</b>"), w));
     Opzioni->addRow(Combinazioni);
     Opzioni->addRow(Inviluppi);
-    RegistraOpzione("Parete_GeneraIsolinee", Parete_GeneraIsolinee);
-    RegistraOpzione("Parete_TestoOgni", Parete_TestoOgni);
-    RegistraOpzione("Combinazioni", Combinazioni);
-    RegistraOpzione("Inviluppi", Inviluppi);
+    Opzioni->addRow(QStringLiteral("Sollecitazione"), Componente);
+    Opzioni->addRow(QStringLiteral("Sollecitazione piastre"), ComponentePiastre);
+    RegistraOpzione("Elemento_Asta", Elemento_Asta);
     RegistraOpzione("Elemento_Parete", Elemento_Parete);
     RegistraOpzione("Elemento_Platea", Elemento_Platea);
+    RegistraOpzione("Combinazioni", Combinazioni);
+    RegistraOpzione("Inviluppi", Inviluppi);
+    RegistraOpzione("Sollecitazione", Componente);
     RegistraOpzione("SollecitazionePiastre", ComponentePiastre);
+
+    // Sizes and fonts of each family's drawing.
+    Asta_W = SpinMmStampa(w, 1000);
+    Asta_H = SpinMmStampa(w, 1000);
+    Asta_Fh = SpinMmStampa(w, 50);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Disegno Asta</b>"), w));
+    Opzioni->addRow(QStringLiteral("Larghezza"), Asta_W);
+    Opzioni->addRow(QStringLiteral("Altezza"), Asta_H);
+    Opzioni->addRow(QStringLiteral("Font altezza"), Asta_Fh);
+    RegistraOpzione("Asta_W", Asta_W);
+    RegistraOpzione("Asta_H", Asta_H);
+    RegistraOpzione("Asta_Fh", Asta_Fh);
+    Parete_W = SpinMmStampa(w, 1000);
+    Parete_H = SpinMmStampa(w, 1000);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Disegno Parete</b>"), w));
+    Opzioni->addRow(QStringLiteral("Larghezza"), Parete_W);
+    Opzioni->addRow(QStringLiteral("Altezza"), Parete_H);
     RegistraOpzione("Parete_W", Parete_W);
     RegistraOpzione("Parete_H", Parete_H);
+    MappaParete = CreaMappa("Parete", QStringLiteral("Mappa pareti"));
+    Platea_W = SpinMmStampa(w, 1000);
+    Platea_H = SpinMmStampa(w, 1000);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Disegno Platea</b>"), w));
+    Opzioni->addRow(QStringLiteral("Larghezza"), Platea_W);
+    Opzioni->addRow(QStringLiteral("Altezza"), Platea_H);
     RegistraOpzione("Platea_W", Platea_W);
     RegistraOpzione("Platea_H", Platea_H);
-    RegistraOpzione("Parete_NumColori", Parete_NumColori);
-    RegistraOpzione("Parete_UsaScalaDiGrigi", Parete_UsaScalaDiGrigi);
-    RegistraOpzione("Parete_DisegnaLegenda", Parete_DisegnaLegenda);
+    MappaPlatea = CreaMappa("Platea", QStringLiteral("Mappa platee"));
+    Parete_NumColori = MappaParete.NumColori;
+    Parete_UsaScalaDiGrigi = MappaParete.UsaScalaDiGrigi;
+    Parete_DisegnaLegenda = MappaParete.DisegnaLegenda;
+    Parete_GeneraIsolinee = MappaParete.GeneraIsolinee;
+    Parete_TestoOgni = MappaParete.TestoOgni;
+    Parete_NumDivisioniMesh = MappaParete.NumDivisioniMesh;
+    Parete_NumSfumature = MappaParete.NumSfumature;
+    Telaio_W = SpinMmStampa(w, 1000);
+    Telaio_H = SpinMmStampa(w, 1000);
+    Telaio_Fh = SpinMmStampa(w, 50);
+    Telaio_B = SpinMmStampa(w, 100);
+    DiagrammiAste = new QCheckBox(QStringLiteral("Diagrammi delle singole aste"), w);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Disegno Telaio</b>"), w));
+    Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
+    Opzioni->addRow(QStringLiteral("Altezza"), Telaio_H);
+    Opzioni->addRow(QStringLiteral("Font altezza"), Telaio_Fh);
+    Opzioni->addRow(QStringLiteral("Bordo"), Telaio_B);
+    Opzioni->addRow(DiagrammiAste);
+    RegistraOpzione("Telaio_W", Telaio_W);
+    RegistraOpzione("Telaio_H", Telaio_H);
+    RegistraOpzione("Telaio_Fh", Telaio_Fh);
+    RegistraOpzione("Telaio_B", Telaio_B);
+    RegistraOpzione("Aste", DiagrammiAste);
 
     const corlin::TSefInput* sef = calcolo_.GetPSefInput();
     Selezione->addWidget(new QLabel(QStringLiteral("Condizioni"), Selezione->parentWidget()));
@@ -879,35 +976,101 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     PannelloPronto();
 }
 
+void TFormStampaSchemiDiagrammi::OrdineCambiato()
+{
+    // The two sub-choices belong to the load-case order; with it chosen and
+    // neither of them, element by element.
+    const bool perCondizione = OrdinaPerCondizione->isChecked();
+    OrdinaCondizionePerElemento->setEnabled(perCondizione);
+    OrdinaCondizionePerTelaio->setEnabled(perCondizione);
+    if (perCondizione && !OrdinaCondizionePerElemento->isChecked() && !OrdinaCondizionePerTelaio->isChecked())
+        OrdinaCondizionePerElemento->setChecked(true);
+}
+
+std::vector<std::string> TFormStampaSchemiDiagrammi::NomiPrecedenti() const
+{
+    // "Ordine": the single order list of earlier versions; the map or
+    // isoline choice as the two radio items "..._GeneraMappaColore" and
+    // "..._GeneraIsolinee" holding "true" or "false".
+    return {"Ordine", "Parete_GeneraMappaColore", "Platea_GeneraMappaColore"};
+}
+
+void TFormStampaSchemiDiagrammi::ImpostazioniPrecedenti(const TImpostazioniStampa& s)
+{
+    const std::string ordine = s.Valore("Ordine");
+    if (ordine == "Per condizione") {
+        OrdinaPerCondizione->setChecked(true);
+        OrdinaCondizionePerTelaio->setChecked(true);
+    } else if (ordine == "Per elemento") {
+        OrdinaPerElemento->setChecked(true);
+    }
+    for (const auto& [prefisso, m] : {std::pair{std::string("Parete"), &MappaParete}, {std::string("Platea"), &MappaPlatea}}) {
+        const std::string mappa = s.Valore(prefisso + "_GeneraMappaColore");
+        const std::string isolinee = s.Valore(prefisso + "_GeneraIsolinee");
+        if (mappa == "true" || isolinee == "false")
+            m->GeneraIsolinee->setCurrentIndex(0);
+        else if (mappa == "false" || isolinee == "true")
+            m->GeneraIsolinee->setCurrentIndex(1);
+    }
+}
+
 void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
 {
-    Telaio_W->setValue(179);
-    Telaio_H->setValue(130);
-    DiagrammiAste->setChecked(false);
-    Asta_W->setValue(85);
-    Asta_H->setValue(50);
-    Ordine->setCurrentIndex(0);
+    OrdinaPerElemento->setChecked(true);
+    ordineCondizione_->setExclusive(false);
+    OrdinaCondizionePerElemento->setChecked(false);
+    OrdinaCondizionePerTelaio->setChecked(false);
+    ordineCondizione_->setExclusive(true);
+    OrdineCambiato();
+    Elemento_Asta->setChecked(true);
+    Elemento_Parete->setChecked(true);
+    Elemento_Platea->setChecked(true);
+    Combinazioni->setChecked(false);
+    Inviluppi->setChecked(false);
     Componente->setCurrentIndex(2);
+    ComponentePiastre->setCurrentIndex(3);
     for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
         CheckCondizioni[c]->setChecked(c == 0);
     for (QCheckBox* c : CheckTelai)
         c->setChecked(true);
-    Elemento_Parete->setChecked(true);
-    Elemento_Platea->setChecked(true);
-    ComponentePiastre->setCurrentIndex(3);
+    Asta_W->setValue(100);
+    Asta_H->setValue(50);
+    Asta_Fh->setValue(4);
     Parete_W->setValue(100);
     Parete_H->setValue(50);
     Platea_W->setValue(100);
     Platea_H->setValue(100);
-    Parete_NumColori->setValue(10);
-    Parete_UsaScalaDiGrigi->setChecked(false);
-    Parete_GeneraIsolinee->setCurrentIndex(1);
-    Parete_TestoOgni->setValue(2);
-    Combinazioni->setChecked(false);
-    Inviluppi->setChecked(false);
-    // The legend keeps what the user chose.
+    for (TControlliMappa* m : {&MappaParete, &MappaPlatea}) {
+        m->Fh->setValue(4);
+        m->GeneraIsolinee->setCurrentIndex(1);
+        m->NumDivisioniMesh->setValue(2);
+        m->NumColori->setValue(10);
+        m->NumSfumature->setValue(0);
+        m->UsaScalaDiGrigi->setChecked(false);
+        m->TestoOgni->setValue(2);
+        // The legend keeps what the user chose.
+    }
+    Telaio_W->setValue(179);
+    Telaio_H->setValue(130);
+    Telaio_Fh->setValue(4);
+    Telaio_B->setValue(10);
+    DiagrammiAste->setChecked(false);
 }
 
+TOpzioniMappaPiastra TFormStampaSchemiDiagrammi::OpzioniMappa(bool pareti) const
+{
+    const TControlliMappa& m = pareti ? MappaParete : MappaPlatea;
+    TOpzioniMappaPiastra o;
+    o.FontMm = m.Fh->value();
+    o.Isolinee = m.GeneraIsolinee->currentIndex() == 1;
+    o.NumDivisioniMesh = m.NumDivisioniMesh->value();
+    o.NumColori = m.NumColori->value();
+    o.NumSfumature = m.NumSfumature->value();
+    o.Grigi = m.UsaScalaDiGrigi->isChecked();
+    o.Legenda = m.DisegnaLegenda->isChecked();
+    o.TestoOgni = m.TestoOgni->value();
+    return o;
+}
 TFormStampaSchemiDiagrammi::~TFormStampaSchemiDiagrammi() = default;
 
 QColor ColoreBandaPiastra(int k, int n, bool grigi)
@@ -921,17 +1084,44 @@ QColor ColoreBandaPiastra(int k, int n, bool grigi)
     return QColor::fromHsvF(std::clamp((1.0 - t) * 240.0 / 360.0, 0.0, 1.0), 0.85, 0.95);
 }
 
+QColor ColoreSfumaturaPiastra(int k, int n, int sfumatura, int numSfumature, bool grigi)
+{
+    const QColor a = ColoreBandaPiastra(k, n, grigi);
+    if (numSfumature < 1 || sfumatura < 1)
+        return a;
+    const QColor b = k + 1 < n ? ColoreBandaPiastra(k + 1, n, grigi) : a.darker(130);
+    const double t = 0.5 * std::clamp(sfumatura, 0, numSfumature) / (numSfumature + 1.0);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
 void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
                              int numColori, bool grigi, bool legenda, bool isolinee, int testoOgni)
 {
-    if (isolinee)
-        legenda = false;
+    TOpzioniMappaPiastra o;
+    o.NumColori = numColori;
+    o.Grigi = grigi;
+    o.Legenda = legenda;
+    o.Isolinee = isolinee;
+    o.TestoOgni = testoOgni;
+    o.NumDivisioniMesh = 1;
+    o.FontMm = 3;
+    DisegnaDiagrammaPiastra(p, area, pxMm, d, o);
+}
+
+void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
+                             const TOpzioniMappaPiastra& o)
+{
+    const bool isolinee = o.Isolinee, grigi = o.Grigi, legenda = o.Legenda && !o.Isolinee;
+    int numColori = o.NumColori, testoOgni = o.TestoOgni;
+    const double fontMm = std::clamp(o.FontMm, 1.0, 50.0), fontPiccolo = 0.55 * fontMm;
     p.save();
     p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     const QString titolo = QString::fromStdString(d.Titolo) +
                            QStringLiteral("  min %1 max %2").arg(d.VMin, 0, 'g', 4).arg(d.VMax, 0, 'g', 4);
-    QRectF zona = CorniceSchema(p, area, pxMm, 3, 3, titolo);
+    QRectF zona = CorniceSchema(p, area, pxMm, 3, fontMm, titolo);
     numColori = std::clamp(numColori, 2, 20);
     const double larghezzaLegenda = legenda ? 22 * pxMm : 0;
     zona.setRight(zona.right() - larghezzaLegenda);
@@ -944,26 +1134,36 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
     const double ox = zona.left() + (zona.width() - du * k) / 2, oy = zona.bottom() - (zona.height() - dw * k) / 2;
     const auto T = [&](const std::array<double, 2>& q) { return QPointF(ox + (q[0] - d.UMin) * k, oy - (q[1] - d.WMin) * k); };
     const double campo = d.VMax - d.VMin;
-    const auto banda = [&](double v) {
-        if (!(campo > 0))
-            return numColori / 2;
-        return std::clamp(static_cast<int>((v - d.VMin) / campo * numColori), 0, numColori - 1);
-    };
+    if (!isolinee) {
+        // The cells of the mesh divisions, each in the colour of its mean
+        // value, without outline (the elements' outlines follow).
+        p.setPen(Qt::NoPen);
+        for (const auto& c : CelleMappaPiastraStampa(d, o.NumDivisioniMesh)) {
+            if (c.Punti.size() < 3 || c.Valori.empty())
+                continue;
+            double m = 0;
+            for (double v : c.Valori)
+                m += v;
+            m /= static_cast<double>(c.Valori.size());
+            const TLivelloMappaStampa l = LivelloMappaPiastraStampa(m, d.VMin, d.VMax, numColori, o.NumSfumature);
+            QPolygonF poli;
+            for (const auto& q : c.Punti)
+                poli << T(q);
+            const QColor colore = ColoreSfumaturaPiastra(l.Banda, numColori, l.Sfumatura, o.NumSfumature, grigi);
+            p.setBrush(colore);
+            // A hairline of the same colour closes the seams between cells.
+            p.setPen(QPen(colore, 0));
+            p.drawPolygon(poli);
+        }
+    }
     p.setPen(QPen(QColor(90, 90, 90), std::max(0.5, 0.1 * pxMm)));
+    p.setBrush(Qt::NoBrush);
     for (const auto& f : d.Facce) {
         if (f.Punti.size() < 3)
             continue;
-        double m = 0;
-        for (double v : f.Valori)
-            m += v;
-        m /= static_cast<double>(f.Valori.size());
         QPolygonF poli;
         for (const auto& q : f.Punti)
             poli << T(q);
-        if (isolinee)
-            p.setBrush(Qt::white);
-        else
-            p.setBrush(ColoreBandaPiastra(banda(m), numColori, grigi));
         p.drawPolygon(poli);
     }
     if (isolinee) {
@@ -972,7 +1172,7 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
         // label does not cover one already written.
         testoOgni = std::clamp(testoOgni, 1, 10);
         const auto linee = IsolineePiastraStampa(d, LivelliIsolineePiastra(d.VMin, d.VMax, numColori));
-        p.setFont(FontMmStampa(2.2, pxMm));
+        p.setFont(FontMmStampa(fontPiccolo, pxMm));
         const double grande = std::max(std::abs(d.VMin), std::abs(d.VMax));
         std::vector<QRectF> scritte;
         for (std::size_t i = 0; i < linee.size(); ++i) {
@@ -990,7 +1190,7 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
             std::sort(posti.begin(), posti.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
             const QString t = grande >= 100 ? QString::number(l.Livello, 'f', 0) : QString::number(l.Livello, 'g', 3);
             for (const auto& [lu, centro] : posti) {
-                const QRectF r(centro.x() - 8 * pxMm, centro.y() - 1.5 * pxMm, 16 * pxMm, 3 * pxMm);
+                const QRectF r(centro.x() - 8 * pxMm, centro.y() - 0.7 * fontPiccolo * pxMm, 16 * pxMm, 1.4 * fontPiccolo * pxMm);
                 const QRectF br = p.boundingRect(r, Qt::AlignCenter, t).adjusted(-0.3 * pxMm, 0, 0.3 * pxMm, 0);
                 if (std::any_of(scritte.begin(), scritte.end(), [&](const QRectF& q) { return q.intersects(br); }))
                     continue;
@@ -1003,7 +1203,7 @@ void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const
         }
     }
     if (legenda) {
-        p.setFont(FontMmStampa(2.2, pxMm));
+        p.setFont(FontMmStampa(fontPiccolo, pxMm));
         const double x = zona.right() + 3 * pxMm, h = std::min(zona.height() / numColori, 6 * pxMm);
         for (int b = 0; b < numColori; ++b) {
             const double y = zona.top() + (numColori - 1 - b) * h;
@@ -1028,6 +1228,7 @@ struct TDiagrammaTelaio {
     // Per solver member: its stations in the frame plane and the values.
     std::vector<std::vector<std::pair<QPointF, double>>> Aste;
     double Massimo = 0;
+    double BordoMm = 10, FontMm = 4; // border, heading (values at 0.625 of it)
 };
 
 void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaTelaio& d)
@@ -1035,13 +1236,13 @@ void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const 
     p.save();
     p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF zona = CorniceSchema(p, area, pxMm, 10, 4, QString::fromStdString(d.Titolo));
+    const QRectF zona = CorniceSchema(p, area, pxMm, d.BordoMm, d.FontMm, QString::fromStdString(d.Titolo));
     const TTrasformaSchema T = AdattaSchema(d.Schema, zona, 40 * pxMm);
     p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
     for (const auto& a : d.Schema.Aste)
         p.drawLine(T(a.S1, a.Z1), T(a.S2, a.Z2));
     const double k = d.Massimo > 0 ? 12 * pxMm / d.Massimo : 0;
-    p.setFont(FontMmStampa(2.5, pxMm));
+    p.setFont(FontMmStampa(0.625 * d.FontMm, pxMm));
     for (const auto& asta : d.Aste) {
         if (asta.size() < 2)
             continue;
@@ -1077,6 +1278,7 @@ void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const 
 struct TDiagrammaAsta {
     std::string Titolo;
     std::vector<std::pair<double, double>> Punti; // abscissa from the start (cm), value
+    double FontMm = 4; // heading; values at 0.625 of it
 };
 
 void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaAsta& d)
@@ -1084,7 +1286,7 @@ void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TD
     p.save();
     p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF zona = CorniceSchema(p, area, pxMm, 3, 3, QString::fromStdString(d.Titolo));
+    const QRectF zona = CorniceSchema(p, area, pxMm, 3, d.FontMm, QString::fromStdString(d.Titolo));
     if (d.Punti.size() < 2) {
         p.restore();
         return;
@@ -1112,11 +1314,12 @@ void DisegnaDiagrammaAsta(QPainter& p, const QRectF& area, double pxMm, const TD
     p.drawPolygon(poli);
     p.setPen(QPen(Qt::black, std::max(1.0, 0.3 * pxMm)));
     p.drawLine(P(0, 0), P(L, 0));
-    p.setFont(FontMmStampa(2.5, pxMm));
+    p.setFont(FontMmStampa(0.625 * d.FontMm, pxMm));
     p.setPen(QColor(120, 0, 0));
     const auto scrivi = [&](std::size_t i) {
         const QPointF q = P(d.Punti[i].first, d.Punti[i].second);
-        p.drawText(QRectF(q.x() - 15 * pxMm, q.y() + (d.Punti[i].second >= 0 ? 0.5 : -4.0) * pxMm, 30 * pxMm, 3.5 * pxMm),
+        const double hl = 0.875 * d.FontMm;
+        p.drawText(QRectF(q.x() - 15 * pxMm, q.y() + (d.Punti[i].second >= 0 ? 0.5 : -(hl + 0.5)) * pxMm, 30 * pxMm, hl * pxMm),
                    Qt::AlignCenter, QString::number(d.Punti[i].second, 'f', 0));
     };
     scrivi(0);
@@ -1136,7 +1339,9 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     if (!sef)
         return r;
     // Values of a station: N Mt Mxz Txz Mxy Txy after the position.
-    const std::size_t comp = 3 + static_cast<std::size_t>(std::clamp(Componente->currentIndex(), 0, 5));
+    const int componente = std::clamp(Componente->currentIndex(), 0, 5);
+    const std::size_t comp = 3 + static_cast<std::size_t>(componente);
+    const std::string nomeComponente = Componente->currentText().toStdString();
     std::vector<int> condizioni, telai;
     for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
         if (CheckCondizioni[c]->isChecked())
@@ -1144,6 +1349,7 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     for (std::size_t i = 0; i < CheckTelai.size(); ++i)
         if (CheckTelai[i]->isChecked())
             telai.push_back(static_cast<int>(i) + 1);
+    const bool aste = Elemento_Asta->isChecked();
 
     // The kind the load cases start from; the conditions are read with it
     // when the solver holds it, else with the solver's first kind.
@@ -1179,18 +1385,26 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             return CheckCondizioni[static_cast<std::size_t>(caso.Numero - 1)]->text().toStdString();
         return DescrizioneCasoStampa(caso, caso.Tipo == 1 && sismica(caso.Verifica, caso.Numero), base);
     };
+    const auto testoBreve = [&](const TCasoStampaDiagramma& caso) {
+        return caso.Tipo == 0 ? "cond. " + std::to_string(caso.Numero) : descrizione(caso);
+    };
     // The frames' members follow the concrete structure's combination table.
     const int gruppoAste = GruppoInviluppoAstaStampa(checkdata::MatCA);
+    const double astaW = Asta_W->value(), astaH = Asta_H->value(), astaFh = Asta_Fh->value();
 
     const auto uno = [&](int telaio, const TCasoStampaDiagramma& caso) {
+        if (!aste)
+            return;
         auto d = std::make_shared<TDiagrammaTelaio>();
         d->Schema = SchemaTelaio(modello_, telaio, nullptr);
         if (d->Schema.Vuoto())
             return;
+        d->BordoMm = Telaio_B->value();
+        d->FontMm = Telaio_Fh->value();
         const std::string testoCaso = descrizione(caso);
-        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + testoCaso + " - " + Componente->currentText().toStdString();
+        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + testoCaso + " - " + nomeComponente;
         const auto membri = AsteTelaio(modello_, telaio);
-        std::vector<std::shared_ptr<TDiagrammaAsta>> aste;
+        std::vector<std::shared_ptr<TDiagrammaAsta>> diagAste;
         for (int a = 1; a <= sef->NumAste && a < static_cast<int>(sef->Aste.size()); ++a) {
             const auto& as = sef->Aste[static_cast<std::size_t>(a)];
             if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
@@ -1208,67 +1422,110 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             if (DiagrammiAste->isChecked() && !punti.empty()) {
                 auto da = std::make_shared<TDiagrammaAsta>();
                 // Short enough for a small drawing: member, load case, component.
-                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - " +
-                             (caso.Tipo == 0 ? "cond. " + std::to_string(caso.Numero) : testoCaso) + " - " +
-                             Componente->currentText().toStdString();
-                const auto& s0 = diag[0];
-                for (std::size_t k = 0; k < punti.size(); ++k) {
-                    const auto& v = diag[k];
-                    da->Punti.emplace_back(std::hypot(v[0] - s0[0], v[1] - s0[1], v[2] - s0[2]), v[comp]);
-                }
-                aste.push_back(std::move(da));
+                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - " + testoBreve(caso) + " - " + nomeComponente;
+                da->FontMm = astaFh;
+                da->Punti = PuntiCatenaStampa({st}, componente);
+                diagAste.push_back(std::move(da));
             }
             d->Aste.push_back(std::move(punti));
         }
         r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
                      [d](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaTelaio(p, area, pxMm, *d); }});
-        for (auto& da : aste)
-            r.push_back({static_cast<double>(Asta_W->value()), static_cast<double>(Asta_H->value()),
+        for (auto& da : diagAste)
+            r.push_back({astaW, astaH,
                          [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
     };
-    // Walls and rafts of one load case: a colour map or isolines per solver group.
+    // One wall or raft group under one load case: a colour map or isolines.
     const int compPiastre = std::clamp(ComponentePiastre->currentIndex(), 0, NumComponentiPiastraStampa - 1);
-    const int colori = Parete_NumColori->value(), testoOgni = Parete_TestoOgni->value();
-    const bool grigi = Parete_UsaScalaDiGrigi->isChecked(), legenda = Parete_DisegnaLegenda->isChecked();
-    const bool isolinee = Parete_GeneraIsolinee->currentIndex() == 1;
-    const auto piastre = [&](const TCasoStampaDiagramma& caso, bool pareti) {
+    const TOpzioniMappaPiastra mappaPareti = OpzioniMappa(true), mappaPlatee = OpzioniMappa(false);
+    const auto piastra = [&](int g, const TCasoStampaDiagramma& caso, bool pareti) {
         if (!(pareti ? Elemento_Parete : Elemento_Platea)->isChecked())
             return;
         const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
-        for (int g : GruppiPiastreStampa(*sef, pareti)) {
-            auto d = std::make_shared<TDiagrammaPiastraStampa>(
-                DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
-            if (d->Vuoto())
-                continue;
-            if (caso.Tipo != 0 && caso.Verifica != base) {
-                const std::string& k = corlin::DescrTipoVerifica(caso.Verifica);
-                d->Titolo += " - " + k;
-            }
-            r.push_back({w, h, [d, colori, grigi, legenda, isolinee, testoOgni](QPainter& p, const QRectF& area,
-                                                                                 double pxMm) {
-                             DisegnaDiagrammaPiastra(p, area, pxMm, *d, colori, grigi, legenda, isolinee, testoOgni);
-                         }});
+        auto d = std::make_shared<TDiagrammaPiastraStampa>(
+            DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
+        if (d->Vuoto())
+            return;
+        if (caso.Tipo != 0 && caso.Verifica != base) {
+            const std::string& k = corlin::DescrTipoVerifica(caso.Verifica);
+            d->Titolo += " - " + k;
+        }
+        const TOpzioniMappaPiastra o = pareti ? mappaPareti : mappaPlatee;
+        r.push_back({w, h, [d, o](QPainter& p, const QRectF& area, double pxMm) {
+                         DisegnaDiagrammaPiastra(p, area, pxMm, *d, o);
+                     }});
+    };
+    const auto piastreSolutore = [&](const TCasoStampaDiagramma& caso, bool pareti) {
+        for (int g : GruppiPiastreStampa(*sef, pareti))
+            piastra(g, caso, pareti);
+    };
+    // One element of the check records under one load case: a beam span's
+    // or column's diagram along its members, one drawing per wall or raft.
+    const auto elemento = [&](const TElementoStampaDiagrammi& e, const TCasoStampaDiagramma& caso) {
+        switch (e.Famiglia) {
+        case TFamigliaElementoStampa::Campata:
+        case TFamigliaElementoStampa::Colonna: {
+            if (!aste || e.AsteSolutore.empty())
+                return;
+            const int gruppo = GruppoInviluppoAstaStampa(e.Mater);
+            std::vector<TStazioniAstaStampa> st;
+            for (int a : e.AsteSolutore)
+                st.push_back(StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppo));
+            auto da = std::make_shared<TDiagrammaAsta>();
+            da->Punti = PuntiCatenaStampa(st, componente);
+            if (da->Punti.empty())
+                return;
+            da->FontMm = astaFh;
+            da->Titolo = std::string(e.Famiglia == TFamigliaElementoStampa::Campata ? "Campata " : "Colonna ") +
+                         std::to_string(e.Record) + " piano " + std::to_string(e.Piano) + " - " + testoBreve(caso) +
+                         " - " + nomeComponente;
+            r.push_back({astaW, astaH,
+                         [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
+            return;
+        }
+        case TFamigliaElementoStampa::Parete:
+        case TFamigliaElementoStampa::Platea:
+            for (int g : e.GruppiSolutore)
+                piastra(g, caso, e.Famiglia == TFamigliaElementoStampa::Parete);
+            return;
         }
     };
-    if (Ordine->currentIndex() == 0) {
-        // Load case first: the serviceability kinds that any check uses.
+    const auto famigliaCasi = [](const TElementoStampaDiagrammi& e) {
+        switch (e.Famiglia) {
+        case TFamigliaElementoStampa::Campata: return TFamigliaStampaDiagrammi::Campata;
+        case TFamigliaElementoStampa::Colonna:
+        case TFamigliaElementoStampa::Parete: return TFamigliaStampaDiagrammi::ColonnaParete;
+        case TFamigliaElementoStampa::Platea: return TFamigliaStampaDiagrammi::Platea;
+        }
+        return TFamigliaStampaDiagrammi::Tutte;
+    };
+
+    if (OrdinaPerCondizione->isChecked() && OrdinaCondizionePerTelaio->isChecked()) {
+        // Load case first, frame by frame, then the walls and rafts.
         for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA)) {
             for (int t : telai)
                 uno(t, caso);
-            piastre(caso, true);
-            piastre(caso, false);
+            piastreSolutore(caso, true);
+            piastreSolutore(caso, false);
         }
+        return r;
+    }
+    // The check records' elements: beam spans, columns, walls, rafts.
+    const std::vector<TElementoStampaDiagrammi> elementi = ElementiStampaDiagrammi(*sef, modello_);
+    if (elementi.empty())
+        AvvisoNessunDisegno = QStringLiteral("nessun elemento nei file delle verifiche: eseguire le verifiche, "
+                                             "oppure ordinare per Condizione/Inviluppo e Telaio");
+    if (OrdinaPerCondizione->isChecked()) {
+        // Load case first (the serviceability kinds that any check uses),
+        // then element by element.
+        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA))
+            for (const auto& e : elementi)
+                elemento(e, caso);
     } else {
-        // Element first: each family with the kinds its own checks use (the
-        // frames' members are beam spans and columns).
-        const auto casiAste = casiFamiglia(TFamigliaStampaDiagrammi::Tutte, checkdata::MatCA);
-        for (int t : telai)
-            for (const auto& caso : casiAste)
-                uno(t, caso);
-        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::ColonnaParete, checkdata::MatCA))
-            piastre(caso, true);
-        for (const auto& caso : casiFamiglia(TFamigliaStampaDiagrammi::Platea, checkdata::MatCA))
-            piastre(caso, false);
+        // Element first, each with the kinds its own checks use.
+        for (const auto& e : elementi)
+            for (const auto& caso : casiFamiglia(famigliaCasi(e), e.Mater))
+                elemento(e, caso);
     }
     return r;
 }

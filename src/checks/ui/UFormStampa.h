@@ -22,7 +22,9 @@ class QFormLayout;
 class QLabel;
 class QPainter;
 class QPrinter;
+class QButtonGroup;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabBar;
 class QVBoxLayout;
@@ -54,16 +56,31 @@ struct TOpzioniSchemaTelaio {
     bool NumeriFili = true, NumeriNodi = true, NumeriAste = true, SezioniAste = true, Carichi = true;
     bool RiempimentoPareti = true, CarichiConcentrati = true;
 };
+// Options of a wall or raft diagram.
+struct TOpzioniMappaPiastra {
+    int NumColori = 10;
+    int NumSfumature = 0;     // shades inside each band (0: flat bands)
+    int NumDivisioniMesh = 2; // each element cut into this many cells a side
+    bool Grigi = false, Legenda = false, Isolinee = false;
+    int TestoOgni = 2;  // a value every this many isolines
+    double FontMm = 4;  // heading; the legend and labels at 0.55 of it
+};
 // Draws a wall or raft diagram into `area`: border and title, every element
-// filled with the colour of its mean value among `numColori` bands between
-// the least and largest value (grey shades with `grigi`), the mesh, and with
-// `legenda` the bands' values on the right. With `isolinee` the elements
-// stay white and the isolines at the bands' borders are drawn instead, a
-// value written on every `testoOgni`-th of them.
+// cut into the mesh divisions' cells, each cell filled with the colour of
+// its mean value among the bands between the least and largest value
+// (shaded inside its band with shades, grey with `Grigi`), the elements'
+// outlines, and with `Legenda` the bands' values on the right. With
+// `Isolinee` the elements stay white and the isolines at the bands' borders
+// are drawn instead, a value written on every `TestoOgni`-th of them.
+void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
+                             const TOpzioniMappaPiastra& o);
 void DisegnaDiagrammaPiastra(QPainter& p, const QRectF& area, double pxMm, const TDiagrammaPiastraStampa& d,
                              int numColori, bool grigi, bool legenda, bool isolinee = false, int testoOgni = 2);
 // Colour of band k of n (0 the least value).
 QColor ColoreBandaPiastra(int k, int n, bool grigi);
+// Colour of shade `sfumatura` (0..numSfumature) of band k of n: from the
+// band's colour half-way to the next band's.
+QColor ColoreSfumaturaPiastra(int k, int n, int sfumatura, int numSfumature, bool grigi);
 
 // Draws a frame scheme into `area`: border, heading, members (with their
 // section width when asked), nodes, numbers, and the distributed loads.
@@ -118,6 +135,14 @@ public slots:
 protected:
     // The window's drawing sequence, in order.
     virtual std::vector<TDisegnoStampa> Disegni() = 0;
+    // Why a sequence is empty, told beside the sheet number (set by
+    // Disegni, "" when there is nothing to say).
+    QString AvvisoNessunDisegno;
+    // Names a window still reads from older settings files but no longer
+    // writes, and what it makes of them once the options are read ("" for
+    // a name the file did not hold).
+    virtual std::vector<std::string> NomiPrecedenti() const { return {}; }
+    virtual void ImpostazioniPrecedenti(const TImpostazioniStampa&) {}
     virtual void PredefinitiFinestra() = 0;
     // Options of the window: name, widget (spin box, check box or combo box).
     void RegistraOpzione(const std::string& nome, QWidget* w);
@@ -192,13 +217,24 @@ public:
 
     std::vector<QCheckBox*> CheckCondizioni; // condition c at c - 1
     std::vector<QCheckBox*> CheckTelai;
-    QComboBox* Ordine = nullptr;      // 0 "Per condizione", 1 "Per elemento"
+    // Order: element first (every beam span, column, wall and raft of the
+    // check records, each with its load cases), or load case first, then
+    // element by element or frame by frame (with neither: element by
+    // element).
+    QRadioButton* OrdinaPerElemento = nullptr;
+    QRadioButton* OrdinaPerCondizione = nullptr;
+    QRadioButton* OrdinaCondizionePerElemento = nullptr;
+    QRadioButton* OrdinaCondizionePerTelaio = nullptr;
     QComboBox* Componente = nullptr;  // 0 N, 1 Ty, 2 Tz, 3 Mt, 4 My, 5 Mz
+    QCheckBox* Elemento_Asta = nullptr; // beam spans, columns and frames drawn
     QSpinBox* Telaio_W = nullptr; // a frame's diagram
     QSpinBox* Telaio_H = nullptr;
+    QSpinBox* Telaio_Fh = nullptr; // heading font height
+    QSpinBox* Telaio_B = nullptr;  // border
     QCheckBox* DiagrammiAste = nullptr; // each member's diagram after its frame's
     QSpinBox* Asta_W = nullptr;
     QSpinBox* Asta_H = nullptr;
+    QSpinBox* Asta_Fh = nullptr;
     // Walls and rafts: one colour map of a plate force per group and
     // condition, after the frames of the condition.
     QCheckBox* Elemento_Parete = nullptr;
@@ -208,11 +244,27 @@ public:
     QSpinBox* Parete_H = nullptr;
     QSpinBox* Platea_W = nullptr;
     QSpinBox* Platea_H = nullptr;
+    // The map options, one set for walls and one for rafts and plates.
+    struct TControlliMappa {
+        QSpinBox* Fh = nullptr;
+        QComboBox* GeneraIsolinee = nullptr; // 0 "Mappa colore", 1 "Isolinee"
+        QSpinBox* NumDivisioniMesh = nullptr;
+        QSpinBox* NumColori = nullptr;
+        QSpinBox* NumSfumature = nullptr;
+        QCheckBox* UsaScalaDiGrigi = nullptr;
+        QCheckBox* DisegnaLegenda = nullptr;
+        QSpinBox* TestoOgni = nullptr;
+    };
+    TControlliMappa MappaParete, MappaPlatea;
     QSpinBox* Parete_NumColori = nullptr;
     QCheckBox* Parete_UsaScalaDiGrigi = nullptr;
     QCheckBox* Parete_DisegnaLegenda = nullptr;
     QComboBox* Parete_GeneraIsolinee = nullptr; // 0 "Mappa colore", 1 "Isolinee"
     QSpinBox* Parete_TestoOgni = nullptr;       // a value every this many isolines
+    QSpinBox* Parete_NumDivisioniMesh = nullptr;
+    QSpinBox* Parete_NumSfumature = nullptr;
+    // The options of a wall (`pareti`) or raft diagram as the controls hold them.
+    TOpzioniMappaPiastra OpzioniMappa(bool pareti) const;
     // Load cases besides the conditions, for frames, members, walls and
     // rafts: the combinations (a seismic one twice, max then min) and the
     // envelope (max, then min) of the base kind (ultimate or allowable
@@ -228,10 +280,16 @@ public:
 protected:
     std::vector<TDisegnoStampa> Disegni() override;
     void PredefinitiFinestra() override;
+    std::vector<std::string> NomiPrecedenti() const override;
+    void ImpostazioniPrecedenti(const TImpostazioniStampa& s) override;
 
 private:
+    TControlliMappa CreaMappa(const std::string& prefisso, const QString& gruppo);
+    void OrdineCambiato();
     const nubrel::TInputMovra& modello_;
     corlin::TDatiCalcoloSEF& calcolo_;
+    QButtonGroup* ordine_ = nullptr;
+    QButtonGroup* ordineCondizione_ = nullptr;
     // The envelopes of the model's combinations over calcolo_, made when
     // first needed.
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppi_;

@@ -96,6 +96,22 @@ TFormStatistichePGA::TFormStatistichePGA(QWidget* parent, corlin::TDatiCalcoloPG
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     destra->addWidget(StringGrid1, 2);
+    LabelMeccanismi = new QLabel(this);
+    LabelMeccanismi->setWordWrap(true);
+    destra->addWidget(LabelMeccanismi);
+    // The run's output per element, read once: the choices above do not
+    // change it.
+    if (pga_) {
+        try {
+            const corlin::TPGA_Risultati r = pga_->Leggi();
+            meccanismi_ = checks::ContaMeccanismiDuttiliFragili(r.Elementi, static_cast<int>(r.Elementi.Aste.size()) - 1);
+            LabelMeccanismi->setText(QString::fromStdString(checks::DescrizioneMeccanismiPGA(meccanismi_)));
+        } catch (const std::exception& e) {
+            LabelMeccanismi->setText(QStringLiteral("Meccanismi non disponibili: ") + QString::fromStdString(e.what()));
+        }
+    } else {
+        LabelMeccanismi->setText(QStringLiteral("Meccanismi non disponibili: nessun calcolo PGA."));
+    }
 
     RiempiStatiLimite();
     connect(CLB_Elementi, &QListWidget::itemChanged, this, [this] { Aggiorna(); });

@@ -6,6 +6,7 @@
 // and whether the percentages refer to the floor or to the structure.
 #include <QDialog>
 
+#include "checks/UMeccanismiPGA.h"
 #include "checks/UStatistichePGA.h"
 
 class QButtonGroup;
@@ -41,6 +42,10 @@ public:
     QChartView* Chart1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     QLabel* LabelMessaggio = nullptr;
+    // The mechanisms of the assessment run: ductile and brittle members and
+    // walls, the least damage-limit and operational step multipliers.
+    QLabel* LabelMeccanismi = nullptr;
+    const checks::TMeccanismiPGA& Meccanismi() const { return meccanismi_; }
 
 private:
     void RiempiStatiLimite();
@@ -49,5 +54,6 @@ private:
     const nubrel::TInputMovra& modello_;
     corlin::TDatiCalcoloPGA* pga_;
     checks::TStatistichePGA stat_;
+    checks::TMeccanismiPGA meccanismi_;
     bool settaInterfaccia_ = true;
 };

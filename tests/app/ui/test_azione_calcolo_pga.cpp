@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QLabel>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include "app/ui/UFormPrincipale.h"
 #include "app/UGestioneArchivi.h"
 #include "calcrun/ui/PGA_UFormCalcolo.h"
+#include "checks/ui/UFormStatistichePGA.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -93,6 +97,33 @@ TEST(AzioneCalcoloPGA, EsistenteLineareConVerificheARiepilogo)
         pga.setNomeFileCalcolo(base + ".calcolazionePGA");
         const auto c = pga.Leggi();
         EXPECT_LT(c.Capacita.L[0], 1.5); // the SLV checks bound it
+        // The statistics window shows the run's mechanisms as the stored
+        // file gives them, counted here on their own.
+        {
+            ASSERT_GT(c.Elementi.Aste.size(), 1u);
+            int duttili = 0, fragili = 0;
+            double sld = 100000.0, slo = 100000.0;
+            for (std::size_t a = 1; a < c.Elementi.Aste.size(); ++a) {
+                ++(c.Elementi.Aste[a].Duttile ? duttili : fragili);
+                sld = std::min(sld, c.Elementi.Aste[a].LamdaSld);
+                slo = std::min(slo, c.Elementi.Aste[a].LamdaSlo);
+            }
+            for (std::size_t p = 1; p < c.Elementi.Piastre.size(); ++p) {
+                sld = std::min(sld, c.Elementi.Piastre[p].LamdaSld);
+                slo = std::min(slo, c.Elementi.Piastre[p].LamdaSlo);
+            }
+            TFormStatistichePGA f(w.get(), &pga, programma->Modello());
+            EXPECT_EQ(f.Meccanismi().AsteDuttili, duttili);
+            EXPECT_EQ(f.Meccanismi().AsteFragili, fragili);
+            EXPECT_DOUBLE_EQ(f.Meccanismi().LamdaSld, sld);
+            EXPECT_DOUBLE_EQ(f.Meccanismi().LamdaSlo, slo);
+            EXPECT_TRUE(f.LabelMeccanismi->text().contains(QStringLiteral("(aste %1, pareti").arg(duttili)))
+                << f.LabelMeccanismi->text().toStdString();
+            if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR")) {
+                f.show();
+                f.grab().save(QString::fromStdString((fs::path(d) / "statistiche_pga_meccanismi.png").string()));
+            }
+        }
         corlin::TDatiCalcoloPGA::ImpostaFormPreferenze({});
         w.reset();
         programma.reset();

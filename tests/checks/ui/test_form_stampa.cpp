@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSpinBox>
@@ -17,8 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/nubrel/EsempioEdificio.h"
@@ -173,6 +176,8 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
     SenzaMargini(f);
     ASSERT_GE(f.CheckCondizioni.size(), 2u);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
     // Two conditions, frames 1 and 4 only: four frame diagrams, two sheets.
     f.CheckCondizioni[1]->setChecked(true);
     for (std::size_t i = 0; i < f.CheckTelai.size(); ++i)
@@ -191,20 +196,60 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     for (int k = 1; k <= 2; ++k)
         EXPECT_GT(InchiostroPagina(pdf, k), 0.005) << "pagina " << k;
 
-    f.Ordine->setCurrentIndex(1);
-    EXPECT_EQ(f.Genera(), 2);
+    // By element: the check records' beam spans, each under both
+    // conditions, before the next span; by load case and element: both
+    // spans under the first condition before the second.
+    const auto membri1 = AsteTelaio(e->Modello, 1);
+    ASSERT_GE(membri1.size(), 2u);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TCampata::FileApri(true);
+    for (int k = 0; k < 2; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Piano = 1;
+        c->Aste.SettaLen(1);
+        c->Aste.Id[1].Glob = membri1[static_cast<std::size_t>(k)];
+        c->FileWrite(k);
+    }
+    checkdata::TCampata::FileChiudi();
+    f.OrdinaPerElemento->setChecked(true);
+    f.Elemento_Parete->setChecked(false);
+    f.Elemento_Platea->setChecked(false);
+    EXPECT_EQ(f.Genera(), 1); // four 100 x 50 diagrams on one sheet
     const fs::path pdf2 = dir / "per_elemento.pdf";
     ASSERT_TRUE(f.StampaPdf(pdf2));
-    testo = EseguiStampa("pdftotext -layout \"" + pdf2.string() + "\" -");
-    // By element: both conditions of frame 1 before frame 4.
-    a = testo.find("Telaio 1 - " + c2);
-    b = testo.find("Telaio 4 - " + c1);
-    ASSERT_NE(a, std::string::npos);
-    ASSERT_NE(b, std::string::npos);
-    EXPECT_LT(a, b);
+    testo = EseguiStampa("pdftotext -raw \"" + pdf2.string() + "\" -");
+    const auto ordine = [&](std::initializer_list<std::string> titoli) {
+        std::size_t da = 0;
+        for (const auto& t : titoli) {
+            const auto p = testo.find(t, da);
+            if (p == std::string::npos)
+                return false;
+            da = p + 1;
+        }
+        return true;
+    };
+    EXPECT_TRUE(ordine({"Campata 1 piano 1 - cond. 1", "Campata 1 piano 1 - cond. 2", "Campata 2 piano 1 - cond. 1",
+                        "Campata 2 piano 1 - cond. 2"}))
+        << testo;
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerElemento->setChecked(true);
+    EXPECT_EQ(f.Genera(), 1);
+    ASSERT_TRUE(f.StampaPdf(pdf2));
+    testo = EseguiStampa("pdftotext -raw \"" + pdf2.string() + "\" -");
+    EXPECT_TRUE(ordine({"Campata 1 piano 1 - cond. 1", "Campata 2 piano 1 - cond. 1", "Campata 1 piano 1 - cond. 2",
+                        "Campata 2 piano 1 - cond. 2"}))
+        << testo;
+    // "Aste" clear: no beam span drawn.
+    f.Elemento_Asta->setChecked(false);
+    EXPECT_EQ(f.Genera(), 0);
+    f.Elemento_Asta->setChecked(true);
+    f.Elemento_Parete->setChecked(true);
+    f.Elemento_Platea->setChecked(true);
+    fs::remove(checkdata::NomeFileLavoro(".Campate"));
 
     // Each member's diagram after its frame's: frame 1, first condition.
-    f.Ordine->setCurrentIndex(0);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
     f.CheckCondizioni[1]->setChecked(false);
     f.CheckTelai[3]->setChecked(false);
     f.DiagrammiAste->setChecked(true);
@@ -215,8 +260,8 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
         elementi += std::find(membri.begin(), membri.end(), sef->Aste[static_cast<std::size_t>(a)].AstaModello) !=
                     membri.end();
     ASSERT_GE(elementi, static_cast<int>(membri.size()));
-    // One 179 x 130 frame, then 85 x 50 members two per row (85 + 4 + 85 <=
-    // 210 mm): three rows below the frame on its sheet (134 + 3 × 54 <= 297),
+    // One 179 x 130 frame, then 100 x 50 members two per row (100 + 4 + 100
+    // <= 210 mm): three rows below the frame on its sheet (134 + 3 × 54 <= 297),
     // so more than one sheet for the frame's members.
     const int fogli = f.Genera();
     EXPECT_GE(fogli, 2);

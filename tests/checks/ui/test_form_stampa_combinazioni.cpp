@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QImage>
 #include <QPageLayout>
@@ -51,6 +52,8 @@ TEST(FormStampaCombinazioni, UnDiagrammaDiTelaioPerCasoDiCarico)
     ASSERT_TRUE(e->Riuscito);
     TFinestraDiagrammiProva f(nullptr, e->Modello, e->Calcolo, {});
     f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
     // Rare deflection of concrete beams checked: the rare kind follows.
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Sle.TraveCA.Rara.Deformabilita = true;

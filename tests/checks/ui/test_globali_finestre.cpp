@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UStampaSchemiTelai.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/ui/UFormBaricentri.h"
@@ -99,6 +102,9 @@ TEST(GlobaliFinestre, StampaDiagrammiPareteEPlatea)
     ASSERT_FALSE(pareti.empty());
     ASSERT_FALSE(platee.empty());
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    // Load case first, frame by frame: the solver's walls and rafts.
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
     for (QCheckBox* c : f.CheckTelai)
         c->setChecked(false);
     const auto disegni = [&] {
@@ -138,8 +144,15 @@ TEST(GlobaliFinestre, StampaDiagrammiPareteEPlatea)
     // The legend is the user's: "Predefiniti" leaves it.
     f.Predefiniti();
     EXPECT_TRUE(f.Parete_DisegnaLegenda->isChecked());
+    // Element order without check records: nothing, and the reason shown.
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    f.Genera();
+    EXPECT_EQ(f.NumFogli(), 0);
+    EXPECT_NE(f.TestoFoglio->text().indexOf(QStringLiteral("nessun elemento nei file delle verifiche")), -1);
+    f.OrdinaPerCondizione->setChecked(true);
+    f.OrdinaCondizionePerTelaio->setChecked(true);
+    f.Genera();
     if (const char* d = std::getenv("MOVRA_SCREENSHOT_DIR"))
         f.ImmagineFoglio(1, 100).save(QString::fromStdString((fs::path(d) / "stampa_pareti_foglio1.png").string()));
-    f.Genera();
     MostraPerFotoGlob(f, "stampa_diagrammi_pareti.png");
 }
