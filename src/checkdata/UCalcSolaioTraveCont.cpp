@@ -396,6 +396,35 @@ float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t /*Normativ
     return f * Resistenza;
 }
 
+float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+                                 const vantor2::TMaterCls& cls)
+{
+    if (!(k > 0))
+        return 0;
+    if (Normativa == 2) {
+        float bo = 0, bi = 0, s = 0, h = 0;
+        GeometriaNervaturaSolaio(dati, bo, bi, s, h);
+        return RiduciResistenzaSpessoreSottile(MetodoVerifica, Normativa, s, static_cast<float>(cls.Rck) / k);
+    }
+    return cls.fck * k;
+}
+
+float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t /*MetodoVerifica*/, const nubrel::TSolaio& /*dati*/,
+                                     float k, const vantor2::TMaterAcciaioArmature& acc)
+{
+    if (!(k > 0))
+        return 0;
+    return Normativa == 2 ? acc.fyk / k : acc.fyk * k;
+}
+
+void TensioniLimiteEurocodiceSolaio(const TCoeffTensioniEsercizioEC2& k, const vantor2::TMaterCls& cls,
+                                    const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& limCls,
+                                    std::array<float, 3>& limAcc)
+{
+    limCls = {k.k1 * cls.fck, k.k2 * cls.fck, k.k2 * cls.fck};
+    limAcc.fill(k.k3 * acc.fyk);
+}
+
 void ClassificaAzioniUtente(const TSolaiATrCont& sol, const TVetTipoAzioneSolBal& azioni, TInfoAzioniUtente& info)
 {
     if (azioni.size() > MaxAzioniUtenteSolaio)
