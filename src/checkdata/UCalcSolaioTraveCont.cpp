@@ -7,6 +7,7 @@
 #include "platform/corlin/Sef_calcolo_02.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -401,7 +402,7 @@ float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, cons
 {
     if (!(k > 0))
         return 0;
-    if (Normativa == 2) {
+    if (static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2) {
         float bo = 0, bi = 0, s = 0, h = 0;
         GeometriaNervaturaSolaio(dati, bo, bi, s, h);
         return RiduciResistenzaSpessoreSottile(MetodoVerifica, Normativa, s, static_cast<float>(cls.Rck) / k);
@@ -414,7 +415,7 @@ float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t /*MetodoVerifica
 {
     if (!(k > 0))
         return 0;
-    return Normativa == 2 ? acc.fyk / k : acc.fyk * k;
+    return static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2 ? acc.fyk / k : acc.fyk * k;
 }
 
 void TensioniLimiteEurocodiceSolaio(const TCoeffTensioniEsercizioEC2& k, const vantor2::TMaterCls& cls,

@@ -10,6 +10,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -384,7 +385,7 @@ void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, fl
 void TensioniLimiteVerificaSolaio(const TDatiVerificaSolaio& d, std::array<float, 3>& limCls,
                                   std::array<float, 3>& limAcc)
 {
-    if (d.Normativa == 3) {
+    if (static_cast<vantor::TNormativa>(d.Normativa) == vantor::TNormativa::Eurocodici) {
         TensioniLimiteEurocodiceSolaio(d.CoeffTensioniEC2, d.MaterCls, d.MaterAccArm, limCls, limAcc);
         return;
     }

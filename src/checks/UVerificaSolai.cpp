@@ -16,6 +16,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Strutture.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "prefs/UCampiPiano.h"
 
@@ -88,7 +89,7 @@ void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, uint8_t norma
                          const nubrel::TSolaio& dati, const vantor2::TMaterCls& cls,
                          const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& tc, std::array<float, 3>& ts)
 {
-    if (norma == 3) {
+    if (static_cast<vantor::TNormativa>(norma) == vantor::TNormativa::Eurocodici) {
         checkdata::TensioniLimiteEurocodiceSolaio(checkdata::TCoeffTensioniEsercizioEC2{}, cls, acc, tc, ts);
         return;
     }
