@@ -405,7 +405,9 @@ float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, cons
     if (static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2) {
         float bo = 0, bi = 0, s = 0, h = 0;
         GeometriaNervaturaSolaio(dati, bo, bi, s, h);
-        return RiduciResistenzaSpessoreSottile(MetodoVerifica, Normativa, s, static_cast<float>(cls.Rck) / k);
+        // A divisor below 1 would set the limit above the strength itself.
+        const float Rck = RiduciResistenzaSpessoreSottile(MetodoVerifica, Normativa, s, static_cast<float>(cls.Rck));
+        return std::min(Rck / k, Rck);
     }
     return cls.fck * k;
 }
@@ -415,7 +417,9 @@ float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t /*MetodoVerifica
 {
     if (!(k > 0))
         return 0;
-    return static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2 ? acc.fyk / k : acc.fyk * k;
+    if (static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2)
+        return std::min(acc.fyk / k, acc.fyk);
+    return acc.fyk * k;
 }
 
 void TensioniLimiteEurocodiceSolaio(const TCoeffTensioniEsercizioEC2& k, const vantor2::TMaterCls& cls,

@@ -291,7 +291,9 @@ float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t Normativa,
 // preferences' coefficient k of one combination. Codes 0, 1, 3, 5, 6:
 // k fck (concrete) and k fyk (bars), NTC 2018 §4.1.2.2.5.1 and EN 1992-1-1
 // 7.2 write the limits so. Code 2 (D.M. 09/01/1996) keeps its preferences
-// as divisors of the strength (Rck / k, thin toppings reduced, and fyk / k).
+// as divisors of the strength (Rck / k, thin toppings reduced, and fyk / k),
+// never above the strength they divide (a divisor below 1 is a multiplier
+// typed for another code).
 // Any other code number takes the rule of codes 5 and 6 rather than no
 // limit, so that a stress check the user enabled still checks. k not
 // positive gives 0, which the checks read as "no limit" (never a division

@@ -118,8 +118,9 @@ std::vector<TDatiSleSezioneSolaio> BlocchiQuasiPermanenti(uint8_t norma, float l
 
 // The limits by design code, check method and topping: k fck and k fyk
 // (NTC 2018 4.1.2.2.5, EN 1992-1-1 7.2), code 2 Rck / k (a 4 cm topping
-// reduced to 0.8, 0.7 under allowable stresses) and fyk / k, an unknown
-// code as codes 5 and 6, k 0 no limit.
+// reduced to 0.8, 0.7 under allowable stresses) and fyk / k, never above
+// the strength (divisors 0.5 and 0.7: 240 and 4500, not 480 and 6428.57),
+// an unknown code as codes 5 and 6, k 0 no limit.
 TEST(SolaiCompletamento, TensioniLimitePerNorma)
 {
     const auto cls = ClsCompletamento();
@@ -130,7 +131,8 @@ TEST(SolaiCompletamento, TensioniLimitePerNorma)
         {0, 0, 4, 0.50f, 0.70f, 125, 3150}, {1, 1, 4, 0.50f, 0.70f, 125, 3150},
         {3, 0, 4, 0.50f, 0.70f, 125, 3150}, {2, 0, 4, 2.50f, 1.25f, 96, 3600},
         {2, 1, 4, 2.50f, 1.25f, 84, 3600},  {2, 0, 5, 2.50f, 1.25f, 120, 3600},
-        {7, 0, 4, 0.60f, 0.80f, 150, 3600}, {6, 0, 4, 0.0f, 0.0f, 0, 0},
+        {2, 0, 4, 0.50f, 0.70f, 240, 4500}, {7, 0, 4, 0.60f, 0.80f, 150, 3600},
+        {6, 0, 4, 0.0f, 0.0f, 0, 0},
         {2, 0, 4, 0.0f, 0.0f, 0, 0},
     };
     for (const auto& [norma, metodo, s, kc, ka, limC, limA] : casi) {
@@ -295,4 +297,40 @@ TEST(SolaiCompletamento, CopriferroSolaiDaiDatiGenerali)
     EXPECT_EQ(r.Esito, 3);
     EXPECT_TRUE(r.Risultati.empty());
     EXPECT_NE(r.Messaggio.find("Copriferro del solaio (40.00 cm)"), std::string::npos) << r.Messaggio;
+}
+
+// The limits the check window hands to the checks and keeps in the strip's
+// record, from preference coefficients 0.5 (concrete) and 0.7 (bars) of the
+// three combinations: code 6 0.5 fck = 125 and 0.7 fyk = 3150; code 2
+// (divisors, the limits never above the strengths) 0.8 Rck = 240 under the
+// 4 cm topping and fyk = 4500; the Eurocode 150, 112.5, 112.5 and 3600
+// whatever the preferences.
+TEST(SolaiCompletamento, LimitiTensioneDellaFinestraPerNorma)
+{
+    auto& m = ModelloCompletamento();
+    const auto primaPref = std::make_unique<TPreferenzeVerifiche>(PreferenzeVerifiche());
+    const auto primaNorma = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
+    auto& p = PreferenzeVerifiche();
+    for (auto* c : {&p.Sle.Stc.Rara, &p.Sle.Stc.Freq, &p.Sle.Stc.Perm}) {
+        c->CoefTensLimCLS = 0.5f;
+        c->CoefTensLimACC = 0.7f;
+    }
+    using N = vantor::TNormativa;
+    // code; concrete limits; steel limits
+    const std::vector<std::tuple<N, std::array<float, 3>, float>> casi = {
+        {N::DM2018, {125, 125, 125}, 3150},
+        {N::Norm2, {240, 240, 240}, 4500},
+        {N::Eurocodici, {150, 112.5f, 112.5f}, 3600},
+    };
+    for (const auto& [norma, cls, acc] : casi) {
+        SCOPED_TRACE(static_cast<int>(norma));
+        m.ModificaDatiGenerali([n = norma](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = n; });
+        const auto d = checks::DatiStrisciaDaModello(m, CampataCompletamento(), 1, 1, false);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(d.Verifica.TensLimCls[k], cls[k], 1e-3);
+            EXPECT_NEAR(d.Verifica.TensLimAcc[k], acc, 1e-2);
+        }
+    }
+    m.ModificaDatiGenerali([primaNorma](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = primaNorma; });
+    PreferenzeVerifiche() = *primaPref;
 }

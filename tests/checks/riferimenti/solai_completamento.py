@@ -22,8 +22,10 @@ def limite_cls(norma, metodo, s, k):
     if not k > 0:
         return 0.0
     if norma == 2:
-        # D.M. 09/01/1996: the preferences hold divisors of the cube strength
-        return riduzione_spessore_sottile(metodo, s) * Rck / k
+        # D.M. 09/01/1996: the preferences hold divisors of the cube strength,
+        # never a limit above the strength itself
+        r = riduzione_spessore_sottile(metodo, s) * Rck
+        return min(r / k, r)
     # NTC 2018 4.1.2.2.5.1 (0.60 fck rare, 0.45 fck quasi-permanent),
     # EN 1992-1-1 7.2: k fck
     return k * fck
@@ -33,7 +35,7 @@ def limite_acc(norma, k):
     if not k > 0:
         return 0.0
     # NTC 2018 4.1.2.2.5.2: 0.8 fyk; code 2 divisor
-    return fyk / k if norma == 2 else fyk * k
+    return min(fyk / k, fyk) if norma == 2 else fyk * k
 
 
 casi = [  # norma, metodo, topping s (cm), k concrete, k steel
@@ -45,6 +47,7 @@ casi = [  # norma, metodo, topping s (cm), k concrete, k steel
     (2, 0, 4, 2.50, 1.25),
     (2, 1, 4, 2.50, 1.25),
     (2, 0, 5, 2.50, 1.25),
+    (2, 0, 4, 0.50, 0.70),
     (7, 0, 4, 0.60, 0.80),
     (6, 0, 4, 0.00, 0.00),
 ]
@@ -76,3 +79,8 @@ for cop in (2.0, 3.5):
     V1 = 0.18 * k * (100 * rho * fckr * MPA) ** (1 / 3) / gc * (10 * bw) * (10 * d)
     V2 = vmin * (10 * bw) * (10 * d)
     print(f"copriferro {cop}: d {d} k {k:.6f} rho {rho:.6f} VRd {max(V1, V2) / 10:.4f} daN")
+
+# The window's limits from preference coefficients 0.5 (concrete) and 0.7
+# (bars), 4 cm topping: code 6, code 2 (divisors, thin topping 0.8), code 3.
+for n in (6, 2):
+    print(f"finestra norma {n}: cls {limite_cls(n, 0, 4, 0.5):.4f} acc {limite_acc(n, 0.7):.4f}")
