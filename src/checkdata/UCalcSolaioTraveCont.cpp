@@ -7,6 +7,7 @@
 #include "platform/corlin/Sef_calcolo_02.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -394,6 +395,39 @@ float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t /*Normativ
             f = 0.8f;
     }
     return f * Resistenza;
+}
+
+float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+                                 const vantor2::TMaterCls& cls)
+{
+    if (!(k > 0))
+        return 0;
+    if (static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2) {
+        float bo = 0, bi = 0, s = 0, h = 0;
+        GeometriaNervaturaSolaio(dati, bo, bi, s, h);
+        // A divisor below 1 would set the limit above the strength itself.
+        const float Rck = RiduciResistenzaSpessoreSottile(MetodoVerifica, Normativa, s, static_cast<float>(cls.Rck));
+        return std::min(Rck / k, Rck);
+    }
+    return cls.fck * k;
+}
+
+float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t /*MetodoVerifica*/, const nubrel::TSolaio& /*dati*/,
+                                     float k, const vantor2::TMaterAcciaioArmature& acc)
+{
+    if (!(k > 0))
+        return 0;
+    if (static_cast<vantor::TNormativa>(Normativa) == vantor::TNormativa::Norm2)
+        return std::min(acc.fyk / k, acc.fyk);
+    return acc.fyk * k;
+}
+
+void TensioniLimiteEurocodiceSolaio(const TCoeffTensioniEsercizioEC2& k, const vantor2::TMaterCls& cls,
+                                    const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& limCls,
+                                    std::array<float, 3>& limAcc)
+{
+    limCls = {k.k1 * cls.fck, k.k2 * cls.fck, k.k2 * cls.fck};
+    limAcc.fill(k.k3 * acc.fyk);
 }
 
 void ClassificaAzioniUtente(const TSolaiATrCont& sol, const TVetTipoAzioneSolBal& azioni, TInfoAzioniUtente& info)

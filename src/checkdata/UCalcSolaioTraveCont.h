@@ -287,6 +287,33 @@ void ProprietaSezioneNervatura(float bo, float bi, float s, float h, double& A, 
 
 float RiduciResistenzaSpessoreSottile(uint8_t MetodoVerifica, uint8_t Normativa, float Spessore, float Resistenza);
 
+// Service-stress limits of the floor checks (daN/cm²) from the check
+// preferences' coefficient k of one combination. Codes 0, 1, 3, 5, 6:
+// k fck (concrete) and k fyk (bars), NTC 2018 §4.1.2.2.5.1 and EN 1992-1-1
+// 7.2 write the limits so. Code 2 (D.M. 09/01/1996) keeps its preferences
+// as divisors of the strength (Rck / k, thin toppings reduced, and fyk / k),
+// never above the strength they divide (a divisor below 1 is a multiplier
+// typed for another code).
+// Any other code number takes the rule of codes 5 and 6 rather than no
+// limit, so that a stress check the user enabled still checks. k not
+// positive gives 0, which the checks read as "no limit" (never a division
+// by zero).
+float CalcolaResistenzaClsSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+                                 const vantor2::TMaterCls& cls);
+float CalcolaResistenzaAcciaioSolaio(uint8_t Normativa, uint8_t MetodoVerifica, const nubrel::TSolaio& dati, float k,
+                                     const vantor2::TMaterAcciaioArmature& acc);
+// Eurocode (code 3): the limits come from the national choices of
+// EN 1992-1-1 7.2, not from the check preferences: k1 fck under the
+// characteristic (rare) combination (7.2(2)), k2 fck under the frequent and
+// quasi-permanent ones (7.2(3)), k3 fyk for the bars under all three
+// (7.2(5)); the recommended values are 0.6, 0.45 and 0.8.
+struct TCoeffTensioniEsercizioEC2 {
+    float k1 = 0.6f, k2 = 0.45f, k3 = 0.8f;
+};
+void TensioniLimiteEurocodiceSolaio(const TCoeffTensioniEsercizioEC2& k, const vantor2::TMaterCls& cls,
+                                    const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& limCls,
+                                    std::array<float, 3>& limAcc);
+
 void ClassificaAzioniUtente(const TSolaiATrCont& sol, const TVetTipoAzioneSolBal& azioni, TInfoAzioniUtente& info);
 
 // Vertical seismic action on a cantilever (mode 1: force at the tip; mode 2:

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 
@@ -380,6 +382,17 @@ void VerificaPunzonamento(uint8_t Normativa, uint8_t MetodoVerifica, float P, fl
         EsitoPunz = false;
 }
 
+void TensioniLimiteVerificaSolaio(const TDatiVerificaSolaio& d, std::array<float, 3>& limCls,
+                                  std::array<float, 3>& limAcc)
+{
+    if (static_cast<vantor::TNormativa>(d.Normativa) == vantor::TNormativa::Eurocodici) {
+        TensioniLimiteEurocodiceSolaio(d.CoeffTensioniEC2, d.MaterCls, d.MaterAccArm, limCls, limAcc);
+        return;
+    }
+    limCls = d.TensLimCls;
+    limAcc = d.TensLimAcc;
+}
+
 namespace {
 
 struct VerSolGeometria {
@@ -458,6 +471,8 @@ void VerificaTensioniEsercizio(const TCalcSolaioTraveCont& calc, const TDatiVeri
 {
     const std::array<TTipoVerSolai, 3> tipi = {TSleRare, TSleFreq, TSleQuasiperm};
     const std::array<bool, 3> ten = {d.EsegTenR, d.EsegTenF, d.EsegTenQ};
+    std::array<float, 3> limCls{}, limAcc{};
+    TensioniLimiteVerificaSolaio(d, limCls, limAcc);
     const int na = calc.NumAste();
     for (std::size_t k = 0; k < 3; ++k)
         for (int m = 1; m <= na; ++m)
@@ -478,8 +493,8 @@ void VerificaTensioniEsercizio(const TCalcSolaioTraveCont& calc, const TDatiVeri
                     const double M = -terne.Terne[static_cast<std::size_t>(t3)][1];
                     const auto t = TensioniSezioneFessurataSolaioNM(g, barre, 15, N, M);
                     double cs = 10000;
-                    if (d.TensLimCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, d.TensLimCls[k] / t.SigmaC);
-                    if (d.TensLimAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, d.TensLimAcc[k] / t.SigmaS);
+                    if (limCls[k] > 0 && t.SigmaC > 0) cs = std::min(cs, limCls[k] / t.SigmaC);
+                    if (limAcc[k] > 0 && t.SigmaS > 0) cs = std::min(cs, limAcc[k] / t.SigmaS);
                     if (t3 == 0 || cs < b.CsTens || (cs == b.CsTens && t.SigmaS > b.SigmaS)) {
                         b.CsTens = static_cast<float>(cs);
                         b.SigmaC = static_cast<float>(t.SigmaC);
@@ -518,6 +533,12 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     float b0 = 0, bb = 0, Hs = 0, Hp = 0;
     GeometriaNervaturaSolaio(d.dati, d.Traliccio, d.TravettiCAP, b0, bb, Hs, Hp);
     const double B = b0 + bb, H = Hs + Hp;
+    // A cover as deep as the floor leaves no effective depth: every figure
+    // after it would be meaningless, so the strip is not checked at all.
+    if (!(d.copriferro >= 0) || !(d.copriferro < H))
+        throw vantor::EMovra(vantor::Format("Copriferro del solaio (%1.2f cm) non compreso tra 0 e l'altezza del "
+                                            "solaio (%1.2f cm)",
+                                            {static_cast<double>(d.copriferro), H}));
     // Prestressed joists with the producer's values, and the supports as
     // deep as the floor, into which the joists must penetrate.
     const bool travetti = d.dati.Tipo == 12 && d.TravettiCAP.Definito();

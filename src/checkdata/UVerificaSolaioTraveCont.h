@@ -56,6 +56,9 @@ struct TDatiVerificaSolaio {
     // §4.1.2.2.5: 0.60 fck and 0.80 fyk rare, 0.45 fck quasi-permanent.
     bool EsegTenR = false, EsegTenF = false, EsegTenQ = false;
     std::array<float, 3> TensLimCls{}, TensLimAcc{};
+    // Under the Eurocode (code 3) the limits above are replaced by these
+    // coefficients of the national choices on fck and fyk.
+    TCoeffTensioniEsercizioEC2 CoeffTensioniEC2;
     // Crack widths (mm; 0: no limit), NTC 2018 §4.1.2.2.4.
     bool EsegFesR = false, EsegFesF = false, EsegFesQ = false;
     double wKlim_rare = 0, wKlim_freq = 0.4, wKlim_qperm = 0.3;
@@ -259,6 +262,11 @@ bool VerificaTensioniAmmissibiliSezione(const TGeometriaSezioneSolaio& g, const 
 // (Rck - 150) / 75; σs 2550 for FeB44k (fyk >= 4300), 2150 FeB38k (fyk >=
 // 3750), 1550 FeB32k (fyk >= 3150), else 1150 (FeB22k).
 void TensioniAmmissibiliSolaio(double Rck, double fyk, float& sigmaCls, float& sigmaAcc, float& tauc0);
+// The service-stress limits the checks apply (daN/cm², rare, frequent,
+// quasi-permanent; 0: no limit): those of `d`, or under the Eurocode those
+// of its national coefficients.
+void TensioniLimiteVerificaSolaio(const TDatiVerificaSolaio& d, std::array<float, 3>& limCls,
+                                  std::array<float, 3>& limAcc);
 // Minimum steel: fails when 0.07 % of b H exceeds the steel.
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,
                                   double b, double H);

@@ -16,6 +16,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Strutture.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "prefs/UCampiPiano.h"
 
@@ -81,14 +82,21 @@ int MaterialeSolaio(int n, const char* cosa)
 }
 
 // Limit stresses of the rare, frequent and quasi-permanent combinations
-// (daN/cm²): the preferences' coefficients times fck and fyk.
-void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, const vantor2::TMaterCls& cls,
+// (daN/cm²): the preferences' coefficients on the strengths by the design
+// code; under the Eurocode the national coefficients of EN 1992-1-1 7.2,
+// as the checks apply them, so that the record keeps the limits used.
+void TensioniLimiteSolai(const checkdata::TPreferenzeVerifiche& p, uint8_t norma, uint8_t metodo,
+                         const nubrel::TSolaio& dati, const vantor2::TMaterCls& cls,
                          const vantor2::TMaterAcciaioArmature& acc, std::array<float, 3>& tc, std::array<float, 3>& ts)
 {
+    if (static_cast<vantor::TNormativa>(norma) == vantor::TNormativa::Eurocodici) {
+        checkdata::TensioniLimiteEurocodiceSolaio(checkdata::TCoeffTensioniEsercizioEC2{}, cls, acc, tc, ts);
+        return;
+    }
     const checkdata::TPreferenzeVerificheSleTraveCond* c[] = {&p.Sle.Stc.Rara, &p.Sle.Stc.Freq, &p.Sle.Stc.Perm};
     for (std::size_t k = 0; k < 3; ++k) {
-        tc[k] = c[k]->CoefTensLimCLS * cls.fck;
-        ts[k] = c[k]->CoefTensLimACC * acc.fyk;
+        tc[k] = checkdata::CalcolaResistenzaClsSolaio(norma, metodo, dati, c[k]->CoefTensLimCLS, cls);
+        ts[k] = checkdata::CalcolaResistenzaAcciaioSolaio(norma, metodo, dati, c[k]->CoefTensLimACC, acc);
     }
 }
 
@@ -398,7 +406,10 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     c.ZonaSismica = checkdata::RegimeDissipativoPiano(reg, piano, false);
     if (c.ZonaSismica != 0)
         c.SpettroSLU = SpettroVerticaleSolai(m);
-    c.Cop = 2;
+    // The general data's cover of the slabs; a model that never set it
+    // (0, or not a number) takes the 2 cm the covers of a new model start with.
+    const float copSolai = dg.Materiali.Copriferri[4];
+    c.Cop = std::isfinite(copSolai) && copSolai > 0 ? copSolai : 2.0f;
     c.SoloBalcone = balcone;
     c.TravettiCAP = TravettiDaTipoSolaio(ts);
     c.Traliccio = TralicciDaTipoSolaio(ts);
@@ -419,10 +430,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     if (sc[1]->FrecciaMax > 0) v.FrecciaLimF = sc[1]->FrecciaMax;
     if (sc[2]->FrecciaMax > 0) v.FrecciaLimQ = sc[2]->FrecciaMax;
     // Service stresses and crack widths of the strip by the same preferences.
-    for (std::size_t k = 0; k < 3; ++k) {
-        v.TensLimCls[k] = sc[k]->CoefTensLimCLS * c.MaterCls.fck;
-        v.TensLimAcc[k] = sc[k]->CoefTensLimACC * acc.fyk;
-    }
+    TensioniLimiteSolai(pref, c.Normativa, c.MetodoVerifica, c.dati, c.MaterCls, acc, v.TensLimCls, v.TensLimAcc);
     v.EsegTenR = sc[0]->TensioniEse;
     v.EsegTenF = sc[1]->TensioniEse;
     v.EsegTenQ = sc[2]->TensioniEse;
@@ -473,7 +481,8 @@ TEsitoSolaioRun CalcolaSolaioRun(const nubrel::TInputMovra& m, const nubrel::TSo
         throw ENonVerificabile("solaio di tipo " + std::to_string(tipo.Solaio.Tipo) +
                                " (" + tipo.Solaio.Nome + "): calcolo non disponibile per questo tipo di solaio");
     const auto d = DatiStrisciaDaModello(m, st, numTipo, piano, balcone);
-    TensioniLimiteSolai(checkdata::PreferenzeVerifiche(), d.Calcolo.MaterCls, d.Verifica.MaterAccArm, tc, ts);
+    tc = d.Verifica.TensLimCls;
+    ts = d.Verifica.TensLimAcc;
     TEsitoSolaioRun out;
     out.Cop = d.Verifica.copriferro;
     out.Sle = d.Sle;
