@@ -253,10 +253,8 @@ TTaglioInclinazioneVariabile VerificaTaglioInclinazioneVariabile(double d, doubl
 
 double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta)
 {
-    if (n < 1 || !(lunghezza > 0))
-        return 0;
-    const double passo = lunghezza / n;
-    return 0.5 * 0.9 * d * (2 * w * t / 10) / passo * fy * cotTheta;
+    // The checks' own battens' share: one law on both roads.
+    return checks::TaglioCalastrelliCamicia(d, n, w, t, lunghezza, fy, cotTheta);
 }
 
 std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
