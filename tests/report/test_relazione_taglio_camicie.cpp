@@ -3,8 +3,8 @@
 // (angles and three battens 40 × 4 mm over the top and the bottom fifth) or
 // strapped (three straps 32 × 0.9 mm of two windings there), checked by the
 // run, which writes the ends' shear into the records. Each chapter prints
-// the record's figures in its cells; the plain shear table and the FRP
-// chapter leave those columns to them; the report converts with LibreOffice.
+// the record's figures in its cells; the plain shear table
+// leaves those columns to them; the report converts with LibreOffice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -199,14 +199,14 @@ TEST(RelazioneTaglioCamicie, CelleDeiCapitoliDaiRecord)
     ASSERT_TRUE(r.e->Riuscito);
     ASSERT_FALSE(r.camicie.empty());
     ASSERT_FALSE(r.nastri.empty());
-    const fs::path rtf = RelazioneCamicie(*r.e, {78, 106, 107, 108, 110, 1112, 1094, 1298}, "taglio_camicie.rtf");
+    const fs::path rtf = RelazioneCamicie(*r.e, {78, 106, 107, 108, 110, 1094, 1298}, "taglio_camicie.rtf");
     const std::string t = TestoDocumentoRtf(rtf);
-    const std::string piano = CapitoloCamicie(t, " Verifiche Taglio - SLV", " Verifica Taglio FRP");
-    const std::string frp = CapitoloCamicie(t, " Verifica Taglio FRP - SLV", " Verifica Taglio Incamiciature");
+    const std::string piano = CapitoloCamicie(t, " Verifiche Taglio - SLV", " Verifica Taglio Incamiciature");
+    // No FRP in the model: its chapter is not offered.
+    EXPECT_EQ(t.find(" Verifica Taglio FRP"), std::string::npos);
     const std::string cam = CapitoloCamicie(t, " Verifica Taglio Incamiciature in acciaio - SLV", " Verifica Taglio CAM");
     const std::string nas = CapitoloCamicie(t, " Verifica Taglio CAM - SLV", "");
     ASSERT_FALSE(piano.empty()) << t;
-    ASSERT_FALSE(frp.empty()) << t;
     ASSERT_FALSE(cam.empty()) << t;
     ASSERT_FALSE(nas.empty()) << t;
     EXPECT_NE(cam.find("area trasversale del rinforzo"), std::string::npos);
@@ -237,7 +237,6 @@ TEST(RelazioneTaglioCamicie, CelleDeiCapitoliDaiRecord)
             EXPECT_GT(LeggiCamicie(f, F::VrdfY), 0.0f);
         }
         EXPECT_TRUE(RigheCamicie(piano, i, 19).empty());
-        EXPECT_TRUE(RigheCamicie(frp, i, 23).empty());
     }
     for (int64_t i : r.nastri) {
         SCOPED_TRACE(i);
