@@ -8,6 +8,7 @@
 #include "checkdata/USezioniRinforzate.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/URotazioniCorda.h"
+#include "checks/UTaglioEsistenti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Materiali.h"
@@ -17,9 +18,8 @@ namespace calcrun {
 namespace {
 
 
-// Model factor of the FRP shear contribution (CNR-DT 200 R1/2013 §4.3.3.2)
-// and partial factor of the FRP at rupture; limit strain of confinement.
-constexpr double GammaRdTaglio = 1.20, GammaF = 1.10, EpsConfMax = 0.004;
+// Partial factor of the FRP at rupture; limit strain of confinement.
+constexpr double GammaF = 1.10, EpsConfMax = 0.004;
 
 checkdata::TMaterialeFRP MaterialeFRP(double Ef, double EpsFk, double EtaA, double GammaFd)
 {
@@ -180,34 +180,35 @@ TContributoConsolidamento CalcolaContributoConsolidamentoSezione(double B, doubl
     }
 }
 
-double CalcolaTaglioRinforzoFRP(const TTaglioFRP& t)
+bool TaglioFRPDaRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c, double L, double fck,
+                         checks::TTaglioFRPIn& f)
 {
-    const double tf = std::max(0, t.Strati) * t.tf; // mm
-    const double pf = t.pf > 0 ? t.pf : t.bf;
-    if (!(tf > 0) || !(t.bf > 0) || !(pf > 0) || !(t.d > 0) || !(t.Ef > 0) || t.Disposizione < 2 ||
-        t.Disposizione > 3)
-        return 0;
-    const auto frp = MaterialeFRP(t.Ef, t.EpsFk, t.EtaA, t.GammaFd);
-    checkdata::TCalcestruzzoFRP cls;
-    cls.fcm = t.fcm;
-    cls.fctm = t.fctm;
-    cls.FC = t.FC;
-    // Debonding strength of a strip anchored on its optimal length; the
-    // width factor kb takes the strip over its spacing.
-    float ffdd = 0, eps = 0;
-    checkdata::CalcolaResistenzaDelaminazioneFRP(0, ffdd, eps, pf, 0, 0, t.Strati, t.tf, 10 * t.bf, frp, cls, 0);
-    const double led = checkdata::LunghezzaOttimaleAncoraggioFRP(tf, 10 * t.bf, 10 * pf, frp, cls); // mm
-    const double z = 10 * std::min(0.9 * t.d, t.h > 0 ? t.h : 0.9 * t.d);                          // mm
-    double ffed;
-    if (t.Disposizione == 2) {
-        ffed = ffdd * (1 - led / (3 * z));
-    } else {
-        const double ffd = t.EtaA * t.EpsFk / 1000 * t.Ef / GammaF * 10; // daN/cm²
-        const double phiR = 0.2 + 1.6 * std::clamp(t.bw > 0 ? t.rc / t.bw : 0.0, 0.0, 0.5);
-        ffed = ffdd * (1 - led / (6 * z)) + 0.5 * (phiR * ffd - ffdd) * (1 - led / z);
-    }
-    ffed = std::max(0.0, ffed);
-    return 1 / GammaRdTaglio * 0.9 * t.d * ffed * 2 * (tf / 10) * t.CotTheta * std::min(1.0, t.bf / pf);
+    f = {};
+    const TZonaRinforzoNL* z = r.Zona(estremo == 0 ? 0 : 100);
+    if (r.Tecnica != TTecnicaRinforzo::Frp || z == nullptr || !(L > 0))
+        return false;
+    // Columns take a closed wrap; beams their strips on the sides, in U or
+    // closed round the section.
+    f.Frp.Schema = r.Colonna() ? 3 : r.DisposizioneTaglio == 1 ? 0 : r.DisposizioneTaglio == 3 ? 3 : 1;
+    f.Frp.t1 = z->Spessore;
+    f.Frp.t2 = z->Strati;
+    // Bands at a pitch over the zone; a continuous wrap has bf/pf = 1.
+    const double passo = z->Numero > 0 ? L * z->Estensione / 100 / z->Numero : 0.0;
+    const bool bande = r.Discontinuo && z->Larghezza > 0 && passo > z->Larghezza;
+    f.Frp.bf = bande ? 10 * z->Larghezza : 1.0;
+    f.Frp.pf = bande ? 10 * passo : 1.0;
+    f.Frp.Ef = r.Ef / 1000; // N/mm² → GPa
+    f.Frp.EpsFk = r.EpsFk;
+    f.Frp.ffd = r.Ffd;
+    f.Frp.GammaFd = r.GammaFd > 0 ? r.GammaFd : 1.2;
+    f.Frp.GammaRd = 1.2; // CNR-DT 200 R1/2013 table 3.3, shear
+    f.Frp.rc = std::max(0.0, r.RaggioSpigolo);
+    f.Frp.hw = r.Colonna() ? std::max(b, h) : h;
+    f.b = b, f.h = h, f.c = c;
+    f.fck = fck;
+    f.fctm = 0.30 * std::pow(std::max(0.0, fck) / 10.0, 2.0 / 3.0) * 10.0; // EN 1992-1-1 table 3.1, daN/cm²
+    f.GammaC = 1.5;
+    return true;
 }
 
 double VerificaTaglioRinforzato(double d, double w, double t, int strati, double p, double fy, double cotTheta)
@@ -252,10 +253,8 @@ TTaglioInclinazioneVariabile VerificaTaglioInclinazioneVariabile(double d, doubl
 
 double TaglioCamiciaAcciaio(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta)
 {
-    if (n < 1 || !(lunghezza > 0))
-        return 0;
-    const double passo = lunghezza / n;
-    return 0.5 * 0.9 * d * (2 * w * t / 10) / passo * fy * cotTheta;
+    // The checks' own battens' share: one law on both roads.
+    return checks::TaglioCalastrelliCamicia(d, n, w, t, lunghezza, fy, cotTheta);
 }
 
 std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c,
@@ -273,29 +272,13 @@ std::array<double, 2> ContributoTaglioRinforzo(const TRinforzoNL& r, int estremo
     const double d1 = b - c, d2 = h - c;
     switch (r.Tecnica) {
     case TTecnicaRinforzo::Frp: {
-        TTaglioFRP t;
-        t.Disposizione = r.Colonna() ? 3 : r.DisposizioneTaglio;
-        t.rc = r.RaggioSpigolo;
-        t.tf = z->Spessore;
-        t.Strati = z->Strati;
-        t.bf = z->Larghezza;
-        t.pf = r.Discontinuo && passo > 0 ? passo : z->Larghezza;
-        t.Ef = r.Ef;
-        t.EpsFk = r.EpsFk;
-        t.EtaA = r.EtaA;
-        t.GammaFd = r.GammaFd;
-        // Mean strengths of EN 1992-1-1 Table 3.1 from the characteristic one.
-        const double fckN = fck / 10;
-        t.fcm = fckN + 8;
-        t.fctm = 0.3 * std::pow(std::max(0.0, fckN), 2.0 / 3.0);
-        auto dv = [&](double bw, double hh, double d, double cot) {
-            t.bw = bw;
-            t.h = hh;
-            t.d = d;
-            t.CotTheta = cot;
-            return CalcolaTaglioRinforzoFRP(t);
-        };
-        return {dv(h, b, d1, cot1), dv(b, h, d2, cot2)};
+        // The checks' own routine at the truss's struts: along the width
+        // the checks' z, along the depth their y.
+        checks::TTaglioFRPIn f;
+        if (!TaglioFRPDaRinforzo(r, estremo, b, h, c, L, fck, f))
+            return {0, 0};
+        const auto v = checks::TaglioRinforzoFRPInclinazione(f, cot2, cot1);
+        return {v.VRdfZ, v.VRdfY};
     }
     case TTecnicaRinforzo::Nastri: {
         if (!(passo > 0))
@@ -400,6 +383,7 @@ bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
     out.EpsFk = frp.EpsFk;
     out.EtaA = frp.EtaA;
     out.GammaFd = frp.GammaFd;
+    out.Ffd = frp.Ffd;
     out.Discontinuo = r.Fasciato() != 0;
     out.UnicoBlocco = r.Disposizione() != 0 && pilastro;
     out.InizialeInBasso = inizialeInBasso;
@@ -462,6 +446,7 @@ TMaterialeFrpNL MaterialeFrpDaModello(const vantor2::TMaterFrp& f)
     v.EpsFk = f.EpsFk;
     v.EtaA = f.EtaA;
     v.GammaFd = f.GammaFd;
+    v.Ffd = f.ffd > 0 ? f.ffd : f.ffdCalcolata();
     return v;
 }
 

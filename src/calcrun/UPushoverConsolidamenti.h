@@ -21,6 +21,7 @@ struct TMaterFrp;
 
 namespace checks {
 struct TConfinamentoAcciaioRotazione;
+struct TTaglioFRPIn;
 } // namespace checks
 
 namespace calcrun {
@@ -53,8 +54,8 @@ struct TRinforzoNL {
     double RaggioSpigolo = 0;    // corner rounding (cm)
     double SpessoreAngolare = 0; // thickness of the jacket's angles or the straps' corner plates (mm)
     // FRP: moduli (N/mm²), characteristic rupture strain (‰), environmental
-    // and debonding partial factors.
-    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
+    // and debonding partial factors; the design strength of the wrap (MPa).
+    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2, Ffd = 0;
     // Steel of straps, jacket angles and battens: yield strength (daN/cm²).
     double FyAcciaio = 0;
     // FRP of beams: 1 side bonding, 2 U-wrap, 3 closed wrap.
@@ -161,22 +162,17 @@ TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, 
                                              double L, double fcd, double ec2, double ecu2, double epsSu,
                                              double epsUStaffe, bool confinaRinforzi);
 
-// Shear resistance added by FRP (CNR-DT 200 R1/2013 §4.3.3): strips or
-// sheets at angle β = 90°, of `strati` layers of tf mm, bf cm wide at a
-// spacing pf cm (continuous: pf = bf), on a web bw × h (d the effective
-// depth), corner radius rc (cm); disposizione 1 side bonding, 2 U-wrap,
-// 3 closed wrap. fc (N/mm²), fctm (N/mm²) and FC of the concrete;
-// cot θ of the truss. Returns ΔV (daN).
-struct TTaglioFRP {
-    int Disposizione = 2;
-    double bw = 0, h = 0, d = 0, rc = 0;
-    double tf = 0, bf = 0, pf = 0;
-    int Strati = 1;
-    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
-    double fcm = 0, fctm = 0, FC = 1;
-    double CotTheta = 1;
-};
-double CalcolaTaglioRinforzoFRP(const TTaglioFRP& t);
+// The FRP of end `estremo` (0 the initial one) of a rectangular b × h
+// member of length L with cover c (cm), as the one FRP shear routine of the
+// checks takes it (checks::CalcolaTaglioRinforzoFRP, CNR-DT 200 R1/2013
+// §4.3.3): the zone's layers, bands at their pitch over the zone (bf/pf; a
+// continuous wrap 1), the corner radius, the strips down the whole depth
+// (a column's closed wrap round its larger side), the concrete's fck
+// (daN/cm²), fctm of EN 1992-1-1 Table 3.1 and γc 1.5, as the check run
+// takes them: the same member gives the same share on both roads. False
+// for another technique or an end outside every zone.
+bool TaglioFRPDaRinforzo(const TRinforzoNL& r, int estremo, double b, double h, double c, double L, double fck,
+                         checks::TTaglioFRPIn& out);
 
 // Shear added by steel straps wrapped round a member: two legs of `strati`
 // windings of t mm by w cm at a spacing p cm, yield strength fy, on a depth
@@ -225,7 +221,7 @@ bool RinforzoDaRecordFrp(const nubrel::TRecordFrp& r, bool pilastro, bool inizia
 // counts at both ends) with the ends' effectiveness. False for another
 // class, an FRP without a modulus or a record without FRP.
 struct TMaterialeFrpNL {
-    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2;
+    double Ef = 0, EpsFk = 0, EtaA = 0.85, GammaFd = 1.2, Ffd = 0;
 };
 bool RinforzoFrpDaRecord(const nubrel::TRecordFrp& r, bool pilastro, bool inizialeInBasso, const TMaterialeFrpNL& frp,
                          TRinforzoNL& out);

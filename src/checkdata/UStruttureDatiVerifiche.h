@@ -144,7 +144,9 @@ struct TAstaTaglio_Frp : TVista<39> {
 // Steel-strap (jacketing) shear check of a member (55 bytes).
 struct TAstaTaglio_Cam : TVista<55> {
     using TVista::TVista;
-    static constexpr std::size_t Eseguita = 0, EstremoRif = 1, codeY = 53, codeZ = 54;
+    static constexpr std::size_t Eseguita = 0, EstremoRif = 1, VrdSw_Y = 5, DVrdn_Y = 9, Vrdc_Y = 13, VrY = 17,
+                                 cotQ_Y = 21, CS_Y = 25, VrdSw_Z = 29, DVrdn_Z = 33, Vrdc_Z = 37, VrZ = 41,
+                                 cotQ_Z = 45, CS_Z = 49, codeY = 53, codeZ = 54;
     bool EsitoVerifiche() const;
 };
 // Ductility check (56 bytes): run flag at byte 0, outcome at byte 48.

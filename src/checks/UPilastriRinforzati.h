@@ -253,4 +253,64 @@ struct TEsitoCampataCA;
 bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, const TDatiCampataCA& in,
                                   const TEsitoCampataCA& out, uint8_t* bloccoTaglio);
 
+
+// ---------------------------------------------------------------------------
+// Shear of column ends strengthened in steel: a jacket of angles and
+// battens, or steel straps.
+
+// The battens' share (Circolare 2019 C8.7.4.2.2, EN 1998-3 A.4.2.2 (A.19)):
+// Vj = 0.5 · 0.9 d · (2 w t)/s · fy · cot θ, half the truss term of their
+// two legs, n battens w (cm) × t (mm) over a zone `lunghezza` cm long
+// (s = lunghezza/n), fy (daN/cm²) the batten steel's design strength. 0
+// without battens or zone. The pushover takes the same.
+double TaglioCalastrelliCamicia(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta);
+
+// One end of a rectangular column whose existing stirrups and the
+// strengthening's transverse steel work as one truss with a strut of
+// variable inclination (NTC 2018 §4.1.2.3.5.2, the strut on fcd with αc):
+// per direction (y along h with the `BracciY` legs across it, z along b)
+// Vw = 0.9 (h − c) Asw/s fyw cot θ, Vs = kj 0.9 (h − c) Aj/sj fj cot θ,
+// Vmax = 0.9 (h − c) b αc 0.5 fcd cot θ/(1 + cot²θ), at the cot θ where
+// Vw + Vs = Vmax within [cot θmin, cot θmax]; VRd = min(Vmax, Vw + Vs).
+// Aj (cm²): the two legs of one batten or strap; sj (cm) their pitch; kj
+// their efficiency (0.5 battens and separate straps, 1 a continuous
+// jacket). Ratio VRd/VEd (100000 without demand); code 0 passed, 6 the
+// strut governs, 7 the steel.
+struct TTaglioAcciaioColonnaIn {
+    double b = 0, h = 0, c = 3;
+    double fcd = 0, N = 0;               // daN/cm², daN (compression negative)
+    double DiamStaffe = 0, PassoStaffe = 0, fyw = 0; // mm, cm, daN/cm²
+    int BracciY = 2, BracciZ = 2;
+    double CotMin = 1, CotMax = 2.5;
+    double Aj = 0, Passo = 0, fj = 0, kj = 0.5;
+    double VEdY = 0, VEdZ = 0;
+};
+struct TTaglioAcciaioDirezione {
+    double Vw = 0, Vs = 0, Vmax = 0, VRd = 0, CotTheta = 1, Rapporto = 100000;
+    uint8_t Codice = 0;
+};
+struct TTaglioAcciaioColonnaOut {
+    TTaglioAcciaioDirezione Y, Z;
+};
+TTaglioAcciaioColonnaOut VerificaTaglioAcciaioColonna(const TTaglioAcciaioColonnaIn& in);
+
+// The steel jacket (class 1, kind 2) or the steel straps (class 2) of column
+// `c`'s first model member: each end's zone (head, foot, or the one over the
+// whole column) checked with the tie block there into Frp_Testa / Frp_Piede
+// (the jacket: Vrdf the battens' share, Vrdff the resistance, ffed 0) or
+// Cam_Testa / Cam_Piede (the straps: VrdSw the stirrups, DVrdn the straps,
+// Vrdc the strut, Vr the resistance, cot θ, CS) of the shear block. The
+// jacket's battens at fy/1.05 with kj 0.5; the straps at min(fu/1.25,
+// fy/1.05) of their steel with kj 0.5, 1 when continuous. An end outside
+// every zone keeps its record clear. `sez` the rectangular section type;
+// false, nothing written, for any other strengthening.
+bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
+                                      const vantor2::TSezione& sez, double copriferro, const TDatiColonnaCA& in,
+                                      const TEsitoColonnaCA& out, uint8_t* bloccoTaglio);
+// The same from the strengthening record `r` (its class says which), the
+// steel's fy and fu (daN/cm²) and the section B × H (cm).
+bool SalvaTaglioAcciaioColonnaCA(const checkdata::TRinforzoAsta& r, double fy, double fu, double B, double H,
+                                 double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out,
+                                 uint8_t* bloccoTaglio);
+
 } // namespace checks

@@ -238,9 +238,8 @@ double CercaInclinazionePuntoneFRP(const TTaglioFRPIn& in, const TTaglioFRPOut& 
 
 } // namespace
 
-TTaglioFRPOut CalcolaTaglioRinforzoFRP(const TTaglioFRPIn& in)
+void DelaminazioneTaglioFRP(const TTaglioFRPIn& in, TTaglioFRPOut& o)
 {
-    TTaglioFRPOut o;
     const TStrisceFRP& f = in.Frp;
     const double kb = f.Schema >= 1 && f.Schema <= 3 ? 1.0 : FattoreLarghezzaFRP(f.bf, f.pf);
     const double tf = f.t1 * f.t2;
@@ -253,6 +252,23 @@ TTaglioFRPOut CalcolaTaglioRinforzoFRP(const TTaglioFRPIn& in)
                         : 200.0;
         o.ffdd = 1 / f.GammaFd * std::sqrt(2 * f.Ef * 1000 * o.GammaFd / tf);
     }
+}
+
+TContributoFRP TaglioRinforzoFRPInclinazione(const TTaglioFRPIn& in, double cotY, double cotZ)
+{
+    TTaglioFRPOut o;
+    DelaminazioneTaglioFRP(in, o);
+    const bool chiusa = in.Frp.Schema == 3;
+    TContributoFRP c = ContributoTaglioFRP(in.Frp, chiusa, in.h, in.b, in.c, o.led, o.ffdd, cotY, cotZ);
+    if (!chiusa)
+        c.VRdfZ = 0, c.FfedZ = 0; // strips on the sides and U-strips work along the depth only
+    return c;
+}
+
+TTaglioFRPOut CalcolaTaglioRinforzoFRP(const TTaglioFRPIn& in)
+{
+    TTaglioFRPOut o;
+    DelaminazioneTaglioFRP(in, o);
     const double alfaC = CoefficienteAlfaC(in.N, in.b * in.h, in.fcd);
     auto direzione = [&](const TDirezioneFRPEs& d, TTaglioFRPDirezione& r) {
         r.CotTheta = CercaInclinazionePuntoneFRP(in, o, d, alfaC);

@@ -137,7 +137,15 @@ struct TTaglioFRPOut {
     TTaglioFRPDirezione Y, Z;
 };
 // Stirrups at 90° plus strips, at the strut inclination where they and the
-// strut fail together (1 ≤ cot θ ≤ cot θmax); all forces in daN.
+// strut fail together (1 ≤ cot θ ≤ cot θmax); all forces in daN. The one
+// routine of the FRP's shear for the checks and for the pushover.
 TTaglioFRPOut CalcolaTaglioRinforzoFRP(const TTaglioFRPIn& in);
+// Its debonding figures (ΓFd, led, ffdd of `o`) alone.
+void DelaminazioneTaglioFRP(const TTaglioFRPIn& in, TTaglioFRPOut& o);
+// The strips' share alone at the truss inclinations cot θ of the two
+// directions (y along h, z along b): what the pushover adds to a hinge's
+// shear resistance at its own truss angle. Stirrups, strut and demand of
+// `in` are not read. Side strips and U-strips give nothing along z.
+TContributoFRP TaglioRinforzoFRPInclinazione(const TTaglioFRPIn& in, double cotY, double cotZ);
 
 } // namespace checks

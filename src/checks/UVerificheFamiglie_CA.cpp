@@ -1161,6 +1161,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
                            c.Mat_CA.Taglio(0).data());
     if ((rinforzo & 2) != 0)
         SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(0).data());
+    // A steel jacket or steel straps work in shear whether or not they
+    // confine the concrete of a check section.
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(0).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.

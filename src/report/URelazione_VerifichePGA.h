@@ -68,6 +68,11 @@ void StampaFlessionePilastriCAM(int s, const nubrel::TInputMovra& m);
 // The shear of the FRP-wrapped column ends: per column its head and its
 // foot, the wrap's term and the strengthened section's resistance.
 void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m);
+// The shear of the steel-jacketed column ends (the battens' share), and of
+// the strapped ones (ties, straps and strut; `ciclico` 1 their cyclic
+// resistance).
+void StampaTaglioPilastriIncamiciatura(int s, const nubrel::TInputMovra& m);
+void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m);
 // The shear of the FRP-stripped span ends of a family (0 elevation beams,
 // 1 foundation beams): per span its start and its end.
 void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m);

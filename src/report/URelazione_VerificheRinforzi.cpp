@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -377,16 +378,20 @@ TZonaFrpRel ZonaFrpRel(const nubrel::TRecordFrp& r, std::size_t z)
     return o;
 }
 
-bool ColonnaTaglioFrpRel(const checkdata::TColonna& c, int ls)
+// A column of the FRP (material kind 0) or of the steel-jacket (1) shear
+// chapter: its wrapped or jacketed ends checked in the set.
+bool ColonnaTaglioFrpRel(const checkdata::TColonna& c, int ls, uint8_t mater = 0)
 {
     if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
         !c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
         return false;
     const auto t = c.Mat_CA.Taglio(ls);
-    return (t.Bool(TGR::Frp_Testa) || t.Bool(TGR::Frp_Piede)) && t.B(TGR::Frp_Mater) == 0;
+    return (t.Bool(TGR::Frp_Testa) || t.Bool(TGR::Frp_Piede)) && t.B(TGR::Frp_Mater) == mater;
 }
 
-void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
+// The FRP table (23 columns) or, `camicia`, the steel jacket's (21: no
+// debonding strength; the battens' area and count).
+void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool camicia = false)
 {
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
@@ -396,12 +401,13 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
+        if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls, camicia ? 1 : 0))
             continue;
         const auto t = c->Mat_CA.Taglio(ls);
         const int32_t id = t.Get<int32_t>(TGR::Frp_Id);
         if (id < 1 || id > m.GestioneFrp.Conta())
-            throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " del pilastro " + std::to_string(i + 1) +
+            throw vantor::EMovra(std::string(camicia ? "Incamiciatura " : "Rinforzo FRP ") + std::to_string(id) +
+                                 " del pilastro " + std::to_string(i + 1) +
                                  " assente nel modello: rieseguire le verifiche");
         const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
         const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
@@ -434,14 +440,24 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
                                         "S" + P1 + "XY" + P0,
                                         "S" + P1 + "XZ" + P0,
                                         "Esito"};
-            // No group row: the titles alone.
+            // No group row: the titles alone. The jacket's table drops the
+            // two debonding strengths and names its battens.
+            std::vector<int> larg(w, w + 23);
+            std::vector<std::string> tit(tt, tt + 23);
+            if (camicia) {
+                larg.erase(larg.begin() + 13, larg.begin() + 15);
+                tit.erase(tit.begin() + 13, tit.begin() + 15);
+                larg[13] = larg[14] = 450;
+                tit[16] = "ARinf [cm²]";
+            }
+            const int nc = static_cast<int>(larg.size());
             vantor::StampaCharSize = 6;
-            for (int k = 0; k < 23; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
                                     "Times New Roman");
-            for (int k = 0; k < 23; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tit[static_cast<std::size_t>(k)];
             (void)u;
             vantor::Rtf_RigaTabellaGen(TestiCelle, true);
             SvuotaCelle(0, 22);
@@ -472,19 +488,28 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
             TestiCelle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
             TestiCelle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
             TestiCelle[12] = zz ? InteroVer(fv(F::VrdffZ)) : "-";
-            TestiCelle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
-            TestiCelle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
-            TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
-            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
-            TestiCelle[18] = fasce ? FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
-                                   : FormatoRel("%1.2f", z.Strati * z.Spessore);
-            TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            // The jacket's columns from 14 on stand two places earlier.
+            const std::size_t k0 = camicia ? 13 : 15;
+            if (!camicia) {
+                TestiCelle[13] = x ? InteroVer(fv(F::ffedY)) : "-";
+                TestiCelle[14] = zz ? InteroVer(fv(F::ffedZ)) : "-";
+            }
+            TestiCelle[k0] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            TestiCelle[k0 + 1] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
+            TestiCelle[k0 + 2] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            const std::string area = FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza);
+            if (camicia) {
+                TestiCelle[k0 + 3] = area;
+                TestiCelle[k0 + 4] = FormatoRel("%d", z.Fasce);
+            } else {
+                TestiCelle[k0 + 3] = fasce ? area : FormatoRel("%1.2f", z.Strati * z.Spessore);
+                TestiCelle[k0 + 4] = fasce ? FormatoRel("%d", z.Fasce) : "-";
+            }
             const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
-            TestiCelle[20] = x ? FormatoRel("%f", sy + 0.0) : "-";
-            TestiCelle[21] = zz ? FormatoRel("%f", sz + 0.0) : "-";
+            TestiCelle[k0 + 5] = x ? FormatoRel("%f", sy + 0.0) : "-";
+            TestiCelle[k0 + 6] = zz ? FormatoRel("%f", sz + 0.0) : "-";
             // A factor that is not a number never passes.
-            TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+            TestiCelle[k0 + 7] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
             vantor::Rtf_RigaTabellaGen(TestiCelle, false);
             SvuotaCelle(0, 4);
         }
@@ -493,9 +518,13 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m)
     tabella.Chiudi();
 }
 
-void LegendaTaglioFrpRel(bool fasce)
+// The FRP legend or, `camicia`, the steel jacket's: its reinforcements in
+// place of the fibres, no debonding, the battens' area.
+void LegendaTaglioFrpRel(bool fasce, bool camicia = false)
 {
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    const std::string chi = camicia ? "dei rinforzi;" : "delle fibre;";
+    const std::string pres = camicia ? "in presenza dei rinforzi;" : "in presenza di fibre;";
     RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
@@ -505,22 +534,162 @@ void LegendaTaglioFrpRel(bool fasce)
     RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo");
     RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo");
     RigaRVer("Tagli Resistenti:");
-    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z delle fibre;");
-    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y delle fibre;");
-    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione in presenza di fibre;");
-    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione in presenza di fibre;");
-    RigaPVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
-    RigaPVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    RigaRVer("\tV" + P1 + "RdfXZ" + P0 + "\t: contributo resistente a Taglio X-Z " + chi);
+    RigaRVer("\tV" + P1 + "RdfXY" + P0 + "\t: contributo resistente a Taglio X-Y " + chi);
+    RigaRVer("\tV" + P1 + "RdffXZ" + P0 + "\t: valore resistente del Taglio X-Z della sezione " + pres);
+    RigaRVer("\tV" + P1 + "RdffXY" + P0 + "\t: valore resistente del Taglio X-Y della sezione " + pres);
+    if (!camicia) {
+        RigaPVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+        RigaPVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    }
     RigaPVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
     RigaPVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
     RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
-    RigaRVer(fasce ? "Afrp\t\t: area totale di una fascia di fibre;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
+    if (camicia)
+        RigaRVer("ARinf\t\t: area trasversale del rinforzo;");
+    else
+        RigaRVer(fasce ? "Afrp\t\t: area totale di una fascia di fibre;" : "Spess. Frp\t: spessore totale delle fibre a taglio;");
     RigaPVer("Num. Fasce\t: numero delle fasce a taglio;");
     RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
     RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
     RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
     RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
     RigaPVer("");
+}
+
+// --- shear of the strapped column ends ---------------------------------------
+
+bool ColonnaTaglioCamRel(const checkdata::TColonna& c, int ls, bool ciclico)
+{
+    if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
+        !c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+        return false;
+    const auto t = c.Mat_CA.Taglio(ls);
+    return ciclico ? t.Bool(TGR::Cam_Testa_Ciclico) || t.Bool(TGR::Cam_Piede_Ciclico)
+                   : t.Bool(TGR::Cam_Testa) || t.Bool(TGR::Cam_Piede);
+}
+
+// The common lines of the RC-enlargement legend that the straps' legend
+// takes too (identity, block, cot θ).
+void LegendaCamRel()
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0, q = Rtf_Fs + "q" + Rtf_Ft;
+    RigaRVer("Pilastro\t\t: numerazione interna del pilastro;");
+    RigaRVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaRVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaRVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("Blocco\t\t: tratto unico di calcolo nel quale le staffe vengono considerate costanti;");
+    RigaRVer("cot(" + q + ")XY\t: cotangente dell’angolo " + q + " di calcolo;");
+    RigaRVer("cot(" + q + ")XZ\t: cotangente dell’angolo " + q + " di calcolo;");
+    RigaRVer("");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("\tVrds_Y\tvalore del Taglio X-Y resistente di calcolo (contributo delle staffe)");
+    RigaRVer("\tVrds_Z\tvalore del Taglio X-Z resistente di calcolo (contributo delle staffe)");
+    RigaRVer("\tVrdn_Y\tvalore del Taglio X-Y resistente di calcolo (contributo dei nastri)");
+    RigaRVer("\tVrdn_Z\tvalore del Taglio X-Z resistente di calcolo (contributo dei nastri)");
+    RigaRVer("\tVrdc_Y\t: valore del Taglio X-Y resistente di calcolo (contributo del calcestruzzo)");
+    RigaRVer("\tVrdc_Z\t: valore del Taglio X-Z resistente di calcolo (contributo del calcestruzzo)");
+    RigaRVer("\tVrY\t\t: valore del Taglio X-Y resistente di calcolo della sezione rinforzata");
+    RigaRVer("\tVrZ\t\t: valore del Taglio X-Z resistente di calcolo della sezione rinforzata");
+    RigaRVer("");
+    RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa di calcolo in direzione X;");
+    RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa di calcolo in direzione Y;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe di calcolo;");
+    RigaRVer("L" + P1 + "TR" + P0 + "\t\t: lunghezza dei tratti per cui si ha DStaffe;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a VSdXY");
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a VSdXZ");
+    RigaRVer("Esito\t\t: Esito della verifica : V = VERIFICATA; NV = NON VERIFICATA;");
+    RigaRVer("");
+}
+
+// One row of the straps' table: cells 5 to 20 from the end's result and
+// the tie block `blocco` (1 .. 3) of the column's stirrups.
+void RigaTaglioCamRel(int blocco, const std::string& posizione, const checkdata::TStaffature& st, const uint8_t* cam)
+{
+    if (blocco < 1 || blocco > 3)
+        vantor::LanciaRangeError(blocco, 1, 3);
+    using C = checkdata::TAstaTaglio_Cam;
+    const uint8_t* b = st.Sect[static_cast<std::size_t>(blocco - 1)].data();
+    auto fv = [&](std::size_t o) { return FloatRinfRel(cam, o) + 0.0; };
+    const bool x = st.CalcoloX, z = st.CalcoloZ;
+    TestiCelle[5] = posizione;
+    TestiCelle[6] = FormatoRel("%f", fv(C::cotQ_Y));
+    TestiCelle[7] = FormatoRel("%f", fv(C::cotQ_Z));
+    TestiCelle[8] = InteroVer(FloatRinfRel(b, 12) / 10.0);
+    TestiCelle[9] = InteroVer(FloatRinfRel(b, 8) / 10.0);
+    TestiCelle[10] = x ? InteroVer(fv(C::VrdSw_Y)) : "-";
+    TestiCelle[11] = x ? InteroVer(fv(C::DVrdn_Y)) : "-";
+    TestiCelle[12] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
+    TestiCelle[13] = x ? InteroVer(fv(C::VrY)) : "-";
+    TestiCelle[14] = z ? InteroVer(fv(C::VrdSw_Z)) : "-";
+    TestiCelle[15] = z ? InteroVer(fv(C::DVrdn_Z)) : "-";
+    TestiCelle[16] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
+    TestiCelle[17] = z ? InteroVer(fv(C::VrZ)) : "-";
+    const float sy = FloatRinfRel(cam, C::CS_Y), sz = FloatRinfRel(cam, C::CS_Z);
+    TestiCelle[18] = CoeffRinfRel(sy);
+    TestiCelle[19] = CoeffRinfRel(sz);
+    // A factor that is not a number never passes.
+    TestiCelle[20] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+    vantor::Rtf_RigaTabella(TestiCelle, false);
+}
+
+void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
+    const int64_t n = checkdata::TColonna::FileSize();
+    auto c = std::make_unique<checkdata::TColonna>();
+    TTabellaRinfRel tabella;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !ColonnaTaglioCamRel(*c, ls, ciclico))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
+            const std::string q = Rtf_Fs + "q" + Rtf_Ft;
+            const int w[21] = {700, 500, 650, 500, 500, 600, 750, 750, 600, 600, 600,
+                               600, 600, 600, 600, 600, 600, 600, 500, 500, 500};
+            const std::string tt[21] = {"Pilastro",     "Asta",         "Imp.",         "Filo",
+                                        "Tipo Sez.",    "Blocco",       "cot " + q + "XY [°]", "cot " + q + "XZ [°]",
+                                        "Vsdxy [daN]",  "Vsdxz [daN]",  "Vrds_Y [daN]", "Vrdn_Y [daN]",
+                                        "Vrdc_Y [daN]", "VrY [daN]",    "Vrds_Z [daN]", "Vrdn_Z [daN]",
+                                        "Vrdc_Z [daN]", "VrZ [daN]",    "Sxy",          "Sxz",
+                                        "Esito"};
+            vantor::StampaCharSize = 6;
+            for (int k = 0; k < 21; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, 21, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            for (int k = 0; k < 21; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, 20);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d", c->Filo);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        const uint8_t* testa = t.data() + (ciclico ? TGR::Cam_Testa_Ciclico : TGR::Cam_Testa);
+        const uint8_t* piede = t.data() + (ciclico ? TGR::Cam_Piede_Ciclico : TGR::Cam_Piede);
+        if (testa[0] != 0) {
+            RigaTaglioCamRel(1, "Testa", st, testa);
+            SvuotaCelle(0, 4);
+        }
+        if (piede[0] != 0)
+            RigaTaglioCamRel(st.NumBlocchi, "Piede", st, piede);
+        SvuotaCelle(0, 20);
+    }
+    tabella.Chiudi();
 }
 
 // --- shear of the FRP-stripped span ends -------------------------------------
@@ -724,6 +893,67 @@ void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m)
     if (ok) {
         LegendaTaglioFrpRel(fasce);
         TabellaTaglioFrpRel(ls, n, m);
+    }
+    RigaVuota(2);
+}
+
+void StampaTaglioPilastriIncamiciatura(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifica Taglio Incamiciature in acciaio" + SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = s == 0 ? 1094 : s == 8 ? 1098 : 2031;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        "Nessun pilastro incamiciato in acciaio verificato a taglio per questo stato limite: verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (PianoStampato(c->Piano) && ColonnaTaglioFrpRel(*c, ls, 1))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioFrpRel(true, true);
+        TabellaTaglioFrpRel(ls, n, m, true);
+    }
+    RigaVuota(2);
+}
+
+void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, std::string(ciclico != 0 ? " Verifica Taglio CAM (condizion cicliche)"
+                                                              : " Verifica Taglio CAM") +
+                                         SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = ciclico != 0 ? (s == 0 ? 2076 : s == 8 ? 2077 : 2078) : (s == 0 ? 1298 : s == 8 ? 1299 : 2032);
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Colonne", "dei pilastri",
+        ciclico != 0 ? "Nessun pilastro rinforzato con nastri CAM verificato a taglio in condizioni cicliche per "
+                       "questo stato limite: verifica non eseguita."
+                     : "Nessun pilastro rinforzato con nastri CAM verificato a taglio per questo stato limite: "
+                       "verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+            const int64_t nr = checkdata::TColonna::FileSize();
+            auto c = std::make_unique<checkdata::TColonna>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (PianoStampato(c->Piano) && ColonnaTaglioCamRel(*c, ls, ciclico != 0))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaCamRel();
+        TabellaTaglioCamRel(ls, ciclico != 0, n, m);
     }
     RigaVuota(2);
 }

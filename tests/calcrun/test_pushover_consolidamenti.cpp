@@ -96,45 +96,38 @@ TEST(PushoverConsolidamenti, NastriEdAngolariConfinanoSoloConLaPreferenza)
 
 TEST(PushoverConsolidamenti, TaglioDelleStrisceFRPAdU)
 {
-    // A 30 × 50 beam (d = 46 cm) with U-wrapped strips 10 cm wide every
-    // 20 cm, one layer of 0.165 mm (Ef 230000, εfk 15 ‰, ηa 0.95, γf,d 1.2);
-    // concrete fcm 20, fctm 2.21 N/mm², FC 1.2; cot θ = 1. By hand:
-    // kb = √((2 − 0.5)/(1 + 0.5)) = 1; ΓFd = 0.023/1.2·√(20·2.21) = 0.127426
-    // N/mm; ffdd = √(2·230000·0.127426/0.165)/1.2 = 496.689 N/mm²;
-    // led = max(√(π²·230000·0.165·0.127426/2)/(1.25·2·0.127426/0.25), 200)
-    // = 200 mm; z = min(0.9·460, 500) = 414 mm; ffed = 496.689·(1 − 200/(3·
-    // 414)) = 416.707 N/mm²; VRd,f = 1/1.2·414·416.707·2·0.165·1·10/20 =
-    // 23721 N = 2372.10 daN.
-    TTaglioFRP t;
-    t.Disposizione = 2;
-    t.bw = 30;
-    t.h = 50;
-    t.d = 46;
-    t.tf = 0.165;
-    t.bf = 10;
-    t.pf = 20;
-    t.Strati = 1;
-    t.Ef = 230000;
-    t.EpsFk = 15;
-    t.EtaA = 0.95;
-    t.GammaFd = 1.2;
-    t.fcm = 20;
-    t.fctm = 2.21;
-    t.FC = 1.2;
-    t.CotTheta = 1;
-    EXPECT_NEAR(CalcolaTaglioRinforzoFRP(t), 2372.104, 0.001 * 2372.1);
-    // The truss angle scales it; side bonding is not counted; a closed wrap
-    // adds the share of rupture and gives more.
-    auto t2 = t;
-    t2.CotTheta = 2;
-    EXPECT_NEAR(CalcolaTaglioRinforzoFRP(t2), 2 * 2372.104, 0.002 * 2372.1);
-    auto laterale = t;
-    laterale.Disposizione = 1;
-    EXPECT_EQ(CalcolaTaglioRinforzoFRP(laterale), 0);
-    auto avvolta = t;
-    avvolta.Disposizione = 3;
-    avvolta.rc = 2;
-    EXPECT_GT(CalcolaTaglioRinforzoFRP(avvolta), CalcolaTaglioRinforzoFRP(t));
+    // A 30 × 50 beam 500 cm long, cover 4 cm, with U-strips 10 cm wide,
+    // five over its first 20 % (pitch 20 cm), one layer of 0.165 mm (Ef
+    // 230000 N/mm²); fck 250 daN/cm². The share along the depth, by hand
+    // (riferimenti/pushover_taglio_frp.py, CNR-DT 200 R1/2013 (4.22), (4.24)):
+    // 3268.4227 daN at cot θ = 1, twice that at 2; nothing across the width,
+    // nothing at the end outside the zone; a closed wrap adds its rupture
+    // share and gives more.
+    TRinforzoNL r;
+    r.Tecnica = TTecnicaRinforzo::Frp;
+    r.TipoElemento = 3;
+    r.Discontinuo = true;
+    r.DisposizioneTaglio = 2;
+    r.ZonaI = {true, 20, 5, 10, 1, 0.165};
+    r.Ef = 230000;
+    r.EpsFk = 15;
+    r.GammaFd = 1.2;
+    r.Ffd = 0.85 * 15 * 230 / 1.1;
+    struct Caso {
+        double cot, atteso;
+    };
+    for (const Caso c : {Caso{1, 3268.422749}, Caso{2, 6536.845498}}) {
+        const auto v = ContributoTaglioRinforzo(r, 0, 30, 50, 4, 500, 250, c.cot, c.cot);
+        EXPECT_EQ(v[0], 0) << c.cot;
+        EXPECT_NEAR(v[1], c.atteso, 1e-6 * c.atteso) << c.cot;
+    }
+    EXPECT_EQ(ContributoTaglioRinforzo(r, 1, 30, 50, 4, 500, 250, 1, 1)[1], 0);
+    auto avvolta = r;
+    avvolta.DisposizioneTaglio = 3;
+    avvolta.RaggioSpigolo = 2;
+    const auto va = ContributoTaglioRinforzo(avvolta, 0, 30, 50, 4, 500, 250, 1, 1);
+    EXPECT_GT(va[1], 3268.4);
+    EXPECT_GT(va[0], 0);
 }
 
 TEST(PushoverConsolidamenti, TaglioConInclinazioneVariabile)

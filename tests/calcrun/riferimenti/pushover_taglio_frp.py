@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""FRP U-strips' shear share of a pushover hinge, by hand (CNR-DT 200 R1/2013).
+
+30 x 50 beam, cover 4 cm (d = 46 cm), U-strips 100 mm wide at a pitch of
+200 mm (5 strips over a 100 cm zone), one 0.165 mm layer of Ef = 230 GPa,
+gamma_f,d 1.2, gamma_Rd 1.2; concrete fck = 25 MPa, fctm = 0.30 fck^(2/3)
+(EN 1992-1-1 table 3.1), gamma_c 1.5. Struts cot(theta) = 1 and 2.
+"""
+import math
+
+fck = 25.0                               # MPa
+fctm = 0.30 * fck ** (2 / 3)             # EN 1992-1-1 table 3.1
+gc = 1.5
+Ef = 230000.0                            # N/mm2
+tf = 0.165                               # mm
+gfd, grd = 1.2, 1.2
+bf, pf = 100.0, 200.0                    # mm
+h, c = 50.0, 4.0                         # cm
+
+# (4.2) specific fracture energy, kb = 1 for U-wrapped strips (4.3.3.2)
+Gfd = 0.037 * 1.0 * math.sqrt(fck * fctm / gc)
+# (4.1) optimal bond length, fbd = 2 GFd / su, su = 0.25 mm, gamma_Rd 1.2
+fbd = 2 * Gfd / 0.25
+led = max(1 / (1.2 * fbd) * math.sqrt(math.pi ** 2 / 2 * Ef * tf * Gfd), 200.0)
+# (4.5) end-debonding design strength
+ffdd = 1 / gfd * math.sqrt(2 * Ef * Gfd / tf)
+# (4.24) effective stress of U-strips, z = 0.9 d (mm)
+z = min(10 * h, 0.9 * (h - c) * 10)
+ffed = ffdd * (1 - led / (3 * z))
+for cot in (1.0, 2.0):
+    # (4.22) VRd,f = 1/gRd 0.9 d ffed 2 tf (cot t + cot b) bf/pf, beta 90 deg
+    V = 1 / grd * z * ffed * 2 * tf * cot * bf / pf / 10   # N -> daN
+    print(f"cot {cot}: GFd {Gfd:.6f} led {led:.3f} ffdd {ffdd:.6f} ffed {ffed:.6f} VRdf {V:.6f} daN")
