@@ -796,8 +796,9 @@ struct TColonna_Mat_CA {
     // combination, N, M, demand, capacity, ratio, Lv, Lpl, φy, φu, θy); its
     // run flag and code are bytes 68 and 67 of the block's outcome codes.
     // The block's own field is too small for them: they follow the block
-    // in the file, after a marker byte; files written before hold none
-    // and read as zeros.
+    // in the file when any is set, marked by the byte before the block; a
+    // column without them is written as before, and files written before
+    // read them as zeros.
     static constexpr std::size_t DimCapDefPiede = 104;
     std::array<std::array<uint8_t, DimCapDefPiede>, 3> CapDefPiedeDati{};
 

@@ -108,9 +108,15 @@ constexpr uint8_t ColonnaNormale = 0, ColonnaComposta = 1, ColonnaNormaleConPied
 
 void TColonna_Mat_CA::ScriveDati(TFlusso& s) const
 {
-    s.ScriviByte(SezComp ? ColonnaComposta : ColonnaNormaleConPiede);
+    // A column without the foot's data is written as before, byte for byte.
+    bool piede = false;
+    for (const auto& p : CapDefPiedeDati)
+        for (uint8_t b : p)
+            piede = piede || b != 0;
+    piede = piede && !SezComp;
+    s.ScriviByte(SezComp ? ColonnaComposta : piede ? ColonnaNormaleConPiede : ColonnaNormale);
     s.ScriviBytes(Dati.data(), SezComp ? DimComp : DimNorm);
-    if (!SezComp)
+    if (piede)
         for (const auto& p : CapDefPiedeDati)
             s.ScriviBytes(p.data(), p.size());
 }

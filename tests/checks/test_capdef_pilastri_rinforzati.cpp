@@ -270,6 +270,13 @@ TEST(CapDefPilastriRinforzati, RecordDellaColonna)
     letto->LeggiCorpo(w.Corpo);
     EXPECT_EQ(letto->Mat_CA.CapDefPiedeDati, c->Mat_CA.CapDefPiedeDati);
     EXPECT_EQ(std::memcmp(letto->Mat_CA.Dati.data(), c->Mat_CA.Dati.data(), checkdata::TColonna_Mat_CA::DimNorm), 0);
+    // Without the foot's data the record is as long as before.
+    checkdata::TScrittoreRecord conPiede, senzaPiede;
+    c->ScriviCorpo(conPiede);
+    for (int ls = 0; ls < 3; ++ls)
+        c->Mat_CA.CapDefPiede(ls).Azzera();
+    c->ScriviCorpo(senzaPiede);
+    EXPECT_EQ(conPiede.Corpo.Dimensione() - senzaPiede.Corpo.Dimensione(), 3 * 104);
 
     // A record written before the foot's data: marker 0 and nothing after
     // the block; it reads whole, the foot's data zero.
