@@ -802,8 +802,20 @@ struct TColonna_Mat_CA {
     bool SezComp = false;
     // Norm and Comp share their first bytes.
     vantor::TImmagineByte<DimComp> Dati;
+    // The foot's deformation-capacity data of each limit state's bending
+    // block (SLU, SLC, SLD): direction X at byte 0 and Y at byte 52, each
+    // entry laid out as the 52-byte entries of VerCapDefDs (section,
+    // combination, N, M, demand, capacity, ratio, Lv, Lpl, φy, φu, θy); its
+    // run flag and code are bytes 68 and 67 of the block's outcome codes.
+    // The block's own field is too small for them: they follow the block
+    // in the file when any is set, marked by the byte before the block; a
+    // column without them is written as before, and files written before
+    // read them as zeros.
+    static constexpr std::size_t DimCapDefPiede = 104;
+    std::array<std::array<uint8_t, DimCapDefPiede>, 3> CapDefPiedeDati{};
 
     TVista<DimComp> V() const { return TVista<DimComp>(Dati.data()); }
+    TVista<DimCapDefPiede> CapDefPiede(int ls) const;
     TColonnaPreFleSLU PreFle(int ls) const;
     TColonnaTaglioSLU Taglio(int ls) const;
     TColonnaSLE SleB() const { return TColonnaSLE(Dati.data() + Sle); }

@@ -92,16 +92,48 @@ TColonnaTaglioSLU TColonna_Mat_CA::Taglio(int ls) const
     return TColonnaTaglioSLU(Dati.data() + off[ls]);
 }
 
+TVista<TColonna_Mat_CA::DimCapDefPiede> TColonna_Mat_CA::CapDefPiede(int ls) const
+{
+    if (ls < 0 || ls > 2)
+        vantor::LanciaRangeError(ls, 0, 2);
+    return TVista<DimCapDefPiede>(CapDefPiedeDati[static_cast<std::size_t>(ls)].data());
+}
+
+namespace {
+// The byte before the concrete data: 0 an ordinary section (files written
+// before the foot's capacity data existed: nothing follows the block), 1 a
+// composite section, 2 an ordinary section followed by the foot's data.
+constexpr uint8_t ColonnaNormale = 0, ColonnaComposta = 1, ColonnaNormaleConPiede = 2;
+} // namespace
+
 void TColonna_Mat_CA::ScriveDati(TFlusso& s) const
 {
-    s.ScriviBoolean(SezComp);
+    // A column without the foot's data is written as before, byte for byte.
+    bool piede = false;
+    for (const auto& p : CapDefPiedeDati)
+        for (uint8_t b : p)
+            piede = piede || b != 0;
+    piede = piede && !SezComp;
+    s.ScriviByte(SezComp ? ColonnaComposta : piede ? ColonnaNormaleConPiede : ColonnaNormale);
     s.ScriviBytes(Dati.data(), SezComp ? DimComp : DimNorm);
+    if (piede)
+        for (const auto& p : CapDefPiedeDati)
+            s.ScriviBytes(p.data(), p.size());
 }
 
 void TColonna_Mat_CA::LeggeDati(TFlusso& s)
 {
-    SezComp = s.LeggiBoolean();
+    const uint8_t tipo = s.LeggiByte();
+    if (tipo > ColonnaNormaleConPiede)
+        throw vantor::EMovra("Record della colonna danneggiato: tipo di sezione in calcestruzzo " +
+                             std::to_string(tipo) + " sconosciuto");
+    SezComp = tipo == ColonnaComposta;
     s.LeggiBytes(Dati.data(), SezComp ? DimComp : DimNorm);
+    for (auto& p : CapDefPiedeDati)
+        if (tipo == ColonnaNormaleConPiede)
+            s.LeggiBytes(p.data(), p.size());
+        else
+            p.fill(0);
 }
 
 void TColonna_Mat_CA::CopiaDa_TGRUFO_verifCOL(const quarnet::TGRUFO_verifCOL& d)
@@ -390,6 +422,7 @@ void TColonna::AzzeraRisultatiVerifiche()
             for (int ls = 0; ls < 3; ++ls) {
                 Mat_CA.PreFle(ls).Azzera();
                 Mat_CA.Taglio(ls).Azzera();
+                Mat_CA.CapDefPiede(ls).Azzera();
             }
             const auto sle = Mat_CA.SleB();
             sle.Azzera();

@@ -315,24 +315,36 @@ TVerCapCorda VerificaRotazioneUltimaPilastroFasciato(const TPilastroFasciatoCA& 
             const quarnet::TSezioneNew sez = piano == 0 ? est.Sezione : SezioneRuotataCorda(est.Sezione);
             const double b = piano == 0 ? m.b : m.h, h = piano == 0 ? m.h : m.b;
             TRotazioneUltimaEmpirica d;
+            // A circle of diameter b: the whole of it confined (no corner
+            // to round), its own area.
             if (fe.Acciaio) {
                 TConfinamentoAcciaioRotazione c = fe.Camicia;
                 c.b = b;
                 c.h = h;
+                c.Circolare = c.Circolare || m.Circolare;
                 ParametriCamiciaAcciaioRotazione(c, d.alfaF, d.rhoF, d.ffe);
             } else {
                 TFasciaturaRotazione f = fe.Fascia;
                 f.b = b;
                 f.h = h;
+                if (m.Circolare)
+                    f.RaggioSpigolo = b / 2;
                 ParametriFasciaturaRotazione(f, d.alfaF, d.rhoF, d.ffe);
             }
-            const double fc = est.Materiali.fc, fy = est.Materiali.fy, Ac = b * h;
+            const double fc = est.Materiali.fc, fy = est.Materiali.fy;
+            const double Ac = m.Circolare ? std::numbers::pi * b * b / 4 : b * h;
             d.fc = fc / 10;
             d.h = h;
             d.fyw = p.fyw / 10;
             d.gammaEl = m.Opzioni.GammaEl ? 1.5 : 1.0;
             const double s = m.Opzioni.Passo, b0 = b - 2 * p.Copriferro, h0 = h - 2 * p.Copriferro;
-            if (s > 0 && b0 > 0 && h0 > 0) {
+            if (s > 0 && b0 > 0 && h0 > 0 && m.Circolare) {
+                // Circular hoops (EN 1998-1 5.4.3.2.2(8)): α = (1 − s/2D0)²,
+                // the hoop's two legs across the plane over the diameter.
+                const double Asx = 2 * std::numbers::pi * std::pow(m.Opzioni.DiamStaffa / 10, 2) / 4;
+                d.alfa = std::pow(std::max(0.0, 1 - s / (2 * b0)), 2);
+                d.rhoSx = Asx / (b * s);
+            } else if (s > 0 && b0 > 0 && h0 > 0) {
                 const double Asx = p.Bracci[std::size_t(piano)] * std::numbers::pi *
                                    std::pow(m.Opzioni.DiamStaffa / 10, 2) / 4;
                 const double sb = SommaQuadratiInterassi(sez.Ferri);

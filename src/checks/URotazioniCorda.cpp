@@ -540,8 +540,10 @@ double RotazioneUltimaEmpirica(bool gammaEl, bool parete, bool R6, bool R2, bool
         return 0;
     TRotazioneUltimaEmpirica d;
     d.nu = N > 0 && Ac > 0 ? N / (Ac * fc) : 0.0;
-    d.omega = As * fy / (b * h * fc);
-    d.omegaP = AsP * fy / (b * h * fc);
+    // The mechanical ratios on the concrete's own area (a circle's πD²/4).
+    const double Aw = Ac > 0 ? Ac : b * h;
+    d.omega = As * fy / (Aw * fc);
+    d.omegaP = AsP * fy / (Aw * fc);
     d.fc = fc / 10;
     d.Lv = Lv;
     d.h = h;
@@ -640,8 +642,12 @@ TEsitoRotazioneCorda VerificaRotazioneUltimaSezione(const quarnet::TSezioneNew& 
         double AsP = 0, As = 0;
         AreeArmatureTeseCompresse(s.Barre, dom.M, AsP, As);
         const double Asx = std::numbers::pi * (o.DiamStaffa / 20) * (o.DiamStaffa / 20);
-        e.ThetaU = RotazioneUltimaEmpirica(o.GammaEl, parete, o.R6, o.R2, o.R4, o.R3, dom.N, m.fc, m.fy, m.fy, b * h,
-                                           As, AsP, 2 * b * b + 2 * h * h, dom.Lv, b, h, b, h, Asx, o.Passo, b, 0);
+        // A circle: its own area, hoops confining as (1 − s/2D)² (no bars'
+        // spacing term, EN 1998-1 5.4.3.2.2(8)).
+        const double Ac = circolare ? std::numbers::pi * b * b / 4 : b * h;
+        const double sommaBi2 = circolare ? 0.0 : 2 * b * b + 2 * h * h;
+        e.ThetaU = RotazioneUltimaEmpirica(o.GammaEl, parete, o.R6, o.R2, o.R4, o.R3, dom.N, m.fc, m.fy, m.fy, Ac,
+                                           As, AsP, sommaBi2, dom.Lv, b, h, b, h, Asx, o.Passo, b, 0);
         e.Empirica = true;
     }
     if (o.R1)

@@ -57,9 +57,6 @@ TGeometriaTraveFondazione GeometriaTraveFondazione(const vantor2::TSezione& s)
 
 namespace {
 
-// The design code's divisor of the limit pressure (allowable stresses of
-// the old codes).
-double DivisoreNormaFondazioni(int norma) { return norma == 0 ? 2.0 : norma == 1 ? 3.0 : 1.0; }
 
 const vantor::TDatiDAN& DanDelCaso(const TDatiPortanzaCampata& d, int approccio, vantor::TDatiDAN& tmp)
 {
@@ -72,6 +69,19 @@ const vantor::TDatiDAN& DanDelCaso(const TDatiPortanzaCampata& d, int approccio,
 }
 
 } // namespace
+
+double CoeffSicPortanzaNormativa(int norma) { return norma == 0 ? 2.0 : norma == 1 ? 3.0 : 1.0; }
+
+int BloccoPortanzaStatoLimite(uint8_t statoLimite)
+{
+    switch (statoLimite) {
+    case 0: return 0;
+    case 8: return 1;
+    case 1: return 2;
+    default: vantor::LanciaRangeError(statoLimite, 0, 8);
+    }
+    return 0;
+}
 
 TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TCasoTerrenoTrave& caso, double X,
                                          double p)
@@ -106,7 +116,7 @@ TRisPortanzaTrave PortanzaSezioneCampata(const TDatiPortanzaCampata& d, const TC
     t.drenata = caso.LungoTermine;
     t.B = d.Geo.Bfond;
     t.sigma = p;
-    t.FS = DivisoreNormaFondazioni(d.CodiceNorma);
+    t.FS = CoeffSicPortanzaNormativa(d.CodiceNorma);
     t.X = X;
     t.daStratigrafia = d.DaStratigrafia;
     t.qUtente = d.qUtente;
@@ -308,6 +318,42 @@ void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCas
     blocco.Set<float>(o + checkdata::TCampataPortFondAx::OffCoeffSic, F(e.CoeffSic));
     blocco.SetB(o + checkdata::TCampataPortFondAx::OffCode, e.Codice);
     blocco.SetB(o + checkdata::TCampataPortFondAx::OffCodeWarn, e.Avviso);
+}
+
+bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLimite, bool abilitata, bool suTerreno,
+                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& p,
+                                        double resistenzaCls)
+{
+    const int ls = BloccoPortanzaStatoLimite(statoLimite);
+    const auto blocco = c.Mat_CA.PortFond(ls);
+    for (int i = 0; i < 4; ++i)
+        blocco.AzzeraEntry(i);
+    if (!suTerreno || !abilitata)
+        return blocco.EsitoVerifiche();
+    using S = checkdata::TCampataRisSchiaccAx;
+    const auto schiacc = c.Mat_CA.RisSchiaccB();
+    for (const auto& caso : CasiTerrenoTrave) {
+        if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, d.CodiceNorma, false,
+                                                  d.SoloApproccio2, d.VerificaBreveTermine, 0))
+            continue;
+        auto dc = d;
+        dc.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), statoLimite, caso.Approccio,
+                                                       caso.LungoTermine);
+        const auto& pressioni = caso.Approccio == 4 ? p.A1 : p.A2;
+        ScriviEsitoTerrenoTrave(c, ls, caso, VerificaTerrenoCampata(dc, caso, pressioni));
+        blocco.Set<float>(checkdata::TCampataPortFondAx::Off(caso.Entry) + 5, static_cast<float>(d.Geo.Bfond));
+        // The concrete of the beam under the soil pressure of the set (its
+        // design strength αcc·fck/γc, NTC 2018 §4.1.2.1.1.1): the worst
+        // limit state stays.
+        if (resistenzaCls > 0) {
+            const int entry = caso.Approccio == 4 ? 0 : 1;
+            const std::size_t o = static_cast<std::size_t>(entry) * S::DimEntry;
+            const auto r = VerificaSchiacciamentoCampata(1, pressioni, resistenzaCls);
+            if (!schiacc.Bool(o) || !(r.cs >= schiacc.Get<float>(o + 13)))
+                ScriviSchiacciamentoTrave(c, entry, r);
+        }
+    }
+    return blocco.EsitoVerifiche();
 }
 
 std::string MessaggioTerrenoTrave(uint8_t codice, int approccio)
@@ -525,10 +571,9 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
                 kTerreno = ModuloWinklerAsta(sef, a);
         }
     }
+    bool okPortanza = true;
     if (suTerreno) {
         const auto d = DatiPortanzaDaModello(c, m, geo);
-        std::map<int, std::vector<TPressioneSezioneTrave>> pressioni;
-        std::vector<TPressioneSezioneTrave> pressioniSld;
         const auto& v = checkdata::PreferenzeVerifiche().Varie;
         const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
         const bool sldAttivo = dg.Sito.ZonaSismica != 0 && static_cast<bool>(v.Esegui_Verifica_cedimenti) &&
@@ -543,34 +588,43 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
             if (cls.fck > 0)
                 resistenzaCls = ac * cls.fck / gc;
         }
-        for (const auto& caso : CasiTerrenoTrave) {
-            if (!checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, d.CodiceNorma, false,
-                                                      d.SoloApproccio2, d.VerificaBreveTermine, 0))
-                continue;
-            auto dc = d;
-            dc.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, caso.Approccio,
-                                                           caso.LungoTermine);
-            const int gruppo = caso.Approccio == 4 ? corlin::IE_FondazioneA1 : corlin::IE_FondazioneA2;
-            if (!pressioni.count(gruppo))
-                pressioni[gruppo] = PressioniCampataFondazione(el, r, gruppo);
-            const auto e = VerificaTerrenoCampata(dc, caso, pressioni[gruppo]);
-            ScriviEsitoTerrenoTrave(c, 0, caso, e);
-            const auto blocco = c.Mat_CA.PortFond(0);
-            blocco.Set<float>(checkdata::TCampataPortFondAx::Off(caso.Entry) + 5, static_cast<float>(geo.Bfond));
-            // The concrete of the beam under the soil pressure of the set
-            // (its design strength αcc·fck/γc, NTC 2018 §4.1.2.1.1.1).
-            if (resistenzaCls > 0)
-                ScriviSchiacciamentoTrave(c, caso.Approccio == 4 ? 0 : 1,
-                                          VerificaSchiacciamentoCampata(1, pressioni[gruppo], resistenzaCls));
-            // The residual settlement under the damage-limit combinations of
-            // set A1 (NTC 2018 §7.11.5.3.1), on the capacity of the case;
-            // the short term, when run, follows the long term.
-            if (sldAttivo && caso.Approccio == 4) {
+        const auto pressioni = [&](corlin::TTipoVerifica stato) {
+            return TPressioniTerrenoStatoLimite{PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, stato),
+                                                PressioniCampataFondazione(el, r, corlin::IE_FondazioneA2, stato)};
+        };
+        const auto slu = pressioni(corlin::TV_SLV);
+        okPortanza = VerificaPortanzaCampataStatoLimite(c, 0, static_cast<bool>(v.Esegui_Verifica_capacita_portante),
+                                                        true, d, slu, resistenzaCls);
+        // A step of the assessment checks its own state alone; the design
+        // run also the collapse state (not asked for: its block cleared) and
+        // the damage-limit state under its own combinations.
+        if (!r.PassoPGA) {
+            okPortanza = VerificaPortanzaCampataStatoLimite(c, 8, false, true, d, {}, resistenzaCls) && okPortanza;
+            // Without seismic actions there are no damage-limit
+            // combinations to check the soil under.
+            const bool sld = static_cast<bool>(v.Esegui_Verifica_capacita_portante_Sld) && dg.Sito.ZonaSismica != 0;
+            okPortanza = VerificaPortanzaCampataStatoLimite(c, 1, sld, true, d, sld ? pressioni(corlin::TV_SLD)
+                                                                               : TPressioniTerrenoStatoLimite{},
+                                                            resistenzaCls) &&
+                         okPortanza;
+        }
+        // The residual settlement under the damage-limit combinations of
+        // set A1 (NTC 2018 §7.11.5.3.1), on the capacity of the case; the
+        // short term, when run, follows the long term.
+        if (sldAttivo) {
+            std::vector<TPressioneSezioneTrave> pressioniSld;
+            for (const auto& caso : CasiTerrenoTrave) {
+                if (caso.Approccio != 4 ||
+                    !checkdata::VerificaPortanzaRichiesta(caso.Approccio, caso.LungoTermine, d.CodiceNorma, false,
+                                                          d.SoloApproccio2, d.VerificaBreveTermine, 0))
+                    continue;
+                auto dc = d;
+                dc.qUtente = checkdata::LimitePressioneTerreno(checkdata::PreferenzeVerifiche(), 0, caso.Approccio,
+                                                               caso.LungoTermine);
                 if (pressioniSld.empty())
                     pressioniSld = PressioniCampataFondazione(el, r, corlin::IE_FondazioneA1, corlin::TV_SLD);
-                const auto u = VerificaSpostamentoSldCampata(dc, caso, pressioniSld, kTerreno,
-                                                             checkdata::PreferenzeVerifiche().Varie.CedimLimSLD);
-                ScriviSpostamentoSldTrave(c, u);
+                ScriviSpostamentoSldTrave(c, VerificaSpostamentoSldCampata(dc, caso, pressioniSld, kTerreno,
+                                                                           v.CedimLimSLD));
             }
         }
     }
@@ -614,8 +668,8 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
     }
     const auto ced = c.Mat_CA.CedSLD();
     const bool okSld = !ced.Bool(checkdata::TCedimentoSLD::eseguita) || ced.B(checkdata::TCedimentoSLD::Cod_sld) == 0;
-    const bool ok = okCA && c.Mat_CA.PortFond(0).EsitoVerifiche() && c.Mat_CA.RisSchiaccB().EsitoVerifiche() &&
-                    okSld && okCed && c.EsitoVerifica == checkdata::EV_OK;
+    const bool ok = okCA && okPortanza && c.Mat_CA.RisSchiaccB().EsitoVerifiche() && okSld && okCed &&
+                    c.EsitoVerifica == checkdata::EV_OK;
     c.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
 }

@@ -181,6 +181,28 @@ void CedimentiServizio(checkdata::TCedimentoSL& rec, uint8_t codice, uint8_t mil
 // member not on soil.
 double ModuloWinklerAsta(const corlin::TSefInput& sef, int asta);
 
+// The design code's divisor of the limit pressure (the allowable
+// stresses of the old codes): 2 for selector 0, 3 for 1, else 1.
+double CoeffSicPortanzaNormativa(int norma);
+
+// The span's bearing block of a limit state code (0 SLV/SLU, 8 SLC, 1
+// SLD): 0, 1, 2. Any other code is a range error.
+int BloccoPortanzaStatoLimite(uint8_t statoLimite);
+// The soil pressures of the span's sections under the combinations of one
+// limit state, set A1 and set A2.
+struct TPressioniTerrenoStatoLimite {
+    std::vector<TPressioneSezioneTrave> A1, A2;
+};
+// The bearing capacity of one limit state: the four cases (A1 and A2, long
+// and short term) in the order of CasiTerrenoTrave, each where the code and
+// the preferences ask for it, into the span's block of that state; the
+// crushing of the beam's material (resistance daN/cm², none when 0) keeps,
+// set by set, the worst ratio over the limit states. A span not on soil, or
+// a check not enabled, has the block cleared. Returns the block's outcome.
+bool VerificaPortanzaCampataStatoLimite(checkdata::TCampata& c, uint8_t statoLimite, bool abilitata, bool suTerreno,
+                                        const TDatiPortanzaCampata& d, const TPressioniTerrenoStatoLimite& p,
+                                        double resistenzaCls);
+
 // The case's block entry of the span record, and the Italian message of a
 // failed or warned entry ("" when none).
 void ScriviEsitoTerrenoTrave(checkdata::TCampata& c, int statoLimite, const TCasoTerrenoTrave& caso,

@@ -127,6 +127,8 @@ TCorsaFond CorriFond(esempio_test::TEsempioCalcolato& e, int thread)
     v.Calc_Port_Da_Strat = true;
     v.Metodo_verifica_capacita_portante = 3;
     v.Esegui_Solo_Approccio_2 = true;
+    // The bearing capacity asked for, as the preferences' defaults ask.
+    v.Esegui_Verifica_capacita_portante = true;
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
     TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
@@ -463,6 +465,8 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
     v.Calc_Port_Da_Strat = true;
     v.Metodo_verifica_capacita_portante = 3;
     v.Esegui_Solo_Approccio_2 = true;
+    // The bearing capacity asked for, as the preferences' defaults ask.
+    v.Esegui_Verifica_capacita_portante = true;
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
     auto rec = PrimoPlinto(e.Base);
