@@ -59,6 +59,30 @@ double LuceTaglioParete(double M, double V, double H)
     return V != 0 && std::isfinite(M / V) ? std::abs(M / V) : H;
 }
 
+std::array<std::array<double, 7>, 2> SommaPartiMaschioLinea(const std::vector<TParteMaschioLinea>& parti,
+                                                            bool modale)
+{
+    std::array<std::array<double, 7>, 2> r{};
+    for (const auto& x : parti)
+        for (std::size_t e = 0; e < 2; ++e) {
+            const auto& v = x.Valori[e];
+            auto& o = r[e];
+            if (modale) {
+                for (std::size_t j = 1; j <= 6; ++j)
+                    o[j] += std::fabs(v[j]);
+                o[5] += std::fabs(x.D * v[3]);
+                o[6] += std::fabs(x.D * v[2]);
+            } else {
+                // M_C = M_k + (D e1) x F in the end's right-handed axes.
+                for (std::size_t j = 1; j <= 6; ++j)
+                    o[j] += v[j];
+                o[5] -= x.D * v[3];
+                o[6] += x.D * v[2];
+            }
+        }
+    return r;
+}
+
 namespace {
 
 void ScriviSingleRotParete(uint8_t* e, std::size_t o, double v)
@@ -222,25 +246,117 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         const double da = s0 + mm.Da, a = s0 + mm.A;
         const auto w = std::find_if(muri.begin(), muri.end(),
                                     [&](const TMuroLineaPGA& x) { return da >= x.S0 - 1 && a <= x.S1 + 1; });
-        // A pier astride the joint of two walls has its forces in two
-        // plate groups: its cut is not one wall's.
-        if (w == muri.end())
-            return "maschio a cavallo di due muri della parete: rotazione non calcolabile";
-        const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
         TPezzoCordaParetePGA pz;
         pz.Pezzo = static_cast<int>(i) + 1;
         pz.L = mm.L();
         pz.H = mm.ZTesta - mm.ZBase;
-        pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
-                                      mm.ZBase, mm.ZTesta);
-        checks::TMatriceSollMaschio uno;
-        const checks::TPezzoMaschio pm{{w->Da.X, w->Da.Y, w->Da.Z}, {w->A.X, w->A.Y, w->A.Z}, daW, aW, mm.ZBase,
-                                       mm.ZTesta, false};
-        c.Soll().SollecitazioniPezzi(w->Gruppo, {pm}, c.Tipo, true, uno);
-        if (uno.size() != 2)
-            return "sollecitazioni della parete non disponibili";
-        ms.push_back(std::move(uno[0]));
-        ms.push_back(std::move(uno[1]));
+        if (w != muri.end()) {
+            const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
+            pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
+                                          mm.ZBase, mm.ZTesta);
+            checks::TMatriceSollMaschio uno;
+            const checks::TPezzoMaschio pm{{w->Da.X, w->Da.Y, w->Da.Z}, {w->A.X, w->A.Y, w->A.Z}, daW, aW, mm.ZBase,
+                                           mm.ZTesta, false};
+            c.Soll().SollecitazioniPezzi(w->Gruppo, {pm}, c.Tipo, true, uno);
+            if (uno.size() != 2)
+                return "sollecitazioni della parete non disponibili";
+            ms.push_back(std::move(uno[0]));
+            ms.push_back(std::move(uno[1]));
+            pezzi.push_back(std::move(pz));
+            continue;
+        }
+        // A pier astride the joint of two walls: a part in each wall it
+        // crosses, its rows the parts' rows joined, its forces the parts'
+        // summed about its own centroid, per load condition.
+        struct TParteLineaPGA {
+            int Gruppo = 0;
+            checks::TPezzoMaschio Pezzo;
+            double D = 0;
+        };
+        std::vector<TParteLineaPGA> parti;
+        const double centro = 0.5 * (da + a);
+        for (const auto& x : muri) {
+            const double lo = std::max(da, x.S0), hi = std::min(a, x.S1);
+            if (hi - lo < 1)
+                continue;
+            const double daW = lo - x.S0, aW = hi - x.S0;
+            const TRigheMaschioParete rr = RigheMaschioParete(c.Sef, x.Gruppo, &c.Nodi[std::size_t(x.Gruppo)], x.Da,
+                                                              x.A, daW, aW, mm.ZBase, mm.ZTesta);
+            // A part without rows of its own has no end to carry forces.
+            if (rr.Sotto.empty() || rr.Sopra.empty())
+                return "maschio a cavallo di due muri della parete: righe di nodi non trovate nella mesh";
+            pz.Righe.Sotto.insert(pz.Righe.Sotto.end(), rr.Sotto.begin(), rr.Sotto.end());
+            pz.Righe.Sopra.insert(pz.Righe.Sopra.end(), rr.Sopra.begin(), rr.Sopra.end());
+            parti.push_back({x.Gruppo,
+                             {{x.Da.X, x.Da.Y, x.Da.Z}, {x.A.X, x.A.Y, x.A.Z}, daW, aW, mm.ZBase, mm.ZTesta, false},
+                             0.5 * (lo + hi) - centro});
+        }
+        // The walls meet at shared nodes: each counts once.
+        for (auto* v : {&pz.Righe.Sotto, &pz.Righe.Sopra}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        double coperto = 0;
+        for (const auto& x : parti)
+            coperto += x.Pezzo.A - x.Pezzo.Da;
+        if (parti.size() < 2 || std::abs(coperto - mm.L()) > 1)
+            return "maschio a cavallo di muri della parete non contigui: rotazione non calcolabile";
+        std::map<int, bool> modali;
+        const auto modale = [&](int cond) {
+            auto it = modali.find(cond);
+            if (it != modali.end())
+                return it->second;
+            // The wall's border forces exist for every condition but the
+            // modal ones, which give magnitudes only.
+            bool sp = false;
+            try {
+                (void)c.Lin.getDiagBordoPiastra({parti.front().Gruppo}, 0, cond, c.Tipo);
+            } catch (const vantor::ERangeError&) {
+                throw;
+            } catch (const vantor::EMovra&) {
+                sp = true;
+            }
+            return modali.emplace(cond, sp).first->second;
+        };
+        const auto valori = [&](int cond) {
+            std::vector<TParteMaschioLinea> v;
+            for (const auto& x : parti) {
+                const auto f = c.Soll().SollecitazioniPezziCondizione(x.Gruppo, {x.Pezzo}, cond, c.Tipo);
+                if (f.size() != 2)
+                    throw vantor::EMovra("Sollecitazioni del maschio della parete non disponibili");
+                v.push_back({x.D, {f[0], f[1]}});
+            }
+            const auto r = SommaPartiMaschioLinea(v, modale(cond));
+            std::vector<double> out(12, 0.0);
+            for (std::size_t e = 0; e < 2; ++e)
+                for (std::size_t j = 1; j <= 6; ++j)
+                    out[6 * e + j - 1] = r[e][j];
+            return out;
+        };
+        // One row per combination, as the single walls' pieces give them:
+        // of each value the extreme of larger magnitude.
+        checks::TMatriceSollMaschio due(2);
+        const int nc = std::max(0, c.Inv().getDatiInviluppi(c.Tipo));
+        for (auto& sz : due)
+            sz.assign(std::size_t(nc) + 1, {});
+        std::vector<double> mn, mx;
+        for (int cb = 1; cb <= nc; ++cb) {
+            corlin::TDatiInviluppo def;
+            c.Inv().getDatiInviluppoCombSingola(c.Tipo, cb, def);
+            c.Inv().InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+            if (mn.size() < 12 || mx.size() < 12)
+                return "sollecitazioni della parete non disponibili";
+            for (std::size_t e = 0; e < 2; ++e) {
+                auto& riga = due[e][std::size_t(cb)];
+                riga.assign(7, 0.0);
+                for (std::size_t j = 1; j <= 6; ++j) {
+                    const double lo = mn[6 * e + j - 1], hi = mx[6 * e + j - 1];
+                    riga[j] = std::fabs(hi) > std::fabs(lo) ? hi : lo;
+                }
+            }
+        }
+        ms.push_back(std::move(due[0]));
+        ms.push_back(std::move(due[1]));
         pezzi.push_back(std::move(pz));
     }
     return {};
