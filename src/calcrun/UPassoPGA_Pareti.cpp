@@ -177,12 +177,24 @@ const checkdata::TPareteGen& BloccoGenTipoParete(const checkdata::TParete& p, co
     return t == corlin::TV_SLC || t == corlin::TV_SLO ? p.Ge_slc : t == corlin::TV_SLV ? p.Ge_slu : p.Ge_sld;
 }
 
+// What a line of walls in formwork blocks gives its piers' sections: the
+// block, the bars' diameters (the wall's vertical ones where its strength
+// check laid none in a pier), the block of the check of the kind.
+struct TCasseroLineaPGA {
+    checks::TGeometriaBloccoCassero Geo;
+    uint8_t FiV = 0, FiH = 0;
+    const checkdata::TPareteReg* Blocco = nullptr;
+};
+
 // The piers of a line of walls with openings: the line's openings laid
 // along it from its first end, its piers and lintels as one wall's, each
 // pier within one wall of the line its rows and forces from that wall's
-// plates. "" or why the line cannot be checked.
+// plates. A line of walls in formwork blocks (`cassero`) has each pier's
+// section on the cores of each wall's own block pattern. "" or why the
+// line cannot be checked.
 std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::TParete& p,
-                                  std::vector<TPezzoCordaParetePGA>& pezzi, checks::TMatriceSollMaschio& ms)
+                                  std::vector<TPezzoCordaParetePGA>& pezzi, checks::TMatriceSollMaschio& ms,
+                                  const TCasseroLineaPGA* cassero)
 {
     double ex = p.Pf.X - p.Pi.X, ey = p.Pf.Y - p.Pi.Y;
     const double lp = std::hypot(ex, ey);
@@ -194,6 +206,8 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         int Gruppo = 0;
         vantor::TPoint3DS Da, A; // its ends in the line's sense
         double S0 = 0, S1 = 0;   // along the line
+        bool Dritto = true;      // its first end at S0
+        double Lw = 0;
     };
     std::vector<TMuroLineaPGA> muri;
     struct TForoLineaPGA {
@@ -220,6 +234,8 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         w.A = dritto ? b : a;
         w.S0 = std::min(s1, s2);
         w.S1 = std::max(s1, s2);
+        w.Dritto = dritto;
+        w.Lw = lk;
         // Openings are placed from the wall's first end.
         for (int i = 1; i <= std::min<int>(mk.NumFori, nubrel::TMur::MaxFori); ++i) {
             const auto& f = mk.Fori[i];
@@ -241,6 +257,42 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         return "aperture della parete non compatibili con la sua geometria";
     if (geo.Maschi.size() + geo.Travi.size() > 10)
         return "parete con più di dieci maschi e travi di collegamento";
+    // The pier's cores and bars from the block pattern of each wall it
+    // crosses (laid from that wall's first end), along the line from s0.
+    const auto sezioneCassero = [&](TPezzoCordaParetePGA& pz, double da, double a, double daLinea) -> std::string {
+        const uint8_t* e = cassero->Blocco ? cassero->Blocco->data() + checkdata::TPareteReg::OffSez(pz.Pezzo)
+                                           : nullptr;
+        const uint8_t fiCheck = e && cassero->Blocco->GetBoolean(0)
+                                    ? e[checks::PezzoPareteCA::Sezione0 + checks::PezzoPareteCA::Fi]
+                                    : uint8_t(0);
+        const uint8_t fiV = fiCheck > 0 ? fiCheck : cassero->FiV;
+        if (fiV == 0)
+            return "armature verticali della parete in blocchi cassero non definite";
+        std::vector<checks::TTrattoCassero> nuclei;
+        std::vector<double> pos;
+        for (const auto& x : muri) {
+            const double lo = std::max(da, x.S0), hi = std::min(a, x.S1);
+            if (hi - lo < 1)
+                continue;
+            const auto linea = [&](double t) { return (x.Dritto ? x.S0 + t : x.S1 - t) - s0; };
+            const double l0 = x.Dritto ? lo - x.S0 : x.S1 - hi, l1 = x.Dritto ? hi - x.S0 : x.S1 - lo;
+            for (const auto& [u, v] : checks::NucleiSezioneCassero(cassero->Geo, x.Lw, l0, l1)) {
+                const double pu = linea(u), pv = linea(v);
+                nuclei.push_back({std::min(pu, pv), std::max(pu, pv)});
+            }
+            for (double t : checks::PosizioniBarreCassero(cassero->Geo, x.Lw, l0, l1, fiV, cassero->FiH))
+                pos.push_back(linea(t));
+        }
+        std::sort(nuclei.begin(), nuclei.end());
+        std::sort(pos.begin(), pos.end());
+        if (nuclei.empty() || pos.empty())
+            return "maschio in blocchi cassero senza nuclei armati";
+        pz.Sezione = checks::SezioneCassero(cassero->Geo, nuclei, pos, fiV, cassero->FiH, daLinea, false);
+        pz.HSezione = pz.L;
+        // Cut cores at an end leave the section's two edges unlike.
+        pz.VersoIncerto = true;
+        return {};
+    };
     for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
         const auto& mm = geo.Maschi[i];
         const double da = s0 + mm.Da, a = s0 + mm.A;
@@ -250,6 +302,11 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         pz.Pezzo = static_cast<int>(i) + 1;
         pz.L = mm.L();
         pz.H = mm.ZTesta - mm.ZBase;
+        if (cassero) {
+            const std::string perche = sezioneCassero(pz, da, a, mm.Da);
+            if (!perche.empty())
+                return perche;
+        }
         if (w != muri.end()) {
             const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
             pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
@@ -486,15 +543,23 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         for (int k = 1; k <= p.Elem.Conta(); ++k) {
             const auto& ik = p.Elem.Id[std::size_t(k)];
             const nubrel::TMur mk = m.Muri.getMuro(ik.LocNum, ik.LocPia);
-            // The line's section is the sum of its walls' rectangles: walls
-            // of blocks have none.
-            if (checks::PareteCassero(m, mk))
-                return rifiuta("parete composta da più muri in blocchi cassero: rotazione non calcolabile sulla "
-                               "sezione dell'intera parete");
+            // A line of walls in blocks is checked pier by pier on the
+            // cores of one block: a line mixing blocks and cast walls, or
+            // two blocks, has no one section.
+            if (checks::PareteCassero(m, mk) != cassero || (cassero && mk.TipoMuraturaArmata != muro.TipoMuraturaArmata))
+                return rifiuta("parete composta da muri in blocchi cassero e muri di altro tipo: rotazione non "
+                               "calcolabile sulla sezione dell'intera parete");
             lineaConFori = lineaConFori || mk.NumFori > 0;
         }
-    if (composta && lineaConFori) {
-        const std::string motivo = PezziLineaConAperture(c, p, r.Pezzi, ms);
+    if (composta && (lineaConFori || cassero)) {
+        TCasseroLineaPGA cl;
+        if (cassero) {
+            cl.Geo = geoCass;
+            cl.FiV = av.DiametroProgetto;
+            cl.FiH = ao.DiametroProgetto > 0 ? ao.DiametroProgetto : geoCass.FiOrizMin;
+            cl.Blocco = &BloccoRegTipoParete(p, c.Tipo);
+        }
+        const std::string motivo = PezziLineaConAperture(c, p, r.Pezzi, ms, cassero ? &cl : nullptr);
         if (!motivo.empty())
             return rifiuta(motivo);
     } else if (composta) {

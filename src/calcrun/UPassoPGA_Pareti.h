@@ -120,13 +120,15 @@ std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TI
 // blocks on their cores (the vertical bars its strength check of the kind
 // laid, else the wall's); the piers of a line of walls with openings, a
 // pier astride the joint of two walls with its forces summed from both
-// (SommaPartiMaschioLinea) and its rows joined. A wall of generic shape
-// takes the bars of its plates' design of the kind. Walls of the newer
-// kind (a design run's layout), without vertical bars or mesh rows, lines
-// of walls in formwork blocks, walls of more than ten pieces, walls with a
-// piece whose two rows are all tied to one rigid floor (the model gives it
-// no drift), and walls on whose sections the engine finds no plane
-// carrying N are not checked: `Calcolata` false and `Motivo` says why.
+// (SommaPartiMaschioLinea) and its rows joined; the piers of a line of
+// walls in formwork blocks on the cores of each wall's block pattern. A
+// wall of generic shape takes the bars of its plates' design of the kind.
+// Walls of the newer kind (a design run's layout), without vertical bars
+// or mesh rows, lines mixing walls in formwork blocks with other walls (or
+// two kinds of block), walls of more than ten pieces, walls with a piece
+// whose two rows are all tied to one rigid floor (the model gives it no
+// drift), and walls on whose sections the engine finds no plane carrying N
+// are not checked: `Calcolata` false and `Motivo` says why.
 TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
                                        bool treQuarti);
 

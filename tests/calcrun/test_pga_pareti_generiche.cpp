@@ -139,9 +139,10 @@ TEST(PgaPareteGeneriche, SommaMaschioACavallo)
 
 // The frame (bays 450 × 500, storeys 300): a line of two walls 1-2-3 at
 // both storeys, the first storey's with a window 150 wide from 200 to 350,
-// its second pier (350 to 900) astride the joint at 2; a wall 4-5 with a window at the first storey and one in
-// formwork blocks (module 45, width 30, cores 15 × 15) above; a wall 3-6 at
-// the second storey standing on the beam (of generic shape).
+// its second pier (350 to 900) astride the joint at 2, the second storey's
+// in formwork blocks; a wall 4-5 with a window at the first storey and one
+// in formwork blocks (module 45, width 30, cores 15 × 15) above; a wall 3-6
+// at the second storey standing on the beam (of generic shape).
 TEST(PgaPareteGeneriche, EdificioEsistente)
 {
     nubrel::TInputMovra m;
@@ -181,11 +182,21 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     const int tipoCassero = m.TipiMuraturaArmata.Aggiungi(tipo);
     int lineaA = 0, lineaB = 0;
     for (int s = 1; s <= 2; ++s) {
-        const int a = m.InserisciMuro(1, 2, s, 25, 0, 1, false);
-        const int b = m.InserisciMuro(2, 3, s, 25, 0, 1, false);
+        const int a = m.InserisciMuro(1, 2, s, s == 1 ? 25 : 30, 0, 1, false);
+        const int b = m.InserisciMuro(2, 3, s, s == 1 ? 25 : 30, 0, 1, false);
         if (s == 1) {
             lineaA = a;
             lineaB = b;
+        } else {
+            // The second storey's line in formwork blocks.
+            for (int k : {a, b}) {
+                auto w = m.Muri.getMuro(k, s);
+                w.TipoMuraturaArmata = tipoCassero;
+                m.Muri.Sostituisci(s, k, w,
+                                   nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                                  nubrel::CodiceOperazione::ModificatoUno),
+                                   true);
+            }
         }
         if (s == 1)
             ApriFinestraPg(m, s, a, {200, 90, 150, 120});
@@ -257,6 +268,28 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     EXPECT_EQ(r1.Pareti.Controllate, 5);
     EXPECT_EQ(r1.Pareti.NonVerificate, 0);
     checkdata::ImpostaNomeFileTmp(base);
+
+    // The line in formwork blocks: one pier the line's length on the
+    // cores of both walls' block patterns, never the rectangle of a cast
+    // wall.
+    {
+        const auto ctx = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
+        ASSERT_NE(ctx, nullptr);
+        int linee = 0;
+        for (const auto& p : LeggiParetiPg()) {
+            if (p->Mater != checkdata::MatCA || p->Elem.Conta() != 2 || p->Piano != 2)
+                continue;
+            const TRotazioneParetePGA r = RotazioneParetePGA(*ctx, *p, true, false);
+            ASSERT_TRUE(r.Calcolata) << r.Motivo;
+            ASSERT_EQ(r.Pezzi.size(), 1u);
+            EXPECT_DOUBLE_EQ(r.Pezzi[0].HSezione, 900);
+            EXPECT_GT(r.Pezzi[0].Sezione.Poligoni.size(), 1u);
+            EXPECT_FALSE(r.Pezzi[0].Sezione.Ferri.empty());
+            ++linee;
+        }
+        EXPECT_EQ(linee, 1);
+        checkdata::ImpostaNomeFileTmp(base);
+    }
 
     // The astride pier's axial force at each end of its governing
     // combination: the sum of its two parts', each from its own wall.
