@@ -59,6 +59,30 @@ double LuceTaglioParete(double M, double V, double H)
     return V != 0 && std::isfinite(M / V) ? std::abs(M / V) : H;
 }
 
+std::array<std::array<double, 7>, 2> SommaPartiMaschioLinea(const std::vector<TParteMaschioLinea>& parti,
+                                                            bool modale)
+{
+    std::array<std::array<double, 7>, 2> r{};
+    for (const auto& x : parti)
+        for (std::size_t e = 0; e < 2; ++e) {
+            const auto& v = x.Valori[e];
+            auto& o = r[e];
+            if (modale) {
+                for (std::size_t j = 1; j <= 6; ++j)
+                    o[j] += std::fabs(v[j]);
+                o[5] += std::fabs(x.D * v[3]);
+                o[6] += std::fabs(x.D * v[2]);
+            } else {
+                // M_C = M_k + (D e1) x F in the end's right-handed axes.
+                for (std::size_t j = 1; j <= 6; ++j)
+                    o[j] += v[j];
+                o[5] -= x.D * v[3];
+                o[6] += x.D * v[2];
+            }
+        }
+    return r;
+}
+
 namespace {
 
 void ScriviSingleRotParete(uint8_t* e, std::size_t o, double v)
@@ -153,12 +177,24 @@ const checkdata::TPareteGen& BloccoGenTipoParete(const checkdata::TParete& p, co
     return t == corlin::TV_SLC || t == corlin::TV_SLO ? p.Ge_slc : t == corlin::TV_SLV ? p.Ge_slu : p.Ge_sld;
 }
 
+// What a line of walls in formwork blocks gives its piers' sections: the
+// block, the bars' diameters (the wall's vertical ones where its strength
+// check laid none in a pier), the block of the check of the kind.
+struct TCasseroLineaPGA {
+    checks::TGeometriaBloccoCassero Geo;
+    uint8_t FiV = 0, FiH = 0;
+    const checkdata::TPareteReg* Blocco = nullptr;
+};
+
 // The piers of a line of walls with openings: the line's openings laid
 // along it from its first end, its piers and lintels as one wall's, each
 // pier within one wall of the line its rows and forces from that wall's
-// plates. "" or why the line cannot be checked.
+// plates. A line of walls in formwork blocks (`cassero`) has each pier's
+// section on the cores of each wall's own block pattern. "" or why the
+// line cannot be checked.
 std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::TParete& p,
-                                  std::vector<TPezzoCordaParetePGA>& pezzi, checks::TMatriceSollMaschio& ms)
+                                  std::vector<TPezzoCordaParetePGA>& pezzi, checks::TMatriceSollMaschio& ms,
+                                  const TCasseroLineaPGA* cassero)
 {
     double ex = p.Pf.X - p.Pi.X, ey = p.Pf.Y - p.Pi.Y;
     const double lp = std::hypot(ex, ey);
@@ -170,6 +206,8 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         int Gruppo = 0;
         vantor::TPoint3DS Da, A; // its ends in the line's sense
         double S0 = 0, S1 = 0;   // along the line
+        bool Dritto = true;      // its first end at S0
+        double Lw = 0;
     };
     std::vector<TMuroLineaPGA> muri;
     struct TForoLineaPGA {
@@ -196,6 +234,8 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         w.A = dritto ? b : a;
         w.S0 = std::min(s1, s2);
         w.S1 = std::max(s1, s2);
+        w.Dritto = dritto;
+        w.Lw = lk;
         // Openings are placed from the wall's first end.
         for (int i = 1; i <= std::min<int>(mk.NumFori, nubrel::TMur::MaxFori); ++i) {
             const auto& f = mk.Fori[i];
@@ -217,30 +257,163 @@ std::string PezziLineaConAperture(TContestoCordaParetiPGA& c, const checkdata::T
         return "aperture della parete non compatibili con la sua geometria";
     if (geo.Maschi.size() + geo.Travi.size() > 10)
         return "parete con più di dieci maschi e travi di collegamento";
+    // The pier's cores and bars from the block pattern of each wall it
+    // crosses (laid from that wall's first end), along the line from s0.
+    const auto sezioneCassero = [&](TPezzoCordaParetePGA& pz, double da, double a, double daLinea) -> std::string {
+        const uint8_t* e = cassero->Blocco ? cassero->Blocco->data() + checkdata::TPareteReg::OffSez(pz.Pezzo)
+                                           : nullptr;
+        const uint8_t fiCheck = e && cassero->Blocco->GetBoolean(0)
+                                    ? e[checks::PezzoPareteCA::Sezione0 + checks::PezzoPareteCA::Fi]
+                                    : uint8_t(0);
+        const uint8_t fiV = fiCheck > 0 ? fiCheck : cassero->FiV;
+        if (fiV == 0)
+            return "armature verticali della parete in blocchi cassero non definite";
+        std::vector<checks::TTrattoCassero> nuclei;
+        std::vector<double> pos;
+        for (const auto& x : muri) {
+            const double lo = std::max(da, x.S0), hi = std::min(a, x.S1);
+            if (hi - lo < 1)
+                continue;
+            const auto linea = [&](double t) { return (x.Dritto ? x.S0 + t : x.S1 - t) - s0; };
+            const double l0 = x.Dritto ? lo - x.S0 : x.S1 - hi, l1 = x.Dritto ? hi - x.S0 : x.S1 - lo;
+            for (const auto& [u, v] : checks::NucleiSezioneCassero(cassero->Geo, x.Lw, l0, l1)) {
+                const double pu = linea(u), pv = linea(v);
+                nuclei.push_back({std::min(pu, pv), std::max(pu, pv)});
+            }
+            for (double t : checks::PosizioniBarreCassero(cassero->Geo, x.Lw, l0, l1, fiV, cassero->FiH))
+                pos.push_back(linea(t));
+        }
+        std::sort(nuclei.begin(), nuclei.end());
+        std::sort(pos.begin(), pos.end());
+        if (nuclei.empty() || pos.empty())
+            return "maschio in blocchi cassero senza nuclei armati";
+        pz.Sezione = checks::SezioneCassero(cassero->Geo, nuclei, pos, fiV, cassero->FiH, daLinea, false);
+        pz.HSezione = pz.L;
+        // Cut cores at an end leave the section's two edges unlike.
+        pz.VersoIncerto = true;
+        return {};
+    };
     for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
         const auto& mm = geo.Maschi[i];
         const double da = s0 + mm.Da, a = s0 + mm.A;
         const auto w = std::find_if(muri.begin(), muri.end(),
                                     [&](const TMuroLineaPGA& x) { return da >= x.S0 - 1 && a <= x.S1 + 1; });
-        // A pier astride the joint of two walls has its forces in two
-        // plate groups: its cut is not one wall's.
-        if (w == muri.end())
-            return "maschio a cavallo di due muri della parete: rotazione non calcolabile";
-        const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
         TPezzoCordaParetePGA pz;
         pz.Pezzo = static_cast<int>(i) + 1;
         pz.L = mm.L();
         pz.H = mm.ZTesta - mm.ZBase;
-        pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
-                                      mm.ZBase, mm.ZTesta);
-        checks::TMatriceSollMaschio uno;
-        const checks::TPezzoMaschio pm{{w->Da.X, w->Da.Y, w->Da.Z}, {w->A.X, w->A.Y, w->A.Z}, daW, aW, mm.ZBase,
-                                       mm.ZTesta, false};
-        c.Soll().SollecitazioniPezzi(w->Gruppo, {pm}, c.Tipo, true, uno);
-        if (uno.size() != 2)
-            return "sollecitazioni della parete non disponibili";
-        ms.push_back(std::move(uno[0]));
-        ms.push_back(std::move(uno[1]));
+        if (cassero) {
+            const std::string perche = sezioneCassero(pz, da, a, mm.Da);
+            if (!perche.empty())
+                return perche;
+        }
+        if (w != muri.end()) {
+            const double daW = std::max(0.0, da - w->S0), aW = std::min(w->S1 - w->S0, a - w->S0);
+            pz.Righe = RigheMaschioParete(c.Sef, w->Gruppo, &c.Nodi[std::size_t(w->Gruppo)], w->Da, w->A, daW, aW,
+                                          mm.ZBase, mm.ZTesta);
+            checks::TMatriceSollMaschio uno;
+            const checks::TPezzoMaschio pm{{w->Da.X, w->Da.Y, w->Da.Z}, {w->A.X, w->A.Y, w->A.Z}, daW, aW, mm.ZBase,
+                                           mm.ZTesta, false};
+            c.Soll().SollecitazioniPezzi(w->Gruppo, {pm}, c.Tipo, true, uno);
+            if (uno.size() != 2)
+                return "sollecitazioni della parete non disponibili";
+            ms.push_back(std::move(uno[0]));
+            ms.push_back(std::move(uno[1]));
+            pezzi.push_back(std::move(pz));
+            continue;
+        }
+        // A pier astride the joint of two walls: a part in each wall it
+        // crosses, its rows the parts' rows joined, its forces the parts'
+        // summed about its own centroid, per load condition.
+        struct TParteLineaPGA {
+            int Gruppo = 0;
+            checks::TPezzoMaschio Pezzo;
+            double D = 0;
+        };
+        std::vector<TParteLineaPGA> parti;
+        const double centro = 0.5 * (da + a);
+        for (const auto& x : muri) {
+            const double lo = std::max(da, x.S0), hi = std::min(a, x.S1);
+            if (hi - lo < 1)
+                continue;
+            const double daW = lo - x.S0, aW = hi - x.S0;
+            const TRigheMaschioParete rr = RigheMaschioParete(c.Sef, x.Gruppo, &c.Nodi[std::size_t(x.Gruppo)], x.Da,
+                                                              x.A, daW, aW, mm.ZBase, mm.ZTesta);
+            // A part without rows of its own has no end to carry forces.
+            if (rr.Sotto.empty() || rr.Sopra.empty())
+                return "maschio a cavallo di due muri della parete: righe di nodi non trovate nella mesh";
+            pz.Righe.Sotto.insert(pz.Righe.Sotto.end(), rr.Sotto.begin(), rr.Sotto.end());
+            pz.Righe.Sopra.insert(pz.Righe.Sopra.end(), rr.Sopra.begin(), rr.Sopra.end());
+            parti.push_back({x.Gruppo,
+                             {{x.Da.X, x.Da.Y, x.Da.Z}, {x.A.X, x.A.Y, x.A.Z}, daW, aW, mm.ZBase, mm.ZTesta, false},
+                             0.5 * (lo + hi) - centro});
+        }
+        // The walls meet at shared nodes: each counts once.
+        for (auto* v : {&pz.Righe.Sotto, &pz.Righe.Sopra}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        double coperto = 0;
+        for (const auto& x : parti)
+            coperto += x.Pezzo.A - x.Pezzo.Da;
+        if (parti.size() < 2 || std::abs(coperto - mm.L()) > 1)
+            return "maschio a cavallo di muri della parete non contigui: rotazione non calcolabile";
+        std::map<int, bool> modali;
+        const auto modale = [&](int cond) {
+            auto it = modali.find(cond);
+            if (it != modali.end())
+                return it->second;
+            // The wall's border forces exist for every condition but the
+            // modal ones, which give magnitudes only.
+            bool sp = false;
+            try {
+                (void)c.Lin.getDiagBordoPiastra({parti.front().Gruppo}, 0, cond, c.Tipo);
+            } catch (const vantor::ERangeError&) {
+                throw;
+            } catch (const vantor::EMovra&) {
+                sp = true;
+            }
+            return modali.emplace(cond, sp).first->second;
+        };
+        const auto valori = [&](int cond) {
+            std::vector<TParteMaschioLinea> v;
+            for (const auto& x : parti) {
+                const auto f = c.Soll().SollecitazioniPezziCondizione(x.Gruppo, {x.Pezzo}, cond, c.Tipo);
+                if (f.size() != 2)
+                    throw vantor::EMovra("Sollecitazioni del maschio della parete non disponibili");
+                v.push_back({x.D, {f[0], f[1]}});
+            }
+            const auto r = SommaPartiMaschioLinea(v, modale(cond));
+            std::vector<double> out(12, 0.0);
+            for (std::size_t e = 0; e < 2; ++e)
+                for (std::size_t j = 1; j <= 6; ++j)
+                    out[6 * e + j - 1] = r[e][j];
+            return out;
+        };
+        // One row per combination, as the single walls' pieces give them:
+        // of each value the extreme of larger magnitude.
+        checks::TMatriceSollMaschio due(2);
+        const int nc = std::max(0, c.Inv().getDatiInviluppi(c.Tipo));
+        for (auto& sz : due)
+            sz.assign(std::size_t(nc) + 1, {});
+        std::vector<double> mn, mx;
+        for (int cb = 1; cb <= nc; ++cb) {
+            corlin::TDatiInviluppo def;
+            c.Inv().getDatiInviluppoCombSingola(c.Tipo, cb, def);
+            c.Inv().InviluppoValoriUtente(def, corlin::IE_StrutturaMuratura, 12, valori, mn, mx);
+            if (mn.size() < 12 || mx.size() < 12)
+                return "sollecitazioni della parete non disponibili";
+            for (std::size_t e = 0; e < 2; ++e) {
+                auto& riga = due[e][std::size_t(cb)];
+                riga.assign(7, 0.0);
+                for (std::size_t j = 1; j <= 6; ++j) {
+                    const double lo = mn[6 * e + j - 1], hi = mx[6 * e + j - 1];
+                    riga[j] = std::fabs(hi) > std::fabs(lo) ? hi : lo;
+                }
+            }
+        }
+        ms.push_back(std::move(due[0]));
+        ms.push_back(std::move(due[1]));
         pezzi.push_back(std::move(pz));
     }
     return {};
@@ -370,15 +543,23 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         for (int k = 1; k <= p.Elem.Conta(); ++k) {
             const auto& ik = p.Elem.Id[std::size_t(k)];
             const nubrel::TMur mk = m.Muri.getMuro(ik.LocNum, ik.LocPia);
-            // The line's section is the sum of its walls' rectangles: walls
-            // of blocks have none.
-            if (checks::PareteCassero(m, mk))
-                return rifiuta("parete composta da più muri in blocchi cassero: rotazione non calcolabile sulla "
-                               "sezione dell'intera parete");
+            // A line of walls in blocks is checked pier by pier on the
+            // cores of one block: a line mixing blocks and cast walls, or
+            // two blocks, has no one section.
+            if (checks::PareteCassero(m, mk) != cassero || (cassero && mk.TipoMuraturaArmata != muro.TipoMuraturaArmata))
+                return rifiuta("parete composta da muri in blocchi cassero e muri di altro tipo: rotazione non "
+                               "calcolabile sulla sezione dell'intera parete");
             lineaConFori = lineaConFori || mk.NumFori > 0;
         }
-    if (composta && lineaConFori) {
-        const std::string motivo = PezziLineaConAperture(c, p, r.Pezzi, ms);
+    if (composta && (lineaConFori || cassero)) {
+        TCasseroLineaPGA cl;
+        if (cassero) {
+            cl.Geo = geoCass;
+            cl.FiV = av.DiametroProgetto;
+            cl.FiH = ao.DiametroProgetto > 0 ? ao.DiametroProgetto : geoCass.FiOrizMin;
+            cl.Blocco = &BloccoRegTipoParete(p, c.Tipo);
+        }
+        const std::string motivo = PezziLineaConAperture(c, p, r.Pezzi, ms, cassero ? &cl : nullptr);
         if (!motivo.empty())
             return rifiuta(motivo);
     } else if (composta) {

@@ -12,6 +12,7 @@
 // between the openings beside it, its drift that of its top row over its
 // bottom row over the pier's free height. The damage-limit road of the
 // drift check (SLD and SLO, every concrete wall) takes the same routine.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,24 @@ TRigheMaschioParete RigheMaschioParete(const corlin::TSefInput& sef, int gruppo,
                                        const vantor::TPoint3DS& p2, double da, double a, double zBase,
                                        double zTesta);
 
+// One part of a pier astride the joint of two walls of a line: the forces
+// its wall's plates pass through the pier's two ends (values 1..6 of a row:
+// shear along the line, force across it, axial force, moments about axes
+// 1, 2 (in the plane) and 3; the part's own end axes, axis 1 along the
+// line), about the middle of the part's end, and the distance `D` of that
+// middle from the pier's centroid along the line (cm).
+struct TParteMaschioLinea {
+    double D = 0;
+    std::array<std::array<double, 7>, 2> Valori{};
+};
+// The pier's resultants about its own centroid: forces summed, moments
+// moved by statics, M2 = sum(M2k - D F3k), M3 = sum(M3k + D F2k) (the
+// axial force times its eccentricity). The values of a modal condition are
+// magnitudes combined over the modes, whose signs are lost: their sum is
+// bounded by the sum of the magnitudes, sum(|M2k| + |D F3k|).
+std::array<std::array<double, 7>, 2> SommaPartiMaschioLinea(const std::vector<TParteMaschioLinea>& parti,
+                                                            bool modale);
+
 // A piece of a wall whose chord rotation is checked: the whole wall (one
 // model wall, or several in a line with their rows joined) or a pier of a
 // wall with openings (its free height between the openings beside it).
@@ -99,15 +118,17 @@ std::shared_ptr<TContestoCordaParetiPGA> ContestoCordaParetiPGA(const nubrel::TI
 // yield and collapse planes of each piece's section. The pieces: the whole
 // wall; the piers of a wall with openings; the piers of a wall in formwork
 // blocks on their cores (the vertical bars its strength check of the kind
-// laid, else the wall's); the piers of a line of walls with openings, each
-// within one wall of the line. A wall of generic shape takes the bars of
-// its plates' design of the kind. Walls of the newer kind (a design run's
-// layout), without vertical bars or mesh rows, lines of walls in formwork
-// blocks, a pier of a line astride two of its walls, walls of more than
-// ten pieces, walls with a piece whose two rows are all tied to one rigid
-// floor (the model gives it no drift), and walls on whose sections the
-// engine finds no plane carrying N are not checked: `Calcolata` false and
-// `Motivo` says why.
+// laid, else the wall's); the piers of a line of walls with openings, a
+// pier astride the joint of two walls with its forces summed from both
+// (SommaPartiMaschioLinea) and its rows joined; the piers of a line of
+// walls in formwork blocks on the cores of each wall's block pattern. A
+// wall of generic shape takes the bars of its plates' design of the kind.
+// Walls of the newer kind (a design run's layout), without vertical bars
+// or mesh rows, lines mixing walls in formwork blocks with other walls (or
+// two kinds of block), walls of more than ten pieces, walls with a piece
+// whose two rows are all tied to one rigid floor (the model gives it no
+// drift), and walls on whose sections the engine finds no plane carrying N
+// are not checked: `Calcolata` false and `Motivo` says why.
 TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkdata::TParete& p, bool snervamento,
                                        bool treQuarti);
 

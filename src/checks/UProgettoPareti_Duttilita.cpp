@@ -134,9 +134,13 @@ TCapacitaDeformazioneParete CapacitaDeformazioneParete(const TDatiPareteCA& d, c
     dom.M = std::fabs(c.M);
     dom.Lv = r.Lv;
     dom.Delta = r.Domanda * r.Lv;
-    TOpzioniRotazioneUltima o;
+    // The section engine's yield and collapse planes, as the assessment's
+    // walls take them, so that one wall gets one θu on both roads; θu
+    // whole here, the life-safety three quarters below.
+    TPacchettoCorda o;
     o.R2 = c.DettagliSismici;
-    const TEsitoRotazioneCorda u = VerificaRotazioneUltimaSezione(sez, true, m, d.t, d.L, o, dom);
+    o.R5 = true;
+    const TEsitoRotazioneCorda u = VerificaRotazioneParetePacchetto(sez, d.L, true, m, o, dom);
     r.Lpl = u.Lpl;
     r.PhiY = u.PhiY;
     r.PhiU = u.PhiU;

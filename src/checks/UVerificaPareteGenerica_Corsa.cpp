@@ -212,6 +212,14 @@ bool VerificaPareteCAGenerica(const TContestoPareti& c, checkdata::TParete& pare
                                              : TestoCodiceLastraParete(cod)));
         if (uscita)
             *uscita = out;
+        // The assessment's class of the wall: the one the preferences
+        // impose on every wall. The plates' check gives no bending factor
+        // or shear ratio of a section to class it by, so without an imposed
+        // class the wall stays unclassed (left to its plates' strength).
+        if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
+            parete.TipoElementoPGA == checkdata::TEPGA_Non_Elaborato && c.PreferenzePGA.ClassificazioneImpostaPareti != 0)
+            parete.TipoElementoPGA =
+                c.PreferenzePGA.ClasseImpostaPareti == 0 ? checkdata::TEPGA_Fragile : checkdata::TEPGA_Duttile;
         parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
         return parete.EsitoVerifica == checkdata::EV_OK;
     };

@@ -1,11 +1,13 @@
 // The chord rotation of the assessment run on the walls that have no plain
 // rectangle to stand on: a wall of generic shape (its bars from its plates'
 // design), a wall cast in formwork blocks (its cores), a line of two walls
-// with a window (its piers, each within one wall). The small existing
+// with a window (its piers, one astride the joint of the two walls). The
+// small existing
 // frame of the examples with walls in place of some of its members.
 // θy by hand from each end's φy and Lv (Circolare 2019 C8.7.2.8a, walls);
 // the φy and θ of the section engine on such sections are checked against
-// the fibre integration of tests/checks/riferimenti/rotazione_pareti_pacchetto.py.
+// the fibre integration of tests/checks/riferimenti/rotazione_pareti_pacchetto.py;
+// the astride pier's resultants by statics in riferimenti/pga_maschio_linea.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,9 @@
 #include "checks/UPareteCassero.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
+#include "checks/UVerificaPareteMuratura.h"
+#include "checks/UMoltiplicatoriPGA.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
 #include "checks/UVerificheFamiglie.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -101,11 +106,43 @@ void ApriFinestraPg(nubrel::TInputMovra& m, int s, int n, const nubrel::TForoMur
 
 } // namespace
 
+// The resultants of a pier astride the joint of two walls about its own
+// centroid, from the forces of its part in each wall: forces summed, the
+// moments moved by statics; the magnitudes of a modal condition bounded by
+// the sum of theirs (values from riferimenti/pga_maschio_linea.py).
+TEST(PgaPareteGeneriche, SommaMaschioACavallo)
+{
+    std::vector<TParteMaschioLinea> parti(2);
+    parti[0].D = -225;
+    parti[0].Valori = {{{0, 1200, 30, -25000, 400, -150000, 2000}, {0, -1100, 5, 21000, 0, 30000, 100}}};
+    parti[1].D = 50;
+    parti[1].Valori = {{{0, 5400, -10, -80000, -100, 900000, -500}, {0, -5000, 8, 76000, 50, -400000, 0}}};
+    struct TCasoPg {
+        bool Modale;
+        std::array<std::array<double, 6>, 2> Atteso;
+    };
+    const TCasoPg casi[] = {
+        {false, {{{6600, 20, -105000, 300, -875000, -5750}, {-6100, 13, 97000, 50, 555000, -625}}}},
+        {true, {{{6600, 40, 105000, 500, 10675000, 9750}, {6100, 13, 97000, 50, 8955000, 1625}}}},
+    };
+    for (const auto& k : casi) {
+        const auto r = SommaPartiMaschioLinea(parti, k.Modale);
+        for (std::size_t e = 0; e < 2; ++e)
+            for (std::size_t j = 0; j < 6; ++j)
+                EXPECT_NEAR(r[e][j + 1], k.Atteso[e][j], 1e-9 * std::max(1.0, std::abs(k.Atteso[e][j])))
+                    << k.Modale << " " << e << " " << j + 1;
+    }
+    // One part about its own middle: its values unchanged.
+    const auto uno = SommaPartiMaschioLinea({{0, parti[1].Valori}}, false);
+    EXPECT_EQ(uno, parti[1].Valori);
+}
+
 // The frame (bays 450 × 500, storeys 300): a line of two walls 1-2-3 at
-// both storeys, the first storey's with a window 150 wide reaching the
-// joint at 2; a wall 4-5 with a window at the first storey and one in
-// formwork blocks (module 45, width 30, cores 15 × 15) above; a wall 3-6 at
-// the second storey standing on the beam (of generic shape).
+// both storeys, the first storey's with a window 150 wide from 200 to 350,
+// its second pier (350 to 900) astride the joint at 2, the second storey's
+// in formwork blocks; a wall 4-5 with a window at the first storey and one
+// in formwork blocks (module 45, width 30, cores 15 × 15) above; a wall 3-6
+// at the second storey standing on the beam (of generic shape).
 TEST(PgaPareteGeneriche, EdificioEsistente)
 {
     nubrel::TInputMovra m;
@@ -143,11 +180,26 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     tipo.Cassero.FiOrizMin = 8;
     tipo.Cassero.FiOrizMax = 10;
     const int tipoCassero = m.TipiMuraturaArmata.Aggiungi(tipo);
+    int lineaA = 0, lineaB = 0;
     for (int s = 1; s <= 2; ++s) {
-        const int a = m.InserisciMuro(1, 2, s, 25, 0, 1, false);
-        m.InserisciMuro(2, 3, s, 25, 0, 1, false);
+        const int a = m.InserisciMuro(1, 2, s, s == 1 ? 25 : 30, 0, 1, false);
+        const int b = m.InserisciMuro(2, 3, s, s == 1 ? 25 : 30, 0, 1, false);
+        if (s == 1) {
+            lineaA = a;
+            lineaB = b;
+        } else {
+            // The second storey's line in formwork blocks.
+            for (int k : {a, b}) {
+                auto w = m.Muri.getMuro(k, s);
+                w.TipoMuraturaArmata = tipoCassero;
+                m.Muri.Sostituisci(s, k, w,
+                                   nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri,
+                                                                  nubrel::CodiceOperazione::ModificatoUno),
+                                   true);
+            }
+        }
         if (s == 1)
-            ApriFinestraPg(m, s, a, {300, 90, 150, 120});
+            ApriFinestraPg(m, s, a, {200, 90, 150, 120});
         const int n = m.InserisciMuro(4, 5, s, s == 1 ? 25 : 30, 0, 1, s == 2);
         if (s == 1) {
             ApriFinestraPg(m, s, n, {150, 90, 150, 120});
@@ -217,6 +269,72 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     EXPECT_EQ(r1.Pareti.NonVerificate, 0);
     checkdata::ImpostaNomeFileTmp(base);
 
+    // The line in formwork blocks: one pier the line's length on the
+    // cores of both walls' block patterns, never the rectangle of a cast
+    // wall.
+    {
+        const auto ctx = ContestoCordaParetiPGA(m, lin, corlin::TV_SLD, 1.0);
+        ASSERT_NE(ctx, nullptr);
+        int linee = 0;
+        for (const auto& p : LeggiParetiPg()) {
+            if (p->Mater != checkdata::MatCA || p->Elem.Conta() != 2 || p->Piano != 2)
+                continue;
+            const TRotazioneParetePGA r = RotazioneParetePGA(*ctx, *p, true, false);
+            ASSERT_TRUE(r.Calcolata) << r.Motivo;
+            ASSERT_EQ(r.Pezzi.size(), 1u);
+            EXPECT_DOUBLE_EQ(r.Pezzi[0].HSezione, 900);
+            EXPECT_GT(r.Pezzi[0].Sezione.Poligoni.size(), 1u);
+            EXPECT_FALSE(r.Pezzi[0].Sezione.Ferri.empty());
+            ++linee;
+        }
+        EXPECT_EQ(linee, 1);
+        checkdata::ImpostaNomeFileTmp(base);
+    }
+
+    // The astride pier's axial force at each end of its governing
+    // combination: the sum of its two parts', each from its own wall.
+    {
+        corlin::TVetDatiInviluppo def;
+        m.DatiGenModello.getDatiInviluppi(def);
+        checks::ScalaAzioniSismiche(def, *lin.GetPSefInput(), 1.0);
+        corlin::TPreparaDatiInviluppo inv;
+        inv.inizializza(def, &lin);
+        checks::TSollecitazioniMaschiSolver soll(lin, inv);
+        const auto mA = m.Muri.getMuro(lineaA, 1), mB = m.Muri.getMuro(lineaB, 1);
+        const auto g = checks::GeometriaPareteAperture(900, mA.Altezza, {{200, 90, 150, 120}});
+        ASSERT_EQ(g.Maschi.size(), 2u);
+        const auto& mm = g.Maschi[1];
+        const auto parte = [&](const nubrel::TMur& w, double da, double a) {
+            checks::TMatriceSollMaschio ms;
+            soll.SollecitazioniPezzi(w.IndiceSef[0], {{{w.X1, w.Y1, w.Z1}, {w.X2, w.Y2, w.Z1}, da, a, mm.ZBase,
+                                                       mm.ZTesta, false}},
+                                     corlin::TV_SLD, true, ms);
+            return ms;
+        };
+        const auto sA = parte(mA, 350, 450), sB = parte(mB, 0, 450);
+        ASSERT_EQ(sA.size(), 2u);
+        ASSERT_EQ(sB.size(), 2u);
+        int trovate = 0;
+        for (const auto& p : LeggiParetiPg()) {
+            if (p->Mater != checkdata::MatCA || p->Elem.Conta() != 2 || p->Piano != 1)
+                continue;
+            for (int estremo = 0; estremo < 2; ++estremo) {
+                const uint8_t* e = p->Re_Sld.data() + checkdata::TPareteReg::OffSez(2);
+                const std::size_t o = estremo == 0 ? checks::PezzoPareteCA::Rotazione0
+                                                   : checks::PezzoPareteCA::Rotazione1;
+                const auto cb = static_cast<std::size_t>(SinglePg(e, o));
+                ASSERT_GE(cb, 1u);
+                ASSERT_LT(cb, sA[0].size());
+                const double N = SinglePg(e, o + 4);
+                const double atteso = -(sA[std::size_t(estremo)][cb][3] + sB[std::size_t(estremo)][cb][3]);
+                EXPECT_NEAR(N, atteso, 1e-4 * std::abs(atteso) + 1) << estremo;
+                EXPECT_NE(atteso, 0);
+                ++trovate;
+            }
+        }
+        EXPECT_EQ(trovate, 2);
+    }
+
     const double fc = m.EditorMateriali.Cls(1).fck, fy = m.EditorMateriali.AcciaioArm(1).fyk;
     int pezziFalliti = 0;
     for (const auto& p : LeggiParetiPg()) {
@@ -228,7 +346,7 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
         // Pieces and their lengths in the wall's plane.
         std::vector<double> L;
         if (p->Elem.Conta() == 2 && p->Piano == 1) {
-            L = {300, 450}; // the window from 300 to 450 of the line's 900
+            L = {200, 550}; // the window from 200 to 350 of the line's 900
         } else if (muro.NumFori == 1 || cassero) {
             std::vector<checks::TForoParete> fori;
             if (muro.NumFori == 1)
@@ -277,9 +395,9 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
 
     // The life-safety step: the walls' strength check, then the chord
     // rotation of the ductile walls; every one is checked, none counted as
-    // not checked. The plates' check of the wall of generic shape does not
-    // class it ductile or brittle: the collapse road leaves it to its
-    // strength.
+    // not checked. The wall of generic shape takes the class the
+    // preferences impose (ductile) from its plates' check, so the collapse
+    // road reaches it too.
     {
         TFallimentiPGA f;
         s.VerificaFase(StatoLimitePGA_SLV, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, true, false, f);
@@ -289,8 +407,8 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     const int n = VerificaRotazioniParetiPGA(m, lin, StatoLimitePGA_SLV, 1.0, fd);
     checkdata::ImpostaNomeFileTmp(base);
     EXPECT_EQ(fd.NonVerificati, 0);
-    EXPECT_EQ(n, 4);
+    EXPECT_EQ(n, 5);
     for (const auto& p : LeggiParetiPg())
         if (p->Mater == checkdata::MatCA)
-            EXPECT_EQ(p->TipoElementoPGA == checkdata::TEPGA_Duttile, !p->FormaGenerica);
+            EXPECT_EQ(p->TipoElementoPGA, checkdata::TEPGA_Duttile) << p->FormaGenerica;
 }

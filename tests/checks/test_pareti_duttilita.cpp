@@ -102,7 +102,8 @@ TEST(PareteDuttilita, CapacitaCurvatura)
 
 // Chord rotation of an existing wall at yield and at collapse; the
 // capacity of each limit state against a demand that holds and one that
-// does not.
+// does not; φy and φu on the section engine's planes, as the assessment's
+// walls take them ("chord on the engine's planes" of the script).
 TEST(PareteDuttilita, RotazioneCorda)
 {
     const TDatiPareteCA d = PareteDuttT();
@@ -111,7 +112,7 @@ TEST(PareteDuttilita, RotazioneCorda)
         double domanda, capacita;
         bool ok;
     };
-    const double thetaY = 0.00322475023, thetaU = 0.00292558346;
+    const double thetaY = 0.00322475375, thetaU = 0.00391587489;
     for (const TCaso& k : {TCaso{0, 0.002, 0.75 * thetaU, true}, TCaso{0, 0.004, 0.75 * thetaU, false},
                            TCaso{1, 0.002, thetaY, true}, TCaso{1, 0.004, thetaY, false},
                            TCaso{8, 0.004, thetaU, false}}) {
@@ -128,8 +129,8 @@ TEST(PareteDuttilita, RotazioneCorda)
         ASSERT_TRUE(r.Eseguita);
         EXPECT_DOUBLE_EQ(r.Lv, 300.0);
         EXPECT_NEAR(r.Lpl, 89.7595031, 1e-6);
-        EXPECT_NEAR(r.PhiY, 1.40386767e-05, 3e-3 * 1.40386767e-05);
-        EXPECT_NEAR(r.PhiU, 6.37776089e-05, 3e-3 * 6.37776089e-05);
+        EXPECT_NEAR(r.PhiY, 1.40387076e-05, 3e-3 * 1.40387076e-05);
+        EXPECT_NEAR(r.PhiU, 9.49141191e-05, 3e-3 * 9.49141191e-05);
         EXPECT_NEAR(r.ThetaY, thetaY, 3e-3 * thetaY);
         EXPECT_NEAR(r.ThetaU, thetaU, 3e-3 * thetaU);
         EXPECT_NEAR(r.Capacita, k.capacita, 3e-3 * k.capacita);

@@ -18,15 +18,18 @@ daN/cm2; curvatures 1/cm.
    A.3.2.2, A.3.2.3), mean strengths over the confidence factor fc 200,
    fy 4000; concrete parabola to fc at 0.002 (flat to 0.0035), steel
    elastic-perfectly plastic with Es 2 100 000.
-   phi_y: the lowest bar at fy/Es; phi_u: the edge at 0.0035 with the
-   steel within 0.01, else the steel at 0.04 (or 0.01) with the edge within
-   0.0035.
+   phi_y: the plane in equilibrium with N at which the lowest bar first
+   reaches fy/Es or the edge eps_c2 = 0.002; phi_u: the collapse plane with
+   the edge at 0.0035 or the lowest bar at eps_su = 0.075 (NTC 2018), both
+   by the independent numpy fibre integration of curvatura_snervamento.py
+   (the planes the assessment's walls take, so one wall has one theta_u).
+   The older figures (phi_u by the existing members' search, the edge at
+   0.0035 with the steel within 0.01) are printed below for comparison.
    theta_y = phi_y Lv/3 + 0.002 (1 - 0.125 Lv/h) + 0.13 phi_y db fy/sqrt(fc)
    (C8.7.2.8a, EN 1998-3 (A.11); fy, fc MPa, lengths m);
    Lpl = 0.1 Lv + 0.17 h + 0.24 db fy/sqrt(fc) (A.9);
    theta_u = [theta_y + (phi_u - phi_y) Lpl (1 - 0.5 Lpl/Lv)] / gamma_el,
-   gamma_el 1.5 (A.4), divided by 1.6 for walls as the existing members'
-   routine takes it; capacity 3/4 theta_u at SLV, theta_y at SLD.
+   gamma_el 1.5 (A.4), divided by 1.6 for walls (EN 1998-3 A.3.2.2(2)); capacity 3/4 theta_u at SLV, theta_y at SLD.
    Lv = M/V.
 """
 import math
@@ -223,3 +226,28 @@ for name, args in [("SLV pass", (60000, 6e6, 20000, 0.002, 0)), ("SLV fail", (60
                    ("SLC fail", (60000, 6e6, 20000, 0.004, 8))]:
     r = chord(*args)
     print(f"chord {name}:", ", ".join(f"{k}={v:.9g}" for k, v in r.items()))
+
+
+# --- 3b. chord rotation on the section engine's planes -----------------------
+import os  # noqa: E402
+import sys  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import curvatura_snervamento as cs  # noqa: E402
+
+sez = cs.Sez([(0, t, 0, L)], [(x, y, fi) for y in rows for x in (a, t - a)], 0.5)
+
+
+def chord_engine(N, M, V, dem, stato):
+    Lv = M / V
+    phy = cs.yield_plane(sez, N, fc, fy)[0]
+    phu = cs.ultimate_plane(sez, N, fc, fy, 0.075)
+    ty = phy * 100 * (Lv / 100) / 3 + 0.002 * (1 - 0.125 * Lv / L) + 0.13 * phy * 100 * (fi / 1000) * (fy / 10) / math.sqrt(fc / 10)
+    Lpl = 0.1 * Lv + 0.17 * L + 0.24 * (fi / 10) * (fy / 10) / math.sqrt(fc / 10)
+    tu = (ty + (phu - phy) * Lpl * (1 - 0.5 * min(Lpl / Lv, 2))) / 1.5 / 1.6
+    cap = ty if stato == 1 else (tu if stato == 8 else 0.75 * tu)
+    return dict(Lv=Lv, phiY=phy, phiU=phu, thetaY=ty, Lpl=Lpl, thetaU=tu, cap=cap, S=cap / dem)
+
+
+print("chord on the engine's planes:",
+      ", ".join(f"{k}={v:.9g}" for k, v in chord_engine(60000, 6e6, 20000, 0.004, 8).items()))
