@@ -126,6 +126,21 @@ void LegendaRinforzoRel(TTipoRinforzoRel tipo)
     RigaPVer("");
 }
 
+// A table with one header row of titles, its first column flagged; the
+// cells emptied afterwards up to `ultimo`.
+void ApriTabellaTitoliRinfRel(const std::vector<int>& w, const std::vector<std::string>& titoli, int ultimo)
+{
+    vantor::StampaCharSize = 6;
+    const int n = static_cast<int>(w.size());
+    for (int k = 0; k < n; ++k)
+        Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
+    vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int k = 0; k < n; ++k)
+        TestiCelle[static_cast<std::size_t>(k)] = titoli[static_cast<std::size_t>(k)];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, ultimo);
+}
+
 // The table of one kind, opened at its first column: the header rows, the
 // size of the strengthened tables.
 struct TTabellaRinfRel {
@@ -450,17 +465,8 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
                 larg[13] = larg[14] = 450;
                 tit[16] = "ARinf [cm²]";
             }
-            const int nc = static_cast<int>(larg.size());
-            vantor::StampaCharSize = 6;
-            for (int k = 0; k < nc; ++k)
-                Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            for (int k = 0; k < nc; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = tit[static_cast<std::size_t>(k)];
             (void)u;
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, 22);
+            ApriTabellaTitoliRinfRel(larg, tit, 22);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
@@ -660,15 +666,7 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
                                         "Vrdc_Y [daN]", "VrY [daN]",    "Vrds_Z [daN]", "Vrdn_Z [daN]",
                                         "Vrdc_Z [daN]", "VrZ [daN]",    "Sxy",          "Sxz",
                                         "Esito"};
-            vantor::StampaCharSize = 6;
-            for (int k = 0; k < 21; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, 21, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            for (int k = 0; k < 21; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, 20);
+            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 21), std::vector<std::string>(tt, tt + 21), 20);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
@@ -762,7 +760,6 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
         const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
         const bool fasce = rec.Byte.Get<uint8_t>(4) != 0;
         if (!tabella.aperta) {
-            vantor::StampaCharSize = 6;
             const int w[23] = {700, 500, 500, 600, 500, 700, 700, 700, 700, 700, 700, 700,
                                700, 700, 700, 700, 700, 700, 500, 700, 700, 700, 500};
             const std::string tt[23] = {"Camp",
@@ -788,14 +785,7 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
                                         "S" + P1 + "XY" + P0,
                                         "S" + P1 + "XZ" + P0,
                                         "Esito"};
-            for (int k = 0; k < 23; ++k)
-                Colonna(k, w[k], 1, k == 0);
-            vantor::Rtf_ApriTabella(true, 1, 23, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                    "Times New Roman");
-            for (int k = 0; k < 23; ++k)
-                TestiCelle[static_cast<std::size_t>(k)] = tt[k];
-            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-            SvuotaCelle(0, 22);
+            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 23), std::vector<std::string>(tt, tt + 23), 22);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
