@@ -451,6 +451,16 @@ std::string TestoEsitoMembraturaLegno(int codice)
     case 12: return s + "Elemento non verificato alla deformazione per combinazione di carico rara";
     case 13: return s + "Elemento non verificato alla deformazione per combinazione di carico frequente";
     case 14: return s + "Elemento non verificato alla deformazione per combinazione di carico quasi permanente";
+    case 15: return s + "Elemento non verificato a presso-tenso-flessione (Momento intorno all'asse y locale)";
+    case 16: return s + "La verifica Taglio-Torsione (Taglio parallelo all'asse y) non è soddisfatta!";
+    case 17: return s + "La verifica Taglio-Torsione (Taglio parallelo all'asse z) non è soddisfatta!";
+    case 18: return s + "Elemento non verificato a presso-tenso-flessione (Momento intorno all'asse z locale)";
+    case 19: return s + "Elemento non verificato per taglio parallelo all'asse z";
+    case 20: return s + "Elemento non verificato per taglio parallelo all'asse y";
+    case 21: return s + "Elemento non verificato allo svergolamento (Momento intorno all'asse y locale)";
+    case 22: return s + "Elemento non verificato allo svergolamento (Momento intorno all'asse z locale)";
+    case 23: return s + "Elemento non verificato alla instabilità (Momento intorno all'asse y locale)";
+    case 24: return s + "Elemento non verificato alla instabilità (Momento intorno all'asse z locale)";
     case 25: return s + "Verifica non soddisfatta";
     case 26: return s + "Verifica a presso-tenso-flessione non soddisfatta";
     default: return "";

@@ -371,6 +371,80 @@ double ForzaSismicaTamponamentoModale(const std::vector<double>& accPiano, const
     return std::max(alfa * S, std::sqrt(somma)) * W / qa;
 }
 
+TParametriMuratura ParametriMuraturaTamponamento(bool standard, int classeMalta, float& fbk, double x)
+{
+    TParametriMuratura r;
+    r.fk = ResistenzaCompressioneMuratura(1, fbk, classeMalta);
+    r.E = 1000.0 * r.fk;
+    r.G = 0.4 * r.E;
+    r.Tau = standard ? 2.0 : 1.5;
+    r.Coeff = standard ? 0.6 : 0.95;
+    r.ValoreMaggiorato = 1.4 * x;
+    return r;
+}
+
+double ResistenzaPuntoneTamponamento(const std::vector<TPunto3Tamp>& g3, const TTipologiaTamponamento& t,
+                                     double& E, double& tau, double& fk, double a, double b)
+{
+    float T1 = 0;
+    const TPoligonoTamp p = GeometriaLocalePannelloTamponamento(g3, T1, 0, 0);
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i == 0 || p[i].x < xMin) xMin = p[i].x;
+        if (i == 0 || p[i].x > xMax) xMax = p[i].x;
+        if (i == 0 || p[i].y < yMin) yMin = p[i].y;
+        if (i == 0 || p[i].y > yMax) yMax = p[i].y;
+    }
+    const double L = xMax - xMin, H = yMax - yMin;
+    const double s = SpessoreTotaleTipologiaTamponamento(t);
+    float fbk = t.fbk;  // a copy: a strength query leaves the typology as it is
+    const TParametriMuratura m = ParametriMuraturaTamponamento(true, t.ClasseMalta, fbk, 0);
+    fk = m.fk;
+    E = m.E;
+    tau = m.Tau;
+    if (Arr2Tamp(L) == 0 || Arr2Tamp(H) == 0 || s <= 0 || E <= 0)
+        return 0;
+    const double theta = std::atan(H / L);
+    const double scorrimento = tau * L * s / m.Coeff;
+    const double ab = a * b;
+    const double schiacciamento =
+        ab > 0 ? 0.8 * fk * std::cos(theta) * std::cos(theta) * std::pow(ab * H * s * s * s / E, 0.25) : 0.0;
+    return std::min(scorrimento, schiacciamento);
+}
+
+std::vector<double> AccelerazioniModaliFuoriPiano(const std::vector<TPunto3Tamp>& g3,
+                                                  const std::vector<std::vector<TAccNodoModo>>& accNodi)
+{
+    // Distinct plan points (a vertical panel repeats each plan point at its
+    // foot and at its head).
+    std::vector<TPunto2Tamp> pianta;
+    for (const auto& v : g3) {
+        bool nuovo = true;
+        for (const auto& q : pianta)
+            if (std::abs(q.x - v.x) < 0.01 && std::abs(q.y - v.y) < 0.01)
+                nuovo = false;
+        if (nuovo)
+            pianta.push_back({double(v.x), double(v.y)});
+    }
+    std::vector<double> acc;
+    if (pianta.size() < 2 || accNodi.empty())
+        return acc;
+    const double th = std::atan2(pianta.back().y - pianta.front().y, pianta.back().x - pianta.front().x);
+    const double nx = -std::sin(th), ny = std::cos(th);  // plan normal of the panel
+    std::size_t modi = 0;
+    for (const auto& n : accNodi)
+        modi = std::max(modi, n.size());
+    acc.assign(modi, 0.0);
+    for (std::size_t i = 0; i < modi; ++i) {
+        double somma = 0;
+        for (const auto& n : accNodi)
+            if (i < n.size())
+                somma += nx * n[i].ax + ny * n[i].ay;
+        acc[i] = somma / static_cast<double>(accNodi.size()) / 980.6;
+    }
+    return acc;
+}
+
 double MomentoResistenteTamponamento(double N, double t, double l, double fk, double gamma, double c)
 {
     const double n = std::fabs(N);

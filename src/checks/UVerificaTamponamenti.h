@@ -127,6 +127,37 @@ double ForzaSismicaTamponamentoNorma18(int suolo, int topo, double T1, double Ta
 double ForzaSismicaTamponamentoModale(const std::vector<double>& accPiano, const std::vector<double>& periodi,
                                       int suolo, int topo, double Ta, double qa, double W, double F0, double alfa);
 
+// Masonry values of an infill typology for the frame model and the joint
+// checks: fk from the masonry table (solid and semi-solid units), E = 1000·fk,
+// G = 0.4·E, the shear strength of the bed joints (2 daN/cm² for the
+// standard set, 1.5 otherwise), the sliding coefficient (0.6 standard, 0.95
+// otherwise) and the given value raised by 1.4. fbk below the table is raised
+// and written back, as ResistenzaCompressioneMuratura does.
+struct TParametriMuratura {
+    double fk = 0, E = 0, G = 0, Tau = 0, Coeff = 0, ValoreMaggiorato = 0;
+};
+TParametriMuratura ParametriMuraturaTamponamento(bool standard, int classeMalta, float& fbk, double x);
+
+// Resistance (daN) of the equivalent diagonal strut of an infill panel with
+// typology `t`: the smaller of bed-joint sliding τ·L·t/0.6 and corner
+// crushing 0.8·fk·cos²θ·(a·b·H·t³/E)^¼ (a·b: the flexural stiffness term of
+// the confining member, daN·cm²), θ = arctan(H/L), L and H the bounding box
+// of the panel in its plane, t the total thickness. E, τ and fk are returned.
+// A degenerate outline (L or H zero) resists 0. The typology is not changed.
+double ResistenzaPuntoneTamponamento(const std::vector<TPunto3Tamp>& g3, const TTipologiaTamponamento& t,
+                                     double& E, double& tau, double& fk, double a, double b);
+
+// Floor accelerations normal to the panel (g) per mode, for the modal
+// combination of the out-of-plane force: the panel's plan direction is the
+// line from the first to the last distinct plan point of its outline, and
+// each mode's value is the mean over the panel's nodes of the acceleration
+// component normal to it. `accNodi[n][i]` = {ax, ay} (cm/s²) of node n in
+// mode i; modes missing at a node count as zero there. Empty when the
+// outline has no plan extent or there are no nodes.
+struct TAccNodoModo { double ax = 0, ay = 0; };
+std::vector<double> AccelerazioniModaliFuoriPiano(const std::vector<TPunto3Tamp>& g3,
+                                                  const std::vector<std::vector<TAccNodoModo>>& accNodi);
+
 // Out-of-plane bending resistance of a masonry section: |N|·(t − min(|N|/(0.85·fk·l/γ), c))/2.
 double MomentoResistenteTamponamento(double N, double t, double l, double fk, double gamma, double c);
 

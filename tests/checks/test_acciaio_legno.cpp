@@ -314,6 +314,12 @@ TEST(AcciaioLegno, TipiDiVerificaEMessaggi)
         EXPECT_EQ(TestoEsitoMembraturaLegno(a), TestoEsitoMembraturaLegno(b));
     EXPECT_EQ(TestoEsitoMembraturaLegno(5), "Calcolazione sospesa!\rElemento non verificato per taglio");
     EXPECT_EQ(TestoEsitoMembraturaLegno(10), "Calcolazione sospesa!\rElemento non verificato allo svergolamento");
+    EXPECT_EQ(TestoEsitoMembraturaLegno(16),
+              "Calcolazione sospesa!\rLa verifica Taglio-Torsione (Taglio parallelo all'asse y) non è soddisfatta!");
+    EXPECT_EQ(TestoEsitoMembraturaLegno(24), "Calcolazione sospesa!\rElemento non verificato alla instabilità "
+                                             "(Momento intorno all'asse z locale)");
+    for (int c = 0; c <= 26; ++c)
+        EXPECT_FALSE(TestoEsitoMembraturaLegno(c).empty()) << c;
     EXPECT_EQ(TestoEsitoMembraturaLegno(27), "");
 }
 
