@@ -674,7 +674,13 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
             s.Mup += d.Massa[i];
     }
     s.rapp_pend = s.Mtot > 0 ? static_cast<float>(s.Mup / s.Mtot) : 0.0f;
-    s.Esito[0] = nl > 2 && confrS(s.rapp_pend, 0.5, 2) >= 0;
+    // One storey on its base is enough: a roof carried by cantilever
+    // columns is the inverted pendulum of NTC 2018 §7.4.3.1.
+    s.Esito[0] = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
+    // A one-storey steel frame whose columns are little compressed is not
+    // one (NTC 2018 §7.5.2.1).
+    if (s.Esito[0] && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
+        s.Esito[0] = false;
 
     // Torsional deformability per storey (level i >= 1).
     s.RigXPiano = d.RigXPiano;
@@ -734,6 +740,17 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
     if (s.Esito[3])
         return 3;
     return 255;
+}
+
+bool VerificaSforzoNormalizzatoPilastri(const std::vector<TPilastroAcciaioNu>& pilastri)
+{
+    for (const auto& p : pilastri) {
+        if (!(p.A > 0) || !(p.fyd > 0))
+            return false;
+        if (confrS(std::fabs(p.N) / (p.A * p.fyd), 0.3, 2) > 0)
+            return false;
+    }
+    return true;
 }
 
 const char* TestoTipoStruttura(uint8_t tipo, uint8_t def)

@@ -148,6 +148,10 @@ struct TDatiLivelliStruttura {
     // The solver's floor stiffnesses (lateral in X, Y, torsional), whose
     // ratio gives the torsional radius.
     std::vector<double> RigXPiano, RigYPiano, RigRot;
+    // One-storey frame on columns of structural steel only (NTC 2018
+    // §7.5.2.1): 1 every column holds nu_d <= 0.3, so the frame is not an
+    // inverted pendulum; 0 some column exceeds it; -1 not such a frame.
+    int PilastriAcciaioNuContenuto = -1;
 };
 
 // ---------------------------------------------------------------------------
@@ -195,6 +199,13 @@ bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingo
 // Structural type, from the resistances already in `s` (per storey) and the
 // level data. Returns the type code.
 uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s);
+// Steel columns of a one-storey frame: {largest |N|, area, fyk / gamma_M0}
+// each. True when every column holds nu_d = |N| / (A fyk / gamma_M0) <= 0.3
+// (to two decimals); a column without area or strength fails the test.
+struct TPilastroAcciaioNu {
+    double N = 0, A = 0, fyd = 0;
+};
+bool VerificaSforzoNormalizzatoPilastri(const std::vector<TPilastroAcciaioNu>& pilastri);
 const char* TestoTipoStruttura(uint8_t tipo, uint8_t def);
 
 // ---------------------------------------------------------------------------

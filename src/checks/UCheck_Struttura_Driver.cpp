@@ -16,6 +16,7 @@
 #include <map>
 
 #include "checks/UCheck_Struttura.h"
+#include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -423,13 +424,53 @@ void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, c
     }
 }
 
+// A one-storey frame whose columns are all of structural steel: whether
+// every column holds nu_d <= 0.3 under the combinations of the seismic
+// check (1 yes, 0 no, -1 not such a frame or fewer than two columns).
+int CsPilastriAcciaioNu(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
+                        corlin::TPreparaDatiInviluppo& inviluppo)
+{
+    const corlin::TSefInput* in = calc.GetPSefInput();
+    if (in == nullptr)
+        return -1;
+    std::vector<TPilastroAcciaioNu> pilastri;
+    for (int k = 1; k <= in->NumAste; ++k) {
+        const auto& a = in->Aste.at(static_cast<std::size_t>(k));
+        if (!a.Pilastro || a.Fondazione || a.Tipo >= 3)
+            continue;
+        const auto& sez = in->Sezioni.at(static_cast<std::size_t>(a.Sezione));
+        const int tipo = sez.NumeroTipo;
+        if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
+            return -1;
+        const auto& t = m.EditorTipologie.Tipologia(tipo);
+        if (t.Forma == 'G' || t.Forma == 'P' || t.Forma == 'S')
+            continue; // isolators and foundation pieces are no columns
+        if (t.TipoMateriale != 2)
+            return -1; // a column of another material: not a steel frame
+        const int nm = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+        const auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nm);
+        // gamma_M0 = 1.05 (NTC 2018 §4.2.4.1.1) when the material keeps none.
+        const double gM = acc.Gamma > 0 ? acc.Gamma : 1.05;
+        TPilastroAcciaioNu p;
+        p.A = sez.Geo[0];
+        p.fyd = acc.fk / gM;
+        const int piano = std::max(in->Nodi.at(static_cast<std::size_t>(a.NodoI)).Piano,
+                                   in->Nodi.at(static_cast<std::size_t>(a.NodoJ)).Piano);
+        for (const auto& c : corlin::GetDatiVerElDuttiliAsta(inviluppo, calc, k, 0, piano))
+            p.N = std::max(p.N, std::fabs(c.N));
+        pilastri.push_back(p);
+    }
+    if (pilastri.size() < 2)
+        return -1;
+    return VerificaSforzoNormalizzatoPilastri(pilastri) ? 1 : 0;
+}
+
 } // namespace
 
 void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool EffettoImperfezioni, bool CalcoloTeta,
                               const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                               corlin::TPreparaDatiInviluppo& inviluppo, TdatiStruCA& r, vantor::Progresso* progresso)
 {
-    (void)inviluppo;
     int valore = 0;
     const auto avanza = [&](int v) {
         valore = v;
@@ -438,7 +479,9 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     };
     r.Versione = VersioneCtrlStru;
     avanza(0);
-    const TDatiLivelliStruttura d = RaccogliDatiLivelli(m, calc);
+    TDatiLivelliStruttura d = RaccogliDatiLivelli(m, calc);
+    if (StimaTipologia && d.Normativa == 6 && d.Massa.size() == 2)
+        d.PilastriAcciaioNuContenuto = CsPilastriAcciaioNu(m, calc, inviluppo);
     const corlin::TSefInput* in = calc.GetPSefInput();
     const int np = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     const int norma = d.Normativa;

@@ -385,3 +385,43 @@ TEST(ControlliStrutturaEsempio, GroundStoreyHeightAndRegularityInHeight)
         std::printf("ground storey %.0f cm: stiffness change to the storey above X %.1f %% Y %.1f %%\n", k.h1, vx, vy);
     }
 }
+
+// One storey on its base: the roof carried by the columns makes an inverted
+// pendulum, unless it is a steel frame whose columns are little compressed.
+TEST(TipologiaStruttura, OneStoreyPendulumAndSteelColumns)
+{
+    TDatiLivelliStruttura d;
+    d.Normativa = 6;
+    d.Quota = {0, 500};
+    d.QuotaCentroMasse = {0, 500};
+    d.Massa = {0, 80};
+    d.Ingombro = {{0, 0, 1200, 800}, {0, 0, 1200, 800}};
+    const auto classe = [&](int norma, int acciaio) {
+        d.Normativa = norma;
+        d.PilastriAcciaioNuContenuto = acciaio;
+        TdatiTipoStruCA s;
+        s.ResO_pil = {0, 70};
+        s.ResV_pil = {0, 500};
+        s.ResO_par = {0, 30};
+        s.ResV_par = {0, 100};
+        return ClassificaDaResistenze(d, false, s);
+    };
+    EXPECT_EQ(classe(6, -1), 0); // rapp_pend = 1
+    EXPECT_EQ(classe(6, 0), 0);  // a steel column above nu_d 0.3
+    EXPECT_EQ(classe(6, 1), 4);  // steel frame with nu_d <= 0.3: a frame
+    EXPECT_EQ(classe(5, 1), 0);  // the 2008 code has no such exception
+
+    // HEB 200 of S275: A = 78.1 cm2, fyk = 2750, gamma_M0 = 1.05;
+    // 0.3 Npl = 61364.29 daN; nu_d is judged to two decimals (riferimenti/controlli_struttura.py).
+    const double fyd = 2750.0 / 1.05;
+    struct Caso {
+        double N, A;
+        bool ok;
+    };
+    for (const auto& c : {Caso{60000, 78.1, true}, Caso{61364.29, 78.1, true}, Caso{62000, 78.1, true},
+                          Caso{-64000, 78.1, false},
+                          Caso{1000, 0, false}}) {
+        const std::vector<TPilastroAcciaioNu> p{{1000, 78.1, fyd}, {c.N, c.A, fyd}};
+        EXPECT_EQ(VerificaSforzoNormalizzatoPilastri(p), c.ok) << c.N;
+    }
+}

@@ -118,3 +118,15 @@ def rigidezza_regolare(v):
 for h1, vx, vy in ((320, 41.1, 40.3), (360, 27.7, 26.4), (480, -20.3, -23.7)):
     print("ground storey", h1, "regular by stiffness:", rigidezza_regolare(vx) and rigidezza_regolare(vy))
 # 320: False (a fall of 41 %), 360: True, 480: False (a rise of 20 %)
+
+# --- One-storey steel frame and the inverted pendulum (NTC 2018 §7.4.3.1,
+# §7.5.2.1): nu_d = N / (A fyk / gamma_M0) <= 0.3 (§4.2.4.1.1, gamma_M0 1.05).
+A_heb200, fyk_s275, gM0 = 78.1, 2750.0, 1.05
+Npl = A_heb200 * fyk_s275 / gM0
+print("HEB200 S275 Npl daN", round(Npl, 2), "0.3 Npl", round(0.3 * Npl, 2))  # 204547.62, 61364.29
+# judged to two decimals: 0.3031 counts as 0.30, 0.3129 as 0.31
+for N in (60000, 61364.29, 62000, 64000):
+    nu = N / Npl
+    print("N", N, "nu_d", round(nu, 4), "<= 0.3:", round(nu, 2) <= 0.3)   # 0.2933 T, 0.3 T, 0.3031 T, 0.3129 F
+# one storey: level 1 at 500 cm carries the whole mass, 500 > 2/3 500
+print("rapp_pend", 80 / 80)                                             # 1 -> pendulum
