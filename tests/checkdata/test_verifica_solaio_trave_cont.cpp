@@ -354,7 +354,7 @@ TEST(VerificaSolaioTraveCont, StrisceSuThreadDiversi)
     for (auto& t : th)
         t.join();
     for (std::size_t k = 0; k < dati.size(); ++k) {
-        ASSERT_EQ(par[k].Risultati.size(), seq[k].Risultati.size());
+        ASSERT_EQ(par[k].Risultati.size(), seq[k].Risultati.size()) << par[k].Messaggio;
         EXPECT_EQ(par[k].Esito, seq[k].Esito);
         for (std::size_t m = 1; m < seq[k].Risultati.size(); ++m)
             for (std::size_t p = 0; p < 3; ++p) {
