@@ -8,6 +8,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/USezionePareteNuova.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
 
@@ -217,7 +218,13 @@ TSezioniDiVerifica SezioniDiVerificaPareteCA(const nubrel::TInputMovra& m, const
     std::vector<std::string> avvisi(static_cast<std::size_t>(nPezzi));
     for (int j = 0; j < nPezzi; ++j)
         try {
-            GeneraPoligoniGraficiParete(m, numParete, j + 1, fonti, disegni[static_cast<std::size_t>(j)]);
+            // A newer wall: the bars where its storey design laid them (the
+            // drawing data of the bar schedules do not place them in plan).
+            if (p.NewVer)
+                PoligoniSezionePareteNuova(p, j, disegni[static_cast<std::size_t>(j)],
+                                           avvisi[static_cast<std::size_t>(j)]);
+            else
+                GeneraPoligoniGraficiParete(m, numParete, j + 1, fonti, disegni[static_cast<std::size_t>(j)]);
         } catch (const std::exception& x) {
             disegni[static_cast<std::size_t>(j)].clear();
             avvisi[static_cast<std::size_t>(j)] = x.what();

@@ -16,6 +16,7 @@
 #include "checks/UFontiFerriParete.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/USezionePareteNuova.h"
 #include "checks/USezioniDiVerifica.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
@@ -123,7 +124,10 @@ TEST(SezioniDiVerificaPareti, EsempioUnaVocePerElementoEPezzo)
                 EXPECT_EQ(v.Testo, (std::vector<std::string>{"Parete", "   Nodo Iniz. " + std::to_string(p->Ni),
                                                               "   Nodo Fin. " + std::to_string(p->Nf), ""}));
                 EXPECT_TRUE(v.Diametri.empty());
-                ASSERT_TRUE(v.Avviso.empty()) << v.Avviso;
+                // A piece whose bars the record does not lay out says why, and
+                // draws no bar.
+                const bool ferri = !p->NewVer || FerriSezionePareteNuova(*p, j).Decodificata;
+                ASSERT_EQ(v.Avviso.empty(), ferri) << v.Avviso;
                 ASSERT_FALSE(v.Poligoni.empty());
                 // Items of one piece draw the same section.
                 EXPECT_TRUE(UgualiSezPar(v.Poligoni, s.Sezioni[static_cast<std::size_t>(j)].Poligoni));
@@ -135,14 +139,19 @@ TEST(SezioniDiVerificaPareti, EsempioUnaVocePerElementoEPezzo)
                 EXPECT_FLOAT_EQ(e.y0, 0);
                 EXPECT_FLOAT_EQ(e.y1, p->Spess);
                 // A newer wall: its horizontal grid on both faces, at the cover.
-                if (p->NewVer && p->Arm_Orizz.DiametroProgetto > 0) {
+                if (p->NewVer && ferri) {
+                    const auto f = FerriSezionePareteNuova(*p, j);
                     std::vector<float> y;
                     for (const auto& g : v.Poligoni)
                         if (g.TipoElemParete == TTipoElemParete_Ferro_Oriz) {
-                            EXPECT_EQ(g.diametro, p->Arm_Orizz.DiametroProgetto);
+                            EXPECT_EQ(g.diametro, f.FiOrizz);
                             y.push_back(g.Vert.front().Y);
                         }
-                    EXPECT_EQ(y, (std::vector<float>{p->Cop, p->Spess - p->Cop}));
+                    // The bar axis half a diameter inside the cover.
+                    const float yo = p->Cop + f.FiOrizz / 20.0f;
+                    ASSERT_EQ(y.size(), 2u);
+                    EXPECT_FLOAT_EQ(y[0], yo);
+                    EXPECT_FLOAT_EQ(y[1], p->Spess - yo);
                 }
             }
         // The wall window's tab preselects its piece.

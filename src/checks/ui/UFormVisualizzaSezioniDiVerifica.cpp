@@ -42,7 +42,8 @@ void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
     g.fillRect(rect(), Qt::white);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::black);
-    g.drawText(QRect(6, 4, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter, didascalia_);
+    // The caption, and on its second line why bars are missing.
+    g.drawText(QRect(6, 4, width() - 12, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, didascalia_);
     // The extents over every point of every item (a circle: its centre and radius).
     constexpr double Grande = std::numeric_limits<double>::max();
     double x0 = Grande, x1 = -Grande, y0 = Grande, y1 = -Grande;
@@ -62,7 +63,7 @@ void TDisegnoPoligoniParete::paintEvent(QPaintEvent*)
     }
     if (x0 > x1 || y0 > y1)
         return;
-    const QRectF area(12, 28, std::max(1, width() - 24), std::max(1, height() - 40));
+    const QRectF area(12, 44, std::max(1, width() - 24), std::max(1, height() - 56));
     const double scala = std::min(area.width() / std::max(1e-3, x1 - x0), area.height() / std::max(1e-3, y1 - y0));
     const double ox = area.center().x() - scala * (x0 + x1) / 2, oy = area.center().y() + scala * (y0 + y1) / 2;
     auto punto = [&](double x, double y) { return QPointF(ox + scala * x, oy - scala * y); };
@@ -179,7 +180,8 @@ void TFormVisualizzaSezioniDiVerifica::ComboBox2Change()
     InputGr1->setVisible(!parete || z.Poligoni.empty());
     InputGrParete->setVisible(parete && !z.Poligoni.empty());
     if (parete && !z.Poligoni.empty())
-        InputGrParete->Imposta(z.Poligoni, QString::fromStdString(sezioni_.Tipo + " - " + z.Voce));
+        InputGrParete->Imposta(z.Poligoni, QString::fromStdString(sezioni_.Tipo + " - " + z.Voce +
+                                                                  (z.Avviso.empty() ? "" : "\n" + z.Avviso)));
     else if (z.Disegno.Poligoni.empty())
         InputGr1->Svuota(QString::fromStdString(z.Avviso));
     else

@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UFontiFerriParete.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/URisultatiElementi.h"
+#include "checks/USezionePareteNuova.h"
 #include "checks/USezioniDiVerifica.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -31,6 +33,7 @@ namespace {
 struct TEsempioVisPar {
     std::unique_ptr<esempio_test::TEsempioCalcolato> E;
     int Parete = -1; // the concrete wall of most pieces
+    int Progettata = -1; // a newer wall of one piece whose bars the storey design laid
 };
 
 TEsempioVisPar& EsempioVisPar()
@@ -53,6 +56,9 @@ TEsempioVisPar& EsempioVisPar()
         const auto p = checks::LeggiPareteRisultati(t.E->Base, k);
         if (p->Mater == checkdata::MatCA && p->EsitoVerifica != checkdata::EV_None && p->NumPezzi > pezzi)
             pezzi = p->NumPezzi, t.Parete = static_cast<int>(k);
+        if (t.Progettata < 0 && p->NewVer && p->NumPezzi == 1 && p->New_Slu.DatiVer.DOP.size() == 2 &&
+            checks::FerriSezionePareteNuova(*p, 0).Decodificata)
+            t.Progettata = static_cast<int>(k);
     }
     return t;
 }
@@ -110,4 +116,47 @@ TEST(FormSezioniVerificaPareti, DallaFinestraDellaParete)
     QApplication::processEvents();
     EXPECT_EQ(ViewerParete(), nullptr);
     w->hide();
+}
+
+// A designed wall of the example: the viewer draws two bars per row of the
+// design at the rows the record gives back (riferimenti/sezione_parete_nuova.py).
+TEST(FormSezioniVerificaPareti, FerriVerticaliDelProgetto)
+{
+    auto& t = EsempioVisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    ASSERT_GE(t.Progettata, 0);
+    const auto p = checks::LeggiPareteRisultati(t.E->Base, t.Progettata);
+    const uint8_t* e = p->New_Slu.DatiVer.DOP[0].data();
+    checkdata::TDatiArm av{}, ao{};
+    std::memcpy(&av, e + checks::ElemPareteCA::ArmV, sizeof av);
+    std::memcpy(&ao, e + checks::ElemPareteCA::ArmOr, sizeof ao);
+    // The record's data that the hand layout starts from.
+    EXPECT_FLOAT_EQ(p->Luce, 250);
+    EXPECT_FLOAT_EQ(p->Spess, 20);
+    EXPECT_FLOAT_EQ(p->Cop, 3);
+    EXPECT_EQ(ao.DiametroProgetto, 8);
+    EXPECT_EQ(av.DiametroProgetto, 12);
+    EXPECT_EQ(av.DiamProg_BlocInt, 12);
+    EXPECT_NEAR(av.Interax, 11.25, 1e-4);
+    EXPECT_NEAR(av.Interax_BlocInt, 25.2, 1e-4);
+    EXPECT_EQ(e[checks::PezzoPareteCA::Righe], 15);
+    checks::TFontiFerriParete fonti;
+    const auto s = checks::SezioniDiVerificaPareteCA(t.E->Modello, t.E->Base, t.Progettata, fonti);
+    ASSERT_FALSE(s.Sezioni.empty());
+    std::vector<float> xs;
+    for (const auto& g : s.Sezioni[0].Poligoni)
+        if (g.TipoElemParete == checks::TTipoElemParete_Ferro_Vert)
+            xs.push_back(g.Vert[0].X);
+    const double attese[15] = {4.4,  15.65, 26.9,  38.15,  49.4,   74.6,   99.8,  125.0,
+                               150.2, 175.4, 200.6, 211.85, 223.1, 234.35, 245.6};
+    ASSERT_EQ(xs.size(), 30u); // two faces per row
+    for (std::size_t i = 0; i < 15; ++i) {
+        EXPECT_NEAR(xs[2 * i], attese[i], 1e-3) << i;
+        EXPECT_NEAR(xs[2 * i + 1], attese[i], 1e-3) << i;
+    }
+    auto w = std::make_unique<TFormVisualizzaSezioniDiVerifica>();
+    w->Imposta(s, 1);
+    w->show();
+    if (const char* png = std::getenv("MOVRA_CATTURA_SEZIONI_PARETE"))
+        w->grab().save(QString(png) + "_progetto.png");
 }

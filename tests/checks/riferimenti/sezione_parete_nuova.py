@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Rows of vertical bars of a concrete wall storey, by hand.
+
+The storey design lays, per face, the end bars with their axis at
+cover + horizontal bar diameter + half the vertical diameter from the ends;
+in a wall with confined end zones (NTC 2018 par. 7.4.6.2.4, EN 1998-1 5.4.3.4.2)
+the end band is lc = max(0.2 L, 1.5 s) long and its bars run evenly from the
+end bar to lc - phi/2; the web's bars split evenly the gap between the last
+bars of the two bands.  The design keeps the spacings it reached: whole
+intervals give them back.
+"""
+import math
+
+
+def righe(L, s, cop, fio, fi, passo_bordo, passo_centro, bande):
+    bordo = cop + fio / 10 + fi / 20
+    if not bande:
+        n = round((L - 2 * bordo) / passo_bordo)
+        return [bordo + (L - 2 * bordo) * i / n for i in range(n + 1)], n + 1, 0
+    lc = max(0.2 * L, 1.5 * s)
+    interno = max(lc - fi / 20, bordo)
+    nb = round((interno - bordo) / passo_bordo)
+    sx = [bordo + (interno - bordo) * i / nb for i in range(nb + 1)]
+    g0, g1 = sx[-1], L - sx[-1]
+    m = round((g1 - g0) / passo_centro)
+    web = [g0 + (g1 - g0) * i / m for i in range(1, m)]
+    return sx + web + [L - x for x in reversed(sx)], nb + 1, m - 1
+
+
+if __name__ == "__main__":
+    # Banded: L 300, s 30, cover 3, horizontal phi 10, vertical phi 16, the
+    # design's largest spacings 10 (bands) and 20 (web): ceil(54.4/10) = 6
+    # band intervals, ceil(181.6/20) = 10 web intervals.
+    pb, pc = 54.4 / 6, 181.6 / 10
+    pos, nb, nc = righe(300, 30, 3, 10, 16, pb, pc, True)
+    print("banded: passi", pb, pc, "righe", len(pos), "bordo", nb, "centro", nc)
+    print("  x", ["%.4f" % x for x in pos[:8]], "...", "%.4f" % pos[-1])
+    print("  faccia", 3 + 1 + 0.8, "lc", max(60, 45))
+    # Uniform: L 250, s 20, cover 2.5, horizontal phi 8, vertical phi 12,
+    # largest spacing 25: span 250 - 2 (2.5 + 0.8 + 0.6) = 242.2, ceil(9.688) = 10.
+    pu = 242.2 / 10
+    pos, nb, nc = righe(250, 20, 2.5, 8, 12, pu, 0, False)
+    print("uniform: passo", pu, "righe", len(pos), "x", ["%.4f" % x for x in pos[:3]], "%.4f" % pos[-1])
+    # The designed wall of the walls example, from its record: L 250, s 20,
+    # cover 3, horizontal phi 8, vertical phi 12, banded, spacings 11.25
+    # (45/4) and 25.2 (151.2/6), 15 rows written by the check.
+    pos, nb, nc = righe(250, 20, 3, 8, 12, 11.25, 25.2, True)
+    print("example: righe", len(pos), "bordo", nb, "centro", nc, "x", ["%.2f" % x for x in pos])
