@@ -1,4 +1,6 @@
 #include "report/URelazione_Calcolo.h"
+
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "report/URelazione_RisultatiTensioniPlinti.h"
 
 #include <algorithm>
@@ -1700,11 +1702,14 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
                 return static_cast<int>(k);
         return -1;
     };
+    // A footing's set A2 is run whenever the preferences ask for both
+    // approaches, whatever the members on soil give.
+    const bool a2Plinti = a2 || checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 == 0;
     std::vector<TColonnaTensPlinto> p = {{"SLV", "A1", 0, indice("SLV", "A1"), false, " *", 4}};
-    if (a2)
-        p.push_back({"SLV", "A2", 1, indice("SLV", "A2"), false, " **", 4});
+    if (a2Plinti)
+        p.push_back({"SLV", "A2", 1, indice("SLV", "A2"), indice("SLV", "A2") < 0, " **", 4});
     p.push_back({"SLD", "A1", 2, indice("SLD", "A1"), false, " *", 3});
-    if (a2)
+    if (a2Plinti)
         p.push_back({"SLD", "A2", 3, indice("SLD", "A2"), false, " *", 3});
     p.push_back({"SLE", "Caratteristiche", 4, indice("SLE", "Caratt."), false, " *", 3});
     p.push_back({"SLE", "Frequenti", 5, indice("SLE", "Freq."), false, " *", 3});
@@ -1713,7 +1718,7 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
     if (tabelle) {
         RigaVuota();
         v::StampaCr3("* valore massimo.");
-        if (a2)
+        if (a2Plinti)
             v::StampaCr3("** valore massimo A2.");
         RigaVuota();
     }

@@ -22,6 +22,7 @@
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -126,7 +127,8 @@ std::vector<std::vector<std::string>> RigheRRC(const std::string& t, const std::
     return out;
 }
 
-std::string F6RRC(float v) { return report::FormatoRel("%f", static_cast<double>(v)); }
+// The report's "%f": two decimals.
+std::string F6RRC(float v) { return report::FormatoRel("%.2f", static_cast<double>(v)); }
 
 } // namespace
 
@@ -181,16 +183,9 @@ TEST(RelazioneRisultatiCompletamento, TabellaPlintiDirettiComeNeiRecord)
         ++i;
     ASSERT_EQ(righe.size(), i + 3) << t;
     const auto& h = righe[i];
-    const auto& sopra = righe[i - 1];
-    std::size_t cA1 = 0, cA2 = 0;
-    for (std::size_t c = 2; c < sopra.size(); ++c) {
-        if (sopra[c] == "A1" && cA1 == 0)
-            cA1 = c;
-        else if (sopra[c] == "A2" && cA2 == 0)
-            cA2 = c;
-    }
-    ASSERT_GT(cA1, 0u);
-    ASSERT_GT(cA2, 0u);
+    // Both sets asked: SLV A1, SLV A2, SLD A1, SLD A2, then the service ones.
+    ASSERT_EQ(h.size(), 9u) << t;
+    const std::size_t cA1 = 2, cA2 = 3;
     EXPECT_EQ(h[1], "Filo");
     const auto& p2 = righe[i + 1];
     const auto& p3 = righe[i + 2];
@@ -211,9 +206,9 @@ TEST(RelazioneRisultatiCompletamento, TabellaPlintiDirettiComeNeiRecord)
     EXPECT_EQ(p2.back(), F6RRC(CampoRRC<float>(r.record, O::KtMax_SleQp)) + " *");
 }
 
-// A plinth file cut short: one Italian line instead of the table, the
-// report still written.
-TEST(RelazioneRisultatiCompletamento, FilePlintiDanneggiatoUnaRiga)
+// A plinth file cut short: the report is refused with the Italian reason
+// before anything is written, and the file is left as it was.
+TEST(RelazioneRisultatiCompletamento, FilePlintiDanneggiatoRifiutato)
 {
     auto& r = PlintoRRC();
     ASSERT_TRUE(r.e->Riuscito);
@@ -221,9 +216,14 @@ TEST(RelazioneRisultatiCompletamento, FilePlintiDanneggiatoUnaRiga)
     auto corto = r.record;
     corto.resize(corto.size() / 2);
     ScriviPlintiRRC(r.e->Base, {r.record, corto});
-    const std::string t = ScriviRRC(r);
-    EXPECT_NE(t.find("Tensioni sul Terreno"), std::string::npos);
-    EXPECT_EQ(t.find(".III\n"), std::string::npos) << t;
-    EXPECT_NE(t.find("plinti"), std::string::npos) << t;
+    try {
+        (void)ScriviRRC(r);
+        ADD_FAILURE() << "a damaged plinth file accepted";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("danneggiato"), std::string::npos) << e.what();
+    }
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    EXPECT_EQ(fs::file_size(r.e->Base + ".Plinti"), checkdata::plinto::Dimensione * 3 / 2);
     ScriviPlintiRRC(r.e->Base, {r.record});
 }
