@@ -72,6 +72,9 @@ constexpr std::size_t SlittBt = 273564, SlittLt = 273583;
 // Bearing-capacity terms (Nd, Rdlim, Rdamm, CSCarLim, Eseguita, Esito, CodError, then the detail).
 constexpr std::size_t QlimBt = 273621, QlimLt = 273972, QlimSldBt = 274323, QlimSldLt = 274674;
 constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 275033;
+// Largest soil pressure of the ultimate combinations of set A2 (KtMax is set
+// A1's); a record written before kept the larger of the two in KtMax and 0 here.
+constexpr std::size_t Ktmax_A2 = 275049;
 
 // The pile record at the start of the result record (its fields from the
 // result record's byte 0): the most stressed pile of the cap.

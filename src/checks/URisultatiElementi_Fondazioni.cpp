@@ -907,7 +907,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     }
     auto f = [&](std::size_t off) { return static_cast<double>(RisPlCampo<float>(R, off)); };
     if (c.Diretto()) {
-        r.Aggiungi(dati, "Pressione Terreno Slv [daN/cm²]", RisPlNum(f(RisPlOff::KtMax), "%10.2f "));
+        r.Aggiungi(dati, "Pressione Terreno Slv [daN/cm²]", RisPlNum(std::max(f(RisPlOff::KtMax), f(RisPlOff::Ktmax_A2)), "%10.2f "));
         const char* nomi[3] = {"Pressione Terreno SleR [daN/cm²]", "Pressione Terreno SleF [daN/cm²]",
                                "Pressione Terreno SleQP [daN/cm²]"};
         const std::size_t off[3] = {RisPlOff::KtMax_SleR, RisPlOff::KtMax_SleF, RisPlOff::KtMax_SleQp};
@@ -1148,7 +1148,12 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     fl(RisPlOff::BaseFittY, d.geometria.By);
     fl(RisPlOff::AltFittX, d.geometria.H);
     fl(RisPlOff::AltFittY, d.geometria.H);
-    fl(RisPlOff::KtMax, std::max(ris.famiglie[FamSluA1].pMax, ris.famiglie[FamSluA2].pMax));
+    // The soil pressure per geotechnical set (the report lists both); the
+    // damage-limit ones as the piles keep their loads there.
+    fl(RisPlOff::KtMax, ris.famiglie[FamSluA1].pMax);
+    fl(RisPlOff::Ktmax_A2, ris.famiglie[FamSluA2].pMax);
+    fl(RisPlOff::KtMaxSld_A1, ris.famiglie[FamSldA1].pMax);
+    fl(RisPlOff::KtMaxSld_A2, ris.famiglie[FamSldA2].pMax);
     fl(RisPlOff::KtMax_SleR, ris.famiglie[FamSleR].pMax);
     fl(RisPlOff::KtMax_SleF, ris.famiglie[FamSleF].pMax);
     fl(RisPlOff::KtMax_SleQp, ris.famiglie[FamSleQp].pMax);

@@ -2022,7 +2022,7 @@ void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool
             return;
         case Vis_SLU_Tensioni_sul_terreno_Val:
             if (FondazioneDirettaVisVer(t))
-                e = {r.F(P::KtMax), true};
+                e = {std::max(r.F(P::KtMax), r.F(P::Ktmax_A2)), true};
             return;
         case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
         case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;

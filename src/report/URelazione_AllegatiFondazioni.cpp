@@ -272,7 +272,7 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.VrdY = f(FndOff::TauY_Vrdy);
     p.AfTagX = f(FndOff::AfTagX);
     p.AfTagY = f(FndOff::AfTagY);
-    p.KtMax = f(FndOff::KtMax);
+    p.KtMax = std::max(f(FndOff::KtMax), f(FndOff::Ktmax_A2));   // the governing set
     p.FcdSld = f(FndOff::Fcd_Sld);
     p.MomsollSld = f(FndOff::Momsoll_Sld);
     p.MomResSld = f(FndOff::Mom_res_Sld);

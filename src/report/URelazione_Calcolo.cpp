@@ -1,5 +1,8 @@
 #include "report/URelazione_Calcolo.h"
 
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "report/URelazione_RisultatiTensioniPlinti.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -1364,7 +1367,33 @@ std::string FiliPiastra(const TInputMovra& m, const corlin::TSefInput& sef, int 
 }
 
 // Writes the member and plate tables over the given columns.
-void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTens>& colonne, bool filiPiastre)
+// A column of the direct plinths' table: the record field it shows
+// (TTensionePlintoRel: 0 SLU A1, 1 SLU A2, 2 SLD A1, 3 SLD A2, 4..6 SLE) and
+// the member column whose maximum it shares (-1: none; then `proprio` says
+// whether the plinths give it a maximum of their own, else it stays 0).
+struct TColonnaTensPlinto {
+    std::string titolo, sotto;
+    int campo = 0;
+    int colonna = -1;
+    bool proprio = false;
+    const char* marca = " *";
+    int precisione = 4;
+    double massimo = 0;
+};
+
+double CampoTensionePlinto(const TTensionePlintoRel& p, int campo)
+{
+    switch (campo) {
+    case 0: return p.SluA1;
+    case 1: return p.SluA2;
+    case 2: return p.SldA1;
+    case 3: return p.SldA2;
+    default: return p.Sle[std::clamp(campo - 4, 0, 2)];
+    }
+}
+
+void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTens>& colonne, bool filiPiastre,
+                     std::vector<TColonnaTensPlinto> colPlinti = {})
 {
     const corlin::TSefInput* sef = DatiSefRelazione();
     if (!sef)
@@ -1383,9 +1412,28 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             c.massimo = std::max(c.massimo, Valore(&e, c.blocco, 0, comb));
         }
     }
+    // The direct plinths enter the maxima of the columns they share.
+    std::string msgPlinti;
+    const auto plinti = LeggiTensioniPlintiRel(m, msgPlinti);
+    for (auto& c : colPlinti) {
+        double mx = 0;
+        for (const auto& p : plinti)
+            mx = std::max(mx, CampoTensionePlinto(p, c.campo));
+        if (c.colonna >= 0) {
+            auto& mc = colonne[static_cast<std::size_t>(c.colonna)];
+            mc.massimo = std::max(mc.massimo, mx);
+        }
+    }
+    for (auto& c : colPlinti)
+        c.massimo = c.colonna >= 0 ? colonne[static_cast<std::size_t>(c.colonna)].massimo : 0;
+    for (auto& c : colPlinti)
+        if (c.colonna < 0 && c.proprio)
+            for (const auto& p : plinti)
+                c.massimo = std::max(c.massimo, CampoTensionePlinto(p, c.campo));
     const bool aste = !TensTerAsteA1.empty() || !TensTerAsteA2.empty();
     const bool piastre = !TensTerPiastreA1.empty() || !TensTerPiastreA2.empty();
-    if (!aste && !piastre) {
+    const bool conPlinti = !colPlinti.empty() && (!plinti.empty() || !msgPlinti.empty());
+    if (!aste && !piastre && !conPlinti) {
         StampaRigaFormattata("Nessun elemento di fondazione su suolo elastico nel modello di calcolo.", false, 3);
         RigaVuota();
         return;
@@ -1393,8 +1441,13 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
     ++NumeroTabella;
     const int n = NumeroTabella;
     const int nv = static_cast<int>(colonne.size());
-    auto intestazioni = [&](int iniziali, const std::vector<std::string>& nomiIniziali) {
-        const int nc = iniziali + nv;
+    std::vector<std::pair<std::string, std::string>> titoliAste;
+    for (const auto& c : colonne)
+        titoliAste.emplace_back(c.titolo, c.sotto);
+    auto intestazioni = [&](int iniziali, const std::vector<std::string>& nomiIniziali,
+                            const std::vector<std::pair<std::string, std::string>>& titoli) {
+        const int nt = static_cast<int>(titoli.size());
+        const int nc = iniziali + nt;
         CelleTabella.fill({});
         unioneCalcolo.fill(false);
         CelleTabella[0] = "Tensioni Terreno";
@@ -1405,11 +1458,12 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         unioneCalcolo.fill(false);
         for (int c = 0; c < iniziali - 1; ++c)
             unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        for (int k = 0; k < nv; ++k) {
+        for (int k = 0; k < nt; ++k) {
             const std::size_t c = static_cast<std::size_t>(iniziali + k);
-            const bool comeDopo = k + 1 < nv && colonne[static_cast<std::size_t>(k + 1)].titolo == colonne[static_cast<std::size_t>(k)].titolo;
-            const bool comePrima = k > 0 && colonne[static_cast<std::size_t>(k - 1)].titolo == colonne[static_cast<std::size_t>(k)].titolo;
-            CelleTabella[c] = comePrima ? std::string() : colonne[static_cast<std::size_t>(k)].titolo;
+            const auto& t = titoli[static_cast<std::size_t>(k)].first;
+            const bool comeDopo = k + 1 < nt && titoli[static_cast<std::size_t>(k + 1)].first == t;
+            const bool comePrima = k > 0 && titoli[static_cast<std::size_t>(k - 1)].first == t;
+            CelleTabella[c] = comePrima ? std::string() : t;
             unioneCalcolo[c] = comeDopo;
         }
         RigaBuffer(true, true, false);
@@ -1417,22 +1471,22 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         unioneCalcolo.fill(false);
         for (int c = 0; c < iniziali - 1; ++c)
             unioneCalcolo[static_cast<std::size_t>(c)] = true;
-        for (int k = 0; k < nv; ++k)
-            CelleTabella[static_cast<std::size_t>(iniziali + k)] = colonne[static_cast<std::size_t>(k)].sotto;
+        for (int k = 0; k < nt; ++k)
+            CelleTabella[static_cast<std::size_t>(iniziali + k)] = titoli[static_cast<std::size_t>(k)].second;
         RigaBuffer(true, true, false);
         CelleTabella.fill({});
         for (int c = 0; c < iniziali; ++c)
             CelleTabella[static_cast<std::size_t>(c)] = nomiIniziali[static_cast<std::size_t>(c)];
-        for (int k = 0; k < nv; ++k)
+        for (int k = 0; k < nt; ++k)
             CelleTabella[static_cast<std::size_t>(iniziali + k)] = SimboloCalcolo("s") + PediceCalcolo("t") + " [daN/cm²]";
         RigaBuffer(true, false, true);
     };
-    auto larghezze = [&](int iniziali) {
+    auto larghezze = [&](int iniziali, int ncol) {
         LarghezzeColonneCalcolo.fill(0);
         AllineamentiColonneRelazione.fill(1);
         OpzioniColonne.fill(false);
         OpzioniColonne[0] = true;
-        for (int c = 0; c < iniziali + nv; ++c)
+        for (int c = 0; c < iniziali + ncol; ++c)
             LarghezzeColonneCalcolo[static_cast<std::size_t>(c)] = c < iniziali ? 1000 : 1100;
     };
     if (aste) {
@@ -1442,9 +1496,9 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3(nome);
-            larghezze(4);
+            larghezze(4, nv);
             ApriTabella(4 + nv);
-            intestazioni(4, {"Asta", "Imp.", "Fili", "X [cm]"});
+            intestazioni(4, {"Asta", "Imp.", "Fili", "X [cm]"}, titoliAste);
             const TMatTensTer& base = !TensTerAsteA1.empty() ? TensTerAsteA1 : TensTerAsteA2;
             for (const auto& e : base) {
                 if (RelazioneInterrotta())
@@ -1490,10 +1544,11 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             RigaVuota();
         } else {
             v::StampaCr3("Tabella " + std::to_string(n) + ".II");
-            larghezze(iniziali);
+            larghezze(iniziali, nv);
             ApriTabella(iniziali + nv);
-            intestazioni(iniziali, filiPiastre ? std::vector<std::string>{"Piastra", "Fili"}
-                                               : std::vector<std::string>{"Piastra"});
+            intestazioni(iniziali,
+                         filiPiastre ? std::vector<std::string>{"Piastra", "Fili"} : std::vector<std::string>{"Piastra"},
+                         titoliAste);
             const TMatTensTer& base = !TensTerPiastreA1.empty() ? TensTerPiastreA1 : TensTerPiastreA2;
             for (const auto& e : base) {
                 CelleTabella.fill({});
@@ -1509,6 +1564,41 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                     int comb = 0;
                     const double x = Valore(src, c.blocco, 0, comb);
                     CelleTabella[static_cast<std::size_t>(iniziali + k)] = ValoreMarcato(x, comb, c);
+                }
+                RigaBuffer(false, false, false);
+            }
+            ChiudiTabella();
+        }
+    }
+    if (conPlinti) {
+        const int np = static_cast<int>(colPlinti.size());
+        if (!tabelle) {
+            v::StampaCr3("Vedi tabella " + std::to_string(n) + ".III");
+            RigaVuota();
+        } else if (!msgPlinti.empty()) {
+            RigaVuota();
+            StampaRigaFormattata(msgPlinti, false, 3);
+        } else {
+            RigaVuota();
+            v::StampaCr3("Tabella " + std::to_string(n) + ".III");
+            larghezze(2, np);
+            ApriTabella(2 + np);
+            std::vector<std::pair<std::string, std::string>> titoli;
+            for (const auto& c : colPlinti)
+                titoli.emplace_back(c.titolo, c.sotto);
+            intestazioni(2, {"Plinto", "Filo"}, titoli);
+            for (const auto& p : plinti) {
+                CelleTabella.fill({});
+                CelleTabella[0] = Format("%d", {p.Numero});
+                CelleTabella[1] = Format("%d", {p.Filo});
+                for (int k = 0; k < np; ++k) {
+                    const auto& c = colPlinti[static_cast<std::size_t>(k)];
+                    const double x = CampoTensionePlinto(p, c.campo);
+                    std::string t = Format("%f", {x});
+                    if (c.massimo > 0 &&
+                        std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))
+                        t += c.marca;
+                    CelleTabella[static_cast<std::size_t>(2 + k)] = t;
                 }
                 RigaBuffer(false, false, false);
             }
@@ -1560,16 +1650,25 @@ void StampaLegendaTensioniTerreno(int insieme, const TInputMovra& m, bool tabell
 
 void StampaTensioniTerrenoStatiche(const TInputMovra& m, bool tabelle, const std::string&)
 {
+    const bool sle = VerificheEsercizioAttive(m);
     std::vector<TColonnaTens> c = {{"SLU", "", 0, false, " *", 4}};
-    if (VerificheEsercizioAttive(m)) {
+    if (sle) {
         c.push_back({"SLE", "Caratteristiche", 2, false, " *", 3});
         c.push_back({"SLE", "Frequenti", 3, false, " *", 3});
         c.push_back({"SLE", "Quasi Permanenti", 4, false, " *", 3});
     }
-    TabelleTensioni(m, tabelle, c, false);
+    // Direct plinths: SLU per geotechnical set, the A2 column its own maximum.
+    std::vector<TColonnaTensPlinto> p = {{"SLU", "A1", 0, 0, false, " *", 4}, {"SLU", "A2", 1, -1, true, " **", 4}};
+    if (sle) {
+        p.push_back({"SLE", "Caratteristiche", 4, 1, false, " *", 3});
+        p.push_back({"SLE", "Frequenti", 5, 2, false, " *", 3});
+        p.push_back({"SLE", "Quasi Permanenti", 6, 3, false, " *", 3});
+    }
+    TabelleTensioni(m, tabelle, c, false, p);
     RigaVuota();
     if (tabelle) {
         v::StampaCr3("* valore massimo.");
+        v::StampaCr3("** valore massimo A2.");
         RigaVuota();
     }
 }
@@ -1595,11 +1694,31 @@ void StampaTensioniTerrenoSismiche(const TInputMovra& m, bool tabelle, const std
     c.push_back({"SLE", "Caratt.", 2, false, " *", 3});
     c.push_back({"SLE", "Freq.", 3, false, " *", 3});
     c.push_back({"SLE", "Q. Perm.", 4, false, " *", 3});
-    TabelleTensioni(m, tabelle, c, true);
+    // Direct plinths: SLV and SLD always (an SLD not treated keeps its
+    // maximum 0), sharing the maxima of the member columns of their set.
+    auto indice = [&](const std::string& t, const std::string& sotto) {
+        for (std::size_t k = 0; k < c.size(); ++k)
+            if (c[k].titolo == t && c[k].sotto == sotto)
+                return static_cast<int>(k);
+        return -1;
+    };
+    // A footing's set A2 is run whenever the preferences ask for both
+    // approaches, whatever the members on soil give.
+    const bool a2Plinti = a2 || checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 == 0;
+    std::vector<TColonnaTensPlinto> p = {{"SLV", "A1", 0, indice("SLV", "A1"), false, " *", 4}};
+    if (a2Plinti)
+        p.push_back({"SLV", "A2", 1, indice("SLV", "A2"), indice("SLV", "A2") < 0, " **", 4});
+    p.push_back({"SLD", "A1", 2, indice("SLD", "A1"), false, " *", 3});
+    if (a2Plinti)
+        p.push_back({"SLD", "A2", 3, indice("SLD", "A2"), false, " *", 3});
+    p.push_back({"SLE", "Caratteristiche", 4, indice("SLE", "Caratt."), false, " *", 3});
+    p.push_back({"SLE", "Frequenti", 5, indice("SLE", "Freq."), false, " *", 3});
+    p.push_back({"SLE", "Quasi Permanenti", 6, indice("SLE", "Q. Perm."), false, " *", 3});
+    TabelleTensioni(m, tabelle, c, true, p);
     if (tabelle) {
         RigaVuota();
         v::StampaCr3("* valore massimo.");
-        if (a2)
+        if (a2Plinti)
             v::StampaCr3("** valore massimo A2.");
         RigaVuota();
     }

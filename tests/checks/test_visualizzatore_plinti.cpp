@@ -209,11 +209,11 @@ TEST(VisualizzatorePlinti, CaricatoriComeIRecord)
     EXPECT_FLOAT_EQ(vd[ec].Val, RisPlVisVer(cap, P::Vd));
     EXPECT_FLOAT_EQ(vd[ed].Val, std::max(RisPlVisVer(dir, P::Vdx), RisPlVisVer(dir, P::Vdy)));
     EXPECT_GT(vd[ed].Val, 0.0f);
-    // Soil pressure: the footing only.
+    // Soil pressure: the footing only, the larger of the two sets.
     const auto kt = CaricaPlVisVer(false, Vis_SLU_Tensioni_sul_terreno_Val);
     EXPECT_FALSE(kt[ec].Pre);
     ASSERT_TRUE(kt[ed].Pre);
-    EXPECT_FLOAT_EQ(kt[ed].Val, RisPlVisVer(dir, P::KtMax));
+    EXPECT_FLOAT_EQ(kt[ed].Val, std::max(RisPlVisVer(dir, P::KtMax), RisPlVisVer(dir, P::Ktmax_A2)));
     EXPECT_GT(kt[ed].Val, 0.0f);
 
     // The cap's bars: its tie by the four-pile rule (not the one-pile

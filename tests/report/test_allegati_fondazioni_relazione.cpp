@@ -319,10 +319,11 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
     EXPECT_EQ(fl[2][2], "Y");
     EXPECT_EQ(fl[2][9], F2AFR(CampoAFR<float>(rec, O::Coeff_sicSezY)));
 
-    // The largest soil pressure of the footing.
+    // The largest soil pressure of the footing, over the two sets.
     EXPECT_NE(t.find(report::FormatoRel("La pressione massima per la combinazione SLV sul terreno è pari a %.2f "
                                         "daN/cm²",
-                                        static_cast<double>(CampoAFR<float>(rec, O::KtMax)))),
+                                        static_cast<double>(std::max(CampoAFR<float>(rec, O::KtMax),
+                                                                     CampoAFR<float>(rec, O::Ktmax_A2))))),
               std::string::npos);
 }
 
