@@ -416,3 +416,98 @@ TEST(RelazioneRinforzi, TaglioStrisceFrpDelleCampate)
 }
 
 } // namespace test_relazione_rinforzi
+
+#include "checks/UVerificaCampataCA.h"
+
+namespace test_relazione_rinforzi {
+
+// A span of the example checked with FRP strips on its bottom face (the
+// 30 x 50 beam of tests/checks/riferimenti/campata_frp_flessione.py): the
+// bending chapter of the strengthened spans prints the record's figures,
+// section by section, and the report converts with LibreOffice.
+TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    using P = checkdata::TCampataPreFleSLU;
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    int64_t scelta = -1;
+    for (int64_t i = 0; i < n && scelta < 0; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        if (c->Mater == checkdata::MatCA && c->Forma != u'F' && !c->eSer() && !c->ePremoTbs())
+            scelta = i;
+    }
+    ASSERT_GE(scelta, 0);
+    auto originale = std::make_unique<checkdata::TCampata>(*c);
+    checks::TDatiCampataCA in;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 500;
+    in.Ascisse = {50, 250, 450};
+    in.Inferiori = {3, 16};
+    in.Superiori = {2, 16};
+    in.Frp.AfInf = 0.33f;
+    in.Frp.Ef = 2.3e6;
+    in.Frp.EpsFd = 0.00725332;
+    in.Frp.Ffdd = 1668.26;
+    in.Frp.Sezioni = {0, 1, 0};
+    for (int k = 0; k < 3; ++k) {
+        checkdata::TListaCarichiSezione l;
+        l.push_back({0, 9.0e5f, 0, 0, 1000, 0, 0, 0});
+        l.push_back({0, -5.4e5f, 0, 0, 1000, 0, 0, 0});
+        in.Carichi.push_back(l);
+    }
+    checks::TEsitoCampataCA out;
+    ASSERT_TRUE(checks::VerificaCampataCA(in, *c, out)) << out.Messaggio;
+    c->FileWrite(scelta);
+    checkdata::TCampata::FileChiudi();
+
+    const std::string t = TestoRinforzi(*r.e, {78, 106, 120, 121, 1114}, "flessione_frp_travi.rtf");
+    const std::string cap = CapitoloRinf(t, " Verifica a Flessione Composta - SLV", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const auto righe = RigheColonnaRinf(cap, scelta, 22);
+    ASSERT_EQ(righe.size(), 3u) << cap;
+    const auto pf = c->Mat_CA.PreFle(0);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const uint8_t* e = pf.data() + P::ValResSezTrave + 140 * k;
+        const auto& g = righe[k];
+        EXPECT_EQ(g[5], FmtRinf("%f", in.Ascisse[k]));
+        EXPECT_EQ(g[6], FmtRinf("%f", LeggiRinf(e, 44)));
+        EXPECT_EQ(g[7], FmtRinf("%f", LeggiRinf(e, 40)));
+        EXPECT_EQ(g[8], FmtRinf("%f", LeggiRinf(e, 36)));
+        EXPECT_EQ(g[9], "-"); // no strip on top
+        const bool frp = k == 1;
+        EXPECT_EQ(g[10], frp ? "0.330000" : "-");
+        EXPECT_EQ(g[11], frp ? FmtRinf("%f", 1668.26f) : "-");
+        EXPECT_EQ(g[12], frp ? FmtRinf("%f", 0.00725332f) : "-");
+        // The strengthened mid-span: the top in tension governs (1.284);
+        // the plain ends: the bottom (1.138).
+        EXPECT_EQ(g[14], FmtRinf("%1.0f", frp ? -5.4e3 : 9.0e3));
+        EXPECT_EQ(g[18], FmtRinf("%1.0f", LeggiRinf(e, 16) / 100.0));
+        EXPECT_EQ(g[19], "-"); // X-Y only with the biaxial option
+        EXPECT_EQ(g[20], FmtRinf("%f", LeggiRinf(e, 24)));
+        EXPECT_NEAR(std::stod(g[20]), frp ? 1.28396 : 1.13810, 4e-3);
+        EXPECT_EQ(g[21], "V");
+    }
+    EXPECT_EQ(righe[1][13], "1");
+
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "flessione_frp_travi.rtf";
+    const fs::path cartella = rtf.parent_path();
+    if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+        const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                                (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                                cartella.string() + "' '" + rtf.string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(cartella / "flessione_frp_travi.pdf"));
+    }
+
+    checkdata::TCampata::FileApri(false);
+    originale->FileWrite(scelta);
+    checkdata::TCampata::FileChiudi();
+}
+
+} // namespace test_relazione_rinforzi
