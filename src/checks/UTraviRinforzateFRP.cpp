@@ -66,11 +66,14 @@ double EquilibrioTraveFRP(const TTraveFRPFlessioneIn& in, double x, double* M, T
     const double s1 = TensioneBarraTraveFRP(in, s.kappa * (in.d - x));   // tension positive
     const double Ff = in.Af * in.Ef * std::max(0.0, s.epsF);
     const double F2 = in.As2 * s2, F1 = in.As1 * s1;
-    if (M != nullptr)
-        *M = Ff * in.h + F1 * in.d - F2 * in.d2 - C * yC; // about the top edge: the couple
+    if (M != nullptr) {
+        // About mid-depth, where N acts (with N = 0 the couple itself).
+        const double g = in.h / 2;
+        *M = C * (g - yC) + F2 * (g - in.d2) + F1 * (in.d - g) + Ff * g;
+    }
     if (out != nullptr)
         *out = s;
-    return C + F2 - F1 - Ff;
+    return C + F2 - F1 - Ff - in.N;
 }
 
 } // namespace

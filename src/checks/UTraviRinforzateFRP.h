@@ -27,6 +27,7 @@ struct TTraveFRPFlessioneIn {
     double EpsFd = 0;              // design strain of the FRP
     double Eps0 = 0;               // strain of the tension face when the strip is bonded
     double GammaRd = 1.0;
+    double N = 0;                  // axial force at mid-depth, compression positive (daN)
 };
 struct TTraveFRPFlessioneOut {
     bool Valido = false;
@@ -37,7 +38,8 @@ struct TTraveFRPFlessioneOut {
     double MRd = 0;                // daN·cm
 };
 // Not valid (all 0) without a positive section, depth, fcd or fyd, or with
-// a negative area; without FRP the plain section's MRd.
+// a negative area; without FRP the plain section's MRd. MRd is the moment
+// about mid-depth that the section carries together with N.
 TTraveFRPFlessioneOut MomentoResistenteTraveFRP(const TTraveFRPFlessioneIn& in);
 
 } // namespace checks

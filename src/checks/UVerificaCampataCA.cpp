@@ -10,6 +10,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/UTraveAccoppiamento.h"
+#include "checks/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {
@@ -112,6 +113,53 @@ TFlessioneCampataCA FlessioneTraveCA(const TDatiCampataCA& in, const quarnet::TS
     f.Coeff = std::fabs(M) < 1.0 && r.Esito == 0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic
                                                                              : r.CoeffSicurezza;
     return f;
+}
+
+// Fields of a section entry that only a strengthened span fills (cm², MPa).
+struct VoceFrpCampataCA {
+    static constexpr std::size_t AfInf = 40, AfSup = 44, RinfLong = 64, AfRinf = 68, Confinata = 72, Ffdd = 84,
+                                 Epsfdd = 88;
+};
+
+// A check section that carries the span's FRP strips.
+bool FrpSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
+{
+    const auto& f = in.Frp;
+    if (!(f.AfInf > 0 || f.AfSup > 0) || !(f.Ef > 0) || !(f.EpsFd > 0))
+        return false;
+    return f.Sezioni.empty() || (k < f.Sezioni.size() && f.Sezioni[k] != 0);
+}
+
+// One combination on a section with FRP strips: when the strips lie on the
+// face M puts in tension, the strengthened resisting moment at the same N
+// (CNR-DT 200 R1/2013 §4.2.2.3, the web alone; a top face in tension is
+// the section turned over); otherwise, or when the strengthened section
+// finds no equilibrium under N, the plain section's figures `plain`.
+TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, int nInf, double diamInf, int nSup,
+                                          double diamSup, double N, double M, const TFlessioneCampataCA& plain)
+{
+    const bool inferiore = M >= 0;
+    const double af = inferiore ? in.Frp.AfInf : in.Frp.AfSup;
+    if (!(af > 0) || plain.Esito != 0)
+        return plain;
+    TTraveFRPFlessioneIn f;
+    f.b = in.B, f.h = in.H;
+    const double aInf = nInf * AreaBarraCampataCA(diamInf), aSup = nSup * AreaBarraCampataCA(diamSup);
+    f.As1 = inferiore ? aInf : aSup;
+    f.As2 = inferiore ? aSup : aInf;
+    f.d = in.H - in.Copriferro, f.d2 = in.Copriferro;
+    f.fcd = in.Materiali.fcd, f.fyd = in.Materiali.fyd, f.Es = in.Materiali.Es;
+    f.EpsC2 = in.Materiali.eps_c2, f.EpsCu = in.Materiali.eps_cu;
+    f.Af = af, f.Ef = in.Frp.Ef, f.EpsFd = in.Frp.EpsFd;
+    f.Eps0 = inferiore ? in.Frp.Eps0Inf : in.Frp.Eps0Sup;
+    f.N = N;
+    const auto r = MomentoResistenteTraveFRP(f);
+    if (!r.Valido)
+        return plain;
+    TFlessioneCampataCA o;
+    o.MRd = std::max(0.0, r.MRd);
+    o.Coeff = std::fabs(M) < 1.0 ? quarnet::SentinellaCoeffSic : o.MRd / std::fabs(M);
+    return o;
 }
 
 // A check section the lattice of a lattice beam carries.
@@ -520,6 +568,11 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // The check with the bars.
     out.CoeffFlessione = quarnet::SentinellaCoeffSic;
     std::vector<checkdata::TMomResELEMENTO> entrate(nSez);
+    // A strengthened span shows every section's bars and governing
+    // combination beside the strips of the sections that carry them.
+    bool frpCampata = false;
+    for (std::size_t k = 0; k < nSez; ++k)
+        frpCampata = frpCampata || FrpSezioneCampataCA(in, k);
     for (std::size_t k = 0; k < nSez; ++k) {
         auto& sz = out.Sezioni[k];
         sz.x = ascisse[k];
@@ -535,8 +588,15 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
         }
         const auto sez = SezioneTraveCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup);
         float nGov = 0;
+        // With FRP strips every combination is checked on the strengthened
+        // section: the governing one is the least strengthened ratio.
+        const bool frp = FrpSezioneCampataCA(in, k);
+        int32_t cGov = 0, ic = -1;
         for (const auto& cs : in.Carichi[k]) {
-            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            ++ic;
+            auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            if (frp)
+                f = FlessioneFrpCampataCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup, cs.N, cs.M1, f);
             if (f.Esito != 0) {
                 out.EsitoSezione = f.Esito;
                 out.Messaggio = TestoEsitoElementoCA(f.Esito);
@@ -549,7 +609,24 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
                 sz.MEd = cs.M1;
                 sz.MRd = static_cast<float>(f.MRd);
                 nGov = cs.N;
+                cGov = ic;
             }
+        }
+        using R = VoceFrpCampataCA;
+        if (frpCampata) {
+            e.Set<float>(R::AfInf, static_cast<float>(sz.NInf * AreaBarraCampataCA(out.DiamInf)));
+            e.Set<float>(R::AfSup, static_cast<float>(sz.NSup * AreaBarraCampataCA(out.DiamSup)));
+            e.Set<int32_t>(MomRes::Combinazione, cGov);
+            e.Set<float>(MomRes::NRd, nGov);
+        }
+        if (frp) {
+            // The strips on the top (AfRinf) and bottom face (Confinata),
+            // their debonding stress and design strain.
+            e.Set<float>(R::RinfLong, 1.0f);
+            e.Set<float>(R::AfRinf, in.Frp.AfSup);
+            e.Set<float>(R::Confinata, in.Frp.AfInf);
+            e.Set<float>(R::Ffdd, static_cast<float>(in.Frp.Ffdd));
+            e.Set<float>(R::Epsfdd, static_cast<float>(in.Frp.EpsFd));
         }
         e.Set<float>(MomRes::N, nGov);
         e.Set<float>(MomRes::Mx, sz.MEd);

@@ -82,6 +82,21 @@ struct TDatiCampataCA {
     // this one's: the section is neither checked nor counted as passed, its
     // ratio shows 100). Empty: every section is checked.
     std::vector<uint8_t> SezioniTraliccio;
+    // FRP strips bonded to the faces of an existing beam (CNR-DT 200
+    // R1/2013 §4.2.2.3): the strips' area on the bottom and on the top face
+    // (cm²; 0 none), their modulus (daN/cm²), the design strain εfd (4.33),
+    // the debonding stress ffdd (MPa, kept in the record), the strain ε0
+    // of each face when the strips were bonded (4.34), and per check
+    // section 1 where the strips lie (empty: every section). A combination
+    // that puts a strengthened face in tension is checked on the web B x H
+    // with the strips (the flange left out, on the safe side); the others
+    // as the plain section.
+    struct TFrp {
+        float AfInf = 0, AfSup = 0;
+        double Ef = 0, EpsFd = 0, Ffdd = 0;
+        double Eps0Inf = 0, Eps0Sup = 0;
+        std::vector<uint8_t> Sezioni;
+    } Frp;
 };
 
 // Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,

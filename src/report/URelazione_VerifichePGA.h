@@ -76,6 +76,11 @@ void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m);
 // The shear of the FRP-stripped span ends of a family (0 elevation beams,
 // 1 foundation beams): per span its start and its end.
 void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m);
+// Bending of the spans strengthened by FRP strips (elevation or foundation
+// beams) and by steel straps (elevation beams), one table row per check
+// section from the span records.
+void StampaFlessioneTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m);
+void StampaFlessioneTraviCAM(int s, const nubrel::TInputMovra& m);
 
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);

@@ -980,4 +980,254 @@ void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+// --- bending of the strengthened spans (FRP strips, steel straps) ------------
+
+namespace {
+
+using PFC = checkdata::TCampataPreFleSLU;
+
+// A span of the bending chapter: concrete, not a service or lattice span,
+// of the family, and strengthened by FRP strips (no enlargement, its check
+// of the set run, some section with longitudinal strengthening) or by
+// steel straps (a strapping type of kind 2 on the shear block of the set).
+bool CampataFlessioneRinforzoRel(const checkdata::TCampata& c, bool cam, int fondazione, int ls,
+                                 const nubrel::TInputMovra& m)
+{
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
+        return false;
+    if (cam) {
+        const int32_t id = c.Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Cam_Id);
+        if (id < 1)
+            return false;
+        if (id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo CAM " + std::to_string(id) +
+                                 " assente nel modello: rieseguire le verifiche");
+        return m.GestioneFrp.GetFrp(id).Classe() == 2; // steel straps
+    }
+    const auto v = c.Mat_CA.V();
+    if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) >= 1 || v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) >= 1)
+        return false;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    if (!pf.Bool(PFC::Eseguita))
+        return false;
+    for (std::size_t r = 0; r < 3; ++r) {
+        const float rl = pf.Get<float>(PFC::ValResSezTrave + 140 * r + 64);
+        if (rl > 0 || std::isnan(rl))
+            return true;
+    }
+    return false;
+}
+
+void LegendaFlessioneTraviRinforzoRel(bool cam)
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0, eps = Rtf_Fs + "e" + Rtf_Ft;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
+    RigaRVer("A" + P1 + "sup" + P0 + "\t\t: valore dell’area di armatura presente all’estradosso;");
+    RigaRVer("A" + P1 + "inf" + P0 + "\t\t: valore dell’area di armatura presente all’intradosso;");
+    if (!cam) {
+        RigaRVer("A" + P1 + "fl" + P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
+        vantor::StampaCr3("");
+        RigaRVer("A" + P1 + "sup" + P0 + "frp\t\t: area di rinforzi FRP presente all’estradosso;");
+        RigaRVer("A" + P1 + "inf" + P0 + "frp\t\t: area di rinforzi FRP presente all’intradosso;");
+        vantor::StampaCr3("");
+        RigaPVer("ffdd\t\t: resistenza a delaminazione del composito;;");
+        RigaRVer(eps + "fdd\t\t: deformazione ultima del composito;");
+    } else {
+        RigaRVer("Af" + P1 + "sup" + P0 + " rinf.\t\t: valore dell’area del rinforzo presente all’estradosso;");
+        RigaRVer("Af" + P1 + "inf" + P0 + " rinf.\t\t: valore dell’area del rinforzo presente all’intradosso;");
+    }
+    RigaPVer("CC\t\t: numero della combinazione di carico;");
+    RigaPVer("Azioni Sollecitanti:");
+    RigaRVer("\tN" + P1 + "Sd" + P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tM" + P1 + "SdXZ" + P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+    RigaRVer("\tM" + P1 + "SdXY" + P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+    RigaPVer("Azioni Resistenti:");
+    RigaRVer("\tN" + P1 + "Rd" + P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tM" + P1 + "RdXZ" + P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+    RigaRVer("\tM" + P1 + "RdXY" + P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+    vantor::StampaCr3("");
+    RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    vantor::StampaCr3("");
+}
+
+// A strengthening cell: the value where the section carries one, else "-".
+std::string CellaRinforzoTraveRel(float v)
+{
+    return v > 0 || std::isnan(v) ? FormatoRel("%f", v + 0.0) : "-";
+}
+
+void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int numero, const nubrel::TInputMovra& m)
+{
+    const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0, eps = Rtf_Fs + "e" + Rtf_Ft;
+    auto sub = [&](const char* a, const char* b, const char* c) { return std::string(a) + P1 + b + P0 + c; };
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaRinfRel tabella;
+    const int nc = cam ? 19 : 22;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataFlessioneRinforzoRel(*c, cam, fondazione, ls, m))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        if (cam) {
+            // The straps' table keeps the satisfied spans only when asked.
+            bool passato = true;
+            for (std::size_t r = 0; r < 3; ++r)
+                passato = passato && CoeffSoddisfatto(pf.Get<float>(PFC::ValResSezTrave + 140 * r + 24));
+            if (!FiltroEsitoElemento(passato))
+                continue;
+        }
+        if (!tabella.aperta) {
+            RigaPVer("Tabella " + std::to_string(numero) + ".I");
+            vantor::StampaCharSize = 6;
+            std::vector<int> w, u;
+            std::vector<std::string> t;
+            auto col = [&](int wi, int ui, const std::string& ti) {
+                w.push_back(wi), u.push_back(ui), t.push_back(ti);
+            };
+            col(650, 1, "Camp"), col(500, 1, "Asta"), col(700, 1, "Imp."), col(600, 1, "Fili");
+            col(500, 1, "Tipo Sez."), col(700, 1, "X [cm]");
+            col(500, 1, sub("A", "sup", " [cm²]")), col(500, 1, sub("A", "inf", " [cm²]"));
+            if (!cam) {
+                col(500, 1, sub("A", "fl", " [cm²]"));
+                col(500, 1, sub("Af", "sup", "frp [cm²]")), col(500, 1, sub("Af", "inf", "frp [cm²]"));
+                col(500, 1, "ffdd [MPa]"), col(600, 1, eps + "fdd");
+                col(600, 0, "CC");
+                col(650, 1, sub("N", "sd", " [daN]")), col(700, 1, sub("M", "sdxz", " [daNm]"));
+                col(700, 0, sub("M", "sdxy", " [daNm]"));
+                col(700, 1, sub("N", "rd", " [daN]")), col(700, 1, sub("M", "rdxz", " [daNm]"));
+                col(700, 0, sub("M", "rdxy", " [daNm]"));
+            } else {
+                col(600, 1, sub("Af", "sup", " rinf. [cm²]")), col(600, 1, sub("Af", "inf", " rinf. [cm²]"));
+                col(600, 0, "CC");
+                col(750, 1, sub("N", "sd", " [daN]")), col(790, 1, sub("M", "sdxz", " [daNm]"));
+                col(790, 0, sub("M", "sdxy", " [daNm]"));
+                col(800, 1, sub("N", "rd", " [daN]")), col(800, 1, sub("M", "rdxz", " [daNm]"));
+                col(800, 0, sub("M", "rdxy", " [daNm]"));
+            }
+            col(600, 1, "S"), col(500, 0, "Esito");
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, w[static_cast<std::size_t>(k)], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+            SvuotaCelle(0, nc - 1);
+            const int acting = nc - 8;
+            for (int k = 0; k < nc; ++k)
+                UnioneCelle[static_cast<std::size_t>(k)] = u[static_cast<std::size_t>(k)] != 0;
+            TestiCelle[static_cast<std::size_t>(acting)] = "Azioni Sollecitanti";
+            TestiCelle[static_cast<std::size_t>(acting + 3)] = "Azioni Resistenti";
+            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k)];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+            tabella.aperta = true;
+        }
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = aste;
+        TestiCelle[2] = NomePianoVer(m, c->Piano);
+        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        for (std::size_t r = 0; r < 3; ++r) {
+            const std::size_t o = PFC::ValResSezTrave + 140 * r;
+            auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
+            std::size_t k = 5;
+            auto put = [&](const std::string& x) { TestiCelle[k++] = x; };
+            put(FormatoRel("%f", pf.Get<float>(PFC::Xpos + 4 * r) + 0.0));
+            put(FormatoRel("%f", f(44) + 0.0));
+            put(FormatoRel("%f", f(40) + 0.0));
+            if (!cam) {
+                put(FormatoRel("%f", f(36) + 0.0));
+                put(CellaRinforzoTraveRel(f(68)));
+                put(CellaRinforzoTraveRel(f(72)));
+                put(CellaRinforzoTraveRel(f(84)));
+                put(CellaRinforzoTraveRel(f(88)));
+            } else {
+                put(FormatoRel("%f", f(68) + 0.0));
+                put(FormatoRel("%f", f(72) + 0.0));
+            }
+            put(FormatoRel("%d", pf.Get<int32_t>(o + 56)));
+            const float nsd = f(0), msd = f(4) / 100.0f;
+            put(InteroVer(nsd));
+            put(InteroVer(msd));
+            if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
+                const float so = f(24);
+                put(m12 ? InteroVer(f(8) / 100.0) : "-");
+                put(InteroVer(f(12)));
+                put(InteroVer(f(16) / 100.0));
+                put(m12 ? InteroVer(f(20) / 100.0) : "-");
+                put(CoeffRinfRel(so));
+                put(CoeffSoddisfatto(so) ? "V" : "NV");
+            } else {
+                // No action on the section: nothing to check.
+                for (int q = 0; q < 5; ++q)
+                    put("-");
+                put("V");
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+}
+
+void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nubrel::TInputMovra& m)
+{
+    const std::string suffisso = SuffissoVerifichePGA(m, s, false);
+    // The FRP heading names the strengthening beside the capacity PGA only.
+    const bool pga = suffisso.rfind(" - PGA", 0) == 0;
+    StampaTitoloParagrafoNumerato(6, std::string(" Verifica a Flessione Composta") + (cam ? " CAM" : pga ? " FRP" : "") +
+                                         suffisso);
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = cam ? (s == 0 ? 1350 : s == 8 ? 1352 : 2041)
+                       : fondazione == 1 ? (s == 0 ? 1117 : s == 8 ? 1089 : 2055)
+                                         : (s == 0 ? 1114 : s == 8 ? 1086 : 2040);
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        cam ? "Nessuna trave rinforzata con nastri CAM verificata a flessione per questo stato limite: verifica non eseguita."
+            : "Nessuna trave rinforzata a flessione con FRP verificata per questo stato limite: verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (CampataFlessioneRinforzoRel(*c, cam, fondazione, ls, m))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaFlessioneTraviRinforzoRel(cam);
+        TabellaFlessioneTraviRinforzoRel(ls, cam, fondazione, n, m);
+    }
+    RigaVuota(2);
+}
+
+} // namespace
+
+void StampaFlessioneTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneTraviRinforzoRel(s, false, fondazione, m);
+}
+
+void StampaFlessioneTraviCAM(int s, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneTraviRinforzoRel(s, true, 0, m);
+}
+
 } // namespace report
