@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -180,6 +181,43 @@ void BM_Statica(benchmark::State& st)
         auto r = sis.Statica(as, f, cond);
         benchmark::DoNotOptimize(r.data());
     }
+    Contatori(st, s);
+}
+
+// The residual products of the static solution (Kff u for the check of
+// the solution, Kfx^T u for the reactions), Eigen's sparse products as they
+// were against ProdottoTrasposto, in turn on the same displacements: five
+// rounds each, the least time of each way; the threads of the new way are
+// those of the process's cores.
+void BM_ResiduoStatica(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    corlin::fem::Sistema sis(s);
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+    const Eigen::Index nc = std::max(1, s.NumAzioni());
+    const Eigen::MatrixXd u = Eigen::MatrixXd::Ones(as.Kff.rows(), nc);
+    double eigen = 1e300, nostro = 1e300, diff = 0;
+    for (auto _ : st) {
+        for (int giro = 0; giro < 5; ++giro) {
+            auto t0 = std::chrono::steady_clock::now();
+            const Eigen::MatrixXd a = as.Kff * u;
+            const Eigen::MatrixXd ra = as.Kfx.transpose() * u;
+            auto t1 = std::chrono::steady_clock::now();
+            const Eigen::MatrixXd b = corlin::fem::ProdottoTrasposto(as.Kff, u);
+            const Eigen::MatrixXd rb = corlin::fem::ProdottoTrasposto(as.Kfx, u);
+            auto t2 = std::chrono::steady_clock::now();
+            eigen = std::min(eigen, std::chrono::duration<double>(t1 - t0).count());
+            nostro = std::min(nostro, std::chrono::duration<double>(t2 - t1).count());
+            diff = std::max({diff, (a - b).cwiseAbs().maxCoeff() / std::max(1e-300, a.cwiseAbs().maxCoeff()),
+                             ra.size() ? (ra - rb).cwiseAbs().maxCoeff() / std::max(1e-300, ra.cwiseAbs().maxCoeff()) : 0.0});
+        }
+        st.SetIterationTime(nostro);
+    }
+    st.counters["eigen_s"] = eigen;
+    st.counters["nostro_s"] = nostro;
+    st.counters["rapporto"] = nostro / eigen;
+    st.counters["differenza_rel"] = diff;
+    st.counters["condizioni"] = static_cast<double>(nc);
     Contatori(st, s);
 }
 
@@ -399,6 +437,7 @@ BENCHMARK(BM_AssemblaggioTerne)->Apply(Taglie);
 BENCHMARK(BM_RigidezzaPiastre)->Apply(Taglie);
 BENCHMARK(BM_Statica)->Apply(Taglie);
 BENCHMARK(BM_Modi12)->Apply(Taglie);
+BENCHMARK(BM_ResiduoStatica)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_Modale12ControFattorizzazione)->Apply(Taglie)->UseManualTime();
 

@@ -568,6 +568,39 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
     return *schema_;
 }
 
+// A^T x for a column-major A: each entry is the dot of one column of A
+// with one column of x, summed in the column's row order by one thread,
+// so the result has the same bits for any number of threads. Split by the
+// columns of A, it divides by the cores even for a single load condition.
+Eigen::MatrixXd ProdottoTrasposto(const SpMat& A, const Eigen::MatrixXd& x, int filiRichiesti)
+{
+    const Eigen::Index nc = x.cols();
+    Eigen::MatrixXd r = Eigen::MatrixXd::Zero(A.cols(), nc);
+    if (A.rows() != x.rows())
+        throw ErroreSistema(EsitoInterno, 0, "prodotto di matrici con dimensioni incompatibili");
+    const int* p = A.outerIndexPtr();
+    const int* ii = A.innerIndexPtr();
+    const double* v = A.valuePtr();
+    const int* nz = A.innerNonZeroPtr();
+    // Below some million products the threads cost more than they save.
+    const double lavoro = static_cast<double>(A.nonZeros()) * static_cast<double>(nc);
+    const int fili = filiRichiesti > 0 ? filiRichiesti : lavoro < 2e6 ? 1 : FiliCalcolo::Liberi();
+    InParallelo(static_cast<int>(A.cols()), fili, [&](int a, int b, int) {
+        for (Eigen::Index c = 0; c < nc; ++c) {
+            const double* xc = x.col(c).data();
+            double* rc = r.col(c).data();
+            for (int j = a; j < b; ++j) {
+                const int fine = nz ? p[j] + nz[j] : p[j + 1];
+                double s = 0;
+                for (int k = p[j]; k < fine; ++k)
+                    s += v[k] * xc[ii[k]];
+                rc[j] = s;
+            }
+        }
+    });
+    return r;
+}
+
 Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRichiesti, bool riuso) const
 {
     Assemblato as;
@@ -1116,7 +1149,8 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                                     "Struttura labile: carico su un grado di libertà senza rigidezza");
             }
     const Eigen::MatrixXd uF = fat.Risolvi(b);
-    const double res = (as.Kff * uF - b).norm(), bn = b.norm();
+    // Kff is stored whole and symmetric: Kff u = Kff^T u, by columns.
+    const double res = (ProdottoTrasposto(as.Kff, uF) - b).norm(), bn = b.norm();
     if (!std::isfinite(res) || res > 1e-6 * std::max(bn, 1e-300) + 1e-300)
         throw ErroreSistema(EsitoLabile, 0, "Struttura labile");
     const Eigen::MatrixXd u = Espandi(uF, uX);
@@ -1177,7 +1211,7 @@ Eigen::MatrixXd Sistema::ResiduoFissi(const Assemblato& as, const Eigen::MatrixX
         return Eigen::MatrixXd(0, nc);
     if (as.Kfx.rows() != nF_ || as.Kfx.cols() != nX_ || as.Kxx.rows() != nX_ || as.Kxx.cols() != nX_)
         throw ErroreSistema(EsitoInterno, 0, "matrice dei vincoli non assemblata");
-    Eigen::MatrixXd r = as.Kfx.transpose() * uF;
+    Eigen::MatrixXd r = ProdottoTrasposto(as.Kfx, uF);
     if (uX.size() > 0)
         r += as.Kxx * uX;
     // The assembled rows hold the springs of the restrained freedoms

@@ -74,6 +74,11 @@ private:
     int dinamico_ = -1, omp_ = -1, blas_ = -1;
 };
 
+// A^T x (A column-major): each entry summed by one thread in the order of
+// A's rows, the same bits for any number of threads (0: the free cores,
+// one thread for small products).
+Eigen::MatrixXd ProdottoTrasposto(const SpMat& A, const Eigen::MatrixXd& x, int filiRichiesti = 0);
+
 // Supernodal Cholesky factor of the free stiffness; the symbolic analysis is
 // kept and reused while the pattern does not change.
 class Fattore {
