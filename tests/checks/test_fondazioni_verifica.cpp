@@ -770,18 +770,23 @@ TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
             ASSERT_EQ(r.Eseguito, 1);
             // The two ends of the span, 50 cm apart.
             const float x0 = 50.0f * static_cast<float>(n);
-            EXPECT_NEAR(std::min(r.Min.x, r.Max.x), x0, 1e-3);
-            EXPECT_NEAR(std::max(r.Min.x, r.Max.x), x0 + 50, 1e-3);
-            EXPECT_FLOAT_EQ(r.DistCM, 50);
-            EXPECT_NEAR(r.LimiteCM, 0.2, 1e-6);
+            // The record is packed: its fields are copied out before they
+            // are compared.
+            const float xMin = r.Min.x, xMax = r.Max.x, dist = r.DistCM, limite = r.LimiteCM;
+            EXPECT_NEAR(std::min(xMin, xMax), x0, 1e-3);
+            EXPECT_NEAR(std::max(xMin, xMax), x0 + 50, 1e-3);
+            EXPECT_FLOAT_EQ(dist, 50);
+            EXPECT_NEAR(limite, 0.2, 1e-6);
             for (const auto& q : {r.Min, r.Max}) {
                 const double p = -q.Ist * 2.0;
                 EXPECT_GT(p, 0.1);
                 const auto w = CedimentoPuntoFondazione(col, 2.0, 10, 50, 100, p);
                 EXPECT_NEAR(-q.Con, w.Consolidazione, 1e-5 + 1e-5 * w.Consolidazione);
             }
-            EXPECT_GE(-r.Min.Tot, -r.Max.Tot);
-            EXPECT_EQ(r.Code, 0);
+            const float totMin = r.Min.Tot, totMax = r.Max.Tot;
+            const auto codice = r.Code;
+            EXPECT_GE(-totMin, -totMax);
+            EXPECT_EQ(codice, 0);
         }
         EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
     }
