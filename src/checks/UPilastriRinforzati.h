@@ -234,6 +234,12 @@ struct TTaglioFrpColonnaCA {
 bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrpColonnaCA& d, const TDatiColonnaCA& in,
                              const TEsitoColonnaCA& out, uint8_t* bloccoTaglio);
 
+// The number of the strengthening record of a rectangular column's first
+// member, as the shear of both its FRP wrap and its steel jacket or straps
+// reads it; 0 when the section is not rectangular or the member has none.
+int32_t IdRinforzoPrimaAstaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
+                                   const vantor2::TSezione& sez);
+
 // The same for column `c` of model `m` as the check run reaches it: the FRP
 // wrap (class 0, kinds 1 and 2, an FRP of the model's table) of its first
 // model member, round its rectangular section type `sez`; `fck` daN/cm².

@@ -226,19 +226,28 @@ bool SalvaTaglioFrpColonnaCA(const checkdata::TRinforzoAsta& r, const TTaglioFrp
     return scritto;
 }
 
+int32_t IdRinforzoPrimaAstaColonna(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
+                                   const vantor2::TSezione& sez)
+{
+    if (sez.Forma != 'R' || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+        return 0;
+    const int g = c.Aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return 0;
+    const auto asta = m.GestioneAste.getAstaGlob(g);
+    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
+        return 0;
+    return asta.IdFrp;
+}
+
 bool SalvaTaglioFrpColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c, const vantor2::TSezione& sez,
                                   double fck, double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out,
                                   uint8_t* t)
 {
-    if (sez.Forma != 'R' || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    const int32_t id = IdRinforzoPrimaAstaColonna(m, c, sez);
+    if (id < 1)
         return false;
-    const int g = c.Aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
-        return false;
-    const auto asta = m.GestioneAste.getAstaGlob(g);
-    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
-        return false;
-    const auto rec = m.GestioneFrp.GetFrp(asta.IdFrp);
+    const auto rec = m.GestioneFrp.GetFrp(id);
     const int nf = rec.Materiale();
     if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
         nf > vantor2::NumMaterialiPerTipo)

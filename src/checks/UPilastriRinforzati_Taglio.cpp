@@ -185,15 +185,10 @@ bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkd
                                       const vantor2::TSezione& sez, double copriferro, const TDatiColonnaCA& in,
                                       const TEsitoColonnaCA& out, uint8_t* t)
 {
-    if (sez.Forma != 'R' || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    const int32_t id = IdRinforzoPrimaAstaColonna(m, c, sez);
+    if (id < 1)
         return false;
-    const int g = c.Aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
-        return false;
-    const auto asta = m.GestioneAste.getAstaGlob(g);
-    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
-        return false;
-    const auto rec = m.GestioneFrp.GetFrp(asta.IdFrp);
+    const auto rec = m.GestioneFrp.GetFrp(id);
     const int nf = rec.Materiale();
     if ((rec.Classe() != 1 && rec.Classe() != 2) || nf < 1 || nf > vantor2::NumMaterialiPerTipo)
         return false;
@@ -205,7 +200,6 @@ bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkd
     // The record the results belong to, and its kind: the chapters tell a
     // jacket from an FRP wrap by it.
     using T = checkdata::TColonnaTaglioSLU;
-    const int32_t id = asta.IdFrp;
     if (rec.Classe() == 1) {
         std::memcpy(t + T::Frp_Id, &id, 4);
         t[T::Frp_Mater] = 1;
