@@ -553,7 +553,8 @@ TEST(Mesh, CarichiDeiTamponamentiSuiLatiDelMuroAncheSopraUnaPorta)
     EXPECT_GT(sef.Piastre[1].CarLati[1].CoeffMasse[0], 0.0);
 }
 
-// The soil thrust of a wall reaches the user conditions of earth pressure:
+// The soil thrust of a wall reaches the user conditions of earth pressure
+// (figures of riferimenti/spinte_muro.py):
 // the mean static pressure along the wall's normal on the last "Spinta terr.
 // stat.", the seismic increment in global x and y on the dynamic ones; with
 // no condition to carry it, a warning naming the wall and no load. The wall
