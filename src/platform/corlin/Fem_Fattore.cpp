@@ -3,6 +3,8 @@
 // thread settings of the numerical libraries.
 #include <dlfcn.h>
 
+#include <mutex>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +29,7 @@ struct Librerie {
     using FnV = void (*)(int);
     FnI ompGetDyn, ompGetMax, blasGet;
     FnV ompSetDyn, ompSetNum, blasSet;
+    bool serializzare = false;
     Librerie()
     {
         ompGetDyn = Simbolo<FnI>("omp_get_dynamic");
@@ -35,6 +38,14 @@ struct Librerie {
         ompSetNum = Simbolo<FnV>("omp_set_num_threads");
         blasGet = Simbolo<FnI>("openblas_get_num_threads");
         blasSet = Simbolo<FnV>("openblas_set_num_threads");
+        // OpenBLAS built without threads takes its work buffers from a
+        // table without locks: two threads inside it at once can be given
+        // the same buffer and factorise each other's numbers (a floor strip
+        // checked beside another came back singular). Its calls are
+        // serialised; a BLAS with threads, or the reference BLAS, is
+        // reentrant.
+        const auto parallelo = Simbolo<FnI>("openblas_get_parallel");
+        serializzare = parallelo && parallelo() == 0;
     }
     bool Omp() const { return ompGetDyn && ompGetMax && ompSetDyn && ompSetNum; }
     bool Blas() const { return blasGet && blasSet; }
@@ -58,7 +69,28 @@ int Processori()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+// The BLAS calls of a serialised BLAS, and the count of the objects alive:
+// the BLAS thread count is process-wide, so the first object sets it and
+// the last one gives the caller's back (each restoring its own would leave
+// whichever finished last).
+std::recursive_mutex& GuardiaBlas()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+std::mutex& GuardiaConteggio()
+{
+    static std::mutex m;
+    return m;
+}
+int attivi = 0, blasOriginale = -1;
+
 } // namespace
+
+bool FiliCalcolo::BlasSerializzato()
+{
+    return Lib().serializzare;
+}
 
 int FiliCalcolo::Liberi()
 {
@@ -84,10 +116,18 @@ FiliCalcolo::FiliCalcolo()
         l.ompSetDyn(1);
         l.ompSetNum(Processori());
     }
-    // OpenBLAS threads are process-wide: the free cores.
+    if (l.serializzare) {
+        GuardiaBlas().lock();
+        bloccato_ = true;
+    }
+    // OpenBLAS threads are process-wide: the free cores, set by the first
+    // object alive.
     if (l.Blas()) {
-        blas_ = l.blasGet();
-        l.blasSet(Liberi());
+        std::lock_guard<std::mutex> g(GuardiaConteggio());
+        if (attivi++ == 0) {
+            blasOriginale = l.blasGet();
+            l.blasSet(Liberi());
+        }
     }
 }
 
@@ -98,8 +138,13 @@ FiliCalcolo::~FiliCalcolo()
         l.ompSetDyn(dinamico_);
         l.ompSetNum(omp_);
     }
-    if (blas_ > 0)
-        l.blasSet(blas_);
+    if (l.Blas()) {
+        std::lock_guard<std::mutex> g(GuardiaConteggio());
+        if (--attivi == 0 && blasOriginale > 0)
+            l.blasSet(blasOriginale);
+    }
+    if (bloccato_)
+        GuardiaBlas().unlock();
 }
 
 // ---------------------------------------------------------------- ordering

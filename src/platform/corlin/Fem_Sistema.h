@@ -61,6 +61,9 @@ struct Assemblato {
 // Threads of the numerical libraries (OpenMP regions of the factorisation,
 // BLAS) while an object lives, for the calling thread: the cores the
 // machine has free, so that a shared or busy machine is not oversubscribed.
+// Every call into BLAS or LAPACK (the factorisations, the solves) runs
+// inside one: where the loaded BLAS cannot be entered by two threads at
+// once, the object also holds the process-wide guard that serialises them.
 class FiliCalcolo {
 public:
     FiliCalcolo();
@@ -69,9 +72,12 @@ public:
     FiliCalcolo& operator=(const FiliCalcolo&) = delete;
     // Cores free now (at least 1).
     static int Liberi();
+    // Whether the loaded BLAS needs its calls serialised.
+    static bool BlasSerializzato();
 
 private:
-    int dinamico_ = -1, omp_ = -1, blas_ = -1;
+    int dinamico_ = -1, omp_ = -1;
+    bool bloccato_ = false;
 };
 
 // A^T x (A column-major): each entry summed by one thread in the order of
