@@ -194,6 +194,24 @@ float LimitePressioneTerreno(const TPreferenzeVerifiche& p, int sl, int appr, bo
 }
 
 // ---------------------------------------------------------------------------
+TTensioniAmmissibiliCA TensioniAmmissibiliCA(double Rck, double fyk)
+{
+    TTensioniAmmissibiliCA t;
+    if (Rck > 0) {
+        t.sigmaCls = 60 + (Rck - 150) / 4.0;
+        t.tauC0 = 4 + (Rck - 150) / 75.0;
+        t.tauC1 = 14 + (Rck - 150) / 35.0;
+    }
+    t.sigmaAcc = fyk >= 4300 ? 2550 : fyk >= 3750 ? 2150 : fyk >= 3150 ? 1550 : fyk > 0 ? 1150 : 0;
+    return t;
+}
+
+double TensioneAmmissibileAcciaioCarpenteria(double fyk)
+{
+    return fyk >= 3550 ? 2400 : fyk >= 2750 ? 1900 : fyk > 0 ? 1600 : 0;
+}
+
+// ---------------------------------------------------------------------------
 std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>& passi, std::vector<float>& fineZone,
                                                        float lunghezza, float offsetFine)
 {

@@ -55,6 +55,23 @@ bool VerificaPortanzaRichiesta(int codiceApproccio, bool lungoTermine, int codic
 float LimitePressioneTerreno(const TPreferenzeVerifiche& p, int statoLimite, int codiceApproccio, bool lungoTermine);
 
 // ---------------------------------------------------------------------------
+// Allowable stresses of reinforced concrete (D.M. 14/02/1992 and D.M.
+// 09/01/1996, daN/cm², Rck and fyk in daN/cm²): σc = 60 + (Rck - 150) / 4 in
+// bending, τc0 = 4 + (Rck - 150) / 75 (no shear steel needed below it),
+// τc1 = 14 + (Rck - 150) / 35 (the largest shear stress with stirrups); the
+// bars by grade: 2550 FeB44k (fyk >= 4300), 2150 FeB38k (fyk >= 3750), 1550
+// FeB32k (fyk >= 3150), else 1150 (FeB22k). Zeros for a concrete without
+// Rck or a steel without fyk.
+struct TTensioniAmmissibiliCA {
+    double sigmaCls = 0, tauC0 = 0, tauC1 = 0, sigmaAcc = 0;
+};
+TTensioniAmmissibiliCA TensioniAmmissibiliCA(double Rck, double fyk);
+// Allowable stress of structural steel by grade (CNR 10011 §4.1 under
+// D.M. 09/01/1996, daN/cm², thickness up to 40 mm): 2400 Fe510 (fyk >=
+// 3550), 1900 Fe430 (fyk >= 2750), 1600 Fe360 (fyk > 0), else 0.
+double TensioneAmmissibileAcciaioCarpenteria(double fyk);
+
+// ---------------------------------------------------------------------------
 // Stirrup positions of consecutive zones; the last zone end becomes the
 // member's end (length - 10 x offset).
 std::vector<std::vector<float>> DistribuisciStaffeZone(const std::vector<float>& passi, std::vector<float>& fineZone,

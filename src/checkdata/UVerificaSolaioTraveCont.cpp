@@ -1,5 +1,6 @@
 #include "checkdata/UVerificaSolaioTraveCont.h"
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UProgettoSezioniSolaio.h"
 #include "checkdata/UTralicciPrimaFase.h"
 
@@ -151,9 +152,10 @@ bool VerificaTensioniAmmissibiliSezione(const TGeometriaSezioneSolaio& g, const 
 
 void TensioniAmmissibiliSolaio(double Rck, double fyk, float& sigmaCls, float& sigmaAcc, float& tauc0)
 {
-    sigmaCls = Rck > 0 ? static_cast<float>(60 + (Rck - 150) / 4.0) : 0.0f;
-    tauc0 = Rck > 0 ? static_cast<float>(4 + (Rck - 150) / 75.0) : 0.0f;
-    sigmaAcc = fyk >= 4300 ? 2550.0f : fyk >= 3750 ? 2150.0f : fyk >= 3150 ? 1550.0f : fyk > 0 ? 1150.0f : 0.0f;
+    const TTensioniAmmissibiliCA t = TensioniAmmissibiliCA(Rck, fyk);
+    sigmaCls = static_cast<float>(t.sigmaCls);
+    tauc0 = static_cast<float>(t.tauC0);
+    sigmaAcc = static_cast<float>(t.sigmaAcc);
 }
 
 bool VerificaArmaturaMinimaSolaio(int nf1_in, int nf2_in, int nf1_es, int nf2_es, int d1, int d2, double Amin,

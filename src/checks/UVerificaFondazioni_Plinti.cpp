@@ -12,6 +12,7 @@
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/Plinti_TensioniAmmissibili.h"
 #include "checks/UPreparaDatiVerifiche.h"
 #include "checks/URecordPlinto.h"
 #include "checks/UVerificaFondazioni.h"
@@ -342,10 +343,47 @@ bool CedimentiPlintoDiretto(double B, double L, const TarrayColStra& colonna, do
     return true;
 }
 
+namespace {
+
+// The bearing capacity of a direct footing under allowable stresses, from
+// its strata: the least ratio over the method's combinations of the limit
+// load on unit factors, divided by the global factor of the older codes, to
+// the acting N (D.M. 11/03/1988 §C.4.2). The record keeps it in the long-
+// term term: acting, limit and allowable load, the ratio; a ratio short of
+// the one the code asks fails it.
+void PortanzaPlintoTensioniAmmissibili(const TDatiCalcoloPlinto& d, const vantor2::TTipologiaPlinti& tipo,
+                                       const TarrayColStra& colonna, TCalcoloPlintoRun& out)
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    if (!static_cast<bool>(v.Calc_Port_Da_Strat))
+        return;  // a given allowable pressure: checked on the contact pressures
+    TFlagPortanza fl;
+    fl.rocciaOEurocodice = false;
+    fl.ntc2018 = false;
+    TDatiPortanzaPlinto base;
+    base.daStratigrafia = true;
+    base.metodo = v.Metodo_verifica_capacita_portante + 1;
+    base.Bx = tipo.B;
+    base.By = tipo.L;
+    const TPortanzaPlintoTA p = VerificaPortanzaPlintoTA(fl, colonna, base, out.Ris.famiglie[FamSluA1], d.normativa);
+    if (!p.eseguita)
+        return;
+    out.Portanza = p.dettaglio;
+    out.Portanza.caricoAgente = p.N;
+    out.Portanza.caricoLimite = p.caricoLimite;
+    out.Portanza.caricoProgetto = p.caricoAmmissibile;
+    out.CoeffSicPortanza = p.cs;
+    if (p.codice != 0 && out.Portanza.risultato == 0)
+        out.Portanza.risultato = Codice(TEsitoGeotecnico::PortanzaInsufficiente);
+}
+
+} // namespace
+
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {
-    if (r.InviluppoBase != 0)
-        throw vantor::EMovra("Verifica alle tensioni ammissibili dei plinti non disponibile");
+    // Under the allowable-stress method the run's envelope is the one of
+    // that method's combinations (unfactored actions).
+    const bool ta = r.InviluppoBase != 0;
     if (rec.size() != checkdata::plinto::Dimensione)
         throw vantor::EMovra("Record del plinto di dimensione errata");
     const auto& m = r.Modello;
@@ -365,7 +403,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     TDatiCalcoloPlinto& d = out.Dati;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     d.normativa = static_cast<int>(dg.Codici.Normativa);
-    d.metodo = 0;
+    d.metodo = ta ? 1 : 0;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
     d.geometria.By = tipo.L;
@@ -389,6 +427,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     in.Normativa = d.normativa;
     in.Nodo = PlintoCampo<int32_t>(rec, 7);
     in.Master = rec[6] != 0;
+    in.InviluppoBase = ta;
+    in.TipoBase = ta ? 5 : 0;
     TMatSollLoc r1, r2;
     TTabellaCarichiPlinto tab;
     CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);
@@ -451,6 +491,30 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         const int passo = CampoPrefPlinti<uint8_t>(pp::DistStaffeVert);
         d.passoMaxBarre = passo > 0 ? passo : 30;
     }
+    if (ta) {
+        // D.M. 14/02/1992 and D.M. 09/01/1996: the body, the cap and the
+        // socket against the allowable stresses of the concrete's Rck and
+        // the bars' grade.
+        const auto amm = checkdata::TensioniAmmissibiliCA(cls.Rck, acc.fyk);
+        if (!(amm.sigmaCls > 0) || !(amm.sigmaAcc > 0))
+            throw vantor::EMovra("Materiali del plinto \"" + tipo.Nome +
+                                 "\" senza Rck: tensioni ammissibili non definite, verifica non eseguita");
+        d.sigmaAmmCls = amm.sigmaCls;
+        d.sigmaAmmFe = amm.sigmaAcc;
+        d.Rbk = cls.Rck;
+        d.taglio.tauC0 = amm.tauC0;
+        d.taglio.tauC1 = amm.tauC1;
+        d.taglio.sigmaSAmm = amm.sigmaAcc;
+        // A given soil pressure is the allowable one: the largest contact
+        // pressure of every combination stays below it.
+        const auto& v = checkdata::PreferenzeVerifiche().Varie;
+        if (!static_cast<bool>(v.Calc_Port_Da_Strat) && !suPali) {
+            if (!(v.qlimd_Slv_lt_A1 > 0))
+                throw vantor::EMovra("Plinto \"" + tipo.Nome +
+                                     "\": pressione ammissibile del terreno non assegnata, verifica non eseguita");
+            d.Tat = v.qlimd_Slv_lt_A1;
+        }
+    }
     d.Ecm = cls.Ec;
     d.Es = acc.Es > 0 ? acc.Es : 2.0e6;
     d.taglio.fck = cls.fck;
@@ -467,7 +531,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
         d.taglio.P5 = 1;
         d.taglio.P6 = 0.5;
     }
-    d.Tat = 1e10;   // the soil is checked below, with its design capacity
+    if (!ta)
+        d.Tat = 1e10;   // the soil is checked below, with its design capacity
     const double Ecls = cls.Ec;
 
     // Strata under the plinth: its column, else the default one.
@@ -481,12 +546,20 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // ask for them (their combinations exist under the 2008 and 2018 codes).
     d.eseguiSld = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) &&
                   (d.normativa == 5 || d.normativa == 6);
-    if (tipo.Bicchiere)
+    if (tipo.Bicchiere) {
         DatiBicchierePlintoModello(tipo, cls, acc, d);
+        d.datiBicchiere.sigmaAmmFe = d.sigmaAmmFe;
+    }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
-        if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo)
+        if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo) {
             DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
+            if (ta) {
+                auto& mp = d.pali.micropalo;
+                mp.sigmaAmmCls = d.sigmaAmmCls;
+                mp.sigmaAmmAcc = checkdata::TensioneAmmissibileAcciaioCarpenteria(mp.tubo.fyk);
+            }
+        }
         else if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::PaloResina)
             DatiResinaPlintoModello(tipo, d);
         const auto& v = checkdata::PreferenzeVerifiche().Varie;
@@ -529,7 +602,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // on the soil column as it is (no partial factors).
     if (static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_cedimenti)) {
         const auto& f = out.Ris.famiglie;
-        const std::array<double, 3> pressioni = {f[FamSleR].pMax, f[FamSleF].pMax, f[FamSleQp].pMax};
+        // Under allowable stresses the method's own combinations are the
+        // service ones: their largest pressure takes the first set.
+        const std::array<double, 3> pressioni = ta ? std::array<double, 3>{f[FamSluA1].pMax, 0.0, 0.0}
+                                                   : std::array<double, 3>{f[FamSleR].pMax, f[FamSleF].pMax,
+                                                                           f[FamSleQp].pMax};
         out.CedimentiEseguiti = CedimentiPlintoDiretto(
             tipo.B, tipo.L, colonna, checkdata::PreferenzeVerifiche().Varie.AnniCedimenti,
             dg.Materiali.WinklerTrasl, pressioni, out.Cedimenti);
@@ -546,6 +623,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     checkdata::ImpostaDatiPortanzaDefault(m, 4, dan);
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
+    if (ta) {
+        PortanzaPlintoTensioniAmmissibili(d, tipo, colonna, out);
+        return out;
+    }
     auto portanza = [&](int famA1, int famA2, int statoLimite, TRisPortanzaPlinto& rLungo, double& csLungo,
                         TRisPortanzaPlinto& rBreve, double& csBreve) {
     csLungo = 320000;

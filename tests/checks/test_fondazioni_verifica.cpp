@@ -532,6 +532,95 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
         << g2.Testo();
 }
 
+// The plinth of the column under the allowable-stress method (D.M.
+// 09/01/1996, D.M. 11/03/1988): the method's one combination carries the
+// loads unfactored, the body is checked against σc, σs, τc0, τc1 of its
+// materials, the soil against the limit load over the global factor 3 or,
+// when the preferences give a pressure, the largest contact pressure
+// against it (riferimenti/plinto_ta_corsa.py).
+TEST(FondazioniVerifica, PlintoAlleTensioniAmmissibili)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_ta", [](nubrel::TInputMovra& m) {
+        CreaPlintoProva(m, true);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = vantor::TNormativa::Norm1;
+            d.Codici.MetodoVerifica = 1;
+        });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto salva = v;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Verifica_capacita_portante = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 5, TTipoFaseVerifica::FaseVerPlinti);
+    const auto run = CalcolaPlintoModello(rec, r);
+    // Rck 300: σc 97.5, τc0 6, τc1 18.2857; B450C as FeB44k: σs 2550.
+    EXPECT_EQ(run.Dati.metodo, 1);
+    EXPECT_DOUBLE_EQ(run.Dati.sigmaAmmCls, 97.5);
+    EXPECT_DOUBLE_EQ(run.Dati.sigmaAmmFe, 2550);
+    EXPECT_DOUBLE_EQ(run.Dati.taglio.tauC0, 6);
+    EXPECT_NEAR(run.Dati.taglio.tauC1, 18.285714, 1e-6);
+    // N = 60000 + 675 + 5400 unfactored, the column's force 20 cm off.
+    const auto& fam = run.Ris.famiglie[FamSluA1];
+    ASSERT_TRUE(fam.eseguita) << run.Ris.messaggio;
+    ASSERT_GE(fam.base.size(), 2u);
+    for (std::size_t i = 1; i < fam.base.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fam.base[i].N, 66075, 1.0);
+        EXPECT_NEAR(std::fabs(fam.base[i].ex), 18.3655, 1e-3);
+    }
+    // Inside the kern: N/(B L) (1 + 6 e / B).
+    EXPECT_NEAR(fam.pMax, 2.846667, 2.846667 * 1e-4);
+    // No limit-state family runs.
+    EXPECT_FALSE(run.Ris.famiglie[FamSleR].eseguita);
+    EXPECT_FALSE(run.Ris.famiglie[FamSldA1].eseguita);
+    // The soil: the limit load on unit factors over 3.
+    ASSERT_LT(run.CoeffSicPortanza, 320000);
+    EXPECT_NEAR(run.Portanza.caricoAgente, 66075, 1.0);
+    EXPECT_NEAR(run.Portanza.caricoProgetto, run.Portanza.caricoLimite / 3, 1e-6 * run.Portanza.caricoLimite);
+    EXPECT_NEAR(run.CoeffSicPortanza, run.Portanza.caricoProgetto / 66075, 0.006);
+    EXPECT_EQ(run.Portanza.risultato == 0, run.CoeffSicPortanza >= 1);
+    // The body's bars designed against the allowable stresses.
+    for (const auto* f : {&run.Ris.flessioneX, &run.Ris.flessioneY}) {
+        EXPECT_GT(f->As, 0);
+        EXPECT_LE(f->sigmaC, 97.5 * (1 + 1e-6));
+        EXPECT_LE(std::fabs(f->sigmaS), 2550 * (1 + 1e-6));
+    }
+
+    // The run writes its outcome, not a refusal.
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].NonVerificati, 0) << g.Testo();
+    EXPECT_EQ(g.Testo().find("non disponibile"), std::string::npos) << g.Testo();
+
+    // A given allowable pressure: the largest contact pressure against it.
+    v.Calc_Port_Da_Strat = false;
+    struct Caso {
+        float q;
+        bool passa;
+    };
+    for (const Caso c : {Caso{2.5f, false}, Caso{3.0f, true}}) {
+        SCOPED_TRACE(c.q);
+        v.qlimd_Slv_lt_A1 = c.q;
+        const auto k = CalcolaPlintoModello(rec, r);
+        EXPECT_DOUBLE_EQ(k.Dati.Tat, c.q);
+        EXPECT_EQ(k.Ris.CodeErrorSlu == CodicePlinto::PressioneEccessiva, !c.passa) << int(k.Ris.CodeErrorSlu);
+        EXPECT_FALSE(k.CoeffSicPortanza < 320000);
+    }
+    v.qlimd_Slv_lt_A1 = 0;
+    EXPECT_THROW(CalcolaPlintoModello(rec, r), vantor::EMovra);
+    v = salva;
+}
+
 // A plinth without strata is failed with the Italian reason.
 TEST(FondazioniVerifica, PlintoSenzaStratigrafiaFallito)
 {
