@@ -598,9 +598,16 @@ TEST(FondazioniVerifica, PlintoAlleTensioniAmmissibili)
     mv.NumThread = 1;
     TGiornaleVerifiche g;
     mv.Giornale = &g;
-    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    ASSERT_EQ(mv.SceltaInviluppoBase(), 5);
+    mv.VerificaElementi(mv.SceltaInviluppoBase(), TTipoFaseVerifica::FaseVerPlinti, false);
     EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].NonVerificati, 0) << g.Testo();
     EXPECT_EQ(g.Testo().find("non disponibile"), std::string::npos) << g.Testo();
+    EXPECT_EQ(g.Testo().find("Risultati non calcolati"), std::string::npos) << g.Testo();
+    const auto dopo = PrimoPlinto(e.Base);
+    EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0]], 1);
+    // The soil short of the allowable load fails the plinth.
+    EXPECT_EQ(dopo[checkdata::plinto::Blocchi[0] + 4], CodicePlinto::PressioneEccessiva);
+    EXPECT_EQ(dopo[checkdata::plinto::Esito], checkdata::EV_KO) << g.Testo();
 
     // A given allowable pressure: the largest contact pressure against it.
     v.Calc_Port_Da_Strat = false;

@@ -694,12 +694,19 @@ struct TCorsaPlintoProva {
     esempio_test::TEsempioCalcolato e;
     TCalcoloPlintoRun run;
     std::vector<uint8_t> rec, dopo;
+    std::string log;
 };
 void CorsaPlintoProva(TCorsaPlintoProva& c, const std::string& nome, float carico, float Fx,
-                      const std::function<void(vantor2::TTipologiaPlinti&)>& modifica)
+                      const std::function<void(vantor2::TTipologiaPlinti&)>& modifica,
+                      bool tensioniAmmissibili = false)
 {
     esempio_test::CalcolaModello(c.e, nome, [&](nubrel::TInputMovra& m) {
         CreaPlintoSuPaliProva(m);
+        if (tensioniAmmissibili)
+            m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+                d.Codici.Normativa = vantor::TNormativa::Norm1;
+                d.Codici.MetodoVerifica = 1;
+            });
         m.GestioneNodi.setCarichi(1, 1, 1, Fx, 0, -carico);
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
             auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
@@ -717,13 +724,15 @@ void CorsaPlintoProva(TCorsaPlintoProva& c, const std::string& nome, float caric
     GeneraElementiVerifiche(c.e.Modello, *c.e.Calcolo.GetPSefInput(), c.e.Calcolo, nullptr, 0);
     c.rec = PrimoPlintoPali(c.e.Base);
     ASSERT_EQ(c.rec.size(), checkdata::plinto::Dimensione);
-    TRisorseVerifica r(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    TRisorseVerifica r(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, tensioniAmmissibili ? 5 : 0,
+                       TTipoFaseVerifica::FaseVerPlinti);
     c.run = CalcolaPlintoModello(c.rec, r);
     TMotoreVerifiche mv(c.e.Modello, c.e.Base, c.e.Base + calcrun::SuffissoCalcolo);
     mv.NumThread = 1;
     TGiornaleVerifiche g;
     mv.Giornale = &g;
-    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    mv.VerificaElementi(mv.SceltaInviluppoBase(), TTipoFaseVerifica::FaseVerPlinti, false);
+    c.log = g.Testo();
     c.dopo = PrimoPlintoPali(c.e.Base);
 }
 
@@ -822,6 +831,47 @@ TEST(PlintiPali, PlintoSuMicropaliNellaCorsa)
         EXPECT_EQ(e.Messaggio(), "Plinto \"Plinto su 4 micropali\" su micropali senza diametro o spessore della "
                                  "camicia validi: verifica non eseguita");
     }
+}
+
+// The same plinth on micropiles in a model under allowable stresses: the
+// method's unfactored combination, the grout and the S355 tube against
+// their allowable stresses (D.M. 09/01/1996, CNR 10011: 2400 daN/cm²), the
+// capacity on unit factors.
+TEST(PlintiPali, PlintoSuMicropaliAlleTensioniAmmissibili)
+{
+    auto tipo = [](vantor2::TTipologiaPlinti& t) {
+        t.Nome = "Plinto su 4 micropali";
+        t.DiametroPalo = 20;
+        t.LunghezzaPalo = 1400;
+        t.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+        t.DiametroCamicia = 88.9f;
+        t.SpessoreMinCamicia = 8;
+        t.SpessoreMaxCamicia = 12.5f;
+        t.IniezioneMicropalo = 1;
+        t.NumMatAccCarp = 1;
+    };
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_micropali_ta", 20000, 0, tipo, true);
+    const auto& d = c.run.Dati;
+    EXPECT_EQ(d.metodo, 1);
+    EXPECT_DOUBLE_EQ(d.pali.micropalo.sigmaAmmAcc, 2400);
+    EXPECT_DOUBLE_EQ(d.pali.micropalo.sigmaAmmCls, d.sigmaAmmCls);
+    EXPECT_GT(d.sigmaAmmCls, 0);
+    const auto& ris = c.run.Ris;
+    ASSERT_TRUE(ris.pali.eseguita) << ris.messaggio;
+    const auto& m = ris.pali.micropalo;
+    ASSERT_TRUE(m.eseguita) << ris.pali.messaggio;
+    // The capacity on unit factors against the unfactored most loaded
+    // micropile (the ultimate one over the factor 1.3 of the permanent load).
+    EXPECT_TRUE(m.tensioniAmmissibili);
+    EXPECT_NEAR(m.Nc, 15065.625 / 1.3, 0.5);
+    EXPECT_NEAR(m.CoeffSicCapacita, m.capacita.Rcd / m.Nc, 1e-3 * m.CoeffSicCapacita);
+    ASSERT_TRUE(m.ta.eseguita);
+    EXPECT_LE(m.ta.sigmaC, m.ta.limiteCls);
+    EXPECT_DOUBLE_EQ(m.ta.limiteAcc, 2400);
+    // The run writes the plinth's block under the method's envelope.
+    EXPECT_EQ(c.dopo[checkdata::plinto::Blocchi[0]], 1) << c.log;
+    EXPECT_EQ(c.log.find("Risultati non calcolati"), std::string::npos) << c.log;
 }
 
 // The socket of a precast column on the cap, through the run: the column's
