@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -633,6 +634,50 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     ASSERT_GE(geo.size(), 2u);
     EXPECT_EQ(geo[1][0], num);
     EXPECT_EQ(geo[1][2], "20.00");
+}
+
+// The actions along the most loaded micropile of the cap, group by group:
+// with no shear at the head only the axial force, which grows with the
+// pile's weight from the rigid cap's load. Hand reference:
+// riferimenti/azioni_lungo_micropalo.py (head 15 065.6 daN in set A1,
+// 11 588.9 daN characteristic, 0.785398 daN per cm of pile).
+TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropalo)
+{
+    auto r = PreparaAFR("report_micropali_lungo", true, CreaPlintiMicropaliAFR);
+    ASSERT_TRUE(r->e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(*r, true);
+    ASSERT_LT(i, r->record.size());
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_lungo.rtf", t).scritto);
+    const std::size_t cap = t.find("- Azioni sul palo e spostamenti del palo -");
+    ASSERT_NE(cap, std::string::npos) << t;
+    const double peso = 0.785398;
+    struct TGruppo {
+        const char* titolo;
+        double testa;
+    };
+    for (const TGruppo g : {TGruppo{"Stato Limite Salvaguardia della Vita - A1", 15065.625},
+                            TGruppo{"Stato Limite di Esercizio - Combinazione Caratteristica", 11588.942}}) {
+        SCOPED_TRACE(g.titolo);
+        std::vector<std::vector<std::string>> sez;
+        for (const auto& row : RigheDopoAFR(t, g.titolo, cap))
+            if (row.size() == 13 && !row[3].empty() && std::isdigit(static_cast<unsigned char>(row[3][0])))
+                sez.push_back(row);
+        ASSERT_GE(sez.size(), 2u) << t.substr(cap);
+        EXPECT_EQ(sez[0][0], std::to_string(i + 1));
+        EXPECT_EQ(sez[0][3], "0");
+        for (const auto& row : sez) {
+            SCOPED_TRACE(row[3]);
+            const double z = std::stod(row[3]);
+            EXPECT_NEAR(std::stod(row[4]), g.testa + peso * z, 0.51) << row[4];
+            for (std::size_t c = 5; c <= 8; ++c)
+                EXPECT_LE(std::fabs(std::stod(row[c])), 0.5) << c << ": " << row[c];
+            for (std::size_t c = 9; c <= 12; ++c)
+                EXPECT_EQ(std::stod(row[c]), 0.0) << c << ": " << row[c];
+        }
+        // The last section is the tip.
+        EXPECT_NEAR(std::stod(sez.back()[3]), 1400, 1400.0 / 17 + 1);
+    }
 }
 
 // The display names of the plinth kinds; a kind outside 1..13 leaves the
