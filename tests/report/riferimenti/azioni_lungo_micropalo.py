@@ -37,3 +37,32 @@ for nome, g in (("A1", 1.3), ("SLE caratteristica", 1.0)):
     for z in (0.0, 700.0, 1400.0):
         print(f"   z {z:6.0f}  N(z) {Pmax + peso * z:.3f}")
 print(f"peso del palo {peso:.6f} daN/cm")
+
+# Second case (AzioniLungoIlMicropaloConTaglio): the same cap with a
+# horizontal force Fx = 1000 daN at the column's head (same permanent
+# condition) and a constant horizontal subgrade modulus Kh = 5 daN/cm3.
+# The storey's rigid floor ties this column's head to the footing's column
+# (same section, height and fixed foot): each takes Fx / 2. Each micropile
+# takes H = gamma * Fx / 2 / 4 at its head, which the cap holds against
+# rotation. Shaft stiffness: the steel tube alone (grout neglected),
+# De = 88.9 mm, t = 8 mm (its least wall), Es = 2 100 000 daN/cm2.
+# Long pile on Winkler springs, head fixed against rotation (Hetenyi, Beams
+# on Elastic Foundation, 1946; Matlock & Reese 1960):
+#   lambda = (4 Es J / (Kh D))^(1/4),  k = Kh D
+#   y(z) = H / (k lambda) * e^(-z/lambda) (cos + sin)(z/lambda)
+#   M(z) = H lambda / 2 * e^(-z/lambda) (sin - cos)(z/lambda)
+#   T(z) = H * e^(-z/lambda) cos(z/lambda)
+Fx, Kh, Es = 1000.0, 5.0, 2100000.0
+De, t = 8.89, 0.8
+J = math.pi * (De ** 4 - (De - 2 * t) ** 4) / 64
+lam = (4 * Es * J / (Kh * D)) ** 0.25
+print(f"J tubo {J:.4f} cm4  lambda {lam:.4f} cm")
+for nome, g in (("A1", 1.3), ("SLE caratteristica", 1.0)):
+    H = g * Fx / 2 / 4
+    print(f"{nome}: H {H:.2f} daN")
+    for z in (0.0, 280.0, 560.0):
+        b = z / lam
+        y = H / (Kh * D * lam) * math.exp(-b) * (math.cos(b) + math.sin(b))
+        M = H * lam / 2 * math.exp(-b) * (math.sin(b) - math.cos(b))
+        T = H * math.exp(-b) * math.cos(b)
+        print(f"   z {z:5.0f}  y {y:.6f} cm  M {M / 100:.3f} daN m  T {T:.3f} daN")
