@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -58,25 +59,12 @@ TCasoTPE ReportTPE(const std::string& nome, float ecc)
     mv.Esegui(false);
     e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
 
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    const int h = report::NodiAlberoParagrafi[103];
-    EXPECT_GT(h, 0) << "paragraph 103 offered";
-    if (h > 0)
-        report::AlberoParagrafi.ImpostaSelezionato(h, true);
+    report::TEsitoRelazione esito;
+    c.testo = esempio_test::RelazioneParetiPGA(e, {103}, "tensioni_eccentrico.rtf", esito);
     c.rtf = fs::path(e.Base).parent_path() / "tensioni_eccentrico.rtf";
-    const auto esito = report::CreaRelazioneSuFile(c.rtf);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
     EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
-    if (esito.scritto)
-        c.testo = TestoDocumentoRtf(c.rtf);
+    if (!esito.scritto)
+        c.testo.clear();
     return c;
 }
 
