@@ -788,6 +788,20 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         return;
     }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
+    // The actions along the micropile section by section, on the springs of
+    // its equivalent shaft (the tube and grout as one modulus), as those of
+    // a bored pile: what the report lists per group.
+    {
+        TRisSezionePaloPlinto& x = p.sezione;
+        x.Kh = Kh;
+        AzioniLungoPaloPlinto(r, n, testaBloccata, ns, E, D, L, Kh, x.lungo);
+        TSollecitazioniPalo s;
+        SollecitazioniPaloDuePiani(testaBloccata, ns, E, D, L, Kh, 0, 0, 0, 0, 0, s);
+        x.lambda = s.lambda;
+        x.z.assign(static_cast<std::size_t>(s.numSezioni), 0.0);
+        for (int k = 1; k <= s.numSezioni; ++k)
+            x.z[static_cast<std::size_t>(k - 1)] = s.z[k];
+    }
     auto azioni = [&](std::initializer_list<int> famiglie) {
         std::vector<TAzioneMicropalo> lista;
         for (const int f : famiglie) {

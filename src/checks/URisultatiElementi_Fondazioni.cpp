@@ -1067,8 +1067,16 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
     ScriviSezionePaloPlinto(R, d, p);
-    if (p.sezione.eseguita)
+    if (p.sezione.eseguita) {
         ScriviAzioniLungoPalo(blocco, p.sezione);
+    } else if (d.pali.micropali && !p.sezione.z.empty()) {
+        // A micropile keeps the depths of its sections and the actions
+        // along it (its tube's checks have their own block).
+        const std::size_t n = std::min<std::size_t>(p.sezione.z.size(), P::SezioniLungoPalo);
+        for (std::size_t k = 0; k < n; ++k)
+            fl(P::SezioniZ + 4 * k, p.sezione.z[k]);
+        ScriviAzioniLungoPalo(blocco, p.sezione);
+    }
     // Settlements of the pile: spring term, layered, total, shortening.
     if (p.cedimentiEseguiti)
         for (std::size_t k = 0; k < 3; ++k) {

@@ -1907,11 +1907,13 @@ double SezionePlintoVisVer(const TRecordPlintoVisVer& r, int t, bool direzioneY)
 }
 
 // Sections written along the most stressed pile: from the head (depth 0)
-// down while the depths grow; none when the shaft was not checked.
+// down while the depths grow; none when the shaft was not checked. A
+// micropile keeps its sections for the actions along it only: its bars and
+// shaft factors are its tube's.
 int SezioniPaloVisVer(const TRecordPlintoVisVer& r)
 {
     namespace P = ris_plinto::palo;
-    if (r.F(P::SezioniZ) != 0)
+    if (r.F(P::SezioniZ) != 0 || r.R()[P::TipologiaPali] != 1)
         return 0;
     int n = 1;
     for (float prima = 0; n < 200; ++n) {

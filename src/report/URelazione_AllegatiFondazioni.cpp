@@ -2569,7 +2569,7 @@ void AzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFn
 {
     std::vector<const TPlintoFnd*> pali;
     for (const auto* p : v)
-        if (p->TipologiaPali == 1)   // bored and driven piles: micropiles keep no sections
+        if (p->TipologiaPali == 1 || p->TipologiaPali == 2)   // bored and driven piles, micropiles
             pali.push_back(p);
     if (pali.empty())
         return;

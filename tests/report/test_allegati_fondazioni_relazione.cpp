@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -40,6 +41,7 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_AllegatiFondazioni.h"
@@ -633,6 +635,105 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     ASSERT_GE(geo.size(), 2u);
     EXPECT_EQ(geo[1][0], num);
     EXPECT_EQ(geo[1][2], "20.00");
+}
+
+// The actions along the most loaded micropile of the cap, group by group:
+// with no shear at the head only the axial force, which grows with the
+// pile's weight from the rigid cap's load. Hand reference:
+// riferimenti/azioni_lungo_micropalo.py (head 15 065.6 daN in set A1,
+// 11 588.9 daN characteristic, 0.785398 daN per cm of pile).
+TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropalo)
+{
+    auto r = PreparaAFR("report_micropali_lungo", true, CreaPlintiMicropaliAFR);
+    ASSERT_TRUE(r->e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(*r, true);
+    ASSERT_LT(i, r->record.size());
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_lungo.rtf", t).scritto);
+    const std::size_t cap = t.find("- Azioni sul palo e spostamenti del palo -");
+    ASSERT_NE(cap, std::string::npos) << t;
+    const double peso = 0.785398;
+    struct TGruppo {
+        const char* titolo;
+        double testa;
+    };
+    for (const TGruppo g : {TGruppo{"Stato Limite Salvaguardia della Vita - A1", 15065.625},
+                            TGruppo{"Stato Limite di Esercizio - Combinazione Caratteristica", 11588.942}}) {
+        SCOPED_TRACE(g.titolo);
+        std::vector<std::vector<std::string>> sez;
+        for (const auto& row : RigheDopoAFR(t, g.titolo, cap))
+            if (row.size() == 13 && !row[3].empty() && std::isdigit(static_cast<unsigned char>(row[3][0])))
+                sez.push_back(row);
+        ASSERT_GE(sez.size(), 2u) << t.substr(cap);
+        EXPECT_EQ(sez[0][0], std::to_string(i + 1));
+        EXPECT_EQ(sez[0][3], "0");
+        for (const auto& row : sez) {
+            SCOPED_TRACE(row[3]);
+            const double z = std::stod(row[3]);
+            EXPECT_NEAR(std::stod(row[4]), g.testa + peso * z, 0.51) << row[4];
+            for (std::size_t c = 5; c <= 8; ++c)
+                EXPECT_LE(std::fabs(std::stod(row[c])), 0.5) << c << ": " << row[c];
+            for (std::size_t c = 9; c <= 12; ++c)
+                EXPECT_EQ(std::stod(row[c]), 0.0) << c << ": " << row[c];
+        }
+        // The last section is the tip.
+        EXPECT_NEAR(std::stod(sez.back()[3]), 1400, 1400.0 / 17 + 1);
+    }
+}
+
+// The same cap with 1000 daN along x at the column's head and a constant
+// horizontal subgrade modulus of 5 daN/cm3: the rigid floor gives half of
+// it to this column, each micropile takes a quarter of the cap's shear at
+// its held head and bends on the springs of its tube. The force along the
+// model's x is the plinth's y (Mxz, Ty, Spost. Y). Hand reference:
+// riferimenti/azioni_lungo_micropalo.py (fixed-head long pile, lambda =
+// 61.288 cm; set A1: H = 162.5 daN, M0 = 49.796 daN m, y0 = 0.026514 cm).
+TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
+{
+    struct TRipristinaPreferenze {
+        checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPreferenze() { checkdata::PreferenzeVerifiche() = prima; }
+    } ripristina;
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    pl[prefs::plinti::Strati_KwCost] = 1;
+    const float kh = 5.0f;
+    std::memcpy(pl + prefs::plinti::Strati_Kw, &kh, sizeof kh);
+    auto r = PreparaAFR("report_micropali_taglio", true, [](nubrel::TInputMovra& m) {
+        CreaPlintiMicropaliAFR(m);
+        m.GestioneNodi.setCarichi(1, 2, 1, 1000, 0, -20000);
+    });
+    ASSERT_TRUE(r->e->Riuscito);
+    std::string t;
+    ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_taglio.rtf", t).scritto);
+    const std::size_t cap = t.find("- Azioni sul palo e spostamenti del palo -");
+    ASSERT_NE(cap, std::string::npos) << t;
+    const double lambda = 61.2880, k = 5.0 * 20;
+    for (const auto& [titolo, gamma] : {std::pair{"Stato Limite Salvaguardia della Vita - A1", 1.3},
+                                       std::pair{"Stato Limite di Esercizio - Combinazione Caratteristica", 1.0}}) {
+        SCOPED_TRACE(titolo);
+        const double H = gamma * 1000 / 2 / 4;
+        std::vector<std::vector<std::string>> sez;
+        for (const auto& row : RigheDopoAFR(t, titolo, cap))
+            if (row.size() == 13 && !row[3].empty() && std::isdigit(static_cast<unsigned char>(row[3][0])))
+                sez.push_back(row);
+        ASSERT_GE(sez.size(), 3u) << t.substr(cap);
+        for (const auto& row : sez) {
+            SCOPED_TRACE(row[3]);
+            const double b = std::stod(row[3]) / lambda, e = std::exp(-b);
+            const double M = H * lambda / 2 * e * (std::sin(b) - std::cos(b)) / 100;   // daN m
+            const double T = H * e * std::cos(b);
+            const double y = H / (k * lambda) * e * (std::cos(b) + std::sin(b));
+            EXPECT_NEAR(std::fabs(std::stod(row[5])), std::fabs(M), 0.51) << row[5];   // Mxz
+            EXPECT_NEAR(std::fabs(std::stod(row[8])), std::fabs(T), 0.51) << row[8];   // Ty
+            EXPECT_NEAR(std::fabs(std::stod(row[10])), std::fabs(y), 0.00006) << row[10];
+            // Nothing acts across: no moment, shear nor displacement in the
+            // other plane.
+            EXPECT_LE(std::fabs(std::stod(row[6])), 0.5) << row[6];
+            EXPECT_LE(std::fabs(std::stod(row[7])), 0.5) << row[7];
+            EXPECT_EQ(std::fabs(std::stod(row[9])), 0.0) << row[9];
+        }
+        EXPECT_NEAR(std::fabs(std::stod(sez[0][5])), H * lambda / 2 / 100, 0.51);
+    }
 }
 
 // The display names of the plinth kinds; a kind outside 1..13 leaves the
