@@ -34,6 +34,7 @@
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerificaCampataCA.h"
+#include "checks/UTraviRinforzateFRP_Modello.h"
 #include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificheFamiglie.h"
@@ -1529,6 +1530,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);
     }
+    // FRP strips of the model on the span: its bending is checked on the
+    // strengthened section where they lie (the design above, if any, sized
+    // the bars on the existing section alone, on the safe side).
+    FrpFlessioneCampataModello(r.Modello, c, mat.fck, in);
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
