@@ -12,6 +12,45 @@
 
 namespace checks {
 
+checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f)
+{
+    checkdata::TMaterialeFRP frp;
+    frp.Ef = double(f.Efd) * 1000; // GPa to N/mm²
+    frp.EpsFk = f.EpsFk;
+    frp.EtaA = f.EtaA > 0 ? f.EtaA : 0.85;
+    frp.GammaFd = f.GammaFd > 0 ? f.GammaFd : 1.2;
+    return frp;
+}
+
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck)
+{
+    checkdata::TCalcestruzzoFRP cls;
+    cls.fcm = fck / 10 + 8;
+    cls.fctm = 0.30 * std::pow(fck / 10, 2.0 / 3.0);
+    return cls;
+}
+
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+        return std::nullopt;
+    const int g = c.Aste.Id[1].Glob;
+    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+        return std::nullopt;
+    TRecordFrpCampata r;
+    r.Id = m.GestioneAste.getAstaGlob(g).IdFrp;
+    if (r.Id < 1 || r.Id > m.GestioneFrp.Conta())
+        return std::nullopt;
+    r.Record = m.GestioneFrp.GetFrp(r.Id);
+    const int nf = r.Record.Materiale();
+    if (r.Record.Classe() != 0 || (r.Record.TipoElemento() != 3 && r.Record.TipoElemento() != 4) || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
+        return std::nullopt;
+    std::copy_n(r.Record.Byte.data(), std::min(r.Rinforzo.B.size(), nubrel::TRecordFrp::Dimensione),
+                r.Rinforzo.B.begin());
+    return r;
+}
+
 bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, double fck,
                                 TDatiCampataCA& in)
 {
@@ -19,34 +58,13 @@ bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::T
     const std::size_t nSez = in.Carichi.size();
     if (nSez == 0 || !(in.Luce > 0) || !(in.B > 0) || !(in.H > 0) || !(fck > 0))
         return false;
-    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    const auto rf = RecordFrpCampataModello(m, c);
+    if (!rf)
         return false;
-    const int g = c.Aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
-        return false;
-    const int32_t id = m.GestioneAste.getAstaGlob(g).IdFrp;
-    if (id < 1 || id > m.GestioneFrp.Conta())
-        return false;
-    const auto rec = m.GestioneFrp.GetFrp(id);
-    const int nf = rec.Materiale();
-    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || nf < 1 ||
-        nf > vantor2::NumMaterialiPerTipo)
-        return false;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    if (!(fm.Efd > 0))
-        return false;
-    checkdata::TRinforzoAsta ra;
-    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
-    // The material (N/mm², ‰) and the concrete's mean strengths (NTC 2018
-    // (11.2.2) and (11.2.3), MPa) the debonding formulas take.
-    checkdata::TMaterialeFRP frp;
-    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
-    frp.EpsFk = fm.EpsFk;
-    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
-    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
-    checkdata::TCalcestruzzoFRP cls;
-    cls.fcm = fck / 10 + 8;
-    cls.fctm = 0.30 * std::pow(fck / 10, 2.0 / 3.0);
+    const auto& fm = m.EditorMateriali.Frp(rf->Record.Materiale());
+    const checkdata::TRinforzoAsta& ra = rf->Rinforzo;
+    const auto frp = MaterialeFrpModello(fm);
+    const auto cls = CalcestruzzoFrpModello(fck);
     // The strips lie on the web's faces.
     checkdata::TInfoTipoTrave info;
     info.Valori[0] = info.Valori[4] = in.B;

@@ -5,6 +5,13 @@
 // area on each face (longitudinal strips, and continuous end wraps, which
 // act along the beam too) and their debonding strength and strain
 // (CNR-DT 200 R1/2013 §4.1.3 at the member ends, §4.1.4 inside).
+#include <cstdint>
+#include <optional>
+
+#include "checkdata/USezioniRinforzate.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/Materiali.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -15,6 +22,24 @@ struct TCampata;
 namespace checks {
 
 struct TDatiCampataCA;
+
+// An FRP material of the model and a concrete of strength fck (daN/cm²) as
+// the debonding and confinement formulas take them: Ef (the design modulus,
+// N/mm²), εfk (‰), ηa (0.85 when not given), γf,d (1.2 when not given);
+// fcm = fck + 8 and fctm = 0.30 fck^(2/3) (NTC 2018 (11.2.2), (11.2.3), MPa).
+checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f);
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck);
+
+// The FRP strengthening record of a span's first model member: class 0
+// (FRP), a beam kind (3 or 4) and a material of the model's FRP table with
+// its design modulus; its number in the model and the record as the
+// strengthened-section routines read it. None otherwise.
+struct TRecordFrpCampata {
+    int32_t Id = 0;
+    nubrel::TRecordFrp Record;
+    checkdata::TRinforzoAsta Rinforzo;
+};
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
 
 // Fills `in.Frp` (cleared first) from the model for the sections of `in`
 // (its web B x H, clear length and check abscissae must be set). `fck` the

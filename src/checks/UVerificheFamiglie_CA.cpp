@@ -761,15 +761,8 @@ bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TR
     if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
         nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
         return false;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    checkdata::TMaterialeFRP frp;
-    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
-    frp.EpsFk = fm.EpsFk;
-    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
-    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
-    checkdata::TCalcestruzzoFRP cf;
-    cf.fcm = mat.fck / 10 + 8;
-    cf.fctm = 0.30 * std::pow(mat.fck / 10, 2.0 / 3.0);
+    const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(nf));
+    const auto cf = CalcestruzzoFrpModello(mat.fck);
     const auto ra = RinforzoAstaColonnaCA(rec);
     const bool cerchio = sez.Forma == 'C';
     checkdata::TInfoTipoTrave info;
