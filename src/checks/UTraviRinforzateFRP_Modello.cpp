@@ -58,6 +58,10 @@ bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::T
     const std::size_t nSez = in.Carichi.size();
     if (nSez == 0 || !(in.Luce > 0) || !(in.B > 0) || !(in.H > 0) || !(fck > 0))
         return false;
+    // Foundation beams keep their plain check: the report's foundation
+    // tables have no place for strips the run would add.
+    if (c.Forma == u'F')
+        return false;
     const auto rf = RecordFrpCampataModello(m, c);
     if (!rf)
         return false;

@@ -45,7 +45,8 @@ std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMov
 // (its web B x H, clear length and check abscissae must be set). `fck` the
 // span's concrete (daN/cm²). True when some check section carries strips;
 // false, with `in.Frp` empty, for a span without an FRP record of a beam,
-// with a material the record names missing, or without length.
+// with a material the record names missing, without length, or a
+// foundation beam.
 bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, double fck,
                                 TDatiCampataCA& in);
 

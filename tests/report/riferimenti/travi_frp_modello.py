@@ -20,6 +20,14 @@ FC 1 (the check takes the mean strengths as given).
   su = 0.25 mm, gamma_Rd = 1.25 (par. 4.1.3): no reduction;
 - efd = ffdd,2 / Ef, not above eta_a efk / gamma_f = 0.85 x 15 / 1.1
   (par. 4.2.2.3, gamma_f 1.1 of table 3.2).
+
+Near the strip's ends the bond length lb left towards the nearer end is
+short: with lb < led, f = fEnd x (2 - x), x = lb / led (par. 4.1.3), fEnd =
+1/gamma_f,d sqrt(2 Ef Gamma_Fd / tf) the end-debonding strength, and the
+strip carries min(ffdd,2, f). On a 500 cm span, strip over 10..90 per cent:
+at 12 per cent lb = 10 cm = 100 mm (x = 0.5); at 10 per cent lb = 0.
+Used by tests/checks/test_travi_frp_modello.cpp and by
+tests/report/test_relazione_rinforzi.cpp (its copy beside that test).
 """
 import math
 
@@ -42,3 +50,8 @@ if efd > erott:
 print(f"Af {tf * bf / 100:.2f} cm2")
 print(f"fcm {fcm:.2f} fctm {fctm:.4f} kb {kb:.3f} Gamma_Fd,2 {G2:.5f} mm led {led:.1f} mm")
 print(f"ffdd {ffdd:.2f} MPa  efd {efd:.7f}")
+fEnd = 1 / gfd * math.sqrt(2 * Ef * G1 / tf)
+for lb in (0.0, 100.0):
+    x = min(lb / led, 1.0)
+    f = min(ffdd, fEnd * x * (2 - x))
+    print(f"lb {lb:.0f} mm: ffdd {f:.2f} MPa  efd {f / Ef:.8f}")
