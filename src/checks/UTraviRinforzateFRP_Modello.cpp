@@ -30,11 +30,12 @@ checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck)
     return cls;
 }
 
-std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                         int asta)
 {
-    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    if (asta < 1 || c.Aste.Conta() < asta || c.Aste.Id.size() <= static_cast<std::size_t>(asta))
         return std::nullopt;
-    const int g = c.Aste.Id[1].Glob;
+    const int g = c.Aste.Id[static_cast<std::size_t>(asta)].Glob;
     if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
         return std::nullopt;
     TRecordFrpCampata r;
@@ -52,7 +53,7 @@ std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMov
 }
 
 bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, double fck,
-                                TDatiCampataCA& in)
+                                TDatiCampataCA& in, const std::vector<int>& sezioniPerElemento)
 {
     in.Frp = {};
     const std::size_t nSez = in.Carichi.size();
@@ -62,39 +63,71 @@ bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::T
     // tables have no place for strips the run would add.
     if (c.Forma == u'F')
         return false;
-    const auto rf = RecordFrpCampataModello(m, c);
-    if (!rf)
-        return false;
-    const auto& fm = m.EditorMateriali.Frp(rf->Record.Materiale());
-    const checkdata::TRinforzoAsta& ra = rf->Rinforzo;
-    const auto frp = MaterialeFrpModello(fm);
-    const auto cls = CalcestruzzoFrpModello(fck);
+    const auto ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    // The stretches of the span, one per member: its first section, its
+    // sections' count, its start and length along the span.
+    struct TTrattoFrp {
+        std::size_t primo = 0, n = 0;
+        double inizio = 0, lunghezza = 0;
+        int asta = 1;
+    };
+    std::vector<TTrattoFrp> tratti;
+    std::size_t somma = 0;
+    for (int n : sezioniPerElemento)
+        somma += static_cast<std::size_t>(std::max(n, 0));
+    if (sezioniPerElemento.size() > 1 && somma == nSez &&
+        static_cast<int>(sezioniPerElemento.size()) == c.Aste.Conta()) {
+        std::size_t k = 0;
+        for (std::size_t j = 0; j < sezioniPerElemento.size(); ++j) {
+            TTrattoFrp t;
+            t.primo = k, t.n = static_cast<std::size_t>(std::max(sezioniPerElemento[j], 0));
+            t.asta = static_cast<int>(j) + 1;
+            k += t.n;
+            if (t.n == 0)
+                continue;
+            // The stretch its sections cover, as the whole span's is its
+            // clear length.
+            t.inizio = ascisse[t.primo];
+            t.lunghezza = double(ascisse[t.primo + t.n - 1]) - t.inizio;
+            tratti.push_back(t);
+        }
+    } else {
+        tratti.push_back({0, nSez, 0.0, double(in.Luce), 1});
+    }
     // The strips lie on the web's faces.
     checkdata::TInfoTipoTrave info;
     info.Valori[0] = info.Valori[4] = in.B;
     info.Valori[2] = in.H;
-    const auto ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    const auto cls = CalcestruzzoFrpModello(fck);
     std::vector<TDatiCampataCA::TFrpSezione> valori(nSez);
     bool presente = false;
-    for (std::size_t k = 0; k < nSez; ++k) {
-        const double P = std::clamp(100.0 * ascisse[k] / in.Luce, 0.0, 100.0);
-        checkdata::TSezioneRinforzataTrave s;
-        checkdata::TBarreEquivalentiRinforzo barre;
-        checkdata::CalcolaSezioneRinforzataTrave(ra, P, info, 0, 3.5, s, barre);
-        if (!(s.SommaInf > 0 || s.SommaSup > 0))
+    for (const auto& t : tratti) {
+        const auto rf = RecordFrpCampataModello(m, c, t.asta);
+        if (!rf || !(t.lunghezza > 0))
             continue;
-        const auto d = checkdata::CalcolaDelaminazioneFRPTrave(ra, barre, info, in.Luce, P, s, frp, cls);
-        if (!(d.Resistenza > 0) || !(d.Compagno > 0) || !std::isfinite(d.Resistenza) || !std::isfinite(d.Compagno))
-            continue;
-        auto& v = valori[k];
-        v.AfInf = s.SommaInf, v.AfSup = s.SommaSup;
-        v.EpsFd = d.Compagno / 1000.0; // ‰ to a strain
-        v.Ffdd = d.Resistenza / 10.0;  // daN/cm² to MPa
-        presente = true;
+        const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(rf->Record.Materiale()));
+        for (std::size_t k = t.primo; k < t.primo + t.n; ++k) {
+            const double P = std::clamp(100.0 * (ascisse[k] - t.inizio) / t.lunghezza, 0.0, 100.0);
+            checkdata::TSezioneRinforzataTrave s;
+            checkdata::TBarreEquivalentiRinforzo barre;
+            checkdata::CalcolaSezioneRinforzataTrave(rf->Rinforzo, P, info, 0, 3.5, s, barre);
+            if (!(s.SommaInf > 0 || s.SommaSup > 0))
+                continue;
+            const auto d =
+                checkdata::CalcolaDelaminazioneFRPTrave(rf->Rinforzo, barre, info, t.lunghezza, P, s, frp, cls);
+            if (!(d.Resistenza > 0) || !(d.Compagno > 0) || !std::isfinite(d.Resistenza) ||
+                !std::isfinite(d.Compagno))
+                continue;
+            auto& v = valori[k];
+            v.AfInf = s.SommaInf, v.AfSup = s.SommaSup;
+            v.EpsFd = d.Compagno / 1000.0; // ‰ to a strain
+            v.Ffdd = d.Resistenza / 10.0;  // daN/cm² to MPa
+            v.Ef = frp.Ef * 10.0;          // N/mm² to daN/cm²
+            presente = true;
+        }
     }
     if (!presente)
         return false;
-    in.Frp.Ef = frp.Ef * 10.0; // daN/cm²
     in.Frp.Valori = std::move(valori);
     return true;
 }

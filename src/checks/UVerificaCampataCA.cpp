@@ -125,18 +125,22 @@ struct VoceFrpCampataCA {
 TDatiCampataCA::TFrpSezione FrpValoriSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
 {
     const auto& f = in.Frp;
-    if (!f.Valori.empty())
-        return k < f.Valori.size() ? f.Valori[k] : TDatiCampataCA::TFrpSezione{};
+    if (!f.Valori.empty()) {
+        auto v = k < f.Valori.size() ? f.Valori[k] : TDatiCampataCA::TFrpSezione{};
+        if (!(v.Ef > 0))
+            v.Ef = f.Ef;
+        return v;
+    }
     if (!(f.Sezioni.empty() || (k < f.Sezioni.size() && f.Sezioni[k] != 0)))
         return {};
-    return {f.AfInf, f.AfSup, f.EpsFd, f.Ffdd};
+    return {f.AfInf, f.AfSup, f.EpsFd, f.Ffdd, f.Ef};
 }
 
 // A check section that carries the span's FRP strips.
 bool FrpSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
 {
     const auto v = FrpValoriSezioneCampataCA(in, k);
-    return (v.AfInf > 0 || v.AfSup > 0) && in.Frp.Ef > 0 && v.EpsFd > 0;
+    return (v.AfInf > 0 || v.AfSup > 0) && v.Ef > 0 && v.EpsFd > 0;
 }
 
 // One combination on a section with FRP strips: when the strips lie on the
@@ -160,7 +164,7 @@ TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, std::size_t 
     f.d = in.H - in.Copriferro, f.d2 = in.Copriferro;
     f.fcd = in.Materiali.fcd, f.fyd = in.Materiali.fyd, f.Es = in.Materiali.Es;
     f.EpsC2 = in.Materiali.eps_c2, f.EpsCu = in.Materiali.eps_cu;
-    f.Af = af, f.Ef = in.Frp.Ef, f.EpsFd = v.EpsFd;
+    f.Af = af, f.Ef = v.Ef, f.EpsFd = v.EpsFd;
     f.Eps0 = inferiore ? in.Frp.Eps0Inf : in.Frp.Eps0Sup;
     f.N = N;
     const auto r = MomentoResistenteTraveFRP(f);

@@ -98,6 +98,7 @@ struct TDatiCampataCA {
     struct TFrpSezione {
         float AfInf = 0, AfSup = 0;
         double EpsFd = 0, Ffdd = 0;
+        double Ef = 0;                 // daN/cm²; 0: the span's `Ef`
     };
     struct TFrp {
         float AfInf = 0, AfSup = 0;

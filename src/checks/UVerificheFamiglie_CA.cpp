@@ -1526,7 +1526,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // FRP strips of the model on the span: its bending is checked on the
     // strengthened section where they lie (the design above, if any, sized
     // the bars on the existing section alone, on the safe side).
-    FrpFlessioneCampataModello(r.Modello, c, mat.fck, in);
+    FrpFlessioneCampataModello(r.Modello, c, mat.fck, in, car.SezioniPerElemento);
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)

@@ -80,7 +80,7 @@ TEST(TraviFrpModello, StrisciaSezionePerSezione)
     c->Aste.Id[1].Glob = r->trave;
     auto in = CampataDiProva();
     ASSERT_TRUE(checks::FrpFlessioneCampataModello(r->m, *c, 250, in));
-    EXPECT_DOUBLE_EQ(in.Frp.Ef, 2.3e6); // daN/cm²
+    EXPECT_DOUBLE_EQ(in.Frp.Valori[3].Ef, 2.3e6); // daN/cm²
     // P 0, 10, 12, 20, 50, 100 per cent: the strip lies over 10..90; at its
     // very end it has no bond length and carries nothing, at 12% the bond
     // (100 mm) is half the optimal length, from 20% on the full strength.
@@ -134,4 +134,43 @@ TEST(TraviFrpModello, NessunaStrisciaDaApplicare)
         EXPECT_TRUE(in.Frp.Valori.empty());
         EXPECT_EQ(in.Frp.AfInf, 0.0f);
     }
+}
+
+TEST(TraviFrpModello, CampataDiDueAsteOgnunaColSuoRinforzo)
+{
+    // A span of two members, 250 cm each: the second one carries the strip
+    // (over its own middle 80%), the first none. Its middle section (125 cm
+    // into it) has 1000 mm of bond each way: the full strength.
+    auto r = ModelloFrpTrave();
+    int seconda = 0;
+    for (int g = r->trave + 1; g <= r->m.GestioneAste.getNumElemsGlob() && seconda == 0; ++g)
+        if (r->m.GestioneAste.getAstaGlob(g).TipoAsta == nubrel::TTipoAsta::Trave)
+            seconda = g;
+    ASSERT_GT(seconda, 0);
+    AssegnaRinforzo(*r, 0);
+    {
+        int piano = 0, num = 0;
+        nubrel::TAstaMovra a;
+        r->m.GestioneAste.getAstaGlob(seconda, piano, num, a);
+        r->m.GestioneAste.MutElem(piano, num).Asta.IdFrp = r->strisce;
+    }
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Aste.Aggiungi();
+    c->Aste.Aggiungi();
+    c->Aste.Id[1].Glob = r->trave;
+    c->Aste.Id[2].Glob = seconda;
+    auto in = CampataDiProva();
+    in.Ascisse = {0, 125, 250, 250, 375, 500};
+    const float af[] = {0, 0, 0, 0, 0.33f, 0};
+    ASSERT_TRUE(checks::FrpFlessioneCampataModello(r->m, *c, 250, in, {3, 3}));
+    ASSERT_EQ(in.Frp.Valori.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(in.Frp.Valori[k].AfInf, af[k], 1e-5);
+    }
+    EXPECT_NEAR(in.Frp.Valori[4].Ffdd, 1334.61, 0.05);
+    EXPECT_DOUBLE_EQ(in.Frp.Valori[4].Ef, 2.3e6);
+    // Sections not matching the members: the first member's record along
+    // the whole span, which has none.
+    EXPECT_FALSE(checks::FrpFlessioneCampataModello(r->m, *c, 250, in, {2, 3}));
 }
