@@ -12,6 +12,7 @@
 #include "checks/UTaglioEsistenti.h"
 #include "checks/UVerificaCampataCA.h"
 #include "checks/UVerificaColonnaCA.h"
+#include "checks/UTraviRinforzateFRP_Modello.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -275,25 +276,17 @@ bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata:
     std::memcpy(t + T::Frp_Id, &zero, 4);
     for (std::size_t o : {T::Frp_Ei, T::Frp_Ef, T::Frp_EMez})
         std::memset(t + o, 0, 39);
-    if (c.Aste.Conta() < 1 || c.Aste.Id.size() < 2 || !(in.Luce > 0))
+    if (!(in.Luce > 0))
         return false;
-    const int g = c.Aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+    const auto rf = RecordFrpCampataModello(m, c);
+    if (!rf)
         return false;
-    const int32_t idFrp = m.GestioneAste.getAstaGlob(g).IdFrp;
-    if (idFrp < 1 || idFrp > m.GestioneFrp.Conta())
+    const int disp = rf->Record.Disposizione();
+    if (disp < 2 || disp > 4)
         return false;
-    const auto rec = m.GestioneFrp.GetFrp(idFrp);
-    const int nf = rec.Materiale();
-    const int disp = rec.Disposizione();
-    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || disp < 2 || disp > 4 || nf < 1 ||
-        nf > vantor2::NumMaterialiPerTipo)
-        return false;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    if (!(fm.Efd > 0))
-        return false;
-    checkdata::TRinforzoAsta r;
-    std::copy_n(rec.Byte.data(), std::min(r.B.size(), nubrel::TRecordFrp::Dimensione), r.B.begin());
+    const int32_t idFrp = rf->Id;
+    const auto& fm = m.EditorMateriali.Frp(rf->Record.Materiale());
+    const checkdata::TRinforzoAsta& r = rf->Rinforzo;
     const double fctm = 0.30 * std::pow(in.fck / 10.0, 2.0 / 3.0) * 10.0; // EN 1992-1-1 table 3.1, daN/cm²
     // The strips' zones: start 8, end 130, the whole span 252.
     const bool intera = r.B[252] != 0;

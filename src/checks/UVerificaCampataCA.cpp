@@ -121,13 +121,26 @@ struct VoceFrpCampataCA {
                                  Epsfdd = 88;
 };
 
+// The FRP strips of check section k (all 0 where none lie).
+TDatiCampataCA::TFrpSezione FrpValoriSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
+{
+    const auto& f = in.Frp;
+    if (!f.Valori.empty()) {
+        auto v = k < f.Valori.size() ? f.Valori[k] : TDatiCampataCA::TFrpSezione{};
+        if (!(v.Ef > 0))
+            v.Ef = f.Ef;
+        return v;
+    }
+    if (!(f.Sezioni.empty() || (k < f.Sezioni.size() && f.Sezioni[k] != 0)))
+        return {};
+    return {f.AfInf, f.AfSup, f.EpsFd, f.Ffdd, f.Ef};
+}
+
 // A check section that carries the span's FRP strips.
 bool FrpSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
 {
-    const auto& f = in.Frp;
-    if (!(f.AfInf > 0 || f.AfSup > 0) || !(f.Ef > 0) || !(f.EpsFd > 0))
-        return false;
-    return f.Sezioni.empty() || (k < f.Sezioni.size() && f.Sezioni[k] != 0);
+    const auto v = FrpValoriSezioneCampataCA(in, k);
+    return (v.AfInf > 0 || v.AfSup > 0) && v.Ef > 0 && v.EpsFd > 0;
 }
 
 // One combination on a section with FRP strips: when the strips lie on the
@@ -135,11 +148,12 @@ bool FrpSezioneCampataCA(const TDatiCampataCA& in, std::size_t k)
 // (CNR-DT 200 R1/2013 §4.2.2.3, the web alone; a top face in tension is
 // the section turned over); otherwise, or when the strengthened section
 // finds no equilibrium under N, the plain section's figures `plain`.
-TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, int nInf, double diamInf, int nSup,
+TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, std::size_t k, int nInf, double diamInf, int nSup,
                                           double diamSup, double N, double M, const TFlessioneCampataCA& plain)
 {
     const bool inferiore = M >= 0;
-    const double af = inferiore ? in.Frp.AfInf : in.Frp.AfSup;
+    const auto v = FrpValoriSezioneCampataCA(in, k);
+    const double af = inferiore ? v.AfInf : v.AfSup;
     if (!(af > 0) || plain.Esito != 0)
         return plain;
     TTraveFRPFlessioneIn f;
@@ -150,7 +164,7 @@ TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, int nInf, do
     f.d = in.H - in.Copriferro, f.d2 = in.Copriferro;
     f.fcd = in.Materiali.fcd, f.fyd = in.Materiali.fyd, f.Es = in.Materiali.Es;
     f.EpsC2 = in.Materiali.eps_c2, f.EpsCu = in.Materiali.eps_cu;
-    f.Af = af, f.Ef = in.Frp.Ef, f.EpsFd = in.Frp.EpsFd;
+    f.Af = af, f.Ef = v.Ef, f.EpsFd = v.EpsFd;
     f.Eps0 = inferiore ? in.Frp.Eps0Inf : in.Frp.Eps0Sup;
     f.N = N;
     const auto r = MomentoResistenteTraveFRP(f);
@@ -568,11 +582,6 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // The check with the bars.
     out.CoeffFlessione = quarnet::SentinellaCoeffSic;
     std::vector<checkdata::TMomResELEMENTO> entrate(nSez);
-    // A strengthened span shows every section's bars and governing
-    // combination beside the strips of the sections that carry them.
-    bool frpCampata = false;
-    for (std::size_t k = 0; k < nSez; ++k)
-        frpCampata = frpCampata || FrpSezioneCampataCA(in, k);
     for (std::size_t k = 0; k < nSez; ++k) {
         auto& sz = out.Sezioni[k];
         sz.x = ascisse[k];
@@ -596,7 +605,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
             ++ic;
             auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
             if (frp)
-                f = FlessioneFrpCampataCA(in, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup, cs.N, cs.M1, f);
+                f = FlessioneFrpCampataCA(in, k, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup, cs.N, cs.M1, f);
             if (f.Esito != 0) {
                 out.EsitoSezione = f.Esito;
                 out.Messaggio = TestoEsitoElementoCA(f.Esito);
@@ -613,20 +622,22 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
             }
         }
         using R = VoceFrpCampataCA;
-        if (frpCampata) {
-            e.Set<float>(R::AfInf, static_cast<float>(sz.NInf * AreaBarraCampataCA(out.DiamInf)));
-            e.Set<float>(R::AfSup, static_cast<float>(sz.NSup * AreaBarraCampataCA(out.DiamSup)));
-            e.Set<int32_t>(MomRes::Combinazione, cGov);
-            e.Set<float>(MomRes::NRd, nGov);
-        }
+        // Every section shows the bars of each face, the governing
+        // combination (counted from 0) and the axial force the resisting
+        // moment goes with: the check holds N fixed, so NRd is the acting N.
+        e.Set<float>(R::AfInf, static_cast<float>(sz.NInf * AreaBarraCampataCA(out.DiamInf)));
+        e.Set<float>(R::AfSup, static_cast<float>(sz.NSup * AreaBarraCampataCA(out.DiamSup)));
+        e.Set<int32_t>(MomRes::Combinazione, cGov);
+        e.Set<float>(MomRes::NRd, nGov);
         if (frp) {
             // The strips on the top (AfRinf) and bottom face (Confinata),
             // their debonding stress and design strain.
+            const auto v = FrpValoriSezioneCampataCA(in, k);
             e.Set<float>(R::RinfLong, 1.0f);
-            e.Set<float>(R::AfRinf, in.Frp.AfSup);
-            e.Set<float>(R::Confinata, in.Frp.AfInf);
-            e.Set<float>(R::Ffdd, static_cast<float>(in.Frp.Ffdd));
-            e.Set<float>(R::Epsfdd, static_cast<float>(in.Frp.EpsFd));
+            e.Set<float>(R::AfRinf, v.AfSup);
+            e.Set<float>(R::Confinata, v.AfInf);
+            e.Set<float>(R::Ffdd, static_cast<float>(v.Ffdd));
+            e.Set<float>(R::Epsfdd, static_cast<float>(v.EpsFd));
         }
         e.Set<float>(MomRes::N, nGov);
         e.Set<float>(MomRes::Mx, sz.MEd);
@@ -795,14 +806,25 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
         const auto sez = SezioneTraveCA(in, sz.NInf, slu.DiamInf, sz.NSup, slu.DiamSup);
         double ck = quarnet::SentinellaCoeffSic;
         float mEd = 0, mRd = 0, nEd = 0;
+        int32_t cGov = 0, ic = -1;
+        // FRP strips carry the damage-limitation actions as they carry the
+        // ultimate ones.
+        const bool frp = FrpSezioneCampataCA(in, k);
         for (const auto& cs : in.Carichi[k]) {
-            const auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            ++ic;
+            auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
+            if (frp)
+                f = FlessioneFrpCampataCA(in, k, sz.NInf, slu.DiamInf, sz.NSup, slu.DiamSup, cs.N, cs.M1, f);
             const double r = f.Esito != 0 ? 0.0 : f.Coeff;
             if (r < ck || (mEd == 0 && cs.M1 != 0 && r <= ck)) {
                 ck = r, mEd = cs.M1, nEd = cs.N, mRd = static_cast<float>(f.MRd);
+                cGov = ic;
             }
         }
         auto& e = entrate[k];
+        e.Set<float>(VoceFrpCampataCA::AfInf, static_cast<float>(sz.NInf * AreaBarraCampataCA(slu.DiamInf)));
+        e.Set<float>(VoceFrpCampataCA::AfSup, static_cast<float>(sz.NSup * AreaBarraCampataCA(slu.DiamSup)));
+        e.Set<int32_t>(MomRes::Combinazione, cGov);
         e.Set<float>(MomRes::N, nEd);
         e.Set<float>(MomRes::Mx, mEd);
         e.Set<float>(MomRes::NRd, nEd);

@@ -90,12 +90,22 @@ struct TDatiCampataCA {
     // section 1 where the strips lie (empty: every section). A combination
     // that puts a strengthened face in tension is checked on the web B x H
     // with the strips (the flange left out, on the safe side); the others
-    // as the plain section.
+    // as the plain section. `Valori`, one per check section, holds the
+    // strips' areas, εfd and ffdd section by section when they change along
+    // the span (the strips of the model's strengthening record, whose
+    // debonding differs at the ends and inside); empty: the span's values
+    // above wherever `Sezioni` lays strips.
+    struct TFrpSezione {
+        float AfInf = 0, AfSup = 0;
+        double EpsFd = 0, Ffdd = 0;
+        double Ef = 0;                 // daN/cm²; 0: the span's `Ef`
+    };
     struct TFrp {
         float AfInf = 0, AfSup = 0;
         double Ef = 0, EpsFd = 0, Ffdd = 0;
         double Eps0Inf = 0, Eps0Sup = 0;
         std::vector<uint8_t> Sezioni;
+        std::vector<TFrpSezione> Valori;
     } Frp;
 };
 

@@ -34,6 +34,7 @@
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerificaCampataCA.h"
+#include "checks/UTraviRinforzateFRP_Modello.h"
 #include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerificheFamiglie.h"
@@ -760,15 +761,8 @@ bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TR
     if (rec.Classe() != 0 || (rec.TipoElemento() != 1 && rec.TipoElemento() != 2) || nf < 1 ||
         nf > vantor2::NumMaterialiPerTipo || !(m.EditorMateriali.Frp(nf).Efd > 0))
         return false;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    checkdata::TMaterialeFRP frp;
-    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
-    frp.EpsFk = fm.EpsFk;
-    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
-    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
-    checkdata::TCalcestruzzoFRP cf;
-    cf.fcm = mat.fck / 10 + 8;
-    cf.fctm = 0.30 * std::pow(mat.fck / 10, 2.0 / 3.0);
+    const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(nf));
+    const auto cf = CalcestruzzoFrpModello(mat.fck);
     const auto ra = RinforzoAstaColonnaCA(rec);
     const bool cerchio = sez.Forma == 'C';
     checkdata::TInfoTipoTrave info;
@@ -1529,6 +1523,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);
     }
+    // FRP strips of the model on the span: its bending is checked on the
+    // strengthened section where they lie (the design above, if any, sized
+    // the bars on the existing section alone, on the safe side).
+    FrpFlessioneCampataModello(r.Modello, c, mat.fck, in, car.SezioniPerElemento);
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)

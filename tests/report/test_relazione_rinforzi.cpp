@@ -1,13 +1,16 @@
-// The bending chapters of the strengthened columns of an assessed building:
-// the framed example with its lowest columns wrapped in four layers of
-// carbon at the head and at the foot, checked by the run, which writes the
-// confined sections and the wrapped ends' shear into the records; a second
+// The bending chapters of the strengthened columns and beams of an assessed
+// building: the framed example with its lowest columns wrapped in four
+// layers of carbon at the head and at the foot and the beams of its lowest
+// storey with U-strips at their ends and a strip along the bottom face,
+// checked by the run, which writes the confined sections, the strengthened
+// beam sections and the wrapped ends' shear into the records; a second
 // column's record marked as jacketed in steel. Each chapter prints the
-// record's figures in its cells, and the plain bending table leaves the
-// strengthened columns to them.
+// record's figures in its cells, and the plain bending tables leave the
+// strengthened members to them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -78,13 +81,22 @@ TEsempioRinforzi& EsempioRinforzi()
             u.Byte.Set<uint8_t>(z + 13, 2);
             u.Byte.Set<float>(z + 14, 0.165f);
         }
-        int pianoMin = 1 << 20;
+        // A 20 cm strip of one 0.165 mm layer along the bottom face over
+        // the middle 80% of the span (riferimenti/travi_frp_modello.py).
+        u.Byte.Set<float>(694, 20);
+        u.Byte.Set<uint8_t>(808, 1);
+        u.Byte.Set<float>(809, 80);
+        u.Byte.Set<uint8_t>(813, 1);
+        u.Byte.Set<float>(814, 0.165f);
+        int pianoMin = 1 << 20, pianoMinTravi = 1 << 20;
         for (int g = 1; g <= m.GestioneAste.getNumElemsGlob(); ++g) {
             int piano = 0, num = 0;
             nubrel::TAstaMovra a;
             m.GestioneAste.getAstaGlob(g, piano, num, a);
             if (a.TipoAsta == nubrel::TTipoAsta::Pilastro)
                 pianoMin = std::min(pianoMin, piano);
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave)
+                pianoMinTravi = std::min(pianoMinTravi, piano);
         }
         const int id = m.AggiungiFrp(w);
         const int idTrave = m.AggiungiFrp(u);
@@ -94,7 +106,8 @@ TEsempioRinforzi& EsempioRinforzi()
             m.GestioneAste.getAstaGlob(g, piano, num, a);
             if (a.TipoAsta == nubrel::TTipoAsta::Pilastro && piano == pianoMin)
                 m.GestioneAste.MutElem(piano, num).Asta.IdFrp = id;
-            if (a.TipoAsta == nubrel::TTipoAsta::Trave)
+            // The beams of the lowest storey strengthened, the others plain.
+            if (a.TipoAsta == nubrel::TTipoAsta::Trave && piano == pianoMinTravi)
                 m.GestioneAste.MutElem(piano, num).Asta.IdFrp = idTrave;
         }
     });
@@ -413,6 +426,140 @@ TEST(RelazioneRinforzi, TaglioStrisceFrpDelleCampate)
     }
     checkdata::TCampata::FileChiudi();
     EXPECT_GT(confrontate, 0);
+}
+
+} // namespace test_relazione_rinforzi
+
+namespace test_relazione_rinforzi {
+
+// The beams with the bottom strip: the run checks their sections on the
+// strengthened section and writes the strips' figures; the FRP bending
+// chapter prints them, the plain one the other spans with their bars and
+// governing combination; the document converts with LibreOffice.
+TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    using P = checkdata::TCampataPreFleSLU;
+    std::vector<int64_t> frp, semplici;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        const int64_t n = checkdata::TCampata::FileSize();
+        for (int64_t i = 0; i < n; ++i) {
+            c->Clear();
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Forma == u'F' || !c->Mat_CA.PreFle(0).Bool(P::Eseguita))
+                continue;
+            const uint8_t* e = c->Mat_CA.PreFle(0).data() + P::ValResSezTrave + 140;
+            if (LeggiRinf(e, 64) > 0) {
+                frp.push_back(i);
+                // The middle section: the strip alone, its intermediate
+                // debonding (riferimenti/travi_frp_modello.py).
+                EXPECT_FLOAT_EQ(LeggiRinf(e, 72), 0.33f) << i;
+                EXPECT_FLOAT_EQ(LeggiRinf(e, 68), 0.0f) << i;
+                EXPECT_NEAR(LeggiRinf(e, 84), 1334.61, 0.5) << i;
+                EXPECT_NEAR(LeggiRinf(e, 88), 0.0058027, 2e-6) << i;
+            } else {
+                semplici.push_back(i);
+            }
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    ASSERT_FALSE(frp.empty());
+    ASSERT_FALSE(semplici.empty());
+
+    const std::string t = TestoRinforzi(*r.e, {78, 106, 120, 121, 122, 1114}, "flessione_frp_travi.rtf");
+    const std::string cap = CapitoloRinf(t, " Verifica a Flessione Composta - SLV", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    const std::string piano = CapitoloRinf(t, " Verifiche a Flessione Composta - SLV", " Verifica a Flessione Composta - SLV");
+    ASSERT_FALSE(piano.empty()) << t;
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i : frp) {
+        SCOPED_TRACE(i);
+        c->Clear();
+        c->FileRead(i);
+        const auto pf = c->Mat_CA.PreFle(0);
+        const auto righe = RigheColonnaRinf(cap, i, 22);
+        ASSERT_EQ(righe.size(), 3u) << cap;
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const uint8_t* e = pf.data() + P::ValResSezTrave + 140 * k;
+            const auto& g = righe[k];
+            // Whole numbers as the report writes them: a small negative
+            // force reads 0, not -0.
+            auto intero = [](double v) {
+                const std::string t = FmtRinf("%1.0f", v);
+                return t == "-0" ? std::string("0") : t;
+            };
+            auto cella = [&](std::size_t off) {
+                const float v = LeggiRinf(e, off);
+                return v > 0 || std::isnan(v) ? FmtRinf("%f", v) : std::string("-");
+            };
+            EXPECT_EQ(g[5], FmtRinf("%f", pf.Get<float>(P::Xpos + 4 * k)));
+            EXPECT_EQ(g[6], FmtRinf("%f", LeggiRinf(e, 44)));
+            EXPECT_EQ(g[7], FmtRinf("%f", LeggiRinf(e, 40)));
+            EXPECT_GT(LeggiRinf(e, 40), 0.0f);
+            EXPECT_GT(LeggiRinf(e, 44), 0.0f);
+            EXPECT_EQ(g[8], FmtRinf("%f", LeggiRinf(e, 36)));
+            EXPECT_EQ(g[9], cella(68));
+            EXPECT_EQ(g[10], cella(72));
+            EXPECT_EQ(g[11], cella(84));
+            EXPECT_EQ(g[12], cella(88));
+            int32_t cc;
+            std::memcpy(&cc, e + 56, 4);
+            EXPECT_EQ(g[13], std::to_string(cc));
+            EXPECT_EQ(g[14], intero(LeggiRinf(e, 0)));
+            EXPECT_EQ(g[15], intero(LeggiRinf(e, 4) / 100.0));
+            const float s = LeggiRinf(e, 24);
+            if (LeggiRinf(e, 0) != 0 || std::round(LeggiRinf(e, 4) / 100.0) != 0) {
+                EXPECT_EQ(g[18], intero(LeggiRinf(e, 16) / 100.0));
+                EXPECT_EQ(g[20], s > 10000 ? "-" : FmtRinf("%f", s));
+            }
+            EXPECT_EQ(g[21], s >= 1 || std::isnan(s) ? "V" : "NV");
+        }
+        // The middle section carries the strip.
+        EXPECT_EQ(righe[1][10], "0.330000");
+        EXPECT_TRUE(RigheColonnaRinf(piano, i, 18).empty());
+    }
+    // The plain spans: the bars of each face and the governing combination
+    // as the record holds them (the check used to leave them at 0).
+    int confrontate = 0;
+    for (int64_t i : semplici) {
+        SCOPED_TRACE(i);
+        c->Clear();
+        c->FileRead(i);
+        const auto righe = RigheColonnaRinf(piano, i, 18);
+        if (righe.empty())
+            continue; // left out by the outcome filter
+        ASSERT_EQ(righe.size(), 3u) << piano;
+        const auto pf = c->Mat_CA.PreFle(0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const uint8_t* e = pf.data() + P::ValResSezTrave + 140 * k;
+            EXPECT_GT(LeggiRinf(e, 40), 0.0f);
+            EXPECT_GT(LeggiRinf(e, 44), 0.0f);
+            EXPECT_EQ(righe[k][6], FmtRinf("%1.2f", LeggiRinf(e, 44)));
+            EXPECT_EQ(righe[k][7], FmtRinf("%1.2f", LeggiRinf(e, 40)));
+            EXPECT_NEAR(LeggiRinf(e, 40) + LeggiRinf(e, 44), LeggiRinf(e, 36), 1e-3);
+            int32_t cc;
+            std::memcpy(&cc, e + 56, 4);
+            EXPECT_EQ(righe[k][9], std::to_string(cc));
+        }
+        ++confrontate;
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_GT(confrontate, 0);
+
+    const fs::path rtf = fs::path(r.e->Base).parent_path() / "flessione_frp_travi.rtf";
+    const fs::path cartella = rtf.parent_path();
+    if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
+        const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
+                                (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
+                                cartella.string() + "' '" + rtf.string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fs::exists(cartella / "flessione_frp_travi.pdf"));
+    }
 }
 
 } // namespace test_relazione_rinforzi

@@ -78,3 +78,4 @@ rF = [piuF / M[0], meno0 / -M[1]]
 print(f"plain: MRd+ {piu0:.1f}  MRd- {meno0:.1f}  ratios {r0[0]:.5f} {r0[1]:.5f} -> governs {r0.index(min(r0))}")
 print(f"FRP:   MRd+ {piuF:.1f}  ratios {rF[0]:.5f} {rF[1]:.5f} -> governs {rF.index(min(rF))}")
 print(f"ffdd {efd * 230000:.2f} MPa")
+print(f"bars: Ainf {Ainf:.4f} (3 phi 16)  Asup {Asup:.4f} (2 phi 16)  Atot {Ainf + Asup:.4f} cm2")

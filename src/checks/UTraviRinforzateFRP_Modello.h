@@ -1,0 +1,60 @@
+#pragma once
+// The FRP strips a model lays on a beam span, as its bending check takes
+// them: the strengthening record of the span's first member (classes of
+// FRP, element kinds 3 and 4), read at every check section for the strips'
+// area on each face (longitudinal strips, and continuous end wraps, which
+// act along the beam too) and their debonding strength and strain
+// (CNR-DT 200 R1/2013 §4.1.3 at the member ends, §4.1.4 inside).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "checkdata/USezioniRinforzate.h"
+#include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/vantor2/Materiali.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace checkdata {
+struct TCampata;
+}
+
+namespace checks {
+
+struct TDatiCampataCA;
+
+// An FRP material of the model and a concrete of strength fck (daN/cm²) as
+// the debonding and confinement formulas take them: Ef (the design modulus,
+// N/mm²), εfk (‰), ηa (0.85 when not given), γf,d (1.2 when not given);
+// fcm = fck + 8 and fctm = 0.30 fck^(2/3) (NTC 2018 (11.2.2), (11.2.3), MPa).
+checkdata::TMaterialeFRP MaterialeFrpModello(const vantor2::TMaterFrp& f);
+checkdata::TCalcestruzzoFRP CalcestruzzoFrpModello(double fck);
+
+// The FRP strengthening record of a span's model member `asta` (1 the
+// first): class 0 (FRP), a beam kind (3 or 4) and a material of the model's
+// FRP table with its design modulus; its number in the model and the record
+// as the strengthened-section routines read it. None otherwise.
+struct TRecordFrpCampata {
+    int32_t Id = 0;
+    nubrel::TRecordFrp Record;
+    checkdata::TRinforzoAsta Rinforzo;
+};
+std::optional<TRecordFrpCampata> RecordFrpCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                         int asta = 1);
+
+// Fills `in.Frp` (cleared first) from the model for the sections of `in`
+// (its web B x H, clear length and check abscissae must be set). `fck` the
+// span's concrete (daN/cm²). `sezioniPerElemento`, the check sections of
+// each member of the span in order: each member's sections take that
+// member's record, along the stretch its sections cover; empty, or not
+// matching the span's members: the first member's record along the whole
+// span. True when some check
+// section carries strips;
+// false, with `in.Frp` empty, for a span without an FRP record of a beam,
+// with a material the record names missing, without length, or a
+// foundation beam.
+bool FrpFlessioneCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c, double fck,
+                                TDatiCampataCA& in, const std::vector<int>& sezioniPerElemento = {});
+
+} // namespace checks
