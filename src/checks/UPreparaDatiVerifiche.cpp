@@ -121,14 +121,22 @@ bool RuotaCoppiaAssiLocali(int modo, double angoloGradi, double x, double y, dou
 
 namespace {
 
-// Node actions from the six values Rx Ry Rz Rfx Rfy Rfz, turned into the
-// element's axes.
+// The actions on the foundation from the node's reactions Rx Ry Rz Rfx Rfy
+// Rfz (forces and couples of the support on the structure, global axes):
+// the foundation takes them with the opposite sign (N = Rz stays the
+// compression), turned into its own axes x, y at `angolo` degrees from the
+// global ones, where its sides B and L lie. Mode 0 of the pair rotation
+// would exchange x and y at angle 0, so that a force along the side B
+// would bend the footing across L.
 TSollLoc pdvSollDaReazioni(const corlin::TSefVal6& r, double angolo)
 {
     TSollLoc s;
     s.N = r[2];
-    RuotaCoppiaAssiLocali(0, angolo, r[0], r[1], s.Tx, s.Ty);
-    RuotaCoppiaAssiLocali(0, angolo, r[3], r[4], s.Mx, s.My);
+    const double a = angolo * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+    s.Tx = -(r[0] * c + r[1] * sn);
+    s.Ty = -(r[1] * c - r[0] * sn);
+    s.Mx = -(r[3] * c + r[4] * sn);
+    s.My = -(r[4] * c - r[3] * sn);
     return s;
 }
 
@@ -175,7 +183,8 @@ void pdvCaratteristiche(const TInputReazioniNodo& in, const corlin::TDatiInvilup
     }
 }
 
-// V(M): the larger shear magnitude with the sign opposite to the moment's.
+// V(M): the larger shear magnitude with the sign opposite to the moment's
+// (the shear that adds to a moment about x; about y its opposite).
 double pdvTaglioRegola(double m, double v1, double v2)
 {
     const double v = std::max(std::fabs(v2), std::fabs(v1));
@@ -199,8 +208,12 @@ void pdvBloccoOtto(const TVetSollLoc& riga, std::array<std::array<float, 5>, 100
         const double N = h == 0 ? E2.N : E1.N;
         const int o = 4 * h;
         metti(o + 0, N, E2.Mx, E2.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E2.Mx, E1.Ty, E2.Ty));
-        metti(o + 1, N, E2.Mx_Cv, E1.My, pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
-        metti(o + 2, N, E1.Mx_Cv, E2.My, pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        // In the foundation's right-handed axes a shear Tx turns about y the
+        // way a positive My does (the moment at the base grows by H Tx),
+        // while Ty turns about x against Mx: the shear that adds to the
+        // moment has its sign for My and the opposite one for Mx.
+        metti(o + 1, N, E2.Mx_Cv, E1.My, -pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 2, N, E1.Mx_Cv, E2.My, -pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
         metti(o + 3, N, E1.Mx, E1.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E1.Mx, E1.Ty, E2.Ty));
     }
 }

@@ -429,6 +429,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     in.Master = rec[6] != 0;
     in.InviluppoBase = ta;
     in.TipoBase = ta ? 5 : 0;
+    // The plinth's axes: its sides B and L along them.
+    in.Angolo1 = PlintoCampo<float>(rec, 31);
     TMatSollLoc r1, r2;
     TTabellaCarichiPlinto tab;
     CalcolaReazioniNodoCombinazioni(m, in, r.Inviluppo(), r.Calcolo(), r1, r2, tab);

@@ -532,6 +532,49 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
         << g2.Testo();
 }
 
+// A horizontal force along x at the column head (300 cm, fixed on the
+// plinth) bends the footing along its side B = 200 cm, which lies along x:
+// the base moment Fx (300 + 60) adds to the column's offset in x, nothing
+// goes across L (riferimenti/plinto_forza_orizzontale.py).
+TEST(FondazioniVerifica, ForzaOrizzontaleLungoIlLatoDelPlinto)
+{
+    struct Caso {
+        float Fx;
+        double ex, pMax;
+    };
+    for (const Caso c : {Caso{1000, -12.917140, 3.310667}, Caso{-1000, -23.813848, 4.090667}}) {
+        SCOPED_TRACE(c.Fx);
+        esempio_test::TEsempioCalcolato e;
+        esempio_test::CalcolaModello(e, c.Fx > 0 ? "fond_plinto_fx_pos" : "fond_plinto_fx_neg",
+                                     [&](nubrel::TInputMovra& m) {
+                                         CreaPlintoProva(m, true);
+                                         m.GestioneNodi.setCarichi(1, 1, 1, c.Fx, 0, -PPlinto);
+                                     });
+        ASSERT_TRUE(e.Riuscito);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+        auto rec = PrimoPlinto(e.Base);
+        ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        const auto& fam = run.Ris.famiglie[FamSluA1];
+        ASSERT_GE(fam.base.size(), 2u);
+        // The rows of the moment's envelope carry the force's base moment;
+        // those of the characteristic moment (the standard conditions, none
+        // here) only the column's offset: nothing goes across L.
+        bool piena = false;
+        for (std::size_t i = 1; i < fam.base.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(fam.base[i].ey, 0, 1e-6);
+            const double ex = fam.base[i].ex;
+            EXPECT_TRUE(std::fabs(ex - c.ex) < 1e-3 || std::fabs(ex + 18.3655) < 1e-3) << ex;
+            piena = piena || std::fabs(ex - c.ex) < 1e-3;
+        }
+        EXPECT_TRUE(piena);
+        EXPECT_NEAR(fam.pMax, std::max(c.pMax, 3.700667), 1e-4 * c.pMax);
+    }
+}
+
 // The plinth of the column under the allowable-stress method (D.M.
 // 09/01/1996, D.M. 11/03/1988): the method's one combination carries the
 // loads unfactored, the body is checked against σc, σs, τc0, τc1 of its

@@ -165,8 +165,24 @@ TEST(ReazioniNodo, NodoDiFondazioneDelloEsempio)
     EXPECT_NEAR(t.Blocchi[0][0][0], env.Max[2], 1e-3 * std::fabs(env.Max[2]) + 1e-3);
     EXPECT_NEAR(t.Blocchi[0][4][0], env.Min[2], 1e-3 * std::fabs(env.Min[2]) + 1e-3);
     // Design code 6, ductility class B, R1 = 1.5: overstrength 1.1 on the
-    // moments of the base situation (angle 0: Mx takes the second component).
-    EXPECT_NEAR(r1[1][2].Mx, 1.1 * env.Max[4], 1e-6 * std::fabs(env.Max[4]) + 1e-6);
+    // moments of the base situation. The foundation takes the reaction's
+    // couple about x with the opposite sign, in its own axes (angle 0: the
+    // global ones).
+    EXPECT_NEAR(r1[1][2].Mx, -1.1 * env.Max[3], 1e-6 * std::fabs(env.Max[3]) + 1e-6);
+    EXPECT_NEAR(r1[1][2].My, -1.1 * env.Max[4], 1e-6 * std::fabs(env.Max[4]) + 1e-6);
+    EXPECT_NEAR(r1[1][2].Tx, -1.1 * env.Max[0], 1e-6 * std::fabs(env.Max[0]) + 1e-6);
+    EXPECT_NEAR(r1[1][2].Ty, -1.1 * env.Max[1], 1e-6 * std::fabs(env.Max[1]) + 1e-6);
+    // A plinth turned by 90°: its x axis is the global y.
+    {
+        TInputReazioniNodo g = in;
+        g.Angolo1 = 90;
+        TMatSollLoc q1, q2;
+        TTabellaCarichiPlinto tq;
+        CalcolaReazioniNodoCombinazioni(e.Modello, g, inv, e.Calcolo, q1, q2, tq);
+        EXPECT_NEAR(q1[1][2].Mx, -1.1 * env.Max[4], 1e-6 * std::fabs(env.Max[4]) + 1e-6);
+        EXPECT_NEAR(q1[1][2].My, 1.1 * env.Max[3], 1e-6 * std::fabs(env.Max[3]) + 1e-6);
+        EXPECT_NEAR(q1[1][2].Tx, -1.1 * env.Max[1], 1e-6 * std::fabs(env.Max[1]) + 1e-6);
+    }
     // The characteristic reactions: G1 + G2 + Q with the combination
     // coefficients, the same in entries 1 and 2; row 5 (kind 1) is left
     // without them when switch d is clear.
@@ -205,7 +221,7 @@ TEST(ReazioniNodo, FattoreDiSovraresistenzaDellaFondazione)
         TMatSollLoc r1, r2;
         TTabellaCarichiPlinto t;
         CalcolaReazioniNodoCombinazioni(e.Modello, in, inv, e.Calcolo, r1, r2, t);
-        EXPECT_NEAR(r1[1][1].My, c.gamma * env.Min[3], 1e-6 * std::fabs(env.Min[3]) + 1e-6) << c.dutt << c.R1;
+        EXPECT_NEAR(r1[1][1].My, -c.gamma * env.Min[4], 1e-6 * std::fabs(env.Min[4]) + 1e-6) << c.dutt << c.R1;
     }
 }
 

@@ -1,0 +1,18 @@
+# A plinth 200 (x) x 180 (y) x 60 cm under a 30 x 30 column 300 cm high,
+# fixed on it, the column 20 cm on the -x side of the plinth's centre;
+# 60000 daN and a horizontal Fx at the head, one permanent condition
+# (factor 1.3 in set A1, the same on every term: e does not depend on it).
+# Resultant at the base: My = -20 (P + column) + Fx (300 + 60);
+# no-tension linear pressure inside the kern: N/(B L) (1 + 6 |e| / B).
+P, colonna, plinto = 60000.0, 0.3 * 0.3 * 3.0 * 2500, 2.0 * 1.8 * 0.6 * 2500
+N = P + colonna + plinto
+B, L = 200.0, 180.0
+for Fx in (1000.0, -1000.0):
+    e = (-20 * (P + colonna) + Fx * 360) / N
+    assert abs(e) < B / 6
+    pmax = 1.3 * N / (B * L) * (1 + 6 * abs(e) / B)
+    print(Fx, "ex %.6f" % e, "pmax %.6f" % pmax)
+# The rows that carry the characteristic moment only (no standard condition
+# here): the column's offset alone.
+e0 = -20 * (P + colonna) / N
+print("ex %.6f" % e0, "pmax %.6f" % (1.3 * N / (B * L) * (1 + 6 * abs(e0) / B)))
