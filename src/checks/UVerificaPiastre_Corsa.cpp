@@ -480,6 +480,14 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+    // Under the D.M. 1996 rules punching takes their own check: the
+    // plate's resistance without links 0.5·fctd·u·h (§4.2.2.3.2), fctd =
+    // fctk/γc of the concrete (0.7·fctm when the row gives no fctk).
+    if (dg.Codici.Normativa == vantor::TNormativa::Norm2) {
+        const double fctk = cls.fctk005 > 0 ? cls.fctk005 : 0.7 * cls.fctm;
+        d.PunzonamentoTensioni = true;
+        d.TauPunzonamento = fctk > 0 ? fctk / d.Mat.GammaC : 0.0;
+    }
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;
@@ -635,9 +643,16 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         const bool facce = r0 < r1;
         checkdata::T_DATI_Ver_BlokSec b;
         b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
-        PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
-        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
-        PiastraSingle(b.data(), 604, std::min(r0, r1));
+        if (pz.Tensioni) {
+            // The older rule records the force and the resistance.
+            PiastraSingle(b.data(), 596, pz.VEd);
+            PiastraSingle(b.data(), 600, pz.Resistenza);
+            PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
+        } else {
+            PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
+            PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+            PiastraSingle(b.data(), 604, std::min(r0, r1));
+        }
         if (k < e.Blocchi.size()) {
             // The zone's own bars and their bending and service records.
             const TBloccoPiastra& bl = e.Blocchi[k];
