@@ -360,6 +360,13 @@ class TGiornaleVerifiche;
 // The messages of the raft's failed or warned bearing cases.
 void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerifiche& g);
 
+// The punching rule of the design code (`normativa`, the project's
+// selector): under the D.M. 1996 rules (selector 2) the plate's resistance
+// without links 0.5·fctd·u·h (§4.2.2.3.2), fctd = fctk/γc of the concrete
+// (fctk = 0.7·fctm when the material gives none; γc the plate's); under
+// the others EN 1992-1-1 6.4.
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm);
+
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);
 // The messages of a failed raft, from the codes of its last stored output.

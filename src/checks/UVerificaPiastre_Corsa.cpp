@@ -422,6 +422,16 @@ void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
 
 } // namespace
 
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm)
+{
+    d.PunzonamentoTensioni = normativa == static_cast<uint8_t>(vantor::TNormativa::Norm2);
+    d.TauPunzonamento = 0;
+    if (!d.PunzonamentoTensioni)
+        return;
+    const double f = fctk > 0 ? fctk : 0.7 * fctm;
+    d.TauPunzonamento = f > 0 && d.Mat.GammaC > 0 ? f / d.Mat.GammaC : 0.0;
+}
+
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
 {
     auto p = std::make_unique<checkdata::TPLatea>();
@@ -480,14 +490,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
-    // Under the D.M. 1996 rules punching takes their own check: the
-    // plate's resistance without links 0.5·fctd·u·h (§4.2.2.3.2), fctd =
-    // fctk/γc of the concrete (0.7·fctm when the row gives no fctk).
-    if (dg.Codici.Normativa == vantor::TNormativa::Norm2) {
-        const double fctk = cls.fctk005 > 0 ? cls.fctk005 : 0.7 * cls.fctm;
-        d.PunzonamentoTensioni = true;
-        d.TauPunzonamento = fctk > 0 ? fctk / d.Mat.GammaC : 0.0;
-    }
+    RegolaPunzonamentoPiastra(d, static_cast<uint8_t>(dg.Codici.Normativa), cls.fctk005, cls.fctm);
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;

@@ -201,6 +201,24 @@ TEST(PiastrePunzonamento, RegolaDM96)
     ASSERT_EQ(e.CodiciPunzonamento.size(), 1u);
     EXPECT_EQ(e.CodiciPunzonamento.front(), CodPiastra::Punzonamento);
     EXPECT_FALSE(e.Verificata());
+    // The run takes the rule under the D.M. 1996 selector only, fctd =
+    // fctk/γc (0.7 fctm without fctk): Rck 30, fctm 26.068 daN/cm², γc 1.6.
+    struct TCasoNorma {
+        uint8_t norma;
+        double fctk, fctm;
+        bool tensioni;
+        double tau;
+    };
+    const TCasoNorma norme[] = {{2, 0, 26.0682, true, 11.40484}, {2, 18.2464, 26.0682, true, 11.404},
+                                {6, 18.2464, 26.0682, false, 0}, {5, 0, 26.0682, false, 0},
+                                {1, 0, 26.0682, false, 0}};
+    for (const auto& c : norme) {
+        TDatiPiastra x;
+        x.Mat.GammaC = 1.6;
+        RegolaPunzonamentoPiastra(x, c.norma, c.fctk, c.fctm);
+        EXPECT_EQ(x.PunzonamentoTensioni, c.tensioni) << int(c.norma);
+        EXPECT_NEAR(x.TauPunzonamento, c.tau, 1e-4) << int(c.norma);
+    }
     // Bad data resist nothing and never pass.
     for (double tau : {0.0, -1.0, std::nan("")})
         EXPECT_FALSE(VerificaPunzonamentoTensioni(tau, 200, 25, 1).Verificata);

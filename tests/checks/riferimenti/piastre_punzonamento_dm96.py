@@ -32,3 +32,8 @@ for k, u in per.items():
     R = 0.5 * fctd * u * h
     print('%-8s u = %.5f cm  R = %.3f daN  VEd = %.0f  S = %.5f  %s' % (k, u, R, VEd[k], R / VEd[k],
                                                                        'holds' if VEd[k] <= R else 'fails'))
+
+# The punching stress the run hands to the rule: fctd = fctk / gamma_c,
+# fctk = 0.7 fctm when the material row gives none (gamma_c = 1.6).
+print('fctm = %.4f daN/cm2 -> fctd = %.5f; fctk 18.2464 -> fctd = %.5f' % (fctm * 10, 0.7 * fctm * 10 / 1.6,
+                                                                          18.2464 / 1.6))
