@@ -283,6 +283,12 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& b, const TNormaRisu
 std::vector<uint8_t> LeggiTamponamentoRisultati(const std::filesystem::path& base, int64_t indice);
 TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const TNormaRisultati& n,
                                          int tipoIntervento = 0);
+// The rows of one piece of an infill (`numero` from 1) at the top level of
+// `r`, after the rows already there: the group "Pannello n." with the
+// piece's figures, its seismic check and, with `hk`, its service-load
+// check; failed rows carry the outcome's message. Returns the group's row.
+struct TRifPanCalcXMovra;
+int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPanCalcXMovra& p, bool hk);
 
 // "Verifica" of the families whose checkers append their figures to a
 // results file the family shares (floor strips ".StcRis", balconies

@@ -240,6 +240,55 @@ std::vector<uint8_t> LeggiTamponamentoRisultati(const std::filesystem::path& bas
     return rec;
 }
 
+int CompilaRisultatiTamponamento(TRisultatiElemento& r, int numero, const TRifPanCalcXMovra& p, bool hk)
+{
+    auto msg = [](uint8_t c) {
+        std::string s;
+        if (c && !TestoEsitoVerificaTamponamento(c, s))
+            s = "Verifica non soddisfatta (codice " + std::to_string(c) + ")";
+        return s;
+    };
+    const int g = r.Aggiungi(-1, "Pannello n." + std::to_string(numero));
+    r.Righe[static_cast<std::size_t>(g)].Espansa = numero == 1;
+    r.Aggiungi(g, "Tipo", p.Parapetto ? "Parapetto" : "Pannello confinato");
+    r.Aggiungi(g, "L [cm]", FormatoNumeroRisultato("%8.1f", p.L));
+    r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato("%8.1f", p.H));
+    r.Aggiungi(g, "s [cm]", FormatoNumeroRisultato("%8.1f", p.s));
+    // The net length of the section through the centroid, and the
+    // share of solid wall (a panel with too many openings is not
+    // checked: the row carries its outcome).
+    r.Aggiungi(g, "LC", FormatoNumeroRisultato("%10.2f", p.Lc));
+    const float pres = p.CoeffPres;
+    if (std::round(pres * 100.0) / 100.0 < 0.5)
+        r.Aggiungi(g, "Perc. Pres.", FormatoNumeroRisultato("%6.2f", pres), p.Cod != 0 ? 1 : 0, msg(p.Cod));
+    else
+        r.Aggiungi(g, "Perc. Pres.", FormatoNumeroRisultato("%6.2f", pres));
+    r.Aggiungi(g, "W [daN]", FormatoNumeroRisultato("%10.1f", p.W));
+    r.Aggiungi(g, "Ta [s]", FormatoNumeroRisultato("%8.3f", p.Ta));
+    // The seismic check: the masonry's design strength fk/γM (γM = 2),
+    // the resisting moments at the foot and at mid-height, the force
+    // the mechanism resists.
+    const int gs = r.Aggiungi(g, "Sisma fuori piano");
+    r.Aggiungi(gs, "Fa [daN]", FormatoNumeroRisultato("%10.1f", p.Fa));
+    r.Aggiungi(gs, "fm", FormatoNumeroRisultato("%10.2f", p.fk / 2.0));
+    r.Aggiungi(gs, "Mu Piede", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_P));
+    r.Aggiungi(gs, "Mu Mezzeria", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_M));
+    r.Aggiungi(gs, "Fu", FormatoNumeroRisultato("%10.2f", p.Rig_Fu));
+    RisBalRigaS(r, gs, "S", p.Cs, p.Cod, msg(p.Cod), "%8.2f");
+    if (hk) {
+        // The service load on walls (γM = 3): the force on the piece.
+        const int gh = r.Aggiungi(g, "Spinta Hk");
+        r.Aggiungi(gh, "Hk [daN]", FormatoNumeroRisultato("%10.1f", p.Hk));
+        r.Aggiungi(gh, "fm", FormatoNumeroRisultato("%10.2f", p.fk / 3.0));
+        r.Aggiungi(gh, "Mu Piede", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_P_Hk));
+        r.Aggiungi(gh, "Mu pos. Hk", FormatoNumeroRisultato("%12.2f", p.Rig_Mu_M_Hk));
+        r.Aggiungi(gh, "Fu ese.", FormatoNumeroRisultato("%10.2f", p.Rig_Fu_Hk));
+        RisBalRigaS(r, gh, "S", p.Cs_Hk, p.Cod_Hk, msg(p.Cod_Hk), "%8.2f");
+    }
+    EsitoGruppoDaiFigli(r, g);
+    return g;
+}
+
 TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const TNormaRisultati& n,
                                          int tipoIntervento)
 {
@@ -263,32 +312,8 @@ TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const 
         std::memcpy(pga.VetPga, rec.data() + 1638, sizeof pga.VetPga);
         r.Aggiungi(dati, n.Normativa == 5 || n.Normativa == 6 ? "PGA slv" : "PGA ds", pga.AsString());
     }
-    auto msg = [](uint8_t c) {
-        std::string s;
-        if (c && !TestoEsitoVerificaTamponamento(c, s))
-            s = "Verifica non soddisfatta (codice " + std::to_string(c) + ")";
-        return s;
-    };
-    for (std::size_t k = 0; k < t.Risultati.size(); ++k) {
-        const auto& p = t.Risultati[k];
-        const int g = r.Aggiungi(-1, "Pannello n." + std::to_string(k + 1));
-        r.Righe[static_cast<std::size_t>(g)].Espansa = k == 0;
-        r.Aggiungi(g, "Tipo", p.Parapetto ? "Parapetto" : "Pannello confinato");
-        r.Aggiungi(g, "L [cm]", FormatoNumeroRisultato("%8.1f", p.L));
-        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato("%8.1f", p.H));
-        r.Aggiungi(g, "s [cm]", FormatoNumeroRisultato("%8.1f", p.s));
-        r.Aggiungi(g, "W [daN]", FormatoNumeroRisultato("%10.1f", p.W));
-        r.Aggiungi(g, "Ta [s]", FormatoNumeroRisultato("%8.3f", p.Ta));
-        const int gs = r.Aggiungi(g, "Sisma fuori piano");
-        r.Aggiungi(gs, "Fa [daN]", FormatoNumeroRisultato("%10.1f", p.Fa));
-        RisBalRigaS(r, gs, "S", p.Cs, p.Cod, msg(p.Cod), "%8.2f");
-        if (tipoIntervento != 1) {
-            const int gh = r.Aggiungi(g, "Spinta Hk");
-            r.Aggiungi(gh, "Hk [daN/m]", FormatoNumeroRisultato("%10.1f", p.Hk));
-            RisBalRigaS(r, gh, "S", p.Cs_Hk, p.Cod_Hk, msg(p.Cod_Hk), "%8.2f");
-        }
-        EsitoGruppoDaiFigli(r, g);
-    }
+    for (std::size_t k = 0; k < t.Risultati.size(); ++k)
+        CompilaRisultatiTamponamento(r, static_cast<int>(k + 1), t.Risultati[k], tipoIntervento != 1);
     bool ko = false;
     for (const auto& riga : r.Righe)
         ko = ko || riga.Esito == 1;

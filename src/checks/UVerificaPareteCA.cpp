@@ -61,6 +61,13 @@ void ScriviSinglePareteCA(uint8_t* b, std::size_t off, double v)
     std::memcpy(b + off, &f, 4);
 }
 
+// Depth of the vertical bars' axis from a face: the horizontal bars lie
+// outside them at the faces (cover, horizontal bar, half a vertical bar).
+double AffondamentoVerticaliPareteCA(double copriferro, int fiOrizz, int fiVert)
+{
+    return copriferro + std::max(fiOrizz, 0) / 10.0 + fiVert / 20.0;
+}
+
 bool Dissipativa(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
 
 // The first code a shear result carries.
@@ -73,11 +80,11 @@ uint8_t CodiceTaglio(const TRisultatoTaglioParete& r)
 }
 
 // Bending across the wall: the rows of the vertical layout with their two
-// bars at the faces (cover and half a bar in), the depth the thickness.
-// The safety factor at the section's axial force (10000 without moment, 0
-// when the section cannot carry the axial force).
-double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezioneParete& disp, double c, double N,
-                          double M, double& MRd)
+// bars inside the horizontal bars `fiOrizz` at the faces, the depth the
+// thickness. The safety factor at the section's axial force (10000 without
+// moment, 0 when the section cannot carry the axial force).
+double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezioneParete& disp, double c, int fiOrizz,
+                          double N, double M, double& MRd)
 {
     MRd = 0;
     if (M == 0)
@@ -87,7 +94,7 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
     const float L = static_cast<float>(d.L), t = static_cast<float>(d.t);
     p.Vertici = {{0, 0}, {0, t}, {L, t}, {L, 0}};
     sez.Poligoni.push_back(p);
-    const double a = d.Copriferro + disp.Fi1 / 20.0;
+    const double a = AffondamentoVerticaliPareteCA(d.Copriferro, fiOrizz, disp.Fi1);
     for (int j = 0; j < disp.Righe1 && disp.Fi1 > 0; ++j)
         for (double y : {a, d.t - a}) {
             quarnet::TFerroSezione f;
@@ -135,7 +142,14 @@ quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPian
     else
         p.Vertici = {{0, 0}, {0, L}, {t, L}, {t, 0}};
     sez.Poligoni.push_back(p);
-    const double a = d.Copriferro + d.FiVerticali / 20.0;
+    // The horizontal bars: those given, else the ones the design laid when
+    // it placed the end rows inside them (the end rows' inset tells it).
+    double a = AffondamentoVerticaliPareteCA(d.Copriferro, d.FiOrizzontali, d.FiVerticali);
+    if (d.FiOrizzontali == 0 && !d.PosizioniVerticali.empty()) {
+        const double estremo = std::min(d.PosizioniVerticali.front(), d.L - d.PosizioniVerticali.back());
+        if (std::isfinite(estremo) && estremo > a)
+            a = std::max(a, std::min(estremo, d.t / 2));
+    }
     for (double y : d.PosizioniVerticali)
         for (double x : {a, d.t - a}) {
             quarnet::TFerroSezione f;
@@ -402,19 +416,24 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.NRd = SingleBloccoPareteCA(blocco, og + SezParete::NRd);
     r.MRd = SingleBloccoPareteCA(blocco, og + SezParete::MRd);
     xGov = SingleBloccoPareteCA(blocco, og + SezParete::Asse);
-    r.CoeffFuoriPiano = 3.4e38;
-    for (double N : {s.N1, s.N2}) {
-        double mrd = 0;
-        const double cf = banda ? FuoriPianoBandePareteCA(d, N, s.MFuoriPiano, mrd)
-                                : FuoriPianoPareteCA(d, disp, in.c, N, s.MFuoriPiano, mrd);
-        if (cf < r.CoeffFuoriPiano) {
-            r.CoeffFuoriPiano = cf;
-            r.MRdFuoriPiano = mrd;
+    // Across the wall, the vertical bars inside the horizontal ones: those
+    // given, else those the shear check lays below (8 mm, the least it
+    // lays, when shear is not checked).
+    auto fuoriPiano = [&](int fiOrizz) {
+        r.CoeffFuoriPiano = 3.4e38;
+        for (double N : {s.N1, s.N2}) {
+            double mrd = 0;
+            const double cf = banda ? FuoriPianoBandePareteCA(d, N, s.MFuoriPiano, mrd)
+                                    : FuoriPianoPareteCA(d, disp, in.c, fiOrizz, N, s.MFuoriPiano, mrd);
+            if (cf < r.CoeffFuoriPiano) {
+                r.CoeffFuoriPiano = cf;
+                r.MRdFuoriPiano = mrd;
+            }
         }
-    }
-    r.CoeffFlessione = std::min(r.CoeffFlessione, r.CoeffFuoriPiano);
-    if (!(r.CoeffFuoriPiano > 1.001))
-        r.CodFlessione = CodPareteCAFlessione;
+        r.CoeffFlessione = std::min(r.CoeffFlessione, r.CoeffFuoriPiano);
+        if (!(r.CoeffFuoriPiano > 1.001))
+            r.CodFlessione = CodPareteCAFlessione;
+    };
     if (r.MEd == 0) {
         // No in-plane moment: the resisting moment at the section's axial
         // force is not computed; the shear amplification takes its cap.
@@ -423,8 +442,10 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 
     // Shear.
     r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Classe, d.q, r.MRd, s.M, d.RapportoSe) : 1.0;
-    if (!d.VerificaTaglio)
+    if (!d.VerificaTaglio) {
+        fuoriPiano(d.FiOrizzontali > 0 ? d.FiOrizzontali : 8);
         return r;
+    }
     TDatiTaglioParete td;
     const bool ec = d.Normativa == 3;
     td.Classe = ec ? (d.Classe == 'H' || d.Classe == 'M' ? d.Classe : 'L') : (d.Classe == 'A' ? 'A' : 'B');
@@ -492,6 +513,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.CotTeta = rt.CotTeta;
     r.CoeffTaglio = rt.CoeffSic;
     r.CodTaglio = CodiceTaglio(rt);
+    fuoriPiano(r.FiOrizzontali);
     return r;
 }
 

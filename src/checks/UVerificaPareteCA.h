@@ -126,8 +126,9 @@ struct TRisultatoSezionePareteCA {
     uint8_t CodSforzoNormale = 0, CodFlessione = 0, CodTaglio = 0, CodSpessore = 0, CodDati = 0;
     double Nu = 0;                // NEd / (L t fcd), the larger compression
     double NEd = 0, MEd = 0, NRd = 0, MRd = 0, CoeffFlessione = 0;
-    // Across the wall (bars at the faces): the least factor of the two
-    // axial forces and its resisting moment.
+    // Across the wall (the vertical bars inside the horizontal ones at the
+    // faces): the least factor of the two axial forces and its resisting
+    // moment.
     double CoeffFuoriPiano = 0, MRdFuoriPiano = 0;
     // The vertical bars: per face one bar every `PassoVerticali`.
     uint8_t FiVerticali = 0;
@@ -150,7 +151,11 @@ double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd,
 // The section handed to the section engine for a designed layout
 // (`PosizioniVerticali`): in the wall's plane x across the thickness and y
 // along the wall; across it (`fuoriPiano`) x along the wall and y across.
-// Two bars a row, at the cover plus half a bar from each face.
+// Two bars a row, inside the horizontal bars at each face: their axis at
+// cover + horizontal bar + half a vertical bar from the face, the
+// horizontal bars those given (`FiOrizzontali`), else the ones the design
+// laid (it puts the end rows inside them, at that same inset from the
+// ends).
 quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPiano);
 // The materials, the outline and the code of the wall's data into the
 // section engine's input (the bars are the caller's).

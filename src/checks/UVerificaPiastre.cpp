@@ -354,6 +354,23 @@ TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerime
     return r;
 }
 
+TPunzonamentoTensioni VerificaPunzonamentoTensioni(double tau, double u1, double h, double VEd)
+{
+    TPunzonamentoTensioni r;
+    if (!(tau > 0) || !(u1 > 0) || !(h > 0) || !std::isfinite(tau * u1 * h) || !std::isfinite(VEd))
+        return r;
+    r.Resistenza = 0.5 * tau * u1 * h;
+    r.Verificata = std::fabs(VEd) <= r.Resistenza;
+    return r;
+}
+
+TPerimetroPunzonamento PerimetroPunzonamentoTensioni(double cx, double cy, double h,
+                                                     const std::array<double, 4>& bordi)
+{
+    // The EN perimeter's shapes at 2·d; here the distance is h/2.
+    return PerimetriPunzonamento(cx, cy, h / 4, bordi);
+}
+
 TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p,
                                                   const TPunzonamento& v, double d, int fiMin, int fiMax,
                                                   double fywd)
@@ -735,6 +752,27 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         const double d = (sx.d + sy.d) / 2;
         const double rx = j < r.Blocchi.size() ? (sx.d > 0 ? sx.Barre.Area / (PiastreB * sx.d) : 0) : rhox;
         const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
+        if (p.PunzonamentoTensioni) {
+            // The older rule: the force against 0.5·τ·u·h, no links.
+            const auto per = PerimetroPunzonamentoTensioni(c.cx, c.cy, p.h, c.Bordi);
+            r.Perimetri.push_back(per);
+            const auto t = VerificaPunzonamentoTensioni(p.TauPunzonamento, per.u1, p.h, c.VEd);
+            TPunzonamento pz;
+            pz.Tensioni = true;
+            pz.VEd = std::fabs(c.VEd);
+            pz.Resistenza = t.Resistenza;
+            pz.vEd = per.u1 > 0 && p.h > 0 ? pz.VEd / (per.u1 * p.h) : 0;
+            pz.vRdc = 0.5 * std::max(p.TauPunzonamento, 0.0);
+            pz.CoeffSic = pz.VEd > 0 ? std::min(1000.0, t.Resistenza / pz.VEd) : 1000.0;
+            pz.Verificata = t.Verificata;
+            r.Punzonamento.push_back(pz);
+            r.ArmaturePunzonamento.push_back({});
+            r.ArmaturePunzonamento.back().Verificata = t.Verificata;
+            r.ArmaturePunzonamento.back().CoeffSic = pz.CoeffSic;
+            if (!t.Verificata)
+                AggiungiCodicePiastra(r.CodiciPunzonamento, CodPiastra::Punzonamento);
+            continue;
+        }
         const auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
         r.Perimetri.push_back(per);
         r.Punzonamento.push_back(VerificaPunzonamentoPiastra(c.VEd, p.Beta, per, sx.d, sy.d, rx, ry, p.Mat));

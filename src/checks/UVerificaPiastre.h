@@ -137,11 +137,33 @@ struct TPunzonamento {
     double vEd0 = 0, vRdMax = 0;   // at the column faces (daN/cm²)
     double CoeffSic = 0;           // least of the two ratios resistance / stress
     bool Verificata = true;
+    // The older Italian rule (`VerificaPunzonamentoTensioni`): the force
+    // and the resistance (daN) instead of stresses, no links.
+    bool Tensioni = false;
+    double VEd = 0, Resistenza = 0;
 };
 // `VEd` the column's force (daN), `dx`, `dy` the effective depths of the two
 // layers, `rhox`, `rhoy` their ratios, `beta` the eccentricity factor.
 TPunzonamento VerificaPunzonamentoPiastra(double VEd, double beta, const TPerimetroPunzonamento& p, double dx,
                                           double dy, double rhox, double rhoy, const TMaterialiPiastra& mat);
+
+// Punching of a plate by the older Italian rule (D.M. 9/1/1996 §4.2.2.3.2,
+// the code's limit below which no links are needed): the plate carries
+// without links 0.5·τ·u·h, u the perimeter of the loaded area spread at 45°
+// to the middle plane (at h/2 from its faces, rounded corners), h the
+// thickness, τ the concrete's punching stress (daN/cm²; fctd). Holds when
+// |VEd| ≤ the resistance (daN). Bad data (τ, u or h not positive) resist
+// 0 and fail.
+struct TPunzonamentoTensioni {
+    double Resistenza = 0;
+    bool Verificata = false;
+};
+TPunzonamentoTensioni VerificaPunzonamentoTensioni(double tau, double u1, double h, double VEd);
+// The perimeter of that rule for a column of sides cx, cy with the free
+// edges `bordi` (as PerimetriPunzonamento): at h/2 from its faces, cut by
+// an edge nearer than h/2.
+TPerimetroPunzonamento PerimetroPunzonamentoTensioni(double cx, double cy, double h,
+                                                     const std::array<double, 4>& bordi);
 
 // Punching links of a column where vEd exceeds vRd,c (EN 1992-1-1 6.4.5,
 // 9.4.3): legs on perimeters round the column, the first at 0.5·d from its
@@ -240,6 +262,11 @@ struct TDatiPiastra {
     // than the plate's; the plate's bars come from the results outside
     // every zone.
     bool PerBlocchi = false;
+    // Punching by the older Italian rule (VerificaPunzonamentoTensioni,
+    // no links) instead of EN 1992-1-1 6.4, with the concrete's punching
+    // stress τ (daN/cm²).
+    bool PunzonamentoTensioni = false;
+    double TauPunzonamento = 0;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)
@@ -332,6 +359,13 @@ void RettangoloEquivalentePlatea(const std::vector<TPuntoPianta>& contorno, doub
 class TGiornaleVerifiche;
 // The messages of the raft's failed or warned bearing cases.
 void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerifiche& g);
+
+// The punching rule of the design code (`normativa`, the project's
+// selector): under the D.M. 1996 rules (selector 2) the plate's resistance
+// without links 0.5·fctd·u·h (§4.2.2.3.2), fctd = fctk/γc of the concrete
+// (fctk = 0.7·fctm when the material gives none; γc the plate's); under
+// the others EN 1992-1-1 6.4.
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm);
 
 // The checker of the raft family of the check run: one raft record.
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r);

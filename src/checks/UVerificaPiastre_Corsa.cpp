@@ -422,6 +422,16 @@ void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
 
 } // namespace
 
+void RegolaPunzonamentoPiastra(TDatiPiastra& d, uint8_t normativa, double fctk, double fctm)
+{
+    d.PunzonamentoTensioni = normativa == static_cast<uint8_t>(vantor::TNormativa::Norm2);
+    d.TauPunzonamento = 0;
+    if (!d.PunzonamentoTensioni)
+        return;
+    const double f = fctk > 0 ? fctk : 0.7 * fctm;
+    d.TauPunzonamento = f > 0 && d.Mat.GammaC > 0 ? f / d.Mat.GammaC : 0.0;
+}
+
 bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
 {
     auto p = std::make_unique<checkdata::TPLatea>();
@@ -480,6 +490,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
+    RegolaPunzonamentoPiastra(d, static_cast<uint8_t>(dg.Codici.Normativa), cls.fctk005, cls.fctm);
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
     if (!(d.h > 0))
         d.h = sol.Spessore;
@@ -635,9 +646,16 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         const bool facce = r0 < r1;
         checkdata::T_DATI_Ver_BlokSec b;
         b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
-        PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
-        PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
-        PiastraSingle(b.data(), 604, std::min(r0, r1));
+        if (pz.Tensioni) {
+            // The older rule records the force and the resistance.
+            PiastraSingle(b.data(), 596, pz.VEd);
+            PiastraSingle(b.data(), 600, pz.Resistenza);
+            PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
+        } else {
+            PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
+            PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+            PiastraSingle(b.data(), 604, std::min(r0, r1));
+        }
         if (k < e.Blocchi.size()) {
             // The zone's own bars and their bending and service records.
             const TBloccoPiastra& bl = e.Blocchi[k];

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "checkdata/UMuraturaTamponamento.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
@@ -345,9 +346,12 @@ void GeneraPuntoniTamponamentiNL(const nubrel::TInputMovra& m, const corlin::TNo
             TLatoTamponamento l1, l2;
             if (!CercaElementiContornoTamponamento(m, bordo, s, ModelloLineare, car.Filo1, car.Filo2, k, l1, l2))
                 continue;
-            // Masonry values: Em = 1000 fk, Gm = 0.4 Em, shear strength 2.
+            // Masonry values: the typology's modulus Em, Gm = 0.4 Em, shear
+            // strength 2; fk the masonry table's at the typology's block
+            // strength and mortar class, the same the out-of-plane check
+            // of the panel takes.
             double Em = tipo.ModuloElastico, Gm = 0.4 * Em;
-            const double fk = Em / 1000, v = 2.0, t = tipo.Spessore;
+            const double fk = checkdata::FkTipoTamponamento(tipo), v = 2.0, t = tipo.Spessore;
             if (ModelloLineare) {
                 Em /= 2;
                 Gm /= 2;

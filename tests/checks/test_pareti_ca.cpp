@@ -100,15 +100,16 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_NEAR(r.CoeffTaglio, r.VRd / 15000, 1e-6 * r.CoeffTaglio);
     EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
 
-    // Across the wall, 300000 daN·cm with the same N, the bars at the
-    // faces: MRd 2056725.2 (x 3.70 cm), factor 6.85575; the in-plane factor
-    // still governs.
+    // Across the wall, 300000 daN·cm with the same N, the vertical bars
+    // inside the 10 mm horizontal ones (axis 4.6 cm from the faces):
+    // MRd 2004462.3 (x 4.19 cm), factor 6.68154 (riferimenti/
+    // parete_fuori_piano.py); the in-plane factor still governs.
     TSollSezionePareteCA fp = s;
     fp.MFuoriPiano = 3.0e5;
     const auto rf = VerificaSezionePezzoPareteCA(d, fp);
     EXPECT_TRUE(rf.Verificata());
-    EXPECT_NEAR(rf.MRdFuoriPiano, 2056725.2, 0.005 * 2056725.2);
-    EXPECT_NEAR(rf.CoeffFuoriPiano, 6.85575, 0.005 * 6.85575);
+    EXPECT_NEAR(rf.MRdFuoriPiano, 2004462.3, 0.005 * 2004462.3);
+    EXPECT_NEAR(rf.CoeffFuoriPiano, 6.68154, 0.005 * 6.68154);
     EXPECT_NEAR(rf.CoeffFlessione, 4.28434, 0.005 * 4.28434);
     fp.MFuoriPiano = 2.2e6;
     EXPECT_EQ(VerificaSezionePezzoPareteCA(d, fp).CodFlessione, CodPareteCAFlessione);
@@ -129,6 +130,39 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_EQ(VerificaSezionePezzoPareteCA(alto, s).CodSpessore, 0);
     alto.hs = 520;
     EXPECT_EQ(VerificaSezionePezzoPareteCA(alto, s).CodSpessore, CodPareteCASpessore);
+}
+
+// A designed layout: the section puts its vertical bars inside the
+// horizontal ones across the thickness, as the design does along the wall
+// (end rows at cover + phi_h + phi_v/2), whether the horizontal bars are
+// given or only the layout's end rows tell them. The out-of-plane
+// resistance of the script (riferimenti/parete_fuori_piano.py): 2004462.3
+// daN·cm, not the 2056725.2 of the bars at cover + phi_v/2.
+TEST(PareteCA, FuoriPianoBarreInterne)
+{
+    TDatiPareteCA d = PareteAMano();
+    const double bordo = 3 + 1.0 + 0.6;
+    d.PosizioniVerticali.clear();
+    for (int i = 0; i < 16; ++i)
+        d.PosizioniVerticali.push_back(bordo + (300 - 2 * bordo) * i / 15.0);
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.MFuoriPiano = 3.0e5;
+    for (uint8_t fiH : {uint8_t{10}, uint8_t{0}}) {
+        TDatiPareteCA x = d;
+        x.FiOrizzontali = fiH;
+        const auto sez = SezioneBandePareteCA(x, true);
+        ASSERT_EQ(sez.Ferri.size(), 32u);
+        for (const auto& f : sez.Ferri)
+            EXPECT_NEAR(std::min<double>(f.Y, 25 - f.Y), bordo, 1e-5) << int(fiH);
+        const auto r = VerificaSezionePezzoPareteCA(x, s);
+        EXPECT_NEAR(r.MRdFuoriPiano, 2004462.3, 0.005 * 2004462.3) << int(fiH);
+        EXPECT_NEAR(r.CoeffFuoriPiano, 6.68154, 0.005 * 6.68154) << int(fiH);
+    }
+    // In the wall's plane the same depth across it (x), the rows along it.
+    const auto piano = SezioneBandePareteCA(d, false);
+    EXPECT_NEAR(piano.Ferri.front().X, bordo, 1e-5);
+    EXPECT_NEAR(piano.Ferri.front().Y, bordo, 1e-5);
 }
 
 // The capacity-design factor of high-ductility walls (script table).

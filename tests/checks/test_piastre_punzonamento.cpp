@@ -147,6 +147,85 @@ TEST(PiastrePunzonamento, StaffePiastraTaglio)
 
 // A plate strip whose shear needs links: the plate gets them and holds,
 // no shear code; with the links capped below the need it fails on shear.
+// The older Italian rule (D.M. 1996 §4.2.2.3.2): 0.5·fctd·u·h on the
+// perimeter at h/2 of an inner, an edge and a corner column 30 x 40 of a
+// 25 cm plate, Rck 30 (riferimenti/piastre_punzonamento_dm96.py); no
+// links, the edge column fails.
+TEST(PiastrePunzonamento, RegolaDM96)
+{
+    const double fctd = 11.404843;
+    struct TCaso {
+        const char* nome;
+        std::array<double, 4> bordi;
+        double VEd, u, R, S;
+        bool ok;
+    };
+    const TCaso casi[] = {
+        {"interno", {-1, -1, -1, -1}, 30000, 218.53982, 31155.155, 1.03851, true},
+        {"bordo", {-1, 0, -1, -1}, 20000, 139.26991, 19854.394, 0.99272, false},
+        {"angolo", {-1, 0, -1, 0}, 12000, 89.63495, 12778.408, 1.06487, true},
+    };
+    TDatiPiastra d;
+    d.h = 25;
+    d.Copriferro = 3;
+    d.Mat = PunzMateriali();
+    d.PunzonamentoTensioni = true;
+    d.TauPunzonamento = fctd;
+    TPuntoPiastra q;
+    q.mx = 1.0e4;
+    q.my = 1.0e4;
+    d.Slu = {q};
+    for (const auto& c : casi) {
+        TPilastroSuPiastra p;
+        p.cx = 30;
+        p.cy = 40;
+        p.VEd = c.VEd;
+        p.Bordi = c.bordi;
+        d.Pilastri.push_back(p);
+        const auto per = PerimetroPunzonamentoTensioni(30, 40, 25, c.bordi);
+        EXPECT_NEAR(per.u1, c.u, 1e-4) << c.nome;
+        const auto t = VerificaPunzonamentoTensioni(fctd, per.u1, 25, -c.VEd);
+        EXPECT_NEAR(t.Resistenza, c.R, 1e-6 * c.R) << c.nome;
+        EXPECT_EQ(t.Verificata, c.ok) << c.nome;
+    }
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Punzonamento.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& pz = e.Punzonamento[k];
+        EXPECT_TRUE(pz.Tensioni);
+        EXPECT_NEAR(pz.Resistenza, casi[k].R, 1e-6 * casi[k].R) << casi[k].nome;
+        EXPECT_NEAR(pz.CoeffSic, casi[k].S, 1e-5) << casi[k].nome;
+        EXPECT_EQ(pz.Verificata, casi[k].ok) << casi[k].nome;
+        EXPECT_FALSE(e.ArmaturePunzonamento[k].Necessaria);
+    }
+    ASSERT_EQ(e.CodiciPunzonamento.size(), 1u);
+    EXPECT_EQ(e.CodiciPunzonamento.front(), CodPiastra::Punzonamento);
+    EXPECT_FALSE(e.Verificata());
+    // The run takes the rule under the D.M. 1996 selector only, fctd =
+    // fctk/γc (0.7 fctm without fctk): Rck 30, fctm 26.068 daN/cm², γc 1.6.
+    struct TCasoNorma {
+        uint8_t norma;
+        double fctk, fctm;
+        bool tensioni;
+        double tau;
+    };
+    const TCasoNorma norme[] = {{2, 0, 26.0682, true, 11.40484}, {2, 18.2464, 26.0682, true, 11.404},
+                                {6, 18.2464, 26.0682, false, 0}, {5, 0, 26.0682, false, 0},
+                                {1, 0, 26.0682, false, 0}};
+    for (const auto& c : norme) {
+        TDatiPiastra x;
+        x.Mat.GammaC = 1.6;
+        RegolaPunzonamentoPiastra(x, c.norma, c.fctk, c.fctm);
+        EXPECT_EQ(x.PunzonamentoTensioni, c.tensioni) << int(c.norma);
+        EXPECT_NEAR(x.TauPunzonamento, c.tau, 1e-4) << int(c.norma);
+    }
+    // Bad data resist nothing and never pass.
+    for (double tau : {0.0, -1.0, std::nan("")})
+        EXPECT_FALSE(VerificaPunzonamentoTensioni(tau, 200, 25, 1).Verificata);
+    EXPECT_FALSE(VerificaPunzonamentoTensioni(fctd, 0, 25, 1).Verificata);
+    EXPECT_DOUBLE_EQ(VerificaPunzonamentoTensioni(fctd, 200, 0, 1).Resistenza, 0.0);
+}
+
 TEST(PiastrePunzonamento, PiastraConStaffeNelProgetto)
 {
     TDatiPiastra d;

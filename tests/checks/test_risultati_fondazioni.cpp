@@ -327,6 +327,51 @@ TEST(RisultatiFondazioni, TamponamentoDalRecord)
     EXPECT_LT(r.Percorso("Pannello n.1"), 0);
 }
 
+// The rows a piece draws from its record: the section length, the share
+// of solid wall (marked by the piece's outcome when below one half), the
+// masonry's design strength of each check (fk/2 seismic, fk/3 service)
+// and its resisting moments and forces, the service load as a force.
+TEST(RisultatiFondazioni, TamponamentoRigheDelRecord)
+{
+    auto t = LeggiRecordTamponamento(esempi_risultati::RecordTamponamento());
+    auto& a = t.Risultati[0];
+    a.Lc = 470.5f, a.CoeffPres = 0.8f, a.fk = 30, a.Rig_Mu_P = 12500.25f, a.Rig_Mu_M = 9800.5f, a.Rig_Fu = 845.75f;
+    a.Rig_Mu_P_Hk = 8333.5f, a.Rig_Mu_M_Hk = 6533.75f, a.Rig_Fu_Hk = 350.25f;
+    auto& b = t.Risultati[1];
+    b.CoeffPres = 0.45f, b.Cod = CodTampForato;
+    std::vector<uint8_t> rec(DimRecordTamponamento);
+    ScriviRecordTamponamento(t, rec);
+    TNormaRisultati n;
+    const auto r = RisultatiTamponamento(rec, n, 0);
+    struct TCaso {
+        const char* percorso;
+        double valore;
+    };
+    const TCaso casi[] = {
+        {"Pannello n.1/LC", 470.5},
+        {"Pannello n.1/Perc. Pres.", 0.8},
+        {"Pannello n.1/Sisma fuori piano/fm", 15},
+        {"Pannello n.1/Sisma fuori piano/Mu Piede", 12500.25},
+        {"Pannello n.1/Sisma fuori piano/Mu Mezzeria", 9800.5},
+        {"Pannello n.1/Sisma fuori piano/Fu", 845.75},
+        {"Pannello n.1/Spinta Hk/Hk [daN]", 100},
+        {"Pannello n.1/Spinta Hk/fm", 10},
+        {"Pannello n.1/Spinta Hk/Mu Piede", 8333.5},
+        {"Pannello n.1/Spinta Hk/Mu pos. Hk", 6533.75},
+        {"Pannello n.1/Spinta Hk/Fu ese.", 350.25},
+        {"Pannello n.2/Perc. Pres.", 0.45},
+    };
+    for (const auto& c : casi)
+        EXPECT_NEAR(ValoreFond(r, c.percorso), c.valore, 1e-9) << c.percorso;
+    EXPECT_EQ(RigaFond(r, "Pannello n.1/Perc. Pres.").Esito, -1);
+    const auto& forato = RigaFond(r, "Pannello n.2/Perc. Pres.");
+    EXPECT_EQ(forato.Esito, 1);
+    std::string atteso;
+    ASSERT_TRUE(TestoEsitoVerificaTamponamento(CodTampForato, atteso));
+    EXPECT_EQ(forato.Messaggio, atteso);
+    EXPECT_EQ(RigaFond(r, "Pannello n.2").Esito, 1);
+}
+
 // A cap on four piles with its most stressed pile's results written into
 // the record as the pile calculation lays them out: bars, bearing capacity
 // in tonnes (÷ 1000), buckling, bending in daN·m, one shear row per pile

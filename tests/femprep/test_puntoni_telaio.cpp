@@ -137,7 +137,13 @@ TEST(PuntoniTelaio, PannelloTroppoForatoOSenzaRichiestaNonHaPuntoni)
     EXPECT_EQ(v[0].Asta2Sef, prima + 2);
     EXPECT_NEAR(r.sef.Sezioni[static_cast<std::size_t>(v[0].IndSezSef1)].E, 30000, 1e-9);
     EXPECT_GE(v[0].Res1.du, v[0].Res1.d1);
-    EXPECT_GT(v[0].Res1.Res, 0);
+    // The strength by hand (riferimenti/puntone_tamponamento_fk.py): corner
+    // crushing with the masonry table's fk = 20 at fbk = Em/1000 = 30 and
+    // the weakest mortar, 4507.63 daN (6761.44 with the fk = Em/1000 the
+    // strut took before, above the table's for any mortar).
+    ASSERT_NEAR(t.m.EditorMateriali.Cls(1).Ec, 314760.0, 0.1);
+    EXPECT_NEAR(v[0].Res1.Res, 4507.6293, 1e-4 * 4507.6293);
+    EXPECT_NEAR(v[0].Res2.Res, 4507.6293, 1e-4 * 4507.6293);
 }
 
 // For a non-linear static run the struts only help to find the centres of

@@ -359,8 +359,12 @@ int main(int argc, char** argv)
         t.Cordolo = true;
         t.QuotaCordolo = 150;
         checks::TRifPanCalcXMovra a;
-        a.L = 480, a.H = 145, a.s = 30, a.W = 1566, a.Ta = 0.042f, a.Fa = 350.5f, a.Cs = 2.41f;
-        a.Hk = 100, a.Cs_Hk = 3.5f;
+        // Figures of the arching mechanism of a 30 cm wall of fk 20 over
+        // its 480 cm section: Mu = N (t - N/(0.85 fk/2 Lc))/2, Fu = 4 (2
+        // Mu,mid + Mu,foot)/H.
+        a.L = 480, a.H = 145, a.s = 30, a.Lc = 480, a.CoeffPres = 1, a.fk = 20, a.W = 1566, a.Ta = 0.042f;
+        a.Rig_Mu_M = 11670.4f, a.Rig_Mu_P = 23189.3f, a.Rig_Fu = 1283.5f, a.Fa = 532.6f, a.Cs = 2.41f;
+        a.Hk = 480, a.Rig_Mu_M_Hk = 10180.2f, a.Rig_Mu_P_Hk = 23144.0f, a.Rig_Fu_Hk = 1680.0f, a.Cs_Hk = 3.5f;
         checks::TRifPanCalcXMovra b2 = a;
         b2.H = 140, b2.W = 1512, b2.Fa = 620.25f, b2.Cs = 0.83f, b2.Cod = checks::CodTampSismica;
         t.Risultati = {a, b2};
