@@ -193,11 +193,15 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
                 continue;
             const G& g = p->Ge_slu;
             using namespace checkdata::ParGen;
+            // No state gave a shear stress (the shear check not asked): the
+            // record keeps its blank 1000 / 1000, no figure of a check.
+            const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
+            const bool tauKo = g.Cod(G::byte_ControlloTensioneTau_yx) != 0;
             Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
                    FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%1.1f", static_cast<double>(p->Spess)),
                    DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g), g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V",
-                   DecRelGen(g.Get<float>(Tau)), DecRelGen(g.Get<float>(TauLim)),
-                   g.Cod(G::byte_ControlloTensioneTau_yx) ? "NV" : "V"});
+                   taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
+                   tauKo ? "NV" : taglio ? "V" : "-"});
             RigaTabellaBuffer(false);
         }
     } catch (...) {

@@ -93,6 +93,8 @@ TEsempioGen& EsempioGen()
         } else {
             const bool sovra = e->sovraccarica < 0;
             c.Piastre = sovra ? static_cast<checks::IStatiPiastreParete*>(&fissi) : &piastre;
+            // The shear check asked for every wall but the second one.
+            pref->Slu.PareteCA.EseguiVerTag = e->verificate.size() != 1;
             checks::VerificaPareteCA(c, *p, corlin::TV_SLV);
             if (sovra)
                 e->sovraccarica = i;
@@ -183,6 +185,7 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
     auto p = std::make_unique<checkdata::TParete>();
     using namespace checkdata::ParGen;
     bool conMarca = false;
+    int conTaglio = 0, senzaTaglio = 0;
     for (int64_t i : e.verificate) {
         SCOPED_TRACE(i);
         p->Clear();
@@ -197,9 +200,12 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
         // C25/30: fcd = 0.85·250/1.5 (riferimenti/relazione_pareti_generiche.py).
         EXPECT_EQ((*r)[5], "141.67");
         EXPECT_EQ((*r)[6], g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V");
-        EXPECT_EQ((*r)[7], FmtGen("%.2f", g.Get<float>(Tau)));
-        EXPECT_EQ((*r)[8], FmtGen("%.2f", g.Get<float>(TauLim)));
-        EXPECT_EQ((*r)[9], g.Cod(G::byte_ControlloTensioneTau_yx) ? "NV" : "V");
+        // The shear check not asked: no figure, no outcome.
+        const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
+        (taglio ? conTaglio : senzaTaglio) += 1;
+        EXPECT_EQ((*r)[7], taglio ? FmtGen("%.2f", g.Get<float>(Tau)) : "-");
+        EXPECT_EQ((*r)[8], taglio ? FmtGen("%.2f", g.Get<float>(TauLim)) : "-");
+        EXPECT_EQ((*r)[9], g.Cod(G::byte_ControlloTensioneTau_yx) ? "NV" : taglio ? "V" : "-");
         if (i == e.sovraccarica) {
             // 5000 daN/cm over 20 cm: 250 daN/cm² against 141.67.
             EXPECT_EQ((*r)[4], "250.00");
@@ -227,6 +233,8 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
         }
     }
     checkdata::TParete::FileChiudi();
+    EXPECT_GT(conTaglio, 0);
+    EXPECT_GE(senzaTaglio, 1); // the wall without the shear check (and the overloaded one: no shear)
     // The note of an impossible layout is written only when a row has one.
     EXPECT_EQ(cap.find("* Attenzione: non è possibile") != std::string::npos, conMarca);
 

@@ -1,7 +1,7 @@
 // The chapters of the columns jacketed in reinforced concrete in an
 // assessed building: the framed example with a 10 cm jacket on its column
 // lowest columns' section type (corner bars φ20, one φ16 in the middle of each face,
-// stirrups φ8 / 15), checked by the run. The generation keeps the jacket's
+// stirrups φ8 / 15, concrete C35), checked by the run. The generation keeps the jacket's
 // type number in the column records (it was always -1: no column reached
 // these chapters); each chapter prints the record's figures, the added bars
 // are the jacket's (riferimenti/relazione_ringrossi.py), and the plain
@@ -88,6 +88,12 @@ TEsempioRingrossi& EsempioRingrossi()
     j.B[3] = j.B[4] = 1;
     j.B[6] = 15;
     j.B[7] = 8;
+    // The jacket's own concrete: a C35 (material 2).
+    auto& c35 = mj.EditorMateriali.Cls(2);
+    c35.fck = 350;
+    c35.GammaMc = 1.5f;
+    c35.AlfaCC = 0.85f;
+    j.B[8] = 2;
     const int numero = mj.EditorConsolidamenti.Aggiungi(j) + 1;
     vantor2::TSezione s = mj.EditorTipologie.Tipologia(tipo);
     if (s.Forma != 'R')
@@ -231,6 +237,8 @@ TEST(RelazioneRingrossi, CelleDeiCapitoliDaiRecord)
             // The jacket's bars: 4 φ20 + 4 φ16 (riferimenti/relazione_ringrossi.py).
             EXPECT_NEAR(LeggiRingrossi(d, 68), 20.6088, 0.001);
             EXPECT_EQ(w[9], FmtRingrossi("%f", LeggiRingrossi(d, 76)));
+            // C25 and the C35 jacket weighted by area over 70 x 70 (the script).
+            EXPECT_NEAR(LeggiRingrossi(d, 76), 16.9422, 0.001);
             EXPECT_EQ(w[12], FmtRingrossi("%1.0f", LeggiRingrossi(d, 0)));
             EXPECT_EQ(w[13], FmtRingrossi("%1.0f", LeggiRingrossi(d, 4) / 100.0));
             EXPECT_EQ(w[15], FmtRingrossi("%1.0f", LeggiRingrossi(d, 12)));
