@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -107,45 +108,6 @@ TEsempioGen& EsempioGen()
     return *e;
 }
 
-fs::path RelazioneGen(TEsempioGen& e, const std::vector<int>& paragrafi, const std::string& nome)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    const auto esito = report::CreaRelazioneSuFile(rtf);
-    EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return rtf;
-}
-
-// The rows of `n` cells whose first cell is the record's number.
-std::vector<std::vector<std::string>> RigheGen(const std::string& testo, std::size_t n)
-{
-    std::vector<std::vector<std::string>> out;
-    std::istringstream s(testo);
-    std::string riga;
-    while (std::getline(s, riga)) {
-        std::vector<std::string> celle;
-        std::size_t p = 0;
-        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
-            celle.push_back(riga.substr(p, b - p));
-        if (celle.size() == n)
-            out.push_back(celle);
-    }
-    return out;
-}
-
 const std::vector<std::string>* RigaParete(const std::vector<std::vector<std::string>>& r, int64_t i)
 {
     for (const auto& c : r)
@@ -166,7 +128,7 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
     auto& e = EsempioGen();
     ASSERT_TRUE(e.Riuscito);
     ASSERT_GE(e.verificate.size(), 2u);
-    const fs::path rtf = RelazioneGen(e, {143, 144, 170}, "pareti_generiche.rtf");
+    const fs::path rtf = esempio_test::RelazioneDeiParagrafi(e, {143, 144, 170}, "pareti_generiche.rtf");
     const std::string t = TestoDocumentoRtf(rtf);
     const auto a = t.find(" Verifica Pareti Generiche.");
     ASSERT_NE(a, std::string::npos) << t;
@@ -174,7 +136,7 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
     EXPECT_NE(cap.find("Tabella "), std::string::npos);
     EXPECT_NE(cap.find("DATI PROGETTO E VERIFICHE ARMATURE"), std::string::npos);
     EXPECT_NE(cap.find("Armatura verticale"), std::string::npos);
-    const auto tens = RigheGen(cap, 10), arm = RigheGen(cap, 19);
+    const auto tens = esempio_test::RigheDiCelle(cap, 10), arm = esempio_test::RigheDiCelle(cap, 19);
     // The unchecked wall gives no row and is named.
     EXPECT_EQ(RigaParete(tens, e.saltata), nullptr);
     EXPECT_EQ(RigaParete(arm, e.saltata), nullptr);
@@ -238,15 +200,10 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
     // The note of an impossible layout is written only when a row has one.
     EXPECT_EQ(cap.find("* Attenzione: non è possibile") != std::string::npos, conMarca);
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
         GTEST_SKIP() << "LibreOffice non installato";
-    const fs::path cartella = rtf.parent_path();
-    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
-                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
-                            cartella.string() + "' '" + rtf.string() + "' >'" + (cartella / "lo.log").string() +
-                            "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    ASSERT_TRUE(fs::exists(cartella / "pareti_generiche.pdf"));
+    EXPECT_TRUE(convertita);
 }
 
 } // namespace test_relazione_pareti_generiche

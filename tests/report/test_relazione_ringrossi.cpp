@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -125,29 +126,6 @@ TEsempioRingrossi& EsempioRingrossi()
     return *r;
 }
 
-fs::path RelazioneRingrossi(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                            const std::string& nome)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    const auto esito = report::CreaRelazioneSuFile(rtf);
-    EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return rtf;
-}
-
 std::string CapitoloRingrossi(const std::string& testo, const std::string& titolo, const std::string& prossimo)
 {
     const auto a = testo.find(titolo);
@@ -203,7 +181,7 @@ TEST(RelazioneRingrossi, CelleDeiCapitoliDaiRecord)
     ASSERT_TRUE(r.e->Riuscito);
     ASSERT_FALSE(r.camicie.empty());
     ASSERT_FALSE(r.altre.empty());
-    const fs::path rtf = RelazioneRingrossi(*r.e, {78, 106, 107, 108, 109, 110, 1290, 1291}, "ringrossi.rtf");
+    const fs::path rtf = esempio_test::RelazioneDeiParagrafi(*r.e, {78, 106, 107, 108, 109, 110, 1290, 1291}, "ringrossi.rtf");
     const std::string t = TestoDocumentoRtf(rtf);
     const std::string fless =
         CapitoloRingrossi(t, " Verifica Flessione Composta Deviata Pilastri con Ringrossi in CA", " Verifiche Taglio");
@@ -275,15 +253,10 @@ TEST(RelazioneRingrossi, CelleDeiCapitoliDaiRecord)
     }
     checkdata::TColonna::FileChiudi();
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
         GTEST_SKIP() << "LibreOffice non installato";
-    const fs::path cartella = rtf.parent_path();
-    const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
-                            (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
-                            cartella.string() + "' '" + rtf.string() + "' >'" + (cartella / "lo.log").string() +
-                            "' 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    ASSERT_TRUE(fs::exists(cartella / "ringrossi.pdf"));
+    EXPECT_TRUE(convertita);
 }
 
 } // namespace test_relazione_ringrossi
