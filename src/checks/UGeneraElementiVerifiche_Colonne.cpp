@@ -19,6 +19,25 @@ using namespace genver;
 
 namespace {
 
+// The column's reinforced-concrete jacket: the number (from 1, as the
+// section type keeps it) of the first strengthening type of kind 15 on the
+// section type, -1 when it has none. Only a rectangular section has its
+// jacket worked into the check (the enlarged monolithic section of
+// Circolare 2019 C8.7.4.2.1); any other shape keeps -1, so that its plain
+// results are never reported as those of a jacketed column.
+int32_t NumeroCamiciaCAColonna(const nubrel::TInputMovra& m, const vantor2::TSezione& sez)
+{
+    if (sez.TipoMateriale != checkdata::MatCA || sez.Forma != 'R')
+        return -1;
+    const auto& cons = m.EditorConsolidamenti;
+    for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+        const int numero = sez.Consolidamenti[k];
+        if (numero >= 1 && numero <= cons.Conta() && cons.Tipo(numero - 1).Tipo == vantor2::ctAllargamentoPilastro)
+            return numero;
+    }
+    return -1;
+}
+
 // Foot and top of a column member: the end on the lower storey (the lower
 // one when both lie on one storey) is the foot.
 bool gcolPiedeInizio(const TContesto& c, const nubrel::TAstaMovra& a)
@@ -133,7 +152,7 @@ struct TGeneraColonne {
         col.Mat_ME.Isolatore = sez.TipoMateriale == checkdata::MatAcciaio && (sez.Forma == 'S' || sez.Forma == 'P');
         if (sez.TipoMateriale == checkdata::MatCA) {
             auto v = col.Mat_CA.V();
-            v.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, -1);
+            v.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, NumeroCamiciaCAColonna(c.Modello, sez));
             v.SetBool(checkdata::TColonna_Mat_CA::EseguiVerificaTorsione,
                       checkdata::VerificaTorsionePilastroRichiesta(c.Modello, pn.Piano, pn.Num));
         }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UPareteGenericaBlocco.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -367,20 +368,8 @@ private:
 TArrayCarichi_LasPia StatiPiastraCondizione(corlin::TDatiCalcoloSEF& calcolo, int gruppo, int condizione,
                                             corlin::TTipoVerifica tipo);
 
-// Offsets of the results in the generic block after its codes (1..13):
-// per layer (vertical at 14, horizontal at 44) diameter (byte), spacing,
-// ftd, ratio from ftd, least ratio, ratio provided, largest ratio (%), the
-// steel stress, its limit and factor (singles), the diameter code (byte);
-// then the concrete's largest stress and its factor, the largest shear
-// stress and its factor, the shear limit; the number of states; the ties.
-namespace ParGen {
-inline constexpr std::size_t Vert = 14, Orizz = 44;
-inline constexpr std::size_t Fi = 0, Passo = 1, Ftd = 5, RoFtd = 9, RoMin = 13, RoEff = 17, RoMax = 21,
-                             SigmaS = 25, SigmaLim = 29, Coeff = 33; // diameter code at 37
-inline constexpr std::size_t CodFi = 37;
-inline constexpr std::size_t SigmaC = 74, CoeffC = 78, Tau = 82, CoeffTau = 86, TauLim = 90, Stati = 94,
-                             Legature = 98, LegFi = 99, NonLegate = 100;
-} // namespace ParGen
+// Offsets of the results in the generic block (checkdata::ParGen).
+namespace ParGen = checkdata::ParGen;
 
 // The wall (`FormaGenerica` set, `NewVer` clear): the input from the
 // model, the preferences and the wall record, the states of every plate of

@@ -171,6 +171,8 @@ void ScriviBloccoGenerico(checkdata::TPareteGen& g, const TDatiOutProgParete_Ec2
     const auto& rv = out.RecordVerCapPortante;
     ScriviSingleGen(g, ParGen::SigmaC, rv.T_SigmaC_Max.ValoreCalc);
     ScriviSingleGen(g, ParGen::CoeffC, rv.T_SigmaC_Max.coeffSic);
+    // The limit σc was compared with; none when no state compressed it.
+    ScriviSingleGen(g, ParGen::Fcd, rv.T_SigmaC_Max.nunCdc >= 0 ? rv.T_SigmaC_Max.ValoreConfronto : 0.0);
     ScriviSingleGen(g, ParGen::Tau, rv.T_Tau_XY_MAx.ValoreCalc);
     ScriviSingleGen(g, ParGen::CoeffTau, rv.T_Tau_XY_MAx.coeffSic);
     ScriviSingleGen(g, ParGen::TauLim, rv.T_Tau_XY_MAx.ValoreConfronto);

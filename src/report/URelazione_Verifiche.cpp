@@ -1319,6 +1319,8 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, true); }},
         {1789, "Verifica Pareti Non Dissipative....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
+        {170, "Verifica Pareti Generiche....",
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, true); }},
         {171, "Verifica Pareti Regolari....", StampaVerificheParetiRegolari},
         {199, "Verifica Pareti in Muratura....",
          [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},

@@ -1,4 +1,5 @@
 #include "report/URelazione_VerifichePGA.h"
+#include "report/URelazione_VerificheIncamiciature.h"
 #include "report/URelazione_RisultatiPGA.h"
 
 #include <algorithm>
@@ -1325,6 +1326,8 @@ const std::vector<TRigaPGA>& RighePGA()
         {1110, 108, "Pilastri C.A. - Flessioni Composte Rette FRP....", StampaFlessionePilastriFRP},
         {1092, 108, "Pilastri C.A. - Flessioni Composte Rette Incamiciature acciaio....", StampaFlessionePilastriIncamiciatura},
         {1691, 108, "Pilastri C.A. - Flessioni Composte Pilastri CAM....", StampaFlessionePilastriCAM},
+        {1290, 108, "Pilastri C.A. - Flessione Composta Deviata Pilastri con Ringrossi in CA....",
+         StampaFlessionePilastriRingrossiCA},
         {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
         {2096, 108, "Pilastri C.A. Rinforzati - Capacità Deformazione....", StampaCapacitaDeformazionePilastriRinforzati},
         {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
@@ -1334,6 +1337,7 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaTaglioPilastriCAM(0, s, m); }},
         {2076, 108, "Pilastri C.A. - Verifica a Taglio CAM in condizioni cicliche....",
          [](int s, const nubrel::TInputMovra& m) { StampaTaglioPilastriCAM(1, s, m); }},
+        {1291, 108, "Pilastri C.A. - Verifica a Taglio Pilastri con Ringrossi in CA....", StampaTaglioPilastriRingrossiCA},
         {120, 106, "Verifica Travi Elevazione...", [](int, const nubrel::TInputMovra& m) { StampaTitoloTraviElevazione(m); }},
         {121, 120, "Verifica Travi C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerificheTraviElevazione(m); }},
         {122, 121, "Travi C.A. - Verifica a Flessione Composta....",
@@ -1382,7 +1386,7 @@ int GemelloPGA(int id, int s)
         int slv, slc, sldr;
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
-                          {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1350, 1352, 2041}, {1117, 1089, 2055},
+                          {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1350, 1352, 2041}, {1117, 1089, 2055},
                           {123, 1040, 2045}, {1116, 1088, 2046}, {1119, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};

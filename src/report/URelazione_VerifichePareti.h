@@ -28,6 +28,13 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
 // than the model give one line.
 void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m);
 
+// The concrete walls of generic shape (paragraph 170): the largest concrete
+// and shear stresses against their limits, and the distributed bars the
+// check designed per unit length; without `conTabelle` a reference to the
+// table of the same number in the results listing. Records missing, older
+// than the model, or holding no checked wall of the kind give one line.
+void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle);
+
 // Whether the model has masonry walls of the chapter's kinds (every kind but
 // reinforced masonry).
 bool EsistonoParetiMuratura(const nubrel::TInputMovra& m);
