@@ -175,6 +175,11 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     fs::create_directories(dir);
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
     SenzaMargini(f);
+    // One component each, as before the components were chosen one by one.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
     ASSERT_GE(f.CheckCondizioni.size(), 2u);
     f.OrdinaPerCondizione->setChecked(true);
     f.OrdinaCondizionePerTelaio->setChecked(true);
