@@ -217,3 +217,43 @@ TEST(FormStampaComponenti, MappeDiOgniComponenteDellePiastre)
     EXPECT_TRUE(Contiene(TestiDisegno(telai[0]), "Telaio 1 - "));
     EXPECT_TRUE(Contiene(TestiDisegno(telai[6]), "Telaio 2 - "));
 }
+
+// The components chosen are kept in the settings under their names; a file
+// of the versions that drew one component keeps that one alone.
+TEST(FormStampaComponenti, ComponentiNelleImpostazioni)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_componenti_impostazioni";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto e = esempio_test::CalcolaEsempio("form_stampa_componenti_impostazioni_esempio");
+    ASSERT_TRUE(e->Riuscito);
+    {
+        TFinestraComponentiProva f(nullptr, e->Modello, e->Calcolo, dir);
+        f.Componenti[1]->setChecked(false);
+        f.ComponentiPiastre[7]->setChecked(false);
+        f.ScriviImpostazioni();
+    }
+    TImpostazioniStampa s;
+    for (const char* n : {"Sollecitazione_N", "Sollecitazione_Mt", "SollecitazionePiastre_Qy"})
+        s.Imposta(n, "?");
+    ASSERT_TRUE(LeggiImpostazioniStampa(dir / "StampaSchemiDiagrammi.dat", s, false));
+    EXPECT_EQ(s.Valore("Sollecitazione_N"), "true");
+    EXPECT_EQ(s.Valore("Sollecitazione_Mt"), "false");
+    EXPECT_EQ(s.Valore("SollecitazionePiastre_Qy"), "false");
+    TFinestraComponentiProva g(nullptr, e->Modello, e->Calcolo, dir);
+    g.LeggiImpostazioni();
+    EXPECT_FALSE(g.Componenti[1]->isChecked());
+    EXPECT_TRUE(g.Componenti[2]->isChecked());
+    EXPECT_FALSE(g.ComponentiPiastre[7]->isChecked());
+
+    TImpostazioniStampa v;
+    v.Imposta("Sollecitazione", g.Componenti[4]->text().toStdString());
+    v.Imposta("SollecitazionePiastre", g.ComponentiPiastre[6]->text().toStdString());
+    ScriviImpostazioniStampa(dir / "StampaSchemiDiagrammi.dat", v, false);
+    g.LeggiImpostazioni();
+    for (std::size_t c = 0; c < g.Componenti.size(); ++c)
+        EXPECT_EQ(g.Componenti[c]->isChecked(), c == 4) << c;
+    for (std::size_t c = 0; c < g.ComponentiPiastre.size(); ++c)
+        EXPECT_EQ(g.ComponentiPiastre[c]->isChecked(), c == 6) << c;
+    fs::remove_all(dir);
+}
