@@ -880,7 +880,7 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     for (int c = 0; c < 6; ++c) {
         Componenti[static_cast<std::size_t>(c)] = new QCheckBox(
             QStringLiteral("%1 [%2]").arg(QLatin1String(nomiComponenti[c]), QString::fromUtf8(unitaComponenti[c])), gComp);
-        lComp->addWidget(Componenti[static_cast<std::size_t>(c)], c / 3, c % 3);
+        lComp->addWidget(Componenti[static_cast<std::size_t>(c)], c / 2, c % 2);
     }
     auto* gCompP = new QWidget(w);
     auto* lCompP = new QGridLayout(gCompP);
@@ -890,7 +890,7 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
             new QCheckBox(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(NomeComponentePiastraStampa(c)),
                                                         QString::fromLatin1(UnitaComponentePiastraStampa(c))),
                           gCompP);
-        lCompP->addWidget(ComponentiPiastre[static_cast<std::size_t>(c)], c / 3, c % 3);
+        lCompP->addWidget(ComponentiPiastre[static_cast<std::size_t>(c)], c / 2, c % 2);
     }
     Elemento_Asta = new QCheckBox(QStringLiteral("Aste"), w);
     Elemento_Parete = new QCheckBox(QStringLiteral("Pareti"), w);
