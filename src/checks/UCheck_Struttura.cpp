@@ -730,9 +730,8 @@ bool VerificaStrutturaTelaio(const TdatiTipoStruCA& s)
     return confrS(Vp, Vw, 2) >= 0 && confrS(Op, Ow, 2) >= 0 && confrS(Op, 0.65 * (Op + Ow), 2) >= 0;
 }
 
-uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+bool VerificaPendoloInverso(const TDatiLivelliStruttura& d, TdatiTipoStruCA& s)
 {
-    s.Esito.assign(5, false);
     const std::size_t nl = d.Massa.size();
     // Inverted pendulum: half the mass or more in the upper third of the
     // height, measured from the base. A centre exactly at two thirds is not
@@ -750,12 +749,18 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
     s.rapp_pend = s.Mtot > 0 ? static_cast<float>(s.Mup / s.Mtot) : 0.0f;
     // One storey on its base is enough: a roof carried by cantilever
     // columns is the inverted pendulum of NTC 2018 §7.4.3.1.
-    s.Esito[0] = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
+    bool pendolo = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
     // A one-storey steel frame whose columns are little compressed is not
     // one (NTC 2018 §7.5.2.1).
-    if (s.Esito[0] && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
-        s.Esito[0] = false;
+    if (pendolo && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
+        pendolo = false;
+    return pendolo;
+}
 
+bool VerificaDeformabilitaTorsionale(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+{
+    const std::size_t nl = d.Massa.size();
+    bool deformabile = false;
     // Torsional deformability per storey (level i >= 1).
     s.RigXPiano = d.RigXPiano;
     s.RigYPiano = d.RigYPiano;
@@ -786,8 +791,16 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
             s.Rapp[i] = static_cast<float>((double(s.r[i]) * s.r[i]) / (ls * ls));
             s.Esito_Tors[i] = confrS(s.Rapp[i], 1.0, 2) < 0;
         }
-        s.Esito[1] = s.Esito[1] || s.Esito_Tors[i];
+        deformabile = deformabile || s.Esito_Tors[i];
     }
+    return deformabile;
+}
+
+uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+{
+    s.Esito.assign(5, false);
+    s.Esito[0] = VerificaPendoloInverso(d, s);
+    s.Esito[1] = VerificaDeformabilitaTorsionale(d, usaMassePiano, s);
 
     const bool vuoto = s.ResO_pil.size() <= 1 && s.ResV_pil.size() <= 1 && s.ResO_par.size() <= 1;
     s.Esito[2] = VerificaStrutturaPareti(s);

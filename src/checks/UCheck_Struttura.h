@@ -242,6 +242,13 @@ double TaglioPareteTipologiaModello(const nubrel::TInputMovra& m, const nubrel::
 // frame structure (columns carry at least the walls' vertical load and at
 // least 65 % of the shear resistance). False without storeys.
 bool VerificaStrutturaPareti(const TdatiTipoStruCA& s);
+// Inverted pendulum: half the mass or more above two thirds of the height
+// (fills MassePiano, Mup, Mtot, rapp_pend). Torsional deformability: some
+// storey's r²/Ls² below 1 (r/Ls at most 0.8 under the code of 2008), Ls
+// from the floor's polar mass moment with `usaMassePiano`, else from its
+// plan (fills RigXPiano, RigYPiano, Jr, r, Ls, Rapp, Esito_Tors).
+bool VerificaPendoloInverso(const TDatiLivelliStruttura& d, TdatiTipoStruCA& s);
+bool VerificaDeformabilitaTorsionale(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s);
 bool VerificaStrutturaMista(TdatiTipoStruCA& s);
 bool VerificaStrutturaTelaio(const TdatiTipoStruCA& s);
 

@@ -396,7 +396,7 @@ namespace {
 
 // Storey resistances of columns and walls for the two criteria that use
 // them (regularity of the resistance ratio and the structural type).
-void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, const TDatiLivelliStruttura& d,
+void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, const TDatiLivelliStruttura& d,
                   TdatiRegAltezza& h, TdatiTipoStruCA* s)
 {
     const corlin::TSefInput* in = calc.GetPSefInput();
@@ -602,7 +602,7 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     avanza(valore + 7);
     h.Esito[1] = ControllaVariazioniMasseRigidezze(d.Massa, d.RigX, d.RigY, h);
     avanza(valore + 7);
-    CsResistenze(m, calc, d, h, StimaTipologia ? &r.StruCA : nullptr);
+    CalcolaResistenzePiano(m, calc, d, h, StimaTipologia ? &r.StruCA : nullptr);
     h.Esito[2] = ControllaVariazioneRapportoResistenze(norma, true, h);
     avanza(valore + 7);
     h.Esito[3] = ControllaRestringimenti(norma, d.Ingombro, h);

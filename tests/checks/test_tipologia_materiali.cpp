@@ -167,3 +167,34 @@ TEST(TipologiaMateriali, EdificioMistoAcciaioLegnoMuratura)
     std::printf("storey 1: columns V %.0f N %.0f, walls V %.0f N %.0f\n", s.ResO_pil[1], s.ResV_pil[1], s.ResO_par[1],
                 s.ResV_par[1]);
 }
+
+// Torsional deformability at its limits, on a floor of 1200 x 900 cm
+// (Ls² = 187500 cm²) with lateral stiffness 1000: r²/Ls² = 1.00 is not
+// deformable under the 2018 code, 0.99 is; r/Ls = 0.80 is deformable under
+// the 2008 code, 0.81 is not. The radius of gyration from the floor's
+// polar mass moment gives the same, and falls back on the plan without it.
+TEST(TipologiaMateriali, DeformabilitaTorsionaleAiLimiti)
+{
+    struct Caso {
+        int norma;
+        double Jr;
+        bool deformabile;
+    };
+    for (const auto& c : {Caso{6, 187500000.0, false}, Caso{6, 185625000.0, true}, Caso{5, 120000000.0, true},
+                          Caso{5, 123018750.0, false}}) {
+        for (int masse = 0; masse <= 2; ++masse) {
+            TDatiLivelliStruttura d;
+            d.Normativa = c.norma;
+            d.Massa = {0, 100};
+            // 1: Ip = M Ls²; 2: no polar moment, the plan's radius instead.
+            d.MomentoPolareMassa = {0, masse == 1 ? 100 * 187500.0 : 0.0};
+            d.Ingombro = {{0, 0, 1200, 900}, {0, 0, 1200, 900}};
+            d.RigXPiano = {0, 1000};
+            d.RigYPiano = {0, 800};
+            d.RigRot = {0, c.Jr};
+            TdatiTipoStruCA s;
+            EXPECT_EQ(VerificaDeformabilitaTorsionale(d, masse != 0, s), c.deformabile) << c.norma << " " << c.Jr;
+            EXPECT_NEAR(s.Ls[1], 433.0127, 1e-3);
+        }
+    }
+}

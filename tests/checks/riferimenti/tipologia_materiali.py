@@ -68,3 +68,12 @@ print("storey 1 RC only: columns 0 walls %.2f" % (4 * parete(250, 20, fcd)))
 # The type (NTC 2018 §7.4.3.1 as the criteria read): frame when the columns
 # carry at least the walls' vertical load and at least 65 % of the shear.
 print("frame by shear share:", pil1 / (pil1 + par1) >= 0.65)
+
+# Torsional deformability at its limits (NTC 2018 §7.4.3.1: r²/Ls² < 1;
+# D.M. 2008: r/Ls <= 0.8). A floor of 1200 x 900 cm: Ls² = (1200² + 900²)/12.
+Ls2 = (1200 ** 2 + 900 ** 2) / 12
+k = 1000.0
+for nome, jr in (("r2/Ls2 = 1.00", k * Ls2), ("r2/Ls2 = 0.99", 0.99 * k * Ls2), ("r/Ls = 0.80", 0.64 * k * Ls2),
+                 ("r/Ls = 0.81", 0.81 ** 2 * k * Ls2)):
+    r2 = jr / k
+    print("%-14s Jr = %.1f  r2/Ls2 = %.4f  r/Ls = %.4f" % (nome, jr, r2 / Ls2, math.sqrt(r2 / Ls2)))
