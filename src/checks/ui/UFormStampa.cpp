@@ -157,15 +157,20 @@ void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSc
         p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
         p.drawLine(P1, P2);
     }
-    // Distributed loads: a band above each loaded beam, the largest 10 mm high.
+    // Distributed loads: a band above each loaded beam and on the right of
+    // each loaded column, the largest 10 mm deep, every band on the same
+    // side whatever the sign (the label gives it).
     if (conCarichi) {
         p.setFont(FontMmStampa(o.FontCarMm, pxMm));
         for (const auto& a : s.Aste) {
-            if (a.Pilastro || (a.CaricoIni == 0 && a.CaricoFin == 0))
+            if (a.CaricoIni == 0 && a.CaricoFin == 0)
                 continue;
             const QPointF P1 = T(a.S1, a.Z1), P2 = T(a.S2, a.Z2);
             const double k = 10 * pxMm / qMax;
-            const QPointF Q1 = P1 - QPointF(0, std::abs(a.CaricoIni) * k), Q2 = P2 - QPointF(0, std::abs(a.CaricoFin) * k);
+            const QPointF Q1 = a.Pilastro ? P1 + QPointF(std::abs(a.CaricoIni) * k, 0)
+                                          : P1 - QPointF(0, std::abs(a.CaricoIni) * k);
+            const QPointF Q2 = a.Pilastro ? P2 + QPointF(std::abs(a.CaricoFin) * k, 0)
+                                          : P2 - QPointF(0, std::abs(a.CaricoFin) * k);
             QPolygonF poli;
             poli << P1 << Q1 << Q2 << P2;
             p.setPen(QPen(QColor(0, 0, 160), std::max(1.0, 0.15 * pxMm)));
@@ -682,7 +687,10 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), Opzioni->parentWidget());
     numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), Opzioni->parentWidget());
     sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), Opzioni->parentWidget());
-    carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), Opzioni->parentWidget());
+    CaricoRipartito = new QComboBox(Opzioni->parentWidget());
+    CaricoRipartito->addItems({QStringLiteral("Nessuno"), QStringLiteral("Locale X"), QStringLiteral("Locale Y"),
+                               QStringLiteral("Locale Z"), QStringLiteral("Globale X"), QStringLiteral("Globale Y"),
+                               QStringLiteral("Globale Z")});
     pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), Opzioni->parentWidget());
     concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), Opzioni->parentWidget());
     Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
@@ -693,7 +701,10 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
     Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
     Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_})
+        Opzioni->addRow(c);
+    Opzioni->addRow(QStringLiteral("Carico ripartito"), CaricoRipartito);
+    for (QCheckBox* c : {pareti_, concentrati_})
         Opzioni->addRow(c);
     RegistraOpzione("Telaio_W", Telaio_W);
     RegistraOpzione("Telaio_H", Telaio_H);
@@ -707,7 +718,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     RegistraOpzione("NxCB_Pref_Vis_Nodi", numNodi_);
     RegistraOpzione("NxCB_Pref_Vis_Aste", numAste_);
     RegistraOpzione("NxCB_Pref_Vis_Sez", sezioni_);
-    RegistraOpzione("NxCB_Pref_Vis_Car_Rip", carichi_);
+    RegistraOpzione("NxCB_Pref_Vis_Car_Rip", CaricoRipartito);
     RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
     RegistraOpzione("NxCB_Pref_Vis_Car_Con_V", concentrati_);
 
@@ -741,12 +752,24 @@ void TFormStampaSchemiTelai::PredefinitiFinestra()
     fontNodi_->setValue(3);
     fontCar_->setValue(3);
     fontAste_->setValue(3);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, pareti_, concentrati_})
         c->setChecked(true);
+    CaricoRipartito->setCurrentIndex(DCS_Nessuno);
     for (QCheckBox* c : CheckAzioni)
         c->setChecked(false);
     for (QCheckBox* c : CheckTelai)
         c->setChecked(true);
+}
+
+void TFormStampaSchemiTelai::ImpostazioniPrecedenti(const TImpostazioniStampa& s)
+{
+    // Earlier versions kept "Carico ripartito" as a check box of the
+    // vertical global loads.
+    const std::string v = s.Valore("NxCB_Pref_Vis_Car_Rip");
+    if (v == "true")
+        CaricoRipartito->setCurrentIndex(DCS_GlobaleZ);
+    else if (v == "false")
+        CaricoRipartito->setCurrentIndex(DCS_Nessuno);
 }
 
 TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
@@ -762,7 +785,7 @@ TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
     o.NumeriNodi = numNodi_->isChecked();
     o.NumeriAste = numAste_->isChecked();
     o.SezioniAste = sezioni_->isChecked();
-    o.Carichi = carichi_->isChecked();
+    o.Carichi = CaricoRipartito->currentIndex() != DCS_Nessuno;
     o.RiempimentoPareti = pareti_->isChecked();
     o.CarichiConcentrati = concentrati_->isChecked();
     return o;
@@ -783,7 +806,8 @@ std::vector<TDisegnoStampa> TFormStampaSchemiTelai::Disegni()
         for (std::size_t i = 0; i < CheckTelai.size(); ++i) {
             if (!CheckTelai[i]->isChecked())
                 continue;
-            auto s = std::make_shared<TSchemaTelaio>(SchemaTelaio(modello_, static_cast<int>(i) + 1, a));
+            auto s = std::make_shared<TSchemaTelaio>(
+                SchemaTelaio(modello_, static_cast<int>(i) + 1, a, CaricoRipartito->currentIndex()));
             if (s->Vuoto())
                 continue;
             r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),

@@ -184,10 +184,15 @@ public:
     std::vector<TAzioneSchemaTelaio> Azioni;
     QSpinBox* Telaio_W = nullptr;
     QSpinBox* Telaio_H = nullptr;
+    // "Carico ripartito": the direction of the distributed loads drawn,
+    // "Nessuno", "Locale X".."Locale Z", "Globale X".."Globale Z" (the
+    // index is a TDirezioneCaricoSchema).
+    QComboBox* CaricoRipartito = nullptr;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override;
     void PredefinitiFinestra() override;
+    void ImpostazioniPrecedenti(const TImpostazioniStampa& s) override;
 
 private:
     const nubrel::TInputMovra& modello_;
@@ -202,7 +207,6 @@ private:
     QCheckBox* numNodi_ = nullptr;
     QCheckBox* numAste_ = nullptr;
     QCheckBox* sezioni_ = nullptr;
-    QCheckBox* carichi_ = nullptr;
     QCheckBox* pareti_ = nullptr;
     QCheckBox* concentrati_ = nullptr;
 };
