@@ -323,6 +323,24 @@ bool ControllaOrizzontamentiRigidi(const nubrel::TInputMovra& m, int numPiani, i
 // ---------------------------------------------------------------------------
 // The driver.
 
+namespace {
+
+// Timber material `nm` as the member checks define it (table profile or
+// the record's own, gamma_M); false for a record that defines nothing.
+bool LegnoTipologia(const nubrel::TInputMovra& m, int nm, checkdata::TMaterialeLegnoVerifica& l)
+{
+    const auto& mat = m.EditorMateriali;
+    try {
+        checkdata::DefinisciLegnoUnione(mat.Generico(vantor2::TTipoMateriale::Legno, nm), mat.ClassificazioneLegno(nm),
+                                        nm, l);
+    } catch (const vantor::EMovra&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // The shear resistance a column adds to its storey for the structural
 // type, by the material of its section type (negative: a material the
 // type does not rate). A timber whose record defines nothing adds nothing.
@@ -341,12 +359,8 @@ double TaglioPilastroTipologiaModello(const nubrel::TInputMovra& m, uint8_t tipo
     }
     case 3: {
         checkdata::TMaterialeLegnoVerifica l;
-        try {
-            checkdata::DefinisciLegnoUnione(mat.Generico(vantor2::TTipoMateriale::Legno, nm),
-                                            mat.ClassificazioneLegno(nm), nm, l);
-        } catch (const vantor::EMovra&) {
+        if (!LegnoTipologia(m, nm, l))
             return 0.0;
-        }
         // The profile is in N/mm².
         return TaglioPilastroTipologia(3, A, 10.0 * l.Profilo.ft0k, l.GammaM);
     }
@@ -375,12 +389,8 @@ double TaglioPareteTipologiaModello(const nubrel::TInputMovra& m, const nubrel::
             (confrS(x.Get_Xlam_Lam_Angolo(i), 0, 2) == 0 ? t0 : t90) += x.Get_Xlam_Lam_Spess(i);
         const int nm = std::clamp<int>(x.Get_Xlam_Lam_NumMat(1), 1, vantor2::NumMaterialiPerTipo);
         checkdata::TMaterialeLegnoVerifica l;
-        try {
-            checkdata::DefinisciLegnoUnione(mat.Generico(vantor2::TTipoMateriale::Legno, nm),
-                                            mat.ClassificazioneLegno(nm), nm, l);
-        } catch (const vantor::EMovra&) {
+        if (!LegnoTipologia(m, nm, l))
             return 0.0;
-        }
         return TaglioPannelloXlamTipologia(n, t0, t90, 10.0 * l.Profilo.fvk, l.GammaM, L);
     }
     const int nm = std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
