@@ -656,9 +656,82 @@ bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingo
 // ---------------------------------------------------------------------------
 // Structural type.
 
-uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+double TaglioPilastroTipologia(uint8_t tipoMateriale, double A, double f, double gamma)
 {
-    s.Esito.assign(5, false);
+    if (!(A > 0) || !(f > 0))
+        return tipoMateriale == 0 || tipoMateriale == 2 || tipoMateriale == 3 ? 0.0 : -1.0;
+    switch (tipoMateriale) {
+    case 0: return A * 0.9 * 1.25 * f * 0.5 * 0.5;
+    case 2: return A * f / std::sqrt(3.0);
+    case 3: return gamma > 0 ? A * f / gamma : 0.0;
+    default: return -1.0;
+    }
+}
+
+double TaglioPareteTipologia(double L, double t, double f)
+{
+    if (!(L > 0) || !(t > 0) || !(f > 0))
+        return 0.0;
+    return 0.36 * L * t * 1.25 * f * 0.5 * 0.5;
+}
+
+double TaglioPannelloXlamTipologia(int numStrati, double t0Mm, double t90Mm, double fvk, double gamma, double L)
+{
+    if (numStrati < 1 || !(gamma > 0) || !(fvk > 0) || !(L > 0))
+        return 0.0;
+    const double k = std::min(1.0 + 0.025 * numStrati, 1.1);
+    const double f = fvk * k / gamma;
+    return std::max(0.0, std::min(t0Mm, t90Mm)) / 10.0 * f * 2.0 / 3.0 * L;
+}
+
+namespace {
+
+bool SenzaPianiTipo(const TdatiTipoStruCA& s)
+{
+    return s.ResO_pil.size() <= 1 && s.ResV_pil.size() <= 1 && s.ResO_par.size() <= 1;
+}
+
+double PrimoPianoTipo(const TVetDouble& v) { return v.size() > 1 ? v[1] : 0.0; }
+
+} // namespace
+
+// The three resistance tests read the first storey (NTC 2018 §7.4.3.1:
+// the shares at the base of the building), reals compared to two decimals.
+bool VerificaStrutturaPareti(const TdatiTipoStruCA& s)
+{
+    if (SenzaPianiTipo(s))
+        return false;
+    const double Op = PrimoPianoTipo(s.ResO_pil), Vp = PrimoPianoTipo(s.ResV_pil);
+    const double Ow = PrimoPianoTipo(s.ResO_par), Vw = PrimoPianoTipo(s.ResV_par);
+    return confrS(Vp, Vw, 2) < 0 && confrS(Op, Ow, 2) < 0 && confrS(Ow, 0.65 * (Op + Ow), 2) >= 0;
+}
+
+bool VerificaStrutturaMista(TdatiTipoStruCA& s)
+{
+    s.Def = 0;
+    if (SenzaPianiTipo(s))
+        return false;
+    const double Op = PrimoPianoTipo(s.ResO_pil), Vp = PrimoPianoTipo(s.ResV_pil);
+    const double Ow = PrimoPianoTipo(s.ResO_par), Vw = PrimoPianoTipo(s.ResV_par);
+    const bool mista = confrS(Vp, Vw, 2) >= 0;
+    bool pareteOvunque = true;
+    for (std::size_t i = 1; i < s.ResO_par.size(); ++i)
+        pareteOvunque = pareteOvunque && confrS(s.ResO_par[i], 0, 2) != 0;
+    s.Def = (mista && confrS(Op, 0.5 * (Op + Ow), 2) <= 0 && pareteOvunque) ? 1 : 0;
+    return mista;
+}
+
+bool VerificaStrutturaTelaio(const TdatiTipoStruCA& s)
+{
+    if (SenzaPianiTipo(s))
+        return false;
+    const double Op = PrimoPianoTipo(s.ResO_pil), Vp = PrimoPianoTipo(s.ResV_pil);
+    const double Ow = PrimoPianoTipo(s.ResO_par), Vw = PrimoPianoTipo(s.ResV_par);
+    return confrS(Vp, Vw, 2) >= 0 && confrS(Op, Ow, 2) >= 0 && confrS(Op, 0.65 * (Op + Ow), 2) >= 0;
+}
+
+bool VerificaPendoloInverso(const TDatiLivelliStruttura& d, TdatiTipoStruCA& s)
+{
     const std::size_t nl = d.Massa.size();
     // Inverted pendulum: half the mass or more in the upper third of the
     // height, measured from the base. A centre exactly at two thirds is not
@@ -676,12 +749,18 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
     s.rapp_pend = s.Mtot > 0 ? static_cast<float>(s.Mup / s.Mtot) : 0.0f;
     // One storey on its base is enough: a roof carried by cantilever
     // columns is the inverted pendulum of NTC 2018 §7.4.3.1.
-    s.Esito[0] = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
+    bool pendolo = nl > 1 && confrS(s.rapp_pend, 0.5, 2) >= 0;
     // A one-storey steel frame whose columns are little compressed is not
     // one (NTC 2018 §7.5.2.1).
-    if (s.Esito[0] && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
-        s.Esito[0] = false;
+    if (pendolo && d.Normativa == 6 && nl == 2 && d.PilastriAcciaioNuContenuto == 1)
+        pendolo = false;
+    return pendolo;
+}
 
+bool VerificaDeformabilitaTorsionale(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+{
+    const std::size_t nl = d.Massa.size();
+    bool deformabile = false;
     // Torsional deformability per storey (level i >= 1).
     s.RigXPiano = d.RigXPiano;
     s.RigYPiano = d.RigYPiano;
@@ -712,21 +791,21 @@ uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePian
             s.Rapp[i] = static_cast<float>((double(s.r[i]) * s.r[i]) / (ls * ls));
             s.Esito_Tors[i] = confrS(s.Rapp[i], 1.0, 2) < 0;
         }
-        s.Esito[1] = s.Esito[1] || s.Esito_Tors[i];
+        deformabile = deformabile || s.Esito_Tors[i];
     }
+    return deformabile;
+}
+
+uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s)
+{
+    s.Esito.assign(5, false);
+    s.Esito[0] = VerificaPendoloInverso(d, s);
+    s.Esito[1] = VerificaDeformabilitaTorsionale(d, usaMassePiano, s);
 
     const bool vuoto = s.ResO_pil.size() <= 1 && s.ResV_pil.size() <= 1 && s.ResO_par.size() <= 1;
-    if (!vuoto) {
-        const auto at = [](const TVetDouble& v) { return v.size() > 1 ? v[1] : 0.0; };
-        const double Op = at(s.ResO_pil), Vp = at(s.ResV_pil), Ow = at(s.ResO_par), Vw = at(s.ResV_par);
-        s.Esito[2] = confrS(Vp, Vw, 2) < 0 && confrS(Op, Ow, 2) < 0 && confrS(Ow, 0.65 * (Op + Ow), 2) >= 0;
-        s.Esito[3] = confrS(Vp, Vw, 2) >= 0;
-        bool pareteOvunque = true;
-        for (std::size_t i = 1; i < s.ResO_par.size(); ++i)
-            pareteOvunque = pareteOvunque && confrS(s.ResO_par[i], 0, 2) != 0;
-        s.Def = (s.Esito[3] && confrS(Op, 0.5 * (Op + Ow), 2) <= 0 && pareteOvunque) ? 1 : 0;
-        s.Esito[4] = confrS(Vp, Vw, 2) >= 0 && confrS(Op, Ow, 2) >= 0 && confrS(Op, 0.65 * (Op + Ow), 2) >= 0;
-    }
+    s.Esito[2] = VerificaStrutturaPareti(s);
+    s.Esito[3] = VerificaStrutturaMista(s);
+    s.Esito[4] = VerificaStrutturaTelaio(s);
     if (vuoto)
         return 255;
     if (s.Esito[0])

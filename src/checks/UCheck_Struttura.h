@@ -20,6 +20,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TMur;
 }
 namespace corlin {
 class TDatiCalcoloSEF;
@@ -196,6 +197,61 @@ std::array<float, 4> RientriTraLivelli(const TRettangolo& a, const TRettangolo& 
 bool ControllaRestringimenti(int normativa, const std::vector<TRettangolo>& ingombri, TdatiRegAltezza& r);
 
 // ---------------------------------------------------------------------------
+// Storey resistances of the structural type: the horizontal (shear)
+// resistance that one column or wall adds to its storey, by its material
+// (daN, from cm and daN/cm²). The type compares columns with walls by these
+// sums, so every resisting element counts, whatever it is made of.
+//
+// A column of section area A:
+//  - concrete (material kind 0), f = fcd: web crushing of a member of depth
+//    0.9 of the section with alpha_c = 1.25, nu = 0.5 and cot(theta) = 1
+//    (NTC 2018 eq. 4.1.28): V = A 0.9 1.25 fcd 0.5 0.5;
+//  - structural steel (2), f = fu: the whole section at the shear
+//    strength fu / sqrt(3) (von Mises): V = A fu / sqrt(3);
+//  - timber (3), f = ft,0,k, gamma = gamma_M: V = A ft,0,k / gamma_M.
+// Any other kind adds nothing (negative result: the column is left out of
+// the storey's vertical load too).
+double TaglioPilastroTipologia(uint8_t tipoMateriale, double A, double f, double gamma);
+// A wall of length L and thickness t, concrete (f = fcd) or unreinforced
+// masonry (f = fm): the same web crushing over 0.9 L, at 40 % as in the
+// critical zones of walls (NTC 2018 §7.4.4.5.2.1): 0.36 L t 1.25 f 0.5 0.5.
+double TaglioPareteTipologia(double L, double t, double f);
+// A cross-laminated timber wall of length L (cm) with n layers, t0 and t90
+// the summed thicknesses (mm) of the layers laid at 0 degrees and of the
+// others: with k = min(1 + 0.025 n, 1.1) the shear strength of the panel
+// fv,k k / gamma_M, over the thinner of the two layer sets, times 2/3
+// (the net section of the crossing layers): V = min(t0, t90)/10 f 2/3 L.
+double TaglioPannelloXlamTipologia(int numStrati, double t0Mm, double t90Mm, double fvk, double gamma, double L);
+// The same from the model's records: a column of section area A whose
+// section type is of material kind `tipoMateriale` and material number
+// `numMateriale` (concrete fcd, steel fu, the record's second strength, or
+// fy when it keeps none; timber ft,0,k and gamma_M of the member checks, 0
+// for a timber record that defines nothing); a wall of length L by its
+// plate type and material (cross-laminated panels by their layers and the
+// timber of the first; concrete walls; masonry walls without a
+// reinforced-masonry type by fm, the masonry's first strength). Negative
+// for what the type does not rate.
+double TaglioPilastroTipologiaModello(const nubrel::TInputMovra& m, uint8_t tipoMateriale, int numMateriale, double A);
+double TaglioPareteTipologiaModello(const nubrel::TInputMovra& m, const nubrel::TMur& w, double L);
+
+// The resistance tests of the structural type on the first storey: wall
+// structure (walls carry more vertical load and at least 65 % of the
+// shear resistance), mixed structure (columns carry at least the walls'
+// vertical load; sets Def 1, equivalent to walls, when the columns hold at
+// most half the shear resistance and every storey has walls, else 0) and
+// frame structure (columns carry at least the walls' vertical load and at
+// least 65 % of the shear resistance). False without storeys.
+bool VerificaStrutturaPareti(const TdatiTipoStruCA& s);
+// Inverted pendulum: half the mass or more above two thirds of the height
+// (fills MassePiano, Mup, Mtot, rapp_pend). Torsional deformability: some
+// storey's r²/Ls² below 1 (r/Ls at most 0.8 under the code of 2008), Ls
+// from the floor's polar mass moment with `usaMassePiano`, else from its
+// plan (fills RigXPiano, RigYPiano, Jr, r, Ls, Rapp, Esito_Tors).
+bool VerificaPendoloInverso(const TDatiLivelliStruttura& d, TdatiTipoStruCA& s);
+bool VerificaDeformabilitaTorsionale(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s);
+bool VerificaStrutturaMista(TdatiTipoStruCA& s);
+bool VerificaStrutturaTelaio(const TdatiTipoStruCA& s);
+
 // Structural type, from the resistances already in `s` (per storey) and the
 // level data. Returns the type code.
 uint8_t ClassificaDaResistenze(const TDatiLivelliStruttura& d, bool usaMassePiano, TdatiTipoStruCA& s);

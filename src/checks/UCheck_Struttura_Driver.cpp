@@ -15,11 +15,13 @@
 #include <limits>
 #include <map>
 
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checks/UCheck_Struttura.h"
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor/U_trovapoligonoesterno.h"
@@ -323,9 +325,88 @@ bool ControllaOrizzontamentiRigidi(const nubrel::TInputMovra& m, int numPiani, i
 
 namespace {
 
+// Timber material `nm` as the member checks define it (table profile or
+// the record's own, gamma_M); false for a record that defines nothing.
+bool LegnoTipologia(const nubrel::TInputMovra& m, int nm, checkdata::TMaterialeLegnoVerifica& l)
+{
+    const auto& mat = m.EditorMateriali;
+    try {
+        checkdata::DefinisciLegnoUnione(mat.Generico(vantor2::TTipoMateriale::Legno, nm), mat.ClassificazioneLegno(nm),
+                                        nm, l);
+    } catch (const vantor::EMovra&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The shear resistance a column adds to its storey for the structural
+// type, by the material of its section type (negative: a material the
+// type does not rate). A timber whose record defines nothing adds nothing.
+double TaglioPilastroTipologiaModello(const nubrel::TInputMovra& m, uint8_t tipoMateriale, int numMateriale, double A)
+{
+    const auto& mat = m.EditorMateriali;
+    const int nm = std::clamp<int>(numMateriale, 1, vantor2::NumMaterialiPerTipo);
+    switch (tipoMateriale) {
+    case 0:
+        return TaglioPilastroTipologia(0, A, mat.Cls(nm).fcd, 1.0);
+    case 2: {
+        // fu is the record's second strength; a record without it falls
+        // back on fy, on the safe side of the columns' share.
+        const auto& acc = mat.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nm);
+        return TaglioPilastroTipologia(2, A, acc.fk2 > 0 ? acc.fk2 : acc.fk, 1.0);
+    }
+    case 3: {
+        checkdata::TMaterialeLegnoVerifica l;
+        if (!LegnoTipologia(m, nm, l))
+            return 0.0;
+        // The profile is in N/mm².
+        return TaglioPilastroTipologia(3, A, 10.0 * l.Profilo.ft0k, l.GammaM);
+    }
+    default:
+        return -1.0;
+    }
+}
+
+// The shear resistance a wall adds to its storey for the structural type
+// (negative: a wall the type does not rate). Cross-laminated panels by
+// their layers and the timber of their first layer; walls of concrete
+// (block-formwork cores among them); masonry walls without a
+// reinforced-masonry type by the masonry's first strength fm.
+double TaglioPareteTipologiaModello(const nubrel::TInputMovra& m, const nubrel::TMur& w, double L)
+{
+    const auto& mat = m.EditorMateriali;
+    const auto& tipi = m.TipiMuraturaArmata;
+    const int nt = w.TipoMuraturaArmata;
+    if (nt >= 1 && nt <= tipi.numTipi() && tipi.get_tipo(nt).Tipo == 5) {
+        const auto& x = tipi.get_tipo(nt);
+        const int n = x.Get_Xlam_NumStrati();
+        if (n < 1)
+            return 0.0;
+        double t0 = 0, t90 = 0;
+        for (int i = 1; i <= n; ++i)
+            (confrS(x.Get_Xlam_Lam_Angolo(i), 0, 2) == 0 ? t0 : t90) += x.Get_Xlam_Lam_Spess(i);
+        const int nm = std::clamp<int>(x.Get_Xlam_Lam_NumMat(1), 1, vantor2::NumMaterialiPerTipo);
+        checkdata::TMaterialeLegnoVerifica l;
+        if (!LegnoTipologia(m, nm, l))
+            return 0.0;
+        return TaglioPannelloXlamTipologia(n, t0, t90, 10.0 * l.Profilo.fvk, l.GammaM, L);
+    }
+    const int nm = std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
+    if (w.TipoMateriale == 0)
+        return TaglioPareteTipologia(L, w.Spessore, mat.Cls(nm).fcd);
+    if (w.TipoMateriale == 4 && nt == 0)
+        return TaglioPareteTipologia(L, w.Spessore, mat.Generico(vantor2::TTipoMateriale::Muratura, nm).fk);
+    return -1.0;
+}
+
+
+namespace {
+
 // Storey resistances of columns and walls for the two criteria that use
 // them (regularity of the resistance ratio and the structural type).
-void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, const TDatiLivelliStruttura& d,
+void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, const TDatiLivelliStruttura& d,
                   TdatiRegAltezza& h, TdatiTipoStruCA* s)
 {
     const corlin::TSefInput* in = calc.GetPSefInput();
@@ -358,22 +439,28 @@ void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, c
         if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
             continue;
         const auto& t = m.EditorTipologie.Tipologia(tipo);
-        if (t.Forma == 'G' || t.Forma == 'P' || t.Forma == 'S' || t.TipoMateriale != 0)
-            continue; // isolators, foundation pieces; steel and timber are not rated here
+        if (t.Forma == 'G' || t.Forma == 'P' || t.Forma == 'S')
+            continue; // isolators and foundation pieces are no columns
         const double A = sez.Geo[0];
-        const double fcd = mat.Cls(std::max<int>(1, t.NumMateriale)).fcd;
-        const int piano = std::max(I.Piano, J.Piano);
-        const double psi2 = dg.StrutturaDatiGenerali.DestinazioniUso[std::clamp(piano, 0, nubrel::MaxPiani)].Psi2;
-        const double Nq = CsSforzoGravita(calc, k, pG1, pG2, pQ, psi2, true);
-        // Web crushing of a member of depth 0.9 of the section with
-        // nu = 0.5 and cot(theta) = 2.5 (NTC 2018 eq. 4.1.28):
-        // V = 0.9 A alpha_c nu fcd cot / (1 + cot^2).
-        const double ac = CoefficienteAlfaC(Nq, A, fcd);
+        const int nm = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
         const auto us = static_cast<std::size_t>(st);
-        h.ResEff[us] += 0.9 * A * ac * fcd * 0.5 * 2.5 / 7.25;
+        if (t.TipoMateriale == 0) {
+            const double fcd = mat.Cls(nm).fcd;
+            const int piano = std::max(I.Piano, J.Piano);
+            const double psi2 = dg.StrutturaDatiGenerali.DestinazioniUso[std::clamp(piano, 0, nubrel::MaxPiani)].Psi2;
+            const double Nq = CsSforzoGravita(calc, k, pG1, pG2, pQ, psi2, true);
+            // Web crushing of a member of depth 0.9 of the section with
+            // nu = 0.5 and cot(theta) = 2.5 (NTC 2018 eq. 4.1.28):
+            // V = 0.9 A alpha_c nu fcd cot / (1 + cot^2).
+            const double ac = CoefficienteAlfaC(Nq, A, fcd);
+            h.ResEff[us] += 0.9 * A * ac * fcd * 0.5 * 2.5 / 7.25;
+        }
         if (s) {
+            const double V = TaglioPilastroTipologiaModello(m, t.TipoMateriale, nm, A);
+            if (V < 0)
+                continue; // a material the type does not rate: neither shear nor load
             const double N0 = CsSforzoGravita(calc, k, pG1, pG2, pQ, 1.0, true);
-            s->ResO_pil[us] += A * 0.9 * 1.25 * fcd * 0.5 * 0.5;
+            s->ResO_pil[us] += V;
             s->ResV_pil[us] += std::fabs(std::min(N0, 0.0));
         }
     }
@@ -392,15 +479,16 @@ void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, c
         const auto us = static_cast<std::size_t>(it->second);
         for (int n = 1; n <= m.Muri.numElementi(p); ++n) {
             const auto w = m.Muri.getMuro(n, p);
-            if (w.Altezza <= 0 || (w.TipoMateriale != 0 && w.TipoMateriale != 4))
+            if (w.Altezza <= 0)
                 continue;
             const auto f1 = m.FiliFissi.getFilo(w.Filo1), f2 = m.FiliFissi.getFilo(w.Filo2);
             const double L = std::hypot(double(f2.X) - f1.X, double(f2.Y) - f1.Y), t = w.Spessore;
-            double fd = 0;
-            if (w.TipoMateriale == 0)
-                fd = mat.Cls(std::max<int>(1, w.NumMateriale)).fcd;
-            else
-                fd = 0; // masonry strength is not rated here
+            const double Vtipo = TaglioPareteTipologiaModello(m, w, L);
+            if (Vtipo < 0)
+                continue; // a wall the type does not rate: neither shear nor load
+            // The regularity ratio rates the concrete walls alone.
+            const double fd =
+                w.TipoMateriale == 0 ? mat.Cls(std::clamp<int>(w.NumMateriale, 1, vantor2::NumMaterialiPerTipo)).fcd : 0.0;
             double Nw = 0;
             const int g = m.Muri.getIndiceSef(n, p);
             if (g > 0 && g <= in->NumPiastre) {
@@ -412,7 +500,7 @@ void CsResistenze(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc, c
             const double ac = CoefficienteAlfaC(-Nw, L * t, fd);
             h.ResEff[us] += 0.36 * L * t * ac * fd * 0.5 * 2.5 / 7.25;
             if (s) {
-                s->ResO_par[us] += 0.36 * L * t * 1.25 * fd * 0.5 * 0.5;
+                s->ResO_par[us] += Vtipo;
                 s->ResV_par[us] += Nw;
             }
         }
@@ -524,7 +612,7 @@ void EseguiControlliStruttura(bool StimaTipologia, bool LsAvanzato, bool Effetto
     avanza(valore + 7);
     h.Esito[1] = ControllaVariazioniMasseRigidezze(d.Massa, d.RigX, d.RigY, h);
     avanza(valore + 7);
-    CsResistenze(m, calc, d, h, StimaTipologia ? &r.StruCA : nullptr);
+    CalcolaResistenzePiano(m, calc, d, h, StimaTipologia ? &r.StruCA : nullptr);
     h.Esito[2] = ControllaVariazioneRapportoResistenze(norma, true, h);
     avanza(valore + 7);
     h.Esito[3] = ControllaRestringimenti(norma, d.Ingombro, h);

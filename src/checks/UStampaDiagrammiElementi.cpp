@@ -33,6 +33,16 @@ int GruppoSolutorePiastra(const corlin::TSefInput& in, bool parete, int glob)
     return 0;
 }
 
+std::vector<std::pair<int, int>> PareteSolutoreTelaio(const corlin::TSefInput& in, const nubrel::TInputMovra& m,
+                                                      int telaio)
+{
+    std::vector<std::pair<int, int>> r;
+    for (int glob : PareteTelaio(m, telaio))
+        if (const int g = GruppoSolutorePiastra(in, true, glob); g > 0)
+            r.emplace_back(glob, g);
+    return r;
+}
+
 namespace {
 
 namespace fs = std::filesystem;

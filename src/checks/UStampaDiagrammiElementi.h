@@ -43,6 +43,12 @@ std::vector<int> AsteSolutoreMembratura(const corlin::TSefInput& in, int glob);
 // global number; 0 when the solver has none.
 int GruppoSolutorePiastra(const corlin::TSefInput& in, bool parete, int glob);
 
+// The walls of frame `telaio` that the solver meshes, by global number in
+// increasing order, each with its solver plate group: the walls a frame's
+// diagram shows beside its members.
+std::vector<std::pair<int, int>> PareteSolutoreTelaio(const corlin::TSefInput& in, const nubrel::TInputMovra& m,
+                                                      int telaio);
+
 // The elements of the check files of the working folder (the base name must
 // be set), in the order beam spans, columns, walls, rafts and plates, each
 // file in record order. A missing file gives no element of its family; a

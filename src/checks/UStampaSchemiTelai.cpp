@@ -1,5 +1,7 @@
 #include "checks/UStampaSchemiTelai.h"
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,7 +71,23 @@ std::vector<int> PareteTelaio(const nubrel::TInputMovra& m, int telaio)
     return r;
 }
 
-TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione)
+std::pair<double, double> CaricoDistribuitoAsta(const nubrel::TCarDist& ini, const nubrel::TCarDist& fin, int direzione)
+{
+    const auto valore = [direzione](const nubrel::TCarDist& q) -> double {
+        switch (direzione) {
+        case DCS_LocaleX: return q.QxLoc;
+        case DCS_LocaleY: return q.QyLoc;
+        case DCS_LocaleZ: return q.QzLoc;
+        case DCS_GlobaleX: return q.QxGlob;
+        case DCS_GlobaleY: return q.QyGlob;
+        case DCS_GlobaleZ: return q.QzGlob;
+        default: return 0.0;
+        }
+    };
+    return {valore(ini), valore(fin)};
+}
+
+TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione, int direzione)
 {
     TSchemaTelaio s;
     s.Telaio = telaio;
@@ -169,10 +187,8 @@ TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzio
                 break;
             default: break;
             }
-            if (qi && qf) {
-                t.CaricoIni = qi->QzGlob;
-                t.CaricoFin = qf->QzGlob;
-            }
+            if (qi && qf)
+                std::tie(t.CaricoIni, t.CaricoFin) = CaricoDistribuitoAsta(*qi, *qf, direzione);
         }
         nodo(a.Filo1, a.Piano1, t.Z1);
         nodo(a.Filo2, a.Piano2, t.Z2);

@@ -7,6 +7,7 @@
 // Units: cm for the geometry, daN/m for the loads (as the model keeps them).
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -14,6 +15,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TCarDist;
 }
 namespace corlin {
 class TPreparaDatiInviluppo;
@@ -44,7 +46,7 @@ struct TAstaSchemaTelaio {
     bool Pilastro = false;
     std::string Sezione;           // section type name ("" none)
     double Spessore = 0;           // section width in the drawing plane (cm)
-    double CaricoIni = 0, CaricoFin = 0; // vertical global load of the action (daN/m, downward negative)
+    double CaricoIni = 0, CaricoFin = 0; // load of the action in the direction drawn (daN/m, signed)
 };
 // A wall of the frame: from the level below its storey to its storey.
 struct TPareteSchemaTelaio {
@@ -73,8 +75,20 @@ struct TSchemaTelaio {
     double Ascissa(double x, double y) const { return (x - OrigineX) * DirezioneX + (y - OrigineY) * DirezioneY; }
     bool Vuoto() const { return Aste.empty() && Pareti.empty(); }
 };
-// The scheme of frame `telaio` under action `azione` (nullptr: no loads).
-TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione);
+// Direction of the distributed member loads a scheme shows, as the
+// window's list "Carico ripartito" numbers them.
+enum TDirezioneCaricoSchema : int {
+    DCS_Nessuno = 0,
+    DCS_LocaleX = 1, DCS_LocaleY = 2, DCS_LocaleZ = 3,
+    DCS_GlobaleX = 4, DCS_GlobaleY = 5, DCS_GlobaleZ = 6
+};
+// The start and end values (daN/m) of a distributed load in direction
+// `direzione`; 0 and 0 for DCS_Nessuno or a direction out of range.
+std::pair<double, double> CaricoDistribuitoAsta(const nubrel::TCarDist& ini, const nubrel::TCarDist& fin, int direzione);
+// The scheme of frame `telaio` under action `azione` (nullptr: no loads),
+// its members' distributed loads in direction `direzione`.
+TSchemaTelaio SchemaTelaio(const nubrel::TInputMovra& m, int telaio, const TAzioneSchemaTelaio* azione,
+                           int direzione = DCS_GlobaleZ);
 
 // ---------------------------------------------------------------------------
 // Wall and raft diagrams: one plate component of one solver plate group

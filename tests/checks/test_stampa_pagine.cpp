@@ -161,6 +161,21 @@ TEST(StampaSchemiTelai, ExampleFramesMembersAndActions)
             ++caricate;
         }
     EXPECT_EQ(caricate, 4);
+    // The same action with no direction of the distributed loads chosen,
+    // or along global X where these loads have no component: none drawn.
+    for (int dir : {DCS_Nessuno, DCS_GlobaleX})
+        for (const auto& a : SchemaTelaio(m, 1, &az[1], dir).Aste)
+            EXPECT_EQ(a.CaricoIni, 0.0) << dir;
+    // Each direction of "Carico ripartito" reads its own component.
+    nubrel::TCarDist qi, qf;
+    qi = {1, 4, 2, 5, 3, 6, 7};
+    qf = {10, 40, 20, 50, 30, 60, 70};
+    for (int dir = 0; dir <= 7; ++dir) {
+        const double attesi[8] = {0, 1, 2, 3, 4, 5, 6, 0};
+        const auto [a, b] = CaricoDistribuitoAsta(qi, qf, dir);
+        EXPECT_EQ(a, attesi[dir]) << dir;
+        EXPECT_EQ(b, 10 * attesi[dir]) << dir;
+    }
 
     // A concentrated force of the user action on the node of fixed line 2 at
     // storey 3, seen in the frame's plane; other actions show none.

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -156,15 +157,20 @@ void DisegnaSchemaTelaio(QPainter& p, const QRectF& area, double pxMm, const TSc
         p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
         p.drawLine(P1, P2);
     }
-    // Distributed loads: a band above each loaded beam, the largest 10 mm high.
+    // Distributed loads: a band above each loaded beam and on the right of
+    // each loaded column, the largest 10 mm deep, every band on the same
+    // side whatever the sign (the label gives it).
     if (conCarichi) {
         p.setFont(FontMmStampa(o.FontCarMm, pxMm));
         for (const auto& a : s.Aste) {
-            if (a.Pilastro || (a.CaricoIni == 0 && a.CaricoFin == 0))
+            if (a.CaricoIni == 0 && a.CaricoFin == 0)
                 continue;
             const QPointF P1 = T(a.S1, a.Z1), P2 = T(a.S2, a.Z2);
             const double k = 10 * pxMm / qMax;
-            const QPointF Q1 = P1 - QPointF(0, std::abs(a.CaricoIni) * k), Q2 = P2 - QPointF(0, std::abs(a.CaricoFin) * k);
+            const QPointF Q1 = a.Pilastro ? P1 + QPointF(std::abs(a.CaricoIni) * k, 0)
+                                          : P1 - QPointF(0, std::abs(a.CaricoIni) * k);
+            const QPointF Q2 = a.Pilastro ? P2 + QPointF(std::abs(a.CaricoFin) * k, 0)
+                                          : P2 - QPointF(0, std::abs(a.CaricoFin) * k);
             QPolygonF poli;
             poli << P1 << Q1 << Q2 << P2;
             p.setPen(QPen(QColor(0, 0, 160), std::max(1.0, 0.15 * pxMm)));
@@ -681,7 +687,10 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     numNodi_ = new QCheckBox(QStringLiteral("Numeri nodi"), Opzioni->parentWidget());
     numAste_ = new QCheckBox(QStringLiteral("Numeri aste"), Opzioni->parentWidget());
     sezioni_ = new QCheckBox(QStringLiteral("Sezioni Aste"), Opzioni->parentWidget());
-    carichi_ = new QCheckBox(QStringLiteral("Carico ripartito"), Opzioni->parentWidget());
+    CaricoRipartito = new QComboBox(Opzioni->parentWidget());
+    CaricoRipartito->addItems({QStringLiteral("Nessuno"), QStringLiteral("Locale X"), QStringLiteral("Locale Y"),
+                               QStringLiteral("Locale Z"), QStringLiteral("Globale X"), QStringLiteral("Globale Y"),
+                               QStringLiteral("Globale Z")});
     pareti_ = new QCheckBox(QStringLiteral("Riempimento pareti"), Opzioni->parentWidget());
     concentrati_ = new QCheckBox(QStringLiteral("Carico conc. verticale"), Opzioni->parentWidget());
     Opzioni->addRow(QStringLiteral("Larghezza"), Telaio_W);
@@ -692,7 +701,10 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     Opzioni->addRow(QStringLiteral("Nodi"), fontNodi_);
     Opzioni->addRow(QStringLiteral("Carichi"), fontCar_);
     Opzioni->addRow(QStringLiteral("Aste"), fontAste_);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_})
+        Opzioni->addRow(c);
+    Opzioni->addRow(QStringLiteral("Carico ripartito"), CaricoRipartito);
+    for (QCheckBox* c : {pareti_, concentrati_})
         Opzioni->addRow(c);
     RegistraOpzione("Telaio_W", Telaio_W);
     RegistraOpzione("Telaio_H", Telaio_H);
@@ -706,7 +718,7 @@ TFormStampaSchemiTelai::TFormStampaSchemiTelai(QWidget* parent, const nubrel::TI
     RegistraOpzione("NxCB_Pref_Vis_Nodi", numNodi_);
     RegistraOpzione("NxCB_Pref_Vis_Aste", numAste_);
     RegistraOpzione("NxCB_Pref_Vis_Sez", sezioni_);
-    RegistraOpzione("NxCB_Pref_Vis_Car_Rip", carichi_);
+    RegistraOpzione("NxCB_Pref_Vis_Car_Rip", CaricoRipartito);
     RegistraOpzione("NxCB_Pref_Vis_Par_Fil", pareti_);
     RegistraOpzione("NxCB_Pref_Vis_Car_Con_V", concentrati_);
 
@@ -740,12 +752,24 @@ void TFormStampaSchemiTelai::PredefinitiFinestra()
     fontNodi_->setValue(3);
     fontCar_->setValue(3);
     fontAste_->setValue(3);
-    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, carichi_, pareti_, concentrati_})
+    for (QCheckBox* c : {numFili_, numNodi_, numAste_, sezioni_, pareti_, concentrati_})
         c->setChecked(true);
+    CaricoRipartito->setCurrentIndex(DCS_Nessuno);
     for (QCheckBox* c : CheckAzioni)
         c->setChecked(false);
     for (QCheckBox* c : CheckTelai)
         c->setChecked(true);
+}
+
+void TFormStampaSchemiTelai::ImpostazioniPrecedenti(const TImpostazioniStampa& s)
+{
+    // Earlier versions kept "Carico ripartito" as a check box of the
+    // vertical global loads.
+    const std::string v = s.Valore("NxCB_Pref_Vis_Car_Rip");
+    if (v == "true")
+        CaricoRipartito->setCurrentIndex(DCS_GlobaleZ);
+    else if (v == "false")
+        CaricoRipartito->setCurrentIndex(DCS_Nessuno);
 }
 
 TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
@@ -761,7 +785,7 @@ TOpzioniSchemaTelaio TFormStampaSchemiTelai::OpzioniDisegno() const
     o.NumeriNodi = numNodi_->isChecked();
     o.NumeriAste = numAste_->isChecked();
     o.SezioniAste = sezioni_->isChecked();
-    o.Carichi = carichi_->isChecked();
+    o.Carichi = CaricoRipartito->currentIndex() != DCS_Nessuno;
     o.RiempimentoPareti = pareti_->isChecked();
     o.CarichiConcentrati = concentrati_->isChecked();
     return o;
@@ -782,7 +806,8 @@ std::vector<TDisegnoStampa> TFormStampaSchemiTelai::Disegni()
         for (std::size_t i = 0; i < CheckTelai.size(); ++i) {
             if (!CheckTelai[i]->isChecked())
                 continue;
-            auto s = std::make_shared<TSchemaTelaio>(SchemaTelaio(modello_, static_cast<int>(i) + 1, a));
+            auto s = std::make_shared<TSchemaTelaio>(
+                SchemaTelaio(modello_, static_cast<int>(i) + 1, a, CaricoRipartito->currentIndex()));
             if (s->Vuoto())
                 continue;
             r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
@@ -871,19 +896,31 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
         connect(r, &QRadioButton::toggled, this, [this] { OrdineCambiato(); });
 
     // What is drawn.
-    Componente = new QComboBox(w);
-    Componente->addItems({QStringLiteral("N [daN]"), QStringLiteral("Mt [daN·cm]"), QStringLiteral("Mxz [daN·cm]"),
-                          QStringLiteral("Txz [daN]"), QStringLiteral("Mxy [daN·cm]"), QStringLiteral("Txy [daN]")});
+    static const char* const nomiComponenti[6] = {"N", "Mt", "Mxz", "Txz", "Mxy", "Txy"};
+    static const char* const unitaComponenti[6] = {"daN", "daN·cm", "daN·cm", "daN", "daN·cm", "daN"};
+    auto* gComp = new QWidget(w);
+    auto* lComp = new QGridLayout(gComp);
+    lComp->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < 6; ++c) {
+        Componenti[static_cast<std::size_t>(c)] = new QCheckBox(
+            QStringLiteral("%1 [%2]").arg(QLatin1String(nomiComponenti[c]), QString::fromUtf8(unitaComponenti[c])), gComp);
+        lComp->addWidget(Componenti[static_cast<std::size_t>(c)], c / 2, c % 2);
+    }
+    auto* gCompP = new QWidget(w);
+    auto* lCompP = new QGridLayout(gCompP);
+    lCompP->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < NumComponentiPiastraStampa; ++c) {
+        ComponentiPiastre[static_cast<std::size_t>(c)] =
+            new QCheckBox(QStringLiteral("%1 [%2]").arg(QString::fromLatin1(NomeComponentePiastraStampa(c)),
+                                                        QString::fromLatin1(UnitaComponentePiastraStampa(c))),
+                          gCompP);
+        lCompP->addWidget(ComponentiPiastre[static_cast<std::size_t>(c)], c / 2, c % 2);
+    }
     Elemento_Asta = new QCheckBox(QStringLiteral("Aste"), w);
     Elemento_Parete = new QCheckBox(QStringLiteral("Pareti"), w);
     Elemento_Platea = new QCheckBox(QStringLiteral("Platee"), w);
     Combinazioni = new QCheckBox(QStringLiteral("Combinazioni"), w);
     Inviluppi = new QCheckBox(QStringLiteral("Inviluppi"), w);
-    ComponentePiastre = new QComboBox(w);
-    for (int c = 0; c < NumComponentiPiastraStampa; ++c)
-        ComponentePiastre->addItem(QStringLiteral("%1 [%2]")
-                                       .arg(QString::fromLatin1(NomeComponentePiastraStampa(c)),
-                                            QString::fromLatin1(UnitaComponentePiastraStampa(c))));
     Opzioni->addRow(new QLabel(QStringLiteral("<b>Elementi</b>"), w));
     Opzioni->addRow(Elemento_Asta);
     Opzioni->addRow(Elemento_Parete);
@@ -891,15 +928,20 @@ TFormStampaSchemiDiagrammi::TFormStampaSchemiDiagrammi(QWidget* parent, const nu
     Opzioni->addRow(new QLabel(QStringLiteral("<b>Azioni</b>"), w));
     Opzioni->addRow(Combinazioni);
     Opzioni->addRow(Inviluppi);
-    Opzioni->addRow(QStringLiteral("Sollecitazione"), Componente);
-    Opzioni->addRow(QStringLiteral("Sollecitazione piastre"), ComponentePiastre);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Sollecitazioni aste</b>"), w));
+    Opzioni->addRow(gComp);
+    Opzioni->addRow(new QLabel(QStringLiteral("<b>Sollecitazioni pareti e platee</b>"), w));
+    Opzioni->addRow(gCompP);
     RegistraOpzione("Elemento_Asta", Elemento_Asta);
     RegistraOpzione("Elemento_Parete", Elemento_Parete);
     RegistraOpzione("Elemento_Platea", Elemento_Platea);
     RegistraOpzione("Combinazioni", Combinazioni);
     RegistraOpzione("Inviluppi", Inviluppi);
-    RegistraOpzione("Sollecitazione", Componente);
-    RegistraOpzione("SollecitazionePiastre", ComponentePiastre);
+    for (int c = 0; c < 6; ++c)
+        RegistraOpzione(std::string("Sollecitazione_") + nomiComponenti[c], Componenti[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < NumComponentiPiastraStampa; ++c)
+        RegistraOpzione(std::string("SollecitazionePiastre_") + NomeComponentePiastraStampa(c),
+                        ComponentiPiastre[static_cast<std::size_t>(c)]);
 
     // Sizes and fonts of each family's drawing.
     Asta_W = SpinMmStampa(w, 1000);
@@ -992,7 +1034,10 @@ std::vector<std::string> TFormStampaSchemiDiagrammi::NomiPrecedenti() const
     // "Ordine": the single order list of earlier versions; the map or
     // isoline choice as the two radio items "..._GeneraMappaColore" and
     // "..._GeneraIsolinee" holding "true" or "false".
-    return {"Ordine", "Parete_GeneraMappaColore", "Platea_GeneraMappaColore"};
+    // "Sollecitazione" and "SollecitazionePiastre": the single component
+    // (list index) of the member and of the plate diagrams.
+    return {"Ordine", "Parete_GeneraMappaColore", "Platea_GeneraMappaColore", "Sollecitazione",
+            "SollecitazionePiastre"};
 }
 
 void TFormStampaSchemiDiagrammi::ImpostazioniPrecedenti(const TImpostazioniStampa& s)
@@ -1004,6 +1049,21 @@ void TFormStampaSchemiDiagrammi::ImpostazioniPrecedenti(const TImpostazioniStamp
     } else if (ordine == "Per elemento") {
         OrdinaPerElemento->setChecked(true);
     }
+    // A file that chose one component (by its caption) keeps that one
+    // alone; a caption of no component leaves the choice as it is.
+    const auto unaComponente = [&](const std::string& nome, auto& caselle) {
+        const QString v = QString::fromStdString(s.Valore(nome)).section(QLatin1Char(' '), 0, 0);
+        if (v.isEmpty())
+            return;
+        const auto k = std::find_if(caselle.begin(), caselle.end(),
+                                    [&](QCheckBox* c) { return c->text().section(QLatin1Char(' '), 0, 0) == v; });
+        if (k == caselle.end())
+            return;
+        for (QCheckBox* c : caselle)
+            c->setChecked(c == *k);
+    };
+    unaComponente("Sollecitazione", Componenti);
+    unaComponente("SollecitazionePiastre", ComponentiPiastre);
     for (const auto& [prefisso, m] : {std::pair{std::string("Parete"), &MappaParete}, {std::string("Platea"), &MappaPlatea}}) {
         const std::string mappa = s.Valore(prefisso + "_GeneraMappaColore");
         const std::string isolinee = s.Valore(prefisso + "_GeneraIsolinee");
@@ -1027,8 +1087,10 @@ void TFormStampaSchemiDiagrammi::PredefinitiFinestra()
     Elemento_Platea->setChecked(true);
     Combinazioni->setChecked(false);
     Inviluppi->setChecked(false);
-    Componente->setCurrentIndex(2);
-    ComponentePiastre->setCurrentIndex(3);
+    for (QCheckBox* c : Componenti)
+        c->setChecked(true);
+    for (QCheckBox* c : ComponentiPiastre)
+        c->setChecked(true);
     for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
         CheckCondizioni[c]->setChecked(c == 0);
     for (QCheckBox* c : CheckTelai)
@@ -1238,6 +1300,14 @@ void DisegnaDiagrammaTelaio(QPainter& p, const QRectF& area, double pxMm, const 
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF zona = CorniceSchema(p, area, pxMm, d.BordoMm, d.FontMm, QString::fromStdString(d.Titolo));
     const TTrasformaSchema T = AdattaSchema(d.Schema, zona, 40 * pxMm);
+    // The frame's walls: dotted outlines under the members.
+    p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, 0.15 * pxMm), Qt::DotLine));
+    p.setBrush(QColor(128, 128, 128, 40));
+    for (const auto& w : d.Schema.Pareti) {
+        QPolygonF q;
+        q << T(w.S1, w.ZBasso) << T(w.S1, w.ZAlto) << T(w.S2, w.ZAlto) << T(w.S2, w.ZBasso);
+        p.drawPolygon(q);
+    }
     p.setPen(QPen(Qt::black, std::max(1.0, 0.35 * pxMm)));
     for (const auto& a : d.Schema.Aste)
         p.drawLine(T(a.S1, a.Z1), T(a.S2, a.Z2));
@@ -1338,10 +1408,16 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     const corlin::TSefInput* sef = calcolo_.GetPSefInput();
     if (!sef)
         return r;
-    // Values of a station: N Mt Mxz Txz Mxy Txy after the position.
-    const int componente = std::clamp(Componente->currentIndex(), 0, 5);
-    const std::size_t comp = 3 + static_cast<std::size_t>(componente);
-    const std::string nomeComponente = Componente->currentText().toStdString();
+    // The components chosen, each drawn in its own diagram; the values of
+    // a station are N Mt Mxz Txz Mxy Txy after the position.
+    std::vector<int> componenti, componentiPiastre;
+    for (std::size_t c = 0; c < Componenti.size(); ++c)
+        if (Componenti[c]->isChecked())
+            componenti.push_back(static_cast<int>(c));
+    for (std::size_t c = 0; c < ComponentiPiastre.size(); ++c)
+        if (ComponentiPiastre[c]->isChecked())
+            componentiPiastre.push_back(static_cast<int>(c));
+    const auto nomeComponente = [&](int c) { return Componenti[static_cast<std::size_t>(c)]->text().toStdString(); };
     std::vector<int> condizioni, telai;
     for (std::size_t c = 0; c < CheckCondizioni.size(); ++c)
         if (CheckCondizioni[c]->isChecked())
@@ -1393,67 +1469,88 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
     const double astaW = Asta_W->value(), astaH = Asta_H->value(), astaFh = Asta_Fh->value();
 
     const auto uno = [&](int telaio, const TCasoStampaDiagramma& caso) {
-        if (!aste)
+        if (!aste || componenti.empty())
             return;
-        auto d = std::make_shared<TDiagrammaTelaio>();
-        d->Schema = SchemaTelaio(modello_, telaio, nullptr);
-        if (d->Schema.Vuoto())
+        TSchemaTelaio schema = SchemaTelaio(modello_, telaio, nullptr);
+        if (schema.Vuoto())
             return;
-        d->BordoMm = Telaio_B->value();
-        d->FontMm = Telaio_Fh->value();
+        // The frame's walls that the solver meshes are drawn beside its
+        // members; the others have no results to show.
+        const auto pareti = PareteSolutoreTelaio(*sef, modello_, telaio);
+        std::erase_if(schema.Pareti, [&](const TPareteSchemaTelaio& w) {
+            return std::none_of(pareti.begin(), pareti.end(), [&](const auto& q) { return q.first == w.Numero; });
+        });
         const std::string testoCaso = descrizione(caso);
-        d->Titolo = "Telaio " + std::to_string(telaio) + " - " + testoCaso + " - " + nomeComponente;
+        // The stations of the frame's solver members, read once for all
+        // the components.
         const auto membri = AsteTelaio(modello_, telaio);
-        std::vector<std::shared_ptr<TDiagrammaAsta>> diagAste;
+        std::vector<std::pair<int, TStazioniAstaStampa>> stazioni;
         for (int a = 1; a <= sef->NumAste && a < static_cast<int>(sef->Aste.size()); ++a) {
             const auto& as = sef->Aste[static_cast<std::size_t>(a)];
             if (std::find(membri.begin(), membri.end(), as.AstaModello) == membri.end())
                 continue;
-            const TStazioniAstaStampa st = StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppoAste);
-            if (!st.Valido)
-                continue;
-            const auto& diag = st.Valori;
-            std::vector<std::pair<QPointF, double>> punti;
-            for (std::size_t k = 0; k < static_cast<std::size_t>(st.NumStazioni); ++k) {
-                const auto& v = diag[k];
-                punti.emplace_back(QPointF(d->Schema.Ascissa(v[0], v[1]), v[2]), v[comp]);
-                d->Massimo = std::max(d->Massimo, std::abs(v[comp]));
-            }
-            if (DiagrammiAste->isChecked() && !punti.empty()) {
-                auto da = std::make_shared<TDiagrammaAsta>();
-                // Short enough for a small drawing: member, load case, component.
-                da->Titolo = "Asta " + std::to_string(as.AstaModello) + " - " + testoBreve(caso) + " - " + nomeComponente;
-                da->FontMm = astaFh;
-                da->Punti = PuntiCatenaStampa({st}, componente);
-                diagAste.push_back(std::move(da));
-            }
-            d->Aste.push_back(std::move(punti));
+            TStazioniAstaStampa st = StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppoAste);
+            if (st.Valido)
+                stazioni.emplace_back(as.AstaModello, std::move(st));
         }
-        r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
-                     [d](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaTelaio(p, area, pxMm, *d); }});
-        for (auto& da : diagAste)
-            r.push_back({astaW, astaH,
-                         [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
+        // A frame with neither members nor walls in the solver's results
+        // gives no drawing.
+        if (stazioni.empty() && schema.Pareti.empty())
+            return;
+        for (int componente : componenti) {
+            const std::size_t comp = 3 + static_cast<std::size_t>(componente);
+            auto d = std::make_shared<TDiagrammaTelaio>();
+            d->Schema = schema;
+            d->BordoMm = Telaio_B->value();
+            d->FontMm = Telaio_Fh->value();
+            d->Titolo = "Telaio " + std::to_string(telaio) + " - " + testoCaso + " - " + nomeComponente(componente);
+            std::vector<std::shared_ptr<TDiagrammaAsta>> diagAste;
+            for (const auto& [astaModello, st] : stazioni) {
+                const auto& diag = st.Valori;
+                std::vector<std::pair<QPointF, double>> punti;
+                for (std::size_t k = 0; k < static_cast<std::size_t>(st.NumStazioni); ++k) {
+                    const auto& v = diag[k];
+                    punti.emplace_back(QPointF(d->Schema.Ascissa(v[0], v[1]), v[2]), v[comp]);
+                    d->Massimo = std::max(d->Massimo, std::abs(v[comp]));
+                }
+                if (DiagrammiAste->isChecked() && !punti.empty()) {
+                    auto da = std::make_shared<TDiagrammaAsta>();
+                    // Short enough for a small drawing: member, load case, component.
+                    da->Titolo = "Asta " + std::to_string(astaModello) + " - " + testoBreve(caso) + " - " +
+                                 nomeComponente(componente);
+                    da->FontMm = astaFh;
+                    da->Punti = PuntiCatenaStampa({st}, componente);
+                    diagAste.push_back(std::move(da));
+                }
+                d->Aste.push_back(std::move(punti));
+            }
+            r.push_back({static_cast<double>(Telaio_W->value()), static_cast<double>(Telaio_H->value()),
+                         [d](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaTelaio(p, area, pxMm, *d); }});
+            for (auto& da : diagAste)
+                r.push_back({astaW, astaH,
+                             [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
+        }
     };
     // One wall or raft group under one load case: a colour map or isolines.
-    const int compPiastre = std::clamp(ComponentePiastre->currentIndex(), 0, NumComponentiPiastraStampa - 1);
     const TOpzioniMappaPiastra mappaPareti = OpzioniMappa(true), mappaPlatee = OpzioniMappa(false);
     const auto piastra = [&](int g, const TCasoStampaDiagramma& caso, bool pareti) {
         if (!(pareti ? Elemento_Parete : Elemento_Platea)->isChecked())
             return;
         const double w = (pareti ? Parete_W : Platea_W)->value(), h = (pareti ? Parete_H : Platea_H)->value();
-        auto d = std::make_shared<TDiagrammaPiastraStampa>(
-            DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
-        if (d->Vuoto())
-            return;
-        if (caso.Tipo != 0 && caso.Verifica != base) {
-            const std::string& k = corlin::DescrTipoVerifica(caso.Verifica);
-            d->Titolo += " - " + k;
+        for (int compPiastre : componentiPiastre) {
+            auto d = std::make_shared<TDiagrammaPiastraStampa>(
+                DiagrammaPiastraStampa(*sef, calcolo_, inviluppi_.get(), g, caso, compPiastre));
+            if (d->Vuoto())
+                return; // no elements or no results: no component either
+            if (caso.Tipo != 0 && caso.Verifica != base) {
+                const std::string& k = corlin::DescrTipoVerifica(caso.Verifica);
+                d->Titolo += " - " + k;
+            }
+            const TOpzioniMappaPiastra o = pareti ? mappaPareti : mappaPlatee;
+            r.push_back({w, h, [d, o](QPainter& p, const QRectF& area, double pxMm) {
+                             DisegnaDiagrammaPiastra(p, area, pxMm, *d, o);
+                         }});
         }
-        const TOpzioniMappaPiastra o = pareti ? mappaPareti : mappaPlatee;
-        r.push_back({w, h, [d, o](QPainter& p, const QRectF& area, double pxMm) {
-                         DisegnaDiagrammaPiastra(p, area, pxMm, *d, o);
-                     }});
     };
     const auto piastreSolutore = [&](const TCasoStampaDiagramma& caso, bool pareti) {
         for (int g : GruppiPiastreStampa(*sef, pareti))
@@ -1471,16 +1568,19 @@ std::vector<TDisegnoStampa> TFormStampaSchemiDiagrammi::Disegni()
             std::vector<TStazioniAstaStampa> st;
             for (int a : e.AsteSolutore)
                 st.push_back(StazioniAstaStampa(*sef, calcolo_, inviluppi_.get(), a, caso, gruppo));
-            auto da = std::make_shared<TDiagrammaAsta>();
-            da->Punti = PuntiCatenaStampa(st, componente);
-            if (da->Punti.empty())
-                return;
-            da->FontMm = astaFh;
-            da->Titolo = std::string(e.Famiglia == TFamigliaElementoStampa::Campata ? "Campata " : "Colonna ") +
-                         std::to_string(e.Record) + " piano " + std::to_string(e.Piano) + " - " + testoBreve(caso) +
-                         " - " + nomeComponente;
-            r.push_back({astaW, astaH,
-                         [da](QPainter& p, const QRectF& area, double pxMm) { DisegnaDiagrammaAsta(p, area, pxMm, *da); }});
+            for (int componente : componenti) {
+                auto da = std::make_shared<TDiagrammaAsta>();
+                da->Punti = PuntiCatenaStampa(st, componente);
+                if (da->Punti.empty())
+                    return; // nothing read: no component either
+                da->FontMm = astaFh;
+                da->Titolo = std::string(e.Famiglia == TFamigliaElementoStampa::Campata ? "Campata " : "Colonna ") +
+                             std::to_string(e.Record) + " piano " + std::to_string(e.Piano) + " - " + testoBreve(caso) +
+                             " - " + nomeComponente(componente);
+                r.push_back({astaW, astaH, [da](QPainter& p, const QRectF& area, double pxMm) {
+                                 DisegnaDiagrammaAsta(p, area, pxMm, *da);
+                             }});
+            }
             return;
         }
         case TFamigliaElementoStampa::Parete:

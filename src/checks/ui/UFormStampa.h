@@ -6,6 +6,7 @@
 // per sheet. The options are kept in a settings file per window.
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -183,10 +184,15 @@ public:
     std::vector<TAzioneSchemaTelaio> Azioni;
     QSpinBox* Telaio_W = nullptr;
     QSpinBox* Telaio_H = nullptr;
+    // "Carico ripartito": the direction of the distributed loads drawn,
+    // "Nessuno", "Locale X".."Locale Z", "Globale X".."Globale Z" (the
+    // index is a TDirezioneCaricoSchema).
+    QComboBox* CaricoRipartito = nullptr;
 
 protected:
     std::vector<TDisegnoStampa> Disegni() override;
     void PredefinitiFinestra() override;
+    void ImpostazioniPrecedenti(const TImpostazioniStampa& s) override;
 
 private:
     const nubrel::TInputMovra& modello_;
@@ -201,7 +207,6 @@ private:
     QCheckBox* numNodi_ = nullptr;
     QCheckBox* numAste_ = nullptr;
     QCheckBox* sezioni_ = nullptr;
-    QCheckBox* carichi_ = nullptr;
     QCheckBox* pareti_ = nullptr;
     QCheckBox* concentrati_ = nullptr;
 };
@@ -225,7 +230,10 @@ public:
     QRadioButton* OrdinaPerCondizione = nullptr;
     QRadioButton* OrdinaCondizionePerElemento = nullptr;
     QRadioButton* OrdinaCondizionePerTelaio = nullptr;
-    QComboBox* Componente = nullptr;  // 0 N, 1 Ty, 2 Tz, 3 Mt, 4 My, 5 Mz
+    // The member components drawn, one diagram each per element (or frame)
+    // and load case, in the solver's order: 0 N, 1 Mt, 2 Mxz, 3 Txz,
+    // 4 Mxy, 5 Txy.
+    std::array<QCheckBox*, 6> Componenti{};
     QCheckBox* Elemento_Asta = nullptr; // beam spans, columns and frames drawn
     QSpinBox* Telaio_W = nullptr; // a frame's diagram
     QSpinBox* Telaio_H = nullptr;
@@ -239,7 +247,9 @@ public:
     // condition, after the frames of the condition.
     QCheckBox* Elemento_Parete = nullptr;
     QCheckBox* Elemento_Platea = nullptr;
-    QComboBox* ComponentePiastre = nullptr; // Nx Ny Nxy Mx My Mxy Qx Qy
+    // The plate components drawn, one map each per wall or raft and load
+    // case: Nx Ny Nxy Mx My Mxy Qx Qy.
+    std::array<QCheckBox*, NumComponentiPiastraStampa> ComponentiPiastre{};
     QSpinBox* Parete_W = nullptr;
     QSpinBox* Parete_H = nullptr;
     QSpinBox* Platea_W = nullptr;

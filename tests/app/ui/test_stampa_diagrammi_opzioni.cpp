@@ -298,6 +298,11 @@ TEST(StampaDiagrammiOpzioni, ElementiDeiRecordDiVerifica)
     // The window in element order: the span's diagram, then one map of the
     // wall and one of the raft, under the first condition.
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    // One component each, as before the components were chosen one by one.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
     f.Genera();
     std::size_t n = 0;
     for (const auto& foglio : f.Impaginazione().Fogli)

@@ -93,6 +93,9 @@ TEST(FormStampa, FrameSchemesPdf)
     m.GestioneNodi.Sostituisci(3, 2, nodo, 0, false);
     TFormStampaSchemiTelai f(nullptr, m, dir);
     SenzaMargini(f);
+    // The distributed loads drawn: none by default, here the vertical ones.
+    EXPECT_EQ(f.CaricoRipartito->currentText(), QStringLiteral("Nessuno"));
+    f.CaricoRipartito->setCurrentIndex(DCS_GlobaleZ);
     ASSERT_EQ(f.CheckTelai.size(), 6u);
     ASSERT_EQ(f.CheckAzioni.size(), 4u);
     // Six frames, no action: 179 x 130 mm drawings, two per A4 sheet
@@ -151,6 +154,15 @@ TEST(FormStampa, FrameSchemesPdf)
     EXPECT_EQ(g.MargT->value(), 7);
     EXPECT_FALSE(g.CheckTelai[1]->isChecked());
     EXPECT_TRUE(g.CheckAzioni[3]->isChecked());
+    EXPECT_EQ(g.CaricoRipartito->currentText(), QStringLiteral("Globale Z"));
+    // Files of the versions that kept the loads as a check box.
+    for (const auto& [v, atteso] : {std::pair{"false", "Nessuno"}, std::pair{"true", "Globale Z"}}) {
+        TImpostazioniStampa vecchie;
+        vecchie.Imposta("NxCB_Pref_Vis_Car_Rip", v);
+        ScriviImpostazioniStampa(dir / "StampaSchemiTelai.dat", vecchie, true);
+        g.LeggiImpostazioni();
+        EXPECT_EQ(g.CaricoRipartito->currentText().toStdString(), atteso) << v;
+    }
     // A drawing larger than the sheet: nothing placed, one empty tab.
     g.Telaio_H->setValue(400);
     EXPECT_EQ(g.Genera(), 0);
@@ -175,6 +187,11 @@ TEST(FormStampa, DiagramsPdfByConditionAndByElement)
     fs::create_directories(dir);
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
     SenzaMargini(f);
+    // One component each, as before the components were chosen one by one.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
     ASSERT_GE(f.CheckCondizioni.size(), 2u);
     f.OrdinaPerCondizione->setChecked(true);
     f.OrdinaCondizionePerTelaio->setChecked(true);

@@ -51,6 +51,11 @@ TEST(FormStampaCombinazioni, UnDiagrammaDiTelaioPerCasoDiCarico)
     auto e = esempio_test::CalcolaEsempio("form_stampa_combinazioni");
     ASSERT_TRUE(e->Riuscito);
     TFinestraDiagrammiProva f(nullptr, e->Modello, e->Calcolo, {});
+    // One component each, as before the components were chosen one by one.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
     f.Stampante()->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     f.OrdinaPerCondizione->setChecked(true);
     f.OrdinaCondizionePerTelaio->setChecked(true);

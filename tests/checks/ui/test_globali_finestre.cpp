@@ -102,6 +102,11 @@ TEST(GlobaliFinestre, StampaDiagrammiPareteEPlatea)
     ASSERT_FALSE(pareti.empty());
     ASSERT_FALSE(platee.empty());
     TFormStampaSchemiDiagrammi f(nullptr, e->Modello, e->Calcolo, {});
+    // One component each, as before the components were chosen one by one.
+    for (std::size_t c = 0; c < f.Componenti.size(); ++c)
+        f.Componenti[c]->setChecked(c == 2);
+    for (std::size_t c = 0; c < f.ComponentiPiastre.size(); ++c)
+        f.ComponentiPiastre[c]->setChecked(c == 3);
     // Load case first, frame by frame: the solver's walls and rafts.
     f.OrdinaPerCondizione->setChecked(true);
     f.OrdinaCondizionePerTelaio->setChecked(true);
