@@ -216,11 +216,9 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
         if (!st || densita(e) > densita(st))
             st = e;
     }
-    if (!st)
-        return spnNonDecodificata(nome + ": staffe non registrate");
     const double s = p.Spess, cop = p.Cop;
-    const int fs = st[T::FiStaffe];
-    const double passo = spnSingle(st, T::PassoStaffe);
+    const int fs = st ? st[T::FiStaffe] : 0;
+    const double passo = st ? spnSingle(st, T::PassoStaffe) : 0.0;
     const double y0 = cop + fs / 10.0 + fl / 20.0;
     if (!std::isfinite(da) || !std::isfinite(luce) || luce <= 0 || !std::isfinite(s) || !std::isfinite(cop) ||
         cop < 0 || 2 * y0 > s || passo > 1e4)
@@ -233,13 +231,16 @@ TFerriSezionePareteNuova spnTraveApertura(const checkdata::TParete& p, int pezzo
         f.YLong.push_back(nl == 1 ? s / 2 : y0 + (s - 2 * y0) * i / (nl - 1));
     // The stirrups at their spacing, centred on the opening.
     f.FiStaffe = fs, f.PassoStaffe = passo;
-    const int intervalli = static_cast<int>(std::floor(luce / passo + 1e-9));
-    const double primo = da + (luce - intervalli * passo) / 2;
-    for (int j = 0; j <= intervalli; ++j)
-        f.XStaffe.push_back(primo + j * passo);
+    if (st) {
+        const int intervalli = static_cast<int>(std::floor(luce / passo + 1e-9));
+        const double primo = da + (luce - intervalli * passo) / 2;
+        for (int j = 0; j <= intervalli; ++j)
+            f.XStaffe.push_back(primo + j * passo);
+    } else
+        f.Nota = nome + ": staffe non registrate, non disegnate";
     for (const uint8_t* e : estremi)
         if (e[T::Accoppiamento] && e[T::FiDiag] > 0 && e[T::BarreDiag] > 0) {
-            f.Nota = "Trave di accoppiamento: armatura diagonale (" + std::to_string(e[T::BarreDiag]) + " Ø" +
+            f.Nota = (f.Nota.empty() ? "" : f.Nota + "; ") + "Trave di accoppiamento: armatura diagonale (" + std::to_string(e[T::BarreDiag]) + " Ø" +
                      std::to_string(e[T::FiDiag]) + " per diagonale) nel piano della parete, non disegnata in pianta";
             break;
         }

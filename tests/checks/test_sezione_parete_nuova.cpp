@@ -343,3 +343,33 @@ TEST(SezioneParetePianta, MaschioNonRicostruibile)
         EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Vert), 0);
     }
 }
+
+// A lintel whose ends keep no stirrups, or that is a coupling beam with
+// diagonal bars: its longitudinal bars are drawn and the caption says what
+// is not.
+TEST(SezioneParetePianta, TraveSenzaStaffeODiAccoppiamento)
+{
+    namespace T = checks::PezzoTraveAperture;
+    for (const bool accoppiamento : {false, true}) {
+        const auto p = ParetePerApertureSpn({});
+        for (int k = 4; k < 6; ++k) {
+            uint8_t* t = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(k)].data();
+            if (accoppiamento) {
+                t[T::Accoppiamento] = 1;
+                t[T::FiDiag] = 16;
+                t[T::BarreDiag] = 4;
+            } else
+                t[T::FiStaffe] = 0;
+        }
+        const auto f = checks::FerriSezionePareteNuova(*p, 2);
+        ASSERT_TRUE(f.Decodificata) << f.Avviso;
+        EXPECT_EQ(f.YLong.size(), 3u);
+        EXPECT_EQ(f.XStaffe.empty(), !accoppiamento);
+        checks::TGrafPoligoni g;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, 2, g, avviso);
+        EXPECT_NE(avviso.find(accoppiamento ? "4 Ø16 per diagonale" : "staffe non registrate"), std::string::npos)
+            << avviso;
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Oriz), 3);
+    }
+}
