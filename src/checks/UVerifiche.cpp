@@ -817,6 +817,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                                e.Indice);
                     if (!e.Risultato.Messaggio.empty())
                         Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
+                    for (const auto& m : e.Risultato.Dettagli)
+                        Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
                     ad.Errori(*e.Rec, *Giornale);
                 }
                 break;
