@@ -1364,7 +1364,7 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     c.Piastre = &piastre;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
     c.DatiSismici.SistemiDoppi = SistemaDualeControlliStruttura(checkdata::NomeFileLavoro(SuffissoCtrlStru));
-    return VerificaPareteCA(c, parete, r.InviluppoBase);
+    return VerificaPareteCA(c, parete, r.InviluppoBase, &r.Messaggi);
 }
 
 } // namespace checks

@@ -21,7 +21,7 @@ bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r)
         c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
     c.Sollecitazioni = &soll;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
-    return VerificaPareteMuratura(c, parete, r.InviluppoBase);
+    return VerificaPareteMuratura(c, parete, r.InviluppoBase, &r.Messaggi);
 }
 
 } // namespace checks

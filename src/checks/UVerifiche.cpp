@@ -25,6 +25,8 @@
 #include "checkdata/UCalcSolaioTraveCont.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteXlam.h"
+#include "checks/URecordPlinto.h"
+#include "checks/UVerificheCedimentiPlinti.h"
 #include "checks/UVerificaPiastre.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -815,6 +817,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                                e.Indice);
                     if (!e.Risultato.Messaggio.empty())
                         Giornale->VisualizzaErrore(e.Risultato.Messaggio, ColoreGiornaleErrore);
+                    for (const auto& m : e.Risultato.Dettagli)
+                        Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
                     ad.Errori(*e.Rec, *Giornale);
                 }
                 break;
@@ -918,9 +922,51 @@ void TMotoreVerifiche::VerificaElementi(uint8_t inviluppoBase, TTipoFaseVerifica
         ad.D = DescrittoreFamigliaVer(fam);
         ad.File = std::make_unique<vantor::TFlussoFile>(base_ + ad.D.Suffisso, vantor::TFlussoFile::Modo::LeggiScrivi);
         CicloFamiglia(ad, inviluppoBase, salta);
+        // The plinths' differential settlements, once every plinth has its
+        // own: under the service combinations, so with the ultimate run of
+        // a design or an assessment, not at the steps of its search.
+        if (fam == TFamigliaVerifica::Plinti && !Interrompi && inviluppoBase == corlin::TV_SLV && !PassoPGA)
+            AnalisiCedimentiPlintiVer(*ad.File);
         break;
     }
     default: break;
+    }
+}
+
+void TMotoreVerifiche::AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file)
+{
+    const auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const bool rara = v.Esegui_Verifica_cedimenti && (v.Cedimenti_TA || v.Cedimenti_Rara);
+    const bool frequente = v.Esegui_Verifica_cedimenti && v.Cedimenti_Freq;
+    const bool quasiPermanente = v.Esegui_Verifica_cedimenti && v.Cedimenti_Perm;
+    if (!rara && !frequente && !quasiPermanente)
+        return;
+    // Only the fields the analysis reads: the position, the ultimate
+    // block's run flag, its settlements.
+    namespace P = checkdata::plinto;
+    const std::size_t ced = P::Blocchi[0] + ris_plinto::Inizio + ris_plinto::CedPli;
+    std::vector<uint8_t> rec(P::Dimensione);
+    std::vector<TPlintoCedimenti> plinti;
+    const int64_t n = file.Dimensione() / static_cast<int64_t>(P::Dimensione);
+    for (int64_t k = 0; k < n; ++k) {
+        const int64_t o = k * static_cast<int64_t>(P::Dimensione);
+        for (const auto [da, quanti] : {std::pair<std::size_t, std::size_t>{0, 27}, {P::Blocchi[0], 1}, {ced, 48}}) {
+            file.Posiziona(o + static_cast<int64_t>(da));
+            file.LeggiBytes(rec.data() + da, quanti);
+        }
+        plinti.push_back(CedimentiRecordPlinto(rec.data(), rec.size()));
+    }
+    const auto& cod = modello_.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto a = AnalisiCedimentiPlinti(plinti, static_cast<int>(cod.Normativa), cod.MetodoVerifica == 1, rara,
+                                          frequente, quasiPermanente, static_cast<float>(v.LimCedimentiMillesimi));
+    SalvaAnalisiCedimentiPlinti(a, base_);
+    if (a.Verificata())
+        return;
+    EsitoVerificheGlob = EVG_Negativo;
+    if (Giornale) {
+        Giornale->VisualizzaTitolo("Analisi cedimenti plinti", ColoreGiornaleTitolo);
+        for (const auto& m : a.Messaggi)
+            Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
     }
 }
 

@@ -24,6 +24,10 @@
 #include "checks/UVerificheFamiglie.h"
 #include "checks/UVerificheGiornale.h"
 
+namespace vantor {
+class TFlussoFile;
+}
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -154,6 +158,7 @@ private:
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
+    void AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file);
     bool VerificaEquilibrioGlobaleVer();
     // The check of the files, which reads every record of the indexed
     // families whole; given `elenchi`, the element list of each such family

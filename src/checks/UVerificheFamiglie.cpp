@@ -167,6 +167,7 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
 {
     TRisultatoElemento out;
     r.PrendiRinvio();
+    r.Messaggi.clear();
     try {
         const bool ok = f(rec, r);
         if (ok && esito != EV_OK && esito != EV_OKNOGRAF)
@@ -175,6 +176,9 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
             esito = EV_KO;
         out.Esito = ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito;
         out.InOrdine = r.PrendiRinvio();
+        if (!ok)
+            out.Dettagli = std::move(r.Messaggi);
+        r.Messaggi.clear();
     } catch (const ENonVerificabile& x) {
         r.PrendiRinvio();
         esito = EV_None;

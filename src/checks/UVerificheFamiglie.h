@@ -101,6 +101,11 @@ public:
     // to a family's shared results file, which then does not depend on the
     // number of threads. At most one per element; it may change the record.
     void RinviaInOrdine(std::function<void()> f) { rinvio_ = std::move(f); }
+    // What the checker says of the element in hand when it fails (one
+    // Italian line each, naming the piece and the check): the run writes
+    // them in the log under the element's title, in record order. Cleared
+    // before each element.
+    std::vector<std::string> Messaggi;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
 
 private:
@@ -214,6 +219,7 @@ enum class TEsitoElemento : uint8_t {
 struct TRisultatoElemento {
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;   // text of an exception that failed the element
+    std::vector<std::string> Dettagli; // the checker's own lines of a failed element
     std::string Motivo;      // why it was not checked ("" when checked)
     std::function<void()> InOrdine; // the checker's deferred work (TRisorseVerifica::RinviaInOrdine)
 };

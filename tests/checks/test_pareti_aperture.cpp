@@ -17,6 +17,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/USezionePareteNuova.h"
 #include "checks/UTaglioPareteCA.h"
 #include "checks/UVerificaPareteAperture.h"
 #include "checks/UVerificaPareteCA.h"
@@ -475,6 +476,50 @@ std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteApT(TEsempioApT& e)
     return v;
 }
 
+// The plan the check-section viewer draws of each piece, against the
+// record the check wrote: a pier's rows as many as its record keeps, from
+// cover + half a bar to the pier's other end at the record's spacing, its
+// bars at both faces; a lintel's bars as many as laid, along its opening.
+void DisegnoDalRegistroApT(const checkdata::TParete& p, const TGeometriaAperture& g)
+{
+    for (std::size_t i = 0; i < g.Maschi.size() + g.Travi.size(); ++i) {
+        SCOPED_TRACE("pezzo " + std::to_string(i + 1));
+        const int pezzo = static_cast<int>(i);
+        const auto f = FerriSezionePareteNuova(p, pezzo);
+        ASSERT_TRUE(f.Decodificata) << f.Avviso;
+        TGrafPoligoni disegno;
+        std::string avviso;
+        PoligoniSezionePareteNuova(p, pezzo, disegno, avviso);
+        const uint8_t* el = p.New_Slu.DatiVer.DOP[2 * i].data();
+        std::vector<float> x;
+        for (const auto& e : disegno)
+            if (e.TipoElemParete == TTipoElemParete_Ferro_Vert && e.Vert[0].Y < p.Spess / 2)
+                x.push_back(e.Vert[0].X);
+        if (i < g.Maschi.size()) {
+            const auto& m = g.Maschi[i];
+            const double c = p.Cop + el[PezzoPareteCA::Fi] / 20.0, passo = SingleApT(el, PezzoPareteCA::Passo);
+            ASSERT_EQ(x.size(), static_cast<std::size_t>(el[PezzoPareteCA::Righe]));
+            EXPECT_NEAR(x.front(), m.Da + c, 1e-3);
+            EXPECT_NEAR(x.back(), m.A - c, 0.05);
+            for (std::size_t j = 1; j < x.size(); ++j)
+                EXPECT_NEAR(x[j] - x[j - 1], passo, 1e-3) << j;
+            EXPECT_EQ(f.FiOrizz, el[PezzoMaschioAperture::Base + PezzoMaschioAperture::FiOrizz]);
+        } else {
+            const auto& t = g.Travi[(i - g.Maschi.size())];
+            EXPECT_TRUE(x.empty());
+            int barre = 0;
+            for (const auto& e : disegno)
+                if (e.TipoElemParete == TTipoElemParete_Ferro_Oriz) {
+                    ++barre;
+                    EXPECT_NEAR(e.Vert[0].X, t.Da, 1e-3);
+                    EXPECT_NEAR(e.Vert[1].X, t.A, 1e-3);
+                }
+            EXPECT_EQ(barre, el[PezzoTraveAperture::NumLong]);
+            EXPECT_FALSE(f.XStaffe.empty());
+        }
+    }
+}
+
 } // namespace
 
 // The example's six walls with openings go through the pier and lintel
@@ -571,6 +616,7 @@ TEST(PareteApertureEsempio, PareteConAperture)
             }
         }
         EXPECT_EQ(ok, falliti == 0);
+        DisegnoDalRegistroApT(*p, g);
         if (p->Ni == 10 && p->Nf == 11 && p->Piano == 1) {
             // The ground-storey pier beside the door: its shear was short
             // when only the bending bars and ε 1.5 entered the check; with

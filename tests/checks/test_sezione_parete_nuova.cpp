@@ -181,3 +181,195 @@ TEST(SezioneParetePianta, ApertureETraveEvidenziata)
     EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Vert), 0);
     EXPECT_FALSE(avviso.empty());
 }
+
+// A newer wall with one opening (riferimenti/sezione_parete_aperture.py):
+// 250 x 20 cm, cover 3, the opening from 80 to 170, a column 40 cm wide
+// at the start. Piers of five rows of Ø12 with Ø8 horizontal bars and
+// confined zones 25 cm long held by Ø8 hoops every 5 cm; the lintel with
+// 3 Ø14 and its ends' stirrups Ø8/15 and Ø8/12.
+namespace {
+
+struct TApertureSpn {
+    uint8_t Righe = 5;
+    float Passo = 18.2f;
+    uint8_t RigheTesta = 5;
+};
+
+std::unique_ptr<checkdata::TParete> ParetePerApertureSpn(const TApertureSpn& r)
+{
+    namespace M = checks::PezzoMaschioAperture;
+    namespace T = checks::PezzoTraveAperture;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->Luce = 250, p->Spess = 20, p->Cop = 3;
+    p->NatPilIn2 = checkdata::NP_PilCa;
+    p->ConIn = 40;
+    p->NumPezzi = 3;
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP.resize(6);
+    for (int i = 0; i < 2; ++i) {
+        p->Posizioni_M2.Set<float>(4 * static_cast<std::size_t>(i), i == 0 ? 0.0f : 170.0f);
+        p->Luci_M2.Set<float>(4 * static_cast<std::size_t>(i), 80.0f);
+        for (int k = 0; k < 2; ++k) {
+            uint8_t* e = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(2 * i + k)].data();
+            e[checks::PezzoPareteCA::Fi] = 12;
+            e[checks::PezzoPareteCA::Righe] = k == 0 ? r.Righe : r.RigheTesta;
+            SpnSingle(e, checks::PezzoPareteCA::Passo, r.Passo);
+            uint8_t* x = e + M::Base;
+            x[M::Marca] = M::MarcaMaschio;
+            x[M::FiOrizz] = 8;
+            SpnSingle(x, M::PassoOrizz, 20);
+            x[M::FiLegature] = 6;
+            SpnSingle(x, M::PassoConfinato, 9.6f);
+            SpnSingle(x, M::LungConfinata, 25);
+            x[M::DuttilitaEseguita] = 1;
+            x[M::FiStaffeDutt] = 8;
+            SpnSingle(x, M::PassoDutt, 5);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        uint8_t* t = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(4 + k)].data();
+        t[T::Tipo] = T::MarcaTrave;
+        t[T::FiLong] = 14;
+        t[T::NumLong] = 3;
+        t[T::FiStaffe] = 8;
+        SpnSingle(t, T::PassoStaffe, k == 0 ? 15.0f : 12.0f);
+        SpnSingle(t, T::Da, 80);
+        SpnSingle(t, T::Luce, 90);
+    }
+    return p;
+}
+
+} // namespace
+
+TEST(SezioneParetePianta, MaschiETraveDiParetiConAperture)
+{
+    const auto p = ParetePerApertureSpn({});
+    // The piers: rows from the script, at the pier's place along the wall.
+    const double righe[] = {3.6, 21.8, 40.0, 58.2, 76.4};
+    for (int pezzo = 0; pezzo < 2; ++pezzo) {
+        SCOPED_TRACE(pezzo);
+        const auto f = checks::FerriSezionePareteNuova(*p, pezzo);
+        ASSERT_TRUE(f.Decodificata) << f.Avviso;
+        EXPECT_TRUE(f.Maschio);
+        EXPECT_DOUBLE_EQ(f.Inizio, pezzo == 0 ? 0.0 : 170.0);
+        ASSERT_EQ(f.Posizioni.size(), 5u);
+        for (std::size_t j = 0; j < 5; ++j)
+            EXPECT_NEAR(f.Posizioni[j], righe[j], 1e-9) << j;
+        EXPECT_NEAR(f.Faccia, 4.4, 1e-9);
+        EXPECT_TRUE(f.Bande);
+        EXPECT_EQ(f.BarreBordo, 2);
+        EXPECT_EQ(f.BarreCentro, 1);
+        EXPECT_EQ(f.FiStaffe, 8); // the ductility rule's hoops, not the layout ties
+        EXPECT_NEAR(f.PassoStaffe, 5, 1e-6);
+
+        checks::TGrafPoligoni g;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, pezzo, g, avviso);
+        EXPECT_TRUE(avviso.empty()) << avviso;
+        std::vector<float> xs;
+        for (const auto& e : g)
+            if (e.TipoElemParete == checks::TTipoElemParete_Ferro_Vert) {
+                EXPECT_TRUE(std::fabs(e.Vert[0].Y - 4.4f) < 1e-4 || std::fabs(e.Vert[0].Y - 15.6f) < 1e-4);
+                EXPECT_FLOAT_EQ(e.Vert[1].X, 0.6f);
+                xs.push_back(e.Vert[0].X);
+            }
+        ASSERT_EQ(xs.size(), 10u);
+        for (std::size_t j = 0; j < 5; ++j)
+            EXPECT_NEAR(xs[2 * j], (pezzo == 0 ? 0.0 : 170.0) + righe[j], 1e-4) << j;
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Vert, true), 8);
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Staf), 2);
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Oriz), 2);
+        // The start column beyond the wall's start, hatched.
+        ASSERT_EQ(ContaSpn(g, checks::TTipoElemParete_Pilastro), 1);
+        EXPECT_FLOAT_EQ(g[0].Vert[0].X, -20.0f);
+        EXPECT_EQ(g[1].TipoElemParete, checks::TTipoElemParete_Pilastro);
+        EXPECT_FLOAT_EQ(g[1].Vert[0].X, -20.0f);
+        EXPECT_FLOAT_EQ(g[1].Vert[1].X, 0.0f);
+    }
+
+    // The lintel: 3 bars across, the Ø8/12 end's stirrups centred.
+    const auto t = checks::FerriSezionePareteNuova(*p, 2);
+    ASSERT_TRUE(t.Decodificata) << t.Avviso;
+    EXPECT_TRUE(t.Trave);
+    EXPECT_EQ(t.FiLong, 14);
+    ASSERT_EQ(t.YLong.size(), 3u);
+    EXPECT_NEAR(t.YLong[0], 4.5, 1e-9);
+    EXPECT_NEAR(t.YLong[1], 10.0, 1e-9);
+    EXPECT_NEAR(t.YLong[2], 15.5, 1e-9);
+    EXPECT_EQ(t.FiStaffe, 8);
+    EXPECT_NEAR(t.PassoStaffe, 12, 1e-6);
+    ASSERT_EQ(t.XStaffe.size(), 8u);
+    EXPECT_NEAR(t.XStaffe.front(), 83, 1e-6);
+    EXPECT_NEAR(t.XStaffe.back(), 167, 1e-6);
+    checks::TGrafPoligoni g;
+    std::string avviso;
+    checks::PoligoniSezionePareteNuova(*p, 2, g, avviso);
+    int longitudinali = 0, staffe = 0;
+    for (const auto& e : g) {
+        if (e.TipoElemParete == checks::TTipoElemParete_Ferro_Oriz) {
+            ++longitudinali;
+            EXPECT_FLOAT_EQ(e.Vert[0].X, 80);
+            EXPECT_FLOAT_EQ(e.Vert[1].X, 170);
+            EXPECT_EQ(e.diametro, 14);
+        }
+        if (e.TipoElemParete == checks::TTipoElemParete_Ferro_Staf) {
+            ++staffe;
+            EXPECT_FLOAT_EQ(e.Vert[0].Y, 3.4f);
+            EXPECT_FLOAT_EQ(e.Vert[1].Y, 16.6f);
+        }
+    }
+    EXPECT_EQ(longitudinali, 3);
+    EXPECT_EQ(staffe, 8);
+    EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Vert), 0);
+}
+
+// Pier records that do not give back their layout draw no bar and say why.
+TEST(SezioneParetePianta, MaschioNonRicostruibile)
+{
+    const TApertureSpn casi[] = {
+        {5, 17.0f, 5}, // 2 c + 4 x 17 = 75.2 cm, not the pier's 80
+        {5, 18.2f, 6}, // another row count at the top
+        {0, 18.2f, 0}, // no rows
+    };
+    for (const auto& c : casi) {
+        const auto p = ParetePerApertureSpn(c);
+        EXPECT_FALSE(checks::FerriSezionePareteNuova(*p, 0).Decodificata);
+        checks::TGrafPoligoni g;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, 0, g, avviso);
+        EXPECT_FALSE(avviso.empty());
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Vert), 0);
+    }
+}
+
+// A lintel whose ends keep no stirrups, or that is a coupling beam with
+// diagonal bars: its longitudinal bars are drawn and the caption says what
+// is not.
+TEST(SezioneParetePianta, TraveSenzaStaffeODiAccoppiamento)
+{
+    namespace T = checks::PezzoTraveAperture;
+    for (const bool accoppiamento : {false, true}) {
+        const auto p = ParetePerApertureSpn({});
+        for (int k = 4; k < 6; ++k) {
+            uint8_t* t = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(k)].data();
+            if (accoppiamento) {
+                t[T::Accoppiamento] = 1;
+                t[T::FiDiag] = 16;
+                t[T::BarreDiag] = 4;
+            } else
+                t[T::FiStaffe] = 0;
+        }
+        const auto f = checks::FerriSezionePareteNuova(*p, 2);
+        ASSERT_TRUE(f.Decodificata) << f.Avviso;
+        EXPECT_EQ(f.YLong.size(), 3u);
+        EXPECT_EQ(f.XStaffe.empty(), !accoppiamento);
+        checks::TGrafPoligoni g;
+        std::string avviso;
+        checks::PoligoniSezionePareteNuova(*p, 2, g, avviso);
+        EXPECT_NE(avviso.find(accoppiamento ? "4 Ø16 per diagonale" : "staffe non registrate"), std::string::npos)
+            << avviso;
+        EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Oriz), 3);
+    }
+}

@@ -125,9 +125,14 @@ TEST(SezioniDiVerificaPareti, EsempioUnaVocePerElementoEPezzo)
                                                               "   Nodo Fin. " + std::to_string(p->Nf), ""}));
                 EXPECT_TRUE(v.Diametri.empty());
                 // A piece whose bars the record does not lay out says why, and
-                // draws no bar.
-                const bool ferri = !p->NewVer || FerriSezionePareteNuova(*p, j).Decodificata;
-                ASSERT_EQ(v.Avviso.empty(), ferri) << v.Avviso;
+                // draws no bar; a drawn one names only what the plan leaves
+                // out (a coupling beam's diagonal bars).
+                const auto f = p->NewVer ? FerriSezionePareteNuova(*p, j) : TFerriSezionePareteNuova{};
+                const bool ferri = !p->NewVer || f.Decodificata;
+                if (ferri)
+                    ASSERT_EQ(v.Avviso, f.Nota);
+                else
+                    ASSERT_FALSE(v.Avviso.empty());
                 ASSERT_FALSE(v.Poligoni.empty());
                 // Items of one piece draw the same section.
                 EXPECT_TRUE(UgualiSezPar(v.Poligoni, s.Sezioni[static_cast<std::size_t>(j)].Poligoni));
@@ -138,9 +143,18 @@ TEST(SezioniDiVerificaPareti, EsempioUnaVocePerElementoEPezzo)
                 EXPECT_FLOAT_EQ(e.x1, p->Luce);
                 EXPECT_FLOAT_EQ(e.y0, 0);
                 EXPECT_FLOAT_EQ(e.y1, p->Spess);
-                // A newer wall: its horizontal grid on both faces, at the cover.
-                if (p->NewVer && ferri) {
-                    const auto f = FerriSezionePareteNuova(*p, j);
+                // A lintel of a newer wall: its longitudinal bars along it.
+                if (p->NewVer && ferri && f.Trave) {
+                    int barre = 0;
+                    for (const auto& g : v.Poligoni)
+                        if (g.TipoElemParete == TTipoElemParete_Ferro_Oriz) {
+                            EXPECT_EQ(g.diametro, f.FiLong);
+                            ++barre;
+                        }
+                    EXPECT_EQ(barre, f.NumLong);
+                }
+                // A newer wall or pier: its horizontal grid on both faces, at the cover.
+                if (p->NewVer && ferri && !f.Trave) {
                     std::vector<float> y;
                     for (const auto& g : v.Poligoni)
                         if (g.TipoElemParete == TTipoElemParete_Ferro_Oriz) {
