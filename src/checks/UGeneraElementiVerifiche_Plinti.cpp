@@ -96,7 +96,8 @@ void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
             gpScrivi<float>(rec, 19, filo.X);
             gpScrivi<float>(rec, 23, filo.Y);
             gpScrivi<float>(rec, 27, nodo.Z);
-            const float angolo = pl.Rotazione != 0 ? pl.Rotazione : filo.Angolo;
+            // The plinth turns with its fixed line, as the mesh lays it.
+            const float angolo = filo.Angolo + pl.Rotazione;
             gpScrivi<float>(rec, 31, angolo);
             gpScrivi<float>(rec, 35, -pl.EccX);
             gpScrivi<float>(rec, 39, -pl.EccY);

@@ -133,10 +133,11 @@ TSollLoc pdvSollDaReazioni(const corlin::TSefVal6& r, double angolo)
     TSollLoc s;
     s.N = r[2];
     const double a = angolo * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
-    s.Tx = -(r[0] * c + r[1] * sn);
-    s.Ty = -(r[1] * c - r[0] * sn);
-    s.Mx = -(r[3] * c + r[4] * sn);
-    s.My = -(r[4] * c - r[3] * sn);
+    // 0 - v, not -v: a reaction of nothing stays +0 (never "-0.00" in a table).
+    s.Tx = 0.0 - (r[0] * c + r[1] * sn);
+    s.Ty = 0.0 - (r[1] * c - r[0] * sn);
+    s.Mx = 0.0 - (r[3] * c + r[4] * sn);
+    s.My = 0.0 - (r[4] * c - r[3] * sn);
     return s;
 }
 
@@ -212,8 +213,8 @@ void pdvBloccoOtto(const TVetSollLoc& riga, std::array<std::array<float, 5>, 100
         // way a positive My does (the moment at the base grows by H Tx),
         // while Ty turns about x against Mx: the shear that adds to the
         // moment has its sign for My and the opposite one for Mx.
-        metti(o + 1, N, E2.Mx_Cv, E1.My, -pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
-        metti(o + 2, N, E1.Mx_Cv, E2.My, -pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 1, N, E2.Mx_Cv, E1.My, 0.0 - pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 2, N, E1.Mx_Cv, E2.My, 0.0 - pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
         metti(o + 3, N, E1.Mx, E1.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E1.Mx, E1.Ty, E2.Ty));
     }
 }

@@ -535,21 +535,28 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
 // A horizontal force along x at the column head (300 cm, fixed on the
 // plinth) bends the footing along its side B = 200 cm, which lies along x:
 // the base moment Fx (300 + 60) adds to the column's offset in x, nothing
-// goes across L (riferimenti/plinto_forza_orizzontale.py).
+// goes across L. The plinth turned by 90° has B along y: the same moment
+// goes across its L, the offset stays along its B
+// (riferimenti/plinto_forza_orizzontale.py).
 TEST(FondazioniVerifica, ForzaOrizzontaleLungoIlLatoDelPlinto)
 {
     struct Caso {
-        float Fx;
-        double ex, pMax;
+        float Fx, rotazione;
+        double ex, ey, pMax;
     };
-    for (const Caso c : {Caso{1000, -12.917140, 3.310667}, Caso{-1000, -23.813848, 4.090667}}) {
-        SCOPED_TRACE(c.Fx);
+    for (const Caso c : {Caso{1000, 0, -12.917140, 0, 3.310667}, Caso{-1000, 0, -23.813848, 0, 4.090667},
+                         Caso{-1000, 90, -18.365494, 5.448354, 4.134000}}) {
+        SCOPED_TRACE(testing::Message() << c.Fx << " " << c.rotazione);
         esempio_test::TEsempioCalcolato e;
-        esempio_test::CalcolaModello(e, c.Fx > 0 ? "fond_plinto_fx_pos" : "fond_plinto_fx_neg",
-                                     [&](nubrel::TInputMovra& m) {
-                                         CreaPlintoProva(m, true);
-                                         m.GestioneNodi.setCarichi(1, 1, 1, c.Fx, 0, -PPlinto);
-                                     });
+        const std::string nome = std::string("fond_plinto_fx_") + (c.Fx > 0 ? "pos" : "neg") +
+                                 (c.rotazione != 0 ? "_ruotato" : "");
+        esempio_test::CalcolaModello(e, nome, [&](nubrel::TInputMovra& m) {
+            CreaPlintoProva(m, true);
+            m.GestioneNodi.setCarichi(1, 1, 1, c.Fx, 0, -PPlinto);
+            nubrel::TPlinto pl = m.Plinti.getPlinto(1, 0);
+            pl.Rotazione = c.rotazione;
+            m.ImpostaPlinto(1, 0, pl);
+        });
         ASSERT_TRUE(e.Riuscito);
         checkdata::ImpostaNomeFileTmp(e.Base);
         GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
@@ -561,14 +568,15 @@ TEST(FondazioniVerifica, ForzaOrizzontaleLungoIlLatoDelPlinto)
         ASSERT_GE(fam.base.size(), 2u);
         // The rows of the moment's envelope carry the force's base moment;
         // those of the characteristic moment (the standard conditions, none
-        // here) only the column's offset: nothing goes across L.
+        // here) only the column's offset.
         bool piena = false;
         for (std::size_t i = 1; i < fam.base.size(); ++i) {
             SCOPED_TRACE(i);
-            EXPECT_NEAR(fam.base[i].ey, 0, 1e-6);
-            const double ex = fam.base[i].ex;
-            EXPECT_TRUE(std::fabs(ex - c.ex) < 1e-3 || std::fabs(ex + 18.3655) < 1e-3) << ex;
-            piena = piena || std::fabs(ex - c.ex) < 1e-3;
+            const double ex = fam.base[i].ex, ey = std::fabs(fam.base[i].ey);
+            const bool conForza = std::fabs(ex - c.ex) < 1e-3 && std::fabs(ey - c.ey) < 1e-3;
+            const bool soloPilastro = std::fabs(ex + 18.3655) < 1e-3 && ey < 1e-6;
+            EXPECT_TRUE(conForza || soloPilastro) << ex << " " << ey;
+            piena = piena || conForza;
         }
         EXPECT_TRUE(piena);
         EXPECT_NEAR(fam.pMax, std::max(c.pMax, 3.700667), 1e-4 * c.pMax);

@@ -685,7 +685,7 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropalo)
 // horizontal subgrade modulus of 5 daN/cm3: the rigid floor gives half of
 // it to this column, each micropile takes a quarter of the cap's shear at
 // its held head and bends on the springs of its tube. The force along the
-// model's x is the plinth's y (Mxz, Ty, Spost. Y). Hand reference:
+// model's x is the plinth's x (Mxy, Tx, Spost. X). Hand reference:
 // riferimenti/azioni_lungo_micropalo.py (fixed-head long pile, lambda =
 // 61.288 cm; set A1: H = 162.5 daN, M0 = 49.796 daN m, y0 = 0.026514 cm).
 TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
@@ -723,16 +723,16 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
             const double M = H * lambda / 2 * e * (std::sin(b) - std::cos(b)) / 100;   // daN m
             const double T = H * e * std::cos(b);
             const double y = H / (k * lambda) * e * (std::cos(b) + std::sin(b));
-            EXPECT_NEAR(std::fabs(std::stod(row[5])), std::fabs(M), 0.51) << row[5];   // Mxz
-            EXPECT_NEAR(std::fabs(std::stod(row[8])), std::fabs(T), 0.51) << row[8];   // Ty
-            EXPECT_NEAR(std::fabs(std::stod(row[10])), std::fabs(y), 0.00006) << row[10];
+            EXPECT_NEAR(std::fabs(std::stod(row[6])), std::fabs(M), 0.51) << row[6];   // Mxy
+            EXPECT_NEAR(std::fabs(std::stod(row[7])), std::fabs(T), 0.51) << row[7];   // Tx
+            EXPECT_NEAR(std::fabs(std::stod(row[9])), std::fabs(y), 0.00006) << row[9];
             // Nothing acts across: no moment, shear nor displacement in the
             // other plane.
-            EXPECT_LE(std::fabs(std::stod(row[6])), 0.5) << row[6];
-            EXPECT_LE(std::fabs(std::stod(row[7])), 0.5) << row[7];
-            EXPECT_EQ(std::fabs(std::stod(row[9])), 0.0) << row[9];
+            EXPECT_LE(std::fabs(std::stod(row[5])), 0.5) << row[5];
+            EXPECT_LE(std::fabs(std::stod(row[8])), 0.5) << row[8];
+            EXPECT_EQ(std::fabs(std::stod(row[10])), 0.0) << row[10];
         }
-        EXPECT_NEAR(std::fabs(std::stod(sez[0][5])), H * lambda / 2 / 100, 0.51);
+        EXPECT_NEAR(std::fabs(std::stod(sez[0][6])), H * lambda / 2 / 100, 0.51);
     }
 }
 

@@ -16,3 +16,10 @@ for Fx in (1000.0, -1000.0):
 # here): the column's offset alone.
 e0 = -20 * (P + colonna) / N
 print("ex %.6f" % e0, "pmax %.6f" % (1.3 * N / (B * L) * (1 + 6 * abs(e0) / B)))
+# The plinth turned by 90 degrees: its B along global y, its L along x.
+# Fx = -1000 gives the base moment across L, the offset stays along B;
+# inside the kern's rhombus the corner pressure is
+# N/(B L) (1 + 6 |ex| / B + 6 |ey| / L).
+ey = 1000 * 360 / N
+assert 6 * abs(e0) / B + 6 * ey / L < 1
+print("rotated: ex %.6f ey %.6f pmax %.6f" % (e0, ey, 1.3 * N / (B * L) * (1 + 6 * abs(e0) / B + 6 * ey / L)))
