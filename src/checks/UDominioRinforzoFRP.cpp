@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -39,6 +41,49 @@ std::vector<TPuntoDominioCA> MetaDominioFrpCA(const quarnet::TSezioneNew& sez, c
     return v;
 }
 
+// M of a half at N, linear between its points in order of N; none outside.
+std::optional<std::pair<double, uint8_t>> MomentoMetaFrpCA(const std::vector<TPuntoDominioCA>& v, double N)
+{
+    if (v.empty() || N < v.front().X || N > v.back().X)
+        return std::nullopt;
+    const auto it = std::lower_bound(v.begin(), v.end(), N,
+                                     [](const TPuntoDominioCA& p, double n) { return p.X < n; });
+    if (it == v.begin())
+        return std::pair{it->Y, it->Campo};
+    const auto& a = *(it - 1);
+    const auto& b = *it;
+    const double t = b.X > a.X ? (N - a.X) / (b.X - a.X) : 1.0;
+    return std::pair{a.Y + t * (b.Y - a.Y), t < 0.5 ? a.Campo : b.Campo};
+}
+
+// The strengthened half: where the strip debonds before the section gives
+// what it gives bare (a debonding strain below the bars' yield), the bare
+// section still carries its own resistance, as the check takes the larger
+// of the two ratios; so the outer of the two halves at every N.
+std::vector<TPuntoDominioCA> InviluppoMetaFrpCA(std::vector<TPuntoDominioCA> frp, std::vector<TPuntoDominioCA> nudo,
+                                                double segno)
+{
+    const auto perN = [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) { return a.X < b.X; };
+    std::stable_sort(frp.begin(), frp.end(), perN);
+    std::stable_sort(nudo.begin(), nudo.end(), perN);
+    std::vector<double> ns;
+    for (const auto* h : {&frp, &nudo})
+        for (const auto& p : *h)
+            ns.push_back(p.X);
+    std::sort(ns.begin(), ns.end());
+    ns.erase(std::unique(ns.begin(), ns.end()), ns.end());
+    std::vector<TPuntoDominioCA> out;
+    out.reserve(ns.size());
+    for (double N : ns) {
+        const auto a = MomentoMetaFrpCA(frp, N), b = MomentoMetaFrpCA(nudo, N);
+        if (a && (!b || segno * a->first >= segno * b->first))
+            out.push_back({N, a->first, a->second});
+        else if (b)
+            out.push_back({N, b->first, b->second});
+    }
+    return out;
+}
+
 // The sweep lays one point per millimetre of neutral axis: thin them where
 // they crowd, keeping the ends and the first point of every field.
 std::vector<TPuntoDominioCA> DiradaDominioFrpCA(const std::vector<TPuntoDominioCA>& v, double scalaN, double scalaM,
@@ -66,8 +111,10 @@ std::vector<TPuntoDominioCA> DominioNMRinforzoFrpCA(const quarnet::TSezioneNew& 
     if (r.Frp.empty() || !(r.ffd > 0) || !(r.EpsFd > 0) || !std::isfinite(r.ffd + r.EpsFd))
         throw vantor::EMovra("Rinforzo FRP senza area, resistenza o deformazione di progetto: dominio non disponibile");
     // Positive M: the section turned half round, its top strips stretched.
-    const auto pos = MetaDominioFrpCA(sez, m, r, 1.0);
-    const auto neg = MetaDominioFrpCA(sez, m, r, -1.0);
+    TRinforzoFrpDominioCA nudo;
+    nudo.Frp.clear();
+    const auto pos = InviluppoMetaFrpCA(MetaDominioFrpCA(sez, m, r, 1.0), MetaDominioFrpCA(sez, m, nudo, 1.0), 1.0);
+    const auto neg = InviluppoMetaFrpCA(MetaDominioFrpCA(sez, m, r, -1.0), MetaDominioFrpCA(sez, m, nudo, -1.0), -1.0);
     double nMin = 0, nMax = 0, mMax = 0;
     for (const auto* h : {&pos, &neg})
         for (const auto& p : *h) {

@@ -7,6 +7,9 @@
 // εfd (the strip governs, the concrete below εcu) or with the concrete at
 // εcu (the strip below εfd); a strip on the compressed face carries
 // nothing. The strain-field sweep of UCampiDeformazione gives the points.
+// Where the strip debonds at a strain the section reaches before its own
+// failure, the bare section's resistance stands (the check takes the larger
+// of the two ratios): the curve is the outer of the two at every N.
 //
 // Units: cm, cm², daN, daN/cm²; the curve's M in daN·m (the plain curve's
 // unit), N positive in compression; a positive M compresses the fibres of

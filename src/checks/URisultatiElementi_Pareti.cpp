@@ -747,7 +747,7 @@ TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
             d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
                      " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
                      " ‰ o con il calcestruzzo a εcu; ffd = " + FormatoNumeroRisultato("%.0f", RinforzoFrp->ffd) +
-                     " daN/cm²).";
+                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza).";
         } catch (const vantor::EMovra& e) {
             d.Nota = e.what();
         }

@@ -14,9 +14,13 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UCampiDeformazione.h"
 #include "checks/UDominioRinforzoFRP.h"
+#include "checks/UFerriFacceCampata.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
+#include "platform/nubrel/EsempioEsistente.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
 
@@ -238,4 +242,100 @@ TEST(DominioFrp, ColonnaSulCalcestruzzoConfinato)
         // Another entry of the same column holds nothing.
         EXPECT_FALSE(SezioneColonnaCAConfinata(*c, 0, base).has_value());
     }
+}
+
+TEST(DominioFrp, CampataConStrisceDelModello)
+{
+    // An existing 30 x 50 beam, 3 phi 14 on each face at 4 cm, whose first
+    // model member carries a carbon strip (one ply of 1.2 mm, 10 cm wide)
+    // on its bottom face along its 400 cm.
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsistente(m);
+    for (int s = 0; s <= 1; ++s)
+        for (const float x : {0.0f, 400.0f}) {
+            nubrel::TNodo n;
+            n.X = x, n.Y = 0, n.Z = 300.0f * static_cast<float>(s);
+            m.GestioneNodi.Inserisci(s, n, 0, true);
+        }
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "Trave 30x50";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    const int tipo = m.AggiungiTipologia(t);
+    nubrel::TElementoAsta b;
+    b.Asta.Filo1 = 1, b.Asta.Piano1 = 1, b.Asta.Filo2 = 2, b.Asta.Piano2 = 1;
+    b.Asta.TipoAsta = nubrel::TTipoAsta::Trave;
+    b.Asta.Sezione = static_cast<int16_t>(tipo);
+    b.Asta.IndiceVerifica = 1;
+    const int trave = m.GestioneAste.Inserisci(1, b, 0, true);
+    auto& fm = m.EditorMateriali.Frp(1);
+    fm.Nome = "Carbonio";
+    fm.Efd = 165, fm.EpsFk = 17, fm.EtaA = 0.85f, fm.GammaFd = 1.2f;
+    nubrel::TRecordFrp r;
+    r.Imposta(1, 1, 4, 0, 0);
+    r.Byte.Set<float>(694, 10);
+    r.Byte.Set<uint8_t>(698, 1);
+    r.Byte.Set<float>(699, 100);
+    r.Byte.Set<uint8_t>(703, 1);
+    r.Byte.Set<float>(704, 1.2f);
+    m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);
+
+    auto c = std::make_unique<checkdata::TCampata>();
+    c->Mater = checkdata::MatCA;
+    c->Tipologia = static_cast<uint8_t>(tipo);
+    c->Piano = 1;
+    c->Cop = 3;
+    c->Luce = 400;
+    c->Aste.Aggiungi();
+    c->Aste.Id[1].Glob = m.GestioneAste.getIdGlobale(1, trave);
+    c->Mat_CA.PreFle(0).SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+    TFerriFacceSezione ff;
+    ff.NumSup = ff.NumInf = 3;
+    ff.DiamSup = ff.DiamInf = 14;
+    ff.Copriferro = 4;
+    const std::size_t scelte[3] = {0, 1, 2};
+    ScriviFerriFacceCampata(*c, {3}, {ff, ff, ff}, scelte);
+
+    const auto inizio = FetteDominioCampataCA(m, *c, 0);
+    ASSERT_TRUE(inizio.RinforzoFrp.has_value());
+    EXPECT_NE(inizio.Rinforzo.find("Carbonio"), std::string::npos);
+    ASSERT_EQ(inizio.RinforzoFrp->Frp.size(), 1u);
+    // The span's bottom face, turned up as the section is for the span's signs.
+    EXPECT_FLOAT_EQ(inizio.RinforzoFrp->Frp[0].Y, 25.0f);
+    EXPECT_NEAR(inizio.RinforzoFrp->Frp[0].Area, 1.2, 1e-6);
+    const auto d = inizio.CurvaNM();
+    ASSERT_FALSE(d.PuntiRinforzati.empty());
+    // The strips add to the span's positive moment (bottom in tension) only.
+    // riferimenti/dominio_frp_trave.py. At the support the strip debonds
+    // at its end at 1.12 per mille, before the bars yield: the bare section
+    // still stands, 7491.74 daN m at N = 0 (without the outer of the two
+    // the curve fell inside the bare one, to 5100 daN m).
+    EXPECT_NEAR(inizio.RinforzoFrp->EpsFd, 0.00111955, 1e-7);
+    EXPECT_NEAR(MomentoANNulloDomFrp(d.PuntiRinforzati, 1), 7491.74, 0.003 * 7491.74);
+    EXPECT_NEAR(MomentoANNulloDomFrp(d.Punti, 1), 7491.74, 0.003 * 7491.74);
+    // In the middle the intermediate debonding strain is 2.33 per mille:
+    // the strip adds to the span's positive moment (bottom in tension),
+    // 9254.13 daN m, and nothing to the negative one.
+    const auto mezzo = FetteDominioCampataCA(m, *c, 1);
+    ASSERT_TRUE(mezzo.RinforzoFrp.has_value());
+    EXPECT_NEAR(mezzo.RinforzoFrp->EpsFd, 0.00233441475, 1e-9);
+    const auto dm = mezzo.CurvaNM();
+    EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, 1), 9254.13, 0.003 * 9254.13);
+    EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, -1), -7491.74, 0.003 * 7491.74);
+    // A demand between the two: outside the bare curve, inside the strengthened one.
+    TDominioCA rinf;
+    rinf.Punti = dm.PuntiRinforzati;
+    EXPECT_FALSE(dm.Contiene(0, 8500));
+    EXPECT_TRUE(rinf.Contiene(0, 8500));
+    // Strips over the first 30 % only: none at the end.
+    r.Byte.Set<float>(699, 30);
+    m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);
+    EXPECT_TRUE(FetteDominioCampataCA(m, *c, 0).RinforzoFrp.has_value());
+    EXPECT_FALSE(FetteDominioCampataCA(m, *c, 2).RinforzoFrp.has_value());
+    // A strengthening of another kind (a column wrap) gives no strips.
+    r.Imposta(1, 1, 1, 0, 0);
+    m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);
+    EXPECT_FALSE(FetteDominioCampataCA(m, *c, 0).RinforzoFrp.has_value());
 }

@@ -132,3 +132,35 @@ print(f"pure bending, strip compressed: N = {Np:.3f}, M = {Mp / 100:.2f} daN m")
 # Tensile end: every bar yielded and the strip at eps_fd.
 Nt = -(fyd * sum(A for _, A in barre) + Ef * efd * Af)
 print(f"tensile resistance with the strip: N = {Nt:.1f} daN")
+
+
+# Second section (test CampataConStrisceDelModello): the existing building's
+# 30 x 50 span, 3 phi 14 on each face at 4 cm, fcd = 166.667, fyd =
+# 3666.67 daN/cm2, Es = 210 GPa; the carbon strip (1.2 cm2, Ef = 165 GPa)
+# of its middle section, whose intermediate debonding strain the strip's
+# routine gives as eps_fd = 2.33441475 per mille (CNR-DT 200 R1/2013 4.1.4).
+# Pure bending with the strip stretched, M positive for the span (bottom in
+# tension): printed with its magnitude.
+fcd, fyd, Es = 166.667, 3666.67, 2.1e6
+A14 = math.pi * 1.4 ** 2 / 4.0
+barre = [(-21.0, 3 * A14), (21.0, 3 * A14)]
+efd = 0.00233441475
+if forze(ecu, -efd)[0] > 0:
+    et = bisezione(lambda e: forze(e, -efd)[0], 1e-6, ecu)
+    N2, M2 = forze(et, -efd)
+else:
+    eb = bisezione(lambda e: forze(ecu, e)[0], -efd, 0.0)
+    N2, M2 = forze(ecu, eb)
+print(f"span middle section, strip stretched: N = {N2:.3f}, |M| = {abs(M2) / 100:.2f} daN m")
+# The bare section (symmetric: either face), bars at eps_ud or concrete at eps_cu.
+if n_pos(1.0) > 0:
+    t = bisezione(n_pos, 1e-9, 1.0)
+    Nb2, Mb2 = forze(*piano_rottura_pos(t), frp=False)
+else:
+    def f2(e21):
+        g = (ecu - e21) / 46.0
+        return forze(e21 - g * 4.0, ecu, frp=False)[0]
+    e21 = bisezione(f2, -eud, 0.0)
+    g = (ecu - e21) / 46.0
+    Nb2, Mb2 = forze(e21 - g * 4.0, ecu, frp=False)
+print(f"span section bare: N = {Nb2:.3f}, |M| = {abs(Mb2) / 100:.2f} daN m")
