@@ -15,6 +15,7 @@
 #include "checks/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
+#include "checks/ui/UFormRisultati.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 
@@ -129,6 +130,9 @@ TEST(FinestreDominio, CurvaConStrisciaFrp)
     ASSERT_FALSE(d.PuntiRinforzati.empty());
     EXPECT_TRUE(w.Grafico->VociLegenda().contains("Con rinforzi"));
     EXPECT_NE(d.Nota.find("FRP carbonio"), std::string::npos);
+    // The section picture shows the strip on its face.
+    ASSERT_EQ(w.DisegnoSezione->Frp().size(), 1u);
+    EXPECT_FLOAT_EQ(w.DisegnoSezione->Frp()[0].Y, -25.0f);
     const fs::path png = fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / "dominio_frp.png";
     fs::create_directories(png.parent_path());
     EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
