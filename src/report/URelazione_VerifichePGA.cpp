@@ -70,6 +70,19 @@ void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nub
     TestiCelle[4] = FormatoRel("%d", c.Tipologia);
 }
 
+// The identity cells 0 to 4 of a span's first row: record, members,
+// storey, grid lines, section type.
+void CelleIdentitaCampataPGA(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = NomePianoVer(m, c.Piano);
+    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
 // The table of a writer: closed once, also when a record cannot be read
 // (the exception goes on to the report's driver), and the body size back.
 struct TTabellaPGA {
@@ -519,13 +532,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
             ApriTabellaPGA(18, w, u, g, t);
             tabella.aperta = true;
         }
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
             TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
@@ -633,13 +640,7 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
@@ -1112,13 +1113,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             SvuotaCelle(0, nc - 1);
             tabella.aperta = true;
         }
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         if (rinforzate)
             TestiCelle[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
@@ -1256,13 +1251,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
         // read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
             continue;
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
         for (int e : {0, 2}) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);
