@@ -83,7 +83,9 @@ void Risultanti(TValutazione tipo, int campo, bool ParabRett, TSezioneLavoro& L,
         const double y = f.yR - dY;
         const double eps = std::fabs(y) * g;
         const bool compresso = campo >= 5 || y >= 0;
-        if (eps > p.eps_ud && !TieniFerri)
+        // The pivot bar of the tension fields stands at eps_ud itself: the
+        // rounding of |y| g must not drop it (and with it the whole layer).
+        if (eps > p.eps_ud * (1.0 + 1e-9) && !TieniFerri)
             continue;
         double sig;
         if (eps < p.eps_yd || (campo == 4 && !compresso))

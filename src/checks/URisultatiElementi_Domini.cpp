@@ -57,7 +57,10 @@ TDominioCA TFetteDominioCA::FettaCaso(std::size_t i, int nPunti) const
     if (Rinforzata) {
         // An axial force beyond the strengthened section's too: no curve.
         try {
-            d.PuntiRinforzati = DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, c.N, nPunti).Punti;
+            d.PuntiRinforzati = (Rinforzata->Circolare
+                                      ? DominioMxMyCircolareCA(Rinforzata->Sezione, Rinforzata->Materiali, c.N, nPunti)
+                                      : DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, c.N, nPunti))
+                                     .Punti;
         } catch (const vantor::EMovra&) {
             d.PuntiRinforzati.clear();
         }

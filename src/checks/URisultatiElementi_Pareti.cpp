@@ -713,7 +713,10 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
     if (Rinforzata) {
         // An axial force beyond the strengthened section's too: no curve.
         try {
-            d.PuntiRinforzati = DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti).Punti;
+            d.PuntiRinforzati = (Rinforzata->Circolare
+                                      ? DominioMxMyCircolareCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti)
+                                      : DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, N, nPunti))
+                                     .Punti;
         } catch (const vantor::EMovra&) {
             d.PuntiRinforzati.clear();
         }
@@ -738,6 +741,16 @@ TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
     if (Rinforzata) {
         d.PuntiRinforzati = DominioNMSezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, nPunti).Punti;
         d.Nota = "Curva arancione: sezione rinforzata (" + Rinforzo + ").";
+    } else if (RinforzoFrp) {
+        try {
+            d.PuntiRinforzati = DominioNMRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp);
+            d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
+                     " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
+                     " ‰ o con il calcestruzzo a εcu; ffd = " + FormatoNumeroRisultato("%.0f", RinforzoFrp->ffd) +
+                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza).";
+        } catch (const vantor::EMovra& e) {
+            d.Nota = e.what();
+        }
     }
     // A circle resists alike in every direction: its curve holds the
     // resultant moment of each case.
@@ -824,6 +837,8 @@ TFetteDominioCA FetteDominioColonnaCA(const nubrel::TInputMovra& m, const checkd
 {
     TFetteDominioCA f;
     f.Sezione = SezioneColonnaCAVerificata(m, c, k);
+    // The checker checked a confined column on its confined concrete.
+    f.Rinforzata = SezioneColonnaCAConfinata(c, k, f.Sezione, &f.Rinforzo);
     const auto pf = c.Mat_CA.PreFle(0);
     const std::size_t off = checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);
     // The checker's signs: N compression positive (the record keeps them turned).
@@ -920,6 +935,11 @@ TFetteDominioCA FetteDominioCampataCA(const nubrel::TInputMovra& m, const checkd
         for (auto& b : r->Sezione.Ferri)
             b.Y = -b.Y;
         f.Rinforzata = std::move(*r);
+    } else if (auto frp = RinforzoFrpCampataCA(m, c, k, f.Disegno)) {
+        for (auto& p : frp->Frp)
+            p.Y = -p.Y;
+        f.Rinforzo = frp->Nome;
+        f.RinforzoFrp = std::move(*frp);
     }
     const auto pf = c.Mat_CA.PreFle(0);
     const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/UDominioRinforzoFRP.h"
 #include "checks/URisultatiElementi.h"
 
 namespace nubrel {
@@ -102,6 +103,11 @@ struct TFetteDominioCA {
     // names it.
     std::optional<TSezioneVerificataCA> Rinforzata;
     std::string Rinforzo;
+    // FRP strips on the faces of a beam section (turned as `Sezione` is):
+    // its N-M curve is that of the section with the strips, drawn as the
+    // strengthened one (a concrete strengthening, when present, is drawn
+    // instead). No Mx-My slice of it.
+    std::optional<TRinforzoFrpDominioCA> RinforzoFrp;
 
     // Every load case of the section, the governing one marked; when the
     // cases cannot be read again (no calculation, a calculation changed since

@@ -274,6 +274,12 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             p.PresTraviCA = true;
         if (ca.eSer() && spuntato)
             p.PresTraviSER = true;
+        // The PGA run keeps the spans' SLD rotations in the ultimate block
+        // and the SLO ones in the collapse block (the chapter picks the
+        // printed storeys, as the columns' does).
+        if (ca.PreFle(0).Bool(checkdata::TCampataPreFleSLU::VerCapDefDl) ||
+            ca.PreFle(1).Bool(checkdata::TCampataPreFleSLU::VerCapDefDl))
+            (F ? p.PresCapDefDlTraviFond : p.PresCapDefDlTraviCA) = true;
         if (!spuntato)
             continue;
         // The check records name the foundation beams the run checked,

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -1725,7 +1726,8 @@ bool ValutazioneLineareRis(const TInputMovra& m)
 bool IdValutazioneRis(int id)
 {
     if (id == 78 || id == 1777 || id == 142 || id == 2005 || id == 268 || id == 2006 || id == 1063 || id == 2007 ||
-        id == 1064 || id == 2008 || id == 267 || id == 265 || id == 1073 || id == 1074)
+        id == 1064 || id == 2008 || id == 267 || id == 265 || id == 263 || id == 294 || id == 1073 || id == 1074 ||
+        id == 1075 || id == 1076)
         return true;
     const auto& ids = IdRisultatiPGA();
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -1876,7 +1878,7 @@ const std::vector<int>& ParagrafiRisultati()
                 v.push_back(id);
         for (int id : {1777, 78, 79, 80, 310, 302, 311, 81, 82, 85, 88, 91, 94, 97, 100, 101, 312, 303, 313, 102, 192, 193, 314,
                        315, 316, 194, 195, 350, 196, 317, 318, 319, 197, 850, 851, 852, 853, 854, 855, 856, 2001, 535, 142, 2005,
-                       2006, 268, 267, 265, 458, 1063, 2007, 1064, 1073, 1074, 2008, 150, 1778})
+                       2006, 268, 267, 265, 263, 294, 458, 1063, 2007, 1064, 1073, 1074, 1075, 1076, 2008, 150, 1778})
             v.push_back(id);
         return v;
     }();
@@ -2133,10 +2135,10 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
     const bool eurocodice = CodiceNormaRis(m) == 3;
     const bool perPiani = checkdata::PreferenzeVerifiche().Sld.TipoVerifica == 0;
     struct TBlocco {
-        int radice, cin, cin2, verifica, k, s, aste, pilastri;
+        int radice, cin, cin2, verifica, k, s, aste, pilastri, traviFond, traviElev;
     };
-    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1, 267, 265},
-                             TBlocco{1063, 2007, 1064, 2008, 3, 9, 1073, 1074}}) {
+    for (const TBlocco& b : {TBlocco{142, 2005, 268, 2006, 1, 1, 267, 265, 263, 294},
+                             TBlocco{1063, 2007, 1064, 2008, 3, 9, 1073, 1074, 1075, 1076}}) {
         if (RelazioneInterrotta() || !ParagrafoSelezionato(b.radice, true))
             continue;
         const std::string sl = b.k == 3 ? "SLO" : eurocodice ? "DL" : "SLD";
@@ -2161,13 +2163,20 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
             RigaVuota(2);
             ChiudiParagrafoRis(b.verifica);
         }
-        // The members' checks of the state: the columns' chord rotations
-        // against their rotation at yield.
+        // The members' checks of the state: the columns' and the spans'
+        // chord rotations against their rotation at yield.
         if (ParagrafoSelezionato(b.aste, true)) {
             if (ApriParagrafoRis(b.pilastri, "", "Pilastri C.A. - Capacità Deformazione " + sl + "....")) {
                 StampaCapacitaDeformazionePilastriDL(b.s, m);
                 ChiudiParagrafoRis(b.pilastri);
             }
+            // The spans' chord rotations against theirs at yield.
+            for (const auto& [id, fondazione] : {std::pair{b.traviFond, 1}, std::pair{b.traviElev, 0}})
+                if (ApriParagrafoRis(id, "", std::string("Travi di ") + (fondazione ? "Fondazione" : "Elevazione") +
+                                                 " C.A. - Capacità Deformazione " + sl + "....")) {
+                    StampaCapacitaDeformazioneTraviDL(b.s, fondazione, m);
+                    ChiudiParagrafoRis(id);
+                }
             ChiudiParagrafoRis(b.aste);
         }
         ChiudiParagrafoRis(b.radice);

@@ -71,6 +71,19 @@ void CelleIdentitaPilastroPGA(const checkdata::TColonna& c, int64_t i, const nub
     TestiCelle[4] = FormatoRel("%d", c.Tipologia);
 }
 
+// The identity cells 0 to 4 of a span's first row: record, members,
+// storey, grid lines, section type.
+void CelleIdentitaCampataPGA(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
+{
+    std::string aste;
+    ElencoNumeriAste(c.Aste, m, aste);
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = aste;
+    TestiCelle[2] = NomePianoVer(m, c.Piano);
+    TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+}
+
 // The table of a writer: closed once, also when a record cannot be read
 // (the exception goes on to the report's driver), and the body size back.
 struct TTabellaPGA {
@@ -520,13 +533,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
             ApriTabellaPGA(18, w, u, g, t);
             tabella.aperta = true;
         }
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
             TestiCelle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
@@ -634,13 +641,7 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
@@ -1113,13 +1114,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             SvuotaCelle(0, nc - 1);
             tabella.aperta = true;
         }
-        std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = aste;
-        TestiCelle[2] = NomePianoVer(m, c->Piano);
-        TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        CelleIdentitaCampataPGA(*c, i, m);
         if (rinforzate)
             TestiCelle[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return TestiCelle[static_cast<std::size_t>(k + o)]; };
@@ -1154,6 +1149,128 @@ void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInput
 void StampaCapacitaDeformazioneTraviRinforzate(int s, int fondazione, const nubrel::TInputMovra& m)
 {
     StampaCordaTraviPGA(s, fondazione, m, true);
+}
+
+namespace {
+
+std::string TitoloCapacitaDeformazioneTraviDannoPGA(const nubrel::TInputMovra& m, int s, int fondazione)
+{
+    const bool dl = CodiceNormaVer(m) == 3;
+    const std::string famiglia = fondazione ? "Fondazione" : "Elevazione";
+    const std::string base = " Capacità Deformazione Travi di " + famiglia + " in C.A.";
+    if (TipoInterventoPGA(m) == 1) {
+        if (dl)
+            return base + " - PGA DL = " + ValorePGA(m, 1) + " g.";
+        return s == 9 ? base + " - PGA SLO = " + ValorePGA(m, 3) + " g." : base + " - PGA SLD = " + ValorePGA(m, 1) + " g.";
+    }
+    // Each family under its own name, also without the capacity PGA: a
+    // foundation chapter headed as the elevation beams would mislead.
+    if (dl)
+        return base;
+    return s == 9 ? base + " - SLO" : base + " - SLD";
+}
+
+} // namespace
+
+void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    StampaTitoloParagrafoNumerato(3, TitoloCapacitaDeformazioneTraviDannoPGA(m, s, fondazione));
+    const int n = ++NumeroTabella;
+    const int id = s == 9 ? (fondazione ? 1075 : 1076) : (fondazione ? 263 : 294);
+    // The drift step writes the spans' chord rotations at yield into the
+    // ultimate block for the SLD and into the collapse block for the SLO
+    // (the spans' own check keeps them there).
+    const int ls = s == 9 ? 1 : 0;
+    const auto famiglia = [&](const checkdata::TCampata& c) {
+        return c.Mater == checkdata::MatCA && !c.ePremoTbs() && (fondazione == 1) == (c.Forma == u'F');
+    };
+    const bool utilizzabili = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        "Nessuna trave verificata in capacità di deformazione per questo stato limite.", [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (famiglia(*c) && c->Mat_CA.PreFle(ls).Bool(P::VerCapDefDl))
+                    return true;
+            }
+            return false;
+        });
+    if (!utilizzabili)
+        return;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Num. Sez.\t: sezione di verifica;");
+    RigaPVer("Num. CC\t: numero della combinazione di carico;");
+    RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPVer("Msd\t\t: Momento Flettente;");
+    RigaPVer("Domanda\t: domanda di rotazione;");
+    RigaRVer(Rtf_Fs + "q" + Rtf_Ft + "y\t\t\t: capacità di rotazione totale rispetto alla corda allo snervamento;");
+    RigaPVer("S\t\t: coefficiente di sicurezza");
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaVuota();
+    TTabellaPGA tabella;
+    CartellaRecordRelazione();
+    auto c = std::make_unique<checkdata::TCampata>();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t nr = checkdata::TCampata::FileSize();
+    constexpr int nc = 13;
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!famiglia(*c))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaCarattereTabelle();
+            const int w[nc] = {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500};
+            for (int k = 0; k < nc; ++k)
+                Colonna(k, w[k], 1, k == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            const std::string t[nc] = {"Camp",       "Asta",          "Imp.",
+                                       "Fili",       "Tipo Sez.",     "Num. Sez.",
+                                       "Num. CC",    "Nsd [daN]",     "Msd [daNm]",
+                                       "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "y [rad]", "S",
+                                       "Esito"};
+            for (int k = 0; k < nc; ++k)
+                TestiCelle[static_cast<std::size_t>(k)] = t[k];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+            tabella.aperta = true;
+        }
+        if (!PianoStampato(c->Piano))
+            continue;
+        const auto pf = c->Mat_CA.PreFle(ls);
+        // A span the drift step did not reach has no rotations: zeros would
+        // read as a failed check.
+        if (!pf.Bool(P::VerCapDefDl))
+            continue;
+        CelleIdentitaCampataPGA(*c, i, m);
+        // Entries 0 and 2: the span's start and end in its bending plane.
+        for (int e : {0, 2}) {
+            const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);
+            TestiCelle[5] = FormatoRel("%d", v.sezione);
+            TestiCelle[6] = FormatoRel("%d", v.combinazione);
+            TestiCelle[7] = FormatoRel("%1.0f", -v.N + 0.0);
+            TestiCelle[8] = FormatoRel("%f", v.M / 100.0);
+            TestiCelle[9] = Rad5(v.domanda);
+            TestiCelle[10] = Rad5(v.capacita);
+            TestiCelle[11] = std::isnan(v.coef) || v.coef > 10000.0f ? "-" : FormatoRel("%f", v.coef + 0.0);
+            TestiCelle[12] = CoeffSoddisfatto(v.coef) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 4);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    RigaVuota(2);
 }
 
 // --- joints ------------------------------------------------------------------

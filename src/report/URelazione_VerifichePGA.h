@@ -109,6 +109,10 @@ void StampaCapacitaDeformazioneTraviRinforzate(int s, int fondazione, const nubr
 // against the chord rotation at yield.
 void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m);
 void StampaCapacitaDeformazioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+// The spans' chord rotations at yield of the damage (s = 1) or the
+// operational (s = 9) limit state, elevation (fondazione 0) or foundation
+// (1) beams: both ends of every checked span of a printed storey.
+void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInputMovra& m);
 // The heading of a set's chord-rotation chapters (" Capacità Deformazione"
 // with the set and, by capacity PGA, its value).
 std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s);

@@ -784,3 +784,92 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriSLD)
         k += 4;
     }
 }
+
+// The damage side of the spans' chord rotations on the same existing
+// building: the run's damage-limit check writes each concrete span's
+// rotations at its two ends into the ultimate bending block, and chapter
+// 294 prints every elevation span the run checked, start then end, with
+// the figures of its record (Nsd with the sign reversed, Msd in daN·m).
+TEST(VerifichePGARelazione, CapacitaDeformazioneTraviSLD)
+{
+    using PC = checkdata::TCampataPreFleSLU;
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "report_corda_sld_travi", [](nubrel::TInputMovra& x) {
+        nubrel::CreaEdificioEsistente(x);
+        x.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 1; });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    calcrun::VerificaRotazioniSLDPGA(e.Modello, e.Calcolo, calcrun::SpostamentiPGA_SLD, 1.0);
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    ScriviCorsaPGA(e.Base);
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche().Sld.EseguiVerifica = true;
+    checkdata::PreferenzeVerifiche().Sld.TipoVerifica = 1;
+
+    struct TVoce {
+        int32_t sez, cc;
+        float N, M, dom, cap, S;
+    };
+    std::map<int64_t, std::array<TVoce, 2>> attese;
+    {
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->Forma == u'F')
+                continue;
+            const auto pf = c->Mat_CA.PreFle(0);
+            if (!pf.Bool(PC::VerCapDefDl))
+                continue;
+            std::array<TVoce, 2> v{};
+            for (std::size_t q = 0; q < 2; ++q) {
+                const std::size_t o = PC::VerCapDefDl + 2 + 52 * (2 * q);
+                v[q] = {pf.Get<int32_t>(o),    pf.Get<int32_t>(o + 4), pf.Get<float>(o + 8), pf.Get<float>(o + 12),
+                        pf.Get<float>(o + 16), pf.Get<float>(o + 20),  pf.Get<float>(o + 24)};
+            }
+            attese[i] = v;
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    ASSERT_FALSE(attese.empty());
+
+    EXPECT_FALSE(report::Presenze.PresCapDefDlTraviFond);
+    report::TEsitoRelazione esito;
+    const std::string t = TestoValutazioneRel(e, {142, 267, 294}, "valutazione_corda_sld_travi.rtf", &esito);
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto& h = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.Pericolosita[2];
+    const std::string titolo = " Capacità Deformazione Travi di Elevazione in C.A. - PGA SLD = " +
+                               FmtPga("%1.4f", 0.4 * h.ag * SsSuoloC(h.ag, h.F0)) + " g.";
+    const std::string cap = CapitoloPga(t, titolo, "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("capacità di rotazione totale rispetto alla corda allo snervamento"), std::string::npos);
+    std::vector<std::vector<std::string>> righe;
+    for (const auto& rr : RighePga(cap))
+        if (rr.size() == 13 && rr[0] != "Camp")
+            righe.push_back(rr);
+    ASSERT_EQ(righe.size(), 2 * attese.size()) << cap;
+    std::size_t k = 0;
+    for (const auto& [i, v] : attese) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(righe[k][0], std::to_string(i + 1));
+        EXPECT_EQ(righe[k + 1][0], "");
+        for (std::size_t q = 0; q < 2; ++q) {
+            const auto& riga = righe[k + q];
+            const TVoce& x = v[q];
+            EXPECT_EQ(riga[5], std::to_string(x.sez));
+            EXPECT_EQ(riga[6], std::to_string(x.cc));
+            EXPECT_EQ(riga[7], FmtPga("%1.0f", -x.N + 0.0));
+            EXPECT_EQ(riga[8], FmtPga("%f", x.M / 100.0));
+            EXPECT_EQ(riga[9], FmtPga("%1.5f", x.dom));
+            EXPECT_EQ(riga[10], FmtPga("%1.5f", x.cap));
+            EXPECT_EQ(riga[12], x.S >= 1.0f ? "V" : "NV");
+            if (x.dom > 0)
+                EXPECT_NEAR(x.S, x.cap / x.dom, 1e-3 * x.S);
+        }
+        k += 2;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -173,7 +174,16 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
 
     // Grid with its values.
     g.setClipRect(a.adjusted(-1, -1, 1, 1));
-    const double px = PassoGrigliaDominio(vx1 - vx0, 8), py = PassoGrigliaDominio(vy1 - vy0, 8);
+    // As many steps as the values written under the axis leave room for:
+    // a narrow plot must not run its figures into one another.
+    const QFontMetricsF fmg(font());
+    const double largo =
+        std::max({fmg.horizontalAdvance(NumeroDominio(vx0)), fmg.horizontalAdvance(NumeroDominio(vx1)),
+                  fmg.horizontalAdvance(NumeroDominio(-std::max(std::fabs(vx0), std::fabs(vx1))))}) +
+        14;
+    const int nx = std::clamp(static_cast<int>(a.width() / std::max(largo, 1.0)), 2, 8);
+    const int ny = std::clamp(static_cast<int>(a.height() / std::max(2.2 * fmg.height(), 1.0)), 2, 8);
+    const double px = PassoGrigliaDominio(vx1 - vx0, nx), py = PassoGrigliaDominio(vy1 - vy0, ny);
     g.setPen(QPen(QColor(225, 225, 225), 1));
     for (double x = std::ceil(vx0 / px) * px; x <= vx1; x += px)
         g.drawLine(AschermoConst({x, vy0, 0}), AschermoConst({x, vy1, 0}));

@@ -135,7 +135,17 @@ void TFormDominioSezione::ImpostaFette(const checks::TFetteDominioCA& f)
     QString t;
     for (const auto& [d, c] : per)
         t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
+    // The strips as they stand: a span's are turned with its section.
+    quarnet::TListaPuntiFrp frp;
+    if (f.RinforzoFrp) {
+        frp = f.RinforzoFrp->Frp;
+        if (!f.Disegno.Poligoni.empty())
+            for (auto& q : frp)
+                q.Y = -q.Y;
+        t += " + FRP";
+    }
     DisegnoSezione->Imposta(vista, t);
+    DisegnoSezione->ImpostaFrp(frp);
     QString nota = QString::fromStdString(f.NotaDomanda);
     if (!fette_.NotaCasi.empty())
         nota += "\n" + QString::fromStdString(fette_.NotaCasi);

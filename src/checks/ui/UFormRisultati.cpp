@@ -81,9 +81,16 @@ void TDisegnoSezioneCA::Imposta(const quarnet::TSezioneNew& s, const QString& di
     update();
 }
 
+void TDisegnoSezioneCA::ImpostaFrp(const quarnet::TListaPuntiFrp& frp)
+{
+    frp_ = frp;
+    update();
+}
+
 void TDisegnoSezioneCA::Svuota(const QString& messaggio)
 {
     sez_ = {};
+    frp_.clear();
     testo_ = messaggio;
     vuota_ = true;
     update();
@@ -134,6 +141,14 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
         g.setBrush(ColoreDiametroSezione(sez_, f.DiamNom));
         const double r = std::max(2.0, (f.DiamNom > 0 ? f.DiamNom : f.Diam) / 20.0 * sc);
         g.drawEllipse(pt(f.X, f.Y), r, r);
+    }
+    // The strips: an orange band along the face they lie on.
+    for (const auto& q : frp_) {
+        const bool sotto = q.Y <= (y0 + y1) / 2;
+        const QPointF a = pt(x0 + 0.1 * (x1 - x0), q.Y), b = pt(x1 - 0.1 * (x1 - x0), q.Y);
+        const QPointF d(0, sotto ? -2.5 : 2.5);
+        g.setPen(QPen(QColor(251, 125, 0), 4, Qt::SolidLine, Qt::FlatCap));
+        g.drawLine(a + d, b + d);
     }
 }
 

@@ -41,6 +41,10 @@ public:
     explicit TDisegnoSezioneCA(QWidget* parent = nullptr);
     void Imposta(const quarnet::TSezioneNew& s, const QString& didascalia);
     void Svuota(const QString& messaggio);
+    // FRP strips bonded to the faces (points in the section's frame), drawn
+    // as bands on the face they lie on; empty clears them.
+    void ImpostaFrp(const quarnet::TListaPuntiFrp& frp);
+    const quarnet::TListaPuntiFrp& Frp() const { return frp_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,6 +52,7 @@ protected:
 
 private:
     quarnet::TSezioneNew sez_;
+    quarnet::TListaPuntiFrp frp_;
     QString testo_;
     bool vuota_ = true;
 };

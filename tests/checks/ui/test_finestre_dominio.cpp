@@ -12,7 +12,10 @@
 #include <filesystem>
 
 #include "checks/URisultatiElementi.h"
+#include "checks/URisultatiElementi_Pareti.h"
 #include "checks/ui/UFormDominio.h"
+#include "checks/ui/UFormDominioSezione.h"
+#include "checks/ui/UFormRisultati.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"
 
@@ -86,4 +89,51 @@ TEST(FinestreDominio, CopiaStampaEsporta)
     EXPECT_EQ(dn->proposti[0], fs::path("Dominio N - M.png"));
     EXPECT_TRUE(dn->mostrati.empty());
     vantor::InstallaDialoghi(std::move(precedenti));
+}
+
+// A span section with an FRP strip on its bottom face: the N-M curve shows
+// the strengthened domain beside the plain one, the legend names both, and
+// a demand the plain section fails lies inside the strengthened curve.
+TEST(FinestreDominio, CurvaConStrisciaFrp)
+{
+    checks::TFetteDominioCA f;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    f.Sezione.Sezione.Poligoni.push_back(p);
+    for (float x : {-11.f, 0.f, 11.f})
+        f.Sezione.Sezione.Ferri.push_back({x, -21.f, 16, 16.f});
+    for (float x : {-11.f, 11.f})
+        f.Sezione.Sezione.Ferri.push_back({x, 21.f, 16, 16.f});
+    f.Sezione.Materiali.fcd = 0.85 * 250.0 / 1.5;
+    f.Sezione.Materiali.fyd = 4500.0 / 1.15;
+    checks::TRinforzoFrpDominioCA r;
+    r.Frp = {{0.f, -25.f, 1.2f}};
+    r.EpsFd = 0.006;
+    r.ffd = 1.65e6 * r.EpsFd;
+    r.Nome = "FRP carbonio";
+    f.RinforzoFrp = r;
+    f.Rinforzo = r.Nome;
+    f.ConMy = false;
+    f.Titolo = "sezione di mezzeria";
+    f.NEd = 0;
+    f.MxEd = -12000;
+    f.CoeffSic = 0.8;
+    f.Nc = 300000, f.Nt = -40000;
+    checks::CasoUnicoDominio(f);
+    TFormDominioSezione w;
+    w.ImpostaFette(f);
+    w.ComboFetta->setCurrentIndex(0);
+    w.resize(1000, 640);
+    w.show();
+    QApplication::processEvents();
+    const auto& d = w.Grafico->Dominio();
+    ASSERT_FALSE(d.PuntiRinforzati.empty());
+    EXPECT_TRUE(w.Grafico->VociLegenda().contains("Con rinforzi"));
+    EXPECT_NE(d.Nota.find("FRP carbonio"), std::string::npos);
+    // The section picture shows the strip on its face.
+    ASSERT_EQ(w.DisegnoSezione->Frp().size(), 1u);
+    EXPECT_FLOAT_EQ(w.DisegnoSezione->Frp()[0].Y, -25.0f);
+    const fs::path png = fs::path(MOVRA_TEST_TMP) / "finestre_dominio" / "dominio_frp.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
 }
