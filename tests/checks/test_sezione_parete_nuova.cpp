@@ -5,6 +5,7 @@
 // Reference rows: riferimenti/sezione_parete_nuova.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
