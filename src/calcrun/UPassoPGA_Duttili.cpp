@@ -19,6 +19,7 @@
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureSezioniPGA.h"
+#include "checks/UCapacitaDeformativaPilastro.h"
 #include "checks/UIdentificaElementiPGA.h"
 #include "checks/UMoltiplicatoriPGA.h"
 #include "checks/UVerificaPareteCA.h"
@@ -32,6 +33,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -55,10 +57,20 @@ struct TMembroDuttilePGA {
     // Solver member and end (true: its first node) of the element's ends.
     int AstaIni = 0, AstaFin = 0;
     bool IniDaPrimo = true, FinDaPrimo = false;
+    // A column: its start is the foot (the lower of the two outer nodes).
+    bool InizioInBasso = true;
     // A strengthened column: the cut of a reinforced-concrete jacket on its
     // capacities (its section and bars already in Dati), the FRP wrap of
     // each end (0 the element's start).
     double FattoreCapacita = 1;
+    // A column's reinforced-concrete jacket as the deformation-capacity
+    // check builds it: the existing section (Dati before the jacket), the
+    // thicknesses each side, the jacket's bars about the existing centre,
+    // its steel over the existing steel and its concrete.
+    bool Camicia = false;
+    checks::TMembroIdentificaPGA DatiEsistenti;
+    double CamiciaAb = 0, CamiciaAa = 0, RapportoAcciaioCamicia = 1, fcCamicia = 0;
+    std::vector<checks::TBarraRinforzoTrave> BarreCamicia;
     bool Fasciato = false;
     std::array<checks::TFasciaturaEstremoCA, 2> Fasce{};
     // A beam with FRP strips on its faces: the strips of each end (0 the
@@ -189,6 +201,13 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
             const double B1 = d.B + 2 * ab, H1 = d.H + 2 * aa;
             const auto barre = checks::BarreSezioneConsolidata(
                 cr, d.B, d.H, d.Copriferro, m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+            r.Camicia = true;
+            r.DatiEsistenti = d;
+            r.CamiciaAb = ab;
+            r.CamiciaAa = aa;
+            r.RapportoAcciaioCamicia = fyJ / d.fy;
+            r.fcCamicia = fcJ;
+            r.BarreCamicia = barre;
             // The section's own axes move to the jacket's corner.
             for (auto* v : {&d.Barre, &d.BarreFin})
                 for (auto& b : *v)
@@ -210,13 +229,7 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
     }
     if (aste.Conta() < 1 || (sez.Forma != 'R' && sez.Forma != 'C'))
         return;
-    // Which end is the foot: the lower node.
-    auto z = [&](int asta, bool primo) {
-        const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
-        const int n = primo ? a.NodoI : a.NodoJ;
-        return n >= 0 && std::size_t(n) < sef.Nodi.size() ? sef.Nodi[std::size_t(n)].Z : 0.0;
-    };
-    const bool inizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
+    const bool inizioInBasso = r.InizioInBasso;
     TRinforzoNL rf;
     if (!RinforzoAstaDaModello(m, aste.Id[1].Glob, true, true, rf))
         return;
@@ -356,6 +369,14 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
         const bool avanti = el.AstaNonInv.empty() || el.AstaNonInv[0] != 0;
         r.IniDaPrimo = avanti;
         r.FinDaPrimo = !avanti;
+    }
+    if (colonna) {
+        auto z = [&](int asta, bool primo) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
+            const int n = primo ? a.NodoI : a.NodoJ;
+            return n >= 0 && std::size_t(n) < sef.Nodi.size() ? sef.Nodi[std::size_t(n)].Z : 0.0;
+        };
+        r.InizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
     }
     // A beam's FRP strips count only on a beam that no concrete covers.
     if (colonna)
@@ -540,6 +561,82 @@ TCapacitaCordaPGA CapacitaStatoLimitePGA(uint8_t statoLimite)
                                                : TCapacitaCordaPGA::TreQuartiUltima;
 }
 
+// The deformation capacity of a ductile column at a limit state of the
+// assessment through the column check's own routine: its two ends (head
+// and foot, both planes) under the combinations of check kind `tipo`, the
+// section as it stands or as its strengthening makes it.
+checks::TEsitoCapDefPilastro CapacitaColonnaPGA(const TMembroDuttilePGA& mb, uint8_t tipoElemento,
+                                                corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& lin,
+                                                uint8_t statoLimite)
+{
+    using namespace checks;
+    const auto tipo = static_cast<corlin::TTipoVerifica>(statoLimite);
+    const auto& d = mb.Camicia ? mb.DatiEsistenti : mb.Dati;
+    // The first plane (depth H along y) is the solver member's x-z plane,
+    // as the columns' strength checks take it.
+    const auto xzI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
+    const auto xyI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
+    const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
+                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                                corlin::DuttiliPianoXZ);
+    const auto xyF = mb.AstaFin == mb.AstaIni ? xyI
+                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                                corlin::DuttiliPianoXY);
+    const auto duttili = [](const corlin::TPGA_VetDatiVerElDuttili& v1, const corlin::TPGA_VetDatiVerElDuttili& v2,
+                            bool primo) {
+        // Entry 0 unused, as the solver's.
+        std::vector<TDatoDuttilePilastro> r(1);
+        const std::size_t n = std::min(v1.size(), v2.size());
+        for (std::size_t k = 1; k < n; ++k) {
+            const TDomandaEstremoPGA a = DomandaEstremoPGA(v1[k], primo), b = DomandaEstremoPGA(v2[k], primo);
+            r.push_back({a.N, a.Theta, a.Lv, a.M, b.Theta, b.Lv, b.M});
+        }
+        return r;
+    };
+    // Index 0 the head, 1 the foot; the element's start is the foot when it
+    // lies lower.
+    const std::size_t testa = mb.InizioInBasso ? 1 : 0, piede = 1 - testa;
+    const std::array<std::size_t, 2> estremo{testa, piede}; // element end of head, foot
+    TDatiCapDefPilastro c;
+    c.TipoElementoPGA = tipoElemento;
+    c.StatoLimite = statoLimite == StatoLimitePGA_SLC ? 8 : 0;
+    c.Snervamento = statoLimite == StatoLimitePGA_SLD;
+    c.b = d.B;
+    c.h = d.H;
+    c.Circolare = d.Forma == 'C';
+    const quarnet::TSezioneNew sezIni = SezioneCentrataMembroPGA(d, d.Barre);
+    const quarnet::TSezioneNew sezFin = d.BarreFin.empty() ? sezIni : SezioneCentrataMembroPGA(d, d.BarreFin);
+    for (std::size_t e = 0; e < 2; ++e) {
+        const bool ini = estremo[e] == 0;
+        c.Sezioni[e] = ini ? sezIni : sezFin;
+        c.Duttili[e] = ini ? duttili(xzI, xyI, mb.IniDaPrimo) : duttili(xzF, xyF, mb.FinDaPrimo);
+        c.Fasce[e] = mb.Fasce[estremo[e]];
+    }
+    c.fc = d.fc;
+    c.fy = d.fy;
+    c.Es = d.Es;
+    c.Ec = mb.Ec;
+    c.DiamStaffe = d.DiamStaffe;
+    c.PassoStaffe = d.PassoStaffe;
+    c.fyw = d.fyw;
+    c.Copriferro = d.Copriferro;
+    c.Bracci = {d.BracciY, d.BracciX};
+    // Members of a building designed without seismic detailing.
+    c.DettagliSismici = false;
+    if (mb.Camicia) {
+        c.Rinforzo = TRinforzoCapDefPilastro::CamiciaCA;
+        c.CamiciaAb = mb.CamiciaAb;
+        c.CamiciaAa = mb.CamiciaAa;
+        c.RapportoAcciaio = mb.RapportoAcciaioCamicia;
+        c.fcCamicia = mb.fcCamicia;
+        c.BarreCamicia = mb.BarreCamicia;
+    } else if (mb.Fasciato) {
+        const bool acciaio = (mb.Fasce[0].Presente && mb.Fasce[0].Acciaio) || (mb.Fasce[1].Presente && mb.Fasce[1].Acciaio);
+        c.Rinforzo = acciaio ? TRinforzoCapDefPilastro::Acciaio : TRinforzoCapDefPilastro::Frp;
+    }
+    return VerificaCapacitaDeformativaPilastro(c);
+}
+
 // A chord-rotation result block (210 bytes): run flag, outcome, then per
 // end and bending plane a 52-byte entry: the check section, the
 // combination, N (daN), M (daN·cm), the rotation demand, the capacity, the
@@ -714,9 +811,26 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
             const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
             if (!mb.Valido)
                 return false;
-            auto pf = r.Mat_CA.PreFle(ls);
-            esito(pf, r.EsitoVerifica,
-                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)));
+            // The column check's own routine: the bending block's records
+            // and the foot's own rows with their flag and code. A column
+            // whose capacity cannot be found is not checked, never passed.
+            checks::TEsitoCapDefPilastro e;
+            try {
+                e = CapacitaColonnaPGA(mb, r.TipoElementoPGA, *inv, lin, statoLimite);
+            } catch (const vantor::EMovra&) {
+                ++f.NonVerificati;
+                return false;
+            }
+            if (!e.Eseguita)
+                return false;
+            // The step checks the capacities after the sorting, so its
+            // first step has the classes too.
+            checks::ScriviCapacitaDeformativaPilastro(r, ls, e, true, true);
+            ++controllati;
+            if (!e.Capacita.Verificata) {
+                r.EsitoVerifica = checkdata::EV_KO;
+                f.Aggiungi(2);
+            }
             return true;
         });
     return controllati;

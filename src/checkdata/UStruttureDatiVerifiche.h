@@ -486,6 +486,14 @@ public:
     // Marks record `numrec` as written: count updated, offset assigned at the
     // end of the file when new. Returns the offset.
     int64_t AssegnaPosizione(int64_t numrec);
+    // A family whose records may grow on a rewrite (a column gains its
+    // foot's deformation-capacity data in the assessment): the longer
+    // version moves to the end of the file, its old place left unused.
+    // Every other family refuses a longer rewrite, and so does a file made
+    // from another family's slot table.
+    bool RecordCrescenti = false;
+    // Record `numrec` moved to the end of the file; returns the offset.
+    int64_t SpostaInCoda(int64_t numrec);
     vantor::TFlussoFile& Flusso();
     vantor::TFlussoFile& Compagno();
     const std::string& Suffisso() const { return suffisso_; }
