@@ -518,6 +518,11 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     const auto& p2F = pianoXY ? xzF : xyF;
     riempi(mc.Estremi[0], 1, p1I, p2I, mb.IniDaPrimo);
     riempi(mc.Estremi[1], 2, p1F, p2F, mb.FinDaPrimo);
+    // A column's check sections: 1 at the head, 3 at the foot.
+    if (d.Colonna) {
+        mc.Estremi[0].NumeroSezione = mb.InizioInBasso ? 3 : 1;
+        mc.Estremi[1].NumeroSezione = mb.InizioInBasso ? 1 : 3;
+    }
     // Members of a building designed without seismic detailing; the
     // life-safety state takes three quarters of the collapse rotation.
     mc.Opzioni.R2 = false;
@@ -668,9 +673,15 @@ void ScriviVociCordaPGA(const TBlocco& pf, std::size_t base, const checks::TVerC
         }
 }
 
-void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r)
+// A column's records: the foot's planes first, then the head's, as the
+// deformation-capacity check writes them and every reader takes them; the
+// element may run from either end.
+void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r, bool inizioInBasso)
 {
-    ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, r);
+    checks::TVerCapCorda v = r;
+    if (!inizioInBasso)
+        std::swap(v.Voci[0], v.Voci[1]);
+    ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, v);
 }
 
 } // namespace
@@ -896,7 +907,7 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
             // SLD in the damage block, SLO in the collapse one: the step's
             // life-safety checks, which run after the drift, rewrite the
             // whole ultimate block.
-            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(slo ? 1 : 2), v);
+            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(slo ? 1 : 2), v, mb.InizioInBasso);
             if (!v.Verificata) {
                 ++errori;
                 abbassa(r);
