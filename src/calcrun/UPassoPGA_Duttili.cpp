@@ -456,6 +456,27 @@ double CompressioneMassimaPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiC
 // Capacity a limit state takes of the chord rotation.
 enum class TCapacitaCordaPGA { TreQuartiUltima, Ultima, Snervamento };
 
+// The ductile data of the element's two ends in the two planes under the
+// combinations of check kind `tipo` (the far end's fetched only when it is
+// another solver member).
+struct TDomandeEstremiPGA {
+    corlin::TPGA_VetDatiVerElDuttili XYIni, XZIni, XYFin, XZFin;
+};
+TDomandeEstremiPGA DomandeEstremiPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
+                                     corlin::TDatiCalcoloSEF& lin, corlin::TTipoVerifica tipo)
+{
+    TDomandeEstremiPGA r;
+    r.XYIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
+    r.XZIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
+    r.XYFin = mb.AstaFin == mb.AstaIni ? r.XYIni
+                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                         corlin::DuttiliPianoXY);
+    r.XZFin = mb.AstaFin == mb.AstaIni ? r.XZIni
+                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                         corlin::DuttiliPianoXZ);
+    return r;
+}
+
 // The chord-rotation check of one member under the combinations of check
 // kind `tipo` (the demand at its two ends, both planes for a column).
 checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
@@ -464,14 +485,8 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
 {
     using namespace checks;
     const auto& d = mb.Dati;
-    const auto xyI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
-    const auto xzI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
-    const auto xyF = mb.AstaFin == mb.AstaIni ? xyI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXY);
-    const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXZ);
+    const TDomandeEstremiPGA dom = DomandeEstremiPGA(mb, inv, lin, tipo);
+    const auto &xyI = dom.XYIni, &xzI = dom.XZIni, &xyF = dom.XYFin, &xzF = dom.XZFin;
     // The section's first plane (depth H along y) is the solver member's
     // x-z plane, as the members' strength checks take it; a beam is checked
     // in its bending plane, the plane of the larger end moments.
@@ -579,14 +594,8 @@ checks::TEsitoCapDefPilastro CapacitaColonnaPGA(const TMembroDuttilePGA& mb, uin
     const auto& d = mb.Camicia ? mb.DatiEsistenti : mb.Dati;
     // The first plane (depth H along y) is the solver member's x-z plane,
     // as the columns' strength checks take it.
-    const auto xzI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
-    const auto xyI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
-    const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXZ);
-    const auto xyF = mb.AstaFin == mb.AstaIni ? xyI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXY);
+    const TDomandeEstremiPGA dom = DomandeEstremiPGA(mb, inv, lin, tipo);
+    const auto &xyI = dom.XYIni, &xzI = dom.XZIni, &xyF = dom.XYFin, &xzF = dom.XZFin;
     const auto duttili = [](const corlin::TPGA_VetDatiVerElDuttili& v1, const corlin::TPGA_VetDatiVerElDuttili& v2,
                             bool primo) {
         // Entry 0 unused, as the solver's.

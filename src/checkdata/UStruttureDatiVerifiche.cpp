@@ -446,11 +446,11 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
     const int64_t len = w.Corpo.Dimensione();
     int64_t p = f.SlotRecord(numrec);
     // A rewrite must fit in the place of the first version, unless the
-    // family lets a grown record move to the end of the file.
+    // record may grow: then it moves to the end of the file.
     bool inCoda = false;
     if (p > 0 && p < s.Dimensione() && !(f.DaCopiaSlot() && RegioneVuota(s, p, len))) {
         const int64_t vecchia = misura(s, p, ctx);
-        inCoda = len > vecchia && f.RecordCrescenti && !f.DaCopiaSlot();
+        inCoda = len > vecchia && w.PuoCrescere && !f.DaCopiaSlot();
         if (len > vecchia && !inCoda)
             throw vantor::EMovra("Impossibile riscrivere il record " + std::to_string(numrec) + " di \"" +
                                  s.Percorso().filename().string() + "\": la nuova versione (" +
@@ -510,8 +510,6 @@ TFileRisultati& FileCampate()
 TFileRisultati& FileColonne()
 {
     static TFileRisultati f(".Colonne");
-    // A column gains its foot's deformation-capacity data in the assessment.
-    f.RecordCrescenti = true;
     return f;
 }
 TFileRisultati& FileColonneMod()

@@ -457,6 +457,12 @@ public:
         std::size_t OffNumSez;         // where the section count lies in the payload
     };
     std::vector<TPayload> Payload;
+    // The record may grow on a rewrite (a column that gains its foot's
+    // deformation-capacity data in the assessment): the longer version
+    // moves to the end of the file, its old place left unused. Any other
+    // longer rewrite is refused, and so is one in a file made from another
+    // family's slot table.
+    bool PuoCrescere = false;
 };
 
 // One family's file with its stream, companion and open flag.
@@ -486,13 +492,8 @@ public:
     // Marks record `numrec` as written: count updated, offset assigned at the
     // end of the file when new. Returns the offset.
     int64_t AssegnaPosizione(int64_t numrec);
-    // A family whose records may grow on a rewrite (a column gains its
-    // foot's deformation-capacity data in the assessment): the longer
-    // version moves to the end of the file, its old place left unused.
-    // Every other family refuses a longer rewrite, and so does a file made
-    // from another family's slot table.
-    bool RecordCrescenti = false;
-    // Record `numrec` moved to the end of the file; returns the offset.
+    // Record `numrec` moved to the end of the file (a record grown on a
+    // rewrite); returns the offset.
     int64_t SpostaInCoda(int64_t numrec);
     vantor::TFlussoFile& Flusso();
     vantor::TFlussoFile& Compagno();

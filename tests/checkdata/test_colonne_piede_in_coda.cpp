@@ -1,9 +1,10 @@
 // A column record that gains its foot's deformation-capacity data on a
 // rewrite (the assessment fills them after the first write) is moved to the
 // end of ".Colonne"; the other records and a rewrite of the same length
-// stay where they were, and every family but the columns still refuses a
-// longer rewrite.
+// stay where they were, and any other longer rewrite is still refused.
 #include <memory>
+
+#include "platform/vantor/Errori.h"
 
 #include "CartellaLavoro.h"
 
@@ -40,4 +41,11 @@ TEST_F(ColonnePiedeInCoda, RecordCresciutoInFondoAlFile)
         EXPECT_FLOAT_EQ(l->Mat_CA.CapDefPiede(0).Get<float>(20), i == 1 ? 0.0456f : 0.0f);
     }
     EXPECT_NE(slot1, Slot(".Colonne", 2));
+    // A record grown for any other reason is still refused, and the file
+    // keeps what it had: the column with its foot's data rewritten as
+    // composite.
+    c->FileRead(1);
+    c->Mat_CA.SezComp = true;
+    EXPECT_THROW(c->FileWrite(1), vantor::EMovra);
+    EXPECT_EQ(Dim(".Colonne"), dim2);
 }
