@@ -19,6 +19,7 @@
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmatureSezioniPGA.h"
+#include "checks/UCapacitaDeformativaPilastro.h"
 #include "checks/UIdentificaElementiPGA.h"
 #include "checks/UMoltiplicatoriPGA.h"
 #include "checks/UVerificaPareteCA.h"
@@ -32,6 +33,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -55,10 +57,20 @@ struct TMembroDuttilePGA {
     // Solver member and end (true: its first node) of the element's ends.
     int AstaIni = 0, AstaFin = 0;
     bool IniDaPrimo = true, FinDaPrimo = false;
+    // A column: its start is the foot (the lower of the two outer nodes).
+    bool InizioInBasso = true;
     // A strengthened column: the cut of a reinforced-concrete jacket on its
     // capacities (its section and bars already in Dati), the FRP wrap of
     // each end (0 the element's start).
     double FattoreCapacita = 1;
+    // A column's reinforced-concrete jacket as the deformation-capacity
+    // check builds it: the existing section (Dati before the jacket), the
+    // thicknesses each side, the jacket's bars about the existing centre,
+    // its steel over the existing steel and its concrete.
+    bool Camicia = false;
+    checks::TMembroIdentificaPGA DatiEsistenti;
+    double CamiciaAb = 0, CamiciaAa = 0, RapportoAcciaioCamicia = 1, fcCamicia = 0;
+    std::vector<checks::TBarraRinforzoTrave> BarreCamicia;
     bool Fasciato = false;
     std::array<checks::TFasciaturaEstremoCA, 2> Fasce{};
     // A beam with FRP strips on its faces: the strips of each end (0 the
@@ -189,6 +201,13 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
             const double B1 = d.B + 2 * ab, H1 = d.H + 2 * aa;
             const auto barre = checks::BarreSezioneConsolidata(
                 cr, d.B, d.H, d.Copriferro, m.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3]);
+            r.Camicia = true;
+            r.DatiEsistenti = d;
+            r.CamiciaAb = ab;
+            r.CamiciaAa = aa;
+            r.RapportoAcciaioCamicia = fyJ / d.fy;
+            r.fcCamicia = fcJ;
+            r.BarreCamicia = barre;
             // The section's own axes move to the jacket's corner.
             for (auto* v : {&d.Barre, &d.BarreFin})
                 for (auto& b : *v)
@@ -210,13 +229,7 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
     }
     if (aste.Conta() < 1 || (sez.Forma != 'R' && sez.Forma != 'C'))
         return;
-    // Which end is the foot: the lower node.
-    auto z = [&](int asta, bool primo) {
-        const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
-        const int n = primo ? a.NodoI : a.NodoJ;
-        return n >= 0 && std::size_t(n) < sef.Nodi.size() ? sef.Nodi[std::size_t(n)].Z : 0.0;
-    };
-    const bool inizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
+    const bool inizioInBasso = r.InizioInBasso;
     TRinforzoNL rf;
     if (!RinforzoAstaDaModello(m, aste.Id[1].Glob, true, true, rf))
         return;
@@ -357,6 +370,14 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
         r.IniDaPrimo = avanti;
         r.FinDaPrimo = !avanti;
     }
+    if (colonna) {
+        auto z = [&](int asta, bool primo) {
+            const auto& a = sef.Aste[static_cast<std::size_t>(asta)];
+            const int n = primo ? a.NodoI : a.NodoJ;
+            return n >= 0 && std::size_t(n) < sef.Nodi.size() ? sef.Nodi[std::size_t(n)].Z : 0.0;
+        };
+        r.InizioInBasso = z(r.AstaIni, r.IniDaPrimo) <= z(r.AstaFin, r.FinDaPrimo);
+    }
     // A beam's FRP strips count only on a beam that no concrete covers.
     if (colonna)
         RinforzoColonnaPGA(m, sef, aste, sez, r);
@@ -435,6 +456,27 @@ double CompressioneMassimaPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiC
 // Capacity a limit state takes of the chord rotation.
 enum class TCapacitaCordaPGA { TreQuartiUltima, Ultima, Snervamento };
 
+// The ductile data of the element's two ends in the two planes under the
+// combinations of check kind `tipo` (the far end's fetched only when it is
+// another solver member).
+struct TDomandeEstremiPGA {
+    corlin::TPGA_VetDatiVerElDuttili XYIni, XZIni, XYFin, XZFin;
+};
+TDomandeEstremiPGA DomandeEstremiPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
+                                     corlin::TDatiCalcoloSEF& lin, corlin::TTipoVerifica tipo)
+{
+    TDomandeEstremiPGA r;
+    r.XYIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
+    r.XZIni = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
+    r.XYFin = mb.AstaFin == mb.AstaIni ? r.XYIni
+                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                         corlin::DuttiliPianoXY);
+    r.XZFin = mb.AstaFin == mb.AstaIni ? r.XZIni
+                                       : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
+                                                                         corlin::DuttiliPianoXZ);
+    return r;
+}
+
 // The chord-rotation check of one member under the combinations of check
 // kind `tipo` (the demand at its two ends, both planes for a column).
 checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPreparaDatiInviluppo& inv,
@@ -443,14 +485,8 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
 {
     using namespace checks;
     const auto& d = mb.Dati;
-    const auto xyI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXY);
-    const auto xzI = corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaIni, tipo, corlin::DuttiliPianoXZ);
-    const auto xyF = mb.AstaFin == mb.AstaIni ? xyI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXY);
-    const auto xzF = mb.AstaFin == mb.AstaIni ? xzI
-                                              : corlin::GetDatiVerElDuttiliAsta(inv, lin, mb.AstaFin, tipo,
-                                                                                corlin::DuttiliPianoXZ);
+    const TDomandeEstremiPGA dom = DomandeEstremiPGA(mb, inv, lin, tipo);
+    const auto &xyI = dom.XYIni, &xzI = dom.XZIni, &xyF = dom.XYFin, &xzF = dom.XZFin;
     // The section's first plane (depth H along y) is the solver member's
     // x-z plane, as the members' strength checks take it; a beam is checked
     // in its bending plane, the plane of the larger end moments.
@@ -497,6 +533,11 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     const auto& p2F = pianoXY ? xzF : xyF;
     riempi(mc.Estremi[0], 1, p1I, p2I, mb.IniDaPrimo);
     riempi(mc.Estremi[1], 2, p1F, p2F, mb.FinDaPrimo);
+    // A column's check sections: 1 at the head, 3 at the foot.
+    if (d.Colonna) {
+        mc.Estremi[0].NumeroSezione = mb.InizioInBasso ? 3 : 1;
+        mc.Estremi[1].NumeroSezione = mb.InizioInBasso ? 1 : 3;
+    }
     // Members of a building designed without seismic detailing; the
     // life-safety state takes three quarters of the collapse rotation.
     mc.Opzioni.R2 = false;
@@ -540,6 +581,76 @@ TCapacitaCordaPGA CapacitaStatoLimitePGA(uint8_t statoLimite)
                                                : TCapacitaCordaPGA::TreQuartiUltima;
 }
 
+// The deformation capacity of a ductile column at a limit state of the
+// assessment through the column check's own routine: its two ends (head
+// and foot, both planes) under the combinations of check kind `tipo`, the
+// section as it stands or as its strengthening makes it.
+checks::TEsitoCapDefPilastro CapacitaColonnaPGA(const TMembroDuttilePGA& mb, uint8_t tipoElemento,
+                                                corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& lin,
+                                                uint8_t statoLimite)
+{
+    using namespace checks;
+    const auto tipo = static_cast<corlin::TTipoVerifica>(statoLimite);
+    const auto& d = mb.Camicia ? mb.DatiEsistenti : mb.Dati;
+    // The first plane (depth H along y) is the solver member's x-z plane,
+    // as the columns' strength checks take it.
+    const TDomandeEstremiPGA dom = DomandeEstremiPGA(mb, inv, lin, tipo);
+    const auto &xyI = dom.XYIni, &xzI = dom.XZIni, &xyF = dom.XYFin, &xzF = dom.XZFin;
+    const auto duttili = [](const corlin::TPGA_VetDatiVerElDuttili& v1, const corlin::TPGA_VetDatiVerElDuttili& v2,
+                            bool primo) {
+        // Entry 0 unused, as the solver's.
+        std::vector<TDatoDuttilePilastro> r(1);
+        const std::size_t n = std::min(v1.size(), v2.size());
+        for (std::size_t k = 1; k < n; ++k) {
+            const TDomandaEstremoPGA a = DomandaEstremoPGA(v1[k], primo), b = DomandaEstremoPGA(v2[k], primo);
+            r.push_back({a.N, a.Theta, a.Lv, a.M, b.Theta, b.Lv, b.M});
+        }
+        return r;
+    };
+    // Index 0 the head, 1 the foot; the element's start is the foot when it
+    // lies lower.
+    const std::size_t testa = mb.InizioInBasso ? 1 : 0, piede = 1 - testa;
+    const std::array<std::size_t, 2> estremo{testa, piede}; // element end of head, foot
+    TDatiCapDefPilastro c;
+    c.TipoElementoPGA = tipoElemento;
+    c.StatoLimite = statoLimite == StatoLimitePGA_SLC ? 8 : 0;
+    c.Snervamento = statoLimite == StatoLimitePGA_SLD;
+    c.b = d.B;
+    c.h = d.H;
+    c.Circolare = d.Forma == 'C';
+    const quarnet::TSezioneNew sezIni = SezioneCentrataMembroPGA(d, d.Barre);
+    const quarnet::TSezioneNew sezFin = d.BarreFin.empty() ? sezIni : SezioneCentrataMembroPGA(d, d.BarreFin);
+    for (std::size_t e = 0; e < 2; ++e) {
+        const bool ini = estremo[e] == 0;
+        c.Sezioni[e] = ini ? sezIni : sezFin;
+        c.Duttili[e] = ini ? duttili(xzI, xyI, mb.IniDaPrimo) : duttili(xzF, xyF, mb.FinDaPrimo);
+        c.Fasce[e] = mb.Fasce[estremo[e]];
+    }
+    c.fc = d.fc;
+    c.fy = d.fy;
+    c.Es = d.Es;
+    c.Ec = mb.Ec;
+    c.DiamStaffe = d.DiamStaffe;
+    c.PassoStaffe = d.PassoStaffe;
+    c.fyw = d.fyw;
+    c.Copriferro = d.Copriferro;
+    c.Bracci = {d.BracciY, d.BracciX};
+    // Members of a building designed without seismic detailing.
+    c.DettagliSismici = false;
+    if (mb.Camicia) {
+        c.Rinforzo = TRinforzoCapDefPilastro::CamiciaCA;
+        c.CamiciaAb = mb.CamiciaAb;
+        c.CamiciaAa = mb.CamiciaAa;
+        c.RapportoAcciaio = mb.RapportoAcciaioCamicia;
+        c.fcCamicia = mb.fcCamicia;
+        c.BarreCamicia = mb.BarreCamicia;
+    } else if (mb.Fasciato) {
+        const bool acciaio = (mb.Fasce[0].Presente && mb.Fasce[0].Acciaio) || (mb.Fasce[1].Presente && mb.Fasce[1].Acciaio);
+        c.Rinforzo = acciaio ? TRinforzoCapDefPilastro::Acciaio : TRinforzoCapDefPilastro::Frp;
+    }
+    return VerificaCapacitaDeformativaPilastro(c);
+}
+
 // A chord-rotation result block (210 bytes): run flag, outcome, then per
 // end and bending plane a 52-byte entry: the check section, the
 // combination, N (daN), M (daN·cm), the rotation demand, the capacity, the
@@ -571,9 +682,15 @@ void ScriviVociCordaPGA(const TBlocco& pf, std::size_t base, const checks::TVerC
         }
 }
 
-void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r)
+// A column's records: the foot's planes first, then the head's, as the
+// deformation-capacity check writes them and every reader takes them; the
+// element may run from either end.
+void ScriviRotazioniSLDPGA(const checkdata::TColonnaPreFleSLU& pf, const checks::TVerCapCorda& r, bool inizioInBasso)
 {
-    ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, r);
+    checks::TVerCapCorda v = r;
+    if (!inizioInBasso)
+        std::swap(v.Voci[0], v.Voci[1]);
+    ScriviVociCordaPGA(pf, checkdata::TColonnaPreFleSLU::VerCapDefDl, v);
 }
 
 } // namespace
@@ -714,9 +831,26 @@ int VerificaRotazioniDuttiliPGA(const nubrel::TInputMovra& m, corlin::TDatiCalco
             const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, true, luce);
             if (!mb.Valido)
                 return false;
-            auto pf = r.Mat_CA.PreFle(ls);
-            esito(pf, r.EsitoVerifica,
-                  RotazioneMembroPGA(mb, *inv, lin, statoLimite, CapacitaStatoLimitePGA(statoLimite)));
+            // The column check's own routine: the bending block's records
+            // and the foot's own rows with their flag and code. A column
+            // whose capacity cannot be found is not checked, never passed.
+            checks::TEsitoCapDefPilastro e;
+            try {
+                e = CapacitaColonnaPGA(mb, r.TipoElementoPGA, *inv, lin, statoLimite);
+            } catch (const vantor::EMovra&) {
+                ++f.NonVerificati;
+                return false;
+            }
+            if (!e.Eseguita)
+                return false;
+            // The step checks the capacities after the sorting, so its
+            // first step has the classes too.
+            checks::ScriviCapacitaDeformativaPilastro(r, ls, e, true, true);
+            ++controllati;
+            if (!e.Capacita.Verificata) {
+                r.EsitoVerifica = checkdata::EV_KO;
+                f.Aggiungi(2);
+            }
             return true;
         });
     return controllati;
@@ -782,7 +916,7 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
             // SLD in the damage block, SLO in the collapse one: the step's
             // life-safety checks, which run after the drift, rewrite the
             // whole ultimate block.
-            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(slo ? 1 : 2), v);
+            ScriviRotazioniSLDPGA(r.Mat_CA.PreFle(slo ? 1 : 2), v, mb.InizioInBasso);
             if (!v.Verificata) {
                 ++errori;
                 abbassa(r);

@@ -405,6 +405,14 @@ int64_t TFileRisultati::AssegnaPosizione(int64_t numrec)
     return p;
 }
 
+int64_t TFileRisultati::SpostaInCoda(int64_t numrec)
+{
+    ControllaIndice(numrec);
+    const int64_t p = Flusso().Dimensione();
+    ScriviSlot(numrec + 1, p);
+    return p;
+}
+
 TAperturaAutomatica::TAperturaAutomatica(TFileRisultati& f) : f_(f), aperto_(!f.Aperto())
 {
     if (aperto_)
@@ -437,10 +445,13 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
     auto& s = f.Flusso();
     const int64_t len = w.Corpo.Dimensione();
     int64_t p = f.SlotRecord(numrec);
-    // A rewrite must fit in the place of the first version.
+    // A rewrite must fit in the place of the first version, unless the
+    // record may grow: then it moves to the end of the file.
+    bool inCoda = false;
     if (p > 0 && p < s.Dimensione() && !(f.DaCopiaSlot() && RegioneVuota(s, p, len))) {
         const int64_t vecchia = misura(s, p, ctx);
-        if (len > vecchia)
+        inCoda = len > vecchia && w.PuoCrescere && !f.DaCopiaSlot();
+        if (len > vecchia && !inCoda)
             throw vantor::EMovra("Impossibile riscrivere il record " + std::to_string(numrec) + " di \"" +
                                  s.Percorso().filename().string() + "\": la nuova versione (" +
                                  std::to_string(len) + " byte) è più lunga della precedente (" +
@@ -466,6 +477,8 @@ void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreR
         }
     }
     p = f.AssegnaPosizione(numrec);
+    if (inCoda)
+        p = f.SpostaInCoda(numrec);
     // New payloads go after every byte of the record and of the file.
     int64_t base = std::max(s.Dimensione(), p + len);
     for (auto& pl : w.Payload) {

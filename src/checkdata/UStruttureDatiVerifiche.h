@@ -457,6 +457,12 @@ public:
         std::size_t OffNumSez;         // where the section count lies in the payload
     };
     std::vector<TPayload> Payload;
+    // The record may grow on a rewrite (a column that gains its foot's
+    // deformation-capacity data in the assessment): the longer version
+    // moves to the end of the file, its old place left unused. Any other
+    // longer rewrite is refused, and so is one in a file made from another
+    // family's slot table.
+    bool PuoCrescere = false;
 };
 
 // One family's file with its stream, companion and open flag.
@@ -486,6 +492,9 @@ public:
     // Marks record `numrec` as written: count updated, offset assigned at the
     // end of the file when new. Returns the offset.
     int64_t AssegnaPosizione(int64_t numrec);
+    // Record `numrec` moved to the end of the file (a record grown on a
+    // rewrite); returns the offset.
+    int64_t SpostaInCoda(int64_t numrec);
     vantor::TFlussoFile& Flusso();
     vantor::TFlussoFile& Compagno();
     const std::string& Suffisso() const { return suffisso_; }

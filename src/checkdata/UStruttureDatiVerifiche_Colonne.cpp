@@ -343,6 +343,12 @@ void TColonna::FileWrite(int64_t numrec, TFileRisultati& f)
     TFileRisultati::ControllaIndice(numrec);
     TScrittoreRecord w;
     ScriviCorpo(w);
+    // An ordinary concrete column grows once, when the assessment gives it
+    // its foot's deformation-capacity data; nothing else may grow.
+    if (Mater == MatCA && !Mat_CA.SezComp)
+        for (const auto& p : Mat_CA.CapDefPiedeDati)
+            for (uint8_t b : p)
+                w.PuoCrescere = w.PuoCrescere || b != 0;
     ScriviRecordSerializzato(f, numrec, w, [](TFlusso& s, int64_t p) {
         auto tmp = std::make_unique<TColonna>();
         s.Posiziona(p);

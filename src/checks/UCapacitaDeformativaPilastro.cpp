@@ -143,14 +143,16 @@ TEsitoCapDefPilastro VerificaCapacitaDeformativaPilastro(const TDatiCapDefPilast
 
     const bool strisce = d.StrisceFrp[0].Rinforzato || d.StrisceFrp[1].Rinforzato;
     const bool fasce = d.Fasce[0].Presente || d.Fasce[1].Presente;
-    if (d.Rinforzo == TRinforzoCapDefPilastro::Frp && strisce) {
+    if (d.Snervamento) {
+        // θy: the confinement does not change it; a jacket cuts it below.
+        r.Capacita = VerificaRotazioneSnervamentoPilastro(m);
+    } else if (d.Rinforzo == TRinforzoCapDefPilastro::Frp && strisce) {
         TMembroCordaRinforzato mr;
         mr.Membro = m;
         mr.Estremi = d.StrisceFrp;
         mr.R5 = !m.Opzioni.R1;
         r.Capacita = VerificaRotazioneUltimaPilastroRinforzato(mr);
-    } else if ((d.Rinforzo == TRinforzoCapDefPilastro::Frp || d.Rinforzo == TRinforzoCapDefPilastro::Acciaio) &&
-               fasce) {
+    } else if (d.Rinforzo != TRinforzoCapDefPilastro::Nessuno && fasce) {
         TPilastroFasciatoCA p;
         p.Membro = m;
         p.Estremi = d.Fasce;
@@ -165,7 +167,7 @@ TEsitoCapDefPilastro VerificaCapacitaDeformativaPilastro(const TDatiCapDefPilast
         r.Capacita = VerificaRotazioneUltimaPilastro(m);
     }
     if (camiciaCA)
-        RiduciCapacitaCorda(r.Capacita, FattoreCamiciaCA, true);
+        RiduciCapacitaCorda(r.Capacita, FattoreCamiciaCA, !d.Snervamento);
     r.Eseguita = true;
     return r;
 }
@@ -198,9 +200,10 @@ void ScriviCapacitaDeformativaPilastro(checkdata::TColonna& c, int ls, const TEs
     const auto pf = c.Mat_CA.PreFle(ls);
     pf.SetBool(P::VerCapDefDs, true);
     pf.SetBool(P::VerCapDefDs + 1, e.Capacita.Verificata);
+    // The foot's planes first, then the head's (Voci: 0 the head, 1 the foot).
     for (std::size_t est = 0; est < 2; ++est)
         for (std::size_t piano = 0; piano < 2; ++piano)
-            ScriviVoceCapacitaDeformativa(pf.data() + P::VerCapDefDs + 2 + (2 * est + piano) * 52,
+            ScriviVoceCapacitaDeformativa(pf.data() + P::VerCapDefDs + 2 + (2 * (1 - est) + piano) * 52,
                                           e.Capacita.Voci[est][piano]);
     // The foot alone: its two planes, and its own run flag and code.
     const auto piede = c.Mat_CA.CapDefPiede(ls);

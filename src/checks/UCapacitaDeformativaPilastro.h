@@ -14,6 +14,8 @@
 //   bars (the diameter that carries their force in the existing steel) and
 //   θu kept, θy and My cut by FattoreCamiciaCA (Circolare 2019
 //   C8.7.4.2.1).
+// A jacket's section may carry a wrap (FRP or steel) over it: its ends are
+// then confined as the wrap's data say.
 // The results go to the bending block's VerCapDefDs and, for the foot, to
 // the foot's own capacity data of the column record.
 //
@@ -57,6 +59,9 @@ struct TDatiCapDefPilastro {
     uint8_t TipoElementoPGA = checkdata::TEPGA_Non_Elaborato;
     bool PrimoPassoPGA = false;
     uint8_t StatoLimite = 0;   // 0 SLV (3/4 θu), 8 SLC (θu)
+    // The damage-limit state of the assessment: the yield rotation θy
+    // against the demand (EN 1998-3 A.3.2.4, Circolare 2019 C8.7.2.3.2).
+    bool Snervamento = false;
     double b = 0, h = 0;       // the section (a circle: b = h = D)
     bool Circolare = false;
     std::array<quarnet::TSezioneNew, 2> Sezioni; // head, foot: the given bars about the centre
@@ -96,7 +101,8 @@ TEsitoCapDefPilastro VerificaCapacitaDeformativaPilastro(const TDatiCapDefPilast
 
 // Into the bending block: after the first step of the assessment and when
 // the assessment asks for the check, VerCapDefDs (run flag, outcome, the
-// four records head X, head Y, foot X, foot Y). The foot's two records go to
+// four records foot X, foot Y, head X, head Y: the order every reader of
+// the block and the files written before take). The foot's two records go to
 // the column's foot capacity data of the block's limit state `ls` (0 SLU,
 // 1 SLC, 2 SLD) with the run flag and code (0, or CodiceSluNonVerificata
 // when a ratio is below 1) in the block's outcome codes; a check that did

@@ -1059,7 +1059,8 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 const std::size_t o = P::VerCapDefDl + 2 + 52 * e;
                 const int sez = pf.Get<int32_t>(o), comb = pf.Get<int32_t>(o + 4);
                 const float dom = pf.Get<float>(o + 16), ty = pf.Get<float>(o + 20), rap = pf.Get<float>(o + 24);
-                EXPECT_EQ(sez, e < 2 ? 1 : 2);
+                // The foot's planes first (check section 3), then the head's (1).
+                EXPECT_EQ(sez, e < 2 ? 3 : 1);
                 EXPECT_GE(comb, 1);
                 // θy = φy Lv/3 + 0.0013 (1 + 1.5 h/Lv) + ...: above its constant.
                 EXPECT_GT(ty, 0.0013f);

@@ -252,9 +252,12 @@ TEST(CapDefPilastriRinforzati, RecordDellaColonna)
     EXPECT_EQ(pf.B(P::EsitoVerificaSlu + 67), CodiceSluNonVerificata);
     pf.SetBool(P::Eseguita, true);
     EXPECT_FALSE(pf.EsitoVerifiche());
-    // Head X, head Y, foot X, foot Y; the foot's X fails.
-    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 20), e.Capacita.Voci[0][0].Capacita, 1e-6);
-    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 2 * 52 + 16), 0.05, 1e-7);
+    // Foot X, foot Y, head X, head Y (as the viewer and the report read
+    // them); the foot's X fails.
+    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 20), e.Capacita.Voci[1][0].Capacita, 1e-6);
+    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 16), 0.05, 1e-7);
+    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 2 * 52 + 16), 0.6 / 150, 1e-7);
+    EXPECT_NEAR(pf.Get<float>(P::VerCapDefDs + 2 + 2 * 52 + 24), e.Capacita.Voci[0][0].Rapporto, 1e-5);
     const auto piede = c->Mat_CA.CapDefPiede(1);
     EXPECT_NEAR(piede.Get<float>(16), 0.05, 1e-7);
     EXPECT_NEAR(piede.Get<float>(24), e.Capacita.Voci[1][0].Rapporto, 1e-6);
