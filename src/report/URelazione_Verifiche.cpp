@@ -81,8 +81,39 @@ void SvuotaCelle(int primo, int ultimo)
         TestiCelle[static_cast<std::size_t>(c)].clear();
 }
 
-// A safety factor passes at 1 or more; a value that is not a number was
-// never computed as a failure and reads as passed.
+float FloatRecordVer(const uint8_t* b, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+int32_t InteroRecordVer(const uint8_t* b, std::size_t off)
+{
+    int32_t v;
+    std::memcpy(&v, b + off, sizeof v);
+    return v;
+}
+
+void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
+                          const std::string* titoli)
+{
+    for (int c = 0; c < colonne; ++c)
+        Colonna(c, larghezze[c], 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < colonne; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
+        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
+    }
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+    for (int c = 0; c < colonne; ++c)
+        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelle(0, colonne - 1);
+}
+
+// A safety factor passes at 1 or more; a value that is not a number is one
+// no check produced and never reads as passed.
 bool CoeffSoddisfatto(float s) { return !std::isnan(s) && s >= 1.0f; }
 
 // The combination index as printed: 1-based, "G" for the combinations

@@ -28,18 +28,6 @@ using vantor::Rtf_P1;
 using PFI = checkdata::TColonnaPreFleSLU;
 using TGI = checkdata::TColonnaTaglioSLU;
 
-float FloatInc(const uint8_t* b, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, b + off, sizeof v);
-    return v;
-}
-int32_t InteroInc(const uint8_t* b, std::size_t off)
-{
-    int32_t v;
-    std::memcpy(&v, b + off, sizeof v);
-    return v;
-}
 
 // "S": the factor, "-" where the check found no demand or gave no number.
 std::string CoeffInc(float s)
@@ -110,18 +98,7 @@ struct TTabellaInc {
     void Apri(int n, const int* w, const int* u, const std::string* gruppo, const std::string* titoli)
     {
         vantor::StampaCharSize = 6;
-        for (int c = 0; c < n; ++c)
-            Colonna(c, w[c], 1, c == 0);
-        vantor::Rtf_ApriTabella(true, 1, n, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-        for (int c = 0; c < n; ++c) {
-            TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
-            UnioneCelle[static_cast<std::size_t>(c)] = u[c] != 0;
-        }
-        vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-        for (int c = 0; c < n; ++c)
-            TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
-        vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-        SvuotaCelle(0, n - 1);
+        ApriTabellaGruppiVer(n, w, u, gruppo, titoli);
         aperta = true;
     }
     void Chiudi()
@@ -231,14 +208,14 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
         TestiCelle[3] = NomePianoVer(m, c->Piano);
         TestiCelle[4] = FormatoRel("%d", c->Tipologia);
         auto riga = [&](std::size_t o) {
-            auto f = [&](std::size_t k) { return FloatInc(d, o + k) + 0.0; };
-            const float so = FloatInc(d, o + 24);
+            auto f = [&](std::size_t k) { return FloatRecordVer(d, o + k) + 0.0; };
+            const float so = FloatRecordVer(d, o + 24);
             TestiCelle[6] = nome;
             TestiCelle[7] = FormatoRel("%f", f(36));
             TestiCelle[8] = FormatoRel("%f", f(68));
             TestiCelle[9] = FormatoRel("%f", f(76));
             TestiCelle[10] = FormatoRel("%1.4f", f(80));
-            TestiCelle[11] = FormatoRel("%d", InteroInc(d, o + 56) + 1);
+            TestiCelle[11] = FormatoRel("%d", InteroRecordVer(d, o + 56) + 1);
             TestiCelle[12] = InteroVer(f(0));
             TestiCelle[13] = InteroVer(f(4) / 100.0);
             TestiCelle[14] = InteroVer(f(8) / 100.0);
@@ -356,18 +333,18 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
             }
             TestiCelle[6] = FormatoRel("%d", k);
             TestiCelle[7] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[8] = FormatoRel("%f", FloatInc(b, CotTeta) + 0.0);
+            TestiCelle[8] = FormatoRel("%f", FloatRecordVer(b, CotTeta) + 0.0);
             TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatInc(b, VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatInc(b, VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatInc(b, VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatInc(b, VrdZ) / 10.0) : "-";
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, VsdX) / 10.0);
+            TestiCelle[11] = InteroVer(FloatRecordVer(b, VsdZ) / 10.0);
+            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, VrdX) / 10.0) : "-";
+            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, VrdZ) / 10.0) : "-";
             TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
             TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
-            TestiCelle[16] = FormatoRel("%1.1f", FloatInc(b, DStaffe) / 10.0);
-            TestiCelle[17] = InteroVer(FloatInc(b, LTratto) / 10.0);
-            TestiCelle[18] = CoeffInc(FloatInc(b, CoefSicX));
-            TestiCelle[19] = CoeffInc(FloatInc(b, CoefSicZ));
+            TestiCelle[16] = FormatoRel("%1.1f", FloatRecordVer(b, DStaffe) / 10.0);
+            TestiCelle[17] = InteroVer(FloatRecordVer(b, LTratto) / 10.0);
+            TestiCelle[18] = CoeffInc(FloatRecordVer(b, CoefSicX));
+            TestiCelle[19] = CoeffInc(FloatRecordVer(b, CoefSicZ));
             TestiCelle[20] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 20);

@@ -100,12 +100,6 @@ struct TTabellaPGA {
     ~TTabellaPGA() { Chiudi(); }
 };
 
-float FloatBloccoPGA(const uint8_t* b, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, b + off, sizeof v);
-    return v;
-}
 
 // Stirrup-block fields (mm, N) shared by the column and beam tables.
 namespace blocco {
@@ -155,22 +149,6 @@ bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::stri
         });
 }
 
-void ApriTabellaPGA(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
-                    const std::string* titoli)
-{
-    for (int c = 0; c < colonne; ++c)
-        Colonna(c, larghezze[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int c = 0; c < colonne; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
-        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
-    }
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    for (int c = 0; c < colonne; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, colonne - 1);
-}
 
 // A column's bending results are reported here only when its section
 // carries no strengthening (those columns have chapters of their own).
@@ -290,7 +268,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
             const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
                                        "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
                                        "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
-            ApriTabellaPGA(15, w, u, g, t);
+            ApriTabellaGruppiVer(15, w, u, g, t);
             tabella.aperta = true;
         }
         // Record entries: 0 the foot, 1 the governing intermediate
@@ -398,7 +376,7 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
                                         "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
                                         "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
                                         "Sxy",         "Sxz",         "Esito"};
-            ApriTabellaPGA(19, w, u, g, tt);
+            ApriTabellaGruppiVer(19, w, u, g, tt);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -410,17 +388,17 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
             namespace B = blocco;
             TestiCelle[5] = FormatoRel("%d", k);
             TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
             TestiCelle[8] = TestiCelle[7];
-            TestiCelle[9] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
-            TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
-            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
-            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[9] = InteroVer(FloatRecordVer(b, B::VsdX) / 10.0);
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, B::VsdZ) / 10.0);
+            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, B::VrdX) / 10.0) : "-";
+            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, B::VrdZ) / 10.0) : "-";
             TestiCelle[13] = "2";
-            TestiCelle[14] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
-            TestiCelle[15] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::LTratto) / 10.0);
-            TestiCelle[16] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
-            TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+            TestiCelle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
+            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, B::CoefSicX));
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, B::CoefSicZ));
             TestiCelle[18] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 4);
@@ -530,7 +508,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
                                        "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
                                        "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
                                        "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-            ApriTabellaPGA(18, w, u, g, t);
+            ApriTabellaGruppiVer(18, w, u, g, t);
             tabella.aperta = true;
         }
         CelleIdentitaCampataPGA(*c, i, m);
@@ -637,7 +615,7 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
                                         "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
                                         "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
                                         "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-            ApriTabellaPGA(20, w, u, g, tt);
+            ApriTabellaGruppiVer(20, w, u, g, tt);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -650,18 +628,18 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
             namespace B = blocco;
             TestiCelle[5] = nomi[k - 1];
             TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::ASag) / 100.0);
-            TestiCelle[8] = FormatoRel("%1.2f", FloatBloccoPGA(b, B::CotTeta) + 0.0);
+            TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
+            TestiCelle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
             TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatBloccoPGA(b, B::VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatBloccoPGA(b, B::VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatBloccoPGA(b, B::VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatBloccoPGA(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, B::VsdX) / 10.0);
+            TestiCelle[11] = InteroVer(FloatRecordVer(b, B::VsdZ) / 10.0);
+            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, B::VrdX) / 10.0) : "-";
+            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, B::VrdZ) / 10.0) : "-";
             TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[15] = FormatoRel("%1.1f", FloatBloccoPGA(b, B::DStaffe) / 10.0);
-            TestiCelle[16] = InteroVer(FloatBloccoPGA(b, B::LTratto) / 10.0);
-            TestiCelle[17] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicX));
-            TestiCelle[18] = CoeffPGA(FloatBloccoPGA(b, B::CoefSicZ));
+            TestiCelle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, B::CoefSicX));
+            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, B::CoefSicZ));
             TestiCelle[19] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 4);

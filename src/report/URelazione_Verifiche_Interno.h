@@ -21,6 +21,14 @@ int CodiceNormaVer(const nubrel::TInputMovra& m);
 // Join flags of the cells first..last: one merged cell when `unisci`.
 void SegnaCelleUnite(int primo, int ultimo, bool unisci);
 void SvuotaCelle(int primo, int ultimo);
+// A single and an integer of a check record's bytes at `off` (copied out:
+// the records are packed).
+float FloatRecordVer(const uint8_t* b, std::size_t off);
+int32_t InteroRecordVer(const uint8_t* b, std::size_t off);
+// Opens a table of `colonne` columns with a row of group headings (cells
+// merged where `unione` is set) and a row of column titles.
+void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
+                          const std::string* titoli);
 // A safety factor passes at 1 or more; not a number is a value no check
 // produced and never reads as passed.
 bool CoeffSoddisfatto(float s);
