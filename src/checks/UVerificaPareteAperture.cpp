@@ -391,14 +391,42 @@ TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCass
     return s;
 }
 
-std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g)
+double InizioPareteDaFilo(const checkdata::TParete& parete)
+{
+    // The model wall's start is the record's start unless the run turned
+    // it round.
+    const bool dritto = parete.Elem.NonInvert.size() < 2 || parete.Elem.NonInvert[1] != 0;
+    const uint8_t natura = dritto ? parete.NatPilIn : parete.NatPilFi;
+    const double con = parete.NewVer ? (dritto ? parete.ConIn : parete.ConFi)
+                                     : (dritto ? parete.ConIn3D : parete.ConFi3D);
+    if (parete.Mater != checkdata::MatCA ||
+        (natura != checkdata::NP_PilCa && natura != checkdata::NP_PilM) || !std::isfinite(con) || !(con > 0))
+        return 0;
+    return con / 2;
+}
+
+std::vector<TForoParete> ForiPareteAperture(const checkdata::TParete& parete, const nubrel::TMur& muro)
+{
+    const double inizio = InizioPareteDaFilo(parete);
+    std::vector<TForoParete> fori;
+    for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
+        fori.push_back({muro.Fori[i].X - inizio, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+    return fori;
+}
+
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g, double inizio)
 {
     std::vector<TPezzoMaschio> v;
     const std::array<float, 3> p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
-    for (const auto& m : g.Maschi)
-        v.push_back({p1, p2, m.Da, m.A, m.ZBase, m.ZTesta, false});
+    const double lunghezza = std::hypot(double(muro.X2) - muro.X1, double(muro.Y2) - muro.Y1);
+    for (std::size_t k = 0; k < g.Maschi.size(); ++k) {
+        const auto& m = g.Maschi[k];
+        const double da = k == 0 ? std::min(0.0, m.Da + inizio) : m.Da + inizio;
+        const double a = k + 1 == g.Maschi.size() ? std::max(lunghezza, m.A + inizio) : m.A + inizio;
+        v.push_back({p1, p2, da, a, m.ZBase, m.ZTesta, false});
+    }
     for (const auto& t : g.Travi)
-        v.push_back({p1, p2, t.Da, t.A, t.ZBase, t.ZTesta, true});
+        v.push_back({p1, p2, t.Da + inizio, t.A + inizio, t.ZBase, t.ZTesta, true});
     return v;
 }
 
@@ -1050,9 +1078,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     TRisultatoPareteAperture& R = ris ? *ris : locale;
     R = TRisultatoPareteAperture{};
 
-    std::vector<TForoParete> fori;
-    for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
-        fori.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+    // The openings from the start column's face, where the check's length
+    // starts (the model measures them from the fixed line).
+    const std::vector<TForoParete> fori = ForiPareteAperture(parete, muro);
     R.Geometria = GeometriaPareteAperture(d.L, muro.Altezza, fori);
     const auto& g = R.Geometria;
 
@@ -1110,7 +1138,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
 
     if (!c.Sollecitazioni)
         throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
-    const std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g);
+    const std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g, InizioPareteDaFilo(parete));
     TMatriceSollMaschio ms;
     c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, InviluppoBase, valutazione, ms);
     if (ms.size() != 2 * pezzi.size())

@@ -267,9 +267,25 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                               const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
                               std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris = nullptr);
 
+// Two origins along a wall. The model, its graphic input and the mesh
+// measure a wall and its openings from the wall's start fixed line (the
+// column's axis); the check measures the wall between the faces of the
+// columns at its ends (`Luce`). `InizioPareteDaFilo` is the distance from
+// the start fixed line to the check's start: half the start column's
+// width when a concrete or masonry column stands there, else 0 (the same
+// width the generation takes off `Luce`).
+double InizioPareteDaFilo(const checkdata::TParete& parete);
+// The openings of the model wall `muro` in the check's abscissae (from the
+// start column's face).
+std::vector<TForoParete> ForiPareteAperture(const checkdata::TParete& parete, const nubrel::TMur& muro);
+
 // The pieces the force source is asked for: every pier, then every
 // lintel, on the wall's base line from (X1, Y1, Z1) to (X2, Y2) of the
-// model's record.
-std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g);
+// model's record, in the mesh's abscissae: the check's `Da` and `A` moved
+// by `inizio` (InizioPareteDaFilo). The end piers reach the ends of the
+// plate (0 and the model wall's length), so that the strip of plate over
+// a column's half stays with its pier and no element is left out.
+std::vector<TPezzoMaschio> PezziPareteAperture(const nubrel::TMur& muro, const TGeometriaAperture& g,
+                                               double inizio = 0);
 
 } // namespace checks
