@@ -587,9 +587,10 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         c.Soll().SollecitazioniGruppo(maschi, c.Tipo, true, ms);
         r.Pezzi.push_back(std::move(pz));
     } else if (muro.NumFori > 0 || cassero) {
-        std::vector<checks::TForoParete> fori;
-        for (int i = 1; i <= std::min<int>(muro.NumFori, nubrel::TMur::MaxFori); ++i)
-            fori.push_back({muro.Fori[i].X, muro.Fori[i].Z, muro.Fori[i].B, muro.Fori[i].H});
+        // The pieces in the check's frame (from the start column's face, as
+        // the wall's own check cuts them), asked of the mesh in its frame
+        // (from the start fixed line), the end piers to the plate's ends.
+        const std::vector<checks::TForoParete> fori = checks::ForiPareteAperture(p, muro);
         const checks::TGeometriaAperture geo = checks::GeometriaPareteAperture(p.Luce, muro.Altezza, fori);
         if (geo.Codice != 0 || geo.Maschi.empty())
             return rifiuta("aperture della parete non compatibili con la sua geometria");
@@ -598,15 +599,16 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             return rifiuta("parete con più di dieci maschi e travi di collegamento");
         const vantor::TPoint3DS p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
         const checkdata::TPareteReg& bloccoRes = BloccoRegTipoParete(p, c.Tipo);
-        std::vector<checks::TPezzoMaschio> pezzi;
+        std::vector<checks::TPezzoMaschio> pezzi = checks::PezziPareteAperture(muro, geo, checks::InizioPareteDaFilo(p));
+        pezzi.resize(geo.Maschi.size());
         for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
             const auto& mm = geo.Maschi[i];
             TPezzoCordaParetePGA pz;
             pz.Pezzo = static_cast<int>(i) + 1;
             pz.L = mm.L();
             pz.H = mm.ZTesta - mm.ZBase;
-            pz.Righe = RigheMaschioParete(sef, maschio, &c.Nodi[std::size_t(maschio)], p1, p2, mm.Da, mm.A, mm.ZBase,
-                                          mm.ZTesta);
+            pz.Righe = RigheMaschioParete(sef, maschio, &c.Nodi[std::size_t(maschio)], p1, p2, pezzi[i].Da, pezzi[i].A,
+                                          mm.ZBase, mm.ZTesta);
             if (cassero) {
                 // The pier's vertical bars: those its strength check of this
                 // kind laid in the cores, else the wall's own.
@@ -628,8 +630,6 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
                 pz.VersoIncerto = true;
             }
             r.Pezzi.push_back(std::move(pz));
-            pezzi.push_back({{muro.X1, muro.Y1, muro.Z1}, {muro.X2, muro.Y2, muro.Z1}, mm.Da, mm.A, mm.ZBase,
-                             mm.ZTesta, false});
         }
         c.Soll().SollecitazioniPezzi(maschio, pezzi, c.Tipo, true, ms);
     } else {

@@ -348,10 +348,9 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
         if (p->Elem.Conta() == 2 && p->Piano == 1) {
             L = {200, 550}; // the window from 200 to 350 of the line's 900
         } else if (muro.NumFori == 1 || cassero) {
-            std::vector<checks::TForoParete> fori;
-            if (muro.NumFori == 1)
-                fori.push_back({muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H});
-            const auto g = checks::GeometriaPareteAperture(p->Luce, muro.Altezza, fori);
+            // The opening from the start column's face, where the pier's
+            // length begins (the model measures it from the fixed line).
+            const auto g = checks::GeometriaPareteAperture(p->Luce, muro.Altezza, checks::ForiPareteAperture(*p, muro));
             for (const auto& mm : g.Maschi)
                 L.push_back(mm.L());
         } else {

@@ -292,8 +292,11 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
             const auto muro = m.Muri.getMuro(id.LocNum, id.LocPia);
             std::vector<std::pair<int, double>> pezzi; // piece, section length
             if (muro.NumFori == 1) {
-                const auto g = checks::GeometriaPareteAperture(
-                    p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
+                // The opening from the start column's face, where the
+                // pier's length begins (the model measures it from the
+                // fixed line).
+                const auto g =
+                    checks::GeometriaPareteAperture(p->Luce, muro.Altezza, checks::ForiPareteAperture(*p, muro));
                 EXPECT_EQ(g.Maschi.size(), 2u);
                 for (std::size_t k = 0; k < g.Maschi.size(); ++k)
                     pezzi.emplace_back(static_cast<int>(k) + 1, g.Maschi[k].L());
@@ -403,8 +406,11 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 // The window's first pier, free between the sill and the
                 // head: its rows lie between the floors, so they move with
                 // the wall, not with the first floor, and give it a drift.
-                const auto g = checks::GeometriaPareteAperture(
-                    p->Luce, muro.Altezza, {{muro.Fori[1].X, muro.Fori[1].Z, muro.Fori[1].B, muro.Fori[1].H}});
+                // The opening from the start column's face, where the
+                // pier's length begins (the model measures it from the
+                // fixed line).
+                const auto g =
+                    checks::GeometriaPareteAperture(p->Luce, muro.Altezza, checks::ForiPareteAperture(*p, muro));
                 ASSERT_FALSE(g.Maschi.empty());
                 EXPECT_DOUBLE_EQ(g.Maschi[0].ZBase, 90);
                 EXPECT_DOUBLE_EQ(g.Maschi[0].ZTesta, 210);
