@@ -11,11 +11,12 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -23,8 +24,6 @@
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/vantor2/Materiali.h"
-#include "report/ImpRel.h"
-#include "report/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
@@ -112,50 +111,19 @@ TEsempioCiclico& EsempioCiclico()
     return *r;
 }
 
-std::string RelazioneCiclico(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                             const std::string& nome)
-{
-    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
-    for (int id : paragrafi) {
-        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
-    }
-    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
-    const auto esito = report::CreaRelazioneSuFile(rtf);
-    EXPECT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
-    report::ChiudiCalcoliRelazione();
-    report::InputMovraRel = nullptr;
-    report::SefInputRel.reset();
-    return TestoDocumentoRtf(rtf);
-}
-
 // The rows of record i (its first row carries the number, the next ones an
 // empty first cell) in a table of `n` cells.
 std::vector<std::vector<std::string>> RigheCiclico(const std::string& cap, int64_t i, std::size_t n)
 {
     std::vector<std::vector<std::string>> out;
     bool dentro = false;
-    std::istringstream s(cap);
-    std::string riga;
-    while (std::getline(s, riga)) {
-        std::vector<std::string> celle;
-        std::size_t p = 0;
-        for (std::size_t b; (b = riga.find('|', p)) != std::string::npos; p = b + 1)
-            celle.push_back(riga.substr(p, b - p));
-        if (celle.size() != n)
-            continue;
+    for (auto& celle : esempio_test::RigheDiCelle(cap, n)) {
         if (celle[0] == std::to_string(i + 1))
             dentro = true;
         else if (!celle[0].empty())
             dentro = false;
         if (dentro)
-            out.push_back(celle);
+            out.push_back(std::move(celle));
     }
     return out;
 }
@@ -179,7 +147,9 @@ TEST(RelazioneTaglioCiclicoNastri, CelleDalRecord)
     auto& r = EsempioCiclico();
     ASSERT_TRUE(r.e->Riuscito);
     ASSERT_FALSE(r.nastri.empty());
-    const std::string t = RelazioneCiclico(*r.e, {78, 106, 107, 108, 110, 2076}, "taglio_ciclico_nastri.rtf");
+    const fs::path rtf =
+        esempio_test::RelazioneDeiParagrafi(*r.e, {78, 106, 107, 108, 110, 2076}, "taglio_ciclico_nastri.rtf");
+    const std::string t = TestoDocumentoRtf(rtf);
     const std::string titolo = " Verifica Taglio CAM (condizion cicliche) - SLV";
     const auto a = t.find(titolo);
     ASSERT_NE(a, std::string::npos) << t;
@@ -228,6 +198,10 @@ TEST(RelazioneTaglioCiclicoNastri, CelleDalRecord)
         EXPECT_EQ(tg.B(TGR::EsitoVerificaTaglio_Sis), falliti ? 1 : 0);
     }
     checkdata::TColonna::FileChiudi();
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    EXPECT_TRUE(convertita);
 }
 
 } // namespace test_relazione_taglio_ciclico_nastri
