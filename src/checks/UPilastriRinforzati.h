@@ -19,6 +19,7 @@
 
 #include "checks/UIncrementiRinforzoTrave.h"
 #include "checks/URotazioniCorda.h"
+#include "checks/UTaglioEsistenti.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
@@ -318,5 +319,39 @@ bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkd
 bool SalvaTaglioAcciaioColonnaCA(const checkdata::TRinforzoAsta& r, double fy, double fu, double B, double H,
                                  double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out,
                                  uint8_t* bloccoTaglio);
+
+// The cyclic shear of the strapped ends (Circolare 2019 C8.7.2.3.5 and
+// C8.7.4.2.2, EN 1998-3 (A.12) with γel 1.15): the existing stirrups and the
+// straps as one equivalent two-leg stirrup in the cyclic resistance, per
+// direction (y: B wide with H along the shear, z: the sizes swapped), the
+// axial force the block's least compression, the shear span half the clear
+// length, the ductility demand `MuDeltaPl` (the behaviour-factor
+// coefficient of the assessment). Per direction Vw, Vs, VR (daN), the ratio
+// VR/VEd at two decimals (10000 without demand) and whether it fails (not
+// above 1).
+struct TTaglioCiclicoNastriEstremo {
+    TTaglioCiclicoOut Y, Z;
+};
+TTaglioCiclicoNastriEstremo TaglioCiclicoNastriEstremo(const TTaglioCiclicoIn& base, double B, double H,
+                                                      double VEdY, double VEdZ);
+// The steel straps (class 2) of `r` checked so at the head block and at the
+// foot block, each end its zone's straps (head, foot, or the whole column)
+// with the block's ties and demands: into Cam_Testa_Ciclico /
+// Cam_Piede_Ciclico of the shear block (VrdSw the stirrups, DVrdn the
+// straps, Vrdc 0, Vr the cyclic resistance, cot θ 1.5, CS the ratio; codes
+// 1 for a failure), the block's seismic-only fields (its demands, 10 VR,
+// the ratios), CoefSicTaglio_Sis the least ratio and EsitoVerificaTaglio_Sis
+// 1 when an end fails, 0 otherwise. An end outside every zone keeps its
+// record clear. False, nothing written, for any other strengthening or when
+// no end is strapped.
+struct TTaglioCiclicoNastriColonnaCA {
+    double B = 0, H = 0, Copriferro = 3; // cm
+    double fc = 0;                       // concrete, daN/cm²
+    double AreaBarre = 0;                // longitudinal bars, cm²
+    double MuDeltaPl = 2;
+};
+bool SalvaTaglioCiclicoNastriColonnaCA(const checkdata::TRinforzoAsta& r, double fy, double fu,
+                                       const TTaglioCiclicoNastriColonnaCA& d, const TDatiColonnaCA& in,
+                                       const TEsitoColonnaCA& out, uint8_t* bloccoTaglio);
 
 } // namespace checks

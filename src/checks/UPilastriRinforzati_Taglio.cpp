@@ -9,7 +9,9 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USezioniRinforzate.h"
+#include "checkdata/UVerificheEsistenti.h"
 #include "checks/UCheck_Struttura.h"
 #include "checks/UTaglioEsistenti.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -101,49 +103,82 @@ TTaglioAcciaioColonnaOut VerificaTaglioAcciaioColonna(const TTaglioAcciaioColonn
     return o;
 }
 
+namespace {
+
+// The steel of one column end: the zone that covers it (head, foot, or the
+// one over the whole column), its pitch over the zone's length and the
+// design strength of its steel. Absent when no zone lies there or the zone
+// is incomplete.
+struct TAcciaioEstremoTagAcc {
+    bool Presente = false;
+    std::size_t Zona = 0;
+    TZonaTagAcc Dati;
+    double Passo = 0, fj = 0; // cm, daN/cm²
+};
+
+TAcciaioEstremoTagAcc AcciaioEstremoTagAcc(const checkdata::TRinforzoAsta& r, bool camicia, int estremo, double luce,
+                                           double fy, double fu)
+{
+    TAcciaioEstremoTagAcc e;
+    // Zones: the jacket's head 8, foot 130, whole column 252; the straps'
+    // head 8, foot 247, whole column 486.
+    const std::size_t zTesta = 8, zPiede = camicia ? 130 : 247, zIntera = camicia ? 252 : 486;
+    const bool intera = r.Disposizione() != 0;
+    const std::size_t zo = intera ? zIntera : estremo == 0 ? zTesta : zPiede;
+    const TZonaTagAcc z = LeggiZonaTagAcc(r, zo);
+    if (!z.Presente || !(z.Spessore > 0))
+        return e;
+    const double estensione = intera && !(z.Estensione > 0) ? 100.0 : z.Estensione;
+    const double lunghezza = luce * estensione / 100.0;
+    if (z.Numero < 1 || !(z.Larghezza > 0) || !(lunghezza > 0))
+        return e;
+    // The straps' steel as its design strength: the smaller of fu/1.25 and
+    // fy/1.05 (EN 1993-1-1 6.1); the jacket's battens at fy/1.05.
+    double fj = !camicia && fu > 0 ? std::min(fu / 1.25, fy / 1.05) : std::max(0.0, fy) / 1.05;
+    // A strap zone may carry its own steel, as its confinement takes it:
+    // min(k ftk/125, fyk/1.05), k in per cent.
+    if (!camicia && r.Singolo(zo + 23) > 0)
+        fj = std::min(r.B[zo + 18] * double(r.Singolo(zo + 19)) / 125.0, r.Singolo(zo + 23) / 1.05);
+    if (!(fj > 0))
+        return e;
+    e.Presente = true;
+    e.Zona = zo;
+    e.Dati = z;
+    e.Passo = lunghezza / z.Numero;
+    e.fj = fj;
+    return e;
+}
+
+bool NastriColonnaTagAcc(const checkdata::TRinforzoAsta& r) { return r.B[1454] == 2 && r.Tipo() == 6; }
+
+} // namespace
+
 bool SalvaTaglioAcciaioColonnaCA(const checkdata::TRinforzoAsta& r, double fy, double fu, double B, double H,
                                  double copriferro, const TDatiColonnaCA& in, const TEsitoColonnaCA& out, uint8_t* t)
 {
     using T = checkdata::TColonnaTaglioSLU;
     const uint8_t classe = r.B[1454]; // 0 FRP, 1 steel jacket, 2 steel straps
     const bool camicia = classe == 1 && r.Tipo() == 2;
-    const bool nastri = classe == 2 && r.Tipo() == 6;
+    const bool nastri = NastriColonnaTagAcc(r);
     if ((!camicia && !nastri) || !(B > 0) || !(H > 0) || (camicia && !(fy > 0)) || out.NumBlocchi < 1 || !(in.Luce > 0))
         return false;
-    // Zones: the jacket's head 8, foot 130, whole column 252; the straps'
-    // head 8, foot 247, whole column 486.
-    const std::size_t zTesta = 8, zPiede = camicia ? 130 : 247, zIntera = camicia ? 252 : 486;
-    const bool intera = r.Disposizione() != 0;
-    // The straps' steel as its design strength: the smaller of fu/1.25 and
-    // fy/1.05 (EN 1993-1-1 6.1); the jacket's battens at fy/1.05.
-    const double fj = nastri && fu > 0 ? std::min(fu / 1.25, fy / 1.05) : std::max(0.0, fy) / 1.05;
     bool scritto = false;
     for (int estremo = 0; estremo < 2; ++estremo) {
         const std::size_t rec = camicia ? (estremo == 0 ? T::Frp_Testa : T::Frp_Piede)
                                         : (estremo == 0 ? T::Cam_Testa : T::Cam_Piede);
         std::memset(t + rec, 0, camicia ? 39 : 55);
-        const std::size_t zo = intera ? zIntera : estremo == 0 ? zTesta : zPiede;
-        const TZonaTagAcc z = LeggiZonaTagAcc(r, zo);
-        if (!z.Presente || !(z.Spessore > 0))
+        const auto ea = AcciaioEstremoTagAcc(r, camicia, estremo, in.Luce, fy, fu);
+        if (!ea.Presente)
             continue;
-        const double estensione = intera && !(z.Estensione > 0) ? 100.0 : z.Estensione;
-        const double lunghezza = in.Luce * estensione / 100.0;
-        if (z.Numero < 1 || !(z.Larghezza > 0) || !(lunghezza > 0))
-            continue;
+        const TZonaTagAcc& z = ea.Dati;
         TTaglioAcciaioColonnaIn f;
         // Two legs of each batten or strap (its windings one over the
         // other), at the pitch of the zone, half effective (EN 1998-3
         // A.4.2.2): separate straps, as their confinement takes them.
         f.Aj = 2 * z.Larghezza * z.Strati * z.Spessore / 10;
-        f.Passo = lunghezza / z.Numero;
+        f.Passo = ea.Passo;
         f.kj = 0.5;
-        f.fj = fj;
-        // A strap zone may carry its own steel, as its confinement takes
-        // it: min(k ftk/125, fyk/1.05), k in per cent.
-        if (nastri && r.Singolo(zo + 23) > 0)
-            f.fj = std::min(r.B[zo + 18] * double(r.Singolo(zo + 19)) / 125.0, r.Singolo(zo + 23) / 1.05);
-        if (!(f.fj > 0))
-            continue;
+        f.fj = ea.fj;
         const auto& bl = out.Blocchi[static_cast<std::size_t>(estremo == 0 ? 0 : out.NumBlocchi - 1)];
         f.b = B, f.h = H, f.c = copriferro;
         f.fcd = in.Materiali.fcd;
@@ -181,6 +216,94 @@ bool SalvaTaglioAcciaioColonnaCA(const checkdata::TRinforzoAsta& r, double fy, d
     return scritto;
 }
 
+TTaglioCiclicoNastriEstremo TaglioCiclicoNastriEstremo(const TTaglioCiclicoIn& base, double B, double H,
+                                                      double VEdY, double VEdZ)
+{
+    TTaglioCiclicoNastriEstremo r;
+    // Across y the section is B wide with H along the shear; across z the
+    // sizes swap. The straps wrap the faces: their lever arm is the
+    // stirrups' in both directions.
+    TTaglioCiclicoIn y = base;
+    y.b = B, y.h = H, y.VEd = VEdY;
+    TTaglioCiclicoIn z = base;
+    z.b = H, z.h = B, z.VEd = VEdZ;
+    r.Y = CalcolaTaglioResistenteStaffe(y);
+    r.Z = CalcolaTaglioResistenteStaffe(z);
+    return r;
+}
+
+bool SalvaTaglioCiclicoNastriColonnaCA(const checkdata::TRinforzoAsta& r, double fy, double fu,
+                                       const TTaglioCiclicoNastriColonnaCA& d, const TDatiColonnaCA& in,
+                                       const TEsitoColonnaCA& out, uint8_t* t)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    using C = checkdata::TAstaTaglio_Cam;
+    if (!NastriColonnaTagAcc(r) || !(d.B > 0) || !(d.H > 0) || out.NumBlocchi < 1 || out.NumBlocchi > 3 ||
+        !(in.Luce > 0))
+        return false;
+    bool scritto = false, fallita = false;
+    double minimo = 10000;
+    for (int estremo = 0; estremo < 2; ++estremo) {
+        const std::size_t rec = estremo == 0 ? T::Cam_Testa_Ciclico : T::Cam_Piede_Ciclico;
+        std::memset(t + rec, 0, 55);
+        const auto ea = AcciaioEstremoTagAcc(r, false, estremo, in.Luce, fy, fu);
+        if (!ea.Presente)
+            continue;
+        const int k = estremo == 0 ? 0 : out.NumBlocchi - 1;
+        const auto& bl = out.Blocchi[static_cast<std::size_t>(k)];
+        TTaglioCiclicoIn ci;
+        ci.c = d.Copriferro;
+        ci.fc = d.fc;
+        ci.DiamStaffe = bl.Diam;
+        ci.PassoStaffe = bl.Passo / 10.0; // mm → cm
+        ci.fyw = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+        ci.Nastri = true;
+        ci.SpessoreNastro = ea.Dati.Spessore;
+        ci.LarghezzaNastro = 10 * ea.Dati.Larghezza; // cm → mm
+        ci.NumeroNastri = ea.Dati.Strati;
+        ci.PassoNastri = ea.Passo;
+        ci.fNastri = ea.fj;
+        // The least compression of the block's combinations: the axial
+        // term of (A.12) is the smallest there.
+        ci.N = bl.NMin;
+        ci.As = d.AreaBarre;
+        // Shear span: half the clear length (double bending).
+        ci.Lv = in.Luce / 2.0;
+        ci.MuDeltaPl = d.MuDeltaPl;
+        const auto o = TaglioCiclicoNastriEstremo(ci, d.B, d.H, bl.VEd1, bl.VEd2);
+        uint8_t* p = t + rec;
+        p[C::Eseguita] = 1;
+        const int32_t e = estremo;
+        std::memcpy(p + C::EstremoRif, &e, 4);
+        // Stirrups, straps, no strut term of its own (the cyclic formula
+        // holds the concrete), the resistance, the formula's cot θ 1.5 and
+        // the ratio.
+        const double v[12] = {o.Y.Vw, o.Y.Vs, 0, o.Y.VR, 1.5, o.Y.Rapporto,
+                              o.Z.Vw, o.Z.Vs, 0, o.Z.VR, 1.5, o.Z.Rapporto};
+        for (std::size_t j = 0; j < 12; ++j)
+            ScriviFloatTagAcc(p, C::VrdSw_Y + 4 * j, v[j]);
+        p[C::codeY] = o.Y.Fallita ? 1 : 0;
+        p[C::codeZ] = o.Z.Fallita ? 1 : 0;
+        // The block's check on the seismic combinations: its demands, the
+        // cyclic resistances (N) and ratios.
+        uint8_t* b = t + T::StaffeSez + T::DimSezStaffe * static_cast<std::size_t>(k);
+        ScriviFloatTagAcc(b, 78, 10.0 * bl.VEd2);
+        ScriviFloatTagAcc(b, 82, 10.0 * bl.VEd1);
+        ScriviFloatTagAcc(b, 86, 10.0 * o.Z.VR);
+        ScriviFloatTagAcc(b, 90, 10.0 * o.Y.VR);
+        ScriviFloatTagAcc(b, 94, o.Z.Rapporto);
+        ScriviFloatTagAcc(b, 98, o.Y.Rapporto);
+        fallita = fallita || o.Y.Fallita || o.Z.Fallita;
+        minimo = std::min({minimo, o.Y.Rapporto, o.Z.Rapporto});
+        scritto = true;
+    }
+    if (scritto) {
+        ScriviFloatTagAcc(t, T::CoefSicTaglio_Sis, minimo);
+        t[T::EsitoVerificaTaglio_Sis] = fallita ? 1 : 0;
+    }
+    return scritto;
+}
+
 bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c,
                                       const vantor2::TSezione& sez, double copriferro, const TDatiColonnaCA& in,
                                       const TEsitoColonnaCA& out, uint8_t* t)
@@ -197,6 +320,17 @@ bool SalvaTaglioAcciaioColonnaModello(const nubrel::TInputMovra& m, const checkd
     std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
     if (!SalvaTaglioAcciaioColonnaCA(ra, acc.fk, acc.fk2, sez.D[1], sez.D[2], copriferro, in, out, t))
         return false;
+    // The straps' cyclic shear on the seismic combinations, when the
+    // assessment asks for the check of Circolare 2019 C8.7.2.3.5.
+    if (rec.Classe() == 2 && checkdata::PreferenzeVerifiche().Varie.VerTaglio_C8_7_2_8) {
+        TTaglioCiclicoNastriColonnaCA d;
+        d.B = sez.D[1], d.H = sez.D[2], d.Copriferro = copriferro;
+        d.fc = in.Materiali.fcd;
+        for (const auto& f : in.Sezione.Ferri)
+            d.AreaBarre += std::numbers::pi * double(f.Diam) * double(f.Diam) / 400.0; // mm → cm²
+        d.MuDeltaPl = checkdata::CoefficienteDaFattoreStruttura(true, 0, 0, 0, c.TipoElementoPGA != 0, c.VerCapDefQ);
+        SalvaTaglioCiclicoNastriColonnaCA(ra, acc.fk, acc.fk2, d, in, out, t);
+    }
     // The record the results belong to, and its kind: the chapters tell a
     // jacket from an FRP wrap by it.
     using T = checkdata::TColonnaTaglioSLU;
