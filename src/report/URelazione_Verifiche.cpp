@@ -95,6 +95,13 @@ int32_t InteroRecordVer(const uint8_t* b, std::size_t off)
     return v;
 }
 
+std::string CoeffTabellaVer(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%f", s + 0.0);
+}
+
 void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
                           const std::string* titoli)
 {

@@ -29,13 +29,6 @@ using PFI = checkdata::TColonnaPreFleSLU;
 using TGI = checkdata::TColonnaTaglioSLU;
 
 
-// "S": the factor, "-" where the check found no demand or gave no number.
-std::string CoeffInc(float s)
-{
-    if (std::isnan(s) || s > 10000.0f)
-        return "-";
-    return FormatoRel("%f", s + 0.0);
-}
 
 // The jacket of the column: the strengthening type number (from 1) its
 // record keeps, 0 when none.
@@ -223,7 +216,7 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
             TestiCelle[16] = InteroVer(f(16) / 100.0);
             TestiCelle[17] = InteroVer(f(20) / 100.0);
             TestiCelle[18] = FormatoRel("%d", static_cast<int>(std::lround(std::isfinite(f(28)) ? f(28) : 0.0)));
-            TestiCelle[19] = CoeffInc(so);
+            TestiCelle[19] = CoeffTabellaVer(so);
             // A factor that is not a number is no passed check.
             TestiCelle[20] = CoeffSoddisfatto(so) ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
@@ -343,8 +336,8 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
             TestiCelle[15] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
             TestiCelle[16] = FormatoRel("%1.1f", FloatRecordVer(b, DStaffe) / 10.0);
             TestiCelle[17] = InteroVer(FloatRecordVer(b, LTratto) / 10.0);
-            TestiCelle[18] = CoeffInc(FloatRecordVer(b, CoefSicX));
-            TestiCelle[19] = CoeffInc(FloatRecordVer(b, CoefSicZ));
+            TestiCelle[18] = CoeffTabellaVer(FloatRecordVer(b, CoefSicX));
+            TestiCelle[19] = CoeffTabellaVer(FloatRecordVer(b, CoefSicZ));
             TestiCelle[20] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 20);

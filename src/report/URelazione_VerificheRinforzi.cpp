@@ -36,28 +36,7 @@ using TGR = checkdata::TColonnaTaglioSLU;
 
 enum class TTipoRinforzoRel { Frp, Incamiciatura, Cam };
 
-float FloatRinfRel(const uint8_t* b, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, b + off, sizeof v);
-    return v;
-}
 
-int32_t InteroRinfRel(const uint8_t* b, std::size_t off)
-{
-    int32_t v;
-    std::memcpy(&v, b + off, sizeof v);
-    return v;
-}
-
-// "S" of the strengthened tables: the factor in full, "-" where the check
-// found no demand (kept as 100000) or produced no number.
-std::string CoeffRinfRel(float s)
-{
-    if (std::isnan(s) || s > 10000.0f)
-        return "-";
-    return FormatoRel("%f", s + 0.0);
-}
 
 // A column of this chapter: concrete, not composite, its check of the set
 // run, and the strengthening of the kind (FRP wrap and steel jacket: the
@@ -73,11 +52,11 @@ bool ColonnaDelRinforzoRel(const checkdata::TColonna& c, TTipoRinforzoRel tipo, 
     const auto t = c.Mat_CA.Taglio(0);
     const uint8_t* d0 = c.Mat_CA.PreFle(0).data();
     auto confinata = [&](std::size_t e) {
-        const float v = FloatRinfRel(d0, PFR::ValResSezTrave + 140 * e + 72);
+        const float v = FloatRecordVer(d0, PFR::ValResSezTrave + 140 * e + 72);
         return std::isfinite(v) && (std::lround(v) & 0xFF) != 0;
     };
     if (tipo == TTipoRinforzoRel::Cam) {
-        const float rinf = FloatRinfRel(d0, PFR::ValResSezTrave + 140 * 2 + 64);
+        const float rinf = FloatRecordVer(d0, PFR::ValResSezTrave + 140 * 2 + 64);
         return t.Get<int32_t>(TGR::Cam_Id) > 0 && (rinf > 0 || std::isnan(rinf)) && confinata(2);
     }
     if (t.Get<int32_t>(TGR::Frp_Id) <= 0 || t.Get<int32_t>(TGR::Cam_Id) > 0)
@@ -205,9 +184,9 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         for (std::size_t e = 0; e < 3; ++e) {
             if (e == 1 && soloTestaPiede)
                 continue;
-            passato = passato && CoeffSoddisfatto(FloatRinfRel(d, PFR::ValResSezTrave + 140 * e + 24));
+            passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTrave + 140 * e + 24));
             if (retta)
-                passato = passato && CoeffSoddisfatto(FloatRinfRel(d, PFR::ValResSezTraveY + 140 * e + 24));
+                passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTraveY + 140 * e + 24));
         }
         if (tipo == TTipoRinforzoRel::Cam && !FiltroEsitoElemento(passato))
             continue;
@@ -254,10 +233,10 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         // The straps' values exist for the SLV and SLC sets only.
         const bool valori = tipo != TTipoRinforzoRel::Cam || s == 0 || s == 8;
         auto riga = [&](std::size_t o, bool y) {
-            auto f = [&](std::size_t k) { return FloatRinfRel(d, o + k) + 0.0; };
-            const float so = FloatRinfRel(d, o + 24);
+            auto f = [&](std::size_t k) { return FloatRecordVer(d, o + k) + 0.0; };
+            const float so = FloatRecordVer(d, o + 24);
             if (valori) {
-                const std::string S = CoeffRinfRel(so), E = CoeffSoddisfatto(so) ? "V" : "NV";
+                const std::string S = CoeffTabellaVer(so), E = CoeffSoddisfatto(so) ? "V" : "NV";
                 if (tipo == TTipoRinforzoRel::Frp) {
                     TestiCelle[6] = FormatoRel("%f", f(36));
                     TestiCelle[7] = FormatoRel("%f", f(68));
@@ -292,7 +271,7 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
                     TestiCelle[7] = FormatoRel("%f", f(76) * 10.0);
                     TestiCelle[8] = FormatoRel("%1.4f", f(80));
                     TestiCelle[9] = FormatoRel("%f", f(68));
-                    TestiCelle[10] = FormatoRel("%d", InteroRinfRel(d, o + 56) + 1);
+                    TestiCelle[10] = FormatoRel("%d", InteroRecordVer(d, o + 56) + 1);
                     TestiCelle[11] = InteroVer(f(0));
                     TestiCelle[12] = retta && y ? "0.0" : InteroVer(f(4) / 100.0);
                     TestiCelle[13] = retta && !y ? "0.0" : InteroVer(f(8) / 100.0);
@@ -484,12 +463,12 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
             const TZonaFrpRel z = ZonaFrpRel(rec, unica ? 252 : estremo == 0 ? 8 : 130);
             using F = checkdata::TAstaTaglio_Frp;
-            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            auto fv = [&](std::size_t o) { return FloatRecordVer(f, o) + 0.0; };
             const bool x = st.CalcoloX, zz = st.CalcoloZ;
             TestiCelle[5] = estremo == 0 ? "Testa" : "Piede";
             TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = x ? InteroVer(FloatRinfRel(b, 12) / 10.0) : "-";
-            TestiCelle[8] = zz ? InteroVer(FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[7] = x ? InteroVer(FloatRecordVer(b, 12) / 10.0) : "-";
+            TestiCelle[8] = zz ? InteroVer(FloatRecordVer(b, 8) / 10.0) : "-";
             TestiCelle[9] = x ? InteroVer(fv(F::VrdfY)) : "-";
             TestiCelle[10] = zz ? InteroVer(fv(F::VrdfZ)) : "-";
             TestiCelle[11] = x ? InteroVer(fv(F::VrdffY)) : "-";
@@ -502,7 +481,7 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
             }
             TestiCelle[k0] = FormatoRel("%d", static_cast<int>(st.NumBracci));
             TestiCelle[k0 + 1] = FormatoRel("%d", static_cast<int>(st.NumBracciY));
-            TestiCelle[k0 + 2] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[k0 + 2] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
             const std::string area = FormatoRel("%1.2f", z.Strati * (z.Spessore / 10.0) * z.Larghezza);
             if (camicia) {
                 TestiCelle[k0 + 3] = area;
@@ -511,7 +490,7 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
                 TestiCelle[k0 + 3] = fasce ? area : FormatoRel("%1.2f", z.Strati * z.Spessore);
                 TestiCelle[k0 + 4] = fasce ? FormatoRel("%d", z.Fasce) : "-";
             }
-            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            const float sy = FloatRecordVer(f, F::csY), sz = FloatRecordVer(f, F::csZ);
             TestiCelle[k0 + 5] = x ? FormatoRel("%f", sy + 0.0) : "-";
             TestiCelle[k0 + 6] = zz ? FormatoRel("%f", sz + 0.0) : "-";
             // A factor that is not a number never passes.
@@ -620,13 +599,13 @@ void RigaTaglioCamRel(int blocco, const std::string& posizione, const checkdata:
         vantor::LanciaRangeError(blocco, 1, 3);
     using C = checkdata::TAstaTaglio_Cam;
     const uint8_t* b = st.Sect[static_cast<std::size_t>(blocco - 1)].data();
-    auto fv = [&](std::size_t o) { return FloatRinfRel(cam, o) + 0.0; };
+    auto fv = [&](std::size_t o) { return FloatRecordVer(cam, o) + 0.0; };
     const bool x = st.CalcoloX, z = st.CalcoloZ;
     TestiCelle[5] = posizione;
     TestiCelle[6] = FormatoRel("%f", fv(C::cotQ_Y));
     TestiCelle[7] = FormatoRel("%f", fv(C::cotQ_Z));
-    TestiCelle[8] = InteroVer(FloatRinfRel(b, 12) / 10.0);
-    TestiCelle[9] = InteroVer(FloatRinfRel(b, 8) / 10.0);
+    TestiCelle[8] = InteroVer(FloatRecordVer(b, 12) / 10.0);
+    TestiCelle[9] = InteroVer(FloatRecordVer(b, 8) / 10.0);
     TestiCelle[10] = x ? InteroVer(fv(C::VrdSw_Y)) : "-";
     TestiCelle[11] = x ? InteroVer(fv(C::DVrdn_Y)) : "-";
     TestiCelle[12] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
@@ -635,9 +614,9 @@ void RigaTaglioCamRel(int blocco, const std::string& posizione, const checkdata:
     TestiCelle[15] = z ? InteroVer(fv(C::DVrdn_Z)) : "-";
     TestiCelle[16] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
     TestiCelle[17] = z ? InteroVer(fv(C::VrZ)) : "-";
-    const float sy = FloatRinfRel(cam, C::CS_Y), sz = FloatRinfRel(cam, C::CS_Z);
-    TestiCelle[18] = CoeffRinfRel(sy);
-    TestiCelle[19] = CoeffRinfRel(sz);
+    const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
+    TestiCelle[18] = CoeffTabellaVer(sy);
+    TestiCelle[19] = CoeffTabellaVer(sz);
     // A factor that is not a number never passes.
     TestiCelle[20] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
     vantor::Rtf_RigaTabella(TestiCelle, false);
@@ -802,13 +781,13 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
             const uint8_t* f = t.data() + (estremo == 0 ? T::Frp_Ei : T::Frp_Ef);
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
             const TZonaFrpRel z = ZonaFrpRel(rec, estremo == 0 ? 8 : 130);
-            auto fv = [&](std::size_t o) { return FloatRinfRel(f, o) + 0.0; };
+            auto fv = [&](std::size_t o) { return FloatRecordVer(f, o) + 0.0; };
             const bool x = st.CalcoloX, zz = st.CalcoloZ;
             TestiCelle[5] = estremo == 0 ? "Ini" : "fin";
             TestiCelle[6] = FormatoRel("%f", st.AreaStaffa / 100.0);
-            TestiCelle[7] = FormatoRel("%f", FloatRinfRel(b, 16) / 100.0);
-            TestiCelle[8] = x ? FormatoRel("%f", FloatRinfRel(b, 12) / 10.0) : "-";
-            TestiCelle[9] = zz ? FormatoRel("%f", FloatRinfRel(b, 8) / 10.0) : "-";
+            TestiCelle[7] = FormatoRel("%f", FloatRecordVer(b, 16) / 100.0);
+            TestiCelle[8] = x ? FormatoRel("%f", FloatRecordVer(b, 12) / 10.0) : "-";
+            TestiCelle[9] = zz ? FormatoRel("%f", FloatRecordVer(b, 8) / 10.0) : "-";
             TestiCelle[10] = x ? FormatoRel("%f", fv(F::VrdfY)) : "-";
             TestiCelle[11] = x ? FormatoRel("%f", fv(F::VrdffY)) : "-";
             TestiCelle[12] = zz ? FormatoRel("%f", fv(F::VrdfZ)) : "-";
@@ -816,11 +795,11 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
             TestiCelle[14] = x ? FormatoRel("%f", fv(F::ffedY)) : "-";
             TestiCelle[15] = zz ? FormatoRel("%f", fv(F::ffedZ)) : "-";
             TestiCelle[16] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRinfRel(b, 0) / 10.0)));
+            TestiCelle[17] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
             TestiCelle[18] = fasce ? FormatoRel("%1.3f", z.Strati * (z.Spessore / 10.0) * z.Larghezza)
                                    : FormatoRel("%1.3f", z.Strati * z.Spessore);
             TestiCelle[19] = fasce ? FormatoRel("%d", z.Fasce) : "-";
-            const float sy = FloatRinfRel(f, F::csY), sz = FloatRinfRel(f, F::csZ);
+            const float sy = FloatRecordVer(f, F::csY), sz = FloatRecordVer(f, F::csZ);
             TestiCelle[20] = x && sy < 100000.0f ? FormatoRel("%f", sy + 0.0) : "-";
             TestiCelle[21] = zz && sz < 100000.0f ? FormatoRel("%f", sz + 0.0) : "-";
             // An end the run did not check is no passed end.
@@ -1167,7 +1146,7 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
                 put(InteroVer(f(12)));
                 put(InteroVer(f(16) / 100.0));
                 put(m12 ? InteroVer(f(20) / 100.0) : "-");
-                put(CoeffRinfRel(so));
+                put(CoeffTabellaVer(so));
                 put(CoeffSoddisfatto(so) ? "V" : "NV");
             } else {
                 // No action on the section: nothing to check.

@@ -25,6 +25,9 @@ void SvuotaCelle(int primo, int ultimo);
 // the records are packed).
 float FloatRecordVer(const uint8_t* b, std::size_t off);
 int32_t InteroRecordVer(const uint8_t* b, std::size_t off);
+// "S" of a table: the factor in full, "-" where the check found no demand
+// (kept as 100000) or produced no number.
+std::string CoeffTabellaVer(float s);
 // Opens a table of `colonne` columns with a row of group headings (cells
 // merged where `unione` is set) and a row of column titles.
 void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
