@@ -631,8 +631,9 @@ bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r)
     c.Mat_Mur.Eseguita = true;
     c.EsitoVerifica = e.Superata ? checkdata::EV_OK : checkdata::EV_KO;
     char riga[200];
-    std::snprintf(riga, sizeof riga, "%s: NEd = %.0f daN, NRd = %.0f daN (t = %.1f cm, lambda = %.2f, Phi = %.3f)",
-                  chi.c_str(), e.NEd, e.Peggiore.NRd, e.T, e.Peggiore.Lambda,
+    std::snprintf(riga, sizeof riga,
+                  "%s: NEd = %.0f daN, NRd = %.0f daN (t = %.1f cm, h0 = %.1f cm, es = %.3f cm, Phi = %.4f)",
+                  chi.c_str(), e.NEd, e.Peggiore.NRd, e.T, static_cast<double>(c.Luce), e.Es,
                   std::min(e.Peggiore.Phi1, e.Peggiore.Phi2));
     r.Messaggi.emplace_back(riga);
     return e.Superata;

@@ -4,6 +4,7 @@
 // a masonry column of the framed example in the check run.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -65,7 +66,7 @@ TEST(ColonnaMuratura, CasiNonVerificabili)
 TEST(ColonnaMuratura, NelControlloDelModello)
 {
     // The framed example with one column of the first storey in solid brick
-    // masonry, 50 x 50 cm (fk 60 daN/cm², γM 2).
+    // masonry, 50 x 50 cm (a weak masonry, fk 6 daN/cm², γM 2).
     int tMur = 0;
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, "colonna_muratura", [&](nubrel::TInputMovra& m) {
@@ -74,7 +75,7 @@ TEST(ColonnaMuratura, NelControlloDelModello)
         m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
             auto& w = ed.Generico(vantor2::TTipoMateriale::Muratura, 1);
             w.Nome = "Mattoni pieni";
-            w.fk = 60, w.fk2 = 2, w.E = 60000, w.G = 24000, w.Gamma = 2, w.PesoSpecifico = 1800;
+            w.fk = 6, w.fk2 = 2, w.E = 60000, w.G = 24000, w.Gamma = 2, w.PesoSpecifico = 1800;
         });
         vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
         ASSERT_EQ(c.Forma, 'R');
@@ -96,7 +97,31 @@ TEST(ColonnaMuratura, NelControlloDelModello)
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
     mv.NumThread = 1;
+    std::vector<std::string> righe;
+    mv.DopoElemento = [&](TTipoFaseVerifica f, int, const TRisultatoElemento& x) {
+        if (f == TTipoFaseVerifica::FaseVerColonne)
+            for (const auto& d : x.Dettagli)
+                if (d.find("Colonna in muratura") != std::string::npos)
+                    righe.push_back(d);
+    };
     mv.Esegui(false);
+    // The governing case the run reports, against the hand reference: the
+    // solver's NEd and es taken as they stand, NRd = Φ fd A from them.
+    ASSERT_EQ(righe.size(), 1u);
+    double ned = 0, nrd = 0, t = 0, h0 = 0, es = 0, phi = 0;
+    const auto p = righe[0].find(": NEd");
+    ASSERT_NE(p, std::string::npos);
+    ASSERT_EQ(std::sscanf(righe[0].c_str() + p,
+                          ": NEd = %lf daN, NRd = %lf daN (t = %lf cm, h0 = %lf cm, es = %lf cm, Phi = %lf)", &ned,
+                          &nrd, &t, &h0, &es, &phi),
+              6)
+        << righe[0];
+    EXPECT_NEAR(ned, 43510, 1);
+    EXPECT_NEAR(es, 14.162, 1e-3);
+    EXPECT_EQ(t, 50);
+    EXPECT_EQ(h0, 320);
+    EXPECT_NEAR(phi, 0.26465, 1e-4);
+    EXPECT_NEAR(nrd, 1984.85, 1);
     const auto& col = mv.PerFase[TTipoFaseVerifica::FaseVerColonne];
     EXPECT_EQ(col.NonVerificati, 0);
 
@@ -111,7 +136,7 @@ TEST(ColonnaMuratura, NelControlloDelModello)
         ++murature;
         EXPECT_EQ(c->Mater, checkdata::MatMuratura);
         EXPECT_TRUE(c->Mat_Mur.Eseguita);
-        EXPECT_TRUE(c->EsitoVerifica == checkdata::EV_OK || c->EsitoVerifica == checkdata::EV_KO);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO); // NEd far above NRd
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(murature, 1);

@@ -71,3 +71,8 @@ if __name__ == "__main__":
     # beyond the resistance: the first case's eccentricity under 60000 daN
     r = colonna(50, 50, 300, 60, 2, [(60000, 150000, 0)])
     print("50x50 KO:", {k: round(v, 5) for k, v in r.items()})
+    # The framed example's masonry column in the check run (fk 6 daN/cm2,
+    # gammaM 2, 50 x 50 cm, h0 = storey height 320 cm): the governing case
+    # the run reports, NEd 43510 daN with es 14.162 cm at an end section.
+    r = pilastro(50, 50, 320, 6, 2, 43510, 14.162)
+    print("esempio:", {k: round(v, 5) for k, v in r.items()})
