@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -559,6 +560,83 @@ TEsitoPilastroMuratura VerificaPilastroMuratura(const TDatiPilastroMuratura& d)
     e.Rapporto = e.NRd > 0 ? d.NEd / e.NRd : 1e9;
     e.Superata = e.Rapporto <= 1;
     return e;
+}
+
+TRisultatoColonnaMuratura VerificaColonnaMuratura(double b, double h, double h0, double fk, double gammaM,
+                                                  const std::vector<TCasoColonnaMuratura>& casi)
+{
+    TRisultatoColonnaMuratura out;
+    bool primo = true;
+    for (const auto& q : casi) {
+        const double m = std::max(std::abs(q.M1), std::abs(q.M2));
+        if (!std::isfinite(q.N) || !std::isfinite(m))
+            throw vantor::EMovra("Pilastro in muratura: sollecitazioni non valide");
+        if (q.N == 0 && m == 0)
+            continue;
+        if (q.N <= 0)
+            throw vantor::EMovra(q.N < 0 ? "Pilastro in muratura teso: la muratura non ha resistenza a trazione"
+                                         : "Pilastro in muratura inflesso senza sforzo normale: verifica non ammessa");
+        ++out.Casi;
+        for (const double t : {b, h}) {
+            TDatiPilastroMuratura d;
+            d.B = t == b ? h : b;
+            d.T = t;
+            d.H0 = h0, d.fk = fk, d.GammaM = gammaM;
+            d.NEd = q.N;
+            d.Es = m / q.N;
+            const auto e = VerificaPilastroMuratura(d);
+            if (primo || e.Rapporto > out.Peggiore.Rapporto) {
+                out.Peggiore = e;
+                out.NEd = q.N, out.Es = d.Es, out.T = t;
+                primo = false;
+            }
+        }
+    }
+    if (out.Casi == 0)
+        throw vantor::EMovra("Pilastro in muratura senza carichi: verifica non eseguita");
+    out.Superata = out.Peggiore.Superata;
+    return out;
+}
+
+bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    c.Mat_Mur.Eseguita = false;
+    const std::string chi = "Colonna in muratura del filo " + std::to_string(c.Filo);
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificabile(chi + ": verifica non prevista nella valutazione sismica");
+    const auto& m = r.Modello;
+    if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra(chi + ": tipologia della sezione assente");
+    const auto& t = m.EditorTipologie.Tipologia(c.Tipologia);
+    if (t.Forma != 'R')
+        throw vantor::EMovra(chi + ": sezione non rettangolare, verifica non eseguibile");
+    if (t.TipoMateriale != checkdata::MatMuratura)
+        throw vantor::EMovra(chi + ": la sezione non è in muratura");
+    const auto& mat = m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, t.NumMateriale);
+    const auto carichi = CarichiSluColonna(c, r);
+    if (carichi.empty())
+        throw vantor::EMovra(chi + ": nessuna sezione di verifica");
+    // The head and foot sections: the ends where the eccentricity of the
+    // loads is given (the mid-height one follows from it).
+    std::vector<TCasoColonnaMuratura> casi;
+    for (const auto* l : {&carichi.front(), &carichi.back()})
+        for (const auto& q : *l)
+            casi.push_back({q.N, q.M1, q.M2});
+    TRisultatoColonnaMuratura e;
+    try {
+        e = VerificaColonnaMuratura(t.D[1], t.D[2], c.Luce, mat.fk, mat.Gamma, casi);
+    } catch (const vantor::EMovra& x) {
+        throw vantor::EMovra(chi + " - " + x.what());
+    }
+    c.Mat_Mur.Eseguita = true;
+    c.EsitoVerifica = e.Superata ? checkdata::EV_OK : checkdata::EV_KO;
+    char riga[200];
+    std::snprintf(riga, sizeof riga,
+                  "%s: NEd = %.0f daN, NRd = %.0f daN (t = %.1f cm, h0 = %.1f cm, es = %.3f cm, Phi = %.4f)",
+                  chi.c_str(), e.NEd, e.Peggiore.NRd, e.T, static_cast<double>(c.Luce), e.Es,
+                  std::min(e.Peggiore.Phi1, e.Peggiore.Phi2));
+    r.Messaggi.emplace_back(riga);
+    return e.Superata;
 }
 
 } // namespace checks

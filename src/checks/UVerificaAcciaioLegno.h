@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
 
@@ -118,5 +119,34 @@ struct TEsitoPilastroMuratura {
 // |ev|); each eccentricity at most 0.33 t. Bad data or a member beyond the
 // table raises an Italian error.
 TEsitoPilastroMuratura VerificaPilastroMuratura(const TDatiPilastroMuratura& d);
+
+// A masonry column of the model under its ultimate load cases at the head
+// and foot sections (N compression positive, daN; M1, M2 daN·cm). Each case
+// is checked in both planes of the section, the side of that plane as the
+// thickness (λ = h0 / t); the moment of either axis is taken in both planes,
+// which is on the safe side for a rectangle whose axes the load cases do not
+// name. A case with no load is skipped; a tension or a moment with no axial
+// force raises an Italian error, as does a member beyond the table.
+struct TCasoColonnaMuratura {
+    double N = 0, M1 = 0, M2 = 0;
+};
+struct TRisultatoColonnaMuratura {
+    TEsitoPilastroMuratura Peggiore; // the case and plane of the highest ratio
+    double NEd = 0, Es = 0, T = 0;   // its axial force, end eccentricity and thickness
+    int Casi = 0;                    // load cases checked
+    bool Superata = false;
+};
+TRisultatoColonnaMuratura VerificaColonnaMuratura(double b, double h, double h0, double fk, double gammaM,
+                                                  const std::vector<TCasoColonnaMuratura>& casi);
+
+// The ultimate load cases of a column's check sections, foot first (built
+// with the reinforced-concrete column loads).
+checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r);
+
+// The check run's masonry column: the section and masonry of its section
+// type, h0 the column's height (an isolated member, ρ = 1), the load cases of
+// its head and foot. Sets `Mat_Mur.Eseguita` and the outcome; an error
+// leaves the column failed with its reason.
+bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r);
 
 } // namespace checks

@@ -220,14 +220,11 @@ TRisultatoElemento VerificaCampata(checkdata::TCampata& c, TRisorseVerifica& r, 
 
 TRisultatoElemento VerificaColonna(checkdata::TColonna& c, TRisorseVerifica& r, const TRegistroVerificatori& reg)
 {
-    // A masonry column has no check of its own: it is marked failed, never
-    // passed in silence.
+    // A masonry column: compression with the reduction for slenderness and
+    // eccentricity (NTC 2018 4.5.6.2); an error leaves it failed.
     if (c.Mater == checkdata::MatMuratura) {
-        c.EsitoVerifica = EV_KO;
-        TRisultatoElemento out;
-        out.Esito = TEsitoElemento::Fallito;
-        out.Messaggio = "Colonna in muratura: verifica non prevista";
-        return out;
+        const TVerificatoreColonna f = VerificaColonnaMuraturaModello;
+        return EseguiVerificatore(c, c.EsitoVerifica, f, r);
     }
     TTipoColonnaVerifica t;
     switch (c.Mater) {

@@ -26,6 +26,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UVerificaAcciaioLegno.h"
 #include "checks/UConfinamentoColonnaModello.h"
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UDuttilitaCampataCA.h"
@@ -500,6 +501,11 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
 }
 
 } // namespace
+
+checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    return CarichiColonnaCA(c, r).Carichi;
+}
 
 namespace {
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Masonry column under vertical load: hand reference of the load-case
+walk (head and foot, both planes of the section).
+
+NTC 2018 4.5.6.2: NRd = Phi * fd * A, fd = fk / gammaM;
+  lambda = h0 / t (h0 = rho h, rho = 1 for an isolated member), lambda <= 20;
+  e1 = |es| + ea, ea = h0 / 200 (end sections), e2 = e1 / 2 + |ev| (mid-height),
+  e <= 0.33 t; m = 6 e / t; Phi from table 4.5.III, linear interpolation.
+The end eccentricity es = M / N; the larger moment of the two axes is taken
+in both planes. Units cm, daN, daN/cm2.
+"""
+
+LAM = [0, 5, 10, 15, 20]
+MM = [0, 0.5, 1.0, 1.5, 2.0]
+# NTC 2018 table 4.5.III (rows lambda, columns m); None: not allowed.
+TAB = [[1.00, 0.74, 0.59, 0.44, 0.33],
+       [0.97, 0.71, 0.55, 0.39, 0.27],
+       [0.86, 0.61, 0.45, 0.27, 0.16],
+       [0.69, 0.48, 0.32, 0.17, None],
+       [0.53, 0.36, 0.23, None, None]]
+
+
+def phi(lam, m):
+    # bilinear between the table's four surrounding entries
+    i = min(int(lam // 5), 3)
+    j = min(int(m // 0.5), 3)
+    fx = (lam - LAM[i]) / 5
+    fy = (m - MM[j]) / 0.5
+    v = 0.0
+    for di in (0, 1):
+        for dj in (0, 1):
+            w = (fx if di else 1 - fx) * (fy if dj else 1 - fy)
+            if w > 1e-12:
+                t = TAB[i + di][j + dj]
+                assert t is not None
+                v += w * t
+    return v
+
+
+def pilastro(b_other, t, h0, fk, gm, N, es):
+    lam = h0 / t
+    e1 = abs(es) + h0 / 200
+    e2 = e1 / 2
+    assert e1 <= 0.33 * t
+    p = min(phi(lam, 6 * e1 / t), phi(lam, 6 * e2 / t))
+    nrd = p * fk / gm * b_other * t
+    return dict(lam=lam, phi=p, NRd=nrd, ratio=N / nrd, t=t, N=N, es=es)
+
+
+def colonna(b, h, h0, fk, gm, casi):
+    worst = None
+    for N, M1, M2 in casi:
+        m = max(abs(M1), abs(M2))
+        for t, other in ((b, h), (h, b)):
+            r = pilastro(other, t, h0, fk, gm, N, m / N)
+            if worst is None or r["ratio"] > worst["ratio"]:
+                worst = r
+    return worst
+
+
+if __name__ == "__main__":
+    # 50 x 50 cm, h0 300 cm, masonry fk 60 daN/cm2, gammaM 2;
+    # head and foot cases of two combinations (N daN, M daN cm).
+    casi = [(40000, 100000, 20000), (42000, -50000, 0),
+            (30000, 20000, -180000), (31500, 0, 60000)]
+    r = colonna(50, 50, 300, 60, 2, casi)
+    print("50x50:", {k: round(v, 5) for k, v in r.items()})
+    # 50 x 38 cm: the thin side governs.
+    r = colonna(50, 38, 300, 60, 2, [(25000, 30000, 10000)])
+    print("50x38:", {k: round(v, 5) for k, v in r.items()})
+    # beyond the resistance: the first case's eccentricity under 60000 daN
+    r = colonna(50, 50, 300, 60, 2, [(60000, 150000, 0)])
+    print("50x50 KO:", {k: round(v, 5) for k, v in r.items()})
+    # The framed example's masonry column in the check run (fk 6 daN/cm2,
+    # gammaM 2, 50 x 50 cm, h0 = storey height 320 cm): the governing case
+    # the run reports, NEd 43510 daN with es 14.162 cm at an end section.
+    r = pilastro(50, 50, 320, 6, 2, 43510, 14.162)
+    print("esempio:", {k: round(v, 5) for k, v in r.items()})

@@ -1,0 +1,143 @@
+// The masonry column over its head and foot load cases: the governing case
+// and plane against the hand reference riferimenti/colonna_muratura.py
+// (NTC 2018 4.5.6.2, table 4.5.III), the cases that cannot be checked, and
+// a masonry column of the framed example in the check run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaAcciaioLegno.h"
+#include "checks/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/vantor/Errori.h"
+
+using namespace checks;
+
+TEST(ColonnaMuratura, CasoPeggioreTraTestaEPiede)
+{
+    struct Caso {
+        double b, h;
+        std::vector<TCasoColonnaMuratura> casi;
+        double lambda, phi, nrd, rapporto, t, ned, es;
+    };
+    // 50 x 50 and 50 x 38 cm, h0 300 cm, fk 60 daN/cm², γM 2.
+    const Caso tab[] = {
+        {50, 50, {{40000, 100000, 20000}, {42000, -50000, 0}, {30000, 20000, -180000}, {31500, 0, 60000}},
+         6.0, 0.70032, 52524.0, 0.76156, 50, 40000, 2.5},
+        {50, 38, {{25000, 30000, 10000}, {0, 0, 0}}, 7.89474, 0.68957, 39305.37, 0.63605, 38, 25000, 1.2},
+    };
+    for (const auto& c : tab) {
+        const auto r = VerificaColonnaMuratura(c.b, c.h, 300, 60, 2, c.casi);
+        const auto& p = r.Peggiore;
+        EXPECT_NEAR(p.Lambda, c.lambda, 1e-4);
+        EXPECT_NEAR(std::min(p.Phi1, p.Phi2), c.phi, 1e-4);
+        EXPECT_NEAR(p.NRd, c.nrd, 0.1);
+        EXPECT_NEAR(p.Rapporto, c.rapporto, 1e-4);
+        EXPECT_EQ(r.T, c.t);
+        EXPECT_EQ(r.NEd, c.ned);
+        EXPECT_NEAR(r.Es, c.es, 1e-9);
+        EXPECT_TRUE(r.Superata);
+    }
+    // Beyond the resistance: the first case's eccentricity under 60000 daN.
+    const auto ko = VerificaColonnaMuratura(50, 50, 300, 60, 2, {{60000, 150000, 0}});
+    EXPECT_NEAR(ko.Peggiore.Rapporto, 1.14233, 1e-4);
+    EXPECT_FALSE(ko.Superata);
+}
+
+TEST(ColonnaMuratura, CasiNonVerificabili)
+{
+    const std::vector<std::vector<TCasoColonnaMuratura>> casi = {
+        {},                            // no load case
+        {{0, 0, 0}},                   // only empty cases
+        {{20000, 0, 0}, {-500, 0, 0}}, // a tension
+        {{0, 3000, 0}},                // a moment with no axial force
+        {{10000, 200000, 0}},          // eccentricity 20 cm beyond 0.33 t
+    };
+    for (const auto& c : casi)
+        EXPECT_THROW(VerificaColonnaMuratura(50, 50, 300, 60, 2, c), vantor::EMovra);
+    // Slenderness over 20 and no masonry strength.
+    EXPECT_THROW(VerificaColonnaMuratura(50, 50, 1100, 60, 2, {{10000, 0, 0}}), vantor::EMovra);
+    EXPECT_THROW(VerificaColonnaMuratura(50, 50, 300, 0, 2, {{10000, 0, 0}}), vantor::EMovra);
+}
+
+TEST(ColonnaMuratura, NelControlloDelModello)
+{
+    // The framed example with one column of the first storey in solid brick
+    // masonry, 50 x 50 cm (a weak masonry, fk 6 daN/cm², γM 2).
+    int tMur = 0;
+    auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*e, "colonna_muratura", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& ed) {
+            auto& w = ed.Generico(vantor2::TTipoMateriale::Muratura, 1);
+            w.Nome = "Mattoni pieni";
+            w.fk = 6, w.fk2 = 2, w.E = 60000, w.G = 24000, w.Gamma = 2, w.PesoSpecifico = 1800;
+        });
+        vantor2::TSezione c = m.EditorTipologie.Tipologia(1);
+        ASSERT_EQ(c.Forma, 'R');
+        c.Nome = "Pilastro in muratura 50x50";
+        c.D[1] = c.D[2] = 50;
+        c.TipoMateriale = checkdata::MatMuratura;
+        c.NumMateriale = 1;
+        tMur = m.AggiungiTipologia(c);
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tMur);
+                    return;
+                }
+    });
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_GT(tMur, 0);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    std::vector<std::string> righe;
+    mv.DopoElemento = [&](TTipoFaseVerifica f, int, const TRisultatoElemento& x) {
+        if (f == TTipoFaseVerifica::FaseVerColonne)
+            for (const auto& d : x.Dettagli)
+                if (d.find("Colonna in muratura") != std::string::npos)
+                    righe.push_back(d);
+    };
+    mv.Esegui(false);
+    // The governing case the run reports, against the hand reference: the
+    // solver's NEd and es taken as they stand, NRd = Φ fd A from them.
+    ASSERT_EQ(righe.size(), 1u);
+    double ned = 0, nrd = 0, t = 0, h0 = 0, es = 0, phi = 0;
+    const auto p = righe[0].find(": NEd");
+    ASSERT_NE(p, std::string::npos);
+    ASSERT_EQ(std::sscanf(righe[0].c_str() + p,
+                          ": NEd = %lf daN, NRd = %lf daN (t = %lf cm, h0 = %lf cm, es = %lf cm, Phi = %lf)", &ned,
+                          &nrd, &t, &h0, &es, &phi),
+              6)
+        << righe[0];
+    EXPECT_NEAR(ned, 43510, 1);
+    EXPECT_NEAR(es, 14.162, 1e-3);
+    EXPECT_EQ(t, 50);
+    EXPECT_EQ(h0, 320);
+    EXPECT_NEAR(phi, 0.26465, 1e-4);
+    EXPECT_NEAR(nrd, 1984.85, 1);
+    const auto& col = mv.PerFase[TTipoFaseVerifica::FaseVerColonne];
+    EXPECT_EQ(col.NonVerificati, 0);
+
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TColonna::FileApri(false);
+    int murature = 0;
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Tipologia != tMur)
+            continue;
+        ++murature;
+        EXPECT_EQ(c->Mater, checkdata::MatMuratura);
+        EXPECT_TRUE(c->Mat_Mur.Eseguita);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO); // NEd far above NRd
+    }
+    checkdata::TColonna::FileChiudi();
+    EXPECT_EQ(murature, 1);
+}
