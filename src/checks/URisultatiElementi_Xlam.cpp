@@ -91,6 +91,8 @@ void XlamRigaVerifica(TRisultatiElemento& r, int gruppo, const checkdata::TRiepi
     const int riga = r.Aggiungi(gruppo, nome, XlamFmt("%.2f", u), ok ? 0 : 1,
                                 std::string("Sfruttamento del caso più gravoso: verifica ") +
                                     (ok ? "soddisfatta" : "NON soddisfatta") + " (limite 1.00).");
+    // A failed check opens on its case: where and under which combination.
+    r.Righe[static_cast<std::size_t>(riga)].Espansa = !ok;
     r.Aggiungi(riga, "Sfruttamento", XlamFmt("%.3f", u), ok ? 0 : 1);
     r.Aggiungi(riga, "Nodo", nodo >= 0 ? std::to_string(nodo) : std::string("-"));
     r.Aggiungi(riga, "Combinazione", comb >= 0 ? std::to_string(comb) : std::string("-"));
