@@ -509,7 +509,11 @@ void TParete::FileRead(int64_t numrec)
     tmp->LeggiTesta(f.Flusso());
     if (tmp->EsitoVerifica != EV_None) {
         auto& r = f.Compagno();
-        if (tmp->PosRisVer < 0 || tmp->PosRisVer >= r.Dimensione())
+        // A wall without a results block (timber keeps its results in the
+        // record itself, some masonry kinds have none) may sit at the file's
+        // end when written last or alone; a block cut short there is still
+        // caught by its own reading.
+        if (tmp->PosRisVer < 0 || tmp->PosRisVer > r.Dimensione())
             throw EFileDanneggiato("File danneggiato o incompleto: risultati della parete " + std::to_string(numrec) +
                                    " oltre la fine del file");
         r.Posiziona(tmp->PosRisVer);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "CartellaLavoro.h"
 #include "Valore.h"
 
@@ -325,4 +327,33 @@ TEST_F(RecordColonne, CopiaInOrdineInversoConRisultatiAcciaio)
         EXPECT_EQ(l->Mat_ME.Blocchi.Slu.Output.NumVerificheFallite(), i);
         EXPECT_EQ(l->EsitoVerifiche(false, false), i == 0);
     }
+}
+
+TEST_F(RecordPareti, SenzaBloccoDiRisultatiInFondoAlFile)
+{
+    // A timber wall keeps its panel block in the record: nothing follows in
+    // the results file, and written alone it reads back whole.
+    TParete::FileApri(true);
+    auto x = Parete(MatLegno);
+    x->EsitoVerifica = EV_KO;
+    x->Xlam.RV_StabY.effettuata = true;
+    x->Xlam.RV_StabY.coefficiente_globale = 1.37f;
+    x->Xlam.RV_StabY.id_nodo = 12;
+    x->FileWrite(0);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), 0);
+    auto l = std::make_unique<TParete>();
+    l->FileRead(0);
+    EXPECT_EQ(std::memcmp(&l->Xlam, &x->Xlam, sizeof(TXlam)), 0);
+    EXPECT_EQ(l->EsitoVerifica, EV_KO);
+    // Ordinary masonry under norm code 4 has no block either: last in the
+    // file it reads back too.
+    auto m = Parete(MatMuratura);
+    m->EsitoVerifica = EV_OK;
+    m->TipoMuratura = TMuratura_Norm;
+    m->Normativa = 4;
+    m->FileWrite(1);
+    l->FileRead(1);
+    EXPECT_EQ(l->Mater, MatMuratura);
+    EXPECT_EQ(l->EsitoVerifica, EV_OK);
+    TParete::FileChiudi();
 }

@@ -17,6 +17,7 @@
 #include "checkdata/UPreparaXlam.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/URisultatiElementi_Xlam.h"
 #include "checks/UVerificaPareteXlam.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
@@ -460,4 +461,145 @@ TEST(PlateaXlam, SolaioVerificatoConFrecciaSenzaTorsioneNeStabilita)
     const float u = y.RV_D[0].coefficiente_globale;
     EXPECT_GT(u, 1.0f);
     EXPECT_TRUE(std::isfinite(u));
+}
+
+// ---------------------------------------------------------------------------
+// The rows of the result window, read against the record the check wrote.
+
+namespace {
+
+std::string FmtXlamProva(const char* f, double v)
+{
+    char b[48];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+} // namespace
+
+TEST(RisultatiXlam, LeRigheRiportanoIlRecordDellaVerifica)
+{
+    auto t = PareteProva();
+    t->r.forze = {0, -2000, 0, 0, 0, 0, 0, 0};
+    ASSERT_FALSE(VerificaPareteXlam(*t->p, *t->m, *t->pref, t->r));
+    const auto r = RisultatiPareteXlam(*t->p);
+    EXPECT_EQ(r.Titolo, "Parete Xlam");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Dati/Estremi"))].Valore, "10 - 11");
+    const auto& x = t->p->Xlam;
+    struct TCaso {
+        const char* percorso;
+        const checkdata::TRiepilogoVerifica* v;
+    };
+    const TCaso casi[] = {{"Tensioni normali/Tensioni Normali X", &x.RVx},
+                          {"Tensioni normali/Tensioni Normali Y", &x.RVy},
+                          {"Taglio/Taglio Torsione XY", &x.RV_T[0]},
+                          {"Taglio/Taglio XZ", &x.RV_T[1]},
+                          {"Taglio/Taglio YZ", &x.RV_T[2]},
+                          {"Rolling shear/Rolling XZ", &x.RV_R[0]},
+                          {"Rolling shear/Rolling YZ", &x.RV_R[1]},
+                          {"Stabilità/Stabilità X", &x.RV_StabX},
+                          {"Stabilità/Stabilità Y", &x.RV_StabY}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.percorso);
+        const int i = r.Percorso(c.percorso);
+        ASSERT_GE(i, 0);
+        const auto& riga = r.Righe[std::size_t(i)];
+        if (!c.v->effettuata) {
+            EXPECT_EQ(riga.Valore, "Non eseguita");
+            EXPECT_EQ(riga.Esito, -1);
+            continue;
+        }
+        const float u = c.v->coefficiente_globale;
+        const int32_t nodo = c.v->id_nodo, comb = c.v->id_comb, n = c.v->sfruttamento_length;
+        if (u < -1e10f) {
+            EXPECT_EQ(riga.Valore, "-");
+            continue;
+        }
+        EXPECT_EQ(riga.Valore, FmtXlamProva("%.2f", u));
+        EXPECT_EQ(riga.Esito, u > 1.005f ? 1 : 0);
+        EXPECT_EQ(r.Righe[std::size_t(r.Cerca(i, "Nodo"))].Valore, std::to_string(nodo));
+        EXPECT_EQ(r.Righe[std::size_t(r.Cerca(i, "Combinazione"))].Valore, std::to_string(comb));
+        int termini = 0;
+        for (int f : r.Figli(i))
+            termini += r.Righe[std::size_t(f)].Didascalia.rfind("Tensione di ", 0) == 0;
+        EXPECT_EQ(termini, n);
+    }
+    // Compressed far beyond its strength: the stability row fails with the
+    // record's stress and strength, and so do its group and the outcome.
+    const int stab = r.Percorso("Stabilità/Stabilità Y");
+    float sigma, fc;
+    std::memcpy(&sigma, x.RV_StabY.sfruttamento, 4);
+    std::memcpy(&fc, x.RV_StabY.sfruttamento + 4, 4);
+    EXPECT_EQ(r.Righe[std::size_t(r.Cerca(stab, "Tensione di compressione [N/mm²]"))].Valore,
+              FmtXlamProva("%.3f", sigma));
+    EXPECT_EQ(r.Righe[std::size_t(r.Cerca(stab, "Resistenza di compressione [N/mm²]"))].Valore,
+              FmtXlamProva("%.3f", fc));
+    EXPECT_EQ(r.Righe[std::size_t(stab)].Esito, 1);
+    EXPECT_EQ(r.Righe[std::size_t(r.Cerca(-1, "Stabilità"))].Esito, 1);
+    EXPECT_EQ(r.Righe[std::size_t(r.Cerca(-1, "Esito"))].Esito, 1);
+    // A wall has no deflection group.
+    EXPECT_LT(r.Cerca(-1, "Deformabilità"), 0);
+
+    // The same block in a plate record: its rows, with the deflection group.
+    auto pl = std::make_shared<checkdata::TPLatea>();
+    pl->Set<uint8_t>(checkdata::TPLatea::Mater, checkdata::MatLegno);
+    pl->Set<int32_t>(checkdata::TPLatea::NumPla, 4);
+    pl->Set<uint8_t>(checkdata::TPLatea::EsitoVerifica, t->p->EsitoVerifica);
+    pl->ScriviXlam(x);
+    const auto rp = RisultatiPlateaXlam(TPlateaRisultati{pl, nullptr, nullptr, nullptr});
+    EXPECT_EQ(rp.Titolo, "Piastra Xlam");
+    EXPECT_EQ(rp.Righe[std::size_t(rp.Percorso("Stabilità/Stabilità Y"))].Valore,
+              r.Righe[std::size_t(stab)].Valore);
+    EXPECT_EQ(rp.Righe[std::size_t(rp.Percorso("Deformabilità/Deformabilità Finale"))].Valore, "Non eseguita");
+
+    // Lightly loaded it passes, every row performed passed.
+    t->r.forze = {0, -0.5, 0.1, 0, 0, 0, 0, 0.05};
+    ASSERT_TRUE(VerificaPareteXlam(*t->p, *t->m, *t->pref, t->r));
+    const auto ok = RisultatiPareteXlam(*t->p);
+    for (const auto& riga : ok.Righe)
+        EXPECT_NE(riga.Esito, 1) << riga.Didascalia;
+    EXPECT_EQ(ok.Righe[std::size_t(ok.Cerca(-1, "Esito"))].Valore, "Verificato");
+}
+
+TEST(RisultatiXlam, RecordNonVerificatoODanneggiato)
+{
+    auto t = PareteProva();
+    t->r.forze = {0, -0.5, 0.1, 0, 0, 0, 0, 0.05};
+    ASSERT_TRUE(VerificaPareteXlam(*t->p, *t->m, *t->pref, t->r));
+    // Not checked (an older run): never shown as passed.
+    {
+        auto p = std::make_unique<checkdata::TParete>(*t->p);
+        p->EsitoVerifica = checkdata::EV_None;
+        const auto r = RisultatiPareteXlam(*p);
+        const auto& e = r.Righe[std::size_t(r.Cerca(-1, "Esito"))];
+        EXPECT_EQ(e.Valore, "Non verificato");
+        EXPECT_NE(e.Esito, 0);
+        EXPECT_LT(r.Cerca(-1, "Tensioni normali"), 0);
+        // Marked passed but with no check performed: not passed either.
+        p->EsitoVerifica = checkdata::EV_OK;
+        p->Xlam = {};
+        const auto v = RisultatiPareteXlam(*p);
+        EXPECT_EQ(v.Righe[std::size_t(v.Cerca(-1, "Esito"))].Esito, 1);
+    }
+    // Damaged blocks: an Italian error, no rows.
+    const auto danneggia = std::vector<void (*)(checkdata::TParete&)>{
+        [](checkdata::TParete& p) { p.Xlam.RVx.effettuata.v = 7; },
+        [](checkdata::TParete& p) { p.Xlam.RVy.coefficiente_globale = std::nanf(""); },
+        [](checkdata::TParete& p) { p.Xlam.RV_StabY.sfruttamento_length = 9; },
+        [](checkdata::TParete& p) { p.Xlam.RVx.sfruttamento[8] = 200; },
+        [](checkdata::TParete& p) { p.EsitoVerifica = 9; },
+    };
+    for (std::size_t k = 0; k < danneggia.size(); ++k) {
+        auto p = std::make_unique<checkdata::TParete>(*t->p);
+        p->Xlam.RVx.sfruttamento_length = 1;
+        p->Xlam.RV_StabY.effettuata = true;
+        p->Xlam.RV_StabY.coefficiente_globale = 0.5f;
+        danneggia[k](*p);
+        try {
+            RisultatiPareteXlam(*p);
+            ADD_FAILURE() << "caso " << k;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("danneggiato"), std::string::npos) << e.what();
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/URisultatiElementi.h"
 #include "checks/URisultatiElementi_Pareti.h"
+#include "checks/URisultatiElementi_Xlam.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/ui/UFormDominio.h"
 #include "checks/ui/UFormDominioSezione.h"
@@ -636,9 +637,12 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 righe = RighePareteGenerica;
             else if (p->Mater == checkdata::MatMuratura)
                 righe = RighePareteMuratura;
+            else if (p->Mater == checkdata::MatLegno)
+                righe = [](const checkdata::TParete& r, const nubrel::TInputMovra&) {
+                    return checks::RisultatiPareteXlam(r);
+                };
             else
-                return NonDisponibileRisultati(p->Mater == checkdata::MatLegno ? "delle pareti in legno"
-                                                                               : "di questa parete");
+                return NonDisponibileRisultati("di questa parete");
             auto& w = static_cast<TFormVisualizzaRisultatiPareteRegolareCA&>(FinestraRisultatiPer(famiglia));
             MostraPareteRighe(w, std::const_pointer_cast<checkdata::TParete>(p), righe, modello, base, indice, ospite,
                               false);
@@ -646,8 +650,18 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
         }
         case F::Platee: {
             auto pl = std::make_shared<checks::TPlateaRisultati>(checks::LeggiPlateaRisultati(base, indice));
-            if (pl->Record->Get<uint8_t>(checkdata::TPLatea::Mater) != checkdata::MatCA)
-                return NonDisponibileRisultati("delle piastre in legno");
+            const uint8_t mat = pl->Record->Get<uint8_t>(checkdata::TPLatea::Mater);
+            if (mat == checkdata::MatLegno) {
+                MostraRiverificabile(
+                    famiglia, pl, modello, base, indice, ospite, false, "Piastra", "piastra",
+                    [](const checks::TPlateaRisultati& r, const nubrel::TInputMovra&) {
+                        return checks::RisultatiPlateaXlam(r);
+                    },
+                    checks::RiverificaPlatea, checks::SalvaPlateaRisultati);
+                return FinestraRisultati(famiglia);
+            }
+            if (mat != checkdata::MatCA)
+                return NonDisponibileRisultati("di questa piastra");
             MostraRiverificabile(
                 famiglia, pl, modello, base, indice, ospite, false, "Platea", "platea",
                 [](const checks::TPlateaRisultati& r, const nubrel::TInputMovra& mm) {
