@@ -122,9 +122,12 @@ TEST(CedimentiServizio, DifferenzialeSuTrePunti)
     // A point that cannot be computed fails the record: not passed.
     checkdata::TCedimentoSL r{};
     CedimentiServizio(r, 6, 4, punti, TarrayColStra{}, 2.5, 10, 100, 100);
-    EXPECT_EQ(r.Eseguito, 1);
-    EXPECT_EQ(r.Code, 6);
-    EXPECT_EQ(r.CoeffSic, 0);
+    // The record is packed: its fields are copied out before comparing.
+    const uint8_t eseguito = r.Eseguito, codice = r.Code;
+    const float cs = r.CoeffSic;
+    EXPECT_EQ(eseguito, 1);
+    EXPECT_EQ(codice, 6);
+    EXPECT_EQ(cs, 0);
     // Into the raft record's quasi-permanent block, which the raft's outcome
     // reads.
     auto p = std::make_unique<checkdata::TPLatea>();
