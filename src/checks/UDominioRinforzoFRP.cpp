@@ -11,6 +11,7 @@
 #include "checks/UCampiDeformazione.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/URotazioniCordaRinforzate.h"
+#include "checks/UTraviRinforzateFRP_Modello.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -157,39 +158,22 @@ std::optional<TRinforzoFrpDominioCA> StrisceFrpSezioneTrave(const checkdata::TRi
 std::optional<TRinforzoFrpDominioCA> RinforzoFrpCampataCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                           int k, const quarnet::TSezioneNew& sez)
 {
-    if (k < 0 || k > 2 || c.Aste.Conta() < 1 || c.Aste.Id.size() < 2)
+    if (k < 0 || k > 2)
         return std::nullopt;
-    const int g = c.Aste.Id[1].Glob;
-    if (g < 1 || g > m.GestioneAste.getNumElemsGlob())
+    // FRP on concrete (class 0), sheets or strips along a beam (kinds 3, 4),
+    // on the span's first member, with its material's design modulus.
+    const auto rec = RecordFrpCampataModello(m, c, 1);
+    if (!rec)
         return std::nullopt;
-    const auto asta = m.GestioneAste.getAstaGlob(g);
-    if (asta.IdFrp < 1 || asta.IdFrp > m.GestioneFrp.Conta())
-        return std::nullopt;
-    const auto rec = m.GestioneFrp.GetFrp(asta.IdFrp);
-    const int nf = rec.Materiale();
-    // FRP on concrete (class 0), sheets or strips along a beam (kinds 3, 4).
-    if (rec.Classe() != 0 || (rec.TipoElemento() != 3 && rec.TipoElemento() != 4) || nf < 1 ||
-        nf > vantor2::NumMaterialiPerTipo)
-        return std::nullopt;
-    const auto& fm = m.EditorMateriali.Frp(nf);
-    if (!(fm.Efd > 0))
-        return std::nullopt;
+    const auto& fm = m.EditorMateriali.Frp(rec->Record.Materiale());
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
     const double b = tipo.D[1], h = tipo.D[2];
     const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);
     if (!(b > 0) || !(h > 0) || !(c.Luce > 0) || !(mat.fck > 0))
         return std::nullopt;
-    checkdata::TMaterialeFRP frp;
-    frp.Ef = double(fm.Efd) * 1000; // GPa to N/mm²
-    frp.EpsFk = fm.EpsFk;
-    frp.EtaA = fm.EtaA > 0 ? fm.EtaA : 0.85;
-    frp.GammaFd = fm.GammaFd > 0 ? fm.GammaFd : 1.2;
-    // EN 1992-1-1 Table 3.1: fcm = fck + 8 MPa, fctm = 0.30 fck^(2/3).
-    checkdata::TCalcestruzzoFRP cls;
-    cls.fcm = mat.fck / 10 + 8;
-    cls.fctm = 0.30 * std::pow(mat.fck / 10, 2.0 / 3.0);
-    checkdata::TRinforzoAsta ra;
-    std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
+    const checkdata::TMaterialeFRP frp = MaterialeFrpModello(fm);
+    const checkdata::TCalcestruzzoFRP cls = CalcestruzzoFrpModello(mat.fck);
+    const checkdata::TRinforzoAsta& ra = rec->Rinforzo;
     // The ends anchor the strips (end debonding); the middle entry lies
     // where the check put it.
     double P = k == 0 ? 0.0 : 100.0;
