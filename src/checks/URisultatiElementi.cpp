@@ -1541,9 +1541,9 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
     d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
     bool ok = false;
-    double nc = 0, nt = 0, mr = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
+    double nc = 0, nt = 0, mc = 0, mt = 0, cs = 0;
+    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mc, cs);
+    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mt, cs);
     if (!(nc > 0) || !(nt < 0))
         throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
     nPunti = std::max(nPunti, 4);
@@ -1558,13 +1558,19 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
                                             sez, 1.0, false, f);
             if (f.Esito != quarnet::EsitoSezioneOk)
                 continue;
-            (segno > 0 ? pos : neg).push_back({N, segno * std::fabs(f.MRd) / 100.0, f.Campo});
+            // The resisting moment keeps its own sign: near the axial limits of
+            // an unsymmetrically reinforced section both branches lie on the
+            // side of the bars' eccentricity.
+            (segno > 0 ? pos : neg).push_back({N, f.MRd / 100.0, f.Campo});
         }
     }
-    d.Punti.push_back({nt, 0, 1});
+    // The axial limits act at the bars' centroid (in tension) or at that of
+    // concrete and bars (in compression), off the concrete centroid the
+    // moments are taken about.
+    d.Punti.push_back({nt, mt / 100.0, 1});
     for (const auto& p : pos)
         d.Punti.push_back(p);
-    d.Punti.push_back({nc, 0, 6});
+    d.Punti.push_back({nc, mc / 100.0, 6});
     for (auto it = neg.rbegin(); it != neg.rend(); ++it)
         d.Punti.push_back(*it);
     return d;
