@@ -1036,20 +1036,21 @@ void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffatu
     const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
     auto fv = [&](std::size_t o) { return FloatRecordVer(cam, o) + 0.0; };
     const bool x = st.CalcoloX, z = st.CalcoloZ;
+    // Two decimals, as the plain shear table prints them.
     TestiCelle[5] = blocco;
-    TestiCelle[6] = FormatoRel("%f", FloatRecordVer(b, 53) / 100.0);
+    TestiCelle[6] = FormatoRel("%1.2f", FloatRecordVer(b, 53) / 100.0);
     TestiCelle[7] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
     TestiCelle[8] = x ? InteroVer(fv(C::VrY)) : "-";
-    TestiCelle[9] = x ? FormatoRel("%f", fv(C::cotQ_Y)) : "-";
+    TestiCelle[9] = x ? FormatoRel("%1.2f", fv(C::cotQ_Y)) : "-";
     TestiCelle[10] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
     TestiCelle[11] = z ? InteroVer(fv(C::VrZ)) : "-";
-    TestiCelle[12] = z ? FormatoRel("%f", fv(C::cotQ_Z)) : "-";
+    TestiCelle[12] = z ? FormatoRel("%1.2f", fv(C::cotQ_Z)) : "-";
     TestiCelle[13] = FormatoRel("%d", static_cast<int>(st.NumBracci));
     TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.Dia));
     TestiCelle[15] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
     TestiCelle[16] = FormatoRel("%d", n.Avvolgimenti);
-    TestiCelle[17] = FormatoRel("%f", n.Spessore);
-    TestiCelle[18] = fasce ? FormatoRel("%f", n.Larghezza) : "-";
+    TestiCelle[17] = FormatoRel("%1.2f", n.Spessore);
+    TestiCelle[18] = fasce ? FormatoRel("%1.2f", n.Larghezza) : "-";
     TestiCelle[19] = fasce ? FormatoRel("%d", n.Numero) : "-";
     const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
     TestiCelle[20] = x ? CoeffTabellaVer(sy) : "-";

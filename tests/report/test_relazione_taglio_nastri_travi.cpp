@@ -193,10 +193,10 @@ TEST(RelazioneTaglioNastriTravi, CelleDalRecord)
                 EXPECT_EQ(righe[q][5], nomi[k]);
                 EXPECT_EQ(righe[q][7], FmtNastriTravi("%1.0f", LeggiNastriTravi(f, C::Vrdc_Y)));
                 EXPECT_EQ(righe[q][8], FmtNastriTravi("%1.0f", LeggiNastriTravi(f, C::VrY)));
-                EXPECT_EQ(righe[q][9], FmtNastriTravi("%f", LeggiNastriTravi(f, C::cotQ_Y)));
+                EXPECT_EQ(righe[q][9], FmtNastriTravi("%1.2f", LeggiNastriTravi(f, C::cotQ_Y)));
                 EXPECT_EQ(righe[q][16], "2");
-                EXPECT_EQ(righe[q][17], FmtNastriTravi("%f", 1.0));
-                EXPECT_EQ(righe[q][18], FmtNastriTravi("%f", 4.0));
+                EXPECT_EQ(righe[q][17], "1.00");
+                EXPECT_EQ(righe[q][18], "4.00");
                 EXPECT_EQ(righe[q][19], "5");
                 const float sy = LeggiNastriTravi(f, C::CS_Y), sz = LeggiNastriTravi(f, C::CS_Z);
                 EXPECT_EQ(righe[q][20], sy > 10000 ? "-" : FmtNastriTravi("%f", sy));
