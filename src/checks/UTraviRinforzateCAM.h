@@ -72,8 +72,8 @@ struct TTaglioNastriCampataCA {
 // With `d.Ciclico` the same blocks' cyclic check into Cam_Ei_Ciclico,
 // Cam_Ef_Ciclico, Cam_EMez_Ciclico (Vrdc 0, cot θ 1.5 of the formula, codes
 // 1 for a failure) and the blocks' seismic-only fields (demand, 10 VR,
-// ratio); CoefSicTaglio_Sis the least ratio and EsitoVerificaTaglio_Sis 1
-// when a block fails.
+// ratio); CoefSicTaglio_Sis the least ratio and EsitoVerificaTaglio_Sis 222
+// (the check log's message of a failed C8.7.2.3.5 check) when a block fails.
 // Then the outcome of the strengthened span: EsitoVerificaTaglio (when it
 // held a resistance code or none) := 0, or the plain code (52 when none)
 // while a block checked in a direction stays below 1; CoefSicTaglio the

@@ -29,6 +29,9 @@ using CTN = checkdata::TAstaTaglio_Cam;
 // Strap zone records of a beam: start, end, whole member.
 constexpr std::size_t ZonaInizioTN = 17, ZonaFineTN = 365, ZonaInteraTN = 713;
 constexpr std::size_t DimRecordCamTN = 55;
+// "La verifica a taglio ha avuto esito negativo [Punto C8.7.2.3.5 della
+// Circolare 7/2019]".
+constexpr uint8_t CodiceTaglioCiclicoNastriTN = 222;
 
 void ScriviFloatTN(uint8_t* p, std::size_t off, double v)
 {
@@ -228,7 +231,9 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
     }
     if (ciclicoScritto) {
         ScriviFloatTN(t, TTN::CoefSicTaglio_Sis, minimoSis);
-        t[TTN::EsitoVerificaTaglio_Sis] = ciclicoFallito ? 1 : 0;
+        // The check log's message for a failed check of C8.7.2.3.5 (222),
+        // not a bare 1, which it would read as "Verifica non eseguita".
+        t[TTN::EsitoVerificaTaglio_Sis] = ciclicoFallito ? CodiceTaglioCiclicoNastriTN : 0;
     }
     // The outcome of the strengthened span from its blocks: a resistance
     // code of the plain check is taken back where the straps carry the

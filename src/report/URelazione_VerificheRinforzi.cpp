@@ -1053,8 +1053,9 @@ void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffatu
     TestiCelle[18] = fasce ? FormatoRel("%1.2f", n.Larghezza) : "-";
     TestiCelle[19] = fasce ? FormatoRel("%d", n.Numero) : "-";
     const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
-    TestiCelle[20] = x ? CoeffTabellaVer(sy) : "-";
-    TestiCelle[21] = z ? CoeffTabellaVer(sz) : "-";
+    auto coeff = [](float v) { return std::isnan(v) || v > 10000.0f ? std::string("-") : FormatoRel("%1.2f", v + 0.0); };
+    TestiCelle[20] = x ? coeff(sy) : "-";
+    TestiCelle[21] = z ? coeff(sz) : "-";
     // Both factors decide, whatever was computed; one that is not a number
     // never passes.
     TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";

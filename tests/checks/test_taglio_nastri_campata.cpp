@@ -214,7 +214,7 @@ TEST(TaglioNastriCampata, Ciclico)
         EXPECT_FLOAT_EQ(LeggiFTNC(b, 90), 10 * LeggiFTNC(p, C::VrY));
         EXPECT_FLOAT_EQ(LeggiFTNC(b, 98), float(a.S));
     }
-    EXPECT_EQ(c.t[T::EsitoVerificaTaglio_Sis], 1);
+    EXPECT_EQ(c.t[T::EsitoVerificaTaglio_Sis], 222); // the log's C8.7.2.3.5 message
     EXPECT_FLOAT_EQ(LeggiFTNC(c.t.data(), T::CoefSicTaglio_Sis), 0.80f);
     // The plain-combination check passes, the cyclic one does not: the
     // span's shear is failed.

@@ -199,7 +199,7 @@ TEST(RelazioneTaglioNastriTravi, CelleDalRecord)
                 EXPECT_EQ(righe[q][18], "4.00");
                 EXPECT_EQ(righe[q][19], "5");
                 const float sy = LeggiNastriTravi(f, C::CS_Y), sz = LeggiNastriTravi(f, C::CS_Z);
-                EXPECT_EQ(righe[q][20], sy > 10000 ? "-" : FmtNastriTravi("%f", sy));
+                EXPECT_EQ(righe[q][20], sy > 10000 ? "-" : FmtNastriTravi("%1.2f", sy));
                 EXPECT_EQ(righe[q][22], sy >= 1 && sz >= 1 ? "V" : "NV");
                 EXPECT_GT(LeggiNastriTravi(f, C::DVrdn_Y), 0.0f);
                 EXPECT_GT(LeggiNastriTravi(f, C::VrY), LeggiNastriTravi(f, C::VrdSw_Y) * (ciclico ? 0.0f : 1.0f));
