@@ -288,7 +288,7 @@ bool SalvaTaglioNastriCampataModello(const nubrel::TInputMovra& m, const checkda
     std::copy_n(rec.Byte.data(), std::min(ra.B.size(), nubrel::TRecordFrp::Dimensione), ra.B.begin());
     TTaglioNastriCampataCA d;
     d.fy = acc.fk, d.fu = acc.fk2;
-    d.Ciclico = checkdata::PreferenzeVerifiche().Varie.VerTaglio_C8_7_2_8;
+    d.Ciclico = checkdata::VerificaTaglioC8728Attiva(c.Forma);
     d.fc = in.Materiali.fcd;
     if (!out.Sezioni.empty()) {
         const double dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
