@@ -26,6 +26,14 @@ namespace {
 using TTN = checkdata::TCampataTaglioSLU;
 using CTN = checkdata::TAstaTaglio_Cam;
 
+// Fields of a stirrup block of the shear record (N, mm).
+struct TBloccoStaffeTN {
+    static constexpr std::size_t VsdXY = 12, VrdXZ = 24, VrdXY = 28, CoefSicXY = 36, CoefSicXZ = 40, VsdXZ_C8 = 78,
+                                 VsdXY_C8 = 82, VrdXZ_C8 = 86, VrdXY_C8 = 90, CoefSicXZ_C8 = 94, CoefSicXY_C8 = 98,
+                                 CotTeta = 178;
+};
+using BTN = TBloccoStaffeTN;
+
 // Strap zone records of a beam: start, end, whole member.
 constexpr std::size_t ZonaInizioTN = 17, ZonaFineTN = 365, ZonaInteraTN = 713;
 constexpr std::size_t DimRecordCamTN = 55;
@@ -175,11 +183,11 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         // both ends verify (a single one) keeps the weaker stretch's.
         if (o.Y.Rapporto < minimo[k]) {
             minimo[k] = o.Y.Rapporto;
-            ScriviFloatTN(b, 24, 10.0 * o.Z.VRd);
-            ScriviFloatTN(b, 28, 10.0 * o.Y.VRd);
-            ScriviFloatTN(b, 36, o.Y.Rapporto);
-            ScriviFloatTN(b, 40, o.Z.Rapporto);
-            ScriviFloatTN(b, 178, o.Y.CotTheta);
+            ScriviFloatTN(b, BTN::VrdXZ, 10.0 * o.Z.VRd);
+            ScriviFloatTN(b, BTN::VrdXY, 10.0 * o.Y.VRd);
+            ScriviFloatTN(b, BTN::CoefSicXY, o.Y.Rapporto);
+            ScriviFloatTN(b, BTN::CoefSicXZ, o.Z.Rapporto);
+            ScriviFloatTN(b, BTN::CotTeta, o.Y.CotTheta);
         }
         if (!d.Ciclico)
             continue;
@@ -218,12 +226,12 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         pc[CTN::codeZ] = oc.Z.Fallita ? 1 : 0;
         if (oc.Y.Rapporto < minimoCiclico[k]) {
             minimoCiclico[k] = oc.Y.Rapporto;
-            ScriviFloatTN(b, 78, 0.0);
-            ScriviFloatTN(b, 82, 10.0 * zc.VEd);
-            ScriviFloatTN(b, 86, 10.0 * oc.Z.VR);
-            ScriviFloatTN(b, 90, 10.0 * oc.Y.VR);
-            ScriviFloatTN(b, 94, oc.Z.Rapporto);
-            ScriviFloatTN(b, 98, oc.Y.Rapporto);
+            ScriviFloatTN(b, BTN::VsdXZ_C8, 0.0);
+            ScriviFloatTN(b, BTN::VsdXY_C8, 10.0 * zc.VEd);
+            ScriviFloatTN(b, BTN::VrdXZ_C8, 10.0 * oc.Z.VR);
+            ScriviFloatTN(b, BTN::VrdXY_C8, 10.0 * oc.Y.VR);
+            ScriviFloatTN(b, BTN::CoefSicXZ_C8, oc.Z.Rapporto);
+            ScriviFloatTN(b, BTN::CoefSicXY_C8, oc.Y.Rapporto);
         }
         ciclicoScritto = true;
         ciclicoFallito = ciclicoFallito || oc.Y.Fallita || oc.Z.Fallita;
@@ -246,7 +254,7 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
     for (int k = 0; k < nb; ++k) {
         const uint8_t* b = t + TTN::Staffe + checkdata::TStaffature::OffSect +
                            checkdata::TStaffature::DimBlocco * static_cast<std::size_t>(k);
-        const float sy = LeggiFloatTN(b, 36), sz = LeggiFloatTN(b, 40);
+        const float sy = LeggiFloatTN(b, BTN::CoefSicXY), sz = LeggiFloatTN(b, BTN::CoefSicXZ);
         if (st.CalcoloX) {
             coeff = std::min<double>(coeff, sy);
             fallito = fallito || !(sy >= 1.0f);
