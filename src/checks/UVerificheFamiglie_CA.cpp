@@ -35,6 +35,7 @@
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi_Staffe.h"
 #include "checks/UVerificaCampataCA.h"
+#include "checks/UTraviRinforzateCAM.h"
 #include "checks/UTraviRinforzateFRP_Modello.h"
 #include "checks/UVerificaCampataEsercizio.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -1418,6 +1419,24 @@ bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
     return scelto.Esito;
 }
 
+// Steel straps of the span's first member: their shear replaces the plain
+// check of the blocks they verify, and the span's outcome is read again
+// from the shear block as the straps left it (bending kept, torsion kept).
+// Run before the stirrups' detailing and the ductility details, which
+// then fail the span as they would a plain one.
+bool TaglioNastriCampataCA(TRisorseVerifica& r, checkdata::TCampata& c, const TDatiCampataCA& in,
+                           TEsitoCampataCA& out, bool ok)
+{
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!SalvaTaglioNastriCampataModello(r.Modello, c, in, out, t.data()))
+        return ok;
+    out.VerificataTaglio = EsitoTaglioRinforzatoCampataCA(t.data());
+    out.Verificata = out.VerificataFlessione && out.VerificataTaglio;
+    c.EsitoVerifica =
+        out.Verificata && c.Mat_CA.EsitoVerifiche(false, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    return out.Verificata;
+}
+
 } // namespace
 
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
@@ -1537,6 +1556,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    ok = TaglioNastriCampataCA(r, c, in, out, ok);
     // The checker rewrote the stirrups' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.
     if (staffeDate) {

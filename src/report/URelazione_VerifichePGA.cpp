@@ -1447,6 +1447,10 @@ const std::vector<TRigaPGA>& RighePGA()
         {123, 121, "Travi C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
         {1116, 121, "Travi C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 0, m); }},
+        {1351, 121, "Travi C.A. - Verifica a Taglio CAM....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviCAM(0, s, m); }},
+        {2079, 121, "Travi C.A. - Verifica a Taglio CAM in condizioni cicliche....",
+         [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviCAM(1, s, m); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
         {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
@@ -1482,7 +1486,7 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
                           {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1350, 1352, 2041}, {1117, 1089, 2055},
-                          {123, 1040, 2045}, {1116, 1088, 2046}, {1119, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)

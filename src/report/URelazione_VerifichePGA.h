@@ -76,6 +76,9 @@ void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m);
 // The shear of the FRP-stripped span ends of a family (0 elevation beams,
 // 1 foundation beams): per span its start and its end.
 void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m);
+// The shear of the elevation spans strengthened with steel straps (CAM),
+// plain (`ciclico` 0) or in cyclic conditions (1), for the set `s`.
+void StampaTaglioTraviCAM(int ciclico, int s, const nubrel::TInputMovra& m);
 // Bending of the spans strengthened by FRP strips (elevation or foundation
 // beams) and by steel straps (elevation beams), one table row per check
 // section from the span records.

@@ -959,6 +959,225 @@ void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+// --- shear of the strapped spans (CAM) ---------------------------------------
+
+namespace {
+
+// An elevation span of concrete whose strap shear of the set ran (plain or
+// cyclic).
+bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico)
+{
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || c.Forma == u'F')
+        return false;
+    using T = checkdata::TCampataTaglioSLU;
+    const auto t = c.Mat_CA.Taglio(ls);
+    return ciclico ? t.Bool(T::Cam_Ei_Ciclico) || t.Bool(T::Cam_EMez_Ciclico) || t.Bool(T::Cam_Ef_Ciclico)
+                   : t.Bool(T::Cam_Ei) || t.Bool(T::Cam_EMez) || t.Bool(T::Cam_Ef);
+}
+
+void LegendaTaglioTraviCamRel()
+{
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaRVer("\tA" + P1 + "Staffe" + P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    vantor::StampaCr3("");
+    RigaRVer("Tagli Sollecitanti:");
+    RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
+    RigaRVer("\tV" + P1 + "SdXY" + P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("Tagli Resistenti:");
+    RigaRVer("Vrdc_Y\t: valore del Taglio X-Y resistente di calcolo (contributo del calcestruzzo)");
+    RigaRVer("Vrdc_Z\t: valore del Taglio X-Z resistente di calcolo (contributo del calcestruzzo)");
+    RigaRVer("VrY\t\t: valore del Taglio X-Y resistente di calcolo della sezione rinforzata");
+    RigaRVer("VrZ\t\t: valore del Taglio X-Z resistente di calcolo della sezione rinforzata");
+    vantor::StampaCr3("");
+    RigaRVer("ffedXZ\t\t: resistenza a delaminazione del composito in direzione X-Z;");
+    RigaRVer("ffedXY\t\t: resistenza a delaminazione del composito in direzione X-Y;");
+    vantor::StampaCr3("");
+    RigaRVer("N" + P1 + "br" + P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("Ø" + P1 + "Staffe" + P0 + "\t\t: diametro delle staffe della sezione;");
+    RigaRVer("D" + P1 + "Staffe" + P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("Num. Avv.\t: numero di avvolgimenti del nastro;");
+    RigaRVer("Spess. nastro\t: spessore del nastro;");
+    RigaRVer("Larg. nastro\t: larghezza del nastro;");
+    RigaRVer("Num. nastri\t: numero delle fasce a taglio;");
+    RigaRVer("S" + P1 + "XY" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXY" + P0);
+    RigaRVer("S" + P1 + "XZ" + P0 + "\t\t: coefficiente di sicurezza relativo a V" + P1 + "SdXZ" + P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    vantor::StampaCr3("");
+}
+
+// One strap description of a beam's record: the stretch at byte 17 (start),
+// 365 (end) or 713 (the whole member).
+struct TNastroRel {
+    int Numero = 0, Avvolgimenti = 0;
+    double Larghezza = 0, Spessore = 0;
+};
+TNastroRel NastroTraveRel(const nubrel::TRecordFrp& r, std::size_t z)
+{
+    TNastroRel n;
+    n.Numero = r.Byte.Get<int32_t>(z + 5);
+    n.Larghezza = r.Byte.Get<float>(z + 9);
+    n.Avvolgimenti = r.Byte.Get<uint8_t>(z + 13);
+    n.Spessore = r.Byte.Get<float>(z + 14);
+    return n;
+}
+
+void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffature& st, int k, const uint8_t* cam,
+                           const TNastroRel& n, bool fasce)
+{
+    if (k < 1 || k > 3)
+        vantor::LanciaRangeError(k, 1, 3);
+    using C = checkdata::TAstaTaglio_Cam;
+    const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
+    auto fv = [&](std::size_t o) { return FloatRecordVer(cam, o) + 0.0; };
+    const bool x = st.CalcoloX, z = st.CalcoloZ;
+    // Two decimals, as the plain shear table prints them.
+    TestiCelle[5] = blocco;
+    TestiCelle[6] = FormatoRel("%1.2f", FloatRecordVer(b, 53) / 100.0);
+    TestiCelle[7] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
+    TestiCelle[8] = x ? InteroVer(fv(C::VrY)) : "-";
+    TestiCelle[9] = x ? FormatoRel("%1.2f", fv(C::cotQ_Y)) : "-";
+    TestiCelle[10] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
+    TestiCelle[11] = z ? InteroVer(fv(C::VrZ)) : "-";
+    TestiCelle[12] = z ? FormatoRel("%1.2f", fv(C::cotQ_Z)) : "-";
+    TestiCelle[13] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+    TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.Dia));
+    TestiCelle[15] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
+    TestiCelle[16] = FormatoRel("%d", n.Avvolgimenti);
+    TestiCelle[17] = FormatoRel("%1.2f", n.Spessore);
+    TestiCelle[18] = fasce ? FormatoRel("%1.2f", n.Larghezza) : "-";
+    TestiCelle[19] = fasce ? FormatoRel("%d", n.Numero) : "-";
+    const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
+    auto coeff = [](float v) { return std::isnan(v) || v > 10000.0f ? std::string("-") : FormatoRel("%1.2f", v + 0.0); };
+    TestiCelle[20] = x ? coeff(sy) : "-";
+    TestiCelle[21] = z ? coeff(sz) : "-";
+    // Both factors decide, whatever was computed; one that is not a number
+    // never passes.
+    TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+    vantor::Rtf_RigaTabella(TestiCelle, false);
+}
+
+void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
+    const int64_t n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    TTabellaRinfRel tabella;
+    const std::string P1 = Rtf_P1, P0 = Rtf_P0;
+    using T = checkdata::TCampataTaglioSLU;
+    for (int64_t i = 0; i < n; ++i) {
+        c->FileRead(i);
+        if (!PianoStampato(c->Piano) || !CampataTaglioCamRel(*c, ls, ciclico))
+            continue;
+        const auto t = c->Mat_CA.Taglio(ls);
+        const int32_t id = t.Get<int32_t>(T::Cam_Id);
+        if (id < 1 || id > m.GestioneFrp.Conta())
+            throw vantor::EMovra("Rinforzo CAM " + std::to_string(id) + " della campata " + std::to_string(i + 1) +
+                                 " assente nel modello: rieseguire le verifiche");
+        const nubrel::TRecordFrp rec = m.GestioneFrp.GetFrp(id);
+        const bool fasce = rec.Fasciato() != 0;
+        const bool intera = rec.Byte.Get<uint8_t>(12) != 0;
+        if (!tabella.aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
+            const int w[23] = {700, 500, 500, 600, 500, 700, 700, 700, 700, 700, 700, 700,
+                               700, 500, 700, 700, 500, 500, 700, 500, 700, 700, 500};
+            const std::string tt[23] = {"Camp",
+                                        "Asta",
+                                        "Imp.",
+                                        "Fili",
+                                        "Tipo Sez.",
+                                        "Blocco",
+                                        "AStaffe [cm²]",
+                                        "V" + P1 + "Rdc_Y" + P0 + " [daN]",
+                                        "V" + P1 + "RY" + P0 + " [daN]",
+                                        "cot" + P1 + "Q_Y" + P0,
+                                        "V" + P1 + "Rdc_Z" + P0 + " [daN]",
+                                        "V" + P1 + "RZ" + P0 + " [daN]",
+                                        "cot" + P1 + "Q_Z" + P0,
+                                        "N" + P1 + "br" + P0,
+                                        "Ø" + P1 + "Staffe" + P0 + " [mm]",
+                                        "D" + P1 + "Staffe" + P0 + " [cm]",
+                                        "Num. Avv.",
+                                        "Spess. nastro [mm]",
+                                        "Larg. nastro [cm]",
+                                        "Num. nastri",
+                                        "S" + P1 + "XY" + P0,
+                                        "S" + P1 + "XZ" + P0,
+                                        "Esito"};
+            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 23), std::vector<std::string>(tt, tt + 23), 22);
+            tabella.aperta = true;
+        }
+        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+        std::string aste;
+        ElencoNumeriAste(c->Aste, m, aste);
+        bool identita = false;
+        auto riga = [&](const std::string& nome, int k, std::size_t rec0, std::size_t zona) {
+            const uint8_t* cam = t.data() + rec0;
+            if (cam[0] == 0)
+                return;
+            if (!identita) {
+                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                TestiCelle[1] = aste;
+                TestiCelle[2] = NomePianoVer(m, c->Piano);
+                TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                identita = true;
+            } else {
+                SvuotaCelle(0, 4);
+            }
+            RigaTaglioTraviCamRel(nome, st, k, cam, NastroTraveRel(rec, zona), fasce);
+        };
+        riga("Ini", 1, ciclico ? T::Cam_Ei_Ciclico : T::Cam_Ei, intera ? 713 : 17);
+        const std::size_t mezzo = ciclico ? T::Cam_EMez_Ciclico : T::Cam_EMez;
+        const int32_t rif = t.Get<int32_t>(mezzo + checkdata::TAstaTaglio_Cam::EstremoRif);
+        riga("Med", 2, mezzo, rif == 0 ? 17 : rif == 1 ? 365 : 713);
+        riga("fin", st.NumBlocchi, ciclico ? T::Cam_Ef_Ciclico : T::Cam_Ef, intera ? 713 : 365);
+        SvuotaCelle(0, 22);
+    }
+    tabella.Chiudi();
+}
+
+} // namespace
+
+void StampaTaglioTraviCAM(int ciclico, int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)"
+                                                              : " Verifica a Taglio CAM") +
+                                         SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int ls = BloccoVerifichePGA(s);
+    const int id = ciclico != 0 ? (s == 0 ? 2079 : s == 8 ? 2080 : 2081) : (s == 0 ? 1351 : s == 8 ? 1353 : 2047);
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi",
+        ciclico != 0 ? "Nessuna trave rinforzata con nastri CAM verificata a taglio in condizioni cicliche per "
+                       "questo stato limite: verifica non eseguita."
+                     : "Nessuna trave rinforzata con nastri CAM verificata a taglio per questo stato limite: "
+                       "verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (PianoStampato(c->Piano) && CampataTaglioCamRel(*c, ls, ciclico != 0))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioTraviCamRel();
+        TabellaTaglioTraviCamRel(ls, ciclico != 0, n, m);
+    }
+    RigaVuota(2);
+}
+
 // --- bending of the strengthened spans (FRP strips, steel straps) ------------
 
 namespace {
