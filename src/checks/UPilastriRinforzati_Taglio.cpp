@@ -299,7 +299,9 @@ bool SalvaTaglioCiclicoNastriColonnaCA(const checkdata::TRinforzoAsta& r, double
     }
     if (scritto) {
         ScriviFloatTagAcc(t, T::CoefSicTaglio_Sis, minimo);
-        t[T::EsitoVerificaTaglio_Sis] = fallita ? 1 : 0;
+        // The check log's message of a failed check of Circolare 2019
+        // C8.7.2.3.5 (222): a bare 1 would read as "Verifica non eseguita".
+        t[T::EsitoVerificaTaglio_Sis] = fallita ? 222 : 0;
     }
     return scritto;
 }

@@ -98,7 +98,7 @@ TEST(TaglioCiclicoNastri, EstremiNelRecordENelBlocco)
         double minimo;
         uint8_t esitoSis;
     };
-    for (const Caso caso : {Caso{false, 1, 1.65, 0}, Caso{true, 3, 0.51, 1}}) {
+    for (const Caso caso : {Caso{false, 1, 1.65, 0}, Caso{true, 3, 0.51, 222}}) {
         SCOPED_TRACE(caso.blocchi);
         TDatiColonnaCA in;
         TEsitoColonnaCA out;

@@ -195,7 +195,7 @@ TEST(RelazioneTaglioCiclicoNastri, CelleDalRecord)
         bool falliti = false;
         for (std::size_t o : {TGR::Cam_Testa_Ciclico, TGR::Cam_Piede_Ciclico})
             falliti = falliti || tg.B(o + C::codeY) != 0 || tg.B(o + C::codeZ) != 0;
-        EXPECT_EQ(tg.B(TGR::EsitoVerificaTaglio_Sis), falliti ? 1 : 0);
+        EXPECT_EQ(tg.B(TGR::EsitoVerificaTaglio_Sis), falliti ? 222 : 0);
     }
     checkdata::TColonna::FileChiudi();
     bool convertita = false;
