@@ -1697,43 +1697,24 @@ RisultatiCaso Sistema::CasoDeformata(const std::vector<int32_t>& firma, const st
     r.Spost = u;
     r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
     r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
-    for (int a = 1; a <= in_.NumAste; ++a)
-        ForzeDeformataAsta(firma, u, a, r);
-    return r;
-}
-
-RisultatiCaso Sistema::CasoDeformataAsta(const std::vector<int32_t>& firma, const std::vector<double>& u, int asta) const
-{
-    if (u.size() != static_cast<std::size_t>(nf_))
-        throw ErroreSistema(EsitoDatiNonValidi, 0, "deformata con un numero di valori non coerente con il modello");
-    if (asta < 1 || asta > in_.NumAste)
-        throw ErroreSistema(EsitoDatiNonValidi, asta, "asta inesistente");
-    RisultatiCaso r;
-    r.Spost = u;
-    r.ForzeIni.assign(6 * static_cast<std::size_t>(in_.NumAste), 0.0);
-    r.SpostLoc.assign(12 * static_cast<std::size_t>(in_.NumAste), 0.0);
-    ForzeDeformataAsta(firma, u, asta, r);
-    return r;
-}
-
-void Sistema::ForzeDeformataAsta(const std::vector<int32_t>& firma, const std::vector<double>& u, int a,
-                                 RisultatiCaso& r) const
-{
-    const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-    const DatiAsta e = Elemento(in_, a, firma);
-    Vec12 ug;
-    for (int p = 0; p < 12; ++p)
-        ug(p) = u[static_cast<std::size_t>(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6))];
-    const Vec12 F = e.m.Kg * ug;
-    const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
-    const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
-    for (int k = 0; k < 3; ++k) {
-        r.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
-        r.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
+    for (int a = 1; a <= in_.NumAste; ++a) {
+        const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
+        const DatiAsta e = Elemento(in_, a, firma);
+        Vec12 ug;
+        for (int p = 0; p < 12; ++p)
+            ug(p) = u[static_cast<std::size_t>(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6))];
+        const Vec12 F = e.m.Kg * ug;
+        const Eigen::Vector3d fl = e.g.R * F.segment<3>(0), ml = e.g.R * F.segment<3>(3);
+        const std::size_t o = 6 * static_cast<std::size_t>(a - 1);
+        for (int k = 0; k < 3; ++k) {
+            r.ForzeIni[o + static_cast<std::size_t>(k)] = fl(k);
+            r.ForzeIni[o + 3 + static_cast<std::size_t>(k)] = ml(k);
+        }
+        const Vec12 ub = SpostamentiEstremi(e.m, ug, Vec12::Zero());
+        for (int k = 0; k < 12; ++k)
+            r.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
     }
-    const Vec12 ub = SpostamentiEstremi(e.m, ug, Vec12::Zero());
-    for (int k = 0; k < 12; ++k)
-        r.SpostLoc[12 * static_cast<std::size_t>(a - 1) + static_cast<std::size_t>(k)] = ub(k);
+    return r;
 }
 
 SpMat Sistema::AssemblaMatriciAste(const std::function<bool(int, Eigen::Matrix<double, 12, 12>&)>& matrice) const

@@ -154,9 +154,6 @@ public:
     // flexible-end displacements of every member with the stiffness of
     // `firma`, so that diagrams and cuts read it like any other case.
     RisultatiCaso CasoDeformata(const std::vector<int32_t>& firma, const std::vector<double>& u) const;
-    // The same for one member alone (the others left without forces): what
-    // one member's diagram of a scaled mode needs, at the cost of one member.
-    RisultatiCaso CasoDeformataAsta(const std::vector<int32_t>& firma, const std::vector<double>& u, int asta) const;
 
     int NumLiberi() const { return nF_; }
     // Free x free matrix of per-member global 12x12 matrices at the members'
@@ -167,10 +164,6 @@ public:
     int GradoPieno(int j) const { return indip_.at(static_cast<std::size_t>(j)); }
 
 private:
-    // Start forces and flexible-end displacements of member `a` under the
-    // deformed shape u, into r.
-    void ForzeDeformataAsta(const std::vector<int32_t>& firma, const std::vector<double>& u, int a,
-                            RisultatiCaso& r) const;
     struct Voce {
         int j;
         double c;
