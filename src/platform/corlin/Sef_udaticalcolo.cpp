@@ -642,13 +642,8 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TT
                 p_->sistema = std::make_unique<fem::Sistema>(in);
             const fem::Sistema& sis = *p_->sistema;
             const std::vector<int32_t> firma = sis.Firma(fem::CondizioneModale(in), tipo);
-            std::vector<std::array<fem::Stazione, 20>> modi(nm);
-            for (std::size_t i = 0; i < nm; ++i) {
-                std::vector<double> u = modale.Forme[i];
-                for (double& x : u)
-                    x *= coeff[i];
-                modi[i] = fem::DiagrammaAsta(in, sis.CasoDeformataAsta(firma, u, asta), 0, asta, nullptr);
-            }
+            const std::vector<double> scale(coeff.begin(), coeff.begin() + static_cast<std::ptrdiff_t>(nm));
+            const auto modi = sis.DiagrammiModaliAsta(firma, modale.Forme, scale, asta);
             std::vector<double> rho(nm * nm);
             for (std::size_t i = 0; i < nm; ++i)
                 for (std::size_t j = 0; j < nm; ++j)
