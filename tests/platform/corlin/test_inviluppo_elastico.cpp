@@ -108,26 +108,11 @@ TEST(InviluppoElastico, InviluppoConParteGravitazionaleInvariata)
 
 TEST(InviluppoElastico, AnalisiStaticaEquivalenteScalataASeSuSdDelPrimoPeriodo)
 {
-    TSefInput s = TelaioShearType(2, 50.0, 300.0);
-    s.Azioni.push_back({4, 0, 0, 0, 0});
-    for (auto& n : s.Nodi) {
-        SetLengthZero(n.Forze, s);
-        SetLengthZero(n.Momenti, s);
-        SetLengthZero(n.Spostamenti, s);
-    }
-    for (auto& n : s.Master) {
-        SetLengthZero(n.Forze, s);
-        SetLengthZero(n.Momenti, s);
-        SetLengthZero(n.Spostamenti, s);
-    }
-    for (auto& a : s.Aste) {
-        SetLengthZero(a.CarichiGlobali, s);
-        SetLengthZero(a.CarichiLocali, s);
-    }
+    // The same frame with the seismic condition an equivalent static one.
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.TipoAnalisiH = 1;
     s.Master[1].Forze[2].X = 1000.0;
     s.Master[2].Forze[2].X = 2000.0;
-    s.Spettri[0].Periodi = {0.0, 4.0};
-    s.Spettri[0].Accelerazioni = {200.0, 200.0};
     s.T1X = 0.5;
     TDatiCalcoloSEF calc;
     calc.setNomeFileCalcolo(FileProva("elastico_statica.calc"));
