@@ -30,7 +30,10 @@ struct TOpzioniSezioniCampata {
     bool LuciIntere = false;         // general data: support half widths kept
     bool Valutazione = false;        // seismic assessment
     bool PremAutoportante = false;   // lattice-beam type of the span self-supporting
-    bool LimitaTaglioSpEl = false;   // elastic envelope wanted (not given by the solver's envelopes)
+    // The elastic envelope (DiagSluEla) wanted, with the elastic response
+    // curve it is computed with (none given: not computed).
+    bool LimitaTaglioSpEl = false;
+    const corlin::TSpettro* CurvaElastica = nullptr;
     bool VerTaglioC8 = false;        // seismic-combination envelopes
     bool EseguiResistenzaSld = false;
     bool TipoValido0 = true;         // check kind 0 among the model's valid kinds

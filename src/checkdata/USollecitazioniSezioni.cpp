@@ -46,6 +46,14 @@ void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAs
     out = inv.GetDiagAsta(AstaSefSezione(m, el, riga, sez), tipo, 4, &pos, 1.0);
 }
 
+void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
+                                      int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m)
+{
+    const auto pos = PosizioneSezioneVerifica(m, el, riga, sez);
+    out = inv.GetDiagAstaElastica(AstaSefSezione(m, el, riga, sez), tipo, 4, curva, &pos, 1.0);
+}
+
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
                                      corlin::TTipoVerifica tipo, bool verTaglioC8, TInviluppoDiagAsta& out,
                                      const TVetSezVerAste& m)
@@ -776,6 +784,10 @@ void RiempiSezioniColonna(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalco
                 s.DiagSlePCmb = DiagrammiCombinazioni(inv, asta, corlin::TV_SLE_QuasiPermanente, pos, f);
             s.DiagSlu = inv.GetDiagAsta(asta, r.Tipo, 4, &pos, 1.0);
             AmplificaSollecitazioniSezioni(f, s.DiagSlu);
+            if (r.CurvaElastica) {
+                s.DiagSluEla = inv.GetDiagAstaElastica(asta, r.Tipo, 4, *r.CurvaElastica, &pos, 1.0);
+                AmplificaSollecitazioniSezioni(f, s.DiagSluEla);
+            }
             if (r.Sismiche) {
                 InviluppoSismicoSezioneVerifica(inv, el, static_cast<int>(i), static_cast<int>(j), r.Tipo, true,
                                                 s.DiagSluSis, m);

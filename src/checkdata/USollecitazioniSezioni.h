@@ -108,6 +108,9 @@ struct TRichiesteSezioniColonna {
     bool CalcestruzzoArmato = false;
     int PosPermanenti = 0, PosVariabili = 0, PosPermanentiNs = 0; // action positions (0 = none)
     double FattorePiano = 1;   // the storey's action-increase factor
+    // The elastic response curve: when given, DiagSluEla gets the envelope
+    // computed with it (the capacity-design shear's elastic limit).
+    const corlin::TSpettro* CurvaElastica = nullptr;
 };
 // Fills the envelopes and combination lists of every section (outside a
 // seismic assessment).
@@ -120,6 +123,11 @@ std::vector<double> PosizioneSezioneVerifica(const TVetSezVerAste& m, const TEle
 // Envelope of check kind `tipo` at the section.
 void InviluppoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,
                               corlin::TTipoVerifica tipo, TInviluppoDiagAsta& out, const TVetSezVerAste& m);
+// Envelope of check kind `tipo` at the section computed with the elastic
+// response curve in place of the design one.
+void InviluppoElasticoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga,
+                                      int sez, corlin::TTipoVerifica tipo, const corlin::TSpettro& curva,
+                                      TInviluppoDiagAsta& out, const TVetSezVerAste& m);
 // Envelope over the seismic combinations of `tipo`; only when the
 // preference (VerTaglio_C8_7_2_8) asks for it, otherwise `out` is untouched.
 void InviluppoSismicoSezioneVerifica(corlin::TPreparaDatiInviluppo& inv, const TElemsAsteVerif& el, int riga, int sez,

@@ -9,6 +9,7 @@
 
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checks/ULimitaTaglioElastico.h"
 #include "checks/UTraveAccoppiamento.h"
 #include "checks/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
@@ -333,7 +334,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         if (gerarchia) {
             const float q = std::fabs(in.CaricoGravita);
             const float vg = out.VGerarchiaSisma + q * std::max(std::fabs(in.Luce / 2 - z.Inizio), std::fabs(in.Luce / 2 - z.Fine));
-            z.VEd = std::max(z.VEd, vg);
+            z.VEd = TaglioGerarchiaLimitato(z.VEd, vg, LimiteElasticoZona(in.TaglioElasticoEstremi, zi, nZone));
         }
         const double V = z.VEd * 10.0, Tn = z.TEd * 100.0;
         const bool critica = dissipativa && (nZone == 1 || zi != 1);
@@ -865,20 +866,25 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
         if (nSez == 0 || detail::ControllaCarichiElementoCA(in.Carichi) != 0)
             throw vantor::EMovra("Trave di accoppiamento senza sollecitazioni valide");
         // The design shear: the larger at the two end sections.
-        for (std::size_t k : {std::size_t{0}, nSez - 1})
-            for (const auto& cs : in.Carichi[k])
-                VEd = std::max(VEd, std::fabs(cs.V1));
+        std::array<float, 2> vEstremi{};
+        for (std::size_t e = 0; e < 2; ++e)
+            for (const auto& cs : in.Carichi[e == 0 ? 0 : nSez - 1])
+                vEstremi[e] = std::max(vEstremi[e], std::fabs(cs.V1));
         // Capacity design of a dissipative beam (NTC 2018 7.4.4.1.1): the
-        // resisting moments the bars provide at the ends, both senses.
+        // resisting moments the bars provide at the ends, both senses; each
+        // end's never above its elastic shear when that is given.
+        float vg = 0;
         if (in.Gerarchia && in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2) && in.Luce > 0) {
             const auto v = c.Mat_CA.V();
             const std::size_t o = checkdata::TCampata_Mat_CA::MomResEstrmiTrave;
             const double iInf = v.Get<float>(o), iSup = v.Get<float>(o + 4), fInf = v.Get<float>(o + 8),
                          fSup = v.Get<float>(o + 12);
             const double g = checkdata::FattoreSovraresistenza(in.Norma, in.ClasseDuttilita, true);
-            const double vg = g * std::max(iInf + fSup, iSup + fInf) / in.Luce + std::fabs(in.CaricoGravita) * in.Luce / 2;
-            VEd = std::max(VEd, static_cast<float>(vg));
+            vg = static_cast<float>(g * std::max(iInf + fSup, iSup + fInf) / in.Luce +
+                                    std::fabs(in.CaricoGravita) * in.Luce / 2);
         }
+        for (std::size_t e = 0; e < 2; ++e)
+            VEd = std::max(VEd, TaglioGerarchiaLimitato(vEstremi[e], vg, in.TaglioElasticoEstremi[e]));
         TInpTaglioTraveAcc inp;
         inp.UltimoPiano = acc.UltimoPiano ? 1 : 0;
         inp.B = in.B, inp.H = in.H, inp.L = in.Luce;

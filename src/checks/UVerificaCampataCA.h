@@ -68,6 +68,9 @@ struct TDatiCampataCA {
     int ClasseDuttilita = 0;           // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;
     float CaricoGravita = 0;
+    // The elastic analysis' shear (q = 1) at the start and end sections
+    // (daN), the cap of the capacity-design shear; negative: no cap.
+    std::array<float, 2> TaglioElasticoEstremi{-1.0f, -1.0f};
     bool Torsione = true;
     // A flanged section: the web is B x H, the flange `HAla` thick and
     // `BAla` wide in all (its effective width, the web included) on the top

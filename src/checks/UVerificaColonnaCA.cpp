@@ -10,6 +10,7 @@
 
 #include "checkdata/ULegatureColonna.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checks/ULimitaTaglioElastico.h"
 #include "checks/UTaglioResistentePGA.h"
 
 namespace checks {
@@ -323,8 +324,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         // The least compression gives the least strut resistance.
         bl.NMin = qualcuno ? nMin : 0.0f;
         if (gerarchia) {
-            bl.VEd1 = std::max(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY));
-            bl.VEd2 = std::max(bl.VEd2, static_cast<float>(out.Gerarchia.VEdX));
+            bl.VEd1 = TaglioGerarchiaLimitato(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY),
+                                              LimiteElasticoZona(in.TaglioElasticoV1, b, out.NumBlocchi));
+            bl.VEd2 = TaglioGerarchiaLimitato(bl.VEd2, static_cast<float>(out.Gerarchia.VEdX),
+                                              LimiteElasticoZona(in.TaglioElasticoV2, b, out.NumBlocchi));
             // The sway of a circle goes one way at a time: the larger one.
             if (circolare)
                 bl.VEd1 = bl.VEd2 = std::max(bl.VEd1, bl.VEd2);

@@ -70,6 +70,10 @@ struct TDatiColonnaCA {
     int Norma = 6;                       // design code (FattoreSovraresistenza)
     int ClasseDuttilita = 0;             // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;              // capacity-design shear at the ultimate state
+    // The elastic analysis' shears (q = 1) V1 and V2 at the head and the
+    // foot sections (daN), the cap of the capacity-design shear; negative:
+    // no cap.
+    std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f}; // head, foot
     // Given ties: diameter (0: ties designed), legs across each direction,
     // spacing of the head, middle and foot blocks (one block: the first).
     float DiamStaffe = 0;

@@ -31,6 +31,7 @@
 #include "checks/UContributoConsolidamento.h"
 #include "checks/UDuttilitaCampataCA.h"
 #include "checks/UFerriFacceCampata.h"
+#include "checks/ULimitaTaglioElastico.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi_Staffe.h"
@@ -140,7 +141,21 @@ struct TCarichiElementoCA {
     // spans alike (empty when not asked for).
     checkdata::TCARICHIELEMENTO Sld;
     std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
+    // The elastic envelope's shears V1 and V2 at the first and the last
+    // section (daN; negative when not asked for).
+    std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
 };
+
+// The elastic envelope's end shears of the check sections (first and last).
+void TagliElasticiEstremiCA(const checkdata::TVetSezVerAste& m, TCarichiElementoCA& out)
+{
+    if (m.empty() || m.front().empty() || m.back().empty())
+        return;
+    const auto& a = m.front().front().DiagSluEla;
+    const auto& b = m.back().back().DiagSluEla;
+    out.TaglioElasticoV1 = {TaglioElasticoSezione(a), TaglioElasticoSezione(b)};
+    out.TaglioElasticoV2 = {TaglioElasticoSezione(a, true), TaglioElasticoSezione(b, true)};
+}
 
 // What a span's checks beyond the ultimate state need from its envelopes.
 struct TRichiesteCampataCA {
@@ -202,8 +217,18 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     checkdata::TOpzioniSezioniCampata o;
     o.TipoBase = r.InviluppoBase;
     o.EseguiResistenzaSld = rq.Sld;
+    // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.1.1).
+    corlin::TSpettro curvaElastica;
+    if (checkdata::PreferenzeVerifiche().Slu.TraveCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
+        curvaElastica = CurvaElasticaSLV(r.Modello);
+        o.LimitaTaglioSpEl = true;
+        o.CurvaElastica = &curvaElastica;
+    }
     checkdata::TVetSezVerAste m;
     checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
+    TCarichiElementoCA out;
+    if (o.CurvaElastica)
+        TagliElasticiEstremiCA(m, out);
     const auto& pr = checkdata::PreferenzeVerifiche().Slu.TraveCA;
     checkdata::TPrefCarichiTrave p;
     p.ConsideraM12 = false;
@@ -211,7 +236,6 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
-    TCarichiElementoCA out;
     for (const auto& riga : m) {
         if (!riga.empty())
             out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
@@ -282,6 +306,12 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
                                      c.VerSle.Qt || c.VerSle.Qf};
     o.Richieste.Sld = sld;
     o.Richieste.SleR = sle[0], o.Richieste.SleF = sle[1], o.Richieste.SleP = sle[2];
+    // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.2.1).
+    corlin::TSpettro curvaElastica;
+    if (checkdata::PreferenzeVerifiche().Slu.PilasCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
+        curvaElastica = CurvaElasticaSLV(r.Modello);
+        o.Richieste.CurvaElastica = &curvaElastica;
+    }
     int conteggio = 5;
     checkdata::TVetSezVerAste m;
     checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
@@ -300,6 +330,9 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     checkdata::TCarichiColonna carichi;
     checkdata::CalcolaSollecitazioniColonna(&inv, &m, os, cs, el, {}, carichi);
     TCarichiElementoCA out;
+    // The sections lie from the head down: the first is the head's.
+    if (o.Richieste.CurvaElastica)
+        TagliElasticiEstremiCA(m, out);
     std::vector<float> xs;
     for (const auto& riga : m)
         for (const auto& z : riga)
@@ -1094,6 +1127,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
     in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
+    in.TaglioElasticoV1 = car.TaglioElasticoV1, in.TaglioElasticoV2 = car.TaglioElasticoV2;
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));
@@ -1499,6 +1533,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // resisting moments.
     in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 && c.Forma != u'F';
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
+    in.TaglioElasticoEstremi = car.TaglioElasticoV1;
     // Bars given in the record (both faces) are checked, not designed.
     const auto pf = c.Mat_CA.PreFle(0);
     // Bars an earlier run designed are not given: the span is designed again.

@@ -3,6 +3,7 @@
 // design, into the span's check record. Reference figures: ref/campata_ca.py.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -230,6 +231,37 @@ TEST(CampataCA, TaglioDaGerarchiaConIMomentiResistentiDelleBarre)
     EXPECT_TRUE(VerificaCampataCA(in, *cam, out));
     EXPECT_EQ(out.VGerarchiaSisma, 0.0f);
     EXPECT_TRUE(cam->Mat_CA.Taglio(2).Bool(TCampataTaglioSLU::Eseguita));
+}
+
+TEST(CampataCA, TaglioDaGerarchiaLimitatoAlTaglioElastico)
+{
+    // riferimenti/limita_taglio_elastico.py: the capacity shear of the
+    // zones (35 132.12, 20 132.12, 35 132.12 daN) cut to the elastic end
+    // shears, never below the envelope's (22 000, 12 000, 23 333.33).
+    auto in = CampataDiProva();
+    in.ClasseDuttilita = 2;
+    in.Gerarchia = true;
+    in.CaricoGravita = 100;
+    struct Caso {
+        std::array<float, 2> elastico;
+        std::array<double, 3> VEd;
+    };
+    const Caso casi[] = {
+        {{28000, 30000}, {28000, 20132.12, 30000}},    // cut at both ends, the middle under both
+        {{40000, 40000}, {35132.12, 20132.12, 35132.12}}, // the elastic shear above: unchanged
+        {{15000, 15000}, {22000, 15000, 23333.33}},    // below the envelope: the envelope's
+        {{-1, -1}, {35132.12, 20132.12, 35132.12}},    // none given
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.elastico[0]);
+        in.TaglioElasticoEstremi = c.elastico;
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        EXPECT_NEAR(out.VGerarchiaSisma, 5132.12, 0.005 * 5132.12);
+        for (std::size_t z = 0; z < 3; ++z)
+            EXPECT_NEAR(out.Zone[z].VEd, c.VEd[z], 0.005 * c.VEd[z]) << z;
+    }
 }
 
 TEST(CampataCA, DatiNonValidiDannoUnCodiceEUnMessaggio)

@@ -131,6 +131,34 @@ TEST(ColonnaCA, FlessioneDeviataMomentiEstremiETaglioDaGerarchia)
     EXPECT_TRUE(col->Mat_CA.PreFle(0).EsitoVerifiche());
 }
 
+TEST(ColonnaCA, TaglioDaGerarchiaLimitatoAlTaglioElastico)
+{
+    // riferimenti/limita_taglio_elastico.py: VEdY = 16 098.01 daN cut to the
+    // elastic V1 of the head (12 000) and of the foot (9 000), the middle
+    // block to the larger; VEdX = 9 762 under the elastic V2 (20 000) stays.
+    auto in = ColonnaDiProva();
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {100, 100, 100};
+    in.TaglioElasticoV1 = {12000, 9000};
+    in.TaglioElasticoV2 = {20000, 20000};
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    ASSERT_EQ(out.NumBlocchi, 3);
+    const double V1[] = {12000, 12000, 9000};
+    for (std::size_t b = 0; b < 3; ++b) {
+        EXPECT_NEAR(out.Blocchi[b].VEd1, V1[b], 1e-3) << b;
+        EXPECT_NEAR(out.Blocchi[b].VEd2, VEdX, 0.005 * VEdX) << b;
+    }
+    // The capacity shears themselves are kept for the report.
+    EXPECT_NEAR(out.Gerarchia.VEdY, VEdY, 0.005 * VEdY);
+    // Without the elastic shears the capacity shear holds in every block.
+    in.TaglioElasticoV1 = {-1, -1};
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
+    for (std::size_t b = 0; b < 3; ++b)
+        EXPECT_NEAR(out.Blocchi[b].VEd1, VEdY, 0.005 * VEdY) << b;
+}
+
 TEST(ColonnaCA, StaffeProgettateBloccoPerBlocco)
 {
     // No ties given: class B critical blocks at min(12·16, 248/2, 175, 8·16)

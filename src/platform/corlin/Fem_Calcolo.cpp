@@ -86,12 +86,27 @@ int CondizioneModale(const TSefInput& in)
 std::vector<double> CoefficientiSpettrali(const TSefInput& in, const RisultatiModali& modale, TTipoVerifica tipo,
                                           int condizione)
 {
+    const TSpettro* sp = SpettroVerifica(in, tipo);
+    if (!sp)
+        return std::vector<double>(modale.Modi.size(), 0.0);
+    return CoefficientiSpettraliCurva(in, modale, condizione, *sp);
+}
+
+const TSpettro* SpettroVerifica(const TSefInput& in, TTipoVerifica tipo)
+{
     const int k = IndiceSpettro(tipo);
-    if (k < 0 || static_cast<std::size_t>(k) >= in.Spettri.size() || condizione < 1 || condizione > in.NumAzioni())
+    if (k < 0 || static_cast<std::size_t>(k) >= in.Spettri.size())
+        return nullptr;
+    return &in.Spettri[static_cast<std::size_t>(k)];
+}
+
+std::vector<double> CoefficientiSpettraliCurva(const TSefInput& in, const RisultatiModali& modale, int condizione,
+                                               const TSpettro& sp)
+{
+    if (condizione < 1 || condizione > in.NumAzioni())
         return std::vector<double>(modale.Modi.size(), 0.0);
     const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
     const int dir = t == 4 ? 0 : (t == 5 ? 1 : 2);
-    const TSpettro& sp = in.Spettri[static_cast<std::size_t>(k)];
     std::vector<double> coeff(modale.Modi.size());
     for (std::size_t i = 0; i < modale.Modi.size(); ++i) {
         const auto& mo = modale.Modi[i];

@@ -129,6 +129,12 @@ int CondizioneModale(const TSefInput& in);
 // modes in the CQC combination, as the solution combines them.
 std::vector<double> CoefficientiSpettrali(const TSefInput& in, const RisultatiModali& modale, TTipoVerifica tipo,
                                           int condizione);
+// The response curve a check kind's spectral conditions use (null: none),
+// and the mode scales of a spectral condition with another curve in its
+// place (the elastic one: each mode's response times Se(Tk)/Sd(Tk)).
+const TSpettro* SpettroVerifica(const TSefInput& in, TTipoVerifica tipo);
+std::vector<double> CoefficientiSpettraliCurva(const TSefInput& in, const RisultatiModali& modale, int condizione,
+                                               const TSpettro& curva);
 double CorrelazioneModi(const TSefInput& in, const RisultatiModali& modale, std::size_t i, std::size_t j);
 // Length of a member between its nodes.
 double LunghezzaAsta(const TSefInput& in, int asta);

@@ -1563,6 +1563,54 @@ std::vector<DatiPiano> Sistema::Piani(const Assemblato& as, const Fattore& fat) 
     return piani;
 }
 
+namespace {
+
+// One mode's diagram of a member at its own stations (positions left 0)
+// from the mode's displacements at the member's twelve freedoms.
+std::array<std::array<double, 9>, 20> DiagrammaModoAsta(const DatiAsta& e, const Mat6& kt, const Vec12& ug, int ns)
+{
+    const Vec12 F = e.m.Kg * ug;
+    Eigen::Matrix<double, 6, 1> Fl;
+    Fl.head<3>() = e.g.R * F.segment<3>(0);
+    Fl.tail<3>() = e.g.R * F.segment<3>(3);
+    if (kt.isZero(0))
+        return DiagrammaScarico(e.g, Fl, ns);
+    // A member on soil: the modal soil pressure along it, from the
+    // displacements of its flexible ends, shapes the diagram.
+    Vec12 un = Vec12::Zero();
+    for (int p = 0; p < 4; ++p)
+        un.segment<3>(3 * p) = e.g.R * ug.segment<3>(3 * p);
+    return DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()), un, Fl, ns);
+}
+
+} // namespace
+
+std::vector<std::array<Stazione, 20>> Sistema::DiagrammiModaliAsta(const std::vector<int32_t>& firma,
+                                                                   const std::vector<std::vector<double>>& forme,
+                                                                   const std::vector<double>& coeff, int asta) const
+{
+    if (asta < 1 || asta > in_.NumAste)
+        throw ErroreSistema(EsitoDatiNonValidi, asta, "asta inesistente");
+    const auto& ast = in_.Aste[static_cast<std::size_t>(asta)];
+    const DatiAsta e = Elemento(in_, asta, firma);
+    const Mat6 kt = TerrenoLocale(in_, ast, e.g);
+    int dof[12];
+    for (int p = 0; p < 12; ++p)
+        dof[p] = DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6);
+    const int ns = std::clamp<int>(ast.Suddivisioni, 1, 19);
+    const std::size_t nm = std::min(forme.size(), coeff.size());
+    std::vector<std::array<Stazione, 20>> out(nm);
+    for (std::size_t i = 0; i < nm; ++i) {
+        if (forme[i].size() != static_cast<std::size_t>(nf_))
+            throw ErroreSistema(EsitoDatiNonValidi, 0, "forma modale con un numero di valori non coerente con il modello");
+        Vec12 ug;
+        for (int p = 0; p < 12; ++p)
+            ug(p) = coeff[i] * forme[i][static_cast<std::size_t>(dof[p])];
+        out[i] = DiagrammaModoAsta(e, kt, ug, ns);
+    }
+    return out;
+}
+
 RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& modale, const std::vector<double>& coeff,
                                  const std::function<double(std::size_t, std::size_t)>& rho) const
 {
@@ -1599,19 +1647,7 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
             Vec12 ug;
             for (int p = 0; p < 12; ++p)
                 ug(p) = u(dof[p], static_cast<Eigen::Index>(i));
-            const Vec12 F = e.m.Kg * ug;
-            Eigen::Matrix<double, 6, 1> Fl;
-            Fl.head<3>() = e.g.R * F.segment<3>(0);
-            Fl.tail<3>() = e.g.R * F.segment<3>(3);
-            // A member on soil: the modal soil pressure along it, from the
-            // displacements of its flexible ends, shapes the diagram.
-            Vec12 un = Vec12::Zero();
-            if (!kt.isZero(0))
-                for (int p = 0; p < 4; ++p)
-                    un.segment<3>(3 * p) = e.g.R * ug.segment<3>(3 * p);
-            const auto d = kt.isZero(0) ? DiagrammaScarico(e.g, Fl, ns)
-                                        : DiagrammaScaricoTerreno(e.g, e.r, kt, SpostamentiEstremi(e.m, ug, Vec12::Zero()),
-                                                                  un, Fl, ns);
+            const auto d = DiagrammaModoAsta(e, kt, ug, ns);
             for (int s = 0; s <= ns; ++s)
                 for (int c = 0; c < 9; ++c)
                     st(static_cast<Eigen::Index>(i), 9 * s + c) = d[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)];

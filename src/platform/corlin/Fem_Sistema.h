@@ -154,6 +154,12 @@ public:
     // flexible-end displacements of every member with the stiffness of
     // `firma`, so that diagrams and cuts read it like any other case.
     RisultatiCaso CasoDeformata(const std::vector<int32_t>& firma, const std::vector<double>& u) const;
+    // Each mode's diagram of member `asta` at its own stations (positions
+    // left 0), the mass-normalised shapes `forme` scaled by `coeff`, with
+    // the stiffness of `firma`: what the spectral solution combines.
+    std::vector<std::array<Stazione, 20>> DiagrammiModaliAsta(const std::vector<int32_t>& firma,
+                                                              const std::vector<std::vector<double>>& forme,
+                                                              const std::vector<double>& coeff, int asta) const;
 
     int NumLiberi() const { return nF_; }
     // Free x free matrix of per-member global 12x12 matrices at the members'

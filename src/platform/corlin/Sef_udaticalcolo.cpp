@@ -1,10 +1,12 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/corlin/Fem_Calcolo.h"
 #include "platform/corlin/Fem_Elemento.h"
@@ -294,6 +296,11 @@ struct TDatiCalcoloSEF::Impl {
     std::vector<Verifica> verifiche;
     std::map<std::pair<std::size_t, int>, fem::RisultatiCaso> cache;
     std::unique_ptr<vantor::TFlussoFile> file;
+    // Elastic member diagrams at the members' own stations, per check kind,
+    // condition and member, all made with the curve kept beside them.
+    std::map<std::tuple<std::size_t, int, int>, std::array<fem::Stazione, 20>> cacheElastica;
+    TSpettro curvaElastica;
+    std::unique_ptr<fem::Sistema> sistema;
 
     void Scarica()
     {
@@ -303,6 +310,9 @@ struct TDatiCalcoloSEF::Impl {
         bordo.clear();
         verifiche.clear();
         cache.clear();
+        cacheElastica.clear();
+        curvaElastica = TSpettro{};
+        sistema.reset();
         file.reset();
     }
 
@@ -590,6 +600,91 @@ TSollConciAsta TDatiCalcoloSEF::GetDiagAsta(int asta, int condizione, TTipoVerif
     const auto& caso = p_->Caso(condizione, tipo);
     p_->ControllaAsta(asta);
     return Converti(fem::DiagrammaAsta(p_->input, caso, condizione, asta, posizioni), fattore);
+}
+
+TSollConciAsta TDatiCalcoloSEF::GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo,
+                                                    const TSpettro& elastica, const std::vector<double>* posizioni,
+                                                    double fattore)
+{
+    const auto& caso = p_->Caso(condizione, tipo);
+    p_->ControllaAsta(asta);
+    const TSefInput& in = p_->input;
+    const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
+    const TSpettro* progetto = fem::SpettroVerifica(in, tipo);
+    if (!caso.Spettrale) {
+        // Equivalent static forces follow Sd(T1) of their direction.
+        double r = 1.0;
+        if (progetto && (t == 4 || t == 5 || t == 7 || t == 8)) {
+            const double T1 = t == 4 || t == 7 ? in.T1X : in.T1Y;
+            const double sd = OrdinataSpettro(*progetto, T1);
+            if (sd > 0)
+                r = OrdinataSpettro(elastica, T1) / sd;
+        }
+        return Converti(fem::DiagrammaAsta(in, caso, condizione, asta, posizioni), fattore * r);
+    }
+    const std::size_t v = p_->IndiceVerifica(tipo);
+    if (p_->curvaElastica.Periodi != elastica.Periodi || p_->curvaElastica.Accelerazioni != elastica.Accelerazioni) {
+        p_->cacheElastica.clear();
+        p_->curvaElastica = elastica;
+    }
+    const auto chiave = std::make_tuple(v, condizione, asta);
+    auto it = p_->cacheElastica.find(chiave);
+    if (it == p_->cacheElastica.end()) {
+        // Each mode of the member as a deformed shape scaled by the elastic
+        // ordinate, then every station combined over the modes (CQC, the
+        // solution's damping) as the solution combines the design ones.
+        const auto& modale = p_->verifiche[v].Modale;
+        const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
+        const std::vector<double> coeff = fem::CoefficientiSpettraliCurva(in, modale, condizione, elastica);
+        std::array<fem::Stazione, 20> d{};
+        try {
+            if (!p_->sistema)
+                p_->sistema = std::make_unique<fem::Sistema>(in);
+            const fem::Sistema& sis = *p_->sistema;
+            const std::vector<int32_t> firma = sis.Firma(fem::CondizioneModale(in), tipo);
+            const std::vector<double> scale(coeff.begin(), coeff.begin() + static_cast<std::ptrdiff_t>(nm));
+            const auto modi = sis.DiagrammiModaliAsta(firma, modale.Forme, scale, asta);
+            std::vector<double> rho(nm * nm);
+            for (std::size_t i = 0; i < nm; ++i)
+                for (std::size_t j = 0; j < nm; ++j)
+                    rho[i * nm + j] = fem::CorrelazioneModi(in, modale, i, j);
+            d = fem::DiagrammaAsta(in, caso, condizione, asta, nullptr);
+            for (std::size_t s = 0; s < 20; ++s)
+                for (std::size_t c = 3; c < 9; ++c) {
+                    double q = 0;
+                    for (std::size_t i = 0; i < nm; ++i)
+                        for (std::size_t j = 0; j < nm; ++j)
+                            q += modi[i][s][c] * rho[i * nm + j] * modi[j][s][c];
+                    d[s][c] = std::sqrt(std::max(0.0, q));
+                }
+        } catch (const fem::ErroreSistema& e) {
+            throw vantor::EMovra(e.what());
+        }
+        if (p_->cacheElastica.size() > 20000)
+            p_->cacheElastica.clear();
+        it = p_->cacheElastica.emplace(chiave, d).first;
+    }
+    const auto& diag = it->second;
+    const auto& a = in.Aste[static_cast<std::size_t>(asta)];
+    const int n = std::clamp<int>(a.Suddivisioni, 1, 19);
+    if (!posizioni)
+        return Converti(diag, fattore);
+    // Other abscissae take the larger of the two neighbouring stations, as
+    // the design spectral diagrams do.
+    const std::array<fem::Stazione, 20> pos = fem::DiagrammaAsta(in, caso, condizione, asta, posizioni);
+    const double L = fem::LunghezzaAsta(in, asta);
+    std::array<fem::Stazione, 20> d{};
+    for (std::size_t s = 0; s < std::min<std::size_t>(20, posizioni->size()); ++s) {
+        const double x = std::clamp((*posizioni)[s], 0.0, L);
+        const double tt = L > 0 ? x / L * n : 0.0;
+        const int k0 = std::clamp(static_cast<int>(std::floor(tt + 1e-9)), 0, n);
+        const int k1 = std::min(n, k0 + (tt - k0 > 1e-9 ? 1 : 0));
+        for (std::size_t c = 3; c < 9; ++c)
+            d[s][c] = std::max(diag[static_cast<std::size_t>(k0)][c], diag[static_cast<std::size_t>(k1)][c]);
+        for (std::size_t c = 0; c < 3; ++c)
+            d[s][c] = pos[s][c];
+    }
+    return Converti(d, fattore);
 }
 
 TDefoConciAsta TDatiCalcoloSEF::GetDefoAsta(int asta, int condizione, TTipoVerifica tipo)

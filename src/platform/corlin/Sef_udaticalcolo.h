@@ -171,6 +171,14 @@ public:
     // replaces the member's own stations when given.
     TSollConciAsta GetDiagAsta(int asta, int condizione, TTipoVerifica tipo, int tipiSoluzione,
                                const std::vector<double>* posizioni, double fattore);
+    // The same with the elastic response curve `elastica` (ordinates as the
+    // input's curves, cm/s²) in place of the check kind's design one: a
+    // spectral condition combines its modes (CQC) each scaled by
+    // Se(Tk)/Sd(Tk); an equivalent static seismic condition (kinds 4, 5 and
+    // their torsion 7, 8) is scaled by Se(T1)/Sd(T1) of its direction; any
+    // other condition is the design one.
+    TSollConciAsta GetDiagAstaElastica(int asta, int condizione, TTipoVerifica tipo, const TSpettro& elastica,
+                                       const std::vector<double>* posizioni, double fattore);
     TDefoConciAsta GetDefoAsta(int asta, int condizione, TTipoVerifica tipo);
 
     std::vector<TSefVal6> GetCinNodi(int condizione, int m, TTipoVerifica tipo, int tipoCoeff);

@@ -201,16 +201,17 @@ void TPreparaDatiInviluppo::getDatiInviluppoCombSismiche(TTipoVerifica tipo, int
     }
 }
 
-TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def,
-                                                            int gruppo, const std::vector<double>* posizioni,
-                                                            double fattore)
+namespace {
+
+// Envelope of a member's diagrams over the combinations of `def`, each
+// condition's diagram given by `diagramma`.
+TInviluppoDiagAsta InviluppoDiagrammi(TDatiCalcoloSEF& calc, int asta, TTipoVerifica tipo, const TDatiInviluppo& def,
+                                      int gruppo, const std::vector<double>* posizioni,
+                                      const std::function<TSollConciAsta(int)>& diagramma)
 {
-    TDatiCalcoloSEF* calc = p_->calc;
-    if (!calc)
-        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
-    const TSefInput* in = calc->GetPSefInput();
+    const TSefInput* in = calc.GetPSefInput();
     auto valori = [&](int c) {
-        const TSollConciAsta d = calc->GetDiagAsta(asta, c, tipo, 0, posizioni, fattore);
+        const TSollConciAsta d = diagramma(c);
         std::vector<double> v(180);
         for (std::size_t s = 0; s < 20; ++s)
             for (std::size_t k = 0; k < 9; ++k)
@@ -220,7 +221,7 @@ TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerif
     const Estremi e = Combina(*in, def, gruppo, 180, valori);
     TInviluppoDiagAsta r;
     // Positions come from the member itself.
-    const TSollConciAsta pos = calc->GetDiagAsta(asta, 1, tipo, 0, posizioni, 1.0);
+    const TSollConciAsta pos = calc.GetDiagAsta(asta, 1, tipo, 0, posizioni, 1.0);
     for (std::size_t s = 0; s < 20; ++s) {
         for (std::size_t k = 0; k < 9; ++k) {
             if (k < 3) {
@@ -234,6 +235,31 @@ TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerif
         }
     }
     return r;
+}
+
+} // namespace
+
+TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def,
+                                                            int gruppo, const std::vector<double>* posizioni,
+                                                            double fattore)
+{
+    TDatiCalcoloSEF* calc = p_->calc;
+    if (!calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    return InviluppoDiagrammi(*calc, asta, tipo, def, gruppo, posizioni, [&](int c) {
+        return calc->GetDiagAsta(asta, c, tipo, 0, posizioni, fattore);
+    });
+}
+
+TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo,
+                                                              const TSpettro& elastica,
+                                                              const std::vector<double>* posizioni, double fattore)
+{
+    const TDatiInviluppo& def = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    return InviluppoDiagrammi(*calc, asta, tipo, def, gruppo, posizioni, [&](int c) {
+        return calc->GetDiagAstaElastica(asta, c, tipo, elastica, posizioni, fattore);
+    });
 }
 
 TInviluppoDiagAsta TPreparaDatiInviluppo::GetDiagAsta(int asta, TTipoVerifica tipo, int gruppo,

@@ -90,6 +90,12 @@ public:
                                    double fattore);
     TInviluppoDiagAsta GetDiagAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo,
                                          const std::vector<double>* posizioni, double fattore);
+    // The envelope of the kind's combinations with the elastic response
+    // curve in place of the design one (TDatiCalcoloSEF::GetDiagAstaElastica):
+    // the seismic terms as the analysis with q = 1 gives them, the others
+    // unchanged.
+    TInviluppoDiagAsta GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo, const TSpettro& elastica,
+                                           const std::vector<double>* posizioni, double fattore);
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodo(int nodo, TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo);
