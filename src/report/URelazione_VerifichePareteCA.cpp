@@ -710,8 +710,11 @@ struct TPassoParetica {
                 const uint8_t* b = e + E::CapDef;
                 TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Nsd));
                 TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Msd) / 100);
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Domanda));
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::ThetaU));
+                // Rotations of a few thousandths of a radian: five decimals,
+                // as the assessment's chord-rotation tables (two would print
+                // 0.00 for both demand and capacity).
+                TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::Domanda));
+                TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::ThetaU));
                 const float s = SingleParetica(b, B::Coeff);
                 TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%f", s);
             } else if (tabella == 6) {
