@@ -708,15 +708,16 @@ struct TPassoParetica {
             if (tabella == 5) {
                 namespace B = checks::BloccoCapDefParete;
                 const uint8_t* b = e + E::CapDef;
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Nsd));
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Msd) / 100);
-                // Rotations of a few thousandths of a radian: five decimals,
-                // as the assessment's chord-rotation tables (two would print
-                // 0.00 for both demand and capacity).
+                TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, B::Nsd));
+                TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, B::Msd) / 100);
+                // Forces, moments and the factor with two decimals (six
+                // showed the single's noise); rotations of a few thousandths
+                // of a radian with five, as the assessment's chord-rotation
+                // tables (two would print 0.00).
                 TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::Domanda));
                 TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::ThetaU));
                 const float s = SingleParetica(b, B::Coeff);
-                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%f", s);
+                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
             } else if (tabella == 6) {
                 namespace B = checks::BloccoDuttDettParete;
                 const uint8_t* b = e + E::DuttDett;
