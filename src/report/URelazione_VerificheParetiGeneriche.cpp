@@ -160,7 +160,9 @@ struct TSegniRelGen {
 void ApriTabellaTensioniRelGen()
 {
     const std::string sc = SimboloRelGen("s") + PediceRelGen("c"), t = SimboloRelGen("t");
-    Colonne({500, 500, 1000, 500, 500, 500, 500, 500, 500, 500});
+    // Wide enough for a storey name and a stress of four figures with two
+    // decimals on one line.
+    Colonne({650, 800, 800, 500, 850, 850, 600, 850, 850, 600});
     Celle({"Parete", "Imp.", "Fili", "Sp.", sc + " [daN/cm²]", "f" + PediceRelGen("cd") + " [daN/cm²]", "Esito " + sc,
            t + PediceRelGen("xy,calc") + " [daN/cm²]", t + PediceRelGen("xy,lim") + " [daN/cm²]",
            "Esito " + t + PediceRelGen("xy")});
@@ -197,9 +199,10 @@ void ApriTabellaArmatureRelGen()
     RigaTabellaBuffer(true, true, true);
     for (auto& u : UnioneCelle)
         u = false;
+    // The bar diameters are kept in millimetres.
     const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
-    Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [cm]", "Int. [cm]", "Disp.",
-           fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [cm]", "Int. [cm]", "Disp.",
+    Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
+           fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
            fo + "eff. [daN/cm²]", "Max prescr."});
     RigaTabellaBuffer(true, false, true);
 }
