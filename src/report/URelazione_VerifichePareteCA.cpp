@@ -513,11 +513,12 @@ struct TPassoParetica {
             std::vector<std::string> testate;
             for (int k = 0; k < c; ++k)
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
-            const std::pair<std::string, int> col[] = {{"Cop [cm]", 500},
-                                                       {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
+            // ε of two decimals on one line; the table as wide as before.
+            const std::pair<std::string, int> col[] = {{"Cop [cm]", 450},
+                                                       {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 550},
                                                        {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 600},
                                                        {"Dbarre [cm]", 600},
-                                                       {Rtf_Fs + "e" + Rtf_Ft, 400},
+                                                       {Rtf_Fs + "e" + Rtf_Ft, 500},
                                                        {"Vsd [daN]", 800},
                                                        {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 800},
                                                        {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 800},
