@@ -57,6 +57,75 @@ float SingleParetica(const uint8_t* p, std::size_t o)
     return v;
 }
 
+// The check's blocks of a wall section's result entry that the tables of
+// deformation, ductility and service read, by the names of their fields.
+struct TDatiOut_VerCap_Sez {
+    float Nsd = 0, Msd = 0, Domanda = 0, Theta_u = 0, CoeffSic = 0; // daN, daN·cm, rad, rad
+};
+TDatiOut_VerCap_Sez LeggiCapDefParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoCapDefParete;
+    const uint8_t* b = e + checks::ElemPareteCA::CapDef;
+    return {SingleParetica(b, B::Nsd), SingleParetica(b, B::Msd), SingleParetica(b, B::Domanda),
+            SingleParetica(b, B::ThetaU), SingleParetica(b, B::Coeff)};
+}
+struct TVerificaDuttilita {
+    float Alfa = 0, Omega_wd = 0, Mu_Ed = 0, Nu_d = 0, Omega_v = 0, Eps_syd = 0, B_c = 0, B_0 = 0;
+};
+TVerificaDuttilita LeggiDuttDettParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoDuttDettParete;
+    const uint8_t* b = e + checks::ElemPareteCA::DuttDett;
+    return {SingleParetica(b, B::Alfa),  SingleParetica(b, B::OmegaWd), SingleParetica(b, B::MuEd),
+            SingleParetica(b, B::NuD),   SingleParetica(b, B::OmegaV),  SingleParetica(b, B::EpsSyd),
+            SingleParetica(b, B::Bc),    SingleParetica(b, B::B0)};
+}
+struct TDatiOut_VerDuct {
+    float Nsd = 0, Phi_Y = 0, Phi_U = 0, Mu_Phi = 0, Mu_Ed = 0, CoeffSic = 0;
+};
+TDatiOut_VerDuct LeggiDuttConfParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoDuttConfParete;
+    const uint8_t* b = e + checks::ElemPareteCA::DuttConf;
+    return {SingleParetica(b, B::Nsd),   SingleParetica(b, B::PhiY), SingleParetica(b, B::PhiU),
+            SingleParetica(b, B::MuPhi), SingleParetica(b, B::MuEd), SingleParetica(b, B::Coeff)};
+}
+// Service stresses (40 bytes) and cracking (28 bytes) of one combination:
+// N (daN), M_XZ and M_XY (daN·cm), limits, stresses (daN/cm²), crack
+// widths (mm), the factor; the stresses' verdict byte (nonzero passed).
+struct TVerSLE_TensioniSezione {
+    float N = 0, M_XZ = 0, M_XY = 0, SigmaS_Lim = 0, SigmaC_Lim = 0, SigmaS = 0, SigmaC = 0, CoeffSic = 0;
+    uint8_t Esito = 0;
+};
+TVerSLE_TensioniSezione LeggiTensioniParetica(const uint8_t* b)
+{
+    TVerSLE_TensioniSezione t;
+    float* f[8] = {&t.N, &t.M_XZ, &t.M_XY, &t.SigmaS_Lim, &t.SigmaC_Lim, &t.SigmaS, &t.SigmaC, &t.CoeffSic};
+    for (std::size_t k = 0; k < 8; ++k)
+        *f[k] = SingleParetica(b, 4 * k);
+    t.Esito = b[36];
+    return t;
+}
+struct TVerSLE_Fessurazione {
+    float N = 0, M_XZ = 0, M_XY = 0, Wk_Max = 0, Wk = 0, CoeffSic = 0;
+};
+TVerSLE_Fessurazione LeggiFessureParetica(const uint8_t* b)
+{
+    return {SingleParetica(b, 0),  SingleParetica(b, 4),  SingleParetica(b, 8),
+            SingleParetica(b, 12), SingleParetica(b, 16), SingleParetica(b, 20)};
+}
+
+// Where entry 0 of a wall keeps the run flags and the failure codes (0
+// satisfied) of those checks.
+constexpr std::size_t Bool_Efc_Ver_CapDef = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffCapDef,
+                      Bool_Efc_Ver_DuttDett = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffDuttDett,
+                      Bool_Efc_Ver_DuttConf = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffDuttConf;
+constexpr std::size_t ByteRisVer_CapDef = checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodCapDef,
+                      ByteRisVer_Dutt_ProgDettagli =
+                          checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodDuttDett,
+                      ByteRisVer_Dutt_Confinamento =
+                          checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodDuttConf;
+
 // A safety factor as printed: two decimals; the check's "no demand" values
 // (the float ceiling the section check starts from, 100000 and above, not
 // a number) print as "-".
@@ -611,9 +680,12 @@ struct TPassoParetica {
     // one the checks of the critical zone write; no outcome filter.
     void CapacitaDuttilita(int tabella) const
     {
-        namespace E = checks::ElemPareteCA;
-        const std::size_t eff = tabella == 5 ? E::EffCapDef : tabella == 6 ? E::EffDuttDett : E::EffDuttConf;
-        const std::size_t cod = tabella == 5 ? E::CodCapDef : tabella == 6 ? E::CodDuttDett : E::CodDuttConf;
+        const std::size_t eff = tabella == 5   ? Bool_Efc_Ver_CapDef
+                                : tabella == 6 ? Bool_Efc_Ver_DuttDett
+                                               : Bool_Efc_Ver_DuttConf;
+        const std::size_t cod = tabella == 5   ? ByteRisVer_CapDef
+                                : tabella == 6 ? ByteRisVer_Dutt_ProgDettagli
+                                               : ByteRisVer_Dutt_Confinamento;
         const std::string titolo = tabella == 5   ? "Verifica Capacità Deformazione."
                                    : tabella == 6 ? "Dettagli costruttivi per la duttilità."
                                                   : "Duttilità.";
@@ -696,50 +768,45 @@ struct TPassoParetica {
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             const auto& dop = Blocco(p).DatiVer.DOP;
-            if (dop.empty() || dop[0].data()[E::Effettuate + eff] == 0)
+            if (dop.empty() || dop[0].data()[eff] == 0)
                 return false;
             if (!scrivi)
                 return true;
             const uint8_t* e = dop[0].data();
-            const bool ok = e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + cod] == 0;
+            const bool ok = e[cod] == 0;
             std::size_t c = 0;
             TestiCelle[c++] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[c++] = M.DatiGenModello.getNomePiano(p.Piano);
             TestiCelle[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
             if (tabella == 5) {
-                namespace B = checks::BloccoCapDefParete;
-                const uint8_t* b = e + E::CapDef;
-                TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, B::Nsd));
-                TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, B::Msd) / 100);
+                const TDatiOut_VerCap_Sez v = LeggiCapDefParetica(e);
                 // Forces, moments and the factor with two decimals (six
                 // showed the single's noise); rotations of a few thousandths
                 // of a radian with five, as the assessment's chord-rotation
                 // tables (two would print 0.00).
-                TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::Domanda));
-                TestiCelle[c++] = FormatoRel("%1.5f", SingleParetica(b, B::ThetaU));
-                const float s = SingleParetica(b, B::Coeff);
-                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
+                TestiCelle[c++] = FormatoRel("%.2f", v.Nsd);
+                TestiCelle[c++] = FormatoRel("%.2f", v.Msd / 100);
+                TestiCelle[c++] = FormatoRel("%1.5f", v.Domanda);
+                TestiCelle[c++] = FormatoRel("%1.5f", v.Theta_u);
+                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
             } else if (tabella == 6) {
-                namespace B = checks::BloccoDuttDettParete;
-                const uint8_t* b = e + E::DuttDett;
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::Alfa));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaWd));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaV));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::MuEd));
-                TestiCelle[c++] = FormatoRel("%9.3f", SingleParetica(b, B::NuD));
-                TestiCelle[c++] = FormatoRel("%9.4f", SingleParetica(b, B::EpsSyd));
-                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::Bc));
-                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::B0));
+                const TVerificaDuttilita v = LeggiDuttDettParetica(e);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Alfa);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_wd);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_v);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Mu_Ed);
+                TestiCelle[c++] = FormatoRel("%9.3f", v.Nu_d);
+                TestiCelle[c++] = FormatoRel("%9.4f", v.Eps_syd);
+                TestiCelle[c++] = FormatoRel("%9.1f", v.B_c);
+                TestiCelle[c++] = FormatoRel("%9.1f", v.B_0);
             } else {
-                namespace B = checks::BloccoDuttConfParete;
-                const uint8_t* b = e + E::DuttConf;
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(b, B::Nsd));
-                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiY));
-                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiU));
-                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuPhi));
-                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuEd));
-                const float s = SingleParetica(b, B::Coeff);
-                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", s);
+                const TDatiOut_VerDuct v = LeggiDuttConfParetica(e);
+                TestiCelle[c++] = FormatoRel("%1.0f", v.Nsd);
+                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_Y);
+                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_U);
+                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Phi);
+                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Ed);
+                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
             }
             TestiCelle[c++] = ok ? "V" : "NV";
             RigaTabellaBuffer(false, false, true);
@@ -869,28 +936,34 @@ struct TPassoParetica {
                     primaParete = primaVoce = false;
                     std::size_t c = 4;
                     TestiCelle[c++] = nomeComb[comb];
-                    TestiCelle[c++] = FormatoRel("%1.0f", -SingleParetica(b, 0));
-                    const char* fm = fessure ? "%1.0f" : "%.2f";
-                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 4) / 100);
-                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 8) / 100);
                     float s = 0;
+                    bool verdetto = true;
                     if (fessure) {
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
-                        TestiCelle[c++] = FormatoRel("%.3f", SingleParetica(b, 16));
-                        s = SingleParetica(b, 20);
+                        const TVerSLE_Fessurazione f = LeggiFessureParetica(b);
+                        TestiCelle[c++] = FormatoRel("%1.0f", -f.N);
+                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XZ / 100);
+                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XY / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", f.Wk_Max);
+                        TestiCelle[c++] = FormatoRel("%.3f", f.Wk);
+                        s = f.CoeffSic;
                     } else {
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 24));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 20));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 16));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
-                        s = SingleParetica(b, 28);
+                        const TVerSLE_TensioniSezione t = LeggiTensioniParetica(b);
+                        TestiCelle[c++] = FormatoRel("%1.0f", -t.N);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XZ / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XY / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
+                        s = t.CoeffSic;
+                        verdetto = t.Esito != 0;
                     }
                     TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
                     // The stresses' own verdict byte, and a pier section of a
                     // wall with openings its code of the combination: a
                     // failed or not-made check never reads as passed.
                     const uint8_t* e = dop[k].data();
-                    bool ok = CoeffSoddisfatto(s) && (fessure || b[36] != 0);
+                    bool ok = CoeffSoddisfatto(s) && verdetto;
                     if (e[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] ==
                         checks::PezzoMaschioAperture::MarcaMaschio) {
                         namespace X = checks::EsercizioMaschioAperture;
