@@ -143,6 +143,7 @@ struct TVoceParetica {
     const uint8_t* Cod = nullptr; // the codes (offsets of PezzoPareteCA)
     bool Trave = false;
     int Maschio = -1;             // a pier section: its pier (0-based); -1 the whole wall
+    bool Base = false;            // the base section of the wall or of its pier
     std::string Sezione;
     uint8_t CodDati() const { return Cod[checks::PezzoPareteCA::CodDati]; }
 };
@@ -179,6 +180,7 @@ std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
             const std::string lato = im % 2 == 0 ? "Base" : "Sommità";
             x.Sezione = semplice ? lato : "M" + std::to_string(im / 2 + 1) + " " + lato;
             x.Maschio = semplice ? -1 : im / 2;
+            x.Base = im % 2 == 0;
             ++im;
         }
         v.push_back(x);
@@ -675,6 +677,75 @@ struct TPassoParetica {
         Tabella(titolo, true, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
     }
 
+    // Table 4: the inclined bars at the base of the piers of walls with
+    // openings that the shear design gave them, against half the design
+    // shear of the base section (NTC 2018 §7.4.4.5.2.2: Vid ≥ VEd/2).
+    void TaglioInclinate() const
+    {
+        namespace Z = checks::PezzoPareteCA;
+        namespace X = checks::PezzoMaschioAperture;
+        const std::string titolo = std::string("Verifica di Resistenza a Taglio delle armature inclinate presenti alla "
+                                               "base di pareti Tozze ") +
+                                   (Sld ? "SLD" : "SLV");
+        auto legenda = [this] {
+            LegendaId();
+            StampaRigaRtfTabulata("Num. barre\t: numero di barre inclinate di ciascun fascio;");
+            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + "\t\t: diametro delle barre di armatura inclinata;");
+            StampaRigaRtfTabulata("Alfa\t\t: Angolo di inclinazione delle barre rispetto al piano orizzontale;");
+            RigaParetica("VSd/2\t: metà del Taglio sollecitante di calcolo della sezione di base;");
+            RigaParetica("Vid\t: Taglio resistente di calcolo delle armature inclinate;");
+            LegendaEsito();
+        };
+        auto intestazione = [this] {
+            for (auto& u : UnioneCelle)
+                u = false;
+            std::vector<std::pair<std::string, int>> col;
+            static const char* const ns[] = {"Parete", "Imp.", "Fili", "Sez."};
+            static const char* const ds[] = {"Parete", "Fili", "Sez."};
+            const int w[] = {800, 1000, 800, 1100};
+            for (int k = 0; k < ColonneId(); ++k)
+                col.push_back({Dissipative ? ds[k] : ns[k], w[k]});
+            col.push_back({"Num. barre", 900});
+            col.push_back({Rtf_Fs + "f" + Rtf_Ft + " [mm]", 800});
+            col.push_back({"Alfa [°]", 800});
+            col.push_back({"Vsd/2 [daN]", 1000});
+            col.push_back({"Vid [daN]", 1000});
+            col.push_back({"Esito", 600});
+            return ApriTabellaColonneParCA(col, 0);
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            bool alcuna = false, prima = true;
+            const auto voci = VociParetica(Blocco(p));
+            for (const auto& v : voci) {
+                // A pier's base section that carries its bundles.
+                const uint8_t* x = v.Val + X::Base;
+                if (v.Trave || v.Maschio < 0 || !v.Base || x[X::Marca] != X::MarcaMaschio ||
+                    x[X::BarreFascio] == 0 || x[X::FiIncl] == 0 || v.CodDati() != 0)
+                    continue;
+                const float meta = 0.5f * std::fabs(SingleParetica(v.Val, Z::VEd));
+                const float vid = SingleParetica(x, X::Vid);
+                const bool ok = std::isfinite(vid) && std::isfinite(meta) && vid >= meta;
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                alcuna = true;
+                if (!scrivi)
+                    return true;
+                CelleId(p, i, prima, v.Sezione);
+                prima = false;
+                std::size_t c = static_cast<std::size_t>(ColonneId());
+                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::BarreFascio]));
+                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::FiIncl]));
+                TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(x, X::AngoloIncl));
+                TestiCelle[c++] = FormatoRel("%1.0f", meta);
+                TestiCelle[c++] = FormatoRel("%1.0f", vid);
+                TestiCelle[c++] = ok ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+            }
+            return alcuna;
+        };
+        Tabella(titolo, true, legenda, intestazione, 0, false, righe);
+    }
+
     // Tables 5, 6 and 7: deformation capacity, detailing for ductility and
     // curvature ductility, one row per wall from its first section, the
     // one the checks of the critical zone write; no outcome filter.
@@ -1056,6 +1127,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             passo.SforzoNormale();
         passo.Flessione();
         passo.Taglio();
+        passo.TaglioInclinate();
         for (int t : {5, 6, 7})
             passo.CapacitaDuttilita(t);
     }

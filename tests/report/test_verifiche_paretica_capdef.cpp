@@ -9,6 +9,7 @@
 // the same rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UProgettoPareti.h"
+#include "checks/UVerificaPareteAperture.h"
+#include "checks/UVerificaPareteCA.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
@@ -39,6 +42,12 @@ std::string FmtCapDef(const char* f, double v)
 }
 
 void SingleCapDef(uint8_t* p, std::size_t o, float v) { std::memcpy(p + o, &v, sizeof v); }
+float SingleCapDefLetto(const uint8_t* p, std::size_t o)
+{
+    float v;
+    std::memcpy(&v, p + o, sizeof v);
+    return v;
+}
 
 // The rows of every table titled `titolo`, one list per table.
 std::vector<std::vector<std::vector<std::string>>> TabelleCapDef(const std::string& t, const std::string& titolo)
@@ -91,10 +100,15 @@ std::string RelazioneCapDef(esempio_test::TEsempioCalcolato& e, const std::strin
     return TestoDocumentoRtf(rtf);
 }
 
-TEST(ParetiCACapacitaDeformazione, RigheDalBloccoDellaSezioneDiBase)
+// The walls-on-raft example after the walls' check run, computed once.
+esempio_test::TEsempioCalcolato* EsempioCapDef()
 {
-    auto e = esempio_test::CalcolaEsempio("report_pareti_ca_capdef", true);
-    ASSERT_TRUE(e && e->Riuscito);
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (e)
+        return e->Riuscito ? e.get() : nullptr;
+    e = esempio_test::CalcolaEsempio("report_pareti_ca_capdef", true);
+    if (!e->Riuscito)
+        return nullptr;
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);
     checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
@@ -104,6 +118,14 @@ TEST(ParetiCACapacitaDeformazione, RigheDalBloccoDellaSezioneDiBase)
         mv.VerificaElementi(0, checks::TTipoFaseVerifica::FaseVerPareti, false);
     }
     m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    return e.get();
+}
+
+TEST(ParetiCACapacitaDeformazione, RigheDalBloccoDellaSezioneDiBase)
+{
+    auto* e = EsempioCapDef();
+    ASSERT_NE(e, nullptr);
+    auto& m = e->Modello;
     const std::string titolo = "Verifica Capacità Deformazione.";
     EXPECT_EQ(RelazioneCapDef(*e, "capdef_assente.rtf").find(titolo), std::string::npos);
 
@@ -176,6 +198,82 @@ TEST(ParetiCACapacitaDeformazione, RigheDalBloccoDellaSezioneDiBase)
     // No demand: the factor prints "-", the check holds.
     EXPECT_EQ(righe[1][7], "-");
     EXPECT_EQ(righe[1][8], "V");
+}
+
+// The inclined bars at the base of the piers of a wall with openings: two
+// piers' base sections given bundles of 2 φ16 at 50° (Vid = 40458 daN,
+// riferimenti/piastre_capacita_condizioni.py); the table prints, for each,
+// the bundle, half the section's design shear and Vid, and holds where
+// Vid ≥ VEd/2 (NTC 2018 §7.4.4.5.2.2); the first pier's design shear set
+// above 2 Vid so that it fails. Absent before, when no pier has any.
+TEST(ParetiCACapacitaDeformazione, ArmatureInclinateAllaBaseDeiMaschi)
+{
+    auto* e = EsempioCapDef();
+    ASSERT_NE(e, nullptr);
+    const std::string titolo = "Verifica di Resistenza a Taglio delle armature inclinate presenti alla base di pareti "
+                               "Tozze SLV";
+    EXPECT_EQ(RelazioneCapDef(*e, "inclinate_assenti.rtf").find(titolo), std::string::npos);
+    namespace X = checks::PezzoMaschioAperture;
+    namespace Z = checks::PezzoPareteCA;
+    namespace T = checks::PezzoTraveAperture;
+    const float vid = 40458.0f;
+    struct TAttesa {
+        int64_t i;
+        float vEd;
+    };
+    std::vector<TAttesa> attese;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < checkdata::TParete::FileSize() && attese.empty(); ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA || !p->NewVer || !p->Sismica || !p->New_Slu.Eseguita)
+            continue;
+        auto& dop = p->New_Slu.DatiVer.DOP;
+        // The pier sections stand first, base and top of each pier.
+        std::vector<std::size_t> basi;
+        for (std::size_t k = 0; k + 1 < dop.size(); k += 2) {
+            const uint8_t* v = dop[k].data();
+            if (v[T::Tipo] == T::MarcaTrave && std::fabs(SingleCapDefLetto(v, Z::Z)) < 1e-20f)
+                break;
+            if (v[X::Base + X::Marca] == X::MarcaMaschio && v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati] == 0)
+                basi.push_back(k);
+        }
+        if (basi.size() < 2)
+            continue;
+        for (std::size_t j = 0; j < 2; ++j) {
+            uint8_t* v = dop[basi[j]].data();
+            v[X::Base + X::BarreFascio] = 2;
+            v[X::Base + X::FiIncl] = 16;
+            SingleCapDef(v + X::Base, X::AngoloIncl, 50.0f);
+            SingleCapDef(v + X::Base, X::Vid, vid);
+            if (j == 0)
+                SingleCapDef(v, Z::VEd, 2.0f * vid + 2.0f);
+            attese.push_back({i, SingleCapDefLetto(v, Z::VEd)});
+        }
+        p->FileWrite(i);
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_EQ(attese.size(), 2u) << "nessuna parete con aperture nell'esempio";
+    const std::string t = RelazioneCapDef(*e, "inclinate.rtf");
+    const auto tabelle = TabelleCapDef(t, titolo);
+    ASSERT_EQ(tabelle.size(), 1u) << t;
+    const auto& r = tabelle[0];
+    ASSERT_EQ(r.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(r[k].size(), 9u); // Parete, Fili, Sez., 5 figures, Esito
+        EXPECT_EQ(r[k][0], k == 0 ? std::to_string(attese[k].i + 1) : "");
+        EXPECT_EQ(r[k][2], k == 0 ? "M1 Base" : "M2 Base");
+        EXPECT_EQ(r[k][3], "2");
+        EXPECT_EQ(r[k][4], "16");
+        EXPECT_EQ(r[k][5], "50.0");
+        EXPECT_EQ(r[k][6], FmtCapDef("%1.0f", 0.5 * std::fabs(attese[k].vEd)));
+        EXPECT_EQ(r[k][7], "40458");
+        EXPECT_EQ(r[k][8], vid >= 0.5f * std::fabs(attese[k].vEd) ? "V" : "NV");
+    }
+    EXPECT_EQ(r[0][6], "40459");
+    EXPECT_EQ(r[0][8], "NV");
 }
 
 } // namespace test_verifiche_paretica_capdef

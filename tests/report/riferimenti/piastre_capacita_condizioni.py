@@ -19,3 +19,12 @@ print(f"A1 = {a1:.2f}")  # -2.00
 M = 2345678.0
 print(f"Msd = {M / 100:.2f} daNm")  # 23456.78
 print(f"Domanda = {0.00425:.5f}, theta_u = {0.0034:.5f}")  # 0.00425, 0.00340
+
+# Inclined bars at the base of a pier (test_verifiche_paretica_capdef.cpp):
+# two crossing bundles of 2 bars phi16 on both faces, As = 4 * 2 * pi*0.8^2;
+# Vid = As * fyd * cos(alpha) (NTC 2018 §7.4.4.5.2.2, sliding at the base), B450C fyd = 4500/1.15.
+import math
+As = 4 * 2 * math.pi * 0.8 ** 2
+fyd = 4500 / 1.15
+Vid = As * fyd * math.cos(math.radians(50))
+print(f"As = {As:.3f} cm2, Vid = {Vid:.0f} daN")  # 40458
