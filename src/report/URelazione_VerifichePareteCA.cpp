@@ -690,8 +690,8 @@ struct TPassoParetica {
         auto legenda = [this] {
             LegendaId();
             StampaRigaRtfTabulata("Num. barre\t: numero di barre inclinate di ciascun fascio;");
-            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + "\t\t: diametro delle barre di armatura inclinata;");
-            StampaRigaRtfTabulata("Alfa\t\t: Angolo di inclinazione delle barre rispetto al piano orizzontale;");
+            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + "\t: diametro delle barre di armatura inclinata;");
+            StampaRigaRtfTabulata("Alfa\t: Angolo di inclinazione delle barre rispetto al piano orizzontale;");
             RigaParetica("VSd/2\t: metà del Taglio sollecitante di calcolo della sezione di base;");
             RigaParetica("Vid\t: Taglio resistente di calcolo delle armature inclinate;");
             LegendaEsito();
