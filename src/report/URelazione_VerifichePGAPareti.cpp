@@ -17,6 +17,7 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_ParetiGenerichePGA.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
 
@@ -96,6 +97,31 @@ bool ParetePassataPGA(const uint8_t* e)
            CoeffSoddisfatto(EstremoParetePGARel(e, Rotazione1).coef);
 }
 
+// Which concrete walls of the older kind the file holds: regular ones, and
+// generic ones on a printed storey.
+struct TFamiglieParetiPGARel {
+    bool Regolari = false, Generiche = false;
+};
+
+TFamiglieParetiPGARel FamiglieParetiPGARel()
+{
+    TFamiglieParetiPGARel f;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica a(checkdata::FilePareti());
+    const int64_t nr = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < nr; ++i) {
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA || p->NewVer)
+            continue;
+        if (p->FormaGenerica)
+            f.Generiche = f.Generiche || PianoStampato(p->Piano);
+        else
+            f.Regolari = true;
+    }
+    return f;
+}
+
 } // namespace
 
 void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m)
@@ -114,7 +140,6 @@ void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m)
 void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(4, " Pareti in C.A.");
-    const int n = ++NumeroTabella;
     const int id = s == 0 ? 279 : s == 8 ? 1057 : 2063;
     // Records missing or older than the model: one line for the chapter.
     const auto stato = StatoRecordVerifiche(m, ".Pareti");
@@ -123,12 +148,23 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
         return;
     }
     bool resistenza = false;
+    TFamiglieParetiPGARel famiglie;
     try {
         resistenza = ParetiRegolariVerificateRel(s);
+        famiglie = FamiglieParetiPGARel();
     } catch (const std::exception&) {
         ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, "delle pareti"));
         return;
     }
+    // Walls of generic shape only: their tables alone, no line about the
+    // regular walls the model does not have.
+    if (!famiglie.Regolari && famiglie.Generiche) {
+        RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
+        RigaVuota();
+        StampaVerificaParetiGenerichePGA(s, m, true);
+        return;
+    }
+    const int n = ++NumeroTabella;
     if (resistenza) {
         RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
         RigaVuota();
@@ -142,6 +178,8 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
         ParagrafoNonVerificato(id, "Nessuna parete in C.A. verificata a flessione e taglio per questo stato limite.");
     }
     StampaCapacitaDeformazioneParetiTabella(s, m, std::to_string(n) + (resistenza ? ".III" : ".I"));
+    if (famiglie.Generiche)
+        StampaVerificaParetiGenerichePGA(s, m, true);
 }
 
 void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta)

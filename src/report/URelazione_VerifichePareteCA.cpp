@@ -57,6 +57,75 @@ float SingleParetica(const uint8_t* p, std::size_t o)
     return v;
 }
 
+// The check's blocks of a wall section's result entry that the tables of
+// deformation, ductility and service read, by the names of their fields.
+struct TDatiOut_VerCap_Sez {
+    float Nsd = 0, Msd = 0, Domanda = 0, Theta_u = 0, CoeffSic = 0; // daN, daN·cm, rad, rad
+};
+TDatiOut_VerCap_Sez LeggiCapDefParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoCapDefParete;
+    const uint8_t* b = e + checks::ElemPareteCA::CapDef;
+    return {SingleParetica(b, B::Nsd), SingleParetica(b, B::Msd), SingleParetica(b, B::Domanda),
+            SingleParetica(b, B::ThetaU), SingleParetica(b, B::Coeff)};
+}
+struct TVerificaDuttilita {
+    float Alfa = 0, Omega_wd = 0, Mu_Ed = 0, Nu_d = 0, Omega_v = 0, Eps_syd = 0, B_c = 0, B_0 = 0;
+};
+TVerificaDuttilita LeggiDuttDettParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoDuttDettParete;
+    const uint8_t* b = e + checks::ElemPareteCA::DuttDett;
+    return {SingleParetica(b, B::Alfa),  SingleParetica(b, B::OmegaWd), SingleParetica(b, B::MuEd),
+            SingleParetica(b, B::NuD),   SingleParetica(b, B::OmegaV),  SingleParetica(b, B::EpsSyd),
+            SingleParetica(b, B::Bc),    SingleParetica(b, B::B0)};
+}
+struct TDatiOut_VerDuct {
+    float Nsd = 0, Phi_Y = 0, Phi_U = 0, Mu_Phi = 0, Mu_Ed = 0, CoeffSic = 0;
+};
+TDatiOut_VerDuct LeggiDuttConfParetica(const uint8_t* e)
+{
+    namespace B = checks::BloccoDuttConfParete;
+    const uint8_t* b = e + checks::ElemPareteCA::DuttConf;
+    return {SingleParetica(b, B::Nsd),   SingleParetica(b, B::PhiY), SingleParetica(b, B::PhiU),
+            SingleParetica(b, B::MuPhi), SingleParetica(b, B::MuEd), SingleParetica(b, B::Coeff)};
+}
+// Service stresses (40 bytes) and cracking (28 bytes) of one combination:
+// N (daN), M_XZ and M_XY (daN·cm), limits, stresses (daN/cm²), crack
+// widths (mm), the factor; the stresses' verdict byte (nonzero passed).
+struct TVerSLE_TensioniSezione {
+    float N = 0, M_XZ = 0, M_XY = 0, SigmaS_Lim = 0, SigmaC_Lim = 0, SigmaS = 0, SigmaC = 0, CoeffSic = 0;
+    uint8_t Esito = 0;
+};
+TVerSLE_TensioniSezione LeggiTensioniParetica(const uint8_t* b)
+{
+    TVerSLE_TensioniSezione t;
+    float* f[8] = {&t.N, &t.M_XZ, &t.M_XY, &t.SigmaS_Lim, &t.SigmaC_Lim, &t.SigmaS, &t.SigmaC, &t.CoeffSic};
+    for (std::size_t k = 0; k < 8; ++k)
+        *f[k] = SingleParetica(b, 4 * k);
+    t.Esito = b[36];
+    return t;
+}
+struct TVerSLE_Fessurazione {
+    float N = 0, M_XZ = 0, M_XY = 0, Wk_Max = 0, Wk = 0, CoeffSic = 0;
+};
+TVerSLE_Fessurazione LeggiFessureParetica(const uint8_t* b)
+{
+    return {SingleParetica(b, 0),  SingleParetica(b, 4),  SingleParetica(b, 8),
+            SingleParetica(b, 12), SingleParetica(b, 16), SingleParetica(b, 20)};
+}
+
+// Where entry 0 of a wall keeps the run flags and the failure codes (0
+// satisfied) of those checks.
+constexpr std::size_t Bool_Efc_Ver_CapDef = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffCapDef,
+                      Bool_Efc_Ver_DuttDett = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffDuttDett,
+                      Bool_Efc_Ver_DuttConf = checks::ElemPareteCA::Effettuate + checks::ElemPareteCA::EffDuttConf;
+constexpr std::size_t ByteRisVer_CapDef = checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodCapDef,
+                      ByteRisVer_Dutt_ProgDettagli =
+                          checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodDuttDett,
+                      ByteRisVer_Dutt_Confinamento =
+                          checkdata::TDatiOut_Elem::ByteRisProgEtVer + checks::ElemPareteCA::CodDuttConf;
+
 // A safety factor as printed: two decimals; the check's "no demand" values
 // (the float ceiling the section check starts from, 100000 and above, not
 // a number) print as "-".
@@ -74,6 +143,7 @@ struct TVoceParetica {
     const uint8_t* Cod = nullptr; // the codes (offsets of PezzoPareteCA)
     bool Trave = false;
     int Maschio = -1;             // a pier section: its pier (0-based); -1 the whole wall
+    bool Base = false;            // the base section of the wall or of its pier
     std::string Sezione;
     uint8_t CodDati() const { return Cod[checks::PezzoPareteCA::CodDati]; }
 };
@@ -110,6 +180,7 @@ std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
             const std::string lato = im % 2 == 0 ? "Base" : "Sommità";
             x.Sezione = semplice ? lato : "M" + std::to_string(im / 2 + 1) + " " + lato;
             x.Maschio = semplice ? -1 : im / 2;
+            x.Base = im % 2 == 0;
             ++im;
         }
         v.push_back(x);
@@ -513,11 +584,12 @@ struct TPassoParetica {
             std::vector<std::string> testate;
             for (int k = 0; k < c; ++k)
                 testate.push_back(TestiCelle[static_cast<std::size_t>(k)]);
-            const std::pair<std::string, int> col[] = {{"Cop [cm]", 500},
-                                                       {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 600},
+            // ε of two decimals on one line; the table as wide as before.
+            const std::pair<std::string, int> col[] = {{"Cop [cm]", 450},
+                                                       {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", 550},
                                                        {Rtf_Fs + "f" + Rtf_Ft + " [mm]", 600},
                                                        {"Dbarre [cm]", 600},
-                                                       {Rtf_Fs + "e" + Rtf_Ft, 400},
+                                                       {Rtf_Fs + "e" + Rtf_Ft, 500},
                                                        {"Vsd [daN]", 800},
                                                        {"VRd" + Rtf_P1 + "s" + Rtf_P0 + " [daN]", 800},
                                                        {"VRd" + Rtf_P1 + "max" + Rtf_P0 + " [daN]", 800},
@@ -605,14 +677,86 @@ struct TPassoParetica {
         Tabella(titolo, true, legenda, intestazione, min.CoeffSMin, min.Eseguita, righe);
     }
 
+    // Table 4: the inclined bars at the base of the piers of walls with
+    // openings that the shear design gave them, against half the design
+    // shear of the base section (NTC 2018 §7.4.4.5.2.2: Vid ≥ VEd/2).
+    void TaglioInclinate() const
+    {
+        namespace Z = checks::PezzoPareteCA;
+        namespace X = checks::PezzoMaschioAperture;
+        const std::string titolo = std::string("Verifica di Resistenza a Taglio delle armature inclinate presenti alla "
+                                               "base di pareti Tozze ") +
+                                   (Sld ? "SLD" : "SLV");
+        auto legenda = [this] {
+            LegendaId();
+            StampaRigaRtfTabulata("Num. barre\t: numero di barre inclinate di ciascun fascio;");
+            StampaRigaRtfTabulata(Rtf_Fs + "f" + Rtf_Ft + "\t: diametro delle barre di armatura inclinata;");
+            StampaRigaRtfTabulata("Alfa\t: Angolo di inclinazione delle barre rispetto al piano orizzontale;");
+            RigaParetica("VSd/2\t: metà del Taglio sollecitante di calcolo della sezione di base;");
+            RigaParetica("Vid\t: Taglio resistente di calcolo delle armature inclinate;");
+            LegendaEsito();
+        };
+        auto intestazione = [this] {
+            for (auto& u : UnioneCelle)
+                u = false;
+            std::vector<std::pair<std::string, int>> col;
+            static const char* const ns[] = {"Parete", "Imp.", "Fili", "Sez."};
+            static const char* const ds[] = {"Parete", "Fili", "Sez."};
+            const int w[] = {800, 1000, 800, 1100};
+            for (int k = 0; k < ColonneId(); ++k)
+                col.push_back({Dissipative ? ds[k] : ns[k], w[k]});
+            col.push_back({"Num. barre", 900});
+            col.push_back({Rtf_Fs + "f" + Rtf_Ft + " [mm]", 800});
+            col.push_back({"Alfa [°]", 800});
+            col.push_back({"Vsd/2 [daN]", 1000});
+            col.push_back({"Vid [daN]", 1000});
+            col.push_back({"Esito", 600});
+            return ApriTabellaColonneParCA(col, 0);
+        };
+        auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
+            bool alcuna = false, prima = true;
+            const auto voci = VociParetica(Blocco(p));
+            for (const auto& v : voci) {
+                // A pier's base section that carries its bundles.
+                const uint8_t* x = v.Val + X::Base;
+                if (v.Trave || v.Maschio < 0 || !v.Base || x[X::Marca] != X::MarcaMaschio ||
+                    x[X::BarreFascio] == 0 || x[X::FiIncl] == 0 || v.CodDati() != 0)
+                    continue;
+                const float meta = 0.5f * std::fabs(SingleParetica(v.Val, Z::VEd));
+                const float vid = SingleParetica(x, X::Vid);
+                const bool ok = std::isfinite(vid) && std::isfinite(meta) && vid >= meta;
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                alcuna = true;
+                if (!scrivi)
+                    return true;
+                CelleId(p, i, prima, v.Sezione);
+                prima = false;
+                std::size_t c = static_cast<std::size_t>(ColonneId());
+                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::BarreFascio]));
+                TestiCelle[c++] = FormatoRel("%d", static_cast<int>(x[X::FiIncl]));
+                TestiCelle[c++] = FormatoRel("%1.1f", SingleParetica(x, X::AngoloIncl));
+                TestiCelle[c++] = FormatoRel("%1.0f", meta);
+                TestiCelle[c++] = FormatoRel("%1.0f", vid);
+                TestiCelle[c++] = ok ? "V" : "NV";
+                RigaTabellaBuffer(false, false, true);
+            }
+            return alcuna;
+        };
+        Tabella(titolo, true, legenda, intestazione, 0, false, righe);
+    }
+
     // Tables 5, 6 and 7: deformation capacity, detailing for ductility and
     // curvature ductility, one row per wall from its first section, the
     // one the checks of the critical zone write; no outcome filter.
     void CapacitaDuttilita(int tabella) const
     {
-        namespace E = checks::ElemPareteCA;
-        const std::size_t eff = tabella == 5 ? E::EffCapDef : tabella == 6 ? E::EffDuttDett : E::EffDuttConf;
-        const std::size_t cod = tabella == 5 ? E::CodCapDef : tabella == 6 ? E::CodDuttDett : E::CodDuttConf;
+        const std::size_t eff = tabella == 5   ? Bool_Efc_Ver_CapDef
+                                : tabella == 6 ? Bool_Efc_Ver_DuttDett
+                                               : Bool_Efc_Ver_DuttConf;
+        const std::size_t cod = tabella == 5   ? ByteRisVer_CapDef
+                                : tabella == 6 ? ByteRisVer_Dutt_ProgDettagli
+                                               : ByteRisVer_Dutt_Confinamento;
         const std::string titolo = tabella == 5   ? "Verifica Capacità Deformazione."
                                    : tabella == 6 ? "Dettagli costruttivi per la duttilità."
                                                   : "Duttilità.";
@@ -695,46 +839,45 @@ struct TPassoParetica {
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             const auto& dop = Blocco(p).DatiVer.DOP;
-            if (dop.empty() || dop[0].data()[E::Effettuate + eff] == 0)
+            if (dop.empty() || dop[0].data()[eff] == 0)
                 return false;
             if (!scrivi)
                 return true;
             const uint8_t* e = dop[0].data();
-            const bool ok = e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + cod] == 0;
+            const bool ok = e[cod] == 0;
             std::size_t c = 0;
             TestiCelle[c++] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[c++] = M.DatiGenModello.getNomePiano(p.Piano);
             TestiCelle[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
             if (tabella == 5) {
-                namespace B = checks::BloccoCapDefParete;
-                const uint8_t* b = e + E::CapDef;
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Nsd));
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Msd) / 100);
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::Domanda));
-                TestiCelle[c++] = FormatoRel("%f", SingleParetica(b, B::ThetaU));
-                const float s = SingleParetica(b, B::Coeff);
-                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%f", s);
+                const TDatiOut_VerCap_Sez v = LeggiCapDefParetica(e);
+                // Forces, moments and the factor with two decimals (six
+                // showed the single's noise); rotations of a few thousandths
+                // of a radian with five, as the assessment's chord-rotation
+                // tables (two would print 0.00).
+                TestiCelle[c++] = FormatoRel("%.2f", v.Nsd);
+                TestiCelle[c++] = FormatoRel("%.2f", v.Msd / 100);
+                TestiCelle[c++] = FormatoRel("%1.5f", v.Domanda);
+                TestiCelle[c++] = FormatoRel("%1.5f", v.Theta_u);
+                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
             } else if (tabella == 6) {
-                namespace B = checks::BloccoDuttDettParete;
-                const uint8_t* b = e + E::DuttDett;
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::Alfa));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaWd));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::OmegaV));
-                TestiCelle[c++] = FormatoRel("%9.2f", SingleParetica(b, B::MuEd));
-                TestiCelle[c++] = FormatoRel("%9.3f", SingleParetica(b, B::NuD));
-                TestiCelle[c++] = FormatoRel("%9.4f", SingleParetica(b, B::EpsSyd));
-                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::Bc));
-                TestiCelle[c++] = FormatoRel("%9.1f", SingleParetica(b, B::B0));
+                const TVerificaDuttilita v = LeggiDuttDettParetica(e);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Alfa);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_wd);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Omega_v);
+                TestiCelle[c++] = FormatoRel("%9.2f", v.Mu_Ed);
+                TestiCelle[c++] = FormatoRel("%9.3f", v.Nu_d);
+                TestiCelle[c++] = FormatoRel("%9.4f", v.Eps_syd);
+                TestiCelle[c++] = FormatoRel("%9.1f", v.B_c);
+                TestiCelle[c++] = FormatoRel("%9.1f", v.B_0);
             } else {
-                namespace B = checks::BloccoDuttConfParete;
-                const uint8_t* b = e + E::DuttConf;
-                TestiCelle[c++] = FormatoRel("%1.0f", SingleParetica(b, B::Nsd));
-                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiY));
-                TestiCelle[c++] = FormatoRel("%1.2e", SingleParetica(b, B::PhiU));
-                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuPhi));
-                TestiCelle[c++] = FormatoRel("%1.2f", SingleParetica(b, B::MuEd));
-                const float s = SingleParetica(b, B::Coeff);
-                TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", s);
+                const TDatiOut_VerDuct v = LeggiDuttConfParetica(e);
+                TestiCelle[c++] = FormatoRel("%1.0f", v.Nsd);
+                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_Y);
+                TestiCelle[c++] = FormatoRel("%1.2e", v.Phi_U);
+                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Phi);
+                TestiCelle[c++] = FormatoRel("%1.2f", v.Mu_Ed);
+                TestiCelle[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
             }
             TestiCelle[c++] = ok ? "V" : "NV";
             RigaTabellaBuffer(false, false, true);
@@ -864,28 +1007,34 @@ struct TPassoParetica {
                     primaParete = primaVoce = false;
                     std::size_t c = 4;
                     TestiCelle[c++] = nomeComb[comb];
-                    TestiCelle[c++] = FormatoRel("%1.0f", -SingleParetica(b, 0));
-                    const char* fm = fessure ? "%1.0f" : "%.2f";
-                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 4) / 100);
-                    TestiCelle[c++] = FormatoRel(fm, SingleParetica(b, 8) / 100);
                     float s = 0;
+                    bool verdetto = true;
                     if (fessure) {
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
-                        TestiCelle[c++] = FormatoRel("%.3f", SingleParetica(b, 16));
-                        s = SingleParetica(b, 20);
+                        const TVerSLE_Fessurazione f = LeggiFessureParetica(b);
+                        TestiCelle[c++] = FormatoRel("%1.0f", -f.N);
+                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XZ / 100);
+                        TestiCelle[c++] = FormatoRel("%1.0f", f.M_XY / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", f.Wk_Max);
+                        TestiCelle[c++] = FormatoRel("%.3f", f.Wk);
+                        s = f.CoeffSic;
                     } else {
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 24));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 20));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 16));
-                        TestiCelle[c++] = FormatoRel("%.2f", SingleParetica(b, 12));
-                        s = SingleParetica(b, 28);
+                        const TVerSLE_TensioniSezione t = LeggiTensioniParetica(b);
+                        TestiCelle[c++] = FormatoRel("%1.0f", -t.N);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XZ / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.M_XY / 100);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
+                        TestiCelle[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
+                        s = t.CoeffSic;
+                        verdetto = t.Esito != 0;
                     }
                     TestiCelle[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
                     // The stresses' own verdict byte, and a pier section of a
                     // wall with openings its code of the combination: a
                     // failed or not-made check never reads as passed.
                     const uint8_t* e = dop[k].data();
-                    bool ok = CoeffSoddisfatto(s) && (fessure || b[36] != 0);
+                    bool ok = CoeffSoddisfatto(s) && verdetto;
                     if (e[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] ==
                         checks::PezzoMaschioAperture::MarcaMaschio) {
                         namespace X = checks::EsercizioMaschioAperture;
@@ -978,6 +1127,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
             passo.SforzoNormale();
         passo.Flessione();
         passo.Taglio();
+        passo.TaglioInclinate();
         for (int t : {5, 6, 7})
             passo.CapacitaDuttilita(t);
     }

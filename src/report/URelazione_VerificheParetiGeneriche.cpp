@@ -3,6 +3,8 @@
 // largest concrete compression and in-plane shear stress against their
 // limits, then the distributed vertical and horizontal bars the check
 // designed, per unit length of wall, from the ultimate block `Ge_slu`.
+// The assessment's RC wall chapter of each limit state writes the same two
+// tables from the wall's block of that state.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_ParetiGenerichePGA.h"
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerifichePGA.h"
 #include "report/URelazione_VerifichePareti.h"
 
 namespace report {
@@ -27,10 +31,18 @@ bool PareteGenericaRelGen(const checkdata::TParete& p)
     return p.Mater == checkdata::MatCA && !p.NewVer && p.FormaGenerica;
 }
 
-// The wall's ultimate block holds a check the run made.
-bool PareteGenericaVerificataRelGen(const checkdata::TParete& p)
+// The wall's block of a result slot: 0 the ultimate (life-safety) one, 1
+// the collapse one, 2 the damage one.
+const G& BloccoRelGen(const checkdata::TParete& p, int slot)
 {
-    return PareteGenericaRelGen(p) && p.EsitoVerifica != checkdata::EV_None && p.Ge_slu.GetBoolean(G::Eseguita);
+    return slot == 1 ? p.Ge_slc : slot == 2 ? p.Ge_sld : p.Ge_slu;
+}
+
+// The wall's block of the slot holds a check the run made.
+bool PareteGenericaVerificataRelGen(const checkdata::TParete& p, int slot = 0)
+{
+    return PareteGenericaRelGen(p) && p.EsitoVerifica != checkdata::EV_None &&
+           BloccoRelGen(p, slot).GetBoolean(G::Eseguita);
 }
 
 std::string SimboloRelGen(const std::string& s) { return vantor::Rtf_Fs + s + vantor::Rtf_Ft; }
@@ -55,13 +67,20 @@ std::string FcdRelGen(const G& g)
     return "-";
 }
 
-void LegendaTensioniRelGen()
+void TitoloTensioniRelGen()
 {
     const std::string sc = SimboloRelGen("s") + PediceRelGen("c");
-    const std::string t = SimboloRelGen("t");
     StampaRigaRtfTabulata(vantor::Rtf_B1 + "Verifica tensione massima del calcestruzzo (" + sc +
                           ") e Verifica tensione di taglio." + vantor::Rtf_B0);
     RigaVuota();
+}
+
+void LegendaTensioniRelGen(bool conTitolo = true)
+{
+    const std::string sc = SimboloRelGen("s") + PediceRelGen("c");
+    const std::string t = SimboloRelGen("t");
+    if (conTitolo)
+        TitoloTensioniRelGen();
     RigaRelGen("Parete\t: numero della parete;");
     RigaRelGen("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
     RigaRelGen("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
@@ -84,13 +103,19 @@ void LegendaTensioniRelGen()
     RigaVuota();
 }
 
-void LegendaArmatureRelGen()
+void TitoloArmatureRelGen()
 {
     StampaRigaFormattata(
         "DATI PROGETTO E VERIFICHE ARMATURE VERTICALE ED ORIZZONTALE (Riferite alle unità di lunghezza) ", true, 3);
     RigaVuota();
     RigaRelGen("Unità di Lunghezza = 100 cm");
     RigaVuota();
+}
+
+void LegendaArmatureRelGen(bool conTitolo = true)
+{
+    if (conTitolo)
+        TitoloArmatureRelGen();
     RigaRelGen("Parete\t\t: numero della parete;");
     RigaRelGen("Imp.\t\t: numero dell’impalcato al quale appartiene la parete;");
     RigaRelGen("Fili\t\t: numero dei fili fissi ai quali appartiene la parete;");
@@ -124,6 +149,207 @@ void StratoRelGen(const G& g, std::size_t o, int c, const std::string& segnoDisp
     cella(7, oltre ? segnoMax : PercRelGen(g.Get<float>(o + RoMax)));
     nDisp += impossibile ? 1 : 0;
     nMax += oltre ? 1 : 0;
+}
+
+// Marks of the bars table counted in one call: an impossible layout and a
+// ratio over the code's largest, vertical and horizontal.
+struct TSegniRelGen {
+    int DispV = 0, MaxV = 0, DispO = 0, MaxO = 0;
+};
+
+void ApriTabellaTensioniRelGen()
+{
+    const std::string sc = SimboloRelGen("s") + PediceRelGen("c"), t = SimboloRelGen("t");
+    // Wide enough for a storey name and a stress of four figures with two
+    // decimals on one line.
+    Colonne({650, 800, 800, 500, 850, 850, 600, 850, 850, 600});
+    Celle({"Parete", "Imp.", "Fili", "Sp.", sc + " [daN/cm²]", "f" + PediceRelGen("cd") + " [daN/cm²]", "Esito " + sc,
+           t + PediceRelGen("xy,calc") + " [daN/cm²]", t + PediceRelGen("xy,lim") + " [daN/cm²]",
+           "Esito " + t + PediceRelGen("xy")});
+    ApriTabellaBuffer(10);
+    RigaTabellaBuffer(true, false, true);
+}
+
+void RigaTensioniRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g)
+{
+    using namespace checkdata::ParGen;
+    // No state gave a shear stress (the shear check not asked): the record
+    // keeps its blank 1000 / 1000, no figure of a check.
+    const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
+    const bool tauKo = g.Cod(G::byte_ControlloTensioneTau_yx) != 0;
+    Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p.Piano),
+           FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.1f", static_cast<double>(p.Spess)),
+           DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g), g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V",
+           taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
+           tauKo ? "NV" : taglio ? "V" : "-"});
+    RigaTabellaBuffer(false);
+}
+
+void ApriTabellaArmatureRelGen()
+{
+    // A wide table: 6 points whatever the settings' table size.
+    vantor::StampaCharSize = 6;
+    for (int c = 0; c < 19; ++c)
+        Colonna(c, 500, 1, c == 0);
+    vantor::Rtf_ApriTabella(true, 1, 19, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    for (int c = 0; c < 19; ++c) {
+        TestiCelle[static_cast<std::size_t>(c)] = c == 3 ? "Armatura verticale" : c == 11 ? "Armatura orizzontale" : "";
+        UnioneCelle[static_cast<std::size_t>(c)] = c != 2 && c != 10 && c != 18;
+    }
+    RigaTabellaBuffer(true, true, true);
+    for (auto& u : UnioneCelle)
+        u = false;
+    // The bar diameters are kept in millimetres.
+    const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
+    Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
+           fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [mm]", "Int. [cm]", "Disp.",
+           fo + "eff. [daN/cm²]", "Max prescr."});
+    RigaTabellaBuffer(true, false, true);
+}
+
+void RigaArmatureRelGen(const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i, const G& g,
+                        TSegniRelGen& n)
+{
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = m.DatiGenModello.getNomePiano(p.Piano);
+    TestiCelle[2] = FormatoRel("%d,%d", p.Ni, p.Nf);
+    StratoRelGen(g, checkdata::ParGen::Vert, 3, "*", "**", g.Cod(G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm) != 0,
+                 g.Cod(G::byte_PercArmVert_Sup_PrescrNorm) != 0, n.DispV, n.MaxV);
+    StratoRelGen(g, checkdata::ParGen::Orizz, 11, "***", "****",
+                 g.Cod(G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm) != 0,
+                 g.Cod(G::byte_PercArmOrizz_Sup_PrescrNorm) != 0, n.DispO, n.MaxO);
+    RigaTabellaBuffer(false);
+}
+
+// The note of each mark written at least once.
+void NoteArmatureRelGen(const TSegniRelGen& n)
+{
+    const char* disp = "Attenzione: non è possibile definire una disposizione di armatura compatibile con le "
+                       "prescrizioni della Normativa.";
+    if (n.DispV > 0)
+        RigaRelGen(std::string("* ") + disp);
+    if (n.MaxV > 0)
+        RigaRelGen("** Attenzione: la percentuale di armatura verticale è superiore al valore massimo prescritta "
+                   "dalla Normativa.");
+    if (n.DispO > 0)
+        RigaRelGen(std::string("*** ") + disp);
+    if (n.MaxO > 0)
+        RigaRelGen("**** Attenzione: la percentuale di armatura orizzontale è superiore al valore massimo prescritta "
+                   "dalla Normativa.");
+}
+
+void ElencoNonVerificateRelGen(const std::vector<int>& nonVerificate)
+{
+    if (nonVerificate.empty())
+        return;
+    std::string elenco;
+    for (int w : nonVerificate)
+        elenco += (elenco.empty() ? "" : ", ") + std::to_string(w);
+    StampaRigaFormattata("Pareti di forma generica non verificate: " + elenco + ".", true, 3);
+}
+
+// Closes a table left open by an error before the error goes on.
+template <class F>
+void ConTabellaRelGen(bool& aperta, F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    if (aperta)
+        vantor::Rtf_ChiudiTabella();
+    aperta = false;
+    ImpostaCarattereTesto();
+    RigaVuota();
+}
+
+// The assessment's generic-wall tables of result slot `slot` under the
+// heading of set `s`: nothing when no generic wall stands on a printed
+// storey, one line when none holds a check in that slot; otherwise the
+// chapter's next table number, one row per wall whose block holds a
+// check, and the walls whose block holds none named after the tables.
+void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
+    const int64_t nRec = checkdata::TParete::FileSize();
+    auto p = std::make_unique<checkdata::TParete>();
+    auto delCapitolo = [&](int64_t i) {
+        p->FileRead(i);
+        return PareteGenericaRelGen(*p) && PianoStampato(p->Piano);
+    };
+    int64_t prima = -1;
+    int verificate = 0;
+    for (int64_t i = 0; i < nRec; ++i)
+        if (delCapitolo(i)) {
+            prima = prima < 0 ? i : prima;
+            verificate += PareteGenericaVerificataRelGen(*p, slot) ? 1 : 0;
+        }
+    // No generic wall: nothing at all, not even the table number.
+    if (prima < 0)
+        return;
+    StampaTitoloParagrafoNumerato(5, " Verifica Pareti Generiche" + SuffissoVerifichePGA(m, s, false));
+    // None checked at this state: one line, no table of values no check made.
+    if (verificate == 0) {
+        ParagrafoNonVerificato(s == 8 ? 1057 : s == 1 ? 2063 : 279,
+                               "Nessuna parete di forma generica verificata per questo stato limite.");
+        return;
+    }
+    const std::string n = std::to_string(++NumeroTabella);
+    if (!conTabelle) {
+        TitoloTensioniRelGen();
+        RigaRelGen("Vedi tabella " + n + ".I");
+        RigaVuota();
+        TitoloArmatureRelGen();
+        RigaRelGen("Vedi tabella " + n + ".II");
+        RigaVuota(2);
+        return;
+    }
+    std::vector<int> nonVerificate;
+    bool aperta = false;
+    TitoloTensioniRelGen();
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = prima; i < nRec; ++i) {
+            if (!delCapitolo(i))
+                continue;
+            // A wall the run did not check at this state has no figures:
+            // named below, never a row of zeros.
+            if (!PareteGenericaVerificataRelGen(*p, slot)) {
+                nonVerificate.push_back(static_cast<int>(i + 1));
+                continue;
+            }
+            if (!aperta) {
+                LegendaTensioniRelGen(false);
+                vantor::StampaCr3("Tabella " + n + ".I");
+                ApriTabellaTensioniRelGen();
+                aperta = true;
+            }
+            RigaTensioniRelGen(m, *p, i, BloccoRelGen(*p, slot));
+        }
+    });
+    TSegniRelGen segni;
+    TitoloArmatureRelGen();
+    ConTabellaRelGen(aperta, [&] {
+        for (int64_t i = prima; i < nRec; ++i) {
+            if (!delCapitolo(i) || !PareteGenericaVerificataRelGen(*p, slot))
+                continue;
+            if (!aperta) {
+                LegendaArmatureRelGen(false);
+                RigaVuota();
+                vantor::StampaCr3("Tabella " + n + ".II");
+                ApriTabellaArmatureRelGen();
+                aperta = true;
+            }
+            RigaArmatureRelGen(m, *p, i, BloccoRelGen(*p, slot), segni);
+        }
+    });
+    NoteArmatureRelGen(segni);
+    ElencoNonVerificateRelGen(nonVerificate);
+    RigaVuota(2);
 }
 
 } // namespace
@@ -167,20 +393,14 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
 
     // Stresses.
     bool aperta = false;
-    try {
+    ConTabellaRelGen(aperta, [&] {
         for (int64_t i = 0; i < nRec; ++i) {
             p->FileRead(i);
             if (!PareteGenericaRelGen(*p))
                 continue;
             if (!aperta) {
                 LegendaTensioniRelGen();
-                const std::string sc = SimboloRelGen("s") + PediceRelGen("c"), t = SimboloRelGen("t");
-                Colonne({500, 500, 1000, 500, 500, 500, 500, 500, 500, 500});
-                Celle({"Parete", "Imp.", "Fili", "Sp.", sc + " [daN/cm²]", "f" + PediceRelGen("cd") + " [daN/cm²]",
-                       "Esito " + sc, t + PediceRelGen("xy,calc") + " [daN/cm²]",
-                       t + PediceRelGen("xy,lim") + " [daN/cm²]", "Esito " + t + PediceRelGen("xy")});
-                ApriTabellaBuffer(10);
-                RigaTabellaBuffer(true, false, true);
+                ApriTabellaTensioniRelGen();
                 aperta = true;
             }
             // A wall the run did not check has no figures: named below.
@@ -191,103 +411,38 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
             }
             if (!PianoStampato(p->Piano))
                 continue;
-            const G& g = p->Ge_slu;
-            using namespace checkdata::ParGen;
-            // No state gave a shear stress (the shear check not asked): the
-            // record keeps its blank 1000 / 1000, no figure of a check.
-            const bool taglio = !(g.Get<float>(Tau) == 1000.0f && g.Get<float>(TauLim) == 1000.0f);
-            const bool tauKo = g.Cod(G::byte_ControlloTensioneTau_yx) != 0;
-            Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
-                   FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%1.1f", static_cast<double>(p->Spess)),
-                   DecRelGen(g.Get<float>(SigmaC)), FcdRelGen(g), g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V",
-                   taglio ? DecRelGen(g.Get<float>(Tau)) : "-", taglio ? DecRelGen(g.Get<float>(TauLim)) : "-",
-                   tauKo ? "NV" : taglio ? "V" : "-"});
-            RigaTabellaBuffer(false);
+            RigaTensioniRelGen(m, *p, i, p->Ge_slu);
         }
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
-    RigaVuota();
+    });
 
     // Bars.
-    int nDispV = 0, nMaxV = 0, nDispO = 0, nMaxO = 0;
-    aperta = false;
-    try {
+    TSegniRelGen segni;
+    ConTabellaRelGen(aperta, [&] {
         for (int64_t i = 0; i < nRec; ++i) {
             p->FileRead(i);
             if (!PareteGenericaRelGen(*p))
                 continue;
             if (!aperta) {
                 LegendaArmatureRelGen();
-                // A wide table: 6 points whatever the settings' table size.
-                vantor::StampaCharSize = 6;
-                for (int c = 0; c < 19; ++c)
-                    Colonna(c, 500, 1, c == 0);
-                vantor::Rtf_ApriTabella(true, 1, 19, LarghezzeColonne, AllineamentiColonne, FlagColonne,
-                                        "Times New Roman");
-                for (int c = 0; c < 19; ++c) {
-                    TestiCelle[static_cast<std::size_t>(c)] =
-                        c == 3 ? "Armatura verticale" : c == 11 ? "Armatura orizzontale" : "";
-                    UnioneCelle[static_cast<std::size_t>(c)] = c != 2 && c != 10 && c != 18;
-                }
-                RigaTabellaBuffer(true, true, true);
-                const std::string fv = "f" + PediceRelGen("d,V"), fo = "f" + PediceRelGen("d,O");
-                Celle({"Parete", "Imp.", "Fili", fv + " [daN/cm²]", "Rich.", "Min.", "Diam. [cm]", "Int. [cm]", "Disp.",
-                       fv + "eff. [daN/cm²]", "Max prescr.", fo + " [daN/cm²]", "Rich.", "Min.", "Diam. [cm]",
-                       "Int. [cm]", "Disp.", fo + "eff. [daN/cm²]", "Max prescr."});
-                RigaTabellaBuffer(true, false, true);
+                ApriTabellaArmatureRelGen();
                 aperta = true;
             }
             if (!PianoStampato(p->Piano) || !PareteGenericaVerificataRelGen(*p))
                 continue;
-            const G& g = p->Ge_slu;
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = m.DatiGenModello.getNomePiano(p->Piano);
-            TestiCelle[2] = FormatoRel("%d,%d", p->Ni, p->Nf);
-            StratoRelGen(g, checkdata::ParGen::Vert, 3, "*", "**",
-                         g.Cod(G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm) != 0,
-                         g.Cod(G::byte_PercArmVert_Sup_PrescrNorm) != 0, nDispV, nMaxV);
-            StratoRelGen(g, checkdata::ParGen::Orizz, 11, "***", "****",
-                         g.Cod(G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm) != 0,
-                         g.Cod(G::byte_PercArmOrizz_Sup_PrescrNorm) != 0, nDispO, nMaxO);
-            RigaTabellaBuffer(false);
+            RigaArmatureRelGen(m, *p, i, p->Ge_slu, segni);
         }
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
-    RigaVuota();
-
-    const char* disp = "Attenzione: non è possibile definire una disposizione di armatura compatibile con le "
-                       "prescrizioni della Normativa.";
-    if (nDispV > 0)
-        RigaRelGen(std::string("* ") + disp);
-    if (nMaxV > 0)
-        RigaRelGen("** Attenzione: la percentuale di armatura verticale è superiore al valore massimo prescritta "
-                   "dalla Normativa.");
-    if (nDispO > 0)
-        RigaRelGen(std::string("*** ") + disp);
-    if (nMaxO > 0)
-        RigaRelGen("**** Attenzione: la percentuale di armatura orizzontale è superiore al valore massimo prescritta "
-                   "dalla Normativa.");
-    if (!nonVerificate.empty()) {
-        std::string elenco;
-        for (int w : nonVerificate)
-            elenco += (elenco.empty() ? "" : ", ") + std::to_string(w);
-        StampaRigaFormattata("Pareti di forma generica non verificate: " + elenco + ".", true, 3);
-    }
+    });
+    NoteArmatureRelGen(segni);
+    ElencoNonVerificateRelGen(nonVerificate);
     RigaVuota(2);
+}
+
+void StampaVerificaParetiGenerichePGA(int s, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    // SLV (and DS) from the ultimate block, SLC from the collapse one, SLD
+    // Res from the damage one.
+    if (s == 0 || s == 8 || s == 1)
+        TabelleValutazioneRelGen(s, s == 0 ? 0 : s == 8 ? 1 : 2, m, conTabelle);
 }
 
 } // namespace report

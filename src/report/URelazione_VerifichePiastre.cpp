@@ -750,9 +750,40 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
 
 namespace {
 
-// A capacity entry (44 bytes): mx, my, mxy, mudx, mudy, m'udx, m'udy, the
-// combination, the value, the bound, the safety factor.
-constexpr std::size_t PiaCapDim = 44, PiaCapCalc = 32, PiaCapConfronto = 36, PiaCapS = 40;
+// One entry of the plate's capacity record (44 bytes, ten entries): the
+// governing moments (daN·cm per metre: acting m_x, m_y, m_xy; resisting of
+// the bottom bars mud_x, mud_y, of the top bars m_p_ud_x, m_p_ud_y), the
+// load combination, the value the check computed, the bound it was
+// compared with, and the safety factor.
+struct TSoll_Pia_ProVer {
+    float m_x = 0, m_y = 0, m_xy = 0, mud_x = 0, mud_y = 0, m_p_ud_x = 0, m_p_ud_y = 0;
+};
+struct T_Ver_Sollecitazioni {
+    TSoll_Pia_ProVer Soll_Pia_ProVer;
+    int32_t nunCdc = 0;
+    float ValoreCalc = 0, ValoreConfronto = 0, coeffSic = 0;
+};
+// The entries in the order the check writes them: conditions A1 to A6,
+// then the extreme resisting moments (not printed).
+enum TVoceCapacitaPia : int {
+    T_A2_8, T_A2_9, T_Mx_mudx, T_mY_mudy, T_Mx_M_p_udX, T_My_M_p_udY, T_Max_Mudx, T_Max_Mudy, T_min_Mudx, T_min_Mudy
+};
+constexpr std::size_t PiaCapDim = 44;
+
+T_Ver_Sollecitazioni VoceCapacitaPia(const checkdata::TDatiOutput_Pia& out, TVoceCapacitaPia k)
+{
+    const uint8_t* e = out.RecordVerCapPortante_Pia.data() + PiaCapDim * static_cast<std::size_t>(k);
+    T_Ver_Sollecitazioni v;
+    auto& s = v.Soll_Pia_ProVer;
+    float* m[7] = {&s.m_x, &s.m_y, &s.m_xy, &s.mud_x, &s.mud_y, &s.m_p_ud_x, &s.m_p_ud_y};
+    for (std::size_t j = 0; j < 7; ++j)
+        *m[j] = SinglePia(e, 4 * j);
+    std::memcpy(&v.nunCdc, e + 28, sizeof v.nunCdc);
+    v.ValoreCalc = SinglePia(e, 32);
+    v.ValoreConfronto = SinglePia(e, 36);
+    v.coeffSic = SinglePia(e, 40);
+    return v;
+}
 
 std::string SimboloPia(const std::string& s) { return Rtf_Fs + s + Rtf_Ft; }
 std::string PedicePia(const std::string& s) { return vantor::Rtf_P1 + s + vantor::Rtf_P0; }
@@ -763,21 +794,22 @@ std::string TestoCondizioneCapacitaPiastra(const checkdata::TDatiOutput_Pia& out
 {
     if (condizione < 1 || condizione > 6)
         return "";
-    const uint8_t* e = out.RecordVerCapPortante_Pia.data() + PiaCapDim * static_cast<std::size_t>(condizione - 1);
-    const std::string esito = SicurezzaPia(SinglePia(e, PiaCapS)) ? "V" : "NV";
+    static constexpr TVoceCapacitaPia voci[6] = {T_A2_8, T_A2_9, T_Mx_mudx, T_mY_mudy, T_Mx_M_p_udX, T_My_M_p_udY};
+    const T_Ver_Sollecitazioni v = VoceCapacitaPia(out, voci[condizione - 1]);
+    const std::string esito = SicurezzaPia(v.coeffSic) ? "V" : "NV";
     if (condizione <= 2) {
         // The value the check computed from the moments of full precision:
         // the same product of the stored Singles cancels to noise of the
         // order of their rounding times the moments, and would print a
         // positive value beside a satisfied condition.
-        float v = SinglePia(e, PiaCapCalc);
-        if (std::fabs(v) < 0.005f)
-            v = 0.0f;
-        return FormatoRel("%.2f", v) + SimboloPia(" £ ") + "0" + FormatoRel(" (%s)", esito.c_str());
+        float c = v.ValoreCalc;
+        if (std::fabs(c) < 0.005f)
+            c = 0.0f;
+        return FormatoRel("%.2f", c) + SimboloPia(" £ ") + "0" + FormatoRel(" (%s)", esito.c_str());
     }
     const std::string rel = condizione <= 4 ? "£" : "³";
-    return FormatoRel("%.2f ", SinglePia(e, PiaCapCalc)) + SimboloPia(rel) +
-           FormatoRel(" %.2f (%s)", SinglePia(e, PiaCapConfronto), esito.c_str());
+    return FormatoRel("%.2f ", v.ValoreCalc) + SimboloPia(rel) +
+           FormatoRel(" %.2f (%s)", v.ValoreConfronto, esito.c_str());
 }
 
 void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool conTabelle)

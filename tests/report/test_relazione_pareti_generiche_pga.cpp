@@ -1,0 +1,285 @@
+// The concrete walls of generic shape in the assessment report's RC wall
+// chapter: the existing two-storey frame with its 25 cm wall on line 3-6 at
+// both storeys, the two wall records turned into walls of generic shape
+// whose life-safety, collapse and damage blocks hold figures of their own
+// (the second wall's damage block left empty), then the report of the SLV
+// and SLD Res sets. Each printed cell is the figure of the block of that
+// set, as the test reads it back from the record; the wall the run did not
+// check at a set is named, never printed with zeros.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EsempioParetiPGA.h"
+#include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
+#include "calcrun/UPassoPGA.h"
+#include "checkdata/UPareteGenericaBlocco.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "platform/corlin/Pga_calcolo.h"
+#include "report/ImpRel.h"
+
+namespace fs = std::filesystem;
+
+namespace test_relazione_pareti_generiche_pga {
+
+using G = checkdata::TPareteGen;
+
+struct TEsempioGenPGA {
+    esempio_test::TEsempioCalcolato e;
+    std::vector<int64_t> pareti; // the generic walls' records
+    bool pronta = false;
+};
+
+// The figures of a block: slot k (0 SLV, 1 SLC, 2 SLD) of wall w, each
+// field its own value so that a cell read from another block or field shows.
+void RiempiBloccoGenPGA(G& g, int w, int k)
+{
+    using namespace checkdata::ParGen;
+    g = G{};
+    g.SetBoolean(G::Eseguita, true);
+    const float d = 10.0f * static_cast<float>(k) + 100.0f * static_cast<float>(w);
+    g.Set<float>(SigmaC, 52.25f + d);
+    g.Set<float>(CoeffC, 2.5f);
+    g.Set<float>(Fcd, 141.67f);
+    g.Set<float>(Tau, 3.5f + d);
+    g.Set<float>(CoeffTau, 1.75f);
+    g.Set<float>(TauLim, 6.125f + d);
+    for (const std::size_t o : {Vert, Orizz}) {
+        const float e = o == Vert ? 0.0f : 0.5f;
+        g.Set<uint8_t>(o + Fi, static_cast<uint8_t>(10 + 2 * k + (o == Vert ? 0 : 2)));
+        g.Set<float>(o + Passo, 20.0f + e + static_cast<float>(k));
+        g.Set<float>(o + Ftd, 1.25f + e + d);
+        g.Set<float>(o + RoFtd, 0.21f + e);
+        g.Set<float>(o + RoMin, 0.3f + e);
+        g.Set<float>(o + RoEff, 0.45f + e);
+        g.Set<float>(o + RoMax, 4.0f);
+        g.Set<float>(o + SigmaS, 1500.5f + e + d);
+    }
+}
+
+TEsempioGenPGA& EsempioGenPGA()
+{
+    static std::unique_ptr<TEsempioGenPGA> c;
+    if (c)
+        return *c;
+    c = std::make_unique<TEsempioGenPGA>();
+    auto& e = c->e;
+    esempio_test::CalcolaModello(e, "report_pareti_generiche_pga", esempio_test::ModelloParetiPGA);
+    if (!e.Riuscito)
+        return *c;
+    corlin::TDatiCalcoloPGA pga;
+    esempio_test::PreferenzeParetiPGA(pga, e.Base);
+    calcrun::TServiziPassoPGA s = calcrun::ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+    s.GeneraElementi();
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (int64_t i = 0; i < checkdata::TParete::FileSize(); ++i) {
+        p->Clear();
+        p->FileRead(i);
+        if (p->Mater != checkdata::MatCA)
+            continue;
+        const int w = static_cast<int>(c->pareti.size());
+        p->NewVer = false;
+        p->FormaGenerica = true;
+        p->AzzeraRisultatiVerifiche();
+        RiempiBloccoGenPGA(p->Ge_slu, w, 0);
+        RiempiBloccoGenPGA(p->Ge_slc, w, 1);
+        if (w == 0) {
+            RiempiBloccoGenPGA(p->Ge_sld, w, 2);
+            // At life safety the first wall's concrete fails and its
+            // horizontal ratio is over the code's largest.
+            p->Ge_slu.Set<uint8_t>(G::Codici + G::byte_ControlloTensioneCls, 1);
+            p->Ge_slu.Set<uint8_t>(G::Codici + G::byte_PercArmOrizz_Sup_PrescrNorm, 1);
+        }
+        p->EsitoVerifica = w == 0 ? checkdata::EV_KO : checkdata::EV_OK;
+        p->FileWrite(i);
+        c->pareti.push_back(i);
+    }
+    checkdata::TParete::FileChiudi();
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    esempio_test::ScriviCorsaParetiPGA(e.Base);
+    c->pronta = c->pareti.size() == 2;
+    return *c;
+}
+
+std::string FmtGenPGA(const char* f, double v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+const std::vector<std::string>* RigaGenPGA(const std::vector<std::vector<std::string>>& r, int64_t i)
+{
+    for (const auto& c : r)
+        if (!c.empty() && c[0] == std::to_string(i + 1))
+            return &c;
+    return nullptr;
+}
+
+// The cells of the two tables of wall record `i` against block `g`.
+void ConfrontaGenPGA(const std::vector<std::string>& t, const std::vector<std::string>& a,
+                     const checkdata::TParete& p, const G& g, const nubrel::TInputMovra& m)
+{
+    using namespace checkdata::ParGen;
+    ASSERT_EQ(t.size(), 10u);
+    EXPECT_EQ(t[1], m.DatiGenModello.getNomePiano(p.Piano));
+    EXPECT_EQ(t[2], std::to_string(p.Ni) + ", " + std::to_string(p.Nf));
+    EXPECT_EQ(t[3], FmtGenPGA("%1.1f", p.Spess));
+    EXPECT_EQ(t[4], FmtGenPGA("%.2f", g.Get<float>(SigmaC)));
+    EXPECT_EQ(t[5], FmtGenPGA("%.2f", g.Get<float>(Fcd)));
+    EXPECT_EQ(t[6], g.Cod(G::byte_ControlloTensioneCls) ? "NV" : "V");
+    EXPECT_EQ(t[7], FmtGenPGA("%.2f", g.Get<float>(Tau)));
+    EXPECT_EQ(t[8], FmtGenPGA("%.2f", g.Get<float>(TauLim)));
+    EXPECT_EQ(t[9], g.Cod(G::byte_ControlloTensioneTau_yx) ? "NV" : "V");
+    ASSERT_EQ(a.size(), 19u);
+    EXPECT_EQ(a[2], std::to_string(p.Ni) + "," + std::to_string(p.Nf));
+    for (const auto [o, c0, cMax] : {std::tuple{Vert, std::size_t{3}, G::byte_PercArmVert_Sup_PrescrNorm},
+                                     std::tuple{Orizz, std::size_t{11}, G::byte_PercArmOrizz_Sup_PrescrNorm}}) {
+        EXPECT_EQ(a[c0], FmtGenPGA("%.2f", g.Get<float>(o + Ftd)));
+        EXPECT_EQ(a[c0 + 1], FmtGenPGA("%.2f", g.Get<float>(o + RoFtd)) + "%");
+        EXPECT_EQ(a[c0 + 2], FmtGenPGA("%.2f", g.Get<float>(o + RoMin)) + "%");
+        EXPECT_EQ(a[c0 + 3], std::to_string(g.Get<uint8_t>(o + Fi)));
+        EXPECT_EQ(a[c0 + 4], FmtGenPGA("%1.1f", g.Get<float>(o + Passo)));
+        EXPECT_EQ(a[c0 + 5], FmtGenPGA("%.2f", g.Get<float>(o + RoEff)) + "%");
+        EXPECT_EQ(a[c0 + 6], FmtGenPGA("%.2f", g.Get<float>(o + SigmaS)));
+        EXPECT_EQ(a[c0 + 7], g.Cod(cMax) ? (o == Vert ? "**" : "****")
+                                         : FmtGenPGA("%.2f", g.Get<float>(o + RoMax)) + "%");
+    }
+}
+
+std::string CapitoloGenPGA(const std::string& t, const std::string& titolo, std::size_t da = 0)
+{
+    const auto a = t.find(titolo, da);
+    if (a == std::string::npos)
+        return {};
+    const auto b = t.find(" Stati Limite", a);
+    return t.substr(a, b == std::string::npos ? std::string::npos : b - a);
+}
+
+TEST(RelazioneParetiGenerichePGA, CelleDalBloccoDelloStatoLimite)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279, 2004, 2062, 2063},
+                                                           "pareti_generiche_pga.rtf", esito);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string slv = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLV = ");
+    ASSERT_FALSE(slv.empty()) << t;
+    const auto sld = t.find(" Stati Limite SLD Res.");
+    ASSERT_NE(sld, std::string::npos) << t;
+    const std::string sldr = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLD Res = ", sld);
+    ASSERT_FALSE(sldr.empty()) << t.substr(sld);
+    // Walls of generic shape only: no line about regular walls.
+    EXPECT_EQ(t.find("Nessuna parete in C.A. verificata"), std::string::npos) << t;
+
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    for (const auto& [cap, slot] : {std::pair{slv, 0}, std::pair{sldr, 2}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_NE(cap.find("DATI PROGETTO E VERIFICHE ARMATURE"), std::string::npos) << cap;
+        EXPECT_NE(cap.find("Tabella "), std::string::npos);
+        const auto tens = esempio_test::RigheDiCelle(cap, 10), arm = esempio_test::RigheDiCelle(cap, 19);
+        for (std::size_t w = 0; w < c.pareti.size(); ++w) {
+            SCOPED_TRACE(w);
+            const int64_t i = c.pareti[w];
+            p->Clear();
+            p->FileRead(i);
+            const G& g = slot == 0 ? p->Ge_slu : p->Ge_sld;
+            const auto* rt = RigaGenPGA(tens, i);
+            const auto* ra = RigaGenPGA(arm, i);
+            if (!g.GetBoolean(G::Eseguita)) {
+                // The second wall has no damage block: named, no row.
+                EXPECT_EQ(rt, nullptr);
+                EXPECT_EQ(ra, nullptr);
+                EXPECT_NE(cap.find("Pareti di forma generica non verificate: " + std::to_string(i + 1) + "."),
+                          std::string::npos)
+                    << cap;
+                continue;
+            }
+            ASSERT_NE(rt, nullptr) << cap;
+            ASSERT_NE(ra, nullptr) << cap;
+            ConfrontaGenPGA(*rt, *ra, *p, g, e.Modello);
+        }
+    }
+    checkdata::TParete::FileChiudi();
+    // The block of the set, not another: the first wall's σc at SLV is
+    // 52.25 and fails, at SLD Res 72.25 (the damage block's).
+    const auto* r0 = RigaGenPGA(esempio_test::RigheDiCelle(slv, 10), c.pareti[0]);
+    ASSERT_NE(r0, nullptr);
+    EXPECT_EQ((*r0)[4], "52.25");
+    EXPECT_EQ((*r0)[6], "NV");
+    const auto* r2 = RigaGenPGA(esempio_test::RigheDiCelle(sldr, 10), c.pareti[0]);
+    ASSERT_NE(r2, nullptr);
+    EXPECT_EQ((*r2)[4], "72.25");
+    EXPECT_EQ((*r2)[6], "V");
+    // The mark of the horizontal ratio over the largest, and its note once,
+    // at SLV only.
+    const std::string nota = "**** Attenzione: la percentuale di armatura orizzontale è superiore";
+    EXPECT_NE(slv.find(nota), std::string::npos);
+    EXPECT_EQ(slv.find(nota), slv.rfind(nota));
+    EXPECT_EQ(sldr.find(nota), std::string::npos);
+    EXPECT_EQ(slv.find("Pareti di forma generica non verificate"), std::string::npos);
+
+    const fs::path rtf = fs::path(e.Base).parent_path() / "pareti_generiche_pga.rtf";
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    EXPECT_TRUE(convertita);
+}
+
+// No generic wall holds a check at a set: the chapter says so in one line
+// and lists the paragraph among the skipped ones; no table, no number.
+TEST(RelazioneParetiGenerichePGA, NessunBloccoUnaRiga)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    std::vector<G> copia;
+    for (int64_t i : c.pareti) {
+        p->Clear();
+        p->FileRead(i);
+        copia.push_back(p->Ge_slu);
+        p->Ge_slu = G{};
+        p->FileWrite(i);
+    }
+    checkdata::TParete::FileChiudi();
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, "pareti_generiche_pga_vuoto.rtf", esito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    for (std::size_t k = 0; k < c.pareti.size(); ++k) {
+        p->Clear();
+        p->FileRead(c.pareti[k]);
+        p->Ge_slu = copia[k];
+        p->FileWrite(c.pareti[k]);
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(esito.scritto);
+    const std::string cap = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLV = ");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Nessuna parete di forma generica verificata per questo stato limite."), std::string::npos)
+        << cap;
+    EXPECT_EQ(cap.find('|'), std::string::npos) << cap;
+    EXPECT_EQ(cap.find("Tabella "), std::string::npos) << cap;
+    bool saltato = false;
+    for (const auto& s : esito.saltati)
+        saltato = saltato || s.id == 279;
+    EXPECT_TRUE(saltato);
+}
+
+} // namespace test_relazione_pareti_generiche_pga
