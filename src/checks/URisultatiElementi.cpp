@@ -1081,8 +1081,14 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         }
     }
     // The code slots the column's outcome counts, bending (slot 1) aside.
-    if (pf.Bool(P::Eseguita))
-        RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    // The foot's capacity code has its own group when the block says the
+    // check ran; a code without the flag is still said.
+    if (pf.Bool(P::Eseguita)) {
+        if (CapacitaDeformazionePiedeEseguita(c, 0))
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64});
+        else
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    }
     AggiungiCapacitaDeformazioneColonna(r, slu, c, normativa);
     AggiungiDuttilita(r, slu, pf);
     AggiungiSforzoAssiale(r, slu, c, normativa);
