@@ -706,6 +706,23 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
     return out;
 }
 
+namespace {
+
+// What the strengthened curve takes of the substrate's strain at bonding.
+std::string NotaDeformazioneInizialeFrp(const TSezioneVerificataCA& s, const TRinforzoFrpDominioCA& r)
+{
+    if (r.M0 == 0)
+        return "Deformazione iniziale del supporto ε0 non considerata: nessun momento all'applicazione del "
+               "rinforzo registrato (verifica delle tensioni di esercizio non eseguita).";
+    const double segno = r.M0 > 0 ? 1.0 : -1.0;
+    const double eps0 = DeformazioneInizialeRinforzoFrpCA(s.Sezione, s.Materiali, r, segno);
+    return "Deformazione iniziale del supporto ε0 = " + FormatoNumeroRisultato("%.3f", eps0 * 1000) +
+           " ‰ dal momento M0 = " + FormatoNumeroRisultato("%.2f", r.M0 / 100.0) + " daNm (" + r.OrigineM0 +
+           "), sui momenti del suo segno (CNR-DT 200 R1/2013 §4.2.2.4).";
+}
+
+} // namespace
+
 TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
 {
     TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
@@ -719,6 +736,19 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
                                      .Punti;
         } catch (const vantor::EMovra&) {
             d.PuntiRinforzati.clear();
+        }
+    } else if (RinforzoFrp && !Sezione.Circolare) {
+        // The strips in the slice too; where they give less than the bare
+        // section, the bare section's resistance stands.
+        try {
+            d.PuntiRinforzati = InviluppoPolareDominioCA(
+                DominioMxMyRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp, N, nPunti), d.Punti);
+            d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
+                     " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
+                     " ‰ o con il calcestruzzo a εcu). " + NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
+        } catch (const vantor::EMovra& e) {
+            d.PuntiRinforzati.clear();
+            d.Nota = e.what();
         }
     }
     const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
@@ -747,7 +777,8 @@ TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
             d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
                      " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
                      " ‰ o con il calcestruzzo a εcu; ffd = " + FormatoNumeroRisultato("%.0f", RinforzoFrp->ffd) +
-                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza).";
+                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
         } catch (const vantor::EMovra& e) {
             d.Nota = e.what();
         }
