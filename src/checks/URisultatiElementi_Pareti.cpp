@@ -712,21 +712,17 @@ namespace {
 std::string NotaDeformazioneInizialeFrp(const TSezioneVerificataCA& s, const TRinforzoFrpDominioCA& r)
 {
     if (r.M0 == 0)
-        return "Deformazione iniziale del supporto ε0 non considerata: nessun momento all'applicazione del "
-               "rinforzo registrato (verifica delle tensioni di esercizio non eseguita).";
+        return "ε0 del supporto non considerata (nessun momento di esercizio registrato).";
     const double segno = r.M0 > 0 ? 1.0 : -1.0;
     const double eps0 = DeformazioneInizialeRinforzoFrpCA(s.Sezione, s.Materiali, r, segno);
-    return "Deformazione iniziale del supporto ε0 = " + FormatoNumeroRisultato("%.3f", eps0 * 1000) +
-           " ‰ dal momento M0 = " + FormatoNumeroRisultato("%.2f", r.M0 / 100.0) + " daNm (" + r.OrigineM0 +
-           "), sui momenti del suo segno (CNR-DT 200 R1/2013 §4.2.2.4).";
+    return "ε0 del supporto = " + FormatoNumeroRisultato("%.3f", eps0 * 1000) + " ‰ da M0 = " +
+           FormatoNumeroRisultato("%.2f", r.M0 / 100.0) + " daNm (" + r.OrigineM0 + "; CNR-DT 200 §4.2.2.4).";
 }
 
 } // namespace
 
-TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+void TFetteDominioCA::RinforzoFetta(TDominioCA& d, double N, int nPunti) const
 {
-    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
-                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
     if (Rinforzata) {
         // An axial force beyond the strengthened section's too: no curve.
         try {
@@ -743,14 +739,21 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
         try {
             d.PuntiRinforzati = InviluppoPolareDominioCA(
                 DominioMxMyRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp, N, nPunti), d.Punti);
-            d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
-                     " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
-                     " ‰ o con il calcestruzzo a εcu). " + NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
+            d.Nota = "Curva arancione: con il rinforzo " + RinforzoFrp->Nome + " (εfd = " +
+                     FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) + " ‰). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
         } catch (const vantor::EMovra& e) {
             d.PuntiRinforzati.clear();
             d.Nota = e.what();
         }
     }
+}
+
+TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+{
+    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
+                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    RinforzoFetta(d, N, nPunti);
     const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
     d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
                        : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;

@@ -210,7 +210,7 @@ TEST(DominioFrp, CurvaDellaFinestraDominio)
     fr.Punti = fe.PuntiRinforzati;
     EXPECT_TRUE(fr.Contiene(fe.Domanda.X, fe.Domanda.Y));
     // No bonding moment recorded: said so.
-    EXPECT_NE(d.Nota.find("ε0 non considerata"), std::string::npos);
+    EXPECT_NE(d.Nota.find("ε0 del supporto non considerata"), std::string::npos);
 }
 
 TEST(DominioFrp, ColonnaSulCalcestruzzoConfinato)
@@ -333,6 +333,17 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     const auto dm = mezzo.CurvaNM();
     EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, 1), 9254.13, 0.003 * 9254.13);
     EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, -1), -7491.74, 0.003 * 7491.74);
+    // The slice of the governing case carries the strip too, and the
+    // strip adds to the positive Mx only.
+    const auto fc = mezzo.FettaCaso(0, 72);
+    ASSERT_FALSE(fc.PuntiRinforzati.empty());
+    {
+        TDominioCA fr;
+        fr.Punti = fc.PuntiRinforzati;
+        EXPECT_TRUE(fr.Contiene(0.98 * 9254.13, 0));
+        EXPECT_FALSE(fc.Contiene(0.98 * 9254.13, 0));
+        EXPECT_FALSE(fr.Contiene(-1.02 * 7491.74, 0));
+    }
     // A demand between the two: outside the bare curve, inside the strengthened one.
     TDominioCA rinf;
     rinf.Punti = dm.PuntiRinforzati;
@@ -349,7 +360,7 @@ TEST(DominioFrp, CampataConStrisceDelModello)
         EXPECT_FLOAT_EQ(static_cast<float>(conM0.RinforzoFrp->M0), 500000.0f);
         EXPECT_GT(conM0.RinforzoFrp->Ec, 0);
         const auto dq = conM0.CurvaNM();
-        EXPECT_NE(dq.Nota.find("ε0 = "), std::string::npos) << dq.Nota;
+        EXPECT_NE(dq.Nota.find("ε0 del supporto = "), std::string::npos) << dq.Nota;
         EXPECT_NE(dq.Nota.find("5000.00 daNm"), std::string::npos) << dq.Nota;
         EXPECT_NE(dq.Nota.find("quasi permanente"), std::string::npos) << dq.Nota;
         // The other sections keep their own (none recorded).

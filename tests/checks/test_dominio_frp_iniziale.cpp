@@ -160,6 +160,19 @@ TEST(DominioFrpIniziale, FettaSenzaStrisceComeIlDominioDelMotore)
         }
     }
     EXPECT_THROW(DominioMxMyRinforzoFrpCA(s, m, TRinforzoFrpDominioCA{}, 1e7, 48), vantor::EMovra);
+    // A lightly reinforced beam (4 phi 14 at the corners): the corners of
+    // the slice where the engine's curve turns fastest.
+    quarnet::TSezioneNew t;
+    t.Poligoni = s.Poligoni;
+    for (float x : {-11.f, 11.f})
+        for (float y : {-21.f, 21.f})
+            t.Ferri.push_back({x, y, 14, 14.f});
+    const auto mio = DominioMxMyRinforzoFrpCA(t, m, TRinforzoFrpDominioCA{}, 0, 72);
+    const auto motore = DominioMxMySezioneCA(t, m, 0, 144).Punti;
+    for (const auto& p : mio) {
+        const double r = std::hypot(p.X, p.Y), a = std::atan2(p.Y, p.X);
+        EXPECT_NEAR(r, RaggioIniFrp(motore, a), 0.01 * r) << "a = " << a;
+    }
 }
 
 // The slice with the strip at N = 0: along x it is the N-M curve's point
