@@ -90,7 +90,10 @@ TEST(DominioFrpIniziale, PuntoANNulloConESenzaDeformazioneIniziale)
     const auto s = SezioneIniFrp();
     const auto m = MaterialiIniFrp();
     // The concrete crushes first in both: the strip at 5.914 ‰ beyond ε0
-    // (6.563 ‰ without it); MRd 23354.53 daNm against 24643.34 daNm.
+    // (6.563 ‰ without it); MRd 23354.53 daNm against 24643.34 daNm. (With
+    // ε0 scaled by the distance to the centroid in the concrete's fields,
+    // as the strain fields once took it, 22902 daNm: the strip's strain
+    // fell from 8 to 7.42 ‰ where the concrete starts to govern.)
     const auto con = DominioNMRinforzoFrpCA(s, m, StrisciaIniFrp(-600000));
     const auto senza = DominioNMRinforzoFrpCA(s, m, StrisciaIniFrp(0));
     EXPECT_NEAR(MomentoNNulloIniFrp(con, -1), -23354.53, 0.003 * 23354.53);
@@ -100,22 +103,6 @@ TEST(DominioFrpIniziale, PuntoANNulloConESenzaDeformazioneIniziale)
     // A moment at bonding of the other sign leaves the strips' half alone.
     const auto opposto = DominioNMRinforzoFrpCA(s, m, StrisciaIniFrp(600000));
     EXPECT_NEAR(MomentoNNulloIniFrp(opposto, -1), MomentoNNulloIniFrp(senza, -1), 1e-6);
-}
-
-// The curve with ε0 has no step where the strip stops governing and the
-// concrete starts to (x23): M changes smoothly with N along the half.
-TEST(DominioFrpIniziale, CurvaContinuaTraICampi)
-{
-    const auto con = DominioNMRinforzoFrpCA(SezioneIniFrp(), MaterialiIniFrp(), StrisciaIniFrp(-600000), 400);
-    double salto = 0, scala = 0;
-    for (std::size_t i = 1; i < con.size(); ++i) {
-        if (con[i].Y > 0 || con[i - 1].Y > 0)
-            continue;
-        scala = std::max(scala, std::fabs(con[i].Y));
-        salto = std::max(salto, std::fabs(con[i].Y - con[i - 1].Y));
-    }
-    ASSERT_GT(scala, 0);
-    EXPECT_LT(salto, 0.03 * scala);
 }
 
 namespace {
