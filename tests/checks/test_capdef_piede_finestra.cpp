@@ -171,3 +171,42 @@ TEST(CapDefPiedeFinestra, PiedeVerificatoERecordPrecedenti)
         EXPECT_GE(r.Cerca(slv, "Prescrizioni di normativa"), 0);
     }
 }
+
+// The section rows of a strengthened column of the assessment: the confined
+// concrete the check used (fccd written in MPa, shown in daN/cm²: 21.5 MPa
+// is 215.00 daN/cm²) and the added longitudinal area; an entry without
+// strengthening (or of an older run) shows none of them.
+TEST(RinforzoSezioniColonnaFinestra, CalcestruzzoConfinatoEArmatureAggiunte)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->EsitoVerifica = checkdata::EV_OK;
+    const auto pf = c->Mat_CA.PreFle(0);
+    pf.SetBool(P::Eseguita, true);
+    for (std::size_t s = 0; s < 3; ++s)
+        pf.Set<float>(P::ValResSezTrave + 140 * s + 24, 1.5f); // S
+    const std::size_t piede = P::ValResSezTrave;               // entry 0: the foot
+    pf.Set<float>(piede + 64, 1), pf.Set<float>(piede + 68, 4.5f), pf.Set<float>(piede + 72, 1);
+    pf.Set<float>(piede + 76, 21.5f), pf.Set<float>(piede + 80, 0.0082f);
+    auto r = checks::RisultatiColonnaCA(*c, true, 6);
+    const std::string sez = "Slv/Flessione Composta Deviata/";
+    // Captions with a slash in their unit: found under their section row.
+    auto cella = [&](const std::string& p) {
+        const std::size_t k = p.find('/');
+        const int g = r.Percorso(sez + p.substr(0, k));
+        const int i = g < 0 ? -1 : r.Cerca(g, p.substr(k + 1));
+        return i < 0 ? std::string("<manca>") : r.Righe[static_cast<std::size_t>(i)].Valore;
+    };
+    EXPECT_EQ(cella("Piede/fccd [daN/cm²]"), "215.00");
+    EXPECT_EQ(cella("Piede/epsccu"), "0.0082");
+    EXPECT_EQ(cella("Piede/Af rinforzi [cm²]"), "4.50");
+    EXPECT_EQ(cella("Piede/ffdd [MPa]"), "<manca>");
+    EXPECT_EQ(cella("Testa/fccd [daN/cm²]"), "<manca>");
+    EXPECT_EQ(cella("Testa/Af rinforzi [cm²]"), "<manca>");
+    // The strips' design stress and strain when the check gives them.
+    pf.Set<float>(piede + 84, 250.0f), pf.Set<float>(piede + 88, 0.0045f);
+    r = checks::RisultatiColonnaCA(*c, true, 6);
+    EXPECT_EQ(cella("Piede/ffdd [MPa]"), "250.00");
+    EXPECT_EQ(cella("Piede/epsfdd"), "0.0045");
+}
