@@ -120,7 +120,10 @@ void Risultanti(TValutazione tipo, int campo, bool ParabRett, TSezioneLavoro& L,
                         continue;
                     eForza = sub;
                 } else {
-                    e = p.eps_cu * ay / x - p.eps0 * ay / yTop;
+                    // The substrate's strain at bonding is ε0 at the strips'
+                    // face, as in the fields above (CNR-DT 200 R1/2013
+                    // §4.2.2.3: εf = εcu (h - x)/x - ε0).
+                    e = p.eps_cu * ay / x - (h > x ? p.eps0 * ay / (h - x) : 0.0);
                     if (!(e > 0))
                         continue;
                     eForza = e;
@@ -131,7 +134,9 @@ void Risultanti(TValutazione tipo, int campo, bool ParabRett, TSezioneLavoro& L,
                 else if (campo <= 2)
                     e = p.eps_fd * ay / (h - x);
                 else {
-                    e = p.eps_cu * ay / x - p.eps0 * ay / yTop;
+                    // ε0 at the strips' face, continuous with field 2 at
+                    // x23 (CNR-DT 200 R1/2013 §4.2.2.3: εf = εcu (h - x)/x - ε0).
+                    e = p.eps_cu * ay / x - (h > x ? p.eps0 * ay / (h - x) : 0.0);
                     if (!(e > 0))
                         continue;
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,17 +22,24 @@ namespace checks {
 
 namespace {
 
+bool FrpConDeformazioneIniziale(const TRinforzoFrpDominioCA& r)
+{
+    return std::isfinite(r.M0) && r.M0 != 0 && std::isfinite(r.Ec) && r.Ec > 0 && !r.Frp.empty();
+}
+
 // One half of the curve: the sweep of the neutral axis for a moment of
 // sign `segno`, M turned to daN·m.
 std::vector<TPuntoDominioCA> MetaDominioFrpCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
                                               const TRinforzoFrpDominioCA& r, double segno)
 {
     quarnet::TArrayP punti;
-    // No moment at bonding (the strips' initial strain ε0 is left out) and
-    // so no modulus of the concrete is needed.
-    const int esito = DominioResistenzaSezioneCA(false, true, r.Frp, 0.0, 0.0, segno, m.fcd, m.eps_c2, m.eps_cu, 1.0,
-                                                 0.0, m.fyd, m.eps_ud, m.k, m.Es, r.ffd, r.EpsFd, 1.0, false, sez,
-                                                 punti);
+    // The moment at bonding strains the substrate on its own half only
+    // (the routine counts it where M0 and the half agree in sign); without
+    // the concrete's modulus there is no service section to find ε0 on.
+    const bool iniziale = FrpConDeformazioneIniziale(r);
+    const int esito = DominioResistenzaSezioneCA(iniziale, true, r.Frp, iniziale ? r.M0 : 0.0, 0.0, segno, m.fcd,
+                                                 m.eps_c2, m.eps_cu, 1.0, iniziale ? r.Ec : 0.0, m.fyd, m.eps_ud, m.k,
+                                                 m.Es, r.ffd, r.EpsFd, 1.0, false, sez, punti);
     if (esito != quarnet::EsitoSezioneOk)
         throw vantor::EMovra(std::string("Dominio della sezione rinforzata con FRP non disponibile: ") +
                              quarnet::TestoEsitoSezione(esito));
@@ -104,7 +112,234 @@ std::vector<TPuntoDominioCA> DiradaDominioFrpCA(const std::vector<TPuntoDominioC
     return out;
 }
 
+// The section as fibres about its concrete centroid for the biaxial
+// slice: concrete cells, bars, strips with the strain their face had at
+// bonding.
+struct TFibraFetteFrpCA {
+    double X = 0, Y = 0, A = 0, Eps0 = 0;
+};
+struct TSezioneFetteFrpCA {
+    std::vector<TFibraFetteFrpCA> Cls, Barre, Frp;
+    std::vector<std::pair<double, double>> Vertici; // concrete outline, about the centroid
+};
+
+bool DentroPoligonoFetteFrpCA(const quarnet::TPoligonoSezione& p, double x, double y)
+{
+    bool dentro = false;
+    const std::size_t n = p.Vertici.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p.Vertici[i].X, yi = p.Vertici[i].Y, xj = p.Vertici[j].X, yj = p.Vertici[j].Y;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+TSezioneFetteFrpCA FibreFetteFrpCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                   const TRinforzoFrpDominioCA& r)
+{
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    for (const auto& p : sez.Poligoni)
+        for (const auto& v : p.Vertici)
+            xMin = std::min<double>(xMin, v.X), xMax = std::max<double>(xMax, v.X),
+            yMin = std::min<double>(yMin, v.Y), yMax = std::max<double>(yMax, v.Y);
+    if (!(xMin < xMax) || !(yMin < yMax))
+        throw vantor::EMovra("Sezione senza contorno: dominio Mx-My della sezione rinforzata non disponibile");
+    // 160 cells on the longer side: the resultants within a few tenths of
+    // a per cent of the exact integral.
+    const double lato = std::max(xMax - xMin, yMax - yMin) / 160.0;
+    const int nx = std::max(1, static_cast<int>(std::ceil((xMax - xMin) / lato)));
+    const int ny = std::max(1, static_cast<int>(std::ceil((yMax - yMin) / lato)));
+    const double dx = (xMax - xMin) / nx, dy = (yMax - yMin) / ny;
+    TSezioneFetteFrpCA f;
+    double A = 0, Sx = 0, Sy = 0;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const double x = xMin + (i + 0.5) * dx, y = yMin + (j + 0.5) * dy;
+            bool dentro = false;
+            for (const auto& p : sez.Poligoni)
+                dentro = dentro || DentroPoligonoFetteFrpCA(p, x, y);
+            if (!dentro)
+                continue;
+            f.Cls.push_back({x, y, dx * dy, 0});
+            A += dx * dy, Sx += dx * dy * x, Sy += dx * dy * y;
+        }
+    if (!(A > 0))
+        throw vantor::EMovra("Sezione senza calcestruzzo: dominio Mx-My della sezione rinforzata non disponibile");
+    const double xG = Sx / A, yG = Sy / A;
+    for (auto& c : f.Cls)
+        c.X -= xG, c.Y -= yG;
+    for (const auto& p : sez.Poligoni)
+        for (const auto& v : p.Vertici)
+            f.Vertici.push_back({v.X - xG, v.Y - yG});
+    for (const auto& b : sez.Ferri) {
+        const double d = b.Diam / 20.0;
+        f.Barre.push_back({b.X - xG, b.Y - yG, std::numbers::pi * d * d, 0});
+    }
+    // The bonding moment stretches the face of positive y when positive
+    // (the curve's sign): its strips start at ε0, the others at nothing.
+    const double eps0 = r.M0 != 0 ? DeformazioneInizialeRinforzoFrpCA(sez, m, r, r.M0 > 0 ? 1.0 : -1.0) : 0.0;
+    for (const auto& q : r.Frp) {
+        const double y = q.Y - yG;
+        const bool tesa = (r.M0 > 0 && y > 0) || (r.M0 < 0 && y < 0);
+        f.Frp.push_back({q.X - xG, y, q.Area, tesa ? eps0 : 0.0});
+    }
+    return f;
+}
+
+struct TPianoFetteFrpCA {
+    double N = 0, Mx = 0, My = 0;
+    uint8_t Campo = 0;
+};
+
+// The ultimate plane with the neutral axis `x` deep below the most
+// compressed fibre along `dir` (compressed side), its resultants; false
+// when nothing bounds the plane (no tensile part, nothing compressed).
+bool PianoFetteFrpCA(const TSezioneFetteFrpCA& f, const quarnet::TMaterialiSLU& m, const TRinforzoFrpDominioCA& r,
+                     double cx, double cy, double x, TPianoFetteFrpCA& out)
+{
+    double vMax = -1e300, vMin = 1e300;
+    for (const auto& [X, Y] : f.Vertici) {
+        const double v = X * cx + Y * cy;
+        vMax = std::max(vMax, v), vMin = std::min(vMin, v);
+    }
+    const double h = vMax - vMin;
+    const auto z = [&](double X, double Y) { return vMax - (X * cx + Y * cy); };
+    const double xC = h * (m.eps_cu - m.eps_c2) / m.eps_cu;
+    double k = 1e300;
+    uint8_t campo = 2;
+    if (x > 0 && m.eps_cu / x < k)
+        k = m.eps_cu / x, campo = 4;
+    if (x > h && x > xC && m.eps_c2 / (x - xC) < k)
+        k = m.eps_c2 / (x - xC), campo = 6;
+    for (const auto& b : f.Barre) {
+        const double zb = z(b.X, b.Y);
+        if (zb > x && m.eps_ud / (zb - x) < k)
+            k = m.eps_ud / (zb - x), campo = x < 0 ? 1 : 2;
+    }
+    for (const auto& q : f.Frp) {
+        const double zq = z(q.X, q.Y);
+        if (zq > x && (r.EpsFd + q.Eps0) / (zq - x) < k)
+            k = (r.EpsFd + q.Eps0) / (zq - x), campo = x < 0 ? 1 : 2;
+    }
+    if (!(k < 1e299))
+        return false;
+    const double nEsp = m.n > 0 ? m.n : quarnet::EsponenteParabolaCLS(m.eps_c2);
+    const double eyd = m.fyd / m.Es;
+    out = {};
+    out.Campo = campo;
+    double Sx = 0, Sy = 0;
+    for (const auto& c : f.Cls) {
+        const double e = k * (x - z(c.X, c.Y));
+        if (!(e > 0))
+            continue;
+        const double s = e < m.eps_c2 ? m.fcd * (1 - std::pow(1 - e / m.eps_c2, nEsp)) : m.fcd;
+        out.N += s * c.A, Sx += s * c.A * c.Y, Sy += s * c.A * c.X;
+    }
+    for (const auto& b : f.Barre) {
+        const double e = k * (x - z(b.X, b.Y)), a = std::fabs(e);
+        double s = a <= eyd ? m.Es * a : m.fyd * (1 + (m.k - 1) * (a - eyd) / (m.eps_ud - eyd));
+        s = e < 0 ? -s : s;
+        out.N += s * b.A, Sx += s * b.A * b.Y, Sy += s * b.A * b.X;
+    }
+    // A strip carries its stretch beyond the one at bonding, never compression.
+    const double Ef = r.ffd / r.EpsFd;
+    for (const auto& q : f.Frp) {
+        const double ef = -k * (x - z(q.X, q.Y)) - q.Eps0;
+        if (!(ef > 0))
+            continue;
+        const double s = -Ef * std::min(ef, r.EpsFd);
+        out.N += s * q.A, Sx += s * q.A * q.Y, Sy += s * q.A * q.X;
+    }
+    // The section engine's signs: a positive moment compresses the fibres
+    // of negative ordinate.
+    out.Mx = -Sx, out.My = -Sy;
+    return true;
+}
+
 } // namespace
+
+std::vector<TPuntoDominioCA> DominioMxMyRinforzoFrpCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                                      const TRinforzoFrpDominioCA& r, double N, int nPunti)
+{
+    if (!r.Frp.empty() && (!(r.ffd > 0) || !(r.EpsFd > 0) || !std::isfinite(r.ffd + r.EpsFd)))
+        throw vantor::EMovra("Rinforzo FRP senza area, resistenza o deformazione di progetto: dominio non disponibile");
+    if (!std::isfinite(N) || !(m.fcd > 0) || !(m.fyd > 0) || !(m.Es > 0) || !(m.eps_ud > m.fyd / m.Es) ||
+        !(m.eps_cu >= m.eps_c2) || !(m.eps_c2 > 0))
+        throw vantor::EMovra("Materiali non validi: dominio Mx-My della sezione rinforzata non disponibile");
+    const TSezioneFetteFrpCA f = FibreFetteFrpCA(sez, m, r);
+    double ext = 0;
+    for (const auto& [X, Y] : f.Vertici)
+        ext = std::max(ext, std::hypot(X, Y));
+    nPunti = std::max(nPunti, 8);
+    std::vector<TPuntoDominioCA> out;
+    for (int i = 0; i < nPunti; ++i) {
+        // The compressed side turns round the section.
+        const double a = 2.0 * std::numbers::pi * i / nPunti;
+        const double cx = std::cos(a), cy = std::sin(a);
+        // N grows with the depth of the neutral axis: from almost all in
+        // tension to almost all compressed.
+        double lo = -40.0 * ext, hi = 200.0 * ext;
+        TPianoFetteFrpCA pl, ph, pm;
+        if (!PianoFetteFrpCA(f, m, r, cx, cy, lo, pl) || !PianoFetteFrpCA(f, m, r, cx, cy, hi, ph) || N < pl.N ||
+            N > ph.N)
+            throw vantor::EMovra("Sforzo normale fuori dalla resistenza della sezione rinforzata: dominio Mx-My non "
+                                 "disponibile");
+        for (int it = 0; it < 200 && hi - lo > 1e-7 * ext; ++it) {
+            const double x = 0.5 * (lo + hi);
+            if (!PianoFetteFrpCA(f, m, r, cx, cy, x, pm))
+                break;
+            (pm.N < N ? lo : hi) = x;
+        }
+        PianoFetteFrpCA(f, m, r, cx, cy, 0.5 * (lo + hi), pm);
+        out.push_back({pm.Mx / 100.0, pm.My / 100.0, pm.Campo});
+    }
+    std::sort(out.begin(), out.end(), [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) {
+        return std::atan2(a.Y, a.X) < std::atan2(b.Y, b.X);
+    });
+    return out;
+}
+
+std::vector<TPuntoDominioCA> InviluppoPolareDominioCA(const std::vector<TPuntoDominioCA>& frp,
+                                                      const std::vector<TPuntoDominioCA>& nudo)
+{
+    if (nudo.size() < 3)
+        return frp;
+    // The bare curve's radius along direction a: where the ray from the
+    // origin crosses one of its sides (the farthest crossing).
+    const auto raggio = [&](double a) {
+        const double ux = std::cos(a), uy = std::sin(a);
+        double best = 0;
+        for (std::size_t i = 0; i < nudo.size(); ++i) {
+            const auto& p = nudo[i];
+            const auto& q = nudo[(i + 1) % nudo.size()];
+            const double ex = q.X - p.X, ey = q.Y - p.Y;
+            const double den = ux * ey - uy * ex;
+            if (std::fabs(den) < 1e-12)
+                continue;
+            const double t = (p.X * ey - p.Y * ex) / den;       // along the ray
+            const double s = (p.X * uy - p.Y * ux) / den;       // along the side
+            if (t > 0 && s >= -1e-9 && s <= 1 + 1e-9)
+                best = std::max(best, t);
+        }
+        return best;
+    };
+    std::vector<TPuntoDominioCA> out;
+    out.reserve(frp.size());
+    for (const auto& p : frp) {
+        const double r = std::hypot(p.X, p.Y);
+        if (!(r > 0)) {
+            out.push_back(p);
+            continue;
+        }
+        const double a = std::atan2(p.Y, p.X), rn = raggio(a);
+        if (rn > r)
+            out.push_back({rn * std::cos(a), rn * std::sin(a), p.Campo});
+        else
+            out.push_back(p);
+    }
+    return out;
+}
 
 std::vector<TPuntoDominioCA> DominioNMRinforzoFrpCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
                                                     const TRinforzoFrpDominioCA& r, int puntiLato)
@@ -128,6 +363,19 @@ std::vector<TPuntoDominioCA> DominioNMRinforzoFrpCA(const quarnet::TSezioneNew& 
     std::vector<TPuntoDominioCA> curva(a.begin(), a.end());
     curva.insert(curva.end(), b.rbegin(), b.rend());
     return curva;
+}
+
+double DeformazioneInizialeRinforzoFrpCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
+                                         const TRinforzoFrpDominioCA& r, double segno)
+{
+    if (!FrpConDeformazioneIniziale(r) || !(r.M0 * segno > 0))
+        return 0.0;
+    // The working section as the strain-field routines turn it for that half.
+    quarnet::TSezioneLavoro L;
+    quarnet::CaricaSezioneLavoro(sez, r.Frp, true, L);
+    PreparaSezioneRuotata(L, segno > 0 ? std::numbers::pi : 0.0);
+    const TIngombriSezione ing = CalcolaIngombriSezione(L);
+    return DeformazioneInizialeFrp(sez, ing, r.M0, segno, m.Es, r.Ec);
 }
 
 std::optional<TRinforzoFrpDominioCA> StrisceFrpSezioneTrave(const checkdata::TRinforzoAsta& r, double P, double b,
@@ -183,8 +431,21 @@ std::optional<TRinforzoFrpDominioCA> RinforzoFrpCampataCA(const nubrel::TInputMo
         P = std::isfinite(x) && x > 0 ? std::clamp(100.0 * x / c.Luce, 0.0, 100.0) : 50.0;
     }
     auto out = StrisceFrpSezioneTrave(ra, P, b, h, c.Luce, frp, cls, sez);
-    if (out)
-        out->Nome = fm.Nome.empty() ? std::string("FRP") : "FRP " + fm.Nome;
+    if (!out)
+        return out;
+    out->Nome = fm.Nome.empty() ? std::string("FRP") : "FRP " + fm.Nome;
+    // The moment at bonding: the section's quasi-permanent service moment
+    // (the loads in place when the strips are laid), when the run checked
+    // the service stresses; the record's M has the curve's sign.
+    const auto qp = c.Mat_CA.SleB().Comb(2);
+    if (qp.Bool(checkdata::TCampataSLErfq::Tens_Eseguita)) {
+        const float m0 = qp.Get<float>(checkdata::TCampataSLErfq::Tensioni + 40 * static_cast<std::size_t>(k) + 4);
+        if (std::isfinite(m0) && m0 != 0 && mat.Ec > 0) {
+            out->M0 = m0;
+            out->Ec = mat.Ec;
+            out->OrigineM0 = "combinazione quasi permanente";
+        }
+    }
     return out;
 }
 

@@ -966,6 +966,29 @@ void AggiungiSforzoAssiale(TRisultatiElemento& r, int slu, const checkdata::TCol
 }
 }
 
+// What a strengthened column's check put into a section entry of the
+// assessment: the confined concrete (fccd kept in MPa, shown in daN/cm²,
+// and εccu) and the longitudinal strengthening's area with the strips'
+// design stress and strain when it has them. Nothing for an entry of a
+// plain column or of an older run (markers 0).
+void RisElemRinforzoSezioneColonna(TRisultatiElemento& r, int riga, const TPreFleColonnaRis& pf, std::size_t o)
+{
+    const float rinforzata = pf.Get<float>(o + 64), af = pf.Get<float>(o + 68), confinata = pf.Get<float>(o + 72),
+                fccd = pf.Get<float>(o + 76), eccu = pf.Get<float>(o + 80), ffdd = pf.Get<float>(o + 84),
+                efdd = pf.Get<float>(o + 88);
+    if (std::isfinite(confinata) && std::lround(confinata) != 0) {
+        r.Aggiungi(riga, "fccd [daN/cm²]", RisElemFmt("%7.2f", 10.0 * fccd));
+        r.Aggiungi(riga, "epsccu", RisElemFmt("%7.4f", eccu));
+    }
+    if (std::isfinite(rinforzata) && rinforzata > 0 && std::isfinite(af) && af > 0) {
+        r.Aggiungi(riga, "Af rinforzi [cm²]", RisElemFmt("%7.2f", af));
+        if (std::isfinite(ffdd) && ffdd != 0)
+            r.Aggiungi(riga, "ffdd [MPa]", RisElemFmt("%7.2f", ffdd));
+        if (std::isfinite(efdd) && efdd != 0)
+            r.Aggiungi(riga, "epsfdd", RisElemFmt("%7.4f", efdd));
+    }
+}
+
 void AggiungiStabilita(TRisultatiElemento& r, int slu, const TPreFleColonnaRis& pf)
 {
     using P = checkdata::TColonnaPreFleSLU;
@@ -1069,6 +1092,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
             const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
             r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
             r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+            RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
             r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
             r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
             r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
@@ -1081,8 +1105,14 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         }
     }
     // The code slots the column's outcome counts, bending (slot 1) aside.
-    if (pf.Bool(P::Eseguita))
-        RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    // The foot's capacity code has its own group when the block says the
+    // check ran; a code without the flag is still said.
+    if (pf.Bool(P::Eseguita)) {
+        if (CapacitaDeformazionePiedeEseguita(c, 0))
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64});
+        else
+            RisElemSegnalazioni(r, slu, pf, {2, 3, 4, 5, 6, 7, 8, 9, 10, 44, 64, 67});
+    }
     AggiungiCapacitaDeformazioneColonna(r, slu, c, normativa);
     AggiungiDuttilita(r, slu, pf);
     AggiungiSforzoAssiale(r, slu, c, normativa);

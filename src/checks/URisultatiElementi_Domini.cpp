@@ -54,17 +54,7 @@ TDominioCA TFetteDominioCA::FettaCaso(std::size_t i, int nPunti) const
     const auto& c = Casi[i];
     TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, c.N, nPunti)
                                      : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, c.N, nPunti);
-    if (Rinforzata) {
-        // An axial force beyond the strengthened section's too: no curve.
-        try {
-            d.PuntiRinforzati = (Rinforzata->Circolare
-                                      ? DominioMxMyCircolareCA(Rinforzata->Sezione, Rinforzata->Materiali, c.N, nPunti)
-                                      : DominioMxMySezioneCA(Rinforzata->Sezione, Rinforzata->Materiali, c.N, nPunti))
-                                     .Punti;
-        } catch (const vantor::EMovra&) {
-            d.PuntiRinforzati.clear();
-        }
-    }
+    RinforzoFetta(d, c.N, nPunti);
     d.Titolo = c.Governa ? "Dominio Mx-My, " + Titolo
                          : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", c.N) + " daN, " + Titolo + ", " +
                                c.Nome();

@@ -36,10 +36,10 @@ struct TVoceCordaRis {
 };
 constexpr std::size_t DimVoceCordaRis = 52;
 
+// The entry at byte `o` of a block.
 template <class B>
-TVoceCordaRis LeggiVoceCordaRis(const B& blocco, std::size_t base, int e, int p)
+TVoceCordaRis LeggiVoceCordaIn(const B& blocco, std::size_t o)
 {
-    const std::size_t o = base + 2 + DimVoceCordaRis * static_cast<std::size_t>(2 * e + p);
     TVoceCordaRis v;
     v.Sezione = blocco.template Get<int32_t>(o);
     v.Combinazione = blocco.template Get<int32_t>(o + 4);
@@ -49,6 +49,12 @@ TVoceCordaRis LeggiVoceCordaRis(const B& blocco, std::size_t base, int e, int p)
     v.Capacita = blocco.template Get<float>(o + 20);
     v.S = blocco.template Get<float>(o + 24);
     return v;
+}
+
+template <class B>
+TVoceCordaRis LeggiVoceCordaRis(const B& blocco, std::size_t base, int e, int p)
+{
+    return LeggiVoceCordaIn(blocco, base + 2 + DimVoceCordaRis * static_cast<std::size_t>(2 * e + p));
 }
 
 // A ratio that is not a number never passes.
@@ -160,6 +166,40 @@ void CapacitaColonna(TRisultatiElemento& r, int padre, const PF& pf, std::size_t
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// Where a bending block keeps the run flag and the code of its foot's own
+// deformation-capacity check, among its outcome codes.
+constexpr int SlotCapDefPiedeEseguita = 68, SlotCapDefPiedeCodice = 67;
+
+// The foot's own deformation capacity of block `ls` (0 SLU, 1 SLC, 2 SLD):
+// its two directions, as kept beside the block, with the block's flag and
+// code of the foot; no section or combination numbers. Nothing when the
+// run did not check it (a record of an earlier run).
+void CapacitaPiedeColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls, int normativa)
+{
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(ls);
+    if (!pf.Bool(P::EsitoVerificaSlu + SlotCapDefPiedeEseguita))
+        return;
+    const uint8_t codice = pf.CodiceSlu(SlotCapDefPiedeCodice);
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, codice == 0 ? 0 : 1,
+                             codice == 0 ? std::string() : DuttMessaggio(codice));
+    const auto piede = c.Mat_CA.CapDefPiede(ls);
+    const TVoceCordaRis vx = LeggiVoceCordaIn(piede, 0), vy = LeggiVoceCordaIn(piede, DimVoceCordaRis);
+    const char* unita = normativa == 6 ? "" : " [rad]";
+    const std::string msg = codice == 0 ? std::string() : "Non verificato";
+    const int rs = r.Aggiungi(g, "Piede", {}, DuttPassa(vx.S) && DuttPassa(vy.S) && codice == 0 ? 0 : 1);
+    r.Righe[static_cast<std::size_t>(rs)].Sezione = 1;
+    for (int p = 0; p < 2; ++p) {
+        const auto& v = p == 0 ? vx : vy;
+        const int rd = r.Aggiungi(rs, p == 0 ? "Direzione X" : "Direzione Y", {}, DuttPassa(v.S) ? 0 : 1);
+        // N kept tension positive, shown compression positive.
+        RigheVoceCorda(r, rd, v, false, -1.0, unita, msg);
+    }
+    // The checker's code holds over the factors as printed.
+    if (codice != 0)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
 // The confinement record of a shear block (56 bytes): run flag, α, ω_wd,
 // μ_ϕ, ν_d, (+20 unused), ε_sd, bc, b0, the two sides R1 and R2 of the
 // inequality and their ratio S, the outcome and the message code.
@@ -257,21 +297,42 @@ void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const check
 void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa)
 {
     CapacitaColonna(r, slu, c.Mat_CA.PreFle(0), checkdata::TColonnaPreFleSLU::VerCapDefDs, normativa);
+    AggiungiCapacitaDeformazionePiede(r, slu, c, 0, normativa);
+}
+
+void AggiungiCapacitaDeformazionePiede(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls,
+                                       int normativa)
+{
+    if (ls < 0 || ls > 2 || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return;
+    CapacitaPiedeColonna(r, padre, c, ls, normativa);
+}
+
+bool CapacitaDeformazionePiedeEseguita(const checkdata::TColonna& c, int ls)
+{
+    if (ls < 0 || ls > 2 || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+        return false;
+    return c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + SlotCapDefPiedeEseguita);
 }
 
 void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const auto slc = c.Mat_CA.PreFle(1), sld = c.Mat_CA.PreFle(2), slu = c.Mat_CA.PreFle(0);
-    const auto aggiungi = [&](const char* nome, const auto& pf, std::size_t base) {
-        if (!pf.Bool(base))
+    // `piede`: the block whose foot's own capacity follows (the ultimate
+    // records only), -1 none.
+    const auto aggiungi = [&](const char* nome, const auto& pf, std::size_t base, int piede = -1) {
+        const bool conPiede = piede >= 0 && CapacitaDeformazionePiedeEseguita(c, piede);
+        if (!pf.Bool(base) && !conPiede)
             return;
         const int g = DuttGruppo(r, nome);
         CapacitaColonna(r, g, pf, base, normativa);
+        if (conPiede)
+            AggiungiCapacitaDeformazionePiede(r, g, c, piede, normativa);
         DuttEsitoDaiFigli(r, g);
     };
     const bool nuova = NormaNuovaDutt(normativa);
-    aggiungi("Slc", slc, P::VerCapDefDs);
+    aggiungi("Slc", slc, P::VerCapDefDs, 1);
     // The chord rotation at yield of the damage state: kept in the damage
     // block by the drift step (in the ultimate one by older runs).
     if (sld.Bool(P::VerCapDefDl))
@@ -279,7 +340,7 @@ void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const check
     else
         aggiungi(nuova ? "Sld" : "Dl", slu, P::VerCapDefDl);
     aggiungi("Slo", slc, P::VerCapDefDl);
-    aggiungi("Sld res", sld, P::VerCapDefDs);
+    aggiungi("Sld res", sld, P::VerCapDefDs, 2);
 }
 
 void AggiungiDuttilitaDettagliCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c)

@@ -30,6 +30,16 @@ void AggiungiCapacitaDeformazioneCampataStati(TRisultatiElemento& r, const check
 // ("Slo") states too.
 void AggiungiCapacitaDeformazioneColonna(TRisultatiElemento& r, int slu, const checkdata::TColonna& c, int normativa);
 void AggiungiCapacitaDeformazioneColonnaStati(TRisultatiElemento& r, const checkdata::TColonna& c, int normativa);
+// The foot's own deformation capacity of bending block `ls` (0 SLU, 1 SLC,
+// 2 SLD), kept beside the block with its own flag and code: a group
+// "Capacità deformazione" under `padre` with the foot's two directions,
+// without section and combination numbers, "Non verificato" on S when its
+// code is not 0. The two routines above call it after each ultimate
+// capacity group; nothing when the run did not check it.
+void AggiungiCapacitaDeformazionePiede(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int ls,
+                                       int normativa);
+// True when block `ls` holds the foot's own capacity check.
+bool CapacitaDeformazionePiedeEseguita(const checkdata::TColonna& c, int ls);
 
 // The confinement of the critical zone kept in the ultimate shear block:
 // α·ω_wd against 30·μ_ϕ·ν_d·ε_sy,d·bc/b0 − 0.035 (EN 1998-1 (5.15)). The

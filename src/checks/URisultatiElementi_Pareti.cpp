@@ -706,10 +706,23 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
     return out;
 }
 
-TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+namespace {
+
+// What the strengthened curve takes of the substrate's strain at bonding.
+std::string NotaDeformazioneInizialeFrp(const TSezioneVerificataCA& s, const TRinforzoFrpDominioCA& r)
 {
-    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
-                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    if (r.M0 == 0)
+        return "ε0 del supporto non considerata (nessun momento di esercizio registrato).";
+    const double segno = r.M0 > 0 ? 1.0 : -1.0;
+    const double eps0 = DeformazioneInizialeRinforzoFrpCA(s.Sezione, s.Materiali, r, segno);
+    return "ε0 del supporto = " + FormatoNumeroRisultato("%.3f", eps0 * 1000) + " ‰ da M0 = " +
+           FormatoNumeroRisultato("%.2f", r.M0 / 100.0) + " daNm (" + r.OrigineM0 + "; CNR-DT 200 §4.2.2.4).";
+}
+
+} // namespace
+
+void TFetteDominioCA::RinforzoFetta(TDominioCA& d, double N, int nPunti) const
+{
     if (Rinforzata) {
         // An axial force beyond the strengthened section's too: no curve.
         try {
@@ -720,7 +733,27 @@ TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
         } catch (const vantor::EMovra&) {
             d.PuntiRinforzati.clear();
         }
+    } else if (RinforzoFrp && !Sezione.Circolare) {
+        // The strips in the slice too; where they give less than the bare
+        // section, the bare section's resistance stands.
+        try {
+            d.PuntiRinforzati = InviluppoPolareDominioCA(
+                DominioMxMyRinforzoFrpCA(Sezione.Sezione, Sezione.Materiali, *RinforzoFrp, N, nPunti), d.Punti);
+            d.Nota = "Curva arancione: con il rinforzo " + RinforzoFrp->Nome + " (εfd = " +
+                     FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) + " ‰). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
+        } catch (const vantor::EMovra& e) {
+            d.PuntiRinforzati.clear();
+            d.Nota = e.what();
+        }
     }
+}
+
+TDominioCA TFetteDominioCA::Fetta(double N, int nPunti) const
+{
+    TDominioCA d = Sezione.Circolare ? DominioMxMyCircolareCA(Sezione.Sezione, Sezione.Materiali, N, nPunti)
+                                     : DominioMxMySezioneCA(Sezione.Sezione, Sezione.Materiali, N, nPunti);
+    RinforzoFetta(d, N, nPunti);
     const bool domanda = std::fabs(N - NEd) <= 1e-6 * std::max(1.0, std::fabs(NEd));
     d.Titolo = domanda ? "Dominio Mx-My, " + Titolo
                        : "Dominio Mx-My a N = " + FormatoNumeroRisultato("%.0f", N) + " daN, " + Titolo;
@@ -747,7 +780,8 @@ TDominioCA TFetteDominioCA::CurvaNM(int nPunti, int caso) const
             d.Nota = "Curva arancione: sezione con il rinforzo " + RinforzoFrp->Nome +
                      " (rottura con l'FRP a εfd = " + FormatoNumeroRisultato("%.2f", RinforzoFrp->EpsFd * 1000) +
                      " ‰ o con il calcestruzzo a εcu; ffd = " + FormatoNumeroRisultato("%.0f", RinforzoFrp->ffd) +
-                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza).";
+                     " daN/cm²; dove la sezione senza rinforzo resiste di più vale la sua resistenza). " +
+                     NotaDeformazioneInizialeFrp(Sezione, *RinforzoFrp);
         } catch (const vantor::EMovra& e) {
             d.Nota = e.what();
         }

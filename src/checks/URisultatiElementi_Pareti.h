@@ -119,6 +119,10 @@ struct TFetteDominioCA {
     TDominioCA Fetta(double N, int nPunti = 72) const;
     // Mx-My at the axial force of case i with its point and factor.
     TDominioCA FettaCaso(std::size_t i, int nPunti = 72) const;
+    // The strengthened section's curve of the slice at N into d (the
+    // strengthened outline, or the strips with the bare resistance where
+    // it is the larger), none where N lies beyond it.
+    void RinforzoFetta(TDominioCA& d, double N, int nPunti) const;
     // N-M about x with the point (NEd, MxEd), or the point of case `caso`
     // (when given) and every other case beside it.
     TDominioCA CurvaNM(int nPunti = 60, int caso = -1) const;

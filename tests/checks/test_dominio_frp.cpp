@@ -200,8 +200,17 @@ TEST(DominioFrp, CurvaDellaFinestraDominio)
     TDominioCA r;
     r.Punti = d.PuntiRinforzati;
     EXPECT_TRUE(r.Contiene(d.Domanda.X, d.Domanda.Y));
-    // The Mx-My slices have no FRP curve.
-    EXPECT_TRUE(f.Fetta(0, 36).PuntiRinforzati.empty());
+    // The Mx-My slice at the demand's N carries the strip too: the demand
+    // lies outside the bare curve and inside the strengthened one.
+    const auto fe = f.Fetta(0, 36);
+    ASSERT_FALSE(fe.PuntiRinforzati.empty());
+    EXPECT_NE(fe.Nota.find("FRP prova"), std::string::npos);
+    EXPECT_FALSE(fe.Contiene(fe.Domanda.X, fe.Domanda.Y));
+    TDominioCA fr;
+    fr.Punti = fe.PuntiRinforzati;
+    EXPECT_TRUE(fr.Contiene(fe.Domanda.X, fe.Domanda.Y));
+    // No bonding moment recorded: said so.
+    EXPECT_NE(d.Nota.find("ε0 del supporto non considerata"), std::string::npos);
 }
 
 TEST(DominioFrp, ColonnaSulCalcestruzzoConfinato)
@@ -324,11 +333,40 @@ TEST(DominioFrp, CampataConStrisceDelModello)
     const auto dm = mezzo.CurvaNM();
     EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, 1), 9254.13, 0.003 * 9254.13);
     EXPECT_NEAR(MomentoANNulloDomFrp(dm.PuntiRinforzati, -1), -7491.74, 0.003 * 7491.74);
+    // The slice of the governing case carries the strip too, and the
+    // strip adds to the positive Mx only.
+    const auto fc = mezzo.FettaCaso(0, 72);
+    ASSERT_FALSE(fc.PuntiRinforzati.empty());
+    {
+        TDominioCA fr;
+        fr.Punti = fc.PuntiRinforzati;
+        EXPECT_TRUE(fr.Contiene(0.98 * 9254.13, 0));
+        EXPECT_FALSE(fc.Contiene(0.98 * 9254.13, 0));
+        EXPECT_FALSE(fr.Contiene(-1.02 * 7491.74, 0));
+    }
     // A demand between the two: outside the bare curve, inside the strengthened one.
     TDominioCA rinf;
     rinf.Punti = dm.PuntiRinforzati;
     EXPECT_FALSE(dm.Contiene(0, 8500));
     EXPECT_TRUE(rinf.Contiene(0, 8500));
+    // The record's quasi-permanent service moment of the section is the
+    // moment at bonding, with the concrete's modulus; the note gives ε0.
+    {
+        const auto qp = c->Mat_CA.SleB().Comb(2);
+        qp.SetBool(checkdata::TCampataSLErfq::Tens_Eseguita, true);
+        qp.Set<float>(checkdata::TCampataSLErfq::Tensioni + 40 + 4, 500000.0f);
+        const auto conM0 = FetteDominioCampataCA(m, *c, 1);
+        ASSERT_TRUE(conM0.RinforzoFrp.has_value());
+        EXPECT_FLOAT_EQ(static_cast<float>(conM0.RinforzoFrp->M0), 500000.0f);
+        EXPECT_GT(conM0.RinforzoFrp->Ec, 0);
+        const auto dq = conM0.CurvaNM();
+        EXPECT_NE(dq.Nota.find("ε0 del supporto = "), std::string::npos) << dq.Nota;
+        EXPECT_NE(dq.Nota.find("5000.00 daNm"), std::string::npos) << dq.Nota;
+        EXPECT_NE(dq.Nota.find("quasi permanente"), std::string::npos) << dq.Nota;
+        // The other sections keep their own (none recorded).
+        EXPECT_EQ(FetteDominioCampataCA(m, *c, 0).RinforzoFrp->M0, 0);
+        qp.SetBool(checkdata::TCampataSLErfq::Tens_Eseguita, false);
+    }
     // Strips over the first 30 % only: none at the end.
     r.Byte.Set<float>(699, 30);
     m.GestioneAste.MutElem(1, trave).Asta.IdFrp = m.AggiungiFrp(r);

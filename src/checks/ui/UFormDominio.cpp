@@ -377,6 +377,8 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     LabelS = new QLabel(gb);
     LabelEsito = new QLabel(gb);
     LabelEsito->setWordWrap(true);
+    // A long note wraps within the column instead of narrowing the plot.
+    gb->setMaximumWidth(300);
     fl->addRow("N", LabelValAdd);
     fl->addRow("X", LabelAsseX);
     fl->addRow("Y", LabelAsseY);

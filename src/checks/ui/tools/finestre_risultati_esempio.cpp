@@ -19,6 +19,10 @@
 // "dominio-trave" opens a span's window and the domain of its middle
 // section, "dominio-trave-rinforzata" the same with the span's section type
 // strengthened below (the strengthened curve beside the plain one);
+// "dominio-trave-frp" the same with a carbon strip bonded below under the
+// middle section's quasi-permanent moment (the Mx-My slice and the N-M
+// curve with the strip); "pilastro-piede" a column with the deformation
+// capacity of head and foot and the foot's own rows (hand-made figures);
 // "trave-sld" a span with a damage-limit chord rotation written as the
 // assessment writes it (hand-made figures, one end failing); "dominio" opens the interaction domain of the column's foot
 // section in slices (the combination's first) with the section drawn; "nm" the axial
@@ -76,6 +80,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
+#include "checks/UCapacitaDeformativaPilastro.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/URisultatiElementi.h"
@@ -409,6 +414,25 @@ int main(int argc, char** argv)
         calcrun::ScriviRotazioniSLDCampataPGA(*c, false, v);
         checks::SalvaCampataRisultati(base, elemento - 1, *c);
     }
+    if (tipo == "pilastro-piede") {
+        // The deformation capacity of an existing column as the assessment
+        // writes it, head and foot with the foot's own rows (hand-made
+        // figures: the framed example is a new building), the foot failing.
+        auto c = checks::LeggiColonnaRisultati(base, elemento - 1);
+        checks::TEsitoCapDefPilastro e;
+        e.Eseguita = true;
+        auto voce = [](int sez, int comb, double N, double M, double dom, double cap) {
+            checks::TVoceCapacitaCorda v;
+            v.Sezione = sez, v.Combinazione = comb, v.N = N, v.M = M, v.Domanda = dom, v.Capacita = cap;
+            v.Rapporto = cap / dom;
+            return v;
+        };
+        e.Capacita.Voci[0] = {voce(1, 2, -15000, 2.5e5, 0.0120, 0.0300), voce(1, 7, -15000, 1.0e5, 0.0080, 0.0300)};
+        e.Capacita.Voci[1] = {voce(3, 4, -16200, 2.8e5, 0.0250, 0.0200), voce(3, 6, -16200, 0.9e5, 0.0040, 0.0200)};
+        e.Capacita.Verificata = false;
+        checks::ScriviCapacitaDeformativaPilastro(*c, 0, e, true, true);
+        checks::SalvaColonnaRisultati(base, elemento - 1, *c);
+    }
     if (pareti && argc <= 2)
         elemento = std::max(1, PrimaPareteCA(base, tipo == "parete-ca" || tipo == "parete-ca-esercizio"));
     if (tipo == "sezioni-trave" || tipo == "sezioni-pilastro") {
@@ -420,13 +444,38 @@ int main(int argc, char** argv)
             QTimer::singleShot(500, w, [w] { w->BtSezioni->click(); });
         }
         r = app.exec();
-    } else if (tipo == "dominio-trave" || tipo == "dominio-trave-rinforzata") {
+    } else if (tipo == "dominio-trave" || tipo == "dominio-trave-rinforzata" || tipo == "dominio-trave-frp") {
         // The span window beside the domain of its middle section, as its
         // button opens it.
         QWidget* w = MostraRisultatiElemento(F::Campate, numero - 1, base, m);
         if (w)
             ApriTuttoRisultati(w);
         auto c = checks::LeggiCampataRisultati(base, numero - 1);
+        if (tipo == "dominio-trave-frp") {
+            // A carbon strip (one ply of 1.2 mm, 10 cm wide) along the
+            // bottom face of the span's first member, bonded under the
+            // middle section's quasi-permanent moment (hand-made: 60 % of
+            // the governing one when the run checked no service stresses).
+            auto& fm = m.EditorMateriali.Frp(1);
+            fm.Nome = "Carbonio";
+            fm.Efd = 165, fm.EpsFk = 17, fm.EtaA = 0.85f, fm.GammaFd = 1.2f;
+            nubrel::TRecordFrp rf;
+            rf.Imposta(1, 1, 4, 0, 0);
+            rf.Byte.Set<float>(694, 10);
+            rf.Byte.Set<uint8_t>(698, 1);
+            rf.Byte.Set<float>(699, 100);
+            rf.Byte.Set<uint8_t>(703, 1);
+            rf.Byte.Set<float>(704, 1.2f);
+            const int id = m.AggiungiFrp(rf);
+            const auto pn = m.GestioneAste.getPianoNum(c->Aste.Id[1].Glob);
+            m.GestioneAste.MutElem(pn.Piano, pn.Num).Asta.IdFrp = id;
+            const auto qp = c->Mat_CA.SleB().Comb(2);
+            if (!qp.Bool(checkdata::TCampataSLErfq::Tens_Eseguita)) {
+                const float mu = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + 4);
+                qp.SetBool(checkdata::TCampataSLErfq::Tens_Eseguita, true);
+                qp.Set<float>(checkdata::TCampataSLErfq::Tensioni + 40 + 4, 0.6f * mu);
+            }
+        }
         if (tipo == "dominio-trave-rinforzata") {
             // Its section type strengthened below by 10 cm with two φ16
             // corner bars: the strengthened curve beside the plain one.
@@ -611,7 +660,7 @@ int main(int argc, char** argv)
         }
     } else {
         const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ||
-                            tipo == "isolatore"
+                            tipo == "isolatore" || tipo == "pilastro-piede"
                         ? F::Colonne
                     : pareti || tipo == "muratura"                                            ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
@@ -629,6 +678,19 @@ int main(int argc, char** argv)
                 const int slv = fr->Righe().Cerca(-1, "Slv");
                 if (slv >= 0 && fr->Voce(slv))
                     fr->Voce(slv)->setExpanded(false);
+            }
+            // The deformation-capacity groups in sight: the others of the
+            // ultimate group closed.
+            if (auto* fr = qobject_cast<TFormRisultatiElemento*>(w); fr && tipo == "pilastro-piede") {
+                const auto& rr = fr->Righe();
+                const int slv = rr.Cerca(-1, "Slv");
+                for (int g : rr.Figli(slv))
+                    if (rr.Righe[static_cast<std::size_t>(g)].Didascalia != "Capacità deformazione" && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
+                for (int g = 0; g < static_cast<int>(rr.Righe.size()); ++g)
+                    if (rr.Righe[static_cast<std::size_t>(g)].Padre == -1 && g != slv && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
+                fr->resize(900, 900);
             }
             // A wall with openings in service: its last tab (a lintel) with
             // the ultimate group closed.
