@@ -12,6 +12,7 @@
 #include <numbers>
 #include <optional>
 
+#include "checkdata/UAmplificaPiedePilastro.h"
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/ULegatureColonna.h"
 #include "checkdata/UModelloVerifiche.h"
@@ -211,13 +212,32 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
     TCarichiElementoCA out;
-    for (const auto& riga : m) {
+    // The span's end sections: the first of the first element that has any,
+    // the last of the last one.
+    std::size_t primaRiga = m.size(), ultimaRiga = m.size();
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (!m[i].empty()) {
+            if (primaRiga == m.size())
+                primaRiga = i;
+            ultimaRiga = i;
+        }
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const auto& riga = m[i];
         if (!riga.empty())
             out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
-        for (const auto& z : riga) {
+        for (std::size_t j = 0; j < riga.size(); ++j) {
+            const auto& z = riga[j];
+            auto mn = z.DiagSlu.Min.Valori[0], mx = z.DiagSlu.Max.Valori[0];
+            // A foundation beam under a column takes at its ends the forces
+            // the column can pass on (its overstrength).
+            if (c.Forma == u'F') {
+                if (i == primaRiga && j == 0)
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Ni, c.PNi, r.Modello, mn, mx);
+                if (i == ultimaRiga && j + 1 == riga.size())
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Nf, c.PNf, r.Modello, mn, mx);
+            }
             checkdata::TListaCarichiSezione l;
-            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, z.DiagSlu.Min.Valori[0], z.DiagSlu.Max.Valori[0],
-                                                       z.Xtot, torsione, p, l);
+            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
             // The load cases follow the section engine, whose positive
             // moment compresses the bottom fibres (hogging); the span
             // checker takes a positive moment as sagging.
