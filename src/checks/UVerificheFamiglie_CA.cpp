@@ -420,6 +420,10 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     v.Rt = t.Rara.TensioniEse, v.Rd = t.Rara.Deformabilita, v.Rf = t.Rara.Fessurazione;
     v.Ft = t.Freq.TensioniEse, v.Fd = t.Freq.Deformabilita, v.Ff = t.Freq.Fessurazione;
     v.Qt = t.Perm.TensioniEse, v.Qd = t.Perm.Deformabilita, v.Qf = t.Perm.Fessurazione;
+    // A section enlarged by the assessment's strengthening is not checked in
+    // service.
+    if (c.Mater == checkdata::MatCA && c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0)
+        v = {};
     rq.Sle = {v.Rt || v.Rd || v.Rf, v.Ft || v.Fd || v.Ff, v.Qt || v.Qd || v.Qf};
     // A span whose first member is a coupling beam of the model is one.
     if (c.Mater == checkdata::MatCA && c.Aste.Conta() >= 1 && c.Aste.Id.size() > 1) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -111,12 +112,21 @@ std::vector<checkdata::TCampata> CampateFondazione()
     return v;
 }
 
+esempio_test::TEsempioCalcolato& FondazioneCalcolata()
+{
+    static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    if (!e) {
+        e = std::make_unique<esempio_test::TEsempioCalcolato>();
+        esempio_test::CalcolaModello(*e, "fond_sotto_pilastri", CreaFondazioneSottoPilastri);
+    }
+    return *e;
+}
+
 } // namespace
 
 TEST(FondazioneSottoPilastro, EstremiAmplificatiDallaSovraresistenzaDelPilastro)
 {
-    esempio_test::TEsempioCalcolato e;
-    esempio_test::CalcolaModello(e, "fond_sotto_pilastri", CreaFondazioneSottoPilastri);
+    auto& e = FondazioneCalcolata();
     ASSERT_TRUE(e.Riuscito);
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
@@ -183,4 +193,55 @@ TEST(FondazioneSottoPilastro, EstremiAmplificatiDallaSovraresistenzaDelPilastro)
     for (const auto& [filo, r] : R)
         EXPECT_GT(r, 1.3) << filo;
     EXPECT_TRUE(qualcheMomento);
+}
+
+// A span whose section the assessment enlarged (its strengthening number
+// set) is not checked in service; the others are, as the preferences ask.
+TEST(FondazioneSottoPilastro, CampataAllargataSenzaVerificheDiEsercizio)
+{
+    auto& e = FondazioneCalcolata();
+    ASSERT_TRUE(e.Riuscito);
+    auto& rara = checkdata::PreferenzeVerifiche().Sle.TraveCA.Rara;
+    const auto prima = rara;
+    rara.TensioniEse = true;
+    rara.Fessurazione = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    int64_t allargata = -1;
+    for (int64_t k = 0; k < n && allargata < 0; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Forma != u'F') {
+            c->Mat_CA.V().Set<int32_t>(checkdata::TCampata_Mat_CA::Id_All, 1);
+            c->FileWrite(k);
+            allargata = k;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_GE(allargata, 0);
+    {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 1;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerCampateElev, false);
+    }
+    rara = prima;
+    checkdata::TCampata::FileApri(false);
+    int altre = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(k);
+        if (c->Forma == u'F')
+            continue;
+        EXPECT_NE(c->EsitoVerifica, checkdata::EV_None) << k;
+        if (k == allargata) {
+            EXPECT_EQ(c->VerSle, checkdata::TCampataColonnaVerSle{});
+        } else {
+            EXPECT_TRUE(c->VerSle.Rt && c->VerSle.Rf) << k;
+            ++altre;
+        }
+    }
+    checkdata::TCampata::FileChiudi();
+    EXPECT_EQ(altre, 1);
 }
