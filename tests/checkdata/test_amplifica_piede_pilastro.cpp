@@ -185,6 +185,12 @@ TEST(AmplificaPiedePilastro, EstremoDellaColonnaAlNodo)
     p.Set<float>(TColonnaPreFleSLU::ValResSezTrave + 280 + 24, 1.25f);
     EXPECT_NEAR(FattorePiedePilastro(*c, 4, 1, 6, 'A', 0, 0), 1.15, 1e-6);
     EXPECT_NEAR(FattorePiedePilastro(*c, 4, 2, 6, 'A', 0, 0), 1.25, 1e-6);
+    // The records of a column's forces raised by the same end.
+    TSollAsta a = Record(-1), b = Record(1);
+    AmplificaSollecitazioniGerarchia(*c, 4, 1, 6, 'A', 0, 0, a, b);
+    EXPECT_NEAR(a[5], -4.0e5 * 1.15, 0.05);
+    EXPECT_NEAR(b[8], 1500 * 1.15, 1e-3);
+    EXPECT_DOUBLE_EQ(b[3], -12000.0);
     // A ratio that is not a number raises nothing.
     p.Set<float>(TColonnaPreFleSLU::ValResSezTrave + 24, std::numeric_limits<float>::quiet_NaN());
     EXPECT_DOUBLE_EQ(FattorePiedePilastro(*c, 4, 1, 6, 'A', 0, 0), 1.0);
