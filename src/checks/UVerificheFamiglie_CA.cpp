@@ -212,6 +212,8 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
     TCarichiElementoCA out;
+    const bool piedePilastri =
+        c.Forma == u'F' && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
     // The span's end sections: the first of the first element that has any,
     // the last of the last one.
     std::size_t primaRiga = m.size(), ultimaRiga = m.size();
@@ -229,8 +231,9 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             const auto& z = riga[j];
             auto mn = z.DiagSlu.Min.Valori[0], mx = z.DiagSlu.Max.Valori[0];
             // A foundation beam under a column takes at its ends the forces
-            // the column can pass on (its overstrength).
-            if (c.Forma == u'F') {
+            // the column can pass on (its overstrength); an assessment
+            // checks the forces of its analysis as they stand.
+            if (piedePilastri) {
                 if (i == primaRiga && j == 0)
                     checkdata::AmplificaInviluppoPiedePilastro(c.Ni, c.PNi, r.Modello, mn, mx);
                 if (i == ultimaRiga && j + 1 == riga.size())

@@ -143,10 +143,14 @@ TEST(FondazioneSottoPilastro, EstremiAmplificatiDallaSovraresistenzaDelPilastro)
 
     // The loads with the column records, then without them (no check record
     // to read: nothing is raised).
-    std::vector<TCasiUltimiColonnaCA> amplificati, originali;
+    std::vector<TCasiUltimiColonnaCA> amplificati, originali, passoPGA;
     for (auto c : campate) {
         TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateFond);
         amplificati.push_back(CasiUltimiCampataCA(c, r));
+        // A step of the seismic assessment checks the analysis' forces.
+        TRisorseVerifica p(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateFond);
+        p.PassoPGA = true;
+        passoPGA.push_back(CasiUltimiCampataCA(c, p));
     }
     const fs::path colonne = checkdata::NomeFileLavoro(".Colonne");
     fs::rename(colonne, colonne.string() + ".da_parte");
@@ -158,6 +162,8 @@ TEST(FondazioneSottoPilastro, EstremiAmplificatiDallaSovraresistenzaDelPilastro)
     fs::remove(colonne);
     fs::rename(colonne.string() + ".da_parte", colonne);
 
+    for (std::size_t k = 0; k < campate.size(); ++k)
+        EXPECT_EQ(passoPGA[k].Carichi, originali[k].Carichi) << k;
     bool qualcheMomento = false;
     for (std::size_t k = 0; k < campate.size(); ++k) {
         const auto& c = campate[k];
