@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checkdata/UAmplificaPiedePilastro.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Matematica.h"
@@ -614,13 +615,12 @@ void AmplificaSollecitazioniGerarchia(const TColonna& col, int filo, int piano, 
 {
     if (codiceNorma == 1)
         return;
-    const bool primoNodo = col.Nt == filo && col.PNt == piano;
-    constexpr bool FlagGerRes = false, FlagUsaCoefSic = true;
-    double MomMaxrx = 0, MomMaxry = 0, MomMinrx = 0, MomMinry = 0, Tagrx = 0, Tagry = 0;
-    col.LeggeMomentiResistenti(FlagGerRes, FlagUsaCoefSic, primoNodo, MomMaxrx, MomMaxry, MomMinrx, MomMinry, Tagrx,
-                               Tagry);
-    AmplificaSollecitazioniGerarchia(FattoreGerarchiaColonna(codiceNorma, duttilita, qX, qY),
-                                     {MomMaxrx, MomMaxry, MomMinrx, MomMinry}, r1, r2);
+    // The column's end at the node (its record keeps the foot first).
+    const double f = FattorePiedePilastro(col, filo, piano, codiceNorma, duttilita, qX, qY);
+    for (int p = PosT; p <= PosVb; ++p) {
+        r1[static_cast<std::size_t>(p)] *= f;
+        r2[static_cast<std::size_t>(p)] *= f;
+    }
 }
 
 } // namespace checkdata

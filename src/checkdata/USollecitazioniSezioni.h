@@ -367,11 +367,10 @@ double FattoreGerarchiaColonna(int codiceNorma, char codiceDuttilita, double qX,
 // 1 and the four resisting moments.
 void AmplificaSollecitazioniGerarchia(double gamma, const std::array<double, 4>& momentiResistenti, TSollAsta& r1,
                                       TSollAsta& r2);
-// The same from the check record of the column above, already read: its
-// resisting moments at the node (`FlagGerRes` false, `FlagUsaCoefSic` true;
-// the first-node flag when its top node is `filo` at `piano`) bound the
-// factor of the design code and ductility class. Design code 1 leaves both
-// records unchanged.
+// The same from the check record of the column above, already read: the
+// safety ratio of its end at the node (its foot unless its head is there)
+// bounds the factor of the design code and ductility class. Design code 1
+// leaves both records unchanged.
 struct TColonna;
 void AmplificaSollecitazioniGerarchia(const TColonna& colonnaSopra, int filo, int piano, int codiceNorma,
                                       char codiceDuttilita, double qX, double qY, TSollAsta& r1, TSollAsta& r2);

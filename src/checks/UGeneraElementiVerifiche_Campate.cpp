@@ -11,6 +11,8 @@
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -184,6 +186,34 @@ struct TGeneraCampate {
         }
     }
 
+    struct TRinforziCampata {
+        int32_t IdRes = -1, IdAll = -1;
+    };
+    // Only a seismic assessment strengthens existing spans; a number that
+    // the model's strengthening table does not hold is passed over.
+    TRinforziCampata RinforziCampata(const vantor2::TSezione& sez) const
+    {
+        TRinforziCampata r;
+        if (!c.Valutazione)
+            return r;
+        const auto& cons = c.Modello.EditorConsolidamenti;
+        for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
+            const int numero = sez.Consolidamenti[k];
+            if (numero < 1 || numero > cons.Conta())
+                continue;
+            switch (cons.Tipo(numero - 1).Tipo) {
+            case vantor2::ctResineAumentoPortanza: r.IdRes = numero; break;
+            case vantor2::ctAllargamentoSezione:
+            case vantor2::ctRinforzoInferioreTrave:
+            case vantor2::ctAllargamentoTrave:
+            case vantor2::ctRinforzoTrave:
+            case vantor2::ctNervaturaTraveASpessore: r.IdAll = numero; break;
+            default: break;
+            }
+        }
+        return r;
+    }
+
     // Support width and nature at a span end: the column on the node along the
     // span's plan direction, the column above, else nothing.
     void NaturaAppoggio(int piano, int nodo, double phi, float& larghezza, uint8_t& natura) const
@@ -328,18 +358,26 @@ struct TGeneraCampate {
 
         // Checks that apply.
         const bool senzaArmature = !checkdata::EsistonoArmatureAsta(c.Modello, membri.front().Piano, membri.front().Num);
+        // The strengthening of an existing span: the resins injected under a
+        // foundation and the enlargements of the section (foundation beams,
+        // bottom strengthening, enlargement, strengthening, rib under a flat
+        // beam), by strengthening-type number from 1.
+        const auto rinforzi = RinforziCampata(sez);
         if (cam.Mater == checkdata::MatCA) {
             auto v = cam.Mat_CA.V();
             const bool nervatura = ruoloSeme == 6 || ruoloSeme == 7;
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform,
                       formaSeme != 'F' && seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
                           !MuroSotto(aPrimo));
+            // An unreinforced foundation is not checked in bending, unless
+            // its enlargement brings bars.
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione,
-                      !(formaSeme == 'F' && c.Modello.EditorTipologie.getFondNonArmata(seed.Sezione)));
+                      !(formaSeme == 'F' && rinforzi.IdAll <= 0 &&
+                        c.Modello.EditorTipologie.getFondNonArmata(seed.Sezione)));
             v.SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione,
                       checkdata::VerificaTorsioneTraveRichiesta(c.Modello, membri.front().Piano, membri.front().Num));
-            v.Set<int32_t>(checkdata::TCampata_Mat_CA::Id_Res, -1);
-            v.Set<int32_t>(checkdata::TCampata_Mat_CA::Id_All, -1);
+            v.Set<int32_t>(checkdata::TCampata_Mat_CA::Id_Res, rinforzi.IdRes);
+            v.Set<int32_t>(checkdata::TCampata_Mat_CA::Id_All, rinforzi.IdAll);
         }
         cam.NervPlatea = ruoloSeme == 7 && !c.Valutazione;
         cam.CollPlinti = ruoloSeme == 6 && !c.Valutazione;
@@ -352,8 +390,9 @@ struct TGeneraCampate {
             return checkdata::VerificaAttivaDaPreferenze(kind, comb, sub, c.Valutazione);
         };
         auto& vs = cam.VerSle;
+        // An enlarged section is not checked in service.
         if (cam.Mater == checkdata::MatCA && cam.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) &&
-            !cam.ePremoTbs()) {
+            !cam.ePremoTbs() && rinforzi.IdAll <= 0) {
             vs = {att(0, 0, 0), att(0, 0, 1), att(0, 0, 2), att(0, 1, 0), att(0, 1, 1),
                   att(0, 1, 2), att(0, 2, 0), att(0, 2, 1), att(0, 2, 2)};
         } else if (cam.Mater == checkdata::MatAcciaio || cam.Mater == checkdata::MatLegno) {

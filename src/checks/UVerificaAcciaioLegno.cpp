@@ -568,22 +568,25 @@ TRisultatoColonnaMuratura VerificaColonnaMuratura(double b, double h, double h0,
     TRisultatoColonnaMuratura out;
     bool primo = true;
     for (const auto& q : casi) {
-        const double m = std::max(std::abs(q.M1), std::abs(q.M2));
-        if (!std::isfinite(q.N) || !std::isfinite(m))
+        const double m1 = std::abs(q.M1), m2 = std::abs(q.M2);
+        if (!std::isfinite(q.N) || !std::isfinite(m1) || !std::isfinite(m2))
             throw vantor::EMovra("Pilastro in muratura: sollecitazioni non valide");
-        if (q.N == 0 && m == 0)
+        if (q.N == 0 && m1 == 0 && m2 == 0)
             continue;
         if (q.N <= 0)
             throw vantor::EMovra(q.N < 0 ? "Pilastro in muratura teso: la muratura non ha resistenza a trazione"
                                          : "Pilastro in muratura inflesso senza sforzo normale: verifica non ammessa");
         ++out.Casi;
-        for (const double t : {b, h}) {
+        // Each plane with its own end moment (EN 1996-1-1 6.1.2.2): M1 bends
+        // the plane of the side h, M2 the plane of the side b.
+        for (int piano = 0; piano < 2; ++piano) {
+            const double t = piano == 0 ? b : h;
             TDatiPilastroMuratura d;
-            d.B = t == b ? h : b;
+            d.B = piano == 0 ? h : b;
             d.T = t;
             d.H0 = h0, d.fk = fk, d.GammaM = gammaM;
             d.NEd = q.N;
-            d.Es = m / q.N;
+            d.Es = (piano == 0 ? m2 : m1) / q.N;
             const auto e = VerificaPilastroMuratura(d);
             if (primo || e.Rapporto > out.Peggiore.Rapporto) {
                 out.Peggiore = e;

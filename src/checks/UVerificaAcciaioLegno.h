@@ -123,10 +123,10 @@ TEsitoPilastroMuratura VerificaPilastroMuratura(const TDatiPilastroMuratura& d);
 // A masonry column of the model under its ultimate load cases at the head
 // and foot sections (N compression positive, daN; M1, M2 daN·cm). Each case
 // is checked in both planes of the section, the side of that plane as the
-// thickness (λ = h0 / t); the moment of either axis is taken in both planes,
-// which is on the safe side for a rectangle whose axes the load cases do not
-// name. A case with no load is skipped; a tension or a moment with no axial
-// force raises an Italian error, as does a member beyond the table.
+// thickness (λ = h0 / t), each plane with its own end moment: M1 bends the
+// plane of the side h (as the concrete columns take it), M2 the plane of the
+// side b. A case with no load is skipped; a tension or a moment with no
+// axial force raises an Italian error, as does a member beyond the table.
 struct TCasoColonnaMuratura {
     double N = 0, M1 = 0, M2 = 0;
 };

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <optional>
 
+#include "checkdata/UAmplificaPiedePilastro.h"
 #include "checkdata/UElemsAsteVerif.h"
 #include "checkdata/ULegatureColonna.h"
 #include "checkdata/UModelloVerifiche.h"
@@ -236,13 +237,35 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
-    for (const auto& riga : m) {
+    const bool piedePilastri =
+        c.Forma == u'F' && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+    // The span's end sections: the first of the first element that has any,
+    // the last of the last one.
+    std::size_t primaRiga = m.size(), ultimaRiga = m.size();
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (!m[i].empty()) {
+            if (primaRiga == m.size())
+                primaRiga = i;
+            ultimaRiga = i;
+        }
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        const auto& riga = m[i];
         if (!riga.empty())
             out.SezioniPerElemento.push_back(static_cast<int>(riga.size()));
-        for (const auto& z : riga) {
+        for (std::size_t j = 0; j < riga.size(); ++j) {
+            const auto& z = riga[j];
+            auto mn = z.DiagSlu.Min.Valori[0], mx = z.DiagSlu.Max.Valori[0];
+            // A foundation beam under a column takes at its ends the forces
+            // the column can pass on (its overstrength); an assessment
+            // checks the forces of its analysis as they stand.
+            if (piedePilastri) {
+                if (i == primaRiga && j == 0)
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Ni, c.PNi, r.Modello, mn, mx);
+                if (i == ultimaRiga && j + 1 == riga.size())
+                    checkdata::AmplificaInviluppoPiedePilastro(c.Nf, c.PNf, r.Modello, mn, mx);
+            }
             checkdata::TListaCarichiSezione l;
-            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, z.DiagSlu.Min.Valori[0], z.DiagSlu.Max.Valori[0],
-                                                       z.Xtot, torsione, p, l);
+            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
             // The load cases follow the section engine, whose positive
             // moment compresses the bottom fibres (hogging); the span
             // checker takes a positive moment as sagging.
@@ -434,6 +457,10 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     v.Rt = t.Rara.TensioniEse, v.Rd = t.Rara.Deformabilita, v.Rf = t.Rara.Fessurazione;
     v.Ft = t.Freq.TensioniEse, v.Fd = t.Freq.Deformabilita, v.Ff = t.Freq.Fessurazione;
     v.Qt = t.Perm.TensioniEse, v.Qd = t.Perm.Deformabilita, v.Qf = t.Perm.Fessurazione;
+    // A section enlarged by the assessment's strengthening is not checked in
+    // service.
+    if (c.Mater == checkdata::MatCA && c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0)
+        v = {};
     rq.Sle = {v.Rt || v.Rd || v.Rf, v.Ft || v.Fd || v.Ff, v.Qt || v.Qd || v.Qf};
     // A span whose first member is a coupling beam of the model is one.
     if (c.Mater == checkdata::MatCA && c.Aste.Conta() >= 1 && c.Aste.Id.size() > 1) {

@@ -28,6 +28,12 @@ TEST(ColonnaMuratura, CasoPeggioreTraTestaEPiede)
         {50, 50, {{40000, 100000, 20000}, {42000, -50000, 0}, {30000, 20000, -180000}, {31500, 0, 60000}},
          6.0, 0.70032, 52524.0, 0.76156, 50, 40000, 2.5},
         {50, 38, {{25000, 30000, 10000}, {0, 0, 0}}, 7.89474, 0.68957, 39305.37, 0.63605, 38, 25000, 1.2},
+        // 60 x 30 cm, each plane with its own moment: the thin plane (M1)
+        // governs with its own 2 cm (the larger moment's 3 cm failed it at
+        // 1.0758); the thick plane takes a 12 cm eccentricity that the thin
+        // one could not (beyond 0.33 t, not computable before).
+        {60, 30, {{28000, 56000, 84000}}, 10.0, 0.546, 29484.0, 0.94967, 30, 28000, 2.0},
+        {60, 30, {{20000, 20000, 240000}}, 5.0, 0.438, 23652.0, 0.84559, 60, 20000, 12.0},
     };
     for (const auto& c : tab) {
         const auto r = VerificaColonnaMuratura(c.b, c.h, 300, 60, 2, c.casi);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -15,6 +17,8 @@
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -572,4 +576,116 @@ TEST(GeneraColonne, FileDanneggiatoSegnalatoENonToccato)
     fs::resize_file(nome, 100);
     EXPECT_THROW(CreaColonne(m, t.sef), vantor::EMovra);
     EXPECT_EQ(fs::file_size(nome), 100u);
+}
+
+namespace {
+
+// The strengthening fields of every span record, in record order.
+struct TRinforziLetti {
+    int32_t IdRes = 0, IdAll = 0;
+    bool Flessione = false;
+    checkdata::TCampataColonnaVerSle VerSle;
+};
+std::vector<TRinforziLetti> RinforziCampateScritte()
+{
+    std::vector<TRinforziLetti> r;
+    checkdata::TCampata::FileApri(false);
+    const auto n = checkdata::TCampata::FileSize();
+    auto c = std::make_unique<checkdata::TCampata>();
+    for (int64_t i = 0; i < n; ++i) {
+        c->Clear();
+        c->FileRead(i);
+        const auto v = c->Mat_CA.V();
+        r.push_back({v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res),
+                     v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All),
+                     v.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione), c->VerSle});
+    }
+    checkdata::TCampata::FileChiudi();
+    return r;
+}
+
+} // namespace
+
+// Under a seismic assessment the spans keep the strengthening of their
+// section type (by number from 1): resins under the foundation (kind 12),
+// enlargements and strengthening of the section (13, 16 to 19). An enlarged
+// unreinforced foundation is checked in bending, an enlarged span is not
+// checked in service; a design keeps none of them.
+TEST(GeneraCampate, RinforziDelleCampateNellaValutazione)
+{
+    TModelloPiccolo t("checks_genera_rinforzi");
+    auto& m = t.m;
+    const auto tipo = [&](uint8_t k) {
+        vantor2::Consolidamento_Record r;
+        r.Nome = "Rinforzo " + std::to_string(k);
+        r.Tipo = k;
+        return m.EditorConsolidamenti.Aggiungi(r) + 1;
+    };
+    const int resine = tipo(vantor2::ctResineAumentoPortanza), allargFond = tipo(vantor2::ctAllargamentoSezione),
+              rinforzo = tipo(vantor2::ctRinforzoTrave), camicia = tipo(vantor2::ctAllargamentoPilastro);
+    ASSERT_EQ(m.EditorConsolidamenti.Conta(), 4);
+    const auto sezione = [&](char forma, std::vector<int> rinforzi, const std::string& nome) {
+        vantor2::TSezione s;
+        s.Forma = static_cast<uint8_t>(forma);
+        s.Nome = nome;
+        s.NumMateriale = 1;
+        s.D[1] = 40, s.D[2] = 30, s.D[3] = 30, s.D[4] = 0, s.D[5] = 0;
+        s.H[1] = 30, s.H[2] = 50;
+        if (forma == 'R')
+            s.D[2] = 50;
+        s.Fondazione = forma == 'F';
+        s.FondNonArmata = forma == 'F';
+        s.NumConsolidamenti = static_cast<uint8_t>(rinforzi.size());
+        for (std::size_t k = 0; k < rinforzi.size(); ++k)
+            s.Consolidamenti[static_cast<int>(k + 1)] = static_cast<uint8_t>(rinforzi[k]);
+        return m.AggiungiTipologia(s);
+    };
+    // Entry 3 of the beam names a type the table does not hold.
+    const int fAllargata = sezione('F', {resine, allargFond}, "Fondazione allargata");
+    const int fSemplice = sezione('F', {camicia}, "Fondazione non armata");
+    const int trave = sezione('R', {rinforzo, camicia, 9}, "Trave rinforzata");
+    const int travePlain = sezione('R', {}, "Trave");
+    // Four separate beams 500 cm long, 1000 cm apart.
+    for (int i = 0; i < 8; ++i)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(i % 2), 1000.0f * static_cast<float>(i / 2));
+    m.InserisciTrave(1, 2, 0, fAllargata);
+    m.InserisciTrave(3, 4, 0, fSemplice);
+    m.InserisciTrave(5, 6, 1, trave);
+    m.InserisciTrave(7, 8, 1, travePlain);
+
+    struct {
+        nubrel::TTipoCalcoloIndicatore intervento;
+        std::array<std::array<int32_t, 2>, 4> id; // {Id_Res, Id_All} by span
+        std::array<bool, 4> flessione;
+    } casi[] = {
+        {nubrel::TTipoCalcoloIndicatore::Progetto, {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}},
+         {false, false, true, true}},
+        {nubrel::TTipoCalcoloIndicatore::Vulnerabilita, {{{resine, allargFond}, {-1, -1}, {-1, rinforzo}, {-1, -1}}},
+         {true, false, true, true}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.intervento));
+        m.ModificaDatiGenerali(
+            [&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = c.intervento; });
+        const auto liste = t.Campate();
+        ASSERT_EQ(liste.size(), 4u);
+        const auto r = RinforziCampateScritte();
+        ASSERT_EQ(r.size(), 4u);
+        // Spans are written foundation last.
+        const std::size_t ordine[4] = {2, 3, 0, 1};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& s = r[ordine[k]];
+            EXPECT_EQ(s.IdRes, c.id[k][0]) << k;
+            EXPECT_EQ(s.IdAll, c.id[k][1]) << k;
+            EXPECT_EQ(s.Flessione, c.flessione[k]) << k;
+        }
+        // No service check of an enlarged section; without its enlargement
+        // the beam takes what the preferences give the plain one.
+        if (c.intervento == nubrel::TTipoCalcoloIndicatore::Progetto) {
+            EXPECT_EQ(r[0].VerSle, r[1].VerSle);
+        } else {
+            EXPECT_EQ(r[0].VerSle, checkdata::TCampataColonnaVerSle{});
+            EXPECT_EQ(r[2].VerSle, checkdata::TCampataColonnaVerSle{});
+        }
+    }
 }

@@ -6,8 +6,10 @@ NTC 2018 4.5.6.2: NRd = Phi * fd * A, fd = fk / gammaM;
   lambda = h0 / t (h0 = rho h, rho = 1 for an isolated member), lambda <= 20;
   e1 = |es| + ea, ea = h0 / 200 (end sections), e2 = e1 / 2 + |ev| (mid-height),
   e <= 0.33 t; m = 6 e / t; Phi from table 4.5.III, linear interpolation.
-The end eccentricity es = M / N; the larger moment of the two axes is taken
-in both planes. Units cm, daN, daN/cm2.
+The end eccentricity of each plane is that plane's own moment over N
+(EN 1996-1-1 6.1.2.2, NTC 2018 4.5.6.2: each plane checked on its own): M1
+bends the plane of the side h (thickness h), M2 the plane of the side b.
+Units cm, daN, daN/cm2.
 """
 
 LAM = [0, 5, 10, 15, 20]
@@ -50,8 +52,7 @@ def pilastro(b_other, t, h0, fk, gm, N, es):
 def colonna(b, h, h0, fk, gm, casi):
     worst = None
     for N, M1, M2 in casi:
-        m = max(abs(M1), abs(M2))
-        for t, other in ((b, h), (h, b)):
+        for t, other, m in ((b, h, abs(M2)), (h, b, abs(M1))):
             r = pilastro(other, t, h0, fk, gm, N, m / N)
             if worst is None or r["ratio"] > worst["ratio"]:
                 worst = r
@@ -71,6 +72,15 @@ if __name__ == "__main__":
     # beyond the resistance: the first case's eccentricity under 60000 daN
     r = colonna(50, 50, 300, 60, 2, [(60000, 150000, 0)])
     print("50x50 KO:", {k: round(v, 5) for k, v in r.items()})
+    # 60 x 30 cm: each plane with its own moment. M1 bends the thin plane
+    # (t = 30), M2 the thick one (t = 60); the thin plane governs with its
+    # own eccentricity 2 cm, not the 3 cm of the larger moment.
+    r = colonna(60, 30, 300, 60, 2, [(28000, 56000, 84000)])
+    print("60x30:", {k: round(v, 5) for k, v in r.items()})
+    # A large moment of the thick plane (es 12 cm, within 0.33 x 60) that the
+    # thin plane (0.33 x 30 = 9.9 cm) could not take.
+    r = colonna(60, 30, 300, 60, 2, [(20000, 20000, 240000)])
+    print("60x30 M2:", {k: round(v, 5) for k, v in r.items()})
     # The framed example's masonry column in the check run (fk 6 daN/cm2,
     # gammaM 2, 50 x 50 cm, h0 = storey height 320 cm): the governing case
     # the run reports, NEd 43510 daN with es 14.162 cm at an end section.
