@@ -70,6 +70,10 @@ struct TDatiColonnaCA {
     int Norma = 6;                       // design code (FattoreSovraresistenza)
     int ClasseDuttilita = 0;             // 0 not dissipative, 1 high (A), 2 low (B)
     bool Gerarchia = false;              // capacity-design shear at the ultimate state
+    // Torsion checked with the shear of every tie block (the column's torsion
+    // request): the loads' T, rounded to whole daN·cm, is the block's
+    // largest |T|. Off: no torsion acts whatever the loads hold.
+    bool Torsione = false;
     // Given ties: diameter (0: ties designed), legs across each direction,
     // spacing of the head, middle and foot blocks (one block: the first).
     float DiamStaffe = 0;
@@ -119,6 +123,15 @@ struct TBloccoTaglioCA {
     // Damage limitation, with the block's ties.
     float VEd1Sld = 0, VEd2Sld = 0, VRd1Sld = 0, VRd2Sld = 0, CotTetaSld = 0;
     float Coeff1Sld = RapportoDomandaNulla, Coeff2Sld = RapportoDomandaNulla;
+    // Torsion (daN·cm, cm²): the block's largest |T|, the torque its hoop,
+    // strut and bars resist with the shears' share taken off, TRd / TEd, the
+    // strut's shear-torsion interaction and its reciprocal, the hoop leg and
+    // the longitudinal steel the torque asks. Without torque the ratios stay
+    // RapportoDomandaNulla.
+    float TEd = 0, TRd = 0;
+    float CoeffTorsione = RapportoDomandaNulla, Interazione = 0, CoeffTaglioTorsione = RapportoDomandaNulla;
+    float AreaStaffaTorsione = 0, AreaLongTorsione = 0;
+    uint8_t CodiceTorsione = 0, CodiceTaglioTorsione = 0;
 };
 
 struct TEsitoColonnaCA {
@@ -133,6 +146,9 @@ struct TEsitoColonnaCA {
     double CoeffTaglio = RapportoDomandaNulla;
     bool TaglioSld = false;              // the SLD shears were checked
     double CoeffTaglioSld = RapportoDomandaNulla;
+    // The blocks' least torsion ratio and least shear-torsion ratio (10000
+    // when no torque acts or torsion is not checked).
+    double CoeffTorsione = 10000, CoeffTaglioTorsione = 10000;
     bool ConfinamentoEseguito = false;   // the foot zone's confinement was checked
     TEsitoConfinamentoCA Confinamento;
     bool Verificata = false;

@@ -1093,6 +1093,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
     in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
+    in.Torsione = c.EseguiVerificaTorsione();
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));

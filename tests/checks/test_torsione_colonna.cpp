@@ -1,0 +1,238 @@
+// Torsion with the shear of the tie blocks of an RC column: one strut
+// inclination, the hoop and the strut shared, the longitudinal bars, the
+// shear-torsion interaction, into the block fields of the column's record.
+// Reference figures: riferimenti/torsione_colonna.py (NTC 2018 §4.1.2.3.6).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "checks/UTorsioneColonnaCA.h"
+#include "checks/UVerificaColonnaCA.h"
+#include "checkdata/UStaffatureSezione.h"
+
+using namespace checks;
+using checkdata::TColonna;
+using checkdata::TColonnaPreFleSLU;
+using checkdata::TColonnaTaglioSLU;
+
+namespace {
+
+// 30 x 50 cm, 4 D20 + 2 D16 with their axes 4 cm from the faces; C25/30,
+// B450C; clear length 250 cm, five sections; N = 0 everywhere, V1 = 5000
+// (along y), V2 = 8000 daN (along x); the torque from the foot up 250000.4, 120000, 90000, 60000,
+// 80000 daN·cm. Ties D8, two legs each way, at 100 mm (given).
+TDatiColonnaCA ColonnaTorsione()
+{
+    TDatiColonnaCA in;
+    quarnet::TPoligonoSezione p;
+    p.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    in.Sezione.Poligoni.push_back(p);
+    for (float x : {-11.f, 11.f}) {
+        for (float y : {-21.f, 21.f})
+            in.Sezione.Ferri.push_back({x, y, 20, 20.f});
+        in.Sezione.Ferri.push_back({x, 0, 16, 16.f});
+    }
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 250;
+    in.Ascisse = {0, 62.5f, 125, 187.5f, 250};
+    auto caso = [](float T) { return checkdata::TCarichiSEZIONE{0, 2e5f, 1e5f, 8000, 5000, T, 0, 0}; };
+    in.Carichi = {{caso(250000.4f)}, {caso(120000)}, {caso(-90000)}, {caso(60000)}, {caso(80000)}};
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {100, 100, 100};
+    in.Torsione = true;
+    return in;
+}
+
+float Blocco(const TColonnaTaglioSLU& t, int b, std::size_t off)
+{
+    return t.Get<float>(TColonnaTaglioSLU::StaffeSez + TColonnaTaglioSLU::DimSezStaffe * std::size_t(b) + off);
+}
+
+// riferimenti/torsione_colonna.py, head, middle and foot blocks.
+struct TAtteso {
+    double T, cot, TRd, S, VRd1, VRd2, inter, Ast, Al;
+};
+constexpr TAtteso Attesi[3] = {
+    {80000, 2.3667, 291549, 3.64437, 25216.5, 19551.7, 0.469763, 0.0515483, 3.53702},
+    {120000, 2.24367, 306365, 2.55304, 23225.5, 17302, 0.549612, 0.0815626, 5.02972},
+    {250000, 2.01676, 335474, 1.34190, 15249.5, 11582.8, 0.807011, 0.18904, 9.41887},
+};
+
+} // namespace
+
+TEST(TorsioneColonnaCA, TuboDellaSezione)
+{
+    // t = max(Ac/u, 2a) = 9.375 cm; A = 20.625 · 40.625; um = 122.5 cm.
+    const auto r = TuboTorsioneRettangoloCA(30, 50, 1500, 4);
+    EXPECT_DOUBLE_EQ(r.t, 9.375);
+    EXPECT_NEAR(r.A, 837.890625, 1e-9);
+    EXPECT_DOUBLE_EQ(r.um, 122.5);
+    // Bars far inside: the wall is twice their distance.
+    EXPECT_DOUBLE_EQ(TuboTorsioneRettangoloCA(30, 50, 1500, 6).t, 12.0);
+    // A wall as thick as the section leaves no tube.
+    EXPECT_EQ(TuboTorsioneRettangoloCA(20, 50, 1000, 10).A, 0.0);
+    // Circle D 40: t = 10, mid-line diameter 30.
+    const auto c = TuboTorsioneCerchioCA(40, 4);
+    EXPECT_DOUBLE_EQ(c.t, 10.0);
+    EXPECT_NEAR(c.um, 30 * std::numbers::pi, 1e-9);
+}
+
+TEST(TorsioneColonnaCA, BlocchiConTaglioETorsioneComeACalcolo)
+{
+    const auto in = ColonnaTorsione();
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    ASSERT_EQ(out.NumBlocchi, 3);
+    const auto t = col->Mat_CA.Taglio(0);
+    for (int k = 0; k < 3; ++k) {
+        const auto& e = Attesi[k];
+        const auto& b = out.Blocchi[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(k);
+        // The block's torque is its largest |T|, rounded to whole daN·cm.
+        EXPECT_FLOAT_EQ(b.TEd, static_cast<float>(e.T));
+        EXPECT_NEAR(b.CotTeta1, e.cot, 2e-3);
+        EXPECT_NEAR(b.TRd, e.TRd, 1e-3 * e.TRd);
+        EXPECT_NEAR(b.CoeffTorsione, e.S, 1e-3 * e.S);
+        EXPECT_NEAR(b.VRd1, e.VRd1, 2e-3 * e.VRd1);
+        EXPECT_NEAR(b.VRd2, e.VRd2, 2e-3 * e.VRd2);
+        EXPECT_NEAR(b.Interazione, e.inter, 1e-3 * e.inter);
+        // The record: N·mm, mm², the ratios as they are.
+        EXPECT_FLOAT_EQ(Blocco(t, k, 65), static_cast<float>(e.T * 100));              // MtSd
+        EXPECT_NEAR(Blocco(t, k, 69), e.TRd * 100, 1e-3 * e.TRd * 100);                  // MtRd
+        EXPECT_NEAR(Blocco(t, k, 61), e.S, 1e-3 * e.S);                                  // CoefSicTorsione
+        EXPECT_NEAR(Blocco(t, k, 57), e.Ast * 100, 2e-3 * e.Ast * 100);                  // AreaStaffeTorsione
+        EXPECT_NEAR(Blocco(t, k, 170), 1 / e.inter, 1e-3 / e.inter);                     // CoefSicTagTors
+        EXPECT_NEAR(Blocco(t, k, 178), e.cot, 2e-3);                                     // CotTeta
+        EXPECT_NEAR(Blocco(t, k, 28), e.VRd1 * 10, 2e-3 * e.VRd1 * 10);                  // VrdXY
+        EXPECT_NEAR(Blocco(t, k, 36), e.VRd1 / 5000, 2e-3 * e.VRd1 / 5000);              // CoefSicXY
+        EXPECT_NEAR(Blocco(t, k, 40), e.VRd2 / 8000, 2e-3 * e.VRd2 / 8000);              // CoefSicXZ
+    }
+    const auto st = checkdata::TStaffature::Leggi(t.data() + TColonnaTaglioSLU::Staffe);
+    EXPECT_NEAR(st.S_tors, Attesi[2].S, 1e-3 * Attesi[2].S);
+    EXPECT_NEAR(st.TaglioTorsione, Attesi[2].inter, 1e-3);
+    EXPECT_EQ(st.SigmaSTor, 0.0f);
+    EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione), 0);
+    EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors), 0);
+    // The longitudinal steel the largest torque asks, where the report reads it.
+    EXPECT_NEAR(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), Attesi[2].Al,
+                2e-3 * Attesi[2].Al);
+    EXPECT_TRUE(t.EsitoVerifiche());
+}
+
+TEST(TorsioneColonnaCA, SenzaTorsioneNessunMomento)
+{
+    // The torque in the loads is not counted when torsion is not checked.
+    auto in = ColonnaTorsione();
+    in.Torsione = false;
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
+    const auto t = col->Mat_CA.Taglio(0);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Blocco(t, k, 65), 0.0f);
+        EXPECT_EQ(Blocco(t, k, 69), 0.0f);
+        EXPECT_EQ(Blocco(t, k, 57), 0.0f);
+        EXPECT_EQ(Blocco(t, k, 61), RapportoDomandaNulla);
+        EXPECT_EQ(Blocco(t, k, 170), RapportoDomandaNulla);
+    }
+    EXPECT_EQ(checkdata::TStaffature::Leggi(t.data() + TColonnaTaglioSLU::Staffe).S_tors, 10000.0f);
+    EXPECT_EQ(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), 0.0f);
+    // The shear alone resists more than with torsion's share taken off.
+    EXPECT_GT(out.Blocchi[2].VRd1, Attesi[2].VRd1);
+}
+
+TEST(TorsioneColonnaCA, TorsioneNonVerificataNonPassa)
+{
+    struct TCaso {
+        const char* nome;
+        float T, passo;
+        double S, inter;
+        uint8_t torsione, taglioTorsione;
+    };
+    // The same torque in every section (riferimenti/torsione_colonna.py):
+    // D8 at 250 mm, T = 250000: the hoop fails at cot θ 2.5, the strut holds
+    // (interaction 0.931); D8 at 30 mm, T = 1.4e6: the strut crushes at
+    // cot θ 1 (interaction 2.709).
+    const TCaso casi[] = {
+        {"staffe", 250000, 250, 0.172611, 0.931436, CodiceTorsioneStaffe, 0},
+        {"bielle", 1.4e6f, 30, 0.320707, 2.70918, CodiceTorsioneBielle, CodiceTaglioTorsione},
+    };
+    for (const auto& cs : casi) {
+        SCOPED_TRACE(cs.nome);
+        auto in = ColonnaTorsione();
+        for (auto& l : in.Carichi)
+            l[0].T = cs.T;
+        in.PassiStaffe = {cs.passo, cs.passo, cs.passo};
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        EXPECT_FALSE(VerificaColonnaCA(in, *col, out));
+        EXPECT_EQ(col->EsitoVerifica, checkdata::EV_KO);
+        const auto t = col->Mat_CA.Taglio(0);
+        EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione), cs.torsione);
+        EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors), cs.taglioTorsione);
+        EXPECT_NEAR(Blocco(t, 0, 61), cs.S, 1e-3 * cs.S);
+        EXPECT_NEAR(Blocco(t, 0, 170), 1 / cs.inter, 1e-3 / cs.inter);
+        EXPECT_FALSE(t.EsitoVerifiche());
+    }
+}
+
+TEST(TorsioneColonnaCA, BarreLongitudinaliInsufficienti)
+{
+    // One block by itself: D8 at 30 mm, T = 250000 daN·cm, 2 cm² of bars:
+    // TRld governs at cot θ 1 (S 0.428239, riferimenti/torsione_colonna.py).
+    TDatiTorsioneBloccoCA d;
+    d.Tubo = TuboTorsioneRettangoloCA(30, 50, 1500, 4);
+    d.TEd = 250000;
+    d.VEd[0] = 5000, d.VEd[1] = 8000;
+    const double aLeg = std::numbers::pi * 0.8 * 0.8 / 4, fyd = 4500 / 1.15, fcd = 0.85 * 250 / 1.5;
+    d.VRsd1[0] = 0.9 * 46 * 2 * aLeg / 3 * fyd, d.VRsd1[1] = 0.9 * 26 * 2 * aLeg / 3 * fyd;
+    d.VRcd1[0] = 0.9 * 46 * 30 * 0.5 * fcd / 2, d.VRcd1[1] = 0.9 * 26 * 50 * 0.5 * fcd / 2;
+    d.AreaBraccio = aLeg, d.Passo = 3;
+    d.fcd = fcd, d.fywd = d.fyd = fyd;
+    d.AreaLong = 2.0;
+    const auto e = VerificaTorsioneBloccoCA(d);
+    EXPECT_NEAR(e.CotTeta, 1.0, 1e-6);
+    EXPECT_NEAR(e.TRd, 107060, 1e-3 * 107060);
+    EXPECT_NEAR(e.Coeff, 0.428239, 1e-3 * 0.428239);
+    EXPECT_NEAR(e.Interazione, 0.642369, 1e-3 * 0.642369);
+    EXPECT_EQ(e.Codice, CodiceTorsioneLongitudinale);
+    EXPECT_EQ(e.CodiceTaglioTorsione, 0);
+    EXPECT_TRUE(e.Bielle);
+    // No tube (a section too thin for one) resists nothing and never passes.
+    d.Tubo = {};
+    const auto z = VerificaTorsioneBloccoCA(d);
+    EXPECT_EQ(z.Coeff, 0.0);
+    EXPECT_FALSE(z.Bielle);
+    EXPECT_NE(z.Codice, 0);
+}
+
+TEST(TorsioneColonnaCA, StaffeProgettateConLaTorsione)
+{
+    // Ties designed: the torque asks closer ties than the shear alone, and
+    // the ties found carry both (every block's ratios at least 1).
+    auto in = ColonnaTorsione();
+    in.DiamStaffe = 0;
+    in.PassiStaffe = {};
+    for (auto& l : in.Carichi)
+        l[0].T = 350000;
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA con, senza;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, con)) << con.Messaggio;
+    in.Torsione = false;
+    auto col2 = std::make_unique<TColonna>();
+    EXPECT_TRUE(VerificaColonnaCA(in, *col2, senza));
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto& b = con.Blocchi[k];
+        EXPECT_GE(b.Coeff1, 1.0f);
+        EXPECT_GE(b.Coeff2, 1.0f);
+        EXPECT_GE(b.CoeffTorsione, 1.0f);
+        EXPECT_LE(b.Interazione, 1.0f);
+        const float aCon = b.Diam * b.Diam / b.Passo, aSenza = senza.Blocchi[k].Diam * senza.Blocchi[k].Diam /
+                                                                senza.Blocchi[k].Passo;
+        EXPECT_GT(aCon, aSenza);
+    }
+}
