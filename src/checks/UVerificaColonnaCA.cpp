@@ -545,9 +545,12 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     taglio.SetB(T::EsitoVerificaTorsione, codiceTorsione);
     taglio.SetB(T::EsitoVerificaTagTors, codiceTaglioTorsione);
-    // The longitudinal steel the torque asks (cm²), where the report reads it.
-    if (torsione)
-        preFle.Set<float>(P::EsitoVerificaSlu + 52, areaLongTorsione);
+    // The longitudinal steel the largest torque asks and the bars counted on
+    // for it (cm²), where the report and the result window read them.
+    if (torsione) {
+        preFle.Set<float>(P::EsitoVerificaSlu + 48, areaLongTorsione);
+        preFle.Set<float>(P::EsitoVerificaSlu + 52, static_cast<float>(areaLong));
+    }
     // The SLD shear: failed when a block's ratio is below 1 at two decimals.
     const bool sldPassa = !sld || std::round(out.CoeffTaglioSld * 100.0) >= 100.0;
     taglio.SetB(T::EsitoVerificaTaglio_sld, sldPassa ? 0 : CodiceTaglioNonVerificato);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "checks/URisultatiElementi.h"
 #include "checks/UTorsioneColonnaCA.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -116,9 +117,12 @@ TEST(TorsioneColonnaCA, BlocchiConTaglioETorsioneComeACalcolo)
     EXPECT_EQ(st.SigmaSTor, 0.0f);
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione), 0);
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors), 0);
-    // The longitudinal steel the largest torque asks, where the report reads it.
-    EXPECT_NEAR(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), Attesi[2].Al,
-                2e-3 * Attesi[2].Al);
+    // The longitudinal steel the largest torque asks, and the bars counted on
+    // for it: 4 D20 + 2 D16 = 16.588 cm².
+    const auto pf = col->Mat_CA.PreFle(0);
+    EXPECT_NEAR(pf.Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 48), Attesi[2].Al, 2e-3 * Attesi[2].Al);
+    EXPECT_NEAR(pf.Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), 16.5876, 1e-4 * 16.5876);
+    EXPECT_TRUE(pf.EsitoVerifiche());
     EXPECT_TRUE(t.EsitoVerifiche());
 }
 
@@ -139,6 +143,7 @@ TEST(TorsioneColonnaCA, SenzaTorsioneNessunMomento)
         EXPECT_EQ(Blocco(t, k, 170), RapportoDomandaNulla);
     }
     EXPECT_EQ(checkdata::TStaffature::Leggi(t.data() + TColonnaTaglioSLU::Staffe).S_tors, 10000.0f);
+    EXPECT_EQ(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 48), 0.0f);
     EXPECT_EQ(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), 0.0f);
     // The shear alone resists more than with torsion's share taken off.
     EXPECT_GT(out.Blocchi[2].VRd1, Attesi[2].VRd1);
@@ -235,4 +240,33 @@ TEST(TorsioneColonnaCA, StaffeProgettateConLaTorsione)
                                                                 senza.Blocchi[k].Passo;
         EXPECT_GT(aCon, aSenza);
     }
+}
+
+TEST(TorsioneColonnaCA, RigheDellaFinestraDelPilastro)
+{
+    // The column window shows the blocks' torsion and shear-torsion as the
+    // record holds them; without a torque it shows neither group.
+    auto in = ColonnaTorsione();
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    ASSERT_TRUE(VerificaColonnaCA(in, *col, out));
+    const auto r = RisultatiColonnaCA(*col, true, 6);
+    auto valore = [&](const std::string& p) {
+        const int k = r.Percorso(p);
+        return k < 0 ? std::string("assente") : r.Righe[static_cast<std::size_t>(k)].Valore;
+    };
+    EXPECT_EQ(valore("Slv/Torsione/Blocco 3/Mts [daNm]"), "2500.00");
+    EXPECT_EQ(valore("Slv/Torsione/Blocco 3/S"), "1.34");
+    EXPECT_EQ(valore("Slv/Torsione/Blocco 1/S"), "3.64");
+    EXPECT_EQ(valore("Slv/Torsione/Blocco 3/ALong Necessaria [cm²]"), "9.42");
+    EXPECT_EQ(valore("Slv/Torsione/Blocco 3/ALong Disposta [cm²]"), "16.59");
+    EXPECT_EQ(valore("Slv/Torsione/S"), "1.34");
+    EXPECT_EQ(valore("Slv/TaglioTorsione/Blocco 3/S"), "1.24");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso("Slv/Torsione"))].Esito, 0);
+
+    in.Torsione = false;
+    ASSERT_TRUE(VerificaColonnaCA(in, *col, out));
+    const auto r0 = RisultatiColonnaCA(*col, true, 6);
+    EXPECT_LT(r0.Percorso("Slv/Torsione"), 0);
+    EXPECT_LT(r0.Percorso("Slv/TaglioTorsione"), 0);
 }
