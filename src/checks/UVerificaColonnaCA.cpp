@@ -307,11 +307,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     double areaLong = 0; // cm²
     for (const auto& f : in.Sezione.Ferri)
         areaLong += std::numbers::pi * (f.Diam / 10.0) * (f.Diam / 10.0) / 4.0;
-    auto torsioneBlocco = [&](TBloccoTaglioCA& bl, float aLeg, float passo, float N) {
+    auto traliccioTorsione = [&](float TEd, float VEd1, float VEd2, float aLeg, float passo, float N) {
         TDatiTorsioneBloccoCA d;
         d.Tubo = tubo;
-        d.TEd = bl.TEd;
-        d.VEd[0] = bl.VEd1, d.VEd[1] = bl.VEd2;
+        d.TEd = TEd;
+        d.VEd[0] = VEd1, d.VEd[1] = VEd2;
         const auto r1 = resistenza(1, aLeg, passo, N, 1.0f, 1.0f);
         const auto r2 = resistenza(2, aLeg, passo, N, 1.0f, 1.0f);
         d.VRsd1[0] = r1.VRsd, d.VRsd1[1] = r2.VRsd;
@@ -321,7 +321,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         d.fcd = fcd, d.fywd = fywd, d.fyd = in.Materiali.fyd;
         d.AreaLong = areaLong;
         d.CotMin = in.Staffe.CotTetaMin, d.CotMax = in.Staffe.CotTetaMax;
-        const auto e = VerificaTorsioneBloccoCA(d);
+        return VerificaTorsioneBloccoCA(d);
+    };
+    auto torsioneBlocco = [&](TBloccoTaglioCA& bl, float aLeg, float passo, float N) {
+        const auto e = traliccioTorsione(bl.TEd, bl.VEd1, bl.VEd2, aLeg, passo, N);
         bl.TRd = static_cast<float>(e.TRd);
         bl.CoeffTorsione = static_cast<float>(std::min<double>(e.Coeff, RapportoDomandaNulla));
         bl.Interazione = static_cast<float>(e.Interazione);
@@ -365,6 +368,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     out.CoeffTaglio = RapportoDomandaNulla;
     uint8_t codiceTaglio = 0, codiceTorsione = 0, codiceTaglioTorsione = 0;
     float interazioneMax = 0, areaLongTorsione = 0;
+    float coeffTorsioneSld = 10000, coeffTagTorsSld = 10000;
+    uint8_t codiceTorsioneSld = 0, codiceTagTorsSld = 0;
     const float asseMax = in.Luce > 0 ? in.Luce : 1.0f;
     for (int b = 0; b < out.NumBlocchi; ++b) {
         auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
@@ -479,6 +484,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                         bl.VEd2Sld = std::max(bl.VEd2Sld, std::fabs(c.V2));
                     }
                     nMinSld = std::min(nMinSld, c.N);
+                    if (torsione)
+                        bl.TEdSld = std::max(bl.TEdSld, std::round(std::fabs(c.T)));
                     qualcunoSld = true;
                 }
             }
@@ -490,6 +497,24 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             bl.CotTetaSld = std::min(r1.CotTeta, r2.CotTeta);
             bl.Coeff1Sld = bl.VEd1Sld > 0 ? r1.VRd / bl.VEd1Sld : RapportoDomandaNulla;
             bl.Coeff2Sld = bl.VEd2Sld > 0 ? r2.VRd / bl.VEd2Sld : RapportoDomandaNulla;
+            // The SLD torque with the same ties, as at the ultimate state.
+            if (torsione && bl.TEdSld > 0) {
+                const auto e = traliccioTorsione(bl.TEdSld, bl.VEd1Sld, bl.VEd2Sld, aLegSld, bl.Passo, nSld);
+                bl.TRdSld = static_cast<float>(e.TRd);
+                bl.CoeffTorsioneSld = static_cast<float>(std::min<double>(e.Coeff, RapportoDomandaNulla));
+                bl.CoeffTaglioTorsioneSld =
+                    static_cast<float>(std::min<double>(e.CoeffTaglioTorsione, RapportoDomandaNulla));
+                bl.AreaStaffaTorsioneSld = static_cast<float>(e.AreaStaffaTorsione);
+                bl.CodiceTorsioneSld = e.Codice, bl.CodiceTaglioTorsioneSld = e.CodiceTaglioTorsione;
+                bl.VRd1Sld = static_cast<float>(e.VRd[0]), bl.VRd2Sld = static_cast<float>(e.VRd[1]);
+                bl.CotTetaSld = static_cast<float>(e.CotTeta);
+                bl.Coeff1Sld = bl.VEd1Sld > 0 ? bl.VRd1Sld / bl.VEd1Sld : RapportoDomandaNulla;
+                bl.Coeff2Sld = bl.VEd2Sld > 0 ? bl.VRd2Sld / bl.VEd2Sld : RapportoDomandaNulla;
+                if (bl.CoeffTorsioneSld < coeffTorsioneSld)
+                    coeffTorsioneSld = bl.CoeffTorsioneSld, codiceTorsioneSld = bl.CodiceTorsioneSld;
+                if (bl.CoeffTaglioTorsioneSld < coeffTagTorsSld)
+                    coeffTagTorsSld = bl.CoeffTaglioTorsioneSld, codiceTagTorsSld = bl.CodiceTaglioTorsioneSld;
+            }
             out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, std::min(bl.Coeff1Sld, bl.Coeff2Sld));
         }
 
@@ -518,6 +543,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             ScriviFloatBloccoCA(z, 126, bl.Coeff1Sld);
             ScriviFloatBloccoCA(z, 130, bl.Coeff2Sld);
             ScriviFloatBloccoCA(z, 182, bl.CotTetaSld);
+            // The SLD torsion: MtSd and MtRd (N·mm), its ratio, the hoop leg
+            // it asks (mm²) and the shear-torsion ratio.
+            ScriviFloatBloccoCA(z, 110, bl.TEdSld * 100.0f);
+            ScriviFloatBloccoCA(z, 114, bl.TRdSld * 100.0f);
+            ScriviFloatBloccoCA(z, 134, bl.CoeffTorsioneSld);
+            ScriviFloatBloccoCA(z, 142, bl.AreaStaffaTorsioneSld * 100.0f);
+            ScriviFloatBloccoCA(z, 174, bl.CoeffTaglioTorsioneSld);
         }
     }
     // One diameter for the column: the largest of its blocks.
@@ -554,6 +586,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     // The SLD shear: failed when a block's ratio is below 1 at two decimals.
     const bool sldPassa = !sld || std::round(out.CoeffTaglioSld * 100.0) >= 100.0;
     taglio.SetB(T::EsitoVerificaTaglio_sld, sldPassa ? 0 : CodiceTaglioNonVerificato);
+    taglio.SetB(T::EsitoVerificaTorsione_sld, codiceTorsioneSld);
+    taglio.SetB(T::EsitoVerificaTagTors_sld, codiceTagTorsSld);
     col.Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
     // Confinement of the foot's critical zone of a dissipative column, with
     // the foot block's ties and the zone's largest compression.
@@ -601,7 +635,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         taglio.Set<int32_t>(o + 52, r.Codice);
         confOk = r.Esito;
     }
-    ok = ok && codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 && sldPassa && confOk;
+    ok = ok && codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 && sldPassa &&
+         codiceTorsioneSld == 0 && codiceTagTorsSld == 0 && confOk;
     out.Verificata = ok;
 }
 

@@ -132,6 +132,11 @@ struct TBloccoTaglioCA {
     float CoeffTorsione = RapportoDomandaNulla, Interazione = 0, CoeffTaglioTorsione = RapportoDomandaNulla;
     float AreaStaffaTorsione = 0, AreaLongTorsione = 0;
     uint8_t CodiceTorsione = 0, CodiceTaglioTorsione = 0;
+    // The same at damage limitation, with the block's ties.
+    float TEdSld = 0, TRdSld = 0;
+    float CoeffTorsioneSld = RapportoDomandaNulla, CoeffTaglioTorsioneSld = RapportoDomandaNulla;
+    float AreaStaffaTorsioneSld = 0;
+    uint8_t CodiceTorsioneSld = 0, CodiceTaglioTorsioneSld = 0;
 };
 
 struct TEsitoColonnaCA {

@@ -270,3 +270,39 @@ TEST(TorsioneColonnaCA, RigheDellaFinestraDelPilastro)
     EXPECT_LT(r0.Percorso("Slv/Torsione"), 0);
     EXPECT_LT(r0.Percorso("Slv/TaglioTorsione"), 0);
 }
+
+TEST(TorsioneColonnaCA, DanneggiamentoConLaTorsione)
+{
+    // SLD combinations of the same sections: V1 = 2500, V2 = 4000 daN, the
+    // torque from the foot up 125000, 60000, 45000, 30000, 40000 daN·cm,
+    // checked with the blocks' ties (riferimenti/torsione_colonna.py, SLD).
+    auto in = ColonnaTorsione();
+    auto sld = [](float T) { return checkdata::TCarichiSEZIONE{0, 1e5f, 5e4f, 4000, 2500, T, 0, 0}; };
+    in.CarichiSld = {{sld(125000)}, {sld(60000)}, {sld(45000)}, {sld(-30000)}, {sld(40000)}};
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    ASSERT_TRUE(out.TaglioSld);
+    struct TSld {
+        double T, cot, TRd, S, VRd1, inter, Ast;
+    };
+    const TSld attesi[3] = {{40000, 2.3667, 345260, 8.63151, 28378.7, 0.234881, 0.0257741},
+                            {60000, 2.24367, 360076, 6.00126, 27968.8, 0.274806, 0.0407813},
+                            {125000, 2.01676, 389185, 3.11348, 25131.5, 0.403505, 0.0945199}};
+    const auto t = col->Mat_CA.Taglio(0);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto& e = attesi[k];
+        EXPECT_FLOAT_EQ(Blocco(t, k, 110), static_cast<float>(e.T * 100));          // MtSd SLD, N·mm
+        EXPECT_NEAR(Blocco(t, k, 114), e.TRd * 100, 1e-3 * e.TRd * 100);             // MtRd SLD
+        EXPECT_NEAR(Blocco(t, k, 134), e.S, 1e-3 * e.S);                             // torsion ratio SLD
+        EXPECT_NEAR(Blocco(t, k, 142), e.Ast * 100, 2e-3 * e.Ast * 100);             // hoop leg, mm²
+        EXPECT_NEAR(Blocco(t, k, 174), 1 / e.inter, 1e-3 / e.inter);                 // shear-torsion SLD
+        EXPECT_NEAR(Blocco(t, k, 182), e.cot, 2e-3);                                 // CotTetaSld
+        EXPECT_NEAR(Blocco(t, k, 122), e.VRd1 * 10, 2e-3 * e.VRd1 * 10);             // VrdXY SLD
+        EXPECT_NEAR(Blocco(t, k, 126), e.VRd1 / 2500, 2e-3 * e.VRd1 / 2500);         // CoefSicXY SLD
+    }
+    EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione_sld), 0);
+    EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors_sld), 0);
+    EXPECT_TRUE(t.EsitoVerifiche());
+}

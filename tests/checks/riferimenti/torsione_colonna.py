@@ -101,3 +101,12 @@ for name, T, passo, area in (("ties", 250000.0, 25.0, AsL), ("strut", 1.4e6, 3.0
     for k, v in r.items():
         print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
     s, AsL = 10.0, AsL_keep
+
+# Damage limitation (SLD), the same ties D8 at 100 mm and the same formulas:
+# V1 = 2500, V2 = 4000 daN; torque head 40000, middle 60000, foot 125000 daN cm.
+s, VEd = 10.0, [2500.0, 4000.0]
+for name, T in (("SLD head", 40000.0), ("SLD middle", 60000.0), ("SLD foot", 125000.0)):
+    r = block(T)
+    print(name, "T =", T)
+    for k, v in r.items():
+        print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
