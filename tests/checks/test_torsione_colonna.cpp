@@ -11,6 +11,7 @@
 #include "checks/UTorsioneColonnaCA.h"
 #include "checks/UVerificaColonnaCA.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "platform/quarnet/Uverificheslu2_disparm.h"
 
 using namespace checks;
 using checkdata::TColonna;
@@ -305,4 +306,41 @@ TEST(TorsioneColonnaCA, DanneggiamentoConLaTorsione)
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione_sld), 0);
     EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors_sld), 0);
     EXPECT_TRUE(t.EsitoVerifiche());
+}
+
+TEST(TorsioneColonnaCA, ColonnaCircolare)
+{
+    // D 40, 8 D16 on a circle of radius 15 cm, a D8 hoop every 100 mm;
+    // V1 = 3000, V2 = 4000 daN (the resultant 5000 on the circle's one web),
+    // T = 100000 daN·cm everywhere: the tube of wall D/4 (riferimenti/
+    // torsione_colonna.py, circle).
+    TDatiColonnaCA in;
+    quarnet::DisponiVertPilCirc(40, quarnet::LatiPoligonoCircolare, in.Sezione);
+    for (int k = 0; k < 8; ++k) {
+        const double a = 2 * std::numbers::pi * k / 8;
+        in.Sezione.Ferri.push_back({static_cast<float>(15 * std::cos(a)), static_cast<float>(15 * std::sin(a)), 16, 16.f});
+    }
+    in.Diametro = 40;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 300;
+    const checkdata::TCarichiSEZIONE c{0, 1e5f, 1e5f, 4000, 3000, 100000, 0, 0};
+    in.Carichi = {{c}, {c}, {c}};
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {100, 100, 100};
+    in.Torsione = true;
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    ASSERT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    for (int k = 0; k < out.NumBlocchi; ++k) {
+        SCOPED_TRACE(k);
+        const auto& b = out.Blocchi[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(b.CotTeta1, 2.13943, 2e-3);
+        EXPECT_NEAR(b.TRd, 310304, 1e-3 * 310304);
+        EXPECT_NEAR(b.CoeffTorsione, 3.10304, 1e-3 * 3.10304);
+        EXPECT_NEAR(b.VRd1, 14624, 2e-3 * 14624);
+        EXPECT_NEAR(b.Coeff2, 2.9248, 2e-3 * 2.9248);
+        EXPECT_NEAR(b.Interazione, 0.452526, 1e-3 * 0.452526);
+        EXPECT_NEAR(b.AreaStaffaTorsione, 0.0844936, 2e-3 * 0.0844936);
+    }
 }

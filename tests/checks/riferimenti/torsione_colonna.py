@@ -110,3 +110,25 @@ for name, T in (("SLD head", 40000.0), ("SLD middle", 60000.0), ("SLD foot", 125
     print(name, "T =", T)
     for k, v in r.items():
         print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
+
+# Circular column D = 40 cm, 8 D16 on a circle of radius 15 cm (a = 5 cm),
+# a D8 hoop every 100 mm, V1 = 3000, V2 = 4000 daN (resultant 5000 on the one
+# web of both directions), T = 100000 daN cm everywhere.
+# Web of the circle (Priestley, Seible, Calvi 1996, 5.3): d = D/2 + 2 rs/pi,
+# bw = 0.9 D, the hoop's two legs at a slant: (pi/2) Asp.
+D, rs = 40.0, 15.0
+dc, bwc = D / 2 + 2 * rs / math.pi, 0.9 * D
+dirs = [(dc, bwc), (dc, bwc)]
+legs = math.pi / 2 / 1.0
+def VRsd(i, c):
+    d, bw = dirs[i]
+    return 0.9 * d * (math.pi / 2) * aleg / s * fyd * c
+s, VEd = 10.0, [5000.0, 5000.0]
+t = max(D / 4, 2 * (D / 2 - rs))         # tube of the circle: Ac/u = D/4
+A = math.pi * (D - t) ** 2 / 4
+um = math.pi * (D - t)
+AsL = 8 * math.pi * 1.6**2 / 4
+r = block(100000.0)
+print("circle T = 100000", f"t = {t}, A = {A:.4f}, um = {um:.4f}")
+for k, v in r.items():
+    print(f"  {k} = {v:.6g}" if not isinstance(v, str) else f"  {k} = {v}")
