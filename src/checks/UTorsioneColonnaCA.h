@@ -8,9 +8,21 @@
 // taken its share of the strut and of the hoop.
 //
 // Units: daN, cm, daN/cm² in and out (moments daN·cm, areas cm²).
+#include <cstddef>
 #include <cstdint>
 
 namespace checks {
+
+// Byte offsets, in a 212-byte tie block of a shear record (`Sect` of
+// checkdata::TStaffature), of the fields torsion fills: the hoop leg for the
+// torque (mm²), the torsion ratio, the acting and resisting torques (N·mm),
+// the shear-torsion ratio, the strut's cot θ; and their damage-limitation
+// twins.
+struct TBloccoStaffe {
+    static constexpr std::size_t AreaStaffeTors = 57, CoefSicTors = 61, MtSd = 65, MtRd = 69, CoefSicTagTors = 170,
+                                 CotTeta = 178, MtSdSld = 110, MtRdSld = 114, CoefSicTorsSld = 134,
+                                 AreaStaffeTorsSld = 142, CoefSicTagTorsSld = 174;
+};
 
 // The tube: wall t, area A enclosed by the wall's mid-line and its
 // perimeter um (cm, cm², cm).

@@ -529,11 +529,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         ScriviFloatBloccoCA(z, 40, bl.Coeff2);
         const float aLeg = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
         ScriviFloatBloccoCA(z, 53, aLeg * static_cast<float>(std::max(in.BracciV1, in.BracciV2)));
-        ScriviFloatBloccoCA(z, 57, bl.AreaStaffaTorsione * 100.0f);   // AreaStaffeTorsione, mm²
-        ScriviFloatBloccoCA(z, 61, bl.CoeffTorsione);                 // CoefSicTorsione
-        ScriviFloatBloccoCA(z, 65, bl.TEd * 100.0f);                  // MtSd, N·mm
-        ScriviFloatBloccoCA(z, 69, bl.TRd * 100.0f);                  // MtRd, N·mm
-        ScriviFloatBloccoCA(z, 170, bl.CoeffTaglioTorsione);          // CoefSicTagTors
+        ScriviFloatBloccoCA(z, TBloccoStaffe::AreaStaffeTors, bl.AreaStaffaTorsione * 100.0f); // mm²
+        ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTors, bl.CoeffTorsione);
+        ScriviFloatBloccoCA(z, TBloccoStaffe::MtSd, bl.TEd * 100.0f); // N·mm
+        ScriviFloatBloccoCA(z, TBloccoStaffe::MtRd, bl.TRd * 100.0f);
+        ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTagTors, bl.CoeffTaglioTorsione);
         ScriviFloatBloccoCA(z, 178, std::min(bl.CotTeta1, bl.CotTeta2));
         if (sld) {
             ScriviFloatBloccoCA(z, 102, bl.VEd2Sld * 10.0f);
@@ -545,11 +545,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             ScriviFloatBloccoCA(z, 182, bl.CotTetaSld);
             // The SLD torsion: MtSd and MtRd (N·mm), its ratio, the hoop leg
             // it asks (mm²) and the shear-torsion ratio.
-            ScriviFloatBloccoCA(z, 110, bl.TEdSld * 100.0f);
-            ScriviFloatBloccoCA(z, 114, bl.TRdSld * 100.0f);
-            ScriviFloatBloccoCA(z, 134, bl.CoeffTorsioneSld);
-            ScriviFloatBloccoCA(z, 142, bl.AreaStaffaTorsioneSld * 100.0f);
-            ScriviFloatBloccoCA(z, 174, bl.CoeffTaglioTorsioneSld);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::MtSdSld, bl.TEdSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::MtRdSld, bl.TRdSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTorsSld, bl.CoeffTorsioneSld);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::AreaStaffeTorsSld, bl.AreaStaffaTorsioneSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTagTorsSld, bl.CoeffTaglioTorsioneSld);
         }
     }
     // One diameter for the column: the largest of its blocks.

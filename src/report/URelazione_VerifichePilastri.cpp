@@ -11,6 +11,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UTorsioneColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
@@ -439,6 +440,8 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
 
 namespace {
 
+using BloccoTorsPil = checks::TBloccoStaffe;
+
 float CampoBloccoPil(const checkdata::TStaffature& st, int k, std::size_t off);
 
 // A column whose shear blocks hold the torsion check: checked for shear with
@@ -453,7 +456,7 @@ bool TorsioneEseguitaPil(const checkdata::TColonna& c)
         return false;
     const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
     for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k)
-        if (CampoBloccoPil(st, k, 65) > 0)
+        if (CampoBloccoPil(st, k, BloccoTorsPil::MtSd) > 0)
             return true;
     return false;
 }
@@ -538,13 +541,13 @@ void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m)
                 auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
                 TestiCelle[5] = FormatoRel("%d", k);
                 TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[7] = FormatoRel("%1.1f", f(178) + 0.0);
-                TestiCelle[8] = FormatoRel("%f", f(57) / 100.0);
+                TestiCelle[7] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
+                TestiCelle[8] = FormatoRel("%f", f(BloccoTorsPil::AreaStaffeTors) / 100.0);
                 TestiCelle[9] = FormatoRel("%f", aLong + 0.0);
-                TestiCelle[10] = FormatoRel("%f", f(65) / 10000.0);
+                TestiCelle[10] = FormatoRel("%f", f(BloccoTorsPil::MtSd) / 10000.0);
                 // No resisting torque computed (no torque acts): nothing to show.
-                TestiCelle[11] = f(69) != 0.0f ? FormatoRel("%f", f(69) / 10000.0) : "-";
-                const float sT = f(61);
+                TestiCelle[11] = f(BloccoTorsPil::MtRd) != 0.0f ? FormatoRel("%f", f(BloccoTorsPil::MtRd) / 10000.0) : "-";
+                const float sT = f(BloccoTorsPil::CoefSicTors);
                 TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT + 0.0) : "-";
                 TestiCelle[13] = SoddisfattoPil(sT) ? "V" : "NV";
                 vantor::Rtf_RigaTabella(TestiCelle, false);
@@ -600,8 +603,8 @@ void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m)
             TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
             for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
                 auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
-                const float s = f(170);
-                TestiCelle[6] = FormatoRel("%1.1f", f(178) + 0.0);
+                const float s = f(BloccoTorsPil::CoefSicTagTors);
+                TestiCelle[6] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
                 TestiCelle[7] = FormatoRel("%d", k);
                 // No torque in the block: no interaction to show.
                 const bool domanda = s < 100000.0f;
