@@ -307,6 +307,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     double areaLong = 0; // cm²
     for (const auto& f : in.Sezione.Ferri)
         areaLong += std::numbers::pi * (f.Diam / 10.0) * (f.Diam / 10.0) / 4.0;
+    // The bars do not carry bending and torsion twice over.
+    if (in.AreaLongTorsione >= 0)
+        areaLong = std::min<double>(areaLong, in.AreaLongTorsione);
     auto traliccioTorsione = [&](float TEd, float VEd1, float VEd2, float aLeg, float passo, float N) {
         TDatiTorsioneBloccoCA d;
         d.Tubo = tubo;
@@ -397,6 +400,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         }
         // The least compression gives the least strut resistance.
         bl.NMin = qualcuno ? nMin : 0.0f;
+        // A torque up to 1 daN·cm is none (the bending design sets no steel
+        // aside for it either).
+        if (bl.TEd <= 1.0f)
+            bl.TEd = 0;
         if (gerarchia) {
             bl.VEd1 = std::max(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY));
             bl.VEd2 = std::max(bl.VEd2, static_cast<float>(out.Gerarchia.VEdX));
@@ -489,6 +496,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                     qualcunoSld = true;
                 }
             }
+            if (bl.TEdSld <= 1.0f)
+                bl.TEdSld = 0;
             const float aLegSld = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
             const float nSld = qualcunoSld ? nMinSld : 0.0f;
             const auto r1 = resistenza(1, aLegSld, bl.Passo, nSld, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);

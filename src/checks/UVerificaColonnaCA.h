@@ -74,6 +74,10 @@ struct TDatiColonnaCA {
     // request): the loads' T, rounded to whole daN·cm, is the block's
     // largest |T|. Off: no torsion acts whatever the loads hold.
     bool Torsione = false;
+    // The longitudinal bars left to torsion (cm²): the share the bending
+    // design set aside for it (its bending was checked on the rest);
+    // negative: every bar of the section.
+    float AreaLongTorsione = -1;
     // Given ties: diameter (0: ties designed), legs across each direction,
     // spacing of the head, middle and foot blocks (one block: the first).
     float DiamStaffe = 0;

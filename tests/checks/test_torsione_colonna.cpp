@@ -187,6 +187,25 @@ TEST(TorsioneColonnaCA, TorsioneNonVerificataNonPassa)
 
 TEST(TorsioneColonnaCA, BarreLongitudinaliInsufficienti)
 {
+    // The column: the bending design left 2 cm² of its bars to torsion; ties
+    // D8 at 30 mm. The bars govern, the column fails on torsion alone.
+    {
+        auto in = ColonnaTorsione();
+        for (auto& l : in.Carichi)
+            l[0].T = 250000;
+        in.PassiStaffe = {30, 30, 30};
+        in.AreaLongTorsione = 2.0f;
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        EXPECT_FALSE(VerificaColonnaCA(in, *col, out));
+        const auto t = col->Mat_CA.Taglio(0);
+        EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTorsione), CodiceTorsioneLongitudinale);
+        EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTagTors), 0);
+        EXPECT_NEAR(Blocco(t, 0, 61), 0.428239, 1e-3 * 0.428239);
+        EXPECT_FLOAT_EQ(col->Mat_CA.PreFle(0).Get<float>(TColonnaPreFleSLU::EsitoVerificaSlu + 52), 2.0f);
+        EXPECT_EQ(col->EsitoVerifica, checkdata::EV_KO);
+    }
+
     // One block by itself: D8 at 30 mm, T = 250000 daN·cm, 2 cm² of bars:
     // TRld governs at cot θ 1 (S 0.428239, riferimenti/torsione_colonna.py).
     TDatiTorsioneBloccoCA d;
