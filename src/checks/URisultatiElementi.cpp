@@ -192,6 +192,52 @@ void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, ui
     RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
 }
 
+// A column's torsion and shear-torsion, block by block (N·mm and mm² in the
+// record; daN·m and cm² shown), when its blocks hold a torque.
+void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::TColonna& c, int normativa)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    using P = checkdata::TColonnaPreFleSLU;
+    const auto tg = c.Mat_CA.Taglio(0);
+    const auto pf = c.Mat_CA.PreFle(0);
+    const auto st = checkdata::TStaffature::Leggi(tg.data() + T::Staffe);
+    const int n = std::min(st.NumBlocchi, 3);
+    bool coppia = false;
+    for (int b = 0; b < n; ++b)
+        coppia = coppia || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0;
+    if (!coppia)
+        return;
+    const uint8_t esito = tg.B(T::EsitoVerificaTorsione);
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    const float necessaria = pf.Get<float>(P::EsitoVerificaSlu + 48), disposta = pf.Get<float>(P::EsitoVerificaSlu + 52);
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 57) / 100.0));
+        r.Aggiungi(rb, "ALong Necessaria [cm²]", RisElemFmt("%5.2f", necessaria));
+        r.Aggiungi(rb, "ALong Disposta [cm²]", RisElemFmt("%5.2f", disposta));
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
+    }
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
+    // Italian codes ask it.
+    if (normativa != 5 && normativa != 6)
+        return;
+    const uint8_t esitoTT = tg.B(T::EsitoVerificaTagTors);
+    const int gt = r.Aggiungi(padre, "TaglioTorsione", {}, esitoTT ? 1 : 0, RisElemMessaggio(esitoTT));
+    for (int b = 0; b < n; ++b) {
+        const float s = RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 170);
+        const bool ok = EsitoCoefSic("%7.2f", s, ">=", 1.0);
+        const int rb = r.Aggiungi(gt, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        r.Aggiungi(rb, "S", FormatoValore("%7.2f", s), ok ? 0 : 1, ok ? "Verifica OK" : RisElemMessaggio(esitoTT));
+    }
+}
+
 template <class R>
 std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std::filesystem::path& base,
                                       int64_t indice, const char* famiglia)
@@ -1122,6 +1168,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         // Shear blocks from the head down: head, middle, foot.
         RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                       tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
+        RisElemTorsioneColonna(r, slu, c, normativa);
     } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
         const int g = r.Aggiungi(slu, "Taglio");
         r.Aggiungi(g, "Esito", "-", -1,

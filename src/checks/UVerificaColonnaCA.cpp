@@ -12,6 +12,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/ULimitaTaglioElastico.h"
 #include "checks/UTaglioResistentePGA.h"
+#include "checks/UTorsioneColonnaCA.h"
 
 namespace checks {
 
@@ -71,6 +72,34 @@ float PassoMassimoColonnaCA(const TDatiColonnaCA& in, bool critico, double diamM
         s = std::min(s, checkdata::PassoMassimoZonaCritica(d));
     }
     return static_cast<float>(s);
+}
+
+// The tube of the column's torsion (cm): the circle, the stiffest arm of a
+// tee, double tee or cross taking the whole torque (on the safe side: the
+// other arms are not counted on), else the outline's rectangle.
+TTuboTorsioneCA TuboTorsioneColonnaCA(const TDatiColonnaCA& in, const TIngombroColonnaCA& g, double aFerri)
+{
+    if (in.Diametro > 0) {
+        double rs = 0;
+        for (const auto& f : in.Sezione.Ferri)
+            rs = std::max(rs, std::hypot(double(f.X), double(f.Y)));
+        return TuboTorsioneCerchioCA(in.Diametro, in.Diametro / 2.0 - rs);
+    }
+    if (!in.AnimeV1.empty() && !in.AnimeV2.empty()) {
+        TTuboTorsioneCA migliore;
+        double rigidezzaMax = -1;
+        for (const auto* v : {&in.AnimeV1, &in.AnimeV2})
+            for (const auto& a : *v) {
+                const double p = std::max(a.bw, a.h), q = std::min(a.bw, a.h);
+                const double k = p > 0 ? p * q * q * q * (1.0 / 3.0 - 0.21 * q / p * (1.0 - std::pow(q / p, 4) / 12.0)) : 0;
+                if (k > rigidezzaMax) {
+                    rigidezzaMax = k;
+                    migliore = TuboTorsioneRettangoloCA(a.bw, a.h, double(a.bw) * a.h, aFerri);
+                }
+            }
+        return migliore;
+    }
+    return TuboTorsioneRettangoloCA(g.xMax - g.xMin, g.yMax - g.yMin, g.Area, aFerri);
 }
 
 } // namespace
@@ -270,6 +299,50 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         return t;
     };
 
+    // Torsion with the shear of a block (NTC 2018 §4.1.2.3.6): one strut
+    // inclination for both, the hoop's outer leg and the strut shared. The
+    // block's shear resistances and ratios become those left once torsion
+    // has taken its share; false when the strut fails at every inclination.
+    const bool torsione = in.Torsione;
+    const TTuboTorsioneCA tubo = torsione ? TuboTorsioneColonnaCA(in, g, aFerri) : TTuboTorsioneCA{};
+    double areaLong = 0; // cm²
+    for (const auto& f : in.Sezione.Ferri)
+        areaLong += std::numbers::pi * (f.Diam / 10.0) * (f.Diam / 10.0) / 4.0;
+    // The bars do not carry bending and torsion twice over.
+    if (in.AreaLongTorsione >= 0)
+        areaLong = std::min<double>(areaLong, in.AreaLongTorsione);
+    auto traliccioTorsione = [&](float TEd, float VEd1, float VEd2, float aLeg, float passo, float N) {
+        TDatiTorsioneBloccoCA d;
+        d.Tubo = tubo;
+        d.TEd = TEd;
+        d.VEd[0] = VEd1, d.VEd[1] = VEd2;
+        const auto r1 = resistenza(1, aLeg, passo, N, 1.0f, 1.0f);
+        const auto r2 = resistenza(2, aLeg, passo, N, 1.0f, 1.0f);
+        d.VRsd1[0] = r1.VRsd, d.VRsd1[1] = r2.VRsd;
+        d.VRcd1[0] = r1.VRcd, d.VRcd1[1] = r2.VRcd;
+        d.AreaBraccio = aLeg / 100.0; // mm² -> cm²
+        d.Passo = passo / 10.0;       // mm -> cm
+        d.fcd = fcd, d.fywd = fywd, d.fyd = in.Materiali.fyd;
+        d.AreaLong = areaLong;
+        d.CotMin = in.Staffe.CotTetaMin, d.CotMax = in.Staffe.CotTetaMax;
+        return VerificaTorsioneBloccoCA(d);
+    };
+    auto torsioneBlocco = [&](TBloccoTaglioCA& bl, float aLeg, float passo, float N) {
+        const auto e = traliccioTorsione(bl.TEd, bl.VEd1, bl.VEd2, aLeg, passo, N);
+        bl.TRd = static_cast<float>(e.TRd);
+        bl.CoeffTorsione = static_cast<float>(std::min<double>(e.Coeff, RapportoDomandaNulla));
+        bl.Interazione = static_cast<float>(e.Interazione);
+        bl.CoeffTaglioTorsione = static_cast<float>(std::min<double>(e.CoeffTaglioTorsione, RapportoDomandaNulla));
+        bl.AreaStaffaTorsione = static_cast<float>(e.AreaStaffaTorsione);
+        bl.AreaLongTorsione = static_cast<float>(e.AreaLongTorsione);
+        bl.CodiceTorsione = e.Codice, bl.CodiceTaglioTorsione = e.CodiceTaglioTorsione;
+        bl.VRd1 = static_cast<float>(e.VRd[0]), bl.VRd2 = static_cast<float>(e.VRd[1]);
+        bl.CotTeta1 = bl.CotTeta2 = static_cast<float>(e.CotTeta);
+        bl.Coeff1 = bl.VEd1 > 0 ? bl.VRd1 / bl.VEd1 : RapportoDomandaNulla;
+        bl.Coeff2 = bl.VEd2 > 0 ? bl.VRd2 / bl.VEd2 : RapportoDomandaNulla;
+        return e.Bielle;
+    };
+
     // Capacity design from the resisting moments the bars provide.
     out.Gerarchia = {};
     const bool gerarchia = in.Gerarchia && in.StatoLimite == 0 && (in.ClasseDuttilita == 1 || in.ClasseDuttilita == 2);
@@ -297,7 +370,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     st.NumBlocchi = out.NumBlocchi;
     bool tuttiDati = in.DiamStaffe > 0;
     out.CoeffTaglio = RapportoDomandaNulla;
-    uint8_t codiceTaglio = 0;
+    uint8_t codiceTaglio = 0, codiceTorsione = 0, codiceTaglioTorsione = 0;
+    float interazioneMax = 0, areaLongTorsione = 0;
+    float coeffTorsioneSld = 10000, coeffTagTorsSld = 10000;
+    uint8_t codiceTorsioneSld = 0, codiceTagTorsSld = 0;
     const float asseMax = in.Luce > 0 ? in.Luce : 1.0f;
     for (int b = 0; b < out.NumBlocchi; ++b) {
         auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
@@ -318,11 +394,17 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                     bl.VEd2 = std::max(bl.VEd2, std::fabs(c.V2));
                 }
                 nMin = std::min(nMin, c.N);
+                if (torsione)
+                    bl.TEd = std::max(bl.TEd, std::round(std::fabs(c.T)));
                 qualcuno = true;
             }
         }
         // The least compression gives the least strut resistance.
         bl.NMin = qualcuno ? nMin : 0.0f;
+        // A torque up to 1 daN·cm is none (the bending design sets no steel
+        // aside for it either).
+        if (bl.TEd <= 1.0f)
+            bl.TEd = 0;
         if (gerarchia) {
             bl.VEd1 = TaglioGerarchiaLimitato(bl.VEd1, static_cast<float>(out.Gerarchia.VEdY),
                                               LimiteElasticoZona(in.TaglioElasticoV1, b, out.NumBlocchi));
@@ -344,7 +426,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             // The strut alone, at its best inclination (cot θ = 1).
             const auto c1 = resistenza(1, 1e9f, 1.0f, bl.NMin, 1.0f, 1.0f);
             const auto c2 = resistenza(2, 1e9f, 1.0f, bl.NMin, 1.0f, 1.0f);
-            return c1.VRcd >= bl.VEd1 && c2.VRcd >= bl.VEd2;
+            const bool bielleTaglio = c1.VRcd >= bl.VEd1 && c2.VRcd >= bl.VEd2;
+            if (torsione && bl.TEd > 0)
+                return torsioneBlocco(bl, aLeg, passo, bl.NMin) && bielleTaglio;
+            return bielleTaglio;
         };
         const bool critico = out.NumBlocchi == 3 ? b != 1 : true;
         if (tuttiDati) {
@@ -384,6 +469,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         if (bl.Codice != 0 && codiceTaglio == 0)
             codiceTaglio = bl.Codice;
         out.CoeffTaglio = std::min<double>(out.CoeffTaglio, std::min(bl.Coeff1, bl.Coeff2));
+        // The least torsion and shear-torsion ratios, each with its block's code.
+        if (bl.CoeffTorsione < out.CoeffTorsione)
+            out.CoeffTorsione = bl.CoeffTorsione, codiceTorsione = bl.CodiceTorsione;
+        if (bl.CoeffTaglioTorsione < out.CoeffTaglioTorsione)
+            out.CoeffTaglioTorsione = bl.CoeffTaglioTorsione, codiceTaglioTorsione = bl.CodiceTaglioTorsione;
+        interazioneMax = std::max(interazioneMax, bl.Interazione);
+        areaLongTorsione = std::max(areaLongTorsione, bl.AreaLongTorsione);
 
         // Damage limitation: the block's own SLD shears against its ties,
         // the strut with the least SLD compression. No capacity design.
@@ -402,9 +494,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                         bl.VEd2Sld = std::max(bl.VEd2Sld, std::fabs(c.V2));
                     }
                     nMinSld = std::min(nMinSld, c.N);
+                    if (torsione)
+                        bl.TEdSld = std::max(bl.TEdSld, std::round(std::fabs(c.T)));
                     qualcunoSld = true;
                 }
             }
+            if (bl.TEdSld <= 1.0f)
+                bl.TEdSld = 0;
             const float aLegSld = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
             const float nSld = qualcunoSld ? nMinSld : 0.0f;
             const auto r1 = resistenza(1, aLegSld, bl.Passo, nSld, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
@@ -413,6 +509,24 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             bl.CotTetaSld = std::min(r1.CotTeta, r2.CotTeta);
             bl.Coeff1Sld = bl.VEd1Sld > 0 ? r1.VRd / bl.VEd1Sld : RapportoDomandaNulla;
             bl.Coeff2Sld = bl.VEd2Sld > 0 ? r2.VRd / bl.VEd2Sld : RapportoDomandaNulla;
+            // The SLD torque with the same ties, as at the ultimate state.
+            if (torsione && bl.TEdSld > 0) {
+                const auto e = traliccioTorsione(bl.TEdSld, bl.VEd1Sld, bl.VEd2Sld, aLegSld, bl.Passo, nSld);
+                bl.TRdSld = static_cast<float>(e.TRd);
+                bl.CoeffTorsioneSld = static_cast<float>(std::min<double>(e.Coeff, RapportoDomandaNulla));
+                bl.CoeffTaglioTorsioneSld =
+                    static_cast<float>(std::min<double>(e.CoeffTaglioTorsione, RapportoDomandaNulla));
+                bl.AreaStaffaTorsioneSld = static_cast<float>(e.AreaStaffaTorsione);
+                bl.CodiceTorsioneSld = e.Codice, bl.CodiceTaglioTorsioneSld = e.CodiceTaglioTorsione;
+                bl.VRd1Sld = static_cast<float>(e.VRd[0]), bl.VRd2Sld = static_cast<float>(e.VRd[1]);
+                bl.CotTetaSld = static_cast<float>(e.CotTeta);
+                bl.Coeff1Sld = bl.VEd1Sld > 0 ? bl.VRd1Sld / bl.VEd1Sld : RapportoDomandaNulla;
+                bl.Coeff2Sld = bl.VEd2Sld > 0 ? bl.VRd2Sld / bl.VEd2Sld : RapportoDomandaNulla;
+                if (bl.CoeffTorsioneSld < coeffTorsioneSld)
+                    coeffTorsioneSld = bl.CoeffTorsioneSld, codiceTorsioneSld = bl.CodiceTorsioneSld;
+                if (bl.CoeffTaglioTorsioneSld < coeffTagTorsSld)
+                    coeffTagTorsSld = bl.CoeffTaglioTorsioneSld, codiceTagTorsSld = bl.CodiceTaglioTorsioneSld;
+            }
             out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, std::min(bl.Coeff1Sld, bl.Coeff2Sld));
         }
 
@@ -427,7 +541,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         ScriviFloatBloccoCA(z, 40, bl.Coeff2);
         const float aLeg = static_cast<float>(std::numbers::pi * bl.Diam * bl.Diam / 4.0);
         ScriviFloatBloccoCA(z, 53, aLeg * static_cast<float>(std::max(in.BracciV1, in.BracciV2)));
-        ScriviFloatBloccoCA(z, 61, RapportoDomandaNulla);
+        ScriviFloatBloccoCA(z, TBloccoStaffe::AreaStaffeTors, bl.AreaStaffaTorsione * 100.0f); // mm²
+        ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTors, bl.CoeffTorsione);
+        ScriviFloatBloccoCA(z, TBloccoStaffe::MtSd, bl.TEd * 100.0f); // N·mm
+        ScriviFloatBloccoCA(z, TBloccoStaffe::MtRd, bl.TRd * 100.0f);
+        ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTagTors, bl.CoeffTaglioTorsione);
         ScriviFloatBloccoCA(z, 178, std::min(bl.CotTeta1, bl.CotTeta2));
         if (sld) {
             ScriviFloatBloccoCA(z, 102, bl.VEd2Sld * 10.0f);
@@ -437,6 +555,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             ScriviFloatBloccoCA(z, 126, bl.Coeff1Sld);
             ScriviFloatBloccoCA(z, 130, bl.Coeff2Sld);
             ScriviFloatBloccoCA(z, 182, bl.CotTetaSld);
+            // The SLD torsion: MtSd and MtRd (N·mm), its ratio, the hoop leg
+            // it asks (mm²) and the shear-torsion ratio.
+            ScriviFloatBloccoCA(z, TBloccoStaffe::MtSdSld, bl.TEdSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::MtRdSld, bl.TRdSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTorsSld, bl.CoeffTorsioneSld);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::AreaStaffeTorsSld, bl.AreaStaffaTorsioneSld * 100.0f);
+            ScriviFloatBloccoCA(z, TBloccoStaffe::CoefSicTagTorsSld, bl.CoeffTaglioTorsioneSld);
         }
     }
     // One diameter for the column: the largest of its blocks.
@@ -448,7 +573,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     st.NumBracciY = static_cast<uint8_t>(in.BracciV2);
     st.AreaStaffa = static_cast<float>(std::numbers::pi * dia * dia / 4.0 * (in.BracciV1 + in.BracciV2));
     st.CalcoloX = st.CalcoloZ = true;
-    st.S_tors = RapportoDomandaNulla;
+    // No torque, or torsion not checked: 10000.
+    st.S_tors = static_cast<float>(out.CoeffTorsione);
+    st.SigmaSTor = st.SigmaLTor = 0;
+    st.TaglioTorsione = interazioneMax;
     st.VerificaNecessaria = true;
     // The perimeter hoop through the corner bars (mm, about the centroid).
     st.NumStafSez = 1;
@@ -459,9 +587,19 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     taglio.Set<float>(17, static_cast<float>(out.CoeffTaglio)); // CoefSicTaglio
     taglio.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
     taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
+    taglio.SetB(T::EsitoVerificaTorsione, codiceTorsione);
+    taglio.SetB(T::EsitoVerificaTagTors, codiceTaglioTorsione);
+    // The longitudinal steel the largest torque asks and the bars counted on
+    // for it (cm²), where the report and the result window read them.
+    if (torsione) {
+        preFle.Set<float>(P::EsitoVerificaSlu + 48, areaLongTorsione);
+        preFle.Set<float>(P::EsitoVerificaSlu + 52, static_cast<float>(areaLong));
+    }
     // The SLD shear: failed when a block's ratio is below 1 at two decimals.
     const bool sldPassa = !sld || std::round(out.CoeffTaglioSld * 100.0) >= 100.0;
     taglio.SetB(T::EsitoVerificaTaglio_sld, sldPassa ? 0 : CodiceTaglioNonVerificato);
+    taglio.SetB(T::EsitoVerificaTorsione_sld, codiceTorsioneSld);
+    taglio.SetB(T::EsitoVerificaTagTors_sld, codiceTagTorsSld);
     col.Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria, true);
     // Confinement of the foot's critical zone of a dissipative column, with
     // the foot block's ties and the zone's largest compression.
@@ -509,7 +647,8 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         taglio.Set<int32_t>(o + 52, r.Codice);
         confOk = r.Esito;
     }
-    ok = ok && codiceTaglio == 0 && sldPassa && confOk;
+    ok = ok && codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 && sldPassa &&
+         codiceTorsioneSld == 0 && codiceTagTorsSld == 0 && confOk;
     out.Verificata = ok;
 }
 

@@ -74,6 +74,14 @@ struct TDatiColonnaCA {
     // foot sections (daN), the cap of the capacity-design shear; negative:
     // no cap.
     std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f}; // head, foot
+    // Torsion checked with the shear of every tie block (the column's torsion
+    // request): the loads' T, rounded to whole daN·cm, is the block's
+    // largest |T|. Off: no torsion acts whatever the loads hold.
+    bool Torsione = false;
+    // The longitudinal bars left to torsion (cm²): the share the bending
+    // design set aside for it (its bending was checked on the rest);
+    // negative: every bar of the section.
+    float AreaLongTorsione = -1;
     // Given ties: diameter (0: ties designed), legs across each direction,
     // spacing of the head, middle and foot blocks (one block: the first).
     float DiamStaffe = 0;
@@ -123,6 +131,20 @@ struct TBloccoTaglioCA {
     // Damage limitation, with the block's ties.
     float VEd1Sld = 0, VEd2Sld = 0, VRd1Sld = 0, VRd2Sld = 0, CotTetaSld = 0;
     float Coeff1Sld = RapportoDomandaNulla, Coeff2Sld = RapportoDomandaNulla;
+    // Torsion (daN·cm, cm²): the block's largest |T|, the torque its hoop,
+    // strut and bars resist with the shears' share taken off, TRd / TEd, the
+    // strut's shear-torsion interaction and its reciprocal, the hoop leg and
+    // the longitudinal steel the torque asks. Without torque the ratios stay
+    // RapportoDomandaNulla.
+    float TEd = 0, TRd = 0;
+    float CoeffTorsione = RapportoDomandaNulla, Interazione = 0, CoeffTaglioTorsione = RapportoDomandaNulla;
+    float AreaStaffaTorsione = 0, AreaLongTorsione = 0;
+    uint8_t CodiceTorsione = 0, CodiceTaglioTorsione = 0;
+    // The same at damage limitation, with the block's ties.
+    float TEdSld = 0, TRdSld = 0;
+    float CoeffTorsioneSld = RapportoDomandaNulla, CoeffTaglioTorsioneSld = RapportoDomandaNulla;
+    float AreaStaffaTorsioneSld = 0;
+    uint8_t CodiceTorsioneSld = 0, CodiceTaglioTorsioneSld = 0;
 };
 
 struct TEsitoColonnaCA {
@@ -137,6 +159,9 @@ struct TEsitoColonnaCA {
     double CoeffTaglio = RapportoDomandaNulla;
     bool TaglioSld = false;              // the SLD shears were checked
     double CoeffTaglioSld = RapportoDomandaNulla;
+    // The blocks' least torsion ratio and least shear-torsion ratio (10000
+    // when no torque acts or torsion is not checked).
+    double CoeffTorsione = 10000, CoeffTaglioTorsione = 10000;
     bool ConfinamentoEseguito = false;   // the foot zone's confinement was checked
     TEsitoConfinamentoCA Confinamento;
     bool Verificata = false;

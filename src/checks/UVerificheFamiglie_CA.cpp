@@ -1155,6 +1155,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
     in.Gerarchia = g.Attiva && r.InviluppoBase == 0;
     in.TaglioElasticoV1 = car.TaglioElasticoV1, in.TaglioElasticoV2 = car.TaglioElasticoV2;
+    in.Torsione = c.EseguiVerificaTorsione();
+    // The bars the design set aside for torsion (its bending checked on the rest).
+    in.AreaLongTorsione = rp.AreaTorsioneAssorbita;
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));
     in.Staffe.DiamMax = std::max(in.Staffe.DiamMin,
                                  static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Max], 10)));

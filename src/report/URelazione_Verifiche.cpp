@@ -1292,6 +1292,8 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
         {2004, "Pilastri C.A. - Dettagli costruttivi per la duttilità....", StampaDettagliDuttilitaPilastri},
         {2069, "Pilastri C.A. - Duttilità....", StampaVerificheDuttilitaPilastri},
+        {111, "Pilastri C.A. - Verifica a Torsione....", StampaVerificheTorsionePilastri},
+        {257, "Pilastri C.A. - Verifica a Taglio-Torsione....", StampaVerificheTaglioTorsioneNodiPilastri},
         {112, "Pilastri C.A. - Verifica a Stabilità Elastica....", StampaVerificheStabilitaPilastri},
         {300, "Pilastri C.A. - Verifica Sforzo Assiale normalizzato...", StampaSforzoAssialeNormalizzatoPilastri},
         {450, "", StampaVerificheSLDFlessionePilastri},

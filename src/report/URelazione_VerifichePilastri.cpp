@@ -11,6 +11,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UTorsioneColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
@@ -430,6 +431,190 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
                 vantor::Rtf_RigaTabella(TestiCelle, false);
                 SvuotaCellePil(0, 19);
             }
+        });
+    }
+    RigaVuota(2);
+}
+
+// --- torsion and shear-torsion --------------------------------------------------
+
+namespace {
+
+using BloccoTorsPil = checks::TBloccoStaffe;
+
+float CampoBloccoPil(const checkdata::TStaffature& st, int k, std::size_t off);
+
+// A column whose shear blocks hold the torsion check: checked for shear with
+// the torsion asked for it (by the preferences or by its own request), and
+// a torque in at least one block. A record written before torsion was asked
+// holds no torque: it is not shown as checked.
+bool TorsioneEseguitaPil(const checkdata::TColonna& c)
+{
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!c.Mat_CA.V().Bool(MCAPil::Verifica_Taglio_Necessaria) || !t.Bool(TGPil::Eseguita) ||
+        !c.EseguiVerificaTorsione())
+        return false;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
+    for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k)
+        if (CampoBloccoPil(st, k, BloccoTorsPil::MtSd) > 0)
+            return true;
+    return false;
+}
+
+float CampoBloccoPil(const checkdata::TStaffature& st, int k, std::size_t off)
+{
+    float x;
+    std::memcpy(&x, st.Sect[static_cast<std::size_t>(k - 1)].data() + off, sizeof x);
+    return x;
+}
+
+void LegendaBlocchiPil()
+{
+    RigaPPil("Blocco:");
+    RigaPPil("\t1\t: tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPPil("\t2\t: tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPPil("\t3\t: tratto (finale) nel quale le staffe vengono mantenute costanti;");
+}
+
+void LegendaCotPil()
+{
+    RigaRPil("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+}
+
+} // namespace
+
+void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Torsione.");
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 111, "Verifica a torsione", TorsioneEseguitaPil))
+        return;
+    LegendaIdentPil();
+    LegendaBlocchiPil();
+    RigaPPil("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie stessa del calcestruzzo;");
+    LegendaCotPil();
+    RigaRPil("Aree ferro:");
+    RigaRPil("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    RigaRPil("\tA" + Rtf_P1 + "Long" + Rtf_P0 + "\t\t: valore dell’area dell’armatura longitudinale della sezione;");
+    RigaVuota();
+    RigaRPil("Momenti Torcenti:");
+    RigaRPil("\tMt" + Rtf_P1 + "S" + Rtf_P0 + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
+    RigaRPil("\tMt" + Rtf_P1 + "R" + Rtf_P0 + "\t\t: valore del Momento Torcente resistente di calcolo;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!TorsioneEseguitaPil(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 500, 700, 600, 500, 500, 500, 550, 500, 500, 850, 850, 850, 850});
+                tab.aperta = true;
+                TestiCelle[8] = "Aree ferro";
+                TestiCelle[10] = "Momenti Torcenti";
+                for (int k : {0, 1, 2, 3, 4, 5, 6, 8, 10, 12})
+                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                SvuotaCellePil(0, 13);
+                const std::string t[14] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Blocco", "Cop [cm]",
+                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")",
+                                           "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]",
+                                           "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
+                                           "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]",
+                                           "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S", "Esito"};
+                for (int k = 0; k < 14; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 13);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto t = c.Mat_CA.Taglio(0);
+            const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
+            if (!FiltroEsitoElemento(t.B(TGPil::EsitoVerificaTorsione) == 0))
+                return;
+            CelleComuniPil(m, i, c);
+            const float aLong = c.Mat_CA.PreFle(0).Get<float>(PFPil::EsitoVerificaSlu + 52);
+            // A damaged count never reads past the three stored blocks.
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
+                TestiCelle[5] = FormatoRel("%d", k);
+                TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
+                TestiCelle[7] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
+                TestiCelle[8] = FormatoRel("%f", f(BloccoTorsPil::AreaStaffeTors) / 100.0);
+                TestiCelle[9] = FormatoRel("%f", aLong + 0.0);
+                TestiCelle[10] = FormatoRel("%f", f(BloccoTorsPil::MtSd) / 10000.0);
+                // No resisting torque computed (no torque acts): nothing to show.
+                TestiCelle[11] = f(BloccoTorsPil::MtRd) != 0.0f ? FormatoRel("%f", f(BloccoTorsPil::MtRd) / 10000.0) : "-";
+                const float sT = f(BloccoTorsPil::CoefSicTors);
+                TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT + 0.0) : "-";
+                TestiCelle[13] = SoddisfattoPil(sT) ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCellePil(0, 4);
+            }
+            SvuotaCellePil(0, 13);
+        });
+    }
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Taglio-Torsione.");
+    const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 257, "Verifica a taglio-torsione", TorsioneEseguitaPil))
+        return;
+    LegendaIdentPil();
+    LegendaCopPil();
+    LegendaCotPil();
+    RigaVuota();
+    LegendaBlocchiPil();
+    RigaVuota();
+    RigaRPil("Tag_Tor\t\t: T" + Rtf_P1 + "Ed" + Rtf_P0 + " / T" + Rtf_P1 + "Rcd" + Rtf_P0 + " + V" + Rtf_P1 + "Ed" +
+             Rtf_P0 + " / V" + Rtf_P1 + "Rcd" + Rtf_P0);
+    RigaRPil("T" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Momento torcente sollecitante");
+    RigaRPil("T" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Momento torcente resistente del calcestruzzo");
+    RigaRPil("V" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: taglio sollecitante");
+    RigaRPil("V" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Taglio resistente del calcestruzzo");
+    RigaVuota();
+    LegendaEsitoPil();
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!TorsioneEseguitaPil(c))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 700, 700, 500, 500, 500, 500, 500, 800, 700, 500});
+                tab.aperta = true;
+                const std::string t[11] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", "Cop [cm]",
+                                           "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Blocco", "Tag_Tor", "S", "Esito"};
+                for (int k = 0; k < 11; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 10);
+            }
+            if (!PianoStampato(c.Piano))
+                return;
+            const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TGPil::Staffe);
+            CelleComuniPil(m, i, c);
+            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
+            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
+                const float s = f(BloccoTorsPil::CoefSicTagTors);
+                TestiCelle[6] = FormatoRel("%1.1f", f(BloccoTorsPil::CotTeta) + 0.0);
+                TestiCelle[7] = FormatoRel("%d", k);
+                // No torque in the block: no interaction to show.
+                const bool domanda = s < 100000.0f;
+                TestiCelle[8] = domanda && s > 0 ? FormatoRel("%f", 1.0 / s) : "-";
+                TestiCelle[9] = domanda ? FormatoRel("%f", s + 0.0) : "-";
+                TestiCelle[10] = std::isnan(s) || s > 1.0f ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCellePil(0, 6);
+            }
+            SvuotaCellePil(0, 10);
         });
     }
     RigaVuota(2);

@@ -1,8 +1,8 @@
 #pragma once
 // Further chapters of the reinforced-concrete column section of the report,
 // read from the column records (".Colonne"): the limit on the axial
-// compression, the damage-limitation (SLD) bending and shear checks, and the
-// elastic stability, serviceability, deformation-capacity and ductility
+// compression, the damage-limitation (SLD) bending and shear checks, the
+// torsion and shear-torsion of the tie blocks, and the elastic stability, serviceability, deformation-capacity and ductility
 // checks.
 //
 // A chapter whose records are missing, damaged or older than the model, or
@@ -17,6 +17,8 @@ namespace report {
 void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m);
 void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m);
 void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m);
+void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m);
+void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m);
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m);
 void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m);
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m);

@@ -18,6 +18,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UProgettoPilastri.h"
+#include "checks/UTorsioneColonnaCA.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheFamiglie_CA.h"
 #include "checks/UVerificheSlu.h"
@@ -333,4 +334,54 @@ TEST(VerificheFamiglieCA, TraviConGerarchiaDelleResistenze)
     }
     EXPECT_GT(piuFitte, 0);
     pref = salvate;
+}
+
+// With the torsion check asked, a column of the example is checked with the
+// torsion of its tie blocks in the run's own way: the largest acting torque
+// of its blocks is the largest |T| of the loads the run hands the checker
+// (N·mm in the record), every block holding a torque has a resisting torque
+// and its ratio, the summary is their least ratio, and the column's outcome
+// counts the torsion outcome bytes.
+TEST(VerificheFamiglieCA, ColonnaConTorsioneDeiBlocchi)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima = pref;
+    pref.Slu.PilasCA.EseguiVerificaTorsione = true;
+    const auto colGen = LeggiRecordFam<checkdata::TColonna>(t.E->Base);
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    auto c = std::make_unique<checkdata::TColonna>(colGen[0]);
+    const bool ok = VerificaColonnaCAModello(*c, r);
+    const auto casi = CasiUltimiColonnaCA(*c, r);
+    pref = prima;
+    double tMax = 0;
+    for (const auto& l : casi.Carichi)
+        for (const auto& q : l)
+            tMax = std::max<double>(tMax, std::round(std::fabs(q.T)));
+    ASSERT_GT(tMax, 1.0) << "the example's column carries no torque";
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto tg = c->Mat_CA.Taglio(0);
+    const auto st = checkdata::TStaffature::Leggi(tg.data() + T::Staffe);
+    ASSERT_GE(st.NumBlocchi, 1);
+    float mtMax = 0, sMin = 10000;
+    for (int b = 0; b < st.NumBlocchi; ++b) {
+        float mt, mr, s;
+        std::memcpy(&mt, st.Sect[static_cast<std::size_t>(b)].data() + TBloccoStaffe::MtSd, 4);
+        std::memcpy(&mr, st.Sect[static_cast<std::size_t>(b)].data() + TBloccoStaffe::MtRd, 4);
+        std::memcpy(&s, st.Sect[static_cast<std::size_t>(b)].data() + TBloccoStaffe::CoefSicTors, 4);
+        mtMax = std::max(mtMax, mt);
+        if (mt > 0) {
+            EXPECT_GT(mr, 0.0f) << b;
+            EXPECT_NEAR(s, mr / mt, 1e-4 * s) << b;
+            sMin = std::min(sMin, s);
+        }
+    }
+    EXPECT_NEAR(mtMax, tMax * 100, 1e-6 * tMax * 100);
+    EXPECT_FLOAT_EQ(st.S_tors, sMin);
+    const bool torsioneOk = tg.B(T::EsitoVerificaTorsione) == 0 && tg.B(T::EsitoVerificaTagTors) == 0;
+    EXPECT_EQ(torsioneOk, sMin >= 1.0f);
+    if (!torsioneOk)
+        EXPECT_FALSE(ok);
 }

@@ -21,6 +21,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaColonnaCA.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
@@ -545,4 +546,127 @@ TEST(VerifichePilastriRelazione, StabilitaDalRecord)
     checkdata::TColonna::FileApri(false);
     originale->FileWrite(i);
     checkdata::TColonna::FileChiudi();
+}
+
+// Torsion and shear-torsion chapters. Records of a run without the torsion
+// check hold no torque: with torsion asked now, the chapters say in one line
+// that no column holds it, print no table and are among the skipped
+// paragraphs.
+// With it, a column checked by the column checker under shear and torsion
+// (the column of tests/checks/test_torsione_colonna.cpp, its blocks by hand
+// in tests/checks/riferimenti/torsione_colonna.py) prints, block by block,
+// the figures of its record.
+TEST(VerifichePilastriRelazione, TorsioneETaglioTorsioneDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    auto& p = checkdata::PreferenzeVerifiche();
+    p.Slu.PilasCA.EseguiVerificaTorsione = true;
+    p.Slu.PilasCA.EseguiVerificaTaglioTorsione = true;
+    {
+        report::TEsitoRelazione esito;
+        const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 111, 257}, "torsione_no.rtf", &esito);
+        const std::string tor = CapitoloPil(t, " - Torsione.", " - Taglio-Torsione.");
+        EXPECT_NE(tor.find("Verifica a torsione dei pilastri non eseguita: nessun pilastro ne riporta i risultati."),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(tor.find('|'), std::string::npos);
+        const std::string tt = CapitoloPil(t, " - Taglio-Torsione.", "");
+        EXPECT_NE(tt.find("Verifica a taglio-torsione dei pilastri non eseguita: nessun pilastro ne riporta i "
+                          "risultati."),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(tt.find('|'), std::string::npos);
+        ASSERT_EQ(esito.saltati.size(), 2u) << report::DescriviParagrafiSaltati(esito.saltati);
+        EXPECT_EQ(esito.saltati[0].id, 111);
+        EXPECT_EQ(esito.saltati[1].id, 257);
+    }
+
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t i = PrimaColonnaPil(*c);
+    ASSERT_GE(i, 0);
+    auto originale = std::make_unique<checkdata::TColonna>(*c);
+    checks::TDatiColonnaCA in;
+    quarnet::TPoligonoSezione poli;
+    poli.Vertici = {{-15, -25}, {15, -25}, {15, 25}, {-15, 25}};
+    in.Sezione.Poligoni.push_back(poli);
+    for (float x : {-11.f, 11.f}) {
+        for (float y : {-21.f, 21.f})
+            in.Sezione.Ferri.push_back({x, y, 20, 20.f});
+        in.Sezione.Ferri.push_back({x, 0, 16, 16.f});
+    }
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.Luce = 250;
+    in.Ascisse = {0, 62.5f, 125, 187.5f, 250};
+    auto caso = [](float T) { return checkdata::TCarichiSEZIONE{0, 2e5f, 1e5f, 8000, 5000, T, 0, 0}; };
+    in.Carichi = {{caso(250000.4f)}, {caso(120000)}, {caso(-90000)}, {caso(60000)}, {caso(80000)}};
+    in.DiamStaffe = 8;
+    in.PassiStaffe = {100, 100, 100};
+    in.Torsione = true;
+    checks::TEsitoColonnaCA out;
+    ASSERT_TRUE(checks::VerificaColonnaCA(in, *c, out)) << out.Messaggio;
+    c->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+
+    report::TEsitoRelazione esito;
+    const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 111, 257}, "torsione.rtf", &esito);
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(i);
+    checkdata::TColonna::FileChiudi();
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+
+    using T = checkdata::TColonnaTaglioSLU;
+    const auto tg = c->Mat_CA.Taglio(0);
+    auto campo = [&](int k, std::size_t off) {
+        return tg.Get<float>(T::StaffeSez + T::DimSezStaffe * static_cast<std::size_t>(k - 1) + off);
+    };
+    const std::string id = std::to_string(i + 1);
+    const auto tor = TabellaDopoPil(t, " - Torsione.");
+    std::size_t k = 0;
+    while (k < tor.size() && tor[k][0] != id)
+        ++k;
+    ASSERT_LT(k + 2, tor.size()) << t;
+    const float aLong = c->Mat_CA.PreFle(0).Get<float>(PFPilT::EsitoVerificaSlu + 52);
+    // Head, middle and foot safety factors by hand (riferimenti/torsione_colonna.py).
+    const double sMano[3] = {3.64437, 2.55304, 1.34190};
+    for (int b = 1; b <= 3; ++b) {
+        SCOPED_TRACE(b);
+        const auto& rr = tor[k + static_cast<std::size_t>(b - 1)];
+        ASSERT_EQ(rr.size(), 14u);
+        EXPECT_EQ(rr[0], b == 1 ? id : "");
+        EXPECT_EQ(rr[5], std::to_string(b));
+        EXPECT_EQ(rr[6], FmtPil("%1.1f", c->Cop));
+        EXPECT_EQ(rr[7], FmtPil("%1.1f", campo(b, 178)));
+        EXPECT_EQ(rr[8], FmtPil("%f", campo(b, 57) / 100.0));
+        EXPECT_EQ(rr[9], FmtPil("%f", aLong));
+        EXPECT_EQ(rr[10], FmtPil("%f", campo(b, 65) / 10000.0));
+        EXPECT_EQ(rr[11], FmtPil("%f", campo(b, 69) / 10000.0));
+        EXPECT_EQ(rr[12], FmtPil("%f", campo(b, 61)));
+        EXPECT_NEAR(std::stod(rr[12]), sMano[b - 1], 1e-3 * sMano[b - 1]);
+        EXPECT_EQ(rr[13], "V");
+    }
+    // The foot's torque: 250 000 daN·cm = 2 500 daNm.
+    EXPECT_EQ(tor[k + 2][10], "2500.000000");
+
+    const auto tt = TabellaDopoPil(t, " - Taglio-Torsione.");
+    k = 0;
+    while (k < tt.size() && tt[k][0] != id)
+        ++k;
+    ASSERT_LT(k + 2, tt.size()) << t;
+    const double interMano[3] = {0.469763, 0.549612, 0.807011};
+    for (int b = 1; b <= 3; ++b) {
+        SCOPED_TRACE(b);
+        const auto& rr = tt[k + static_cast<std::size_t>(b - 1)];
+        ASSERT_EQ(rr.size(), 11u);
+        EXPECT_EQ(rr[5], b == 1 ? FmtPil("%1.1f", c->Cop) : "");
+        EXPECT_EQ(rr[6], FmtPil("%1.1f", campo(b, 178)));
+        EXPECT_EQ(rr[7], std::to_string(b));
+        EXPECT_EQ(rr[8], FmtPil("%f", 1.0 / campo(b, 170)));
+        EXPECT_NEAR(std::stod(rr[8]), interMano[b - 1], 1e-3 * interMano[b - 1]);
+        EXPECT_EQ(rr[9], FmtPil("%f", campo(b, 170)));
+        EXPECT_EQ(rr[10], "V");
+    }
 }

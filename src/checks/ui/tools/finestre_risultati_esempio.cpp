@@ -2,7 +2,7 @@
 // opens one check-result window on it, as a click on an element does in the
 // program: a look at the windows for developers.
 //
-//     movra_finestre_risultati_esempio [trave|trave-esercizio|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|parete-ca-esercizio|
+//     movra_finestre_risultati_esempio [trave|trave-esercizio|pilastro-torsione|dominio-trave|pilastro|dominio|nm|pilastro-debole|riverifica|parete-ca|parete-ca-esercizio|
 //                                       parete-ca-semplice|dominio-parete|dock|muratura|platea|solaio|nodo|
 //                                       plinto|balcone|tamponamento|trave-acciaio|pilastro-acciaio|
 //                                       trave-legno|pilastro-legno|isolatore|pilastro-composto|
@@ -53,6 +53,8 @@
 // "dominio-circolare" the domain of the foot section of a column of the
 // framed example made circular (D 50), "pilastro-t" the window of one made
 // a tee.
+// "pilastro-torsione" a column of the framed example checked with the
+// torsion of its tie blocks (its "Torsione" and "TaglioTorsione" groups).
 // "trave-esercizio" a span checked with the service checks asked (its "Sle"
 // group); "parete-ca-esercizio" the wall with openings so checked, on its
 // last tab (a lintel: its "Sle" groups at each end and its "Sld").
@@ -248,6 +250,12 @@ int main(int argc, char** argv)
         s.Freq.Fessurazione = true;
         s.Perm.TensioniEse = true, s.Perm.Fessurazione = true;
         checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+    }
+    if (tipo == "pilastro-torsione") {
+        // The columns' torsion and shear-torsion checked with their shear.
+        auto& pc = checkdata::PreferenzeVerifiche().Slu.PilasCA;
+        pc.EseguiVerificaTorsione = true;
+        pc.EseguiVerificaTaglioTorsione = true;
     }
     if (tipo == "trave-esercizio") {
         // Service checks of the spans asked: stresses of the characteristic
@@ -659,8 +667,8 @@ int main(int argc, char** argv)
             }
         }
     } else {
-        const F f = tipo == "pilastro" || tipo == "pilastro-acciaio" || tipo == "pilastro-legno" ||
-                            tipo == "isolatore" || tipo == "pilastro-piede"
+        const F f = tipo == "pilastro" || tipo == "pilastro-torsione" || tipo == "pilastro-acciaio" ||
+                            tipo == "pilastro-legno" || tipo == "isolatore" || tipo == "pilastro-piede"
                         ? F::Colonne
                     : pareti || tipo == "muratura"                                            ? F::Pareti
                     : tipo == "platea"                                                        ? F::Platee
