@@ -8,6 +8,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 
 namespace checkdata {
 
@@ -20,7 +21,7 @@ enum TAllinea : uint8_t { Sx = chaLeft, Centro = chaCenter, Dx = chaRight };
 std::string Fmt(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v);
     return b;
 }
 std::string Int(long long v) { return std::to_string(v); }

@@ -478,8 +478,10 @@ std::string FormatoRel(const char* formato, ...)
 {
     char b[256];
     va_list a;
+    // A bare "%f" is two decimals, as everywhere else in the program.
+    const std::string f = vantor::PrecisioneFissaPredefinita(formato);
     va_start(a, formato);
-    std::vsnprintf(b, sizeof b, formato, a);
+    std::vsnprintf(b, sizeof b, f.c_str(), a);
     va_end(a);
     return b;
 }

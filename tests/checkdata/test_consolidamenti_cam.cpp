@@ -81,7 +81,7 @@ TEST_F(TabellaCAM, PilastriETraviRilettiDaOpenpyxl)
     EXPECT_TRUE(ha("Pilastri cella B6 '7'"));
     EXPECT_TRUE(ha("Pilastri cella D6 'SI'"));
     EXPECT_TRUE(ha("Pilastri cella E6 '25'"));
-    EXPECT_TRUE(ha("Pilastri cella G6 '5.000000'"));
+    EXPECT_TRUE(ha("Pilastri cella G6 '5.00'"));
     EXPECT_TRUE(ha("Pilastri cella O6 '4Ø12'"));
     EXPECT_TRUE(ha("Pilastri cella C7 'SI'"));
     EXPECT_FALSE(out.find("Pilastri cella P7 ") != std::string::npos); // one block: foot group empty

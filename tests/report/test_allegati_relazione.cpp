@@ -4,6 +4,8 @@
 // one line instead of an outcome nobody computed.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,7 @@ std::vector<std::vector<std::string>> RigheAll(const std::string& testo, const s
 std::string Fmt(const char* f, double x)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, x);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), x); // the report's "%f": two decimals
     return b;
 }
 

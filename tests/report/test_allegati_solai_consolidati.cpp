@@ -7,6 +7,8 @@
 // chapter, and a factor that is not a number prints "-".
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,7 +41,7 @@ constexpr std::size_t DimVoceSC = 1928;
 std::string FmtSC(const char* f, double x)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, x);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), x); // the report's "%f": two decimals
     return b;
 }
 

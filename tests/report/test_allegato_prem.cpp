@@ -4,6 +4,8 @@
 // beam, read back against the first-phase calculation.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +32,7 @@ namespace {
 std::string FmtPREM(const char* f, double x)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, x);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), x); // the report's "%f": two decimals
     return b;
 }
 

@@ -8,6 +8,8 @@
 // error that leaves the earlier report as it was.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,7 +55,7 @@ float CampoFloatSol(const std::vector<char>& b, std::size_t off)
 std::string FmtSol(const char* f, double x)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, x);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), x); // the report's "%f": two decimals
     return b;
 }
 

@@ -7,6 +7,8 @@
 // relazione_pareti_generiche.py); the report converts with LibreOffice.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,7 +121,7 @@ const std::vector<std::string>* RigaParete(const std::vector<std::vector<std::st
 std::string FmtGen(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

@@ -8,6 +8,8 @@
 // check at a set is named, never printed with zeros.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -112,7 +114,7 @@ TEsempioGenPGA& EsempioGenPGA()
 std::string FmtGenPGA(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

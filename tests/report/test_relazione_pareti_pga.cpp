@@ -10,6 +10,8 @@
 // hand figures in riferimenti/relazione_pareti_pga.py.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -96,7 +98,7 @@ std::vector<TPareteLetta> LeggiPareti(int s)
 std::string Fmt(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

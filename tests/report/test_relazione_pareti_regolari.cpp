@@ -10,6 +10,8 @@
 // the struts' resistance; the heading's capacity PGA λ·ag·S·ST.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -57,7 +59,7 @@ void ScriviSg(uint8_t* e, std::size_t o, float v) { std::memcpy(e + o, &v, 4); }
 std::string Fmt(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 std::string Int(double v)

@@ -9,6 +9,8 @@
 // strengthened members to them.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -208,7 +210,7 @@ std::vector<std::vector<std::string>> RigheRinf(const std::string& capitolo)
 std::string FmtRinf(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 
@@ -520,7 +522,7 @@ TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
             EXPECT_EQ(g[21], s >= 1 || std::isnan(s) ? "V" : "NV");
         }
         // The middle section carries the strip.
-        EXPECT_EQ(righe[1][10], "0.330000");
+        EXPECT_EQ(righe[1][10], "0.33");
         EXPECT_TRUE(RigheColonnaRinf(piano, i, 18).empty());
     }
     // The plain spans: the bars of each face and the governing combination

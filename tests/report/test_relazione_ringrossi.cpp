@@ -8,6 +8,8 @@
 // chapters leave these columns out; the report converts with LibreOffice.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -163,7 +165,7 @@ std::vector<std::vector<std::string>> RigheRingrossi(const std::string& cap, int
 std::string FmtRingrossi(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     const std::string s = b;
     return s == "-0" ? "0" : s;
 }

@@ -7,6 +7,8 @@
 // from riferimenti/relazione_solai_carichi.py.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -39,7 +41,7 @@ constexpr std::size_t DimRecSC = 16985, DimAppSC = 560;
 std::string FmtSCU(const char* f, double x)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, x);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), x); // the report's "%f": two decimals
     return b;
 }
 

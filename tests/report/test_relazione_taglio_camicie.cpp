@@ -7,6 +7,8 @@
 // leaves those columns to them; the report converts with LibreOffice.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,7 +184,7 @@ std::vector<std::vector<std::string>> RigheCamicie(const std::string& cap, int64
 std::string FmtCamicie(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

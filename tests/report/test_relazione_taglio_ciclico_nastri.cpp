@@ -7,6 +7,8 @@
 // end; without the check asked for it says so in one line.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -131,7 +133,7 @@ std::vector<std::vector<std::string>> RigheCiclico(const std::string& cap, int64
 std::string FmtCiclico(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

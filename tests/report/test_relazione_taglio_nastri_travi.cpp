@@ -7,6 +7,8 @@
 // strapped block; the plain shear table leaves those spans to them.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -126,7 +128,7 @@ std::vector<std::vector<std::string>> RigheNastriTravi(const std::string& cap, i
 std::string FmtNastriTravi(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

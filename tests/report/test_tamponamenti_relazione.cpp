@@ -4,6 +4,8 @@
 // older than the calculation giving one line and no table.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -192,7 +194,7 @@ std::vector<std::vector<std::string>> RigheTampRel(const std::string& testo, con
 std::string F(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

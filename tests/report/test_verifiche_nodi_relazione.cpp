@@ -11,6 +11,8 @@
 // line and no table.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -139,7 +141,7 @@ std::vector<std::vector<std::string>> TabellaDopoRel(const std::string& testo, c
 std::string FmtRel(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

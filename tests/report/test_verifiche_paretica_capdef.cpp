@@ -9,6 +9,8 @@
 // the same rows.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +39,7 @@ namespace test_verifiche_paretica_capdef {
 std::string FmtCapDef(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

@@ -5,6 +5,8 @@
 // calculation give one line and no table.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -120,7 +122,7 @@ float SingleParetiCA(const uint8_t* p, std::size_t o)
 std::string FmtParetiCA(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

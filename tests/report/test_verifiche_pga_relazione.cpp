@@ -13,6 +13,8 @@
 // soil C: 1.00 ≤ 1.70 − 0.60·F0·ag/g ≤ 1.50, ST = 1 (category T1).
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -194,7 +196,7 @@ std::vector<std::vector<std::string>> RighePga(const std::string& capitolo)
 std::string FmtPga(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

@@ -6,6 +6,8 @@
 // table; outputs edited to the limits of the outcome rules.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -124,7 +126,7 @@ std::vector<std::vector<std::string>> RighePiastreRel(const std::string& testo, 
 std::string Fmt(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 

@@ -10,6 +10,8 @@
 // 127 500 daN (riferimenti/verifiche_nodi_relazione.py).
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -121,7 +123,7 @@ std::vector<std::vector<std::string>> TabellaDopoPil(const std::string& testo, c
 std::string FmtPil(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 
@@ -645,11 +647,11 @@ TEST(VerifichePilastriRelazione, TorsioneETaglioTorsioneDalRecord)
         EXPECT_EQ(rr[10], FmtPil("%f", campo(b, 65) / 10000.0));
         EXPECT_EQ(rr[11], FmtPil("%f", campo(b, 69) / 10000.0));
         EXPECT_EQ(rr[12], FmtPil("%f", campo(b, 61)));
-        EXPECT_NEAR(std::stod(rr[12]), sMano[b - 1], 1e-3 * sMano[b - 1]);
+        EXPECT_NEAR(std::stod(rr[12]), sMano[b - 1], 0.005);
         EXPECT_EQ(rr[13], "V");
     }
     // The foot's torque: 250 000 daN·cm = 2 500 daNm.
-    EXPECT_EQ(tor[k + 2][10], "2500.000000");
+    EXPECT_EQ(tor[k + 2][10], "2500.00");
 
     const auto tt = TabellaDopoPil(t, " - Taglio-Torsione.");
     k = 0;
@@ -665,7 +667,7 @@ TEST(VerifichePilastriRelazione, TorsioneETaglioTorsioneDalRecord)
         EXPECT_EQ(rr[6], FmtPil("%1.1f", campo(b, 178)));
         EXPECT_EQ(rr[7], std::to_string(b));
         EXPECT_EQ(rr[8], FmtPil("%f", 1.0 / campo(b, 170)));
-        EXPECT_NEAR(std::stod(rr[8]), interMano[b - 1], 1e-3 * interMano[b - 1]);
+        EXPECT_NEAR(std::stod(rr[8]), interMano[b - 1], 0.005);
         EXPECT_EQ(rr[9], FmtPil("%f", campo(b, 170)));
         EXPECT_EQ(rr[10], "V");
     }

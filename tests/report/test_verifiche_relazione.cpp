@@ -292,7 +292,7 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
     EXPECT_EQ(esitoRecordOK, checkdata::EV_OK);
     EXPECT_EQ(esitoRecordKO, checkdata::EV_KO);
 
-    // Bending: three sections, head, middle, foot; S as stored, to six
+    // Bending: three sections, head, middle, foot; S as stored, to two
     // decimals; the governing one is the reference ratio.
     {
         const auto righe = RigheConPrimaCella(t, "Flessione Composta", std::to_string(r.colonnaOK + 1));
@@ -303,12 +303,12 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
             ASSERT_EQ(righe[k].size(), 22u);
             EXPECT_EQ(righe[k][7], pos[k]);
             const double s = std::atof(righe[k][20].c_str());
-            EXPECT_NEAR(s, sRecord[2 - k], 1e-6 * std::max(1.0f, sRecord[2 - k])) << k;
+            EXPECT_NEAR(s, sRecord[2 - k], 0.005) << k;
             EXPECT_EQ(righe[k][21], s >= 1 ? "V" : "NV");
             minimo = std::min(minimo, s);
         }
         EXPECT_NEAR(minimo, RapportoFlessioneColonna, 0.005 * RapportoFlessioneColonna);
-        EXPECT_NEAR(minimo, r.esitoOK.CoeffFlessione, 1e-5);
+        EXPECT_NEAR(minimo, r.esitoOK.CoeffFlessione, 0.005);
         EXPECT_EQ(righe[0][2], r.e->Modello.DatiGenModello.getNomePiano(pianoOK));
     }
     // Shear: the failing column's blocks, its governing ratio and "NV".
@@ -323,7 +323,7 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
             EXPECT_EQ(c[15], "40"); // 400 mm
         }
         EXPECT_NEAR(minimo, RapportoTaglioColonnaKO, 0.005 * RapportoTaglioColonnaKO);
-        EXPECT_NEAR(minimo, r.esitoKO.CoeffTaglio, 1e-5);
+        EXPECT_NEAR(minimo, r.esitoKO.CoeffTaglio, 0.005);
         EXPECT_EQ(righe.front()[19], "NV");
         // The passing column's blocks pass.
         const auto ok = RigheConPrimaCella(t, "Taglio.", std::to_string(r.colonnaOK + 1));
@@ -390,7 +390,7 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
         EXPECT_EQ(righe[0][7], "Ini");
         EXPECT_EQ(righe[0][6], "2.5");
         EXPECT_EQ(righe[0][10], "2000");
-        EXPECT_NEAR(std::atof(righe[0][12].c_str()), RapportoTorsioneCampata, 1e-4 * RapportoTorsioneCampata);
+        EXPECT_NEAR(std::atof(righe[0][12].c_str()), RapportoTorsioneCampata, 0.005);
         EXPECT_EQ(righe[0][11], InteroVer2000(RapportoTorsioneCampata));
         EXPECT_EQ(righe[0][13], "V");
         // The longitudinal steel is not kept by the record: no number for it.

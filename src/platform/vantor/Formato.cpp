@@ -435,4 +435,43 @@ std::string FormatoDecimaliMax(double valore, int decimali)
     return s;
 }
 
+std::string PrecisioneFissaPredefinita(std::string_view f)
+{
+    std::string out;
+    out.reserve(f.size() + 8);
+    for (std::size_t i = 0; i < f.size();) {
+        if (f[i] != '%') {
+            out += f[i++];
+            continue;
+        }
+        if (i + 1 < f.size() && f[i + 1] == '%') {
+            out += "%%";
+            i += 2;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < f.size() && std::string_view("-+ #0").find(f[j]) != std::string_view::npos)
+            ++j;
+        while (j < f.size() && (std::isdigit(static_cast<unsigned char>(f[j])) || f[j] == '*'))
+            ++j;
+        const bool precisione = j < f.size() && f[j] == '.';
+        if (precisione) {
+            ++j;
+            while (j < f.size() && (std::isdigit(static_cast<unsigned char>(f[j])) || f[j] == '*'))
+                ++j;
+        }
+        const std::size_t lunghezza = j;
+        while (j < f.size() && std::string_view("hlLqjzt").find(f[j]) != std::string_view::npos)
+            ++j;
+        out.append(f.substr(i, lunghezza - i));
+        if (j < f.size() && (f[j] == 'f' || f[j] == 'F') && !precisione)
+            out += ".2";
+        out.append(f.substr(lunghezza, j - lunghezza));
+        if (j < f.size())
+            out += f[j++];
+        i = j;
+    }
+    return out;
+}
+
 } // namespace vantor

@@ -37,6 +37,12 @@ private:
 // ("Formato non valido ...").
 std::string Format(std::string_view formato, std::initializer_list<ArgFormato> argomenti);
 
+// A printf format in which every fixed conversion without a precision
+// ("%f", "%8f", "%-8f") takes two decimals, as Format prints a bare "%f":
+// the report's tables are written in that convention, and printf's own
+// default of six decimals would print "0.800000" for a safety factor.
+std::string PrecisioneFissaPredefinita(std::string_view formatoC);
+
 enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 // FloatToStrF(value, format, precision, digits) with "." as decimal separator:

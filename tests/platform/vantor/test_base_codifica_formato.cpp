@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
 
 #include "platform/vantor/Codifica.h"
@@ -156,4 +157,20 @@ TEST(Formato, FormatFloatELetturaNumeri)
     long long i = 3;
     EXPECT_FALSE(TryStrToInt("99999999999999999999", i));
     EXPECT_EQ(i, 3);
+}
+
+TEST(Formato, PrecisioneFissaPredefinitaDeiFormatiC)
+{
+    // A fixed conversion without a precision takes two decimals; every
+    // other directive, and a given precision, is left as written.
+    const std::pair<const char*, const char*> casi[] = {
+        {"%f", "%.2f"},           {"%8f", "%8.2f"},       {"%-8f", "%-8.2f"},    {"%.3f", "%.3f"},
+        {"%5.0f", "%5.0f"},       {"%lf", "%.2lf"},       {"%d %s %e", "%d %s %e"}, {"100%% %f", "100%% %.2f"},
+        {"S = %f [-]", "S = %.2f [-]"}, {"%*f", "%*.2f"}, {"%", "%"},           {"", ""},
+    };
+    for (const auto& [da, a] : casi)
+        EXPECT_EQ(vantor::PrecisioneFissaPredefinita(da), a) << da;
+    char b[32];
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita("%f").c_str(), 0.8);
+    EXPECT_STREQ(b, "0.80");
 }
