@@ -415,18 +415,20 @@ struct ChiavePiastra {
 struct HashChiavePiastra {
     std::size_t operator()(const ChiavePiastra& k) const
     {
-        // FNV-1a over the bytes.
+        // The 64-bit words of the key mixed one at a time (the bytes one at
+        // a time cost more than the rest of the classes).
         std::uint64_t h = 1469598103934665603ULL;
-        auto mescola = [&h](const void* p, std::size_t n) {
-            const auto* b = static_cast<const unsigned char*>(p);
-            for (std::size_t i = 0; i < n; ++i) {
-                h ^= b[i];
-                h *= 1099511628211ULL;
-            }
+        auto mescola = [&h](std::uint64_t w) {
+            h ^= w + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            h *= 0xff51afd7ed558ccdULL;
+            h ^= h >> 33;
         };
-        mescola(k.v.data(), sizeof k.v);
-        mescola(&k.n, sizeof k.n);
-        mescola(&k.sezione, sizeof k.sezione);
+        for (const double x : k.v) {
+            std::uint64_t w;
+            std::memcpy(&w, &x, sizeof w);
+            mescola(w);
+        }
+        mescola(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.n)) << 32 | static_cast<std::uint32_t>(k.sezione));
         return static_cast<std::size_t>(h);
     }
 };
@@ -620,15 +622,22 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             const int* b = a + numRighe[static_cast<std::size_t>(c)];
             return std::make_pair(std::lower_bound(a, b, r0), std::lower_bound(a, b, r1));
         };
-        for (int c = c0; c < c1; ++c) {
-            const auto [i0, i1] = tratto(c);
-            col[static_cast<std::size_t>(c - c0) + 1] = col[static_cast<std::size_t>(c - c0)] + static_cast<int>(i1 - i0);
-        }
+        // The counts and the copies by columns in parallel, the starts
+        // summed between them.
+        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
+            for (int c = c0 + a; c < c0 + b; ++c) {
+                const auto [i0, i1] = tratto(c);
+                col[static_cast<std::size_t>(c - c0) + 1] = static_cast<int>(i1 - i0);
+            }
+        });
+        std::partial_sum(col.begin(), col.end(), col.begin());
         rig.resize(static_cast<std::size_t>(col.back()));
-        for (int c = c0; c < c1; ++c) {
-            const auto [i0, i1] = tratto(c);
-            std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
-        }
+        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
+            for (int c = c0 + a; c < c0 + b; ++c) {
+                const auto [i0, i1] = tratto(c);
+                std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
+            }
+        });
     };
     comprimi(0, nF_, 0, nF_, sc->colFF, sc->rigFF);
     comprimi(nF_, n, 0, nF_, sc->colFX, sc->rigFX);
