@@ -118,8 +118,9 @@ void BM_Preparazione(benchmark::State& st)
     }
 }
 
-// The assembly the solution uses (the pattern made once, element matrices
-// in parallel, one matrix for each class of congruent plate elements), the
+// The assembly the solution uses (the pattern and its scatter map made
+// once, element matrices in parallel, one matrix for each class of
+// congruent plate elements, the terms added by columns in parallel), the
 // same with every element making its own, and the one by triplets kept
 // beside them for comparison.
 enum class Via { Schema, SchemaSenzaRiuso, Terne };
@@ -132,6 +133,8 @@ void Assemblaggio(benchmark::State& st, Via via)
         corlin::fem::Assemblato as = via == Via::Terne ? sis.Assembla({}) : sis.AssemblaSchema({}, 0, via == Via::Schema);
         benchmark::DoNotOptimize(as.Kff.nonZeros());
         st.counters["piastre_riusate"] = as.PiastreRiusate;
+        st.counters["elementi_diretti"] = as.ElementiDiretti;
+        st.counters["elementi_per_tratti"] = as.ElementiPerTratti;
     }
     Contatori(st, s);
 }

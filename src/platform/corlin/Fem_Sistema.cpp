@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <thread>
@@ -24,6 +25,49 @@ namespace corlin::fem {
 namespace {
 
 enum Stato : uint8_t { Libero, Fisso, Schiavo, Inattivo };
+
+void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f);
+
+// Nodal values of every plate element (its loads in nc conditions, its
+// masses): valori(element, geometry, values 6 n x nc) made in parallel by
+// blocks of elements, each element's geometry once, then given to
+// f(node, component, column, value) one element after the other in input
+// order, the non-zero ones: each node's sums are those of a serial loop.
+void ValoriNodaliPiastre(const TSefInput& in, int nc,
+                         const std::function<void(const RifElemento&, const GeometriaPiastra&, Eigen::MatrixXd&)>& valori,
+                         const std::function<void(int, int, int, double)>& f)
+{
+    const std::vector<RifElemento> elenco = ElenchiPiastre(in);
+    const int ne = static_cast<int>(elenco.size());
+    if (ne == 0 || nc == 0)
+        return;
+    constexpr int blocco = 8192;
+    const int fili = ne < 512 ? 1 : FiliCalcolo::Liberi();
+    std::vector<Eigen::MatrixXd> v(static_cast<std::size_t>(std::min(ne, blocco)));
+    std::vector<std::array<int, 4>> nodi(v.size());
+    std::vector<int> vertici(v.size());
+    for (int e0 = 0; e0 < ne; e0 += blocco) {
+        const int e1 = std::min(ne, e0 + blocco);
+        InParallelo(e1 - e0, fili, [&](int a, int b, int) {
+            for (int e = e0 + a; e < e0 + b; ++e) {
+                const auto k = static_cast<std::size_t>(e - e0);
+                const RifElemento& r = elenco[static_cast<std::size_t>(e)];
+                const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+                valori(r, g, v[k]);
+                nodi[k] = g.Nodi;
+                vertici[k] = g.n;
+            }
+        });
+        for (int e = e0; e < e1; ++e) {
+            const auto k = static_cast<std::size_t>(e - e0);
+            const Eigen::MatrixXd& x = v[k];
+            for (int c = 0; c < nc; ++c)
+                for (int p = 0; p < 6 * vertici[k]; ++p)
+                    if (x(p, c) != 0)
+                        f(nodi[k][static_cast<std::size_t>(p / 6)], p % 6, c, x(p, c));
+        }
+    }
+}
 
 } // namespace
 
@@ -105,7 +149,14 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             }
         }
     }
-    MassePiastre(in, [&](int nodo, int k, double m) { masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m; });
+    ValoriNodaliPiastre(
+        in, 1, [&in](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& m) { m = MasseElemento(in, r.Gruppo, g); },
+        [&](int nodo, int k, int, double m) { masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m; });
+    for (int p = 1; p <= in.NumPiastre; ++p)
+        MasseLatiGruppo(in, p, [&](int nodo, double m) {
+            for (int k = 0; k < 3; ++k)
+                masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m;
+        });
     for (int d = 0; d < nf_; ++d)
         schiavo_[static_cast<std::size_t>(d)] = stato[static_cast<std::size_t>(d)] == Schiavo;
 
@@ -301,6 +352,17 @@ struct Sistema::Schema {
     std::vector<int> colFF, rigFF, colFX, rigFX, colXX, rigXX;
     // Share of the free freedoms that plate elements reach.
     double quotaPiastre = 0;
+    // Scatter map. An element is direct when each of its freedoms is its
+    // own independent freedom (no floor constraint, no repeated node): its
+    // matrix goes into the value arrays term by term. For each pair of its
+    // nodes (a, b), in the order of its full freedoms, three offsets: the
+    // value of row j of node a in a column of node b sits at the column's
+    // start + offset + j (free rows in a free column, free rows in a fixed
+    // column, fixed rows from 0 in a fixed column); NessunaPosizione where
+    // the pair has no such rows or columns. The other elements go through
+    // their constraints and a search of the rows.
+    std::vector<char> diretto;
+    std::vector<int> inizioMappa, mappa;
     int NumElementi() const { return nAste + nPiastre + static_cast<int>(molle.size()); }
 };
 
@@ -353,18 +415,20 @@ struct ChiavePiastra {
 struct HashChiavePiastra {
     std::size_t operator()(const ChiavePiastra& k) const
     {
-        // FNV-1a over the bytes.
+        // The 64-bit words of the key mixed one at a time (the bytes one at
+        // a time cost more than the rest of the classes).
         std::uint64_t h = 1469598103934665603ULL;
-        auto mescola = [&h](const void* p, std::size_t n) {
-            const auto* b = static_cast<const unsigned char*>(p);
-            for (std::size_t i = 0; i < n; ++i) {
-                h ^= b[i];
-                h *= 1099511628211ULL;
-            }
+        auto mescola = [&h](std::uint64_t w) {
+            h ^= w + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            h *= 0xff51afd7ed558ccdULL;
+            h ^= h >> 33;
         };
-        mescola(k.v.data(), sizeof k.v);
-        mescola(&k.n, sizeof k.n);
-        mescola(&k.sezione, sizeof k.sezione);
+        for (const double x : k.v) {
+            std::uint64_t w;
+            std::memcpy(&w, &x, sizeof w);
+            mescola(w);
+        }
+        mescola(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.n)) << 32 | static_cast<std::uint32_t>(k.sezione));
         return static_cast<std::size_t>(h);
     }
 };
@@ -396,6 +460,13 @@ ChiavePiastra ChiaveElementoPiastra(const GeometriaPiastra& g, int sezione, cons
 
 // Shared matrices kept at most (24 x 24 each: about 38 MB).
 constexpr int MaxMatriciCondivise = 8192;
+
+// Offset of the scatter map for a pair of nodes without the rows or columns.
+constexpr int NessunaPosizione = std::numeric_limits<int>::min();
+
+// Elements whose matrices are held at once while they are added (the
+// elements that make their own: 24 x 24 each, about 38 MB).
+constexpr int BloccoAssemblaggio = 8192;
 
 } // namespace
 
@@ -551,21 +622,183 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             const int* b = a + numRighe[static_cast<std::size_t>(c)];
             return std::make_pair(std::lower_bound(a, b, r0), std::lower_bound(a, b, r1));
         };
-        for (int c = c0; c < c1; ++c) {
-            const auto [i0, i1] = tratto(c);
-            col[static_cast<std::size_t>(c - c0) + 1] = col[static_cast<std::size_t>(c - c0)] + static_cast<int>(i1 - i0);
-        }
+        // The counts and the copies by columns in parallel, the starts
+        // summed between them.
+        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
+            for (int c = c0 + a; c < c0 + b; ++c) {
+                const auto [i0, i1] = tratto(c);
+                col[static_cast<std::size_t>(c - c0) + 1] = static_cast<int>(i1 - i0);
+            }
+        });
+        std::partial_sum(col.begin(), col.end(), col.begin());
         rig.resize(static_cast<std::size_t>(col.back()));
-        for (int c = c0; c < c1; ++c) {
-            const auto [i0, i1] = tratto(c);
-            std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
-        }
+        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
+            for (int c = c0 + a; c < c0 + b; ++c) {
+                const auto [i0, i1] = tratto(c);
+                std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
+            }
+        });
     };
     comprimi(0, nF_, 0, nF_, sc->colFF, sc->rigFF);
     comprimi(nF_, n, 0, nF_, sc->colFX, sc->rigFX);
     comprimi(nF_, n, nF_, n, sc->colXX, sc->rigXX);
+    MappaDispersione(*sc, fili);
     schema_ = sc;
     return *schema_;
+}
+
+void Sistema::MappaDispersione(Schema& sc, int fili) const
+{
+    const int ne = sc.nAste + sc.nPiastre, tutti = sc.NumElementi();
+    sc.diretto.assign(static_cast<std::size_t>(tutti), 0);
+    sc.inizioMappa.assign(static_cast<std::size_t>(tutti) + 1, 0);
+    // Independent freedom of a full one when it is its own, else -1.
+    auto proprio = [this](int d) {
+        const int v0 = inizio_[static_cast<std::size_t>(d)];
+        if (inizio_[static_cast<std::size_t>(d) + 1] - v0 != 1)
+            return -1;
+        const Voce& v = voci_[static_cast<std::size_t>(v0)];
+        return v.c == 1.0 && indip_[static_cast<std::size_t>(v.j)] == d ? v.j : -1;
+    };
+    for (int e = 0; e < tutti; ++e) {
+        const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
+        const int nd = sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)];
+        bool ok = e < ne && nd > 0 && nd % 6 == 0 && nd <= 24;
+        for (int p = 0; ok && p < nd; ++p)
+            ok = proprio(full[p]) >= 0 && full[p] == full[p - p % 6] + p % 6 && full[p - p % 6] % 6 == 0;
+        for (int a = 0; ok && a < nd; a += 6)
+            for (int b = 0; ok && b < a; b += 6)
+                ok = full[a] != full[b];
+        int quanti;
+        if (ok) {
+            sc.diretto[static_cast<std::size_t>(e)] = 1;
+            quanti = nd / 6;
+        } else {
+            quanti = TrattiElemento(sc, e, nullptr);
+            sc.diretto[static_cast<std::size_t>(e)] = quanti > 0 ? 2 : 0;
+        }
+        sc.inizioMappa[static_cast<std::size_t>(e) + 1] = sc.inizioMappa[static_cast<std::size_t>(e)] + 3 * quanti * quanti;
+    }
+    sc.mappa.assign(static_cast<std::size_t>(sc.inizioMappa.back()), NessunaPosizione);
+    // Offset of rows [r0, r1] in every column of [c0, c1] of a pattern, the
+    // same in each; NessunaPosizione when not.
+    auto offset = [](const std::vector<int>& col, const std::vector<int>& rig, int c0, int c1, int r0, int r1) {
+        const int* a = rig.data() + col[static_cast<std::size_t>(c0)];
+        const int* b = rig.data() + col[static_cast<std::size_t>(c0) + 1];
+        const int* it = std::lower_bound(a, b, r0);
+        if (it == b || *it != r0)
+            return NessunaPosizione;
+        const int off = static_cast<int>(it - a);
+        for (int c = c0; c <= c1; ++c) {
+            const int q = col[static_cast<std::size_t>(c)];
+            if (off + r1 - r0 >= col[static_cast<std::size_t>(c) + 1] - q || rig[static_cast<std::size_t>(q + off)] != r0 ||
+                rig[static_cast<std::size_t>(q + off + r1 - r0)] != r1)
+                return NessunaPosizione;
+        }
+        return off - r0;
+    };
+    InParallelo(tutti, fili, [&](int e0, int e1, int) {
+        std::array<int, 4 * 8 + 1> inizi{};
+        for (int e = e0; e < e1; ++e) {
+            // Runs of consecutive independent freedoms of one node or
+            // master, free or fixed: first and last of each.
+            std::array<int, 32> r0{}, r1{};
+            int nr = 0;
+            if (sc.diretto[static_cast<std::size_t>(e)] == 0)
+                continue;
+            if (sc.diretto[static_cast<std::size_t>(e)] == 1) {
+                const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
+                const int nn = (sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)]) / 6;
+                // Per node two runs, free and fixed, of which the map keeps
+                // the free one in its first offset and the fixed one in the
+                // others (a node's own freedoms are consecutive in either
+                // numbering); -1 where the node has none.
+                std::array<int, 4> f0{}, f1{}, x0{}, x1{}, nf{}, nx{};
+                bool ok = true;
+                for (int v = 0; v < nn; ++v) {
+                    f0[static_cast<std::size_t>(v)] = x0[static_cast<std::size_t>(v)] = std::numeric_limits<int>::max();
+                    f1[static_cast<std::size_t>(v)] = x1[static_cast<std::size_t>(v)] = -1;
+                    for (int k = 0; k < 6; ++k) {
+                        const int j = proprio(full[6 * v + k]);
+                        const auto uv = static_cast<std::size_t>(v);
+                        if (j < nF_) {
+                            f0[uv] = std::min(f0[uv], j);
+                            f1[uv] = std::max(f1[uv], j);
+                            ++nf[uv];
+                        } else {
+                            x0[uv] = std::min(x0[uv], j);
+                            x1[uv] = std::max(x1[uv], j);
+                            ++nx[uv];
+                        }
+                    }
+                    const auto uv = static_cast<std::size_t>(v);
+                    ok = ok && (nf[uv] == 0 || f1[uv] - f0[uv] + 1 == nf[uv]) && (nx[uv] == 0 || x1[uv] - x0[uv] + 1 == nx[uv]);
+                }
+                int* m = sc.mappa.data() + sc.inizioMappa[static_cast<std::size_t>(e)];
+                for (int a = 0; ok && a < nn; ++a)
+                    for (int b = 0; ok && b < nn; ++b) {
+                        int* q = m + 3 * (a * nn + b);
+                        const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+                        if (nf[ub] > 0 && nf[ua] > 0)
+                            ok = (q[0] = offset(sc.colFF, sc.rigFF, f0[ub], f1[ub], f0[ua], f1[ua])) != NessunaPosizione;
+                        if (ok && nx[ub] > 0 && nf[ua] > 0)
+                            ok = (q[1] = offset(sc.colFX, sc.rigFX, x0[ub] - nF_, x1[ub] - nF_, f0[ua], f1[ua])) != NessunaPosizione;
+                        if (ok && nx[ub] > 0 && nx[ua] > 0)
+                            ok = (q[2] = offset(sc.colXX, sc.rigXX, x0[ub] - nF_, x1[ub] - nF_, x0[ua] - nF_, x1[ua] - nF_)) !=
+                                 NessunaPosizione;
+                    }
+                // A pattern laid out otherwise than the map expects: the
+                // element takes the searches instead.
+                if (!ok)
+                    sc.diretto[static_cast<std::size_t>(e)] = 0;
+                continue;
+            }
+            nr = TrattiElemento(sc, e, inizi.data());
+            const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
+            for (int t = 0; t < nr; ++t) {
+                r0[static_cast<std::size_t>(t)] = ind[inizi[static_cast<std::size_t>(t)]];
+                r1[static_cast<std::size_t>(t)] = ind[inizi[static_cast<std::size_t>(t) + 1] - 1];
+            }
+            int* m = sc.mappa.data() + sc.inizioMappa[static_cast<std::size_t>(e)];
+            bool ok = true;
+            for (int a = 0; ok && a < nr; ++a)
+                for (int b = 0; ok && b < nr; ++b) {
+                    int* q = m + 3 * (a * nr + b);
+                    const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+                    const bool rigaLibera = r0[ua] < nF_, colLibera = r0[ub] < nF_;
+                    if (colLibera && rigaLibera)
+                        ok = (q[0] = offset(sc.colFF, sc.rigFF, r0[ub], r1[ub], r0[ua], r1[ua])) != NessunaPosizione;
+                    else if (!colLibera && rigaLibera)
+                        ok = (q[1] = offset(sc.colFX, sc.rigFX, r0[ub] - nF_, r1[ub] - nF_, r0[ua], r1[ua])) != NessunaPosizione;
+                    else if (!colLibera)
+                        ok = (q[2] = offset(sc.colXX, sc.rigXX, r0[ub] - nF_, r1[ub] - nF_, r0[ua] - nF_, r1[ua] - nF_)) !=
+                             NessunaPosizione;
+                }
+            if (!ok)
+                sc.diretto[static_cast<std::size_t>(e)] = 0;
+        }
+    });
+}
+
+int Sistema::TrattiElemento(const Schema& sc, int e, int* inizi) const
+{
+    const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
+    const int m = sc.inizioIndip[static_cast<std::size_t>(e) + 1] - sc.inizioIndip[static_cast<std::size_t>(e)];
+    int nr = 0;
+    for (int a = 0; a < m; ++a) {
+        const bool nuovo = a == 0 || ind[a] != ind[a - 1] + 1 || (ind[a] < nF_) != (ind[a - 1] < nF_) ||
+                           indip_[static_cast<std::size_t>(ind[a])] / 6 != indip_[static_cast<std::size_t>(ind[a - 1])] / 6;
+        if (nuovo) {
+            // More runs than the map holds: one run per freedom is
+            // still a map, but the element takes the searches.
+            if (inizi && nr < 32)
+                inizi[nr] = a;
+            ++nr;
+        }
+    }
+    if (inizi && nr <= 32)
+        inizi[nr] = m;
+    return nr <= 32 ? nr : 0;
 }
 
 // A^T x for a column-major A: each entry is the dot of one column of A
@@ -712,158 +945,273 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // ordering sees the coupling the elements make and no more.
     std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0), usatoXX(sc.rigXX.size(), 0);
 
-    // Element matrix on its full freedoms (false: nothing to add).
-    auto matrice = [&](int e, Eigen::MatrixXd& K) {
-        if (e < sc.nAste) {
-            K = Elemento(in_, e + 1, firma).m.Kg;
-        } else if (e < sc.nAste + sc.nPiastre) {
-            const int ip = e - sc.nAste;
-            const RifElemento& r = sc.piastre[static_cast<std::size_t>(ip)];
-            // Back to the connectivity's vertex order.
-            auto rimetti = [&K](const GeometriaPiastra& g, const Eigen::MatrixXd& Ke) {
-                const int nd = 6 * g.n;
-                K.resize(nd, nd);
-                for (int p = 0; p < nd; ++p)
-                    for (int q = 0; q < nd; ++q)
-                        K(6 * g.Vertice[static_cast<std::size_t>(p / 6)] + p % 6, 6 * g.Vertice[static_cast<std::size_t>(q / 6)] + q % 6) = Ke(p, q);
-            };
-            if (ip < np && condivisa[static_cast<std::size_t>(ip)] >= 0) {
-                rimetti(geo[static_cast<std::size_t>(ip)], condivise[static_cast<std::size_t>(condivisa[static_cast<std::size_t>(ip)])]);
-                return;
+    // Plate element ip's matrix in its internal vertex order: the shared
+    // one of its class, or its own made in `proprio`; `g` its geometry.
+    auto rigidezzaPiastra = [&](int ip, Eigen::MatrixXd& proprio, GeometriaPiastra& gLocale) -> std::pair<const Eigen::MatrixXd*, const GeometriaPiastra*> {
+        const RifElemento& r = sc.piastre[static_cast<std::size_t>(ip)];
+        if (ip < np && condivisa[static_cast<std::size_t>(ip)] >= 0)
+            return {&condivise[static_cast<std::size_t>(condivisa[static_cast<std::size_t>(ip)])], &geo[static_cast<std::size_t>(ip)]};
+        try {
+            if (ip < np && valido[static_cast<std::size_t>(ip)]) {
+                const GeometriaPiastra& g = geo[static_cast<std::size_t>(ip)];
+                proprio = RigidezzaElemento(g, sezioni[static_cast<std::size_t>(r.Gruppo)], suolo[static_cast<std::size_t>(ip)]);
+                return {&proprio, &g};
             }
-            try {
-                if (ip < np && valido[static_cast<std::size_t>(ip)]) {
-                    const GeometriaPiastra& g = geo[static_cast<std::size_t>(ip)];
-                    rimetti(g, RigidezzaElemento(g, sezioni[static_cast<std::size_t>(r.Gruppo)], suolo[static_cast<std::size_t>(ip)]));
-                    return;
-                }
-                const GeometriaPiastra g = GeometriaElemento(in_, r.Gruppo, r.Elemento);
-                rimetti(g, RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]));
-            } catch (const ErroreSistema& x) {
-                if (x.Elemento != 0)
-                    throw;
-                throw ErroreSistema(x.Codice, r.Gruppo, x.what());
-            }
-        } else {
-            K.resize(1, 1);
-            K(0, 0) = molle_[static_cast<std::size_t>(sc.molle[static_cast<std::size_t>(e - sc.nAste - sc.nPiastre)])];
+            gLocale = GeometriaElemento(in_, r.Gruppo, r.Elemento);
+            proprio = RigidezzaElemento(in_, r.Gruppo, gLocale, sezioni[static_cast<std::size_t>(r.Gruppo)]);
+            return {&proprio, &gLocale};
+        } catch (const ErroreSistema& x) {
+            if (x.Elemento != 0)
+                throw;
+            throw ErroreSistema(x.Codice, r.Gruppo, x.what());
         }
     };
 
-    // Blocks of elements: the matrices of a block in parallel, each thread
-    // on a contiguous element range, its terms sorted by the stretch of the
-    // value arrays they fall in (one stretch per thread); then each thread
-    // adds the terms of its own stretch, those of the first element range
-    // first. Every entry is so summed in element order, whatever the
-    // threads.
-    const int ne = sc.NumElementi();
-    const int blocco = std::max(1, 1024 * fili);
-    struct Tratto {
-        std::vector<long long> pos;
-        std::vector<double> val;
+    // What an element adds. Direct: its matrix K (shared or its own), the
+    // block of K of each of its nodes in the order of its full freedoms.
+    // Otherwise: its matrix on its independent freedoms and the entries
+    // that some term reaches.
+    struct Contributo {
+        const Eigen::MatrixXd* K = nullptr;
+        std::array<int, 4> blocco{};
+        Eigen::MatrixXd proprio;
+        std::vector<char> toccato;
     };
-    const long long nnzTutti = nnzFF + nnzFX + static_cast<long long>(sc.rigXX.size());
-    // Stretch s: values [limite[s], limite[s + 1]).
-    std::vector<long long> limite(static_cast<std::size_t>(fili) + 1);
-    for (int k = 0; k <= fili; ++k)
-        limite[static_cast<std::size_t>(k)] = nnzTutti * k / fili;
-    auto trattoDi = [&](long long p) {
-        return static_cast<int>(std::upper_bound(limite.begin() + 1, limite.end() - 1, p) - (limite.begin() + 1));
-    };
-    // uscite[thread][stretch].
-    std::vector<std::vector<Tratto>> uscite(static_cast<std::size_t>(fili), std::vector<Tratto>(static_cast<std::size_t>(fili)));
-    for (int e0 = 0; e0 < ne; e0 += blocco) {
-        const int e1 = std::min(ne, e0 + blocco);
-        for (auto& u : uscite)
-            for (auto& tr : u) {
-                tr.pos.clear();
-                tr.val.clear();
+    auto prepara1 = [&](int e, Contributo& c, Eigen::MatrixXd& K) {
+        const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
+        const int nd = sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)];
+        const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
+        const int m = sc.inizioIndip[static_cast<std::size_t>(e) + 1] - sc.inizioIndip[static_cast<std::size_t>(e)];
+        c.K = nullptr;
+        c.toccato.clear();
+        const bool diretto = sc.diretto[static_cast<std::size_t>(e)] == 1;
+        // The element's matrix, in the order `blocco` gives.
+        const Eigen::MatrixXd* Ke = nullptr;
+        std::array<int, 4> blocco{0, 1, 2, 3};
+        if (e < sc.nAste) {
+            c.proprio = Elemento(in_, e + 1, firma).m.Kg;
+            Ke = &c.proprio;
+        } else if (e < sc.nAste + sc.nPiastre) {
+            GeometriaPiastra gl;
+            const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio, gl);
+            Ke = Kp;
+            for (int i = 0; i < g->n; ++i)
+                blocco[static_cast<std::size_t>(g->Vertice[static_cast<std::size_t>(i)])] = i;
+        } else {
+            c.proprio.resize(1, 1);
+            c.proprio(0, 0) = molle_[static_cast<std::size_t>(sc.molle[static_cast<std::size_t>(e - sc.nAste - sc.nPiastre)])];
+            Ke = &c.proprio;
+        }
+        if (nd > 24 || Ke->rows() != nd || Ke->cols() != nd)
+            throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento con gradi di libertà non coerenti");
+        if (diretto) {
+            c.K = Ke;
+            c.blocco = blocco;
+            return;
+        }
+        // Back to the order of the full freedoms.
+        K.resize(nd, nd);
+        for (int q = 0; q < nd; ++q)
+            for (int p = 0; p < nd; ++p)
+                K(p, q) = (*Ke)(6 * blocco[static_cast<std::size_t>(p / 6)] + p % 6, 6 * blocco[static_cast<std::size_t>(q / 6)] + q % 6);
+        // The element on its independent freedoms.
+        std::array<std::array<int, 8>, 24> posLoc{};
+        std::array<std::array<double, 8>, 24> coefLoc{};
+        std::array<int, 24> quante{};
+        for (int p = 0; p < nd; ++p) {
+            const int v0 = inizio_[static_cast<std::size_t>(full[p])], v1 = inizio_[static_cast<std::size_t>(full[p]) + 1];
+            if (v1 - v0 > 8)
+                throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento con gradi di libertà non coerenti");
+            quante[static_cast<std::size_t>(p)] = v1 - v0;
+            for (int v = v0; v < v1; ++v) {
+                posLoc[static_cast<std::size_t>(p)][static_cast<std::size_t>(v - v0)] =
+                    static_cast<int>(std::lower_bound(ind, ind + m, voci_[static_cast<std::size_t>(v)].j) - ind);
+                coefLoc[static_cast<std::size_t>(p)][static_cast<std::size_t>(v - v0)] = voci_[static_cast<std::size_t>(v)].c;
             }
-        InParallelo(e1 - e0, fili, [&](int a, int b, int t) {
-            std::vector<Tratto>& u = uscite[static_cast<std::size_t>(t)];
-            Eigen::MatrixXd K, L;
-            std::vector<char> toccato;
-            std::vector<int> posLoc[24];
-            std::vector<double> coefLoc[24];
-            for (int e = e0 + a; e < e0 + b; ++e) {
-                matrice(e, K);
-                const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
-                const int m = sc.inizioIndip[static_cast<std::size_t>(e) + 1] - sc.inizioIndip[static_cast<std::size_t>(e)];
-                const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
-                const int nd = sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)];
-                if (nd > 24 || K.rows() != nd)
-                    throw ErroreSistema(EsitoDatiNonValidi, 0, "elemento con gradi di libertà non coerenti");
-                // The element on its independent freedoms.
-                for (int p = 0; p < nd; ++p) {
-                    posLoc[p].clear();
-                    coefLoc[p].clear();
-                    for (int v = inizio_[static_cast<std::size_t>(full[p])]; v < inizio_[static_cast<std::size_t>(full[p]) + 1]; ++v) {
-                        posLoc[p].push_back(static_cast<int>(std::lower_bound(ind, ind + m, voci_[static_cast<std::size_t>(v)].j) - ind));
-                        coefLoc[p].push_back(voci_[static_cast<std::size_t>(v)].c);
+        }
+        c.proprio.setZero(m, m);
+        c.toccato.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0);
+        for (int q = 0; q < nd; ++q)
+            for (int p = 0; p < nd; ++p) {
+                const double k = K(p, q);
+                if (k == 0)
+                    continue;
+                const auto up = static_cast<std::size_t>(p), uq = static_cast<std::size_t>(q);
+                for (int x = 0; x < quante[up]; ++x)
+                    for (int y = 0; y < quante[uq]; ++y) {
+                        const int a = posLoc[up][static_cast<std::size_t>(x)], b = posLoc[uq][static_cast<std::size_t>(y)];
+                        c.proprio(a, b) += coefLoc[up][static_cast<std::size_t>(x)] * coefLoc[uq][static_cast<std::size_t>(y)] * k;
+                        c.toccato[static_cast<std::size_t>(b) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a)] = 1;
                     }
-                }
-                L.setZero(m, m);
-                toccato.assign(static_cast<std::size_t>(m) * static_cast<std::size_t>(m), 0);
-                for (int q = 0; q < nd; ++q)
-                    for (int p = 0; p < nd; ++p) {
-                        const double k = K(p, q);
-                        if (k == 0)
-                            continue;
-                        for (std::size_t x = 0; x < posLoc[p].size(); ++x)
-                            for (std::size_t y = 0; y < posLoc[q].size(); ++y) {
-                                L(posLoc[p][x], posLoc[q][y]) += coefLoc[p][x] * coefLoc[q][y] * k;
-                                toccato[static_cast<std::size_t>(posLoc[q][y]) * static_cast<std::size_t>(m) +
-                                        static_cast<std::size_t>(posLoc[p][x])] = 1;
+            }
+    };
+
+    // An entry's first term is stored, the next ones added.
+    auto somma = [](double* v, char* usato, int q, double x) {
+        char& gia = usato[q];
+        v[q] = gia ? v[q] + x : x;
+        gia = 1;
+    };
+    // Element e's terms in the columns [c0, c1) (independent numbering:
+    // free columns, then fixed ones).
+    auto versa = [&](int e, const Contributo& c, int c0, int c1) {
+        const int* ind = sc.indip.data() + sc.inizioIndip[static_cast<std::size_t>(e)];
+        const int m = sc.inizioIndip[static_cast<std::size_t>(e) + 1] - sc.inizioIndip[static_cast<std::size_t>(e)];
+        if (m == 0 || ind[m - 1] < c0 || ind[0] >= c1)
+            return;
+        if (c.K) {
+            const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
+            const int nn = (sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)]) / 6;
+            const int* mp = sc.mappa.data() + sc.inizioMappa[static_cast<std::size_t>(e)];
+            std::array<int, 24> J{};
+            for (int p = 0; p < 6 * nn; ++p)
+                J[static_cast<std::size_t>(p)] = voci_[static_cast<std::size_t>(inizio_[static_cast<std::size_t>(full[p])])].j;
+            const Eigen::Index ld = c.K->rows();
+            for (int b = 0; b < nn; ++b)
+                for (int kb = 0; kb < 6; ++kb) {
+                    const int jc = J[static_cast<std::size_t>(6 * b + kb)];
+                    if (jc < c0 || jc >= c1)
+                        continue;
+                    const double* colonna = c.K->data() + ld * (6 * c.blocco[static_cast<std::size_t>(b)] + kb);
+                    if (jc < nF_) {
+                        const int base = sc.colFF[static_cast<std::size_t>(jc)];
+                        for (int a = 0; a < nn; ++a) {
+                            const int off = base + mp[3 * (a * nn + b)];
+                            const double* x = colonna + 6 * c.blocco[static_cast<std::size_t>(a)];
+                            for (int ka = 0; ka < 6; ++ka) {
+                                const int jr = J[static_cast<std::size_t>(6 * a + ka)];
+                                if (jr < nF_ && x[ka] != 0)
+                                    somma(vFF, usatoFF.data(), off + jr, x[ka]);
                             }
-                    }
-                // Into the pattern: the rows of each column found by
-                // search (a master's column spans a whole floor).
-                auto versa = [&](int b2, int a0, int a1, int riga0, const std::vector<int>& col, const std::vector<int>& rig,
-                                 int cc, long long base) {
-                    const int* r = rig.data() + col[static_cast<std::size_t>(cc)];
-                    const int* rFine = rig.data() + col[static_cast<std::size_t>(cc) + 1];
-                    for (int a2 = a0; a2 < a1; ++a2) {
-                        if (!toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
-                            continue;
-                        r = std::lower_bound(r, rFine, ind[a2] - riga0);
-                        const long long p = base + (r - rig.data());
-                        Tratto& tr = u[static_cast<std::size_t>(trattoDi(p))];
-                        tr.pos.push_back(p);
-                        tr.val.push_back(L(a2, b2));
-                    }
-                };
-                const int mLiberi = static_cast<int>(std::lower_bound(ind, ind + m, nF_) - ind);
-                for (int b2 = 0; b2 < m; ++b2) {
-                    const int c = ind[b2];
-                    if (c < nF_) {
-                        versa(b2, 0, mLiberi, 0, sc.colFF, sc.rigFF, c, 0);
+                        }
                     } else {
-                        versa(b2, 0, mLiberi, 0, sc.colFX, sc.rigFX, c - nF_, nnzFF);
-                        versa(b2, mLiberi, m, nF_, sc.colXX, sc.rigXX, c - nF_, nnzFF + nnzFX);
+                        const int bFX = sc.colFX[static_cast<std::size_t>(jc - nF_)];
+                        const int bXX = sc.colXX[static_cast<std::size_t>(jc - nF_)];
+                        for (int a = 0; a < nn; ++a) {
+                            const int* q = mp + 3 * (a * nn + b);
+                            const double* x = colonna + 6 * c.blocco[static_cast<std::size_t>(a)];
+                            for (int ka = 0; ka < 6; ++ka) {
+                                const int jr = J[static_cast<std::size_t>(6 * a + ka)];
+                                if (x[ka] == 0)
+                                    continue;
+                                if (jr < nF_)
+                                    somma(vFX, usatoFX.data(), bFX + q[1] + jr, x[ka]);
+                                else
+                                    somma(vXX, usatoXX.data(), bXX + q[2] + jr - nF_, x[ka]);
+                            }
+                        }
+                    }
+                }
+            return;
+        }
+        // Through the constraints: the rows of each column found by search
+        // (a master's column spans a whole floor).
+        const Eigen::MatrixXd& L = c.proprio;
+        auto colonna = [&](int b2, int a0, int a1, int riga0, const std::vector<int>& col, const std::vector<int>& rig, int cc,
+                           double* v, char* usato) {
+            const int* r = rig.data() + col[static_cast<std::size_t>(cc)];
+            const int* rFine = rig.data() + col[static_cast<std::size_t>(cc) + 1];
+            for (int a2 = a0; a2 < a1; ++a2) {
+                if (!c.toccato[static_cast<std::size_t>(b2) * static_cast<std::size_t>(m) + static_cast<std::size_t>(a2)])
+                    continue;
+                r = std::lower_bound(r, rFine, ind[a2] - riga0);
+                somma(v, usato, static_cast<int>(r - rig.data()), L(a2, b2));
+            }
+        };
+        const int mLiberi = static_cast<int>(std::lower_bound(ind, ind + m, nF_) - ind);
+        const int b0 = static_cast<int>(std::lower_bound(ind, ind + m, c0) - ind);
+        if (sc.diretto[static_cast<std::size_t>(e)] == 2 && m <= 64) {
+            // By the runs of the element's freedoms: the offset of each
+            // pair of runs from the map.
+            std::array<int, 33> inizi{};
+            std::array<int, 64> tratto{};
+            const int nr = TrattiElemento(sc, e, inizi.data());
+            for (int t = 0; t < nr; ++t)
+                for (int a2 = inizi[static_cast<std::size_t>(t)]; a2 < inizi[static_cast<std::size_t>(t) + 1]; ++a2)
+                    tratto[static_cast<std::size_t>(a2)] = t;
+            const int* mp = sc.mappa.data() + sc.inizioMappa[static_cast<std::size_t>(e)];
+            for (int b2 = b0; b2 < m && ind[b2] < c1; ++b2) {
+                const int cc = ind[b2], tb = tratto[static_cast<std::size_t>(b2)];
+                const char* tocca = c.toccato.data() + static_cast<std::size_t>(b2) * static_cast<std::size_t>(m);
+                const double* x = L.data() + static_cast<std::size_t>(b2) * static_cast<std::size_t>(m);
+                if (cc < nF_) {
+                    const int base = sc.colFF[static_cast<std::size_t>(cc)];
+                    for (int a2 = 0; a2 < mLiberi; ++a2)
+                        if (tocca[a2])
+                            somma(vFF, usatoFF.data(), base + mp[3 * (tratto[static_cast<std::size_t>(a2)] * nr + tb)] + ind[a2], x[a2]);
+                } else {
+                    const int bFX = sc.colFX[static_cast<std::size_t>(cc - nF_)];
+                    const int bXX = sc.colXX[static_cast<std::size_t>(cc - nF_)];
+                    for (int a2 = 0; a2 < m; ++a2) {
+                        if (!tocca[a2])
+                            continue;
+                        const int* q = mp + 3 * (tratto[static_cast<std::size_t>(a2)] * nr + tb);
+                        if (a2 < mLiberi)
+                            somma(vFX, usatoFX.data(), bFX + q[1] + ind[a2], x[a2]);
+                        else
+                            somma(vXX, usatoXX.data(), bXX + q[2] + ind[a2] - nF_, x[a2]);
                     }
                 }
             }
+            return;
+        }
+        for (int b2 = b0; b2 < m && ind[b2] < c1; ++b2) {
+            const int cc = ind[b2];
+            if (cc < nF_) {
+                colonna(b2, 0, mLiberi, 0, sc.colFF, sc.rigFF, cc, vFF, usatoFF.data());
+            } else {
+                colonna(b2, 0, mLiberi, 0, sc.colFX, sc.rigFX, cc - nF_, vFX, usatoFX.data());
+                colonna(b2, mLiberi, m, nF_, sc.colXX, sc.rigXX, cc - nF_, vXX, usatoXX.data());
+            }
+        }
+    };
+
+    // Blocks of elements: the matrices of a block in parallel (each thread
+    // a contiguous range of elements), then the block's terms added by
+    // columns, each thread in its own range of columns, the elements of the
+    // block in their order. Every entry is so summed in element order,
+    // whatever the threads and however the columns are shared.
+    const int ne = sc.NumElementi();
+    const int n = nF_ + nX_;
+    as.ElementiDiretti = static_cast<int>(std::count(sc.diretto.begin(), sc.diretto.end(), 1));
+    as.ElementiPerTratti = static_cast<int>(std::count(sc.diretto.begin(), sc.diretto.end(), 2));
+    std::vector<Contributo> contributi(static_cast<std::size_t>(std::min(ne, BloccoAssemblaggio)));
+    std::vector<int> colonne;
+    std::vector<int> limite(static_cast<std::size_t>(fili) + 1);
+    for (int e0 = 0; e0 < ne; e0 += BloccoAssemblaggio) {
+        const int e1 = std::min(ne, e0 + BloccoAssemblaggio);
+        InParallelo(e1 - e0, fili, [&](int a, int b, int) {
+            Eigen::MatrixXd K;
+            for (int e = e0 + a; e < e0 + b; ++e)
+                prepara1(e, contributi[static_cast<std::size_t>(e - e0)], K);
         });
-        auto somma = [](double* v, std::vector<char>& usato, long long q, double x) {
-            char& gia = usato[static_cast<std::size_t>(q)];
-            v[q] = gia ? v[q] + x : x;
-            gia = 1;
-        };
-        // Each stretch of the arrays is written by one thread only.
-        InParallelo(fili, fili, [&](int s0, int s1, int) {
-            for (int st = s0; st < s1; ++st)
-                for (const auto& u : uscite) {
-                    const Tratto& tr = u[static_cast<std::size_t>(st)];
-                    for (std::size_t k = 0; k < tr.pos.size(); ++k) {
-                        const long long p = tr.pos[k];
-                        if (p < nnzFF)
-                            somma(vFF, usatoFF, p, tr.val[k]);
-                        else if (p < nnzFF + nnzFX)
-                            somma(vFX, usatoFX, p - nnzFF, tr.val[k]);
-                        else
-                            somma(vXX, usatoXX, p - nnzFF - nnzFX, tr.val[k]);
-                    }
+        // The columns shared so that each thread has about as many of the
+        // block's column incidences.
+        limite.front() = 0;
+        limite.back() = n;
+        if (fili > 1) {
+            colonne.assign(sc.indip.begin() + sc.inizioIndip[static_cast<std::size_t>(e0)],
+                           sc.indip.begin() + sc.inizioIndip[static_cast<std::size_t>(e1)]);
+            auto inizio = colonne.begin();
+            for (int t = 1; t < fili; ++t) {
+                auto q = colonne.begin() + static_cast<std::ptrdiff_t>(colonne.size() * static_cast<std::size_t>(t) / static_cast<std::size_t>(fili));
+                if (q == colonne.end()) {
+                    limite[static_cast<std::size_t>(t)] = n;
+                    continue;
                 }
+                std::nth_element(inizio, q, colonne.end());
+                limite[static_cast<std::size_t>(t)] = std::max(*q, limite[static_cast<std::size_t>(t) - 1]);
+                inizio = q;
+            }
+        }
+        InParallelo(fili, fili, [&](int t0, int t1, int) {
+            for (int t = t0; t < t1; ++t) {
+                const int c0 = limite[static_cast<std::size_t>(t)], c1 = limite[static_cast<std::size_t>(t) + 1];
+                if (c0 >= c1)
+                    continue;
+                for (int e = e0; e < e1; ++e)
+                    versa(e, contributi[static_cast<std::size_t>(e - e0)], c0, c1);
+            }
         });
     }
     // In place: an entry only moves towards the front.
@@ -1079,8 +1427,24 @@ Eigen::MatrixXd Sistema::CarichiNodali(const std::vector<int>& cond) const
         aggiungi(DofNodo(as.NodoI, 0), as.CarichiEstremi[0], as.CarichiEstremi[1]);
         aggiungi(DofNodo(as.NodoJ, 0), as.CarichiEstremi[2], as.CarichiEstremi[3]);
     }
+    // The surface loads of every plate element in every condition, the
+    // element's geometry made once; then the edge loads.
+    const int nc = static_cast<int>(cond.size());
+    ValoriNodaliPiastre(
+        in_, nc,
+        [&](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& v) {
+            v.resize(6 * g.n, nc);
+            for (int c = 0; c < nc; ++c)
+                v.col(c) = CaricoElemento(in_, r.Gruppo, r.Elemento, g, cond[static_cast<std::size_t>(c)]);
+        },
+        [&](int nodo, int k, int c, double v) { f(DofNodo(nodo, k), c) += v; });
     for (std::size_t c = 0; c < cond.size(); ++c)
-        CarichiPiastre(in_, cond[c], [&](int nodo, int k, double v) { f(DofNodo(nodo, k), static_cast<Eigen::Index>(c)) += v; });
+        for (int p = 1; p <= in_.NumPiastre; ++p)
+            CarichiLatiGruppo(in_, p, cond[c], [&](int nodo, const Eigen::Matrix<double, 6, 1>& v) {
+                for (int k = 0; k < 6; ++k)
+                    if (v(k) != 0)
+                        f(DofNodo(nodo, k), static_cast<Eigen::Index>(c)) += v(k);
+            });
     return f;
 }
 

@@ -56,6 +56,10 @@ struct Assemblato {
     Ordinamento Ordine = Ordinamento::Confronta; // for Fattore::Fattorizza
     // Plate elements whose stiffness was taken from a congruent element's.
     int PiastreRiusate = 0;
+    // Elements added through the scatter map: term by term on their own
+    // nodes' freedoms, and through their constraints by runs of freedoms
+    // (the others, by a search of each column's rows).
+    int ElementiDiretti = 0, ElementiPerTratti = 0;
 };
 
 // Threads of the numerical libraries (OpenMP regions of the factorisation,
@@ -195,6 +199,12 @@ private:
     // springs) and the pattern of Kff and Kfx they make.
     struct Schema;
     const Schema& SchemaRigidezza() const;
+    // The scatter map of the schema's elements, made with its patterns.
+    void MappaDispersione(Schema& sc, int fili) const;
+    // Runs of consecutive independent freedoms of one node or master (free
+    // or fixed) of element e: their number (0 above 32) and, into
+    // `inizi` when given, the first local freedom of each and the end.
+    int TrattiElemento(const Schema& sc, int e, int* inizi) const;
 
     const TSefInput& in_;
     mutable std::mutex schemaMutex_;
