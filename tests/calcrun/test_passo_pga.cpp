@@ -498,8 +498,8 @@ class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 {
     const TModoEsistente modo = GetParam();
-    const bool tutti = modo == TModoEsistente::SLOSenzaRisultati;
-    const bool elementiAltroStato = modo == TModoEsistente::SLDElementi || modo == TModoEsistente::SLCElementi;
+    const bool tutti = modo == TModoEsistente::SLOSenzaRisultati || modo == TModoEsistente::SLCElementi;
+    const bool elementiAltroStato = modo == TModoEsistente::SLDElementi;
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
     // The linear assessment of the example (it comes with the non-linear one).
@@ -604,9 +604,14 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     if (tutti) {
         // The run stops at the second step, whose checks could not run, with
         // the reason; it stores no capacity, which would read as never
-        // failed.
+        // failed. The linear calculation produces no SLO drifts and no SLC
+        // results (its check kinds are SLV, SLD and service).
         EXPECT_FALSE(motore.riuscito);
-        EXPECT_NE(log.find("VERIFICA SPOSTAMENTI SLO: IL CALCOLO NON HA PRODOTTO"), std::string::npos) << log;
+        EXPECT_NE(log.find(modo == TModoEsistente::SLOSenzaRisultati
+                               ? "VERIFICA SPOSTAMENTI SLO: IL CALCOLO NON HA PRODOTTO"
+                               : "VERIFICHE SLC: IL CALCOLO NON HA PRODOTTO I RISULTATI DELLO STATO LIMITE"),
+                  std::string::npos)
+            << log;
         EXPECT_EQ(stati.size(), 1u); // the first step ran whole
         EXPECT_EQ(log.find("ERRORE INTERNO"), std::string::npos) << log;
         EXPECT_FALSE(fs::exists(base + ".calcolazionePGA"));
@@ -1146,7 +1151,8 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";
-    // SLC or SLD: the concrete beams and columns are checked at every step
+    // SLD (and SLC, once the calculation produces its results): the
+    // concrete beams and columns are checked at every step
     // after the first on that limit state's envelope (before they refused
     // the limit state and the run stopped at the second step); the step
     // after which they first fail bounds the limit state's capacity; their
