@@ -475,6 +475,19 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     return rq;
 }
 
+// The coupling beam's data: the clear cover and the concrete's design
+// tensile strength fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
+TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat)
+{
+    TDatiAccoppiamentoCA a;
+    a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
+    const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
+    const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
+    a.fctd = static_cast<float>(fctk / gc);
+    a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+    return a;
+}
+
 bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
                              const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
                              const TRichiesteCampataCA& rq)
@@ -551,14 +564,8 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
     }
     // Coupling beam.
     if (c.eDiAccoppiamento()) {
-        TDatiAccoppiamentoCA a;
-        a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
-        const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
-        const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
-        a.fctd = static_cast<float>(fctk / gc);
-        a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
         float vEd = 0;
-        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, a, slu, c, vEd) && ok;
+        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, DatiAccoppiamentoCampataCA(c, mat), slu, c, vEd) && ok;
     }
     c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
@@ -1680,13 +1687,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     } else {
         // A coupling beam's shear is its diagonals' at this limit state too.
         if (c.eDiAccoppiamento()) {
-            TDatiAccoppiamentoCA a;
-            a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
-            const double fctk =
-                0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
-            const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
-            a.fctd = static_cast<float>(fctk / gc);
-            a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+            const TDatiAccoppiamentoCA a = DatiAccoppiamentoCampataCA(c, mat);
             float vEd = 0;
             // The diagonals' record stays the SLV design's, which the
             // report reads; this limit state keeps only its shear outcome.
