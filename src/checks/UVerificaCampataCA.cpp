@@ -857,7 +857,7 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
     using A = checkdata::TCampata_Mat_CA_Nor_TraAcc;
     using T = checkdata::TCampataTaglioSLU;
     auto t = c.Mat_CA.TraAccB();
-    auto taglio = c.Mat_CA.Taglio(0);
+    auto taglio = c.Mat_CA.Taglio(IndiceStatoLimiteCampataCA(in.StatoLimite));
     VEd = 0;
     if (!c.eDiAccoppiamento() || c.Forma == u'M' || c.ePremoTbs())
         return false;

@@ -73,20 +73,23 @@ checkdata::TPreferenzeVerifichePiano& PrefPianoCA(checkdata::TPreferenzeVerifich
     return p.Piano[piano];
 }
 
-// These checkers work at the ultimate limit state: under allowable stresses
-// (the base envelope 5), or at another limit state of an assessment, they
-// must not pass anything.
+// These checkers work at the limit states of the partial factors: the
+// ultimate one (SLV, kind 0) and, in an assessment, collapse prevention
+// (SLC, kind 8) and damage limitation (SLD, kind 1), each on its own
+// envelope and into its own blocks. Under allowable stresses (the base
+// envelope 5), or at another limit state, they must not pass anything.
 void RichiediStatiLimiteCA(const TRisorseVerifica& r)
 {
     if (r.InviluppoBase == 5)
         throw vantor::EMovra("Verifica alle tensioni ammissibili degli elementi in cemento armato non disponibile");
-    if (r.InviluppoBase != 0)
+    if (r.InviluppoBase != 0 && r.InviluppoBase != 8 && r.InviluppoBase != 1)
         throw vantor::EMovra("Verifica degli elementi in cemento armato non disponibile allo stato limite " +
-                             std::string(r.InviluppoBase == 1   ? "SLD"
-                                         : r.InviluppoBase == 8 ? "SLC"
-                                         : r.InviluppoBase == 9 ? "SLO"
-                                                                : std::to_string(r.InviluppoBase)));
+                             std::string(r.InviluppoBase == 9 ? "SLO" : std::to_string(r.InviluppoBase)));
 }
+
+// The record blocks of the limit state checked: 0 the ultimate (SLV)
+// ones, 1 those of SLC, 2 those of SLD.
+int BloccoStatoLimiteCA(const TRisorseVerifica& r) { return r.InviluppoBase == 8 ? 1 : r.InviluppoBase == 1 ? 2 : 0; }
 
 } // namespace
 
@@ -472,6 +475,19 @@ TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica&
     return rq;
 }
 
+// The coupling beam's data: the clear cover and the concrete's design
+// tensile strength fctd = 0.7 fctm / γc (NTC 2018 (11.2.3), (11.2.4), (4.1.4)).
+TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, const TMaterialiSezioneCA& mat)
+{
+    TDatiAccoppiamentoCA a;
+    a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
+    const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
+    const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
+    a.fctd = static_cast<float>(fctk / gc);
+    a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
+    return a;
+}
+
 bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
                              const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
                              const TRichiesteCampataCA& rq)
@@ -548,14 +564,8 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
     }
     // Coupling beam.
     if (c.eDiAccoppiamento()) {
-        TDatiAccoppiamentoCA a;
-        a.CopriferroNetto = c.Cop > 0 ? c.Cop : 3.0f;
-        const double fctk = 0.7 * (mat.Cls.fctm > 0 ? mat.Cls.fctm : 0.30 * std::pow(mat.fck / 10.0, 2.0 / 3.0) * 10.0);
-        const double gc = mat.Cls.GammaMc > 0 ? mat.Cls.GammaMc : 1.5;
-        a.fctd = static_cast<float>(fctk / gc);
-        a.UltimoPiano = c.Mat_CA.TraAccB().Bool(checkdata::TCampata_Mat_CA_Nor_TraAcc::UltimoPiano);
         float vEd = 0;
-        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, a, slu, c, vEd) && ok;
+        ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, DatiAccoppiamentoCampataCA(c, mat), slu, c, vEd) && ok;
     }
     c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
     return ok;
@@ -1025,6 +1035,11 @@ void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
+    // At SLC or SLD of an assessment the column is checked on that limit
+    // state's envelope with the bars and ties of its ultimate blocks (given,
+    // or those the SLV check found), into that limit state's blocks alone.
+    const int ls = BloccoStatoLimiteCA(r);
+    const bool slv = ls == 0;
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     const TFormaCLS formaCls = FormaColonnaDaTipologia(sez);
     const char forma = formaCls.Forma;
@@ -1063,6 +1078,13 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     ip.FessFrequenti = c.VerSle.Ff && !ip.Frequenti.empty();
     ip.TensQuasiPerm = c.VerSle.Qt && !ip.QuasiPermanenti.empty();
     ip.FessQuasiPerm = c.VerSle.Qf && !ip.QuasiPermanenti.empty();
+    if (!slv) {
+        // Damage limitation from the ultimate bars and the service states
+        // belong to the SLV run.
+        ip.VerSld = false;
+        ip.Sld.clear();
+        ip.TensRare = ip.FessRare = ip.TensFrequenti = ip.FessFrequenti = ip.TensQuasiPerm = ip.FessQuasiPerm = false;
+    }
     {
         // Stress limits (NTC 2018 4.1.2.2.5: 0.60 fck characteristic, 0.45 fck
         // quasi-permanent, 0.80 fyk) as the preferences' factors give them,
@@ -1148,7 +1170,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.fywd = static_cast<float>(mat.fywd);
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
-    in.CarichiSld = car.Sld;
+    in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
+    in.StatoLimite = r.InviluppoBase;
     in.Luce = car.Luce;
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
     in.Norma = g.CodiceNorma;
@@ -1164,7 +1187,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // Ties the user gave (edited in the result window) are checked block by
     // block as they are, not designed; the shapes whose arms carry the shear
     // keep a closed tie of two legs per arm.
-    const auto staffeDate = StaffeDateColonnaCA(c);
+    const auto staffeDate = slv ? StaffeDateColonnaCA(c) : StaffeColonnaCA(c);
     if (staffeDate) {
         in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
         in.BracciV1 = std::max(staffeDate->Bracci, 2);
@@ -1186,7 +1209,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The checker rewrote the ties' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.
     uint8_t codiceDettagli = 0;
-    if (staffeDate) {
+    if (staffeDate && slv) {
         SegnaStaffeDateColonnaCA(c);
         TDettagliStaffeCA dt;
         dt.ClasseDuttilita = in.ClasseDuttilita;
@@ -1211,7 +1234,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         }
     }
     // The bars and the codes of the design go into the record.
-    pf = c.Mat_CA.PreFle(0);
+    pf = c.Mat_CA.PreFle(ls);
     for (std::size_t s = 0; s < 3; ++s) {
         auto d = date ? dati[s] : RecordDaArmaturaCA(rp.Armature[s], forma);
         d.AreaTorsione = rp.AreaTorsione; // the torsion steel the bars hold first
@@ -1220,15 +1243,18 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     for (std::size_t k = 1; k < rp.Codici.size(); ++k)
         if (rp.Codici[k] != 0 && pf.CodiceSlu(static_cast<int>(k)) == 0)
             pf.SetB(checkdata::TColonnaPreFleSLU::EsitoVerificaSlu + k, rp.Codici[k]);
-    SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
-    SalvaRinforzoSezioniColonnaCA(in, rinforzo, c.Mat_CA.PreFle(0).data());
+    // Service, SLD from the ultimate bars, axial-force limit and ductility
+    // are results of the SLV run.
+    if (slv)
+        SalvaVerificheAggiuntiveColonnaCA(c, r, ip, rp, car, mat, in.Sezione);
+    SalvaRinforzoSezioniColonnaCA(in, rinforzo, c.Mat_CA.PreFle(ls).data());
     SegnaRinforzoColonnaCA(rinforzo, (rinforzo & 14) != 0 ? r.Modello.GestioneAste.getAstaGlob(c.Aste.Id[1].Glob).IdFrp : 0,
-                           c.Mat_CA.Taglio(0).data());
+                           c.Mat_CA.Taglio(ls).data());
     if ((rinforzo & 2) != 0)
-        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(0).data());
+        SalvaTaglioFrpColonnaModello(r.Modello, c, sez, mat.fck, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
     // A steel jacket or steel straps work in shear whether or not they
     // confine the concrete of a check section.
-    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(0).data());
+    SalvaTaglioAcciaioColonnaModello(r.Modello, c, sez, ip.Copriferro, in, out, c.Mat_CA.Taglio(ls).data());
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.
@@ -1268,7 +1294,8 @@ struct TFerriDatiSezioniCA {
     float DiamInf = 0, DiamSup = 0;
 };
 std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<std::vector<TFerriFacceSezione>>& tab,
-                                                            const std::vector<int>& perElemento)
+                                                            const std::vector<int>& perElemento,
+                                                            bool soloDate = true)
 {
     if (tab.size() != perElemento.size())
         return std::nullopt;
@@ -1280,7 +1307,7 @@ std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<s
             return std::nullopt;
         for (int s = 0; s < perElemento[e]; ++s) {
             const auto& f = tab[e][static_cast<std::size_t>(s)];
-            if (f.Origine != TOrigineFerriFacce::Date || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
+            if ((soloDate && f.Origine != TOrigineFerriFacce::Date) || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
                 f.DiamSup == 0)
                 return std::nullopt;
             r.Sezioni.push_back({f.NumInf, f.NumSup});
@@ -1491,7 +1518,7 @@ bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
 bool TaglioNastriCampataCA(TRisorseVerifica& r, checkdata::TCampata& c, const TDatiCampataCA& in,
                            TEsitoCampataCA& out, bool ok)
 {
-    const auto t = c.Mat_CA.Taglio(0);
+    const auto t = c.Mat_CA.Taglio(BloccoStatoLimiteCA(r));
     if (!SalvaTaglioNastriCampataModello(r.Modello, c, in, out, t.data()))
         return ok;
     out.VerificataTaglio = EsitoTaglioRinforzatoCampataCA(t.data());
@@ -1509,8 +1536,17 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     RichiediStatiLimiteCA(r);
     if (!(B > 0) || !(H > 0))
         throw vantor::EMovra("Sezione della trave con base o altezza nulla");
+    // At SLC or SLD of an assessment the span is checked on that limit
+    // state's envelope with the bars and stirrups of its ultimate blocks
+    // (given, or those the SLV check found), into that limit state's blocks
+    // alone; service and damage limitation from the ultimate bars belong to
+    // the SLV run.
+    const int ls = BloccoStatoLimiteCA(r);
+    const bool slv = ls == 0;
     const auto mat = MaterialiSezioneCA(r.Modello, c.Tipologia, c.Piano, false);
-    const auto rq = RichiesteCampataCA(c, r);
+    auto rq = RichiesteCampataCA(c, r);
+    if (!slv)
+        rq.Sld = false, rq.Sle = {};
     const auto car = CarichiCampataCA(c, r, rq);
     const auto& pp = PrefPianoCA(checkdata::PreferenzeVerifiche(), c.Piano);
 
@@ -1542,7 +1578,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Torsione = c.EseguiVerificaTorsione();
     // Ties the user gave (edited in the result window) are checked zone by
     // zone for shear and torsion as they are, not designed.
-    const auto staffeDate = StaffeDateCampataCA(c);
+    const auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);
     if (staffeDate) {
         in.DiamStaffe = static_cast<float>(staffeDate->Diametro);
         in.Bracci = std::max(staffeDate->Bracci, 2);
@@ -1574,13 +1610,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
                                  prima[0][0].Origine != TOrigineFerriFacce::Date;
     float diamBarre = in.DiamMax;
-    if (!progettatePrima && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+    if ((!progettatePrima || !slv) && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
         diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
         // Bars given section by section (those a beam line laid) are
         // checked where they lie, each face with its thinnest bar.
-        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento)) {
+        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv)) {
             in.FerriSezioni = propri->Sezioni;
             in.Inferiori = {propri->MinInf, propri->DiamInf};
             in.Superiori = {propri->MinSup, propri->DiamSup};
@@ -1617,6 +1653,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // strengthened section where they lie (the design above, if any, sized
     // the bars on the existing section alone, on the safe side).
     FrpFlessioneCampataModello(r.Modello, c, mat.fck, in, car.SezioniPerElemento);
+    in.StatoLimite = r.InviluppoBase;
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
@@ -1624,7 +1661,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     ok = TaglioNastriCampataCA(r, c, in, out, ok);
     // The checker rewrote the stirrups' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.
-    if (staffeDate) {
+    if (staffeDate && slv) {
         SegnaStaffeDateCampataCA(c);
         TDettagliStaffeCA dt;
         dt.d = 10.0 * (in.H - in.Copriferro);
@@ -1641,11 +1678,27 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
                 ok = false;
             }
     }
-    if (!in.Carichi.empty())
+    if (!in.Carichi.empty() && slv)
         ok = SalvaDuttilitaCampataCA(c, r, in, out, in.Carichi) && ok;
-    SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(0).data());
-    RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
-    ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+    SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(ls).data());
+    if (slv) {
+        RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
+        ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+    } else {
+        // A coupling beam's shear is its diagonals' at this limit state too.
+        if (c.eDiAccoppiamento()) {
+            const TDatiAccoppiamentoCA a = DatiAccoppiamentoCampataCA(c, mat);
+            float vEd = 0;
+            // The diagonals' record stays the SLV design's, which the
+            // report reads; this limit state keeps only its shear outcome.
+            const auto acc = c.Mat_CA.TraAccB();
+            std::array<uint8_t, checkdata::TCampata_Mat_CA_Nor_TraAcc::Dimensione> diagonaliSlv;
+            std::memcpy(diagonaliSlv.data(), acc.data(), diagonaliSlv.size());
+            ok = VerificaTaglioTraveAccoppiamentoCampataCA(in, a, out, c, vEd) && ok;
+            std::memcpy(acc.data(), diagonaliSlv.data(), diagonaliSlv.size());
+        }
+        c.EsitoVerifica = ok && c.Mat_CA.EsitoVerifiche(r.Modello, true) ? checkdata::EV_OK : checkdata::EV_KO;
+    }
     if (!ok)
         c.EsitoVerifica = checkdata::EV_KO;
     // The span's outcome reads every block of its record, not only bending

@@ -478,9 +478,9 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 }
 
 // The existing building assessed with the preferences' own switches; with
-// the damage-state element checks, which its concrete members cannot take
-// yet; and asking for the operational drift its calculation did not
-// produce.
+// the damage-state (SLD) and the collapse (SLC) element checks, which its
+// concrete beams and columns take on their limit state's envelope; and
+// asking for the operational drift its calculation did not produce.
 // And with the damage-limit check of the members' chord rotation beside
 // the drift.
 // The step (from 0) at which the first joint of the existing example fails
@@ -489,13 +489,17 @@ TEST(PassoPGA, SoloLeAzioniSismicheScalanoNegliInviluppi)
 // left unchecked at the steps).
 constexpr int PassoPrimoNodoFallitoEsistente = 2;
 
-enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD };
+enum class TModoEsistente { Predefinito, SLDElementi, SLOSenzaRisultati, Interrotto, RotazioniSLD, SLCElementi };
+// The SLV capacity of the example (its joints bound it): the same whatever
+// other limit state is checked beside it.
+constexpr double CapacitaSLVEsistente = 0.20;
 class PassoPGAEsistente : public ::testing::TestWithParam<TModoEsistente> {};
 
 TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 {
     const TModoEsistente modo = GetParam();
-    const bool tutti = modo == TModoEsistente::SLDElementi || modo == TModoEsistente::SLOSenzaRisultati;
+    const bool tutti = modo == TModoEsistente::SLOSenzaRisultati || modo == TModoEsistente::SLCElementi;
+    const bool elementiAltroStato = modo == TModoEsistente::SLDElementi;
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
     // The linear assessment of the example (it comes with the non-linear one).
@@ -512,9 +516,10 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     corlin::TDatiCalcoloPGA pga;
     pga.setNomeFileCalcolo(base + ".calcolazionePGA");
     pga.setNomeFilePreferenze(base + ".prefCalPGA");
-    if (tutti) {
+    if (tutti || elementiAltroStato) {
         auto p = pga.getPreferenze();
         p.VerificaSLDResPGA = modo == TModoEsistente::SLDElementi;
+        p.VerificaSLCPGA = modo == TModoEsistente::SLCElementi;
         p.VerificaSLOPGA = modo == TModoEsistente::SLOSenzaRisultati;
         pga.aggiornaValoriPreferenze(p);
     }
@@ -550,6 +555,10 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     std::vector<int> fallimenti;
     // The joints at SLV: failures and unchecked joints of each step.
     std::vector<int> nodiFalliti, nodiNonVerificati;
+    // The concrete beams and columns failing at SLC and SLD, by step (the
+    // step's index from 0), and the first step at which any failed there.
+    std::vector<corlin::TPGA_Stato> stati;
+    std::map<int, std::map<std::size_t, int>> membriAltroStato;
     auto fase = contesto->Servizi.VerificaFase;
     contesto->Servizi.VerificaFase = [&](uint8_t sl, TTipoFaseVerifica f, const TMoltiplicatoriPGA& l, bool p,
                                          bool u, TFallimentiPGA& x) {
@@ -561,6 +570,12 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             nodiFalliti.push_back(y.Err[4]);
             nodiNonVerificati.push_back(y.NonVerificati);
         }
+        if ((f == F::FaseVerCampateElev || f == F::FaseVerColonne) && sl != StatoLimitePGA_SLV) {
+            int n = 0;
+            for (int e : y.Err)
+                n += e;
+            membriAltroStato[sl][stati.size()] += n;
+        }
         for (std::size_t k = 0; k < NumTipiFallimentoPGA; ++k) {
             x.Eff[k] = x.Eff[k] || y.Eff[k];
             x.Err[k] += y.Err[k];
@@ -568,7 +583,6 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 fallimenti.back() += y.Err[k];
         }
     };
-    std::vector<corlin::TPGA_Stato> stati;
     auto passo = CallbackPassoPGA(contesto);
     motore.ImpostaPasso([&](bool p, bool u, double a, double b, double c, double d, double e, corlin::TPGA_Stato& s) {
         const bool r = passo(p, u, a, b, c, d, e, s);
@@ -590,15 +604,12 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     if (tutti) {
         // The run stops at the second step, whose checks could not run, with
         // the reason; it stores no capacity, which would read as never
-        // failed (SLO) or as failed at once (SLD).
+        // failed. The linear calculation produces no SLO drifts and no SLC
+        // results (its check kinds are SLV, SLD and service).
         EXPECT_FALSE(motore.riuscito);
         EXPECT_NE(log.find(modo == TModoEsistente::SLOSenzaRisultati
                                ? "VERIFICA SPOSTAMENTI SLO: IL CALCOLO NON HA PRODOTTO"
-                               : "VERIFICHE SLD DI RESISTENZA NON ESEGUIBILI (TRAVI DI ELEVAZIONE, ELEMENTO"),
-                  std::string::npos)
-            << log;
-        if (modo == TModoEsistente::SLDElementi)
-            EXPECT_NE(log.find("NON DISPONIBILE ALLO STATO LIMITE SLD)"),
+                               : "VERIFICHE SLC: IL CALCOLO NON HA PRODOTTO I RISULTATI DELLO STATO LIMITE"),
                   std::string::npos)
             << log;
         EXPECT_EQ(stati.size(), 1u); // the first step ran whole
@@ -1140,6 +1151,62 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     std::string f;
     for (int x : fallimenti)
         f += std::to_string(x) + " ";
+    // SLD (and SLC, once the calculation produces its results): the
+    // concrete beams and columns are checked at every step
+    // after the first on that limit state's envelope (before they refused
+    // the limit state and the run stopped at the second step); the step
+    // after which they first fail bounds the limit state's capacity; their
+    // records hold the results in that limit state's blocks, and the SLV
+    // capacity is the plain run's.
+    EXPECT_NEAR(r.Capacita.L[0], CapacitaSLVEsistente, 1e-12);
+    if (elementiAltroStato) {
+        const bool slc = modo == TModoEsistente::SLCElementi;
+        const uint8_t sl = slc ? StatoLimitePGA_SLC : StatoLimitePGA_SLD;
+        const int slot = slc ? SlotPGA_SLC : SlotPGA_SLD, blocco = slc ? 1 : 2;
+        const auto& perPasso = membriAltroStato[sl];
+        ASSERT_FALSE(perPasso.empty());
+        EXPECT_EQ(perPasso.begin()->first, 1u);
+        std::size_t primoCA = 0;
+        std::string fa;
+        for (const auto& [k, n] : perPasso) {
+            fa += std::to_string(k + 1) + ":" + std::to_string(n) + " ";
+            if (n > 0 && primoCA == 0)
+                primoCA = k;
+        }
+        ASSERT_GT(primoCA, 0u) << fa;
+        EXPECT_GT(r.Capacita.L[static_cast<std::size_t>(slot)], 0);
+        EXPECT_LE(r.Capacita.L[static_cast<std::size_t>(slot)],
+                  static_cast<double>(primoCA) * corlin::TDatiCalcoloPGA::PassoLambda + 1e-12);
+        checkdata::ImpostaNomeFileTmp(base);
+        int colonne = 0, campate = 0;
+        checkdata::TColonna::FileApri(false);
+        auto k = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            k->FileRead(i);
+            if (k->Mater != checkdata::MatCA || k->EsitoVerifica == checkdata::EV_None)
+                continue;
+            ++colonne;
+            EXPECT_TRUE(k->Mat_CA.PreFle(blocco).Bool(checkdata::TColonnaPreFleSLU::Eseguita)) << "colonna " << i;
+            EXPECT_TRUE(k->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)) << "colonna " << i;
+            EXPECT_FALSE(k->Mat_CA.PreFle(3 - blocco).Bool(checkdata::TColonnaPreFleSLU::Eseguita)) << "colonna " << i;
+        }
+        checkdata::TColonna::FileChiudi();
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None || c->Forma == u'F')
+                continue;
+            ++campate;
+            EXPECT_TRUE(c->Mat_CA.PreFle(blocco).Bool(checkdata::TCampataPreFleSLU::Eseguita)) << "trave " << i;
+            EXPECT_TRUE(c->Mat_CA.Taglio(blocco).Bool(checkdata::TCampataTaglioSLU::Eseguita)) << "trave " << i;
+        }
+        checkdata::TCampata::FileChiudi();
+        EXPECT_GT(colonne, 0);
+        EXPECT_GT(campate, 0);
+        std::printf("%s: beam and column failures per step %s; capacity %.2f\n", slc ? "SLC" : "SLD", fa.c_str(),
+                    r.Capacita.L[static_cast<std::size_t>(slot)]);
+    }
     std::printf("SLV failures per step: %s\ncapacities %.2f %.2f %.2f %.2f %.2f, steps %zu\n", f.c_str(),
                 r.Capacita.L[0], r.Capacita.L[1], r.Capacita.L[2], r.Capacita.L[3], r.Capacita.L[4], stati.size());
 }
@@ -1147,4 +1214,4 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
 INSTANTIATE_TEST_SUITE_P(Esempio, PassoPGAEsistente,
                          ::testing::Values(TModoEsistente::Predefinito, TModoEsistente::SLDElementi,
                                            TModoEsistente::SLOSenzaRisultati, TModoEsistente::Interrotto,
-                                           TModoEsistente::RotazioniSLD));
+                                           TModoEsistente::RotazioniSLD, TModoEsistente::SLCElementi));

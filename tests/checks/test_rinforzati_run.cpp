@@ -94,6 +94,33 @@ TEST(RinforzatiRun, NastriEProgettoDellaColonna)
     const float csNastri = CoeffFlessionePiedeRinforzo(*nastri);
     // Ignored before: the bare ratio again.
     EXPECT_GT(csNastri, 1.05f * csNuda) << "bare " << csNuda << ", strapped " << csNastri;
+    // At the damage limit state (SLD, kind 1) the straps confine the same
+    // bars, into the SLD blocks; the SLV ones stay the SLV check's.
+    {
+        TRisorseVerifica rd(e->Modello, e->Base + calcrun::SuffissoCalcolo, 1, TTipoFaseVerifica::FaseVerColonne);
+        using PK = checkdata::TColonnaPreFleSLU;
+        auto coeffSld = [](const checkdata::TColonna& c) {
+            return c.Mat_CA.PreFle(2).Get<float>(PK::ValResSezTrave + MomRes::CoeffSic);
+        };
+        auto nastriSld = std::make_unique<checkdata::TColonna>(*nastri);
+        VerificaColonnaCAModello(*nastriSld, rd);
+        const auto idNastri = e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp;
+        e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = 0;
+        auto nudaSld = std::make_unique<checkdata::TColonna>(*nuda);
+        VerificaColonnaCAModello(*nudaSld, rd);
+        EXPECT_TRUE(nastriSld->Mat_CA.PreFle(2).Bool(PK::Eseguita));
+        EXPECT_TRUE(nastriSld->Mat_CA.Taglio(2).Bool(checkdata::TColonnaTaglioSLU::Eseguita));
+        EXPECT_EQ(std::memcmp(nastriSld->Mat_CA.PreFle(0).data(), nastri->Mat_CA.PreFle(0).data(), PK::Dimensione), 0);
+        EXPECT_EQ(std::memcmp(nastriSld->Mat_CA.Taglio(0).data(), nastri->Mat_CA.Taglio(0).data(),
+                              checkdata::TColonnaTaglioSLU::Dimensione),
+                  0);
+        EXPECT_GT(coeffSld(*nudaSld), 0.0f);
+        EXPECT_GT(coeffSld(*nastriSld), 1.05f * coeffSld(*nudaSld))
+            << "bare " << coeffSld(*nudaSld) << ", strapped " << coeffSld(*nastriSld);
+        RecordProperty("nuda_sld", std::to_string(coeffSld(*nudaSld)));
+        RecordProperty("nastri_sld", std::to_string(coeffSld(*nastriSld)));
+        e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = idNastri;
+    }
     e->Modello.GestioneAste.MutElem(pA, nA).Asta.IdFrp = 0;
 
     // Bars to be designed (none given in the record): a jacket on the

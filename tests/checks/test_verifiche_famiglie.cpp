@@ -385,3 +385,115 @@ TEST(VerificheFamiglieCA, ColonnaConTorsioneDeiBlocchi)
     if (!torsioneOk)
         EXPECT_FALSE(ok);
 }
+
+// The first span of storey 1 with six 20 mm bars a face, and the first
+// column, checked at SLV and then at the assessment's damage limit state
+// (SLD, kind 1): that check reads its own envelope and writes its own
+// blocks, the SLV ones untouched; the bars are those of the SLV blocks, the
+// materials the same, so the span's resisting moment is the SLV road's hand
+// figure (riferimenti/verifiche_famiglie.py: 3023818 daN cm). At SLC
+// (kind 8) the checkers take the same road, but this calculation holds no
+// SLC results: a clear error, the record's SLV blocks untouched.
+// Allowable stresses and SLO are still refused.
+TEST(VerificheFamiglieCA, TraveEColonnaAgliAltriStatiLimiteNeiLoroBlocchi)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto camGen = LeggiRecordFam<checkdata::TCampata>(t.E->Base);
+    const auto colGen = LeggiRecordFam<checkdata::TColonna>(t.E->Base);
+    std::size_t k = 0;
+    while (k < camGen.size() && (camGen[k].Forma == u'F' || camGen[k].Piano != 1))
+        ++k;
+    ASSERT_LT(k, camGen.size());
+    ASSERT_FALSE(colGen.empty());
+    checkdata::ImpostaNomeFileTmp(t.Base1);
+    auto risorse = [&](uint8_t kind, TTipoFaseVerifica f) {
+        return std::make_unique<TRisorseVerifica>(t.E->Modello, t.Base1 + ".calcolazione", kind, f);
+    };
+    using PC = checkdata::TCampataPreFleSLU;
+    using TC = checkdata::TCampataTaglioSLU;
+    using PK = checkdata::TColonnaPreFleSLU;
+    auto slv = std::make_unique<checkdata::TCampata>(camGen[k]);
+    {
+        TArmInSezTrasv a;
+        a.NumFerriA1 = a.NumFerriA2 = 6;
+        a.DiamA1 = a.DiamA2 = 20;
+        std::memcpy(slv->Mat_CA.PreFle(0).data() + PC::SezioniEx, &a, 96);
+        auto r = risorse(0, TTipoFaseVerifica::FaseVerCampateElev);
+        VerificaCampataCAModello(*slv, *r);
+    }
+    ASSERT_TRUE(slv->Mat_CA.PreFle(0).Bool(PC::Eseguita));
+    const float mEdSlv = slv->Mat_CA.PreFle(0).Get<float>(PC::ValResSezTrave + MomRes::Mx);
+    for (const uint8_t kind : {uint8_t{1}}) {
+        SCOPED_TRACE(int(kind));
+        const int b = kind == 8 ? 1 : 2;
+        auto c = std::make_unique<checkdata::TCampata>(*slv);
+        auto r = risorse(kind, TTipoFaseVerifica::FaseVerCampateElev);
+        const bool ok = VerificaCampataCAModello(*c, *r);
+        const auto pf = c->Mat_CA.PreFle(b);
+        EXPECT_TRUE(pf.Bool(PC::Eseguita));
+        EXPECT_TRUE(c->Mat_CA.Taglio(b).Bool(TC::Eseguita));
+        EXPECT_FALSE(c->Mat_CA.PreFle(3 - b).Bool(PC::Eseguita));
+        // The SLV blocks are the SLV run's, byte for byte.
+        EXPECT_EQ(std::memcmp(c->Mat_CA.PreFle(0).data(), slv->Mat_CA.PreFle(0).data(), PC::Dimensione), 0);
+        EXPECT_EQ(std::memcmp(c->Mat_CA.Taglio(0).data(), slv->Mat_CA.Taglio(0).data(), TC::Dimensione), 0);
+        const float mrd = pf.Get<float>(PC::ValResSezTrave + MomRes::MRx);
+        const float med = pf.Get<float>(PC::ValResSezTrave + MomRes::Mx);
+        const float coeff = pf.Get<float>(PC::ValResSezTrave + MomRes::CoeffSic);
+        EXPECT_NEAR(std::fabs(mrd), 3023818.0, 0.005 * 3023818.0);
+        ASSERT_GT(std::fabs(med), 0.0f);
+        EXPECT_NEAR(coeff, std::fabs(mrd / med), 0.002 * coeff);
+        EXPECT_EQ(ok, coeff >= 1.0f && pf.CodiceSlu(1) == 0 && c->Mat_CA.Taglio(b).B(TC::EsitoVerificaTaglio) == 0);
+        std::printf("span at kind %d: MEd %.0f (SLV %.0f), MRd %.0f daN cm, ratio %.4f\n", int(kind), med, mEdSlv, mrd,
+                    coeff);
+    }
+    auto colSlv = std::make_unique<checkdata::TColonna>(colGen[0]);
+    {
+        auto r = risorse(0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*colSlv, *r);
+    }
+    ASSERT_TRUE(colSlv->Mat_CA.PreFle(0).Bool(PK::Eseguita));
+    for (const uint8_t kind : {uint8_t{1}}) {
+        SCOPED_TRACE(int(kind));
+        const int b = kind == 8 ? 1 : 2;
+        auto c = std::make_unique<checkdata::TColonna>(*colSlv);
+        auto r = risorse(kind, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*c, *r);
+        const auto pf = c->Mat_CA.PreFle(b);
+        EXPECT_TRUE(pf.Bool(PK::Eseguita));
+        EXPECT_EQ(std::memcmp(c->Mat_CA.PreFle(0).data(), colSlv->Mat_CA.PreFle(0).data(), PK::Dimensione), 0);
+        EXPECT_EQ(std::memcmp(c->Mat_CA.Taglio(0).data(), colSlv->Mat_CA.Taglio(0).data(),
+                              checkdata::TColonnaTaglioSLU::Dimensione),
+                  0);
+        // The bars checked are the SLV block's.
+        EXPECT_EQ(std::memcmp(pf.data() + PK::SezioniEx, colSlv->Mat_CA.PreFle(0).data() + PK::SezioniEx, 3 * 96), 0);
+        const float coeff = pf.Get<float>(PK::ValResSezTrave + MomRes::CoeffSic);
+        EXPECT_TRUE(std::isfinite(coeff));
+        EXPECT_GT(coeff, 0.0f);
+        std::printf("column at kind %d: ratio %.4f (SLV %.4f)\n", int(kind), coeff,
+                    colSlv->Mat_CA.PreFle(0).Get<float>(PK::ValResSezTrave + MomRes::CoeffSic));
+    }
+    {
+        auto c = std::make_unique<checkdata::TCampata>(*slv);
+        auto r = risorse(8, TTipoFaseVerifica::FaseVerCampateElev);
+        try {
+            VerificaCampataCAModello(*c, *r);
+            ADD_FAILURE() << "SLC senza risultati";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("tipo di verifica 8"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(std::memcmp(c->Mat_CA.PreFle(0).data(), slv->Mat_CA.PreFle(0).data(), PC::Dimensione), 0);
+        auto q = std::make_unique<checkdata::TColonna>(*colSlv);
+        auto rq = risorse(8, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_THROW(VerificaColonnaCAModello(*q, *rq), vantor::EMovra);
+        EXPECT_EQ(std::memcmp(q->Mat_CA.PreFle(0).data(), colSlv->Mat_CA.PreFle(0).data(), PK::Dimensione), 0);
+    }
+    for (const uint8_t kind : {uint8_t{5}, uint8_t{9}}) {
+        auto c = std::make_unique<checkdata::TCampata>(*slv);
+        auto r = risorse(kind, TTipoFaseVerifica::FaseVerCampateElev);
+        EXPECT_THROW(VerificaCampataCAModello(*c, *r), vantor::EMovra) << int(kind);
+        auto q = std::make_unique<checkdata::TColonna>(*colSlv);
+        auto rq = risorse(kind, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_THROW(VerificaColonnaCAModello(*q, *rq), vantor::EMovra) << int(kind);
+    }
+}
