@@ -769,7 +769,6 @@ int CalcolaCapacitaSezioneDeformazioni(bool CalcolaDefIniziale, TSezTrasvNew& Se
     S.modo = ModoFerri;
     d = S.ing.d;
     h = S.ing.h;
-    const auto& l = S.lim;
     TRisultatiCampo r;
     const int campo = CercaCampoCapacita(S, NEd);
     x = BisezioneCampoCapacita(S, campo, NEd, r);

@@ -301,6 +301,13 @@ struct TTaglioAcciaioColonnaOut {
 };
 TTaglioAcciaioColonnaOut VerificaTaglioAcciaioColonna(const TTaglioAcciaioColonnaIn& in);
 
+// One end's strap shear record (`TAstaTaglio_Cam`): checked, the end it
+// stands for, per direction Y then Z the stirrups' share, the straps'
+// share, the strut's, the resistance, cot θ and the ratio, and the two
+// directions' codes.
+void ScriviRecordTaglioCam(uint8_t* p, int32_t estremo, const std::array<double, 12>& valori, uint8_t codiceY,
+                           uint8_t codiceZ);
+
 // The steel jacket (class 1, kind 2) or the steel straps (class 2) of column
 // `c`'s first model member: each end's zone (head, foot, or the one over the
 // whole column) checked with the tie block there into Frp_Testa / Frp_Piede

@@ -87,6 +87,18 @@ TZonaTagAcc LeggiZonaTagAcc(const checkdata::TRinforzoAsta& r, std::size_t z)
 
 } // namespace
 
+void ScriviRecordTaglioCam(uint8_t* p, int32_t estremo, const std::array<double, 12>& valori, uint8_t codiceY,
+                           uint8_t codiceZ)
+{
+    using C = checkdata::TAstaTaglio_Cam;
+    p[C::Eseguita] = 1;
+    std::memcpy(p + C::EstremoRif, &estremo, 4);
+    for (std::size_t j = 0; j < valori.size(); ++j)
+        ScriviFloatTagAcc(p, C::VrdSw_Y + 4 * j, valori[j]);
+    p[C::codeY] = codiceY;
+    p[C::codeZ] = codiceZ;
+}
+
 double TaglioCalastrelliCamicia(double d, int n, double w, double t, double lunghezza, double fy, double cotTheta)
 {
     if (n < 1 || !(lunghezza > 0) || !(d > 0))
@@ -203,13 +215,10 @@ bool SalvaTaglioAcciaioColonnaCA(const checkdata::TRinforzoAsta& r, double fy, d
             p[F::codeY] = o.Y.Codice;
             p[F::codeZ] = o.Z.Codice;
         } else {
-            using C = checkdata::TAstaTaglio_Cam;
-            const double v[12] = {o.Y.Vw, o.Y.Vs, o.Y.Vmax, o.Y.VRd, o.Y.CotTheta, o.Y.Rapporto,
-                                  o.Z.Vw, o.Z.Vs, o.Z.Vmax, o.Z.VRd, o.Z.CotTheta, o.Z.Rapporto};
-            for (std::size_t k = 0; k < 12; ++k)
-                ScriviFloatTagAcc(p, C::VrdSw_Y + 4 * k, v[k]);
-            p[C::codeY] = o.Y.Codice;
-            p[C::codeZ] = o.Z.Codice;
+            ScriviRecordTaglioCam(p, estremo,
+                                  {o.Y.Vw, o.Y.Vs, o.Y.Vmax, o.Y.VRd, o.Y.CotTheta, o.Y.Rapporto, o.Z.Vw, o.Z.Vs,
+                                   o.Z.Vmax, o.Z.VRd, o.Z.CotTheta, o.Z.Rapporto},
+                                  o.Y.Codice, o.Z.Codice);
         }
         scritto = true;
     }
@@ -271,19 +280,13 @@ bool SalvaTaglioCiclicoNastriColonnaCA(const checkdata::TRinforzoAsta& r, double
         ci.Lv = in.Luce / 2.0;
         ci.MuDeltaPl = d.MuDeltaPl;
         const auto o = TaglioCiclicoNastriEstremo(ci, d.B, d.H, bl.VEd1, bl.VEd2);
-        uint8_t* p = t + rec;
-        p[C::Eseguita] = 1;
-        const int32_t e = estremo;
-        std::memcpy(p + C::EstremoRif, &e, 4);
         // Stirrups, straps, no strut term of its own (the cyclic formula
         // holds the concrete), the resistance, the formula's cot θ 1.5 and
         // the ratio.
-        const double v[12] = {o.Y.Vw, o.Y.Vs, 0, o.Y.VR, 1.5, o.Y.Rapporto,
-                              o.Z.Vw, o.Z.Vs, 0, o.Z.VR, 1.5, o.Z.Rapporto};
-        for (std::size_t j = 0; j < 12; ++j)
-            ScriviFloatTagAcc(p, C::VrdSw_Y + 4 * j, v[j]);
-        p[C::codeY] = o.Y.Fallita ? 1 : 0;
-        p[C::codeZ] = o.Z.Fallita ? 1 : 0;
+        ScriviRecordTaglioCam(t + rec, estremo,
+                              {o.Y.Vw, o.Y.Vs, 0, o.Y.VR, 1.5, o.Y.Rapporto, o.Z.Vw, o.Z.Vs, 0, o.Z.VR, 1.5,
+                               o.Z.Rapporto},
+                              o.Y.Fallita ? 1 : 0, o.Z.Fallita ? 1 : 0);
         // The block's check on the seismic combinations: its demands, the
         // cyclic resistances (N) and ratios.
         uint8_t* b = t + T::StaffeSez + T::DimSezStaffe * static_cast<std::size_t>(k);

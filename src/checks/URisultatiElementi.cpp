@@ -169,14 +169,20 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// Whether any of the first `n` stirrup blocks holds an acting torque.
+bool BlocchiConTorsioneRisElem(const checkdata::TStaffature& st, int n)
+{
+    for (int b = 0; b < n; ++b)
+        if (RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0)
+            return true;
+    return false;
+}
+
 void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito)
 {
     const auto st = checkdata::TStaffature::Leggi(taglio);
     const int n = std::min(st.NumBlocchi, 3);
-    bool qualcuna = false;
-    for (int b = 0; b < n; ++b)
-        qualcuna = qualcuna || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0;
-    if (!qualcuna)
+    if (!BlocchiConTorsioneRisElem(st, n))
         return;
     const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
     double sMin = RapportoDomandaNulla;
@@ -202,10 +208,7 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     const auto pf = c.Mat_CA.PreFle(0);
     const auto st = checkdata::TStaffature::Leggi(tg.data() + T::Staffe);
     const int n = std::min(st.NumBlocchi, 3);
-    bool coppia = false;
-    for (int b = 0; b < n; ++b)
-        coppia = coppia || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 65) > 0;
-    if (!coppia)
+    if (!BlocchiConTorsioneRisElem(st, n))
         return;
     const uint8_t esito = tg.B(T::EsitoVerificaTorsione);
     const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));

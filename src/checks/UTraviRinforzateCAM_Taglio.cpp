@@ -170,15 +170,10 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         f.VEdZ = 0;
         const auto o = VerificaTaglioAcciaioColonna(f);
         const std::size_t k = static_cast<std::size_t>(bk.Blocco);
-        uint8_t* p = t + bk.Record;
-        p[CTN::Eseguita] = 1;
-        std::memcpy(p + CTN::EstremoRif, &bk.Rif, 4);
-        const double v[12] = {o.Y.Vw, o.Y.Vs, o.Y.Vmax, o.Y.VRd, o.Y.CotTheta, o.Y.Rapporto,
-                              o.Z.Vw, o.Z.Vs, o.Z.Vmax, o.Z.VRd, o.Z.CotTheta, o.Z.Rapporto};
-        for (std::size_t j = 0; j < 12; ++j)
-            ScriviFloatTN(p, CTN::VrdSw_Y + 4 * j, v[j]);
-        p[CTN::codeY] = o.Y.Codice;
-        p[CTN::codeZ] = o.Z.Codice;
+        ScriviRecordTaglioCam(t + bk.Record, bk.Rif,
+                              {o.Y.Vw, o.Y.Vs, o.Y.Vmax, o.Y.VRd, o.Y.CotTheta, o.Y.Rapporto, o.Z.Vw, o.Z.Vs,
+                               o.Z.Vmax, o.Z.VRd, o.Z.CotTheta, o.Z.Rapporto},
+                              o.Y.Codice, o.Z.Codice);
         // The block: the strengthened resistances (N) and ratios; a block
         // both ends verify (a single one) keeps the weaker stretch's.
         if (o.Y.Rapporto < minimo[k]) {
@@ -215,15 +210,10 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         ci.Lv = L / 2.0;
         ci.MuDeltaPl = d.MuDeltaPl;
         const auto oc = TaglioCiclicoNastriEstremo(ci, in.B, in.H, zc.VEd, 0);
-        uint8_t* pc = t + bk.RecordCiclico;
-        pc[CTN::Eseguita] = 1;
-        std::memcpy(pc + CTN::EstremoRif, &bk.Rif, 4);
-        const double vc[12] = {oc.Y.Vw, oc.Y.Vs, 0, oc.Y.VR, 1.5, oc.Y.Rapporto,
-                               oc.Z.Vw, oc.Z.Vs, 0, oc.Z.VR, 1.5, oc.Z.Rapporto};
-        for (std::size_t j = 0; j < 12; ++j)
-            ScriviFloatTN(pc, CTN::VrdSw_Y + 4 * j, vc[j]);
-        pc[CTN::codeY] = oc.Y.Fallita ? 1 : 0;
-        pc[CTN::codeZ] = oc.Z.Fallita ? 1 : 0;
+        ScriviRecordTaglioCam(t + bk.RecordCiclico, bk.Rif,
+                              {oc.Y.Vw, oc.Y.Vs, 0, oc.Y.VR, 1.5, oc.Y.Rapporto, oc.Z.Vw, oc.Z.Vs, 0, oc.Z.VR, 1.5,
+                               oc.Z.Rapporto},
+                              oc.Y.Fallita ? 1 : 0, oc.Z.Fallita ? 1 : 0);
         if (oc.Y.Rapporto < minimoCiclico[k]) {
             minimoCiclico[k] = oc.Y.Rapporto;
             ScriviFloatTN(b, BTN::VsdXZ_C8, 0.0);
