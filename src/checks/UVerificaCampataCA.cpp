@@ -10,6 +10,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/ULimitaTaglioElastico.h"
+#include "checks/UTaglioCiclicoCA.h"
 #include "checks/UTraveAccoppiamento.h"
 #include "checks/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
@@ -242,6 +243,73 @@ TControlloZonaCampataCA ControllaZonaCampataCA(const TGeometriaTaglioCampataCA& 
     return r;
 }
 
+// The zones' shear on the seismic combinations alone against the cyclic
+// resistance of EN 1998-3 (A.12) with the zones' stirrups (Circolare 2019
+// C8.7.2.3.5): the vertical plane (XY) as the plain check, the beam's axial
+// force not counted on (N = 0, as the plain check's αc = 1), Lv half the
+// span, the bars of the zone's end section (the middle zone the fuller
+// end's). Writes the zones' six seismic-only values into `st`.
+void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& ascisse, int nZone, float tol,
+                            TEsitoCampataCA& out, checkdata::TStaffature& st)
+{
+    out.TaglioSismicoEseguito = false;
+    out.CoeffTaglioSismico = 10000;
+    out.TaglioSismicoFallito = false;
+    const auto& car = in.Sismico.Carichi;
+    if (!in.Sismico.Attiva || car.empty() || car.size() != ascisse.size() ||
+        detail::ControllaCarichiElementoCA(car) != 0)
+        return;
+    // The bars of a check section (cm²).
+    const double dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
+    const double dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
+    auto barre = [&](std::size_t k) {
+        int nInf = in.Inferiori.Numero, nSup = in.Superiori.Numero;
+        if (k < out.Sezioni.size())
+            nInf = out.Sezioni[k].NInf, nSup = out.Sezioni[k].NSup;
+        return nInf * AreaBarraCampataCA(dInf) + nSup * AreaBarraCampataCA(dSup);
+    };
+    const std::size_t ultima = ascisse.size() - 1;
+    const double asInizio = barre(0), asFine = barre(ultima);
+    for (int zi = 0; zi < nZone; ++zi) {
+        auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        float v = 0, v2 = 0;
+        for (std::size_t k = 0; k < car.size(); ++k) {
+            if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
+                continue;
+            for (const auto& c : car[k])
+                v = std::max(v, std::fabs(c.V1)), v2 = std::max(v2, std::fabs(c.V2));
+        }
+        TSezioneTaglioCiclicoCA sc;
+        sc.bw = in.B, sc.h = in.H, sc.d = in.H - in.Copriferro;
+        sc.Ac = double(in.B) * in.H;
+        sc.Bracci = std::max(in.Bracci, 1);
+        sc.DiamStaffe = z.Diam, sc.Passo = z.Passo;
+        sc.As = nZone == 1 ? std::max(asInizio, asFine)
+                : zi == 0  ? asInizio
+                : zi == 2  ? asFine
+                           : std::max(asInizio, asFine);
+        sc.fc = in.Materiali.fcd;
+        sc.fyw = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+        sc.Lv = in.Luce / 2.0;
+        sc.MuDeltaPl = in.Sismico.MuDeltaPl;
+        sc.N = 0;
+        sc.VEd = v;
+        const auto rY = TaglioCiclicoSezioneCA(sc);
+        // Across the horizontal plane (XZ) the sizes swap, two legs.
+        TSezioneTaglioCiclicoCA sz = sc;
+        sz.bw = in.H, sz.h = in.B, sz.d = in.B - in.Copriferro, sz.Bracci = 2, sz.VEd = v2;
+        const auto rZ = TaglioCiclicoSezioneCA(sz);
+        z.VEdSis = v, z.VRdSis = static_cast<float>(rY.VR);
+        z.CoeffSis = static_cast<float>(rY.Rapporto);
+        ScriviTaglioSismicoBloccoCA(st.Sect[static_cast<std::size_t>(zi)].data(), 10.0f * v2, 10.0f * v,
+                                    static_cast<float>(10.0 * rZ.VR), static_cast<float>(10.0 * rY.VR),
+                                    static_cast<float>(rZ.Rapporto), static_cast<float>(rY.Rapporto));
+        out.CoeffTaglioSismico = std::min({out.CoeffTaglioSismico, rY.Rapporto, rZ.Rapporto});
+        out.TaglioSismicoFallito = out.TaglioSismicoFallito || rY.Fallita || rZ.Fallita;
+    }
+    out.TaglioSismicoEseguito = true;
+}
+
 void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
 {
     if (const int e = detail::ControllaCarichiElementoCA(in.Carichi); e != 0)
@@ -432,6 +500,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         ScriviFloatCampataCA(zb.data(), 69, static_cast<float>(Tn * z.CoeffTorsione));
         ScriviFloatCampataCA(zb.data(), 178, z.CotTeta);
     }
+    TaglioSismicoCampataCA(in, ascisse, nZone, tol, out, st);
     blocco.Azzera();
     st.Dia = static_cast<uint8_t>(std::lround(diaMax));
     st.NumBracci = static_cast<uint8_t>(g.n);
@@ -450,7 +519,12 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     blocco.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
     blocco.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     blocco.SetB(T::EsitoVerificaTorsione, codiceTorsione);
-    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0;
+    // The seismic-only check: its least ratio and the log's C8.7.2.3.5
+    // message when a zone fails; both 0 when it did not run.
+    blocco.Set<float>(T::CoefSicTaglio_Sis,
+                      out.TaglioSismicoEseguito ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
+    blocco.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
+    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && !out.TaglioSismicoFallito;
 }
 
 // Bending: design or check, the block of the limit state and the end moments.
