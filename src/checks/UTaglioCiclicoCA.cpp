@@ -54,6 +54,14 @@ TDatiTaglioSismicoCA DatiTaglioSismicoCA(const nubrel::TInputMovra& m, char16_t 
     return d;
 }
 
+bool CombinazioniSismichePresentiCA(const corlin::TPreparaDatiInviluppo& inv, corlin::TTipoVerifica tipo)
+{
+    for (int k = 1; k <= inv.getDatiInviluppi(tipo); ++k)
+        if (inv.CombSismica(tipo, k))
+            return true;
+    return false;
+}
+
 checkdata::TCARICHIELEMENTO CarichiSismiciColonnaCA(const checkdata::TVetSezVerAste& m)
 {
     checkdata::TCARICHIELEMENTO out;

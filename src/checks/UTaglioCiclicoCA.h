@@ -62,6 +62,11 @@ TEsitoTaglioCiclicoCA TaglioCiclicoSezioneCA(const TSezioneTaglioCiclicoCA& s);
 TDatiTaglioSismicoCA DatiTaglioSismicoCA(const nubrel::TInputMovra& m, char16_t forma, bool duttile,
                                          float verCapDefQ);
 
+// Whether the envelope of check kind `tipo` holds a seismic combination:
+// without one the check on the seismic combinations has nothing to check
+// and is not run (never shown as passed on a zero demand).
+bool CombinazioniSismichePresentiCA(const corlin::TPreparaDatiInviluppo& inv, corlin::TTipoVerifica tipo);
+
 // The load cases of a column's seismic-only shear from the seismic
 // envelopes (DiagSluSis) of its check sections, which lie from the head
 // down: one case per section, foot first, with the least compression and
