@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -38,6 +39,18 @@ TEsitoTaglioCiclicoCA TaglioCiclicoSezioneCA(const TSezioneTaglioCiclicoCA& s)
         o.Fallita = std::round(o.Rapporto * 100.0) < 100.0;
     }
     return o;
+}
+
+double PassoMassimoCiclicoCA(const TSezioneTaglioCiclicoCA& s)
+{
+    TSezioneTaglioCiclicoCA a = s, b = s;
+    a.Passo = 100, b.Passo = 200;
+    const double v1 = TaglioCiclicoSezioneCA(a).VR, v2 = TaglioCiclicoSezioneCA(b).VR;
+    const double B = (v1 - v2) / (1.0 / 100 - 1.0 / 200), A = v1 - B / 100;
+    const double v = std::fabs(s.VEd);
+    if (v <= A)
+        return std::numeric_limits<double>::infinity();
+    return B > 0 ? B / (v - A) : 0.0;
 }
 
 TDatiTaglioSismicoCA DatiTaglioSismicoCA(const nubrel::TInputMovra& m, char16_t forma, bool duttile,

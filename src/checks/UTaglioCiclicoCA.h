@@ -55,6 +55,12 @@ struct TEsitoTaglioCiclicoCA {
 };
 TEsitoTaglioCiclicoCA TaglioCiclicoSezioneCA(const TSezioneTaglioCiclicoCA& s);
 
+// The largest stirrup spacing (mm) at which `s` (its spacing not read)
+// carries its demand cyclically: VR is a + b/s in the spacing, so two
+// evaluations give it; infinity when the concrete and the axial force carry
+// the demand alone, 0 when no spacing does.
+double PassoMassimoCiclicoCA(const TSezioneTaglioCiclicoCA& s);
+
 // Whether the seismic-only shear runs for a member of shape `forma`, and
 // its μΔpl: under an assessment the member's own (from its deformation
 // capacity `verCapDefQ` when it is ductile), otherwise (q² − 1)/4 of the

@@ -227,3 +227,44 @@ TEST(TaglioCiclicoCA, ColonnaScriveIBlocchiEIlCodice222)
     EXPECT_EQ(col->Mat_CA.Taglio(0).Get<float>(TColonnaTaglioSLU::CoefSicTaglio_Sis), 0);
     EXPECT_EQ(BloccoColonna(col->Mat_CA.Taglio(0), 0, 90), 0);
 }
+
+TEST(TaglioCiclicoCA, StaffeProgettateReggonoLeCombinazioniSismiche)
+{
+    // Beam: the plain design would take 220 mm (1.5 b mm²/m); the seismic
+    // 9 000 daN asks D8 at 160 mm in every zone (VR 9 103 daN).
+    auto in = Trave();
+    in.DiamStaffe = 0;
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Diam, 8);
+        EXPECT_FLOAT_EQ(out.Zone[std::size_t(z)].Passo, 160);
+        EXPECT_NEAR(out.Zone[std::size_t(z)].CoeffSis, 1.01146, 1e-4);
+    }
+    EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_Sis), 0);
+    // Without the check the plain design's spacing stands.
+    in.Sismico.Attiva = false;
+    EXPECT_TRUE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_FLOAT_EQ(out.Zone[1].Passo, 220);
+
+    // Column: 20 000 daN along y asks D8 at 90 mm (VR 20 568 daN); along x
+    // 9 000 daN is then carried with 1.29982.
+    auto col = Colonna();
+    col.DiamStaffe = 0;
+    for (auto& l : col.Sismico.Carichi)
+        l[0].V1 = 20000;
+    auto rec = std::make_unique<TColonna>();
+    TEsitoColonnaCA oc;
+    EXPECT_TRUE(VerificaColonnaCA(col, *rec, oc)) << oc.Messaggio;
+    for (int b = 0; b < oc.NumBlocchi; ++b) {
+        SCOPED_TRACE(b);
+        const auto& bl = oc.Blocchi[std::size_t(b)];
+        EXPECT_FLOAT_EQ(bl.Diam, 8);
+        EXPECT_FLOAT_EQ(bl.Passo, 90);
+        EXPECT_NEAR(bl.Coeff1Sis, 1.02842, 1e-4);
+        EXPECT_NEAR(bl.Coeff2Sis, 1.29982, 1e-4);
+    }
+    EXPECT_EQ(rec->Mat_CA.Taglio(0).B(TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), 0);
+}

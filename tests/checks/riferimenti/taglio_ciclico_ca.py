@@ -67,3 +67,18 @@ v2 = vr_ciclico(**cases["colonna_v2"])[0] * 1e5
 print(f"  column V1 {v1 / 16000:.5f}  V2 {v2 / 9000:.5f}")
 c = dict(cases["trave_xz"]); c["s"] = 0.200
 print(f"  beam XZ plane, middle zone (200 mm): VR = {vr_ciclico(**c)[0] * 1e5:.2f} daN")
+
+print("Designed stirrups (step 10 mm): the largest spacing with VR >= VEd")
+def passo(case, VEd):
+    s = 0.400
+    while s > 0.05:
+        c = dict(cases[case]); c["s"] = s
+        if vr_ciclico(**c)[0] * 1e5 >= VEd:
+            return s, vr_ciclico(**c)[0] * 1e5
+        s = round(s - 0.010, 3)
+for name, case, VEd in (("beam, 9 000 daN", "trave_estremi", 9000), ("column V1, 20 000 daN", "colonna_v1", 20000)):
+    s, v = passo(case, VEd)
+    print(f"  {name}: s = {s * 1000:.0f} mm, VR = {v:.2f} daN, ratio {v / VEd:.5f}")
+c = dict(cases["colonna_v2"]); c["s"] = 0.090
+v2 = vr_ciclico(**c)[0] * 1e5
+print(f"  column V2 at 90 mm: VR = {v2:.2f} daN, ratio {v2 / 9000:.5f}")
