@@ -10,6 +10,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/ULimitaTaglioElastico.h"
+#include "checks/UTaglioCiclicoCA.h"
 #include "checks/UTraveAccoppiamento.h"
 #include "checks/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
@@ -242,6 +243,92 @@ TControlloZonaCampataCA ControllaZonaCampataCA(const TGeometriaTaglioCampataCA& 
     return r;
 }
 
+// The seismic-only shear runs for the span: asked for, with one list of
+// seismic combinations per check section.
+bool TaglioSismicoAttivoCampataCA(const TDatiCampataCA& in, std::size_t nSez)
+{
+    return in.Sismico.Attiva && !in.Sismico.Carichi.empty() && in.Sismico.Carichi.size() == nSez &&
+           detail::ControllaCarichiElementoCA(in.Sismico.Carichi) == 0;
+}
+
+// The largest |V1| and |V2| of the seismic combinations over a zone's
+// sections (daN).
+std::array<float, 2> TagliSismiciZonaCampataCA(const TDatiCampataCA& in, const std::vector<float>& ascisse,
+                                               const TZonaCampataCA& z, float tol)
+{
+    std::array<float, 2> v{};
+    for (std::size_t k = 0; k < in.Sismico.Carichi.size() && k < ascisse.size(); ++k) {
+        if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
+            continue;
+        for (const auto& c : in.Sismico.Carichi[k])
+            v[0] = std::max(v[0], std::fabs(c.V1)), v[1] = std::max(v[1], std::fabs(c.V2));
+    }
+    return v;
+}
+
+// The vertical plane (XY) of zone zi for the cyclic resistance of EN 1998-3
+// (A.12), stirrups not set: the beam's axial force not counted on (N = 0,
+// as the plain check's αc = 1), Lv half the span, the bars of the zone's
+// end section (the middle zone, or a single one, the fuller end's).
+TSezioneTaglioCiclicoCA SezioneCiclicaZonaCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& out, int zi,
+                                                    int nZone, float VEd)
+{
+    const double dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;
+    const double dSup = in.Superiori.Numero > 0 ? in.Superiori.Diametro : out.DiamSup;
+    auto barre = [&](bool fine) {
+        int nInf = in.Inferiori.Numero, nSup = in.Superiori.Numero;
+        if (!out.Sezioni.empty()) {
+            const auto& q = fine ? out.Sezioni.back() : out.Sezioni.front();
+            nInf = q.NInf, nSup = q.NSup;
+        }
+        return nInf * AreaBarraCampataCA(dInf) + nSup * AreaBarraCampataCA(dSup);
+    };
+    TSezioneTaglioCiclicoCA sc;
+    sc.bw = in.B, sc.h = in.H, sc.d = in.H - in.Copriferro;
+    sc.Ac = double(in.B) * in.H;
+    sc.Bracci = std::max(in.Bracci, 1);
+    sc.As = nZone == 3 && zi == 0 ? barre(false) : nZone == 3 && zi == 2 ? barre(true) : std::max(barre(false), barre(true));
+    sc.fc = in.Materiali.fcd;
+    sc.fyw = in.fywd > 0 ? in.fywd : in.Materiali.fyd;
+    sc.Lv = in.Luce / 2.0;
+    sc.MuDeltaPl = in.Sismico.MuDeltaPl;
+    sc.N = 0;
+    sc.VEd = VEd;
+    return sc;
+}
+
+// The zones' shear on the seismic combinations alone against the cyclic
+// resistance with the zones' stirrups (Circolare 2019 C8.7.2.3.5); the
+// horizontal plane (XZ) with the sizes swapped and two legs. Writes the
+// zones' six seismic-only values into `st`.
+void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& ascisse, int nZone, float tol,
+                            TEsitoCampataCA& out, checkdata::TStaffature& st)
+{
+    out.TaglioSismicoEseguito = false;
+    out.CoeffTaglioSismico = 10000;
+    out.TaglioSismicoFallito = false;
+    if (!TaglioSismicoAttivoCampataCA(in, ascisse.size()))
+        return;
+    for (int zi = 0; zi < nZone; ++zi) {
+        auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        const auto v = TagliSismiciZonaCampataCA(in, ascisse, z, tol);
+        TSezioneTaglioCiclicoCA sc = SezioneCiclicaZonaCampataCA(in, out, zi, nZone, v[0]);
+        sc.DiamStaffe = z.Diam, sc.Passo = z.Passo;
+        const auto rY = TaglioCiclicoSezioneCA(sc);
+        TSezioneTaglioCiclicoCA sz = sc;
+        sz.bw = in.H, sz.h = in.B, sz.d = in.B - in.Copriferro, sz.Bracci = 2, sz.VEd = v[1];
+        const auto rZ = TaglioCiclicoSezioneCA(sz);
+        z.VEdSis = v[0], z.VRdSis = static_cast<float>(rY.VR);
+        z.CoeffSis = static_cast<float>(rY.Rapporto);
+        ScriviTaglioSismicoBloccoCA(st.Sect[static_cast<std::size_t>(zi)].data(), 10.0f * v[1], 10.0f * v[0],
+                                    static_cast<float>(10.0 * rZ.VR), static_cast<float>(10.0 * rY.VR),
+                                    static_cast<float>(rZ.Rapporto), static_cast<float>(rY.Rapporto));
+        out.CoeffTaglioSismico = std::min({out.CoeffTaglioSismico, rY.Rapporto, rZ.Rapporto});
+        out.TaglioSismicoFallito = out.TaglioSismicoFallito || rY.Fallita || rZ.Fallita;
+    }
+    out.TaglioSismicoEseguito = true;
+}
+
 void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
 {
     if (const int e = detail::ControllaCarichiElementoCA(in.Carichi); e != 0)
@@ -338,6 +425,8 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         }
         const double V = z.VEd * 10.0, Tn = z.TEd * 100.0;
         const bool critica = dissipativa && (nZone == 1 || zi != 1);
+        const bool sismico = TaglioSismicoAttivoCampataCA(in, nSez);
+        const auto tagliSis = sismico ? TagliSismiciZonaCampataCA(in, ascisse, z, tol) : std::array<float, 2>{};
 
         // The largest spacing the code allows (NTC 2018 4.1.6.1.1: 0.8 d,
         // three stirrups a metre, 1.5 b mm² a metre; 7.4.6.2.1 in the
@@ -379,7 +468,15 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
                 const double aLeg = PiCampataCA * diam * diam / 4.0;
                 const double req = AreaLegRichiestaCampataCA(g, V, Tn, cProg);
                 const double sReq = req > 0 ? aLeg / req : 1e30;
-                const double s = std::floor(std::min(sReq, passoMassimo(diam)) / step + 1e-9) * step;
+                double sLim = std::min(sReq, passoMassimo(diam));
+                // Designed stirrups carry the seismic combinations'
+                // shear cyclically too.
+                if (sismico) {
+                    auto sc = SezioneCiclicaZonaCampataCA(in, out, zi, nZone, tagliSis[0]);
+                    sc.DiamStaffe = diam;
+                    sLim = std::min(sLim, PassoMassimoCiclicoCA(sc));
+                }
+                const double s = std::floor(sLim / step + 1e-9) * step;
                 if (s >= in.Staffe.PassoMin - 1e-6) {
                     z.Diam = diam, z.Passo = static_cast<float>(s);
                     trovato = true;
@@ -432,6 +529,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         ScriviFloatCampataCA(zb.data(), 69, static_cast<float>(Tn * z.CoeffTorsione));
         ScriviFloatCampataCA(zb.data(), 178, z.CotTeta);
     }
+    TaglioSismicoCampataCA(in, ascisse, nZone, tol, out, st);
     blocco.Azzera();
     st.Dia = static_cast<uint8_t>(std::lround(diaMax));
     st.NumBracci = static_cast<uint8_t>(g.n);
@@ -450,7 +548,12 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     blocco.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
     blocco.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     blocco.SetB(T::EsitoVerificaTorsione, codiceTorsione);
-    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0;
+    // The seismic-only check: its least ratio and the log's C8.7.2.3.5
+    // message when a zone fails; both 0 when it did not run.
+    blocco.Set<float>(T::CoefSicTaglio_Sis,
+                      out.TaglioSismicoEseguito ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
+    blocco.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
+    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && !out.TaglioSismicoFallito;
 }
 
 // Bending: design or check, the block of the limit state and the end moments.

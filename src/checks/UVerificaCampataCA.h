@@ -110,6 +110,9 @@ struct TDatiCampataCA {
         std::vector<uint8_t> Sezioni;
         std::vector<TFrpSezione> Valori;
     } Frp;
+    // The shear check on the seismic combinations alone, with the zones'
+    // stirrups (its loads one list per check section, as `Carichi`).
+    TDatiTaglioSismicoCA Sismico;
 };
 
 // Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
@@ -139,6 +142,9 @@ struct TZonaCampataCA {
     float CoeffTorsione = RapportoDomandaNulla;
     float AlTorsione = 0;              // longitudinal steel torsion needs, cm²
     uint8_t Codice = 0;
+    // On the seismic combinations alone: the zone's largest shear, the
+    // cyclic resistance with its stirrups and the ratio.
+    float VEdSis = 0, VRdSis = 0, CoeffSis = RapportoDomandaNulla;
 };
 
 // Resisting moments of the span ends (daN·cm, magnitudes): with the bottom
@@ -165,6 +171,11 @@ struct TEsitoCampataCA {
     float GammaRd = 0, VGerarchiaSisma = 0; // capacity design: γRd and γRd ΣMR / L (daN)
     std::array<TZonaCampataCA, 3> Zone{};
     double CoeffTaglio = RapportoDomandaNulla;
+    // The seismic-only shear: run, its least ratio (10000 when not run) and
+    // whether a zone failed.
+    bool TaglioSismicoEseguito = false;
+    double CoeffTaglioSismico = 10000;
+    bool TaglioSismicoFallito = false;
     bool VerificataFlessione = false, VerificataTaglio = false, Verificata = false;
 };
 

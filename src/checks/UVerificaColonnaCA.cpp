@@ -366,6 +366,14 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     const bool sld = !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
                      detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
     out.TaglioSld = sld;
+    // The seismic-only shear when asked for and every section has its
+    // seismic combinations.
+    const bool sismico = in.Sismico.Attiva && in.Sismico.Carichi.size() == nSez &&
+                         detail::ControllaCarichiElementoCA(in.Sismico.Carichi) == 0;
+    out.TaglioSismicoEseguito = sismico;
+    double areaBarre = 0; // cm², every bar of the section
+    for (const auto& f : in.Sezione.Ferri)
+        areaBarre += std::numbers::pi * (f.Diam / 10.0) * (f.Diam / 10.0) / 4.0;
     checkdata::TStaffature st;
     st.NumBlocchi = out.NumBlocchi;
     bool tuttiDati = in.DiamStaffe > 0;
@@ -414,6 +422,57 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             if (circolare)
                 bl.VEd1 = bl.VEd2 = std::max(bl.VEd1, bl.VEd2);
         }
+        // The seismic combinations alone (Circolare 2019 C8.7.2.3.5): the
+        // block's largest shears and least compression, against the cyclic
+        // resistance of EN 1998-3 (A.12) with its ties, Lv half the length.
+        if (sismico) {
+            float nSis = std::numeric_limits<float>::max();
+            bool qualcunoSis = false;
+            for (std::size_t k = 0; k < nSez; ++k) {
+                const float dallaTesta = in.Luce - ascisse[k];
+                if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
+                    continue;
+                for (const auto& c : in.Sismico.Carichi[k]) {
+                    if (circolare) {
+                        bl.VEd1Sis = bl.VEd2Sis = std::max(bl.VEd1Sis, std::hypot(c.V1, c.V2));
+                    } else {
+                        bl.VEd1Sis = std::max(bl.VEd1Sis, std::fabs(c.V1));
+                        bl.VEd2Sis = std::max(bl.VEd2Sis, std::fabs(c.V2));
+                    }
+                    nSis = std::min(nSis, c.N);
+                    qualcunoSis = true;
+                }
+            }
+            bl.NSis = qualcunoSis ? nSis : 0.0f;
+        }
+        auto direzione = [&](int dir) {
+            TSezioneTaglioCiclicoCA sc;
+            sc.Ac = g.Area;
+            if (circolare) {
+                sc.bw = bw1, sc.d = d1, sc.h = in.Diametro, sc.Bracci = gambe1;
+            } else if (bracci) {
+                sc.bw = 0, sc.h = 0, sc.Bracci = 0;
+                for (const auto& a : dir == 1 ? in.AnimeV1 : in.AnimeV2)
+                    sc.bw += a.bw, sc.h = std::max<double>(sc.h, a.h), sc.Bracci += 2;
+                sc.d = sc.h - aFerri;
+            } else if (dir == 1) {
+                sc.bw = bw1, sc.d = d1, sc.h = lato2, sc.Bracci = gambe1;
+            } else {
+                sc.bw = bw2, sc.d = d2, sc.h = lato1, sc.Bracci = gambe2;
+            }
+            sc.DiamStaffe = bl.Diam, sc.Passo = bl.Passo;
+            sc.As = areaBarre;
+            sc.fc = fcd, sc.fyw = fywd;
+            sc.Lv = in.Luce / 2.0;
+            sc.MuDeltaPl = in.Sismico.MuDeltaPl;
+            sc.N = bl.NSis;
+            sc.VEd = dir == 1 ? bl.VEd1Sis : bl.VEd2Sis;
+            return sc;
+        };
+        auto ciclicoOk = [&] {
+            return !sismico || (!TaglioCiclicoSezioneCA(direzione(1)).Fallita &&
+                                !TaglioCiclicoSezioneCA(direzione(2)).Fallita);
+        };
         auto valuta = [&](float diam, float passo) {
             const float aLeg = static_cast<float>(std::numbers::pi * diam * diam / 4.0);
             const auto r1 = resistenza(1, aLeg, passo, bl.NMin, in.Staffe.CotTetaMin, in.Staffe.CotTetaMax);
@@ -452,7 +511,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                     bielle = valuta(diam, s);
                     if (!bielle)
                         break;
-                    if (bl.Coeff1 >= 1 && bl.Coeff2 >= 1) {
+                    // Designed ties carry the seismic combinations' shear
+                    // cyclically too.
+                    if (bl.Coeff1 >= 1 && bl.Coeff2 >= 1 && ciclicoOk()) {
                         trovato = true;
                         break;
                     }
@@ -530,6 +591,19 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, std::min(bl.Coeff1Sld, bl.Coeff2Sld));
         }
 
+        // The seismic combinations alone (Circolare 2019 C8.7.2.3.5): the
+        // cyclic resistance of EN 1998-3 (A.12) with the block's ties.
+        if (sismico) {
+            const auto r1 = TaglioCiclicoSezioneCA(direzione(1)), r2 = TaglioCiclicoSezioneCA(direzione(2));
+            bl.VRd1Sis = static_cast<float>(r1.VR), bl.VRd2Sis = static_cast<float>(r2.VR);
+            bl.Coeff1Sis = static_cast<float>(r1.Rapporto), bl.Coeff2Sis = static_cast<float>(r2.Rapporto);
+            out.CoeffTaglioSismico = std::min({out.CoeffTaglioSismico, r1.Rapporto, r2.Rapporto});
+            out.TaglioSismicoFallito = out.TaglioSismicoFallito || r1.Fallita || r2.Fallita;
+            ScriviTaglioSismicoBloccoCA(st.Sect[static_cast<std::size_t>(b)].data(), bl.VEd2Sis * 10.0f,
+                                        bl.VEd1Sis * 10.0f, bl.VRd2Sis * 10.0f, bl.VRd1Sis * 10.0f, bl.Coeff2Sis,
+                                        bl.Coeff1Sis);
+        }
+
         // The block in the record: N, N·mm, mm, mm².
         auto& z = st.Sect[static_cast<std::size_t>(b)];
         st.SetZona(b + 1, bl.Passo, (bl.Fine - bl.Inizio) * 10.0f);
@@ -589,6 +663,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     taglio.SetB(T::EsitoVerificaTorsione, codiceTorsione);
     taglio.SetB(T::EsitoVerificaTagTors, codiceTaglioTorsione);
+    // The seismic-only check: its least ratio and the log's C8.7.2.3.5
+    // message when a block fails; both 0 when it did not run.
+    taglio.Set<float>(T::CoefSicTaglio_Sis, sismico ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
+    taglio.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
     // The longitudinal steel the largest torque asks and the bars counted on
     // for it (cm²), where the report and the result window read them.
     if (torsione) {
@@ -648,6 +726,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         confOk = r.Esito;
     }
     ok = ok && codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 && sldPassa &&
+         !out.TaglioSismicoFallito &&
          codiceTorsioneSld == 0 && codiceTagTorsSld == 0 && confOk;
     out.Verificata = ok;
 }

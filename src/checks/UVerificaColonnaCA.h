@@ -23,6 +23,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/UConfinamentoColonnaCA.h"
+#include "checks/UTaglioCiclicoCA.h"
 #include "checks/UVerificheSLU2.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
@@ -115,7 +116,9 @@ struct TDatiColonnaCA {
     struct TConfinamento {
         bool Base = false;
         float q0 = 0, T1 = 0, Tc = 0;
-    } Confinamento;
+    } Confinamento;    // The shear check on the seismic combinations alone, with the blocks'
+    // ties (its loads one list per check section, foot to head).
+    TDatiTaglioSismicoCA Sismico;
 };
 
 // One tie block, counted from the head.
@@ -145,6 +148,11 @@ struct TBloccoTaglioCA {
     float CoeffTorsioneSld = RapportoDomandaNulla, CoeffTaglioTorsioneSld = RapportoDomandaNulla;
     float AreaStaffaTorsioneSld = 0;
     uint8_t CodiceTorsioneSld = 0, CodiceTaglioTorsioneSld = 0;
+    // On the seismic combinations alone: the block's largest shears and
+    // least compression, the cyclic resistances with its ties and the
+    // ratios (RapportoDomandaNulla without demand).
+    float VEd1Sis = 0, VEd2Sis = 0, NSis = 0, VRd1Sis = 0, VRd2Sis = 0;
+    float Coeff1Sis = RapportoDomandaNulla, Coeff2Sis = RapportoDomandaNulla;
 };
 
 struct TEsitoColonnaCA {
@@ -162,6 +170,11 @@ struct TEsitoColonnaCA {
     // The blocks' least torsion ratio and least shear-torsion ratio (10000
     // when no torque acts or torsion is not checked).
     double CoeffTorsione = 10000, CoeffTaglioTorsione = 10000;
+    // The seismic-only shear: run, its least ratio (10000 when not run) and
+    // whether a block failed.
+    bool TaglioSismicoEseguito = false;
+    double CoeffTaglioSismico = 10000;
+    bool TaglioSismicoFallito = false;
     bool ConfinamentoEseguito = false;   // the foot zone's confinement was checked
     TEsitoConfinamentoCA Confinamento;
     bool Verificata = false;

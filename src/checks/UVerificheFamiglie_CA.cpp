@@ -145,6 +145,8 @@ struct TCarichiElementoCA {
     // spans alike (empty when not asked for).
     checkdata::TCARICHIELEMENTO Sld;
     std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
+    // The seismic combinations alone (the shear check of C8.7.2.3.5).
+    checkdata::TCARICHIELEMENTO Sis;
     // The elastic envelope's shears V1 and V2 at the first and the last
     // section (daN; negative when not asked for).
     std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
@@ -221,6 +223,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     checkdata::TOpzioniSezioniCampata o;
     o.TipoBase = r.InviluppoBase;
     o.EseguiResistenzaSld = rq.Sld;
+    o.VerTaglioC8 = checkdata::VerificaTaglioC8728Attiva(c.Forma);
     // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.1.1).
     corlin::TSpettro curvaElastica;
     if (checkdata::PreferenzeVerifiche().Slu.TraveCA.LimitaTaglioSpEl && r.InviluppoBase == corlin::TV_SLV) {
@@ -287,6 +290,8 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             };
             if (rq.Sld)
                 altri(z.DiagSld, out.Sld);
+            if (o.VerTaglioC8)
+                altri(z.DiagSluSis, out.Sis);
             const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
@@ -331,6 +336,7 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     const std::array<bool, 3> sle = {c.VerSle.Rt || c.VerSle.Rf, c.VerSle.Ft || c.VerSle.Ff,
                                      c.VerSle.Qt || c.VerSle.Qf};
     o.Richieste.Sld = sld;
+    o.Richieste.Sismiche = checkdata::VerificaTaglioC8728Attiva(c.Forma);
     o.Richieste.SleR = sle[0], o.Richieste.SleF = sle[1], o.Richieste.SleP = sle[2];
     // The elastic envelope caps the capacity-design shear (NTC 2018 §7.4.4.2.1).
     corlin::TSpettro curvaElastica;
@@ -384,6 +390,8 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     out.Sle[0] = rovescia(carichi.SleR, sle[0]);
     out.Sle[1] = rovescia(carichi.SleF, sle[1]);
     out.Sle[2] = rovescia(carichi.SleP, sle[2]);
+    if (o.Richieste.Sismiche)
+        out.Sis = CarichiSismiciColonnaCA(m);
     return out;
 }
 
@@ -1173,6 +1181,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
     in.StatoLimite = r.InviluppoBase;
     in.Luce = car.Luce;
+    in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
+    in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
+    in.Sismico.Carichi = car.Sis;
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
@@ -1567,6 +1578,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
+    in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
+    in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
+    in.Sismico.Carichi = car.Sis;
     in.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Min], 14));
     in.DiamMax = std::max(in.DiamMin, static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Max], 24)));
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Min], 8));

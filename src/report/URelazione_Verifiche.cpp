@@ -175,10 +175,20 @@ void NotaIncrementoVer(const nubrel::TInputMovra& m)
 // Whether any record holds the check a table shows: 0 column bending,
 // 1 column shear, 2 span bending, 3 span shear and torsion; spans of the
 // foundation family (shape 'F') or of the elevation one.
+// The check on the seismic combinations alone ran for a shear block: its
+// least ratio is stored (0 when it did not run).
+template <class TBlocco>
+bool TaglioCiclicoEseguitoVer(const TBlocco& t)
+{
+    return t.Bool(TBlocco::Eseguita) && t.template Get<float>(TBlocco::CoefSicTaglio_Sis) > 0.0f;
+}
+
+// Kinds: 0 column bending, 1 column shear, 2 span bending, 3 span shear,
+// 4 column shear on the seismic combinations alone, 5 the same of spans.
 bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
 {
     CartellaRecordRelazione();
-    if (genere <= 1) {
+    if (genere <= 1 || genere == 4) {
         checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
         const int64_t n = checkdata::TColonna::FileSize();
         auto c = std::make_unique<checkdata::TColonna>();
@@ -186,8 +196,9 @@ bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
             c->FileRead(i);
             if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
                 continue;
-            if (genere == 0 ? c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
-                            : c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+            if (genere == 4 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+                : genere == 0 ? c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                              : c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
                 return true;
         }
         return false;
@@ -199,8 +210,9 @@ bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || (c->Forma == u'F') != fondazione || c->ePremoTbs())
             continue;
-        if (genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
-                        : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
+        if (genere == 5 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+            : genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
+                          : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
             return true;
     }
     return false;
@@ -396,14 +408,23 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
     }
 }
 
-void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe)
+// The block fields a shear table shows: the ultimate check's, or those of
+// the check on the seismic combinations alone (offsets 78 to 98).
+struct TCampiTaglioVer {
+    std::size_t VsdXY, VsdXZ, VrdXY, VrdXZ, SXY, SXZ;
+};
+constexpr TCampiTaglioVer CampiTaglioVer{12, 8, 28, 24, 36, 40};
+constexpr TCampiTaglioVer CampiTaglioCiclicoVer{82, 78, 90, 86, 98, 94};
+
+void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe, bool ciclico = false)
 {
     using T = checkdata::TColonnaTaglioSLU;
     const auto t = c.Mat_CA.Taglio(0);
-    if (!t.Bool(T::Eseguita))
+    if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
         return;
     const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-    const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+    const auto& o = ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer;
+    const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0;
     if (st.NumBlocchi == 0) {
         if (!FiltroEsitoElemento(false))
             return;
@@ -428,16 +449,16 @@ void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, in
         TestiCelle[5] = FormatoRel("%d", k);
         TestiCelle[6] = FormatoRel("%1.1f", c.Cop);
         TestiCelle[7] = FormatoRel("%1.1f", f(178));
-        TestiCelle[8] = ValoreAgenteVer(f(12) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
-        TestiCelle[9] = ValoreAgenteVer(f(8) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
-        TestiCelle[10] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
-        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
+        TestiCelle[8] = ValoreAgenteVer(f(o.VsdXY) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[9] = ValoreAgenteVer(f(o.VsdXZ) / 10.0f, c.AmplSollSovrElev, "%1.0f (%.2f)*", incrementati);
+        TestiCelle[10] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
+        TestiCelle[11] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
         TestiCelle[12] = FormatoRel("%d", st.Dia);
         TestiCelle[13] = FormatoRel("%d", st.NumBracci);
         TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
         TestiCelle[15] = InteroVer(f(0) / 10.0f);
         TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
-        const float sxy = f(36), sxz = f(40);
+        const float sxy = f(o.SXY), sxz = f(o.SXZ);
         TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%f", sxy) : "-";
         TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%f", sxz) : "-";
         TestiCelle[19] = std::min(sxy, sxz) < 1.0f ? "NV" : "V";
@@ -452,7 +473,7 @@ std::string SiglaUltimoVer(const nubrel::TInputMovra& m) { return CodiceNormaVer
 
 } // namespace
 
-void LegendaTaglioPilastri()
+void LegendaTaglioPilastri(bool ciclico)
 {
     RigaPVer("Pilastro\t\t: numerazione interna del pilastro;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
@@ -469,11 +490,18 @@ void LegendaTaglioPilastri()
     RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
     RigaVuota();
     RigaRVer("Tagli Sollecitanti:");
-    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    const std::string sd = ciclico ? " (solo combinazioni sismiche);" : ";";
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo" + sd);
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo" + sd);
     RigaRVer("Tagli Resistenti:");
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    const std::string rd = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + rd);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + rd);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
     RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
     RigaRVer("Nbr_X\t\t: numero di bracci di cui è composta la staffa in direzione X;");
     RigaRVer("Nbr_Y\t\t: numero di bracci di cui è composta la staffa in direzione Y;");
@@ -612,8 +640,9 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
             if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
                 continue;
             // A column whose check of this kind was not run has no results.
-            if (tipo == 0 ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
-                          : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
+            if (tipo == 0   ? !c->Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita)
+                : tipo == 2 ? !TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
+                            : !c->Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::Eseguita))
                 continue;
             if (intestazione) {
                 if (tipo == 0)
@@ -633,7 +662,7 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
             if (tipo == 0)
                 RigheFlessionePilastroVer(m, *c, incrementati, righe);
             else
-                RigheTaglioPilastroVer(*c, incrementati, righe);
+                RigheTaglioPilastroVer(*c, incrementati, righe, tipo == 2);
             SvuotaCelle(0, 24);
         }
     } catch (...) {
@@ -669,6 +698,21 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m)
     LegendaTaglioPilastri();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     if (StampaTabellaVerifichePilastri(m, 1))
+        NotaIncrementoVer(m);
+    RigaVuota(2);
+}
+
+void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Taglio" +
+                                                     (nuovo ? " in condizioni cicliche." : " in condizioni cicliche"));
+    const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Colonne", "a taglio in condizioni cicliche dei pilastri", 2075, 4))
+        return;
+    LegendaTaglioPilastri(true);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    if (StampaTabellaVerifichePilastri(m, 2))
         NotaIncrementoVer(m);
     RigaVuota(2);
 }
@@ -865,7 +909,7 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
 
 namespace {
 
-void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n)
+void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = false)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
     RigaPVer("Camp.\t\t: campata alla quale appartengono le aste riportate;");
@@ -883,10 +927,11 @@ void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n)
     RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
     RigaVuota();
     RigaRVer("Tagli Sollecitanti:");
-    const bool gerarchia = ProgettoNuovoVer(m) &&
+    const bool gerarchia = !ciclico && ProgettoNuovoVer(m) &&
                            (pref.Varie.Gerarchia_Resistenze_Progetta || pref.Varie.Gerarchia_Resistenze_Verifica);
     const std::string fine =
-        gerarchia ? " (calcolato per soddisfare V" + Rtf_P1 + "Sd" + Rtf_P0 + " = V" + Rtf_P1 + "(CV)" + Rtf_P0 +
+        ciclico ? std::string(" (solo combinazioni sismiche);")
+        : gerarchia ? " (calcolato per soddisfare V" + Rtf_P1 + "Sd" + Rtf_P0 + " = V" + Rtf_P1 + "(CV)" + Rtf_P0 +
                         " + V" + Rtf_P1 + "Ed" + Rtf_P0 + " ;"
                   : std::string(";");
     const std::string formula = "\t\t\t V" + Rtf_P1 + "ed" + Rtf_P0 + " = " + Rtf_Fs + "g" + Rtf_Ft + Rtf_P1 + "Rd" +
@@ -908,8 +953,14 @@ void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n)
     if (pref.Slu.TraveCA.LimitaTaglioSpEl)
         RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
     RigaRVer("Tagli Resistenti:");
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
+    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
     RigaVuota();
     RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
     RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
@@ -984,9 +1035,12 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
     StampaTabellaTaglioTraviCA(true, m);
 }
 
-void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+namespace {
+
+void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMovra& m)
 {
-    LegendaTaglioTraviVer(m, NumeroTabella);
+    LegendaTaglioTraviVer(m, NumeroTabella, ciclico);
+    const auto& o = ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer;
     using T = checkdata::TCampataTaglioSLU;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
@@ -1005,7 +1059,7 @@ void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
                 v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
                 continue;
             const auto t = c->Mat_CA.Taglio(0);
-            if (!t.Bool(T::Eseguita))
+            if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
                 continue;
             if (intestazione) {
                 IntestazioneTaglioTraviVer();
@@ -1014,7 +1068,7 @@ void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
             if (!PianoStampato(c->Piano))
                 continue;
             const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-            const uint8_t codice = t.B(T::EsitoVerificaTaglio);
+            const uint8_t codice = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio);
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
             TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
@@ -1058,15 +1112,15 @@ void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
                     incrementati = true;
                     return "*" + FormatoRel("%1.0f (%.2f)", x + 0.0, x / 1.3 + 0.0);
                 };
-                TestiCelle[9] = agente(f(12) / 10.0f);
-                TestiCelle[10] = agente(f(8) / 10.0f);
-                TestiCelle[11] = st.CalcoloX ? InteroVer(f(28) / 10.0f) : "-";
-                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(24) / 10.0f) : "-";
+                TestiCelle[9] = agente(f(o.VsdXY) / 10.0f);
+                TestiCelle[10] = agente(f(o.VsdXZ) / 10.0f);
+                TestiCelle[11] = st.CalcoloX ? InteroVer(f(o.VrdXY) / 10.0f) : "-";
+                TestiCelle[12] = st.CalcoloZ ? InteroVer(f(o.VrdXZ) / 10.0f) : "-";
                 TestiCelle[13] = FormatoRel("%d", st.Dia);
                 TestiCelle[14] = FormatoRel("%d", st.NumBracci);
                 TestiCelle[15] = InteroVer(f(0) / 10.0f);
                 TestiCelle[16] = InteroVer(st.LunghezzaTratto(k) / 10.0f);
-                const float sxy = f(36), sxz = f(40);
+                const float sxy = f(o.SXY), sxz = f(o.SXZ);
                 TestiCelle[17] = sxy < 100000.0f ? FormatoRel("%.2f", sxy) : "-";
                 TestiCelle[18] = sxz < 100000.0f ? FormatoRel("%.2f", sxz) : "-";
                 const float mn = std::min(sxy, sxz);
@@ -1087,6 +1141,26 @@ void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
     if (incrementati)
         NotaIncrementoVer(m);
     RigaVuota(2);
+}
+
+} // namespace
+
+void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, false, m);
+}
+
+void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m) { TabellaTaglioTraviVer(false, true, m); }
+
+void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
+{
+    const bool nuovo = ProgettoNuovoVer(m);
+    StampaTitoloParagrafoNumerato(nuovo ? 5 : 6,
+                                  " Verifiche " + SiglaUltimoVer(m) + " - Taglio" + " in condizioni cicliche");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))
+        return;
+    StampaTabellaTaglioCiclicoTraviCA(m);
 }
 
 // --- beam torsion ----------------------------------------------------------
@@ -1290,6 +1364,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {109, "", StampaVerificheFlessionePilastri},
         {266, "Pilastri C.A. - Capacità Deformazione DS....", StampaVerificheSLUCapacitaDeformazionePilastri},
         {110, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastri},
+        {2075, "Pilastri C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoPilastri},
         {2004, "Pilastri C.A. - Dettagli costruttivi per la duttilità....", StampaDettagliDuttilitaPilastri},
         {2069, "Pilastri C.A. - Duttilità....", StampaVerificheDuttilitaPilastri},
         {111, "Pilastri C.A. - Verifica a Torsione....", StampaVerificheTorsionePilastri},
@@ -1308,6 +1383,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {121, "Verifica Travi C.A....", StampaIntroVerificheTraviElevazione},
         {122, "Travi C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviElevazione},
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
+        {2074, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviElevazione},
         {536, "Verifica a Taglio per travi di accoppiamento...",
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},

@@ -66,13 +66,20 @@ bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo);
 // Column chapters (limit-state set 0).
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m);
+// Shear of the RC columns on the seismic combinations alone (cyclic
+// resistance, Circolare 2019 C8.7.2.3.5): the chapter and its table.
+void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m);
 // The legend of a column shear table (identification, stirrup blocks,
 // demands and resistances, outcome), then one empty line.
-void LegendaTaglioPilastri();
+// The legend of the column shear tables; `ciclico`: of the check on the
+// seismic combinations alone.
+void LegendaTaglioPilastri(bool ciclico = false);
 // Elevation-beam combined-bending chapter (limit-state set 0).
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam shear chapter, ultimate state (limit-state set 0).
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
+// The same chapter of the RC elevation spans.
+void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam torsion chapter, ultimate state: the spans checked for
 // torsion (by the preference or by their own flag).
 void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
@@ -88,6 +95,8 @@ void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m);
 // Table writers shared by both families (`fondazione`: spans of shape 'F').
 void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+// Its twin for the check on the seismic combinations alone (elevation spans).
+void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m);
 void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 
 } // namespace report
