@@ -6,6 +6,8 @@
 // in one line.
 #include <gtest/gtest.h>
 
+#include "platform/vantor/Formato.h"
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -83,7 +85,7 @@ std::vector<std::vector<std::string>> RigheRecordCA(const std::string& cap, int6
 std::string FmtCA(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, vantor::PrecisioneFissaPredefinita(f).c_str(), v); // the report's "%f": two decimals
     return b;
 }
 
