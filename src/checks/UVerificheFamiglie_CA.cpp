@@ -147,6 +147,9 @@ struct TCarichiElementoCA {
     std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
     // The seismic combinations alone (the shear check of C8.7.2.3.5).
     checkdata::TCARICHIELEMENTO Sis;
+    // And those of the damage limit state (empty when its resistance is not
+    // checked).
+    checkdata::TCARICHIELEMENTO SisSld;
     // The elastic envelope's shears V1 and V2 at the first and the last
     // section (daN; negative when not asked for).
     std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
@@ -390,8 +393,11 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     out.Sle[0] = rovescia(carichi.SleR, sle[0]);
     out.Sle[1] = rovescia(carichi.SleF, sle[1]);
     out.Sle[2] = rovescia(carichi.SleP, sle[2]);
-    if (o.Richieste.Sismiche)
+    if (o.Richieste.Sismiche) {
         out.Sis = CarichiSismiciColonnaCA(m);
+        if (sld && r.InviluppoBase == corlin::TV_SLV)
+            out.SisSld = CarichiSismiciColonnaCA(m, true);
+    }
     return out;
 }
 
@@ -1184,6 +1190,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;
+    if (slv && in.Sismico.Attiva && !in.CarichiSld.empty() && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
