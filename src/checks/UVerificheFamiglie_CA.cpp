@@ -293,8 +293,11 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             };
             if (rq.Sld)
                 altri(z.DiagSld, out.Sld);
-            if (o.VerTaglioC8)
+            if (o.VerTaglioC8) {
                 altri(z.DiagSluSis, out.Sis);
+                if (rq.Sld && r.InviluppoBase == corlin::TV_SLV)
+                    altri(z.DiagSldSis, out.SisSld);
+            }
             const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
@@ -1589,6 +1592,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;
+    if (in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
     in.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Min], 14));
     in.DiamMax = std::max(in.DiamMin, static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Max], 24)));
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Min], 8));

@@ -228,6 +228,48 @@ TEST(TaglioCiclicoCA, ColonnaScriveIBlocchiEIlCodice222)
     EXPECT_EQ(BloccoColonna(col->Mat_CA.Taglio(0), 0, 90), 0);
 }
 
+// The span at the damage limit state: its seismic combinations alone
+// (vertical 6 000, horizontal 1 500 daN) against the zones' cyclic
+// resistance (riferimenti/taglio_ciclico_ca.py).
+TEST(TaglioCiclicoCA, CampataAlloStatoLimiteDiDanno)
+{
+    auto in = Trave();
+    for (int i = 0; i < 9; ++i)
+        in.Sismico.CarichiSld.push_back({{0, 0, 0, 1500, 6000, 0, 0, 0}, {0, 0, 0, 0, -5000, 0, 0, 0}});
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out)); // the ultimate seismic check fails
+    ASSERT_TRUE(out.TaglioSismicoSldEseguito);
+    const auto t = cam->Mat_CA.Taglio(0);
+    EXPECT_EQ(t.B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    const double xy[] = {2.31378, 1.25165, 2.31378}, xz[] = {5.56077, 3.15943, 5.56077};
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 146), 15000);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 150), 60000);
+        EXPECT_NEAR(BloccoTrave(t, z, 154), 15000 * xz[z], 2.0);
+        EXPECT_NEAR(BloccoTrave(t, z, 158), 60000 * xy[z], 2.0);
+        EXPECT_NEAR(BloccoTrave(t, z, 162), xz[z], 1e-4);
+        EXPECT_NEAR(BloccoTrave(t, z, 166), xy[z], 1e-4);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 82), 90000); // the ultimate values stay
+    }
+    EXPECT_NEAR(out.CoeffTaglioSismicoSld, 1.25165, 1e-4);
+
+    // 8 000 daN vertical at SLD: the middle zone fails (0.93874).
+    for (auto& l : in.Sismico.CarichiSld)
+        l[0].V1 = 8000;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), CodiceTaglioCiclicoCA);
+    EXPECT_NEAR(BloccoTrave(cam->Mat_CA.Taglio(0), 1, 166), 0.93874, 1e-4);
+
+    // Lists that do not match the sections: not run, zeros.
+    in.Sismico.CarichiSld.pop_back();
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_FALSE(out.TaglioSismicoSldEseguito);
+    EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    EXPECT_EQ(BloccoTrave(cam->Mat_CA.Taglio(0), 1, 166), 0);
+}
+
 // At the damage limit state (its resistance checked too) the column's
 // seismic combinations alone go against the same ties' cyclic resistance
 // with their own least compression (riferimenti/taglio_ciclico_ca.py:

@@ -91,3 +91,13 @@ v1 = vr_ciclico(**c1)[0] * 1e5
 v2 = vr_ciclico(**c2)[0] * 1e5
 print(f"  VR1 = {v1:.2f} daN  VR2 = {v2:.2f} daN  ratios V1 {v1 / 14000:.5f}  V2 {v2 / 5000:.5f}")
 print(f"  V1 raised to 22 000 daN: ratio {v1 / 22000:.5f}")
+
+print("Damage limit state, seismic combinations alone (beam, stirrups 100/200/100 mm):")
+print("  V (vertical) 6 000 daN, V (horizontal) 1 500 daN")
+ve = vr_ciclico(**cases["trave_estremi"])[0] * 1e5
+vm = vr_ciclico(**cases["trave_mezzo"])[0] * 1e5
+xe = vr_ciclico(**cases["trave_xz"])[0] * 1e5
+c = dict(cases["trave_xz"]); c["s"] = 0.200
+xm = vr_ciclico(**c)[0] * 1e5
+print(f"  XY ratios end {ve / 6000:.5f} middle {vm / 6000:.5f};  XZ ratios end {xe / 1500:.5f} middle {xm / 1500:.5f}")
+print(f"  vertical 8 000 daN: middle ratio {vm / 8000:.5f}")
