@@ -80,10 +80,11 @@ std::vector<std::vector<std::string>> RigheRecordCA(const std::string& cap, int6
     return out;
 }
 
+// The report's "%f" is fixed notation with two decimals.
 std::string FmtCA(const char* f, double v)
 {
     char b[64];
-    std::snprintf(b, sizeof b, f, v);
+    std::snprintf(b, sizeof b, std::strcmp(f, "%f") == 0 ? "%.2f" : f, v);
     return b;
 }
 
