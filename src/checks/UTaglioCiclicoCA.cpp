@@ -75,13 +75,14 @@ bool CombinazioniSismichePresentiCA(const corlin::TPreparaDatiInviluppo& inv, co
     return false;
 }
 
-checkdata::TCARICHIELEMENTO CarichiSismiciColonnaCA(const checkdata::TVetSezVerAste& m)
+checkdata::TCARICHIELEMENTO CarichiSismiciColonnaCA(const checkdata::TVetSezVerAste& m, bool sld)
 {
     checkdata::TCARICHIELEMENTO out;
     for (const auto& riga : m)
         for (const auto& z : riga) {
-            const auto& mn = z.DiagSluSis.Min.Valori[0];
-            const auto& mx = z.DiagSluSis.Max.Valori[0];
+            const auto& inv = sld ? z.DiagSldSis : z.DiagSluSis;
+            const auto& mn = inv.Min.Valori[0];
+            const auto& mx = inv.Max.Valori[0];
             auto maxAbs = [](double a, double b) { return std::max(std::fabs(a), std::fabs(b)); };
             checkdata::TListaCarichiSezione l;
             // The solver's N is positive in tension: the least compression
@@ -100,6 +101,13 @@ void ScriviTaglioSismicoBloccoCA(uint8_t* blocco, float vsdXZ, float vsdXY, floa
 {
     const float v[6] = {vsdXZ, vsdXY, vrdXZ, vrdXY, coefXZ, coefXY};
     std::memcpy(blocco + 78, v, sizeof v);
+}
+
+void ScriviTaglioSismicoSldBloccoCA(uint8_t* blocco, float vsdXZ, float vsdXY, float vrdXZ, float vrdXY, float coefXZ,
+                                    float coefXY)
+{
+    const float v[6] = {vsdXZ, vsdXY, vrdXZ, vrdXY, coefXZ, coefXY};
+    std::memcpy(blocco + 146, v, sizeof v);
 }
 
 } // namespace checks

@@ -27,6 +27,10 @@ struct TDatiTaglioSismicoCA {
     bool Attiva = false;
     float MuDeltaPl = 1;
     checkdata::TCARICHIELEMENTO Carichi;
+    // The same for the seismic combinations of the damage limit state, when
+    // its resistance is checked too (empty otherwise): checked against the
+    // same cyclic resistance, the check not run when they do not match.
+    checkdata::TCARICHIELEMENTO CarichiSld;
 };
 
 // The check log's message of a failed check on the seismic combinations:
@@ -77,12 +81,17 @@ bool CombinazioniSismichePresentiCA(const corlin::TPreparaDatiInviluppo& inv, co
 // envelopes (DiagSluSis) of its check sections, which lie from the head
 // down: one case per section, foot first, with the least compression and
 // the largest shears of the envelope (daN).
-checkdata::TCARICHIELEMENTO CarichiSismiciColonnaCA(const checkdata::TVetSezVerAste& m);
+// With `sld` the same from the damage limit state's seismic envelopes
+// (DiagSldSis).
+checkdata::TCARICHIELEMENTO CarichiSismiciColonnaCA(const checkdata::TVetSezVerAste& m, bool sld = false);
 
 // The six seismic-only values of a stirrup block of the shear record
 // (offsets 78 to 98; N and ratios): demand, resistance and ratio of the XZ
 // and the XY plane.
 void ScriviTaglioSismicoBloccoCA(uint8_t* blocco, float vsdXZ, float vsdXY, float vrdXZ, float vrdXY, float coefXZ,
                                  float coefXY);
+// The same six values at the damage limit state (offsets 146 to 166).
+void ScriviTaglioSismicoSldBloccoCA(uint8_t* blocco, float vsdXZ, float vsdXY, float vrdXZ, float vrdXY, float coefXZ,
+                                    float coefXY);
 
 } // namespace checks

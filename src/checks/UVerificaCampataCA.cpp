@@ -254,13 +254,14 @@ bool TaglioSismicoAttivoCampataCA(const TDatiCampataCA& in, std::size_t nSez)
 // The largest |V1| and |V2| of the seismic combinations over a zone's
 // sections (daN).
 std::array<float, 2> TagliSismiciZonaCampataCA(const TDatiCampataCA& in, const std::vector<float>& ascisse,
-                                               const TZonaCampataCA& z, float tol)
+                                               const TZonaCampataCA& z, float tol, bool sld = false)
 {
     std::array<float, 2> v{};
-    for (std::size_t k = 0; k < in.Sismico.Carichi.size() && k < ascisse.size(); ++k) {
+    const auto& carichi = sld ? in.Sismico.CarichiSld : in.Sismico.Carichi;
+    for (std::size_t k = 0; k < carichi.size() && k < ascisse.size(); ++k) {
         if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
             continue;
-        for (const auto& c : in.Sismico.Carichi[k])
+        for (const auto& c : carichi[k])
             v[0] = std::max(v[0], std::fabs(c.V1)), v[1] = std::max(v[1], std::fabs(c.V2));
     }
     return v;
@@ -307,8 +308,15 @@ void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& 
     out.TaglioSismicoEseguito = false;
     out.CoeffTaglioSismico = 10000;
     out.TaglioSismicoFallito = false;
+    out.TaglioSismicoSldEseguito = false;
+    out.CoeffTaglioSismicoSld = 10000;
+    out.TaglioSismicoSldFallito = false;
     if (!TaglioSismicoAttivoCampataCA(in, ascisse.size()))
         return;
+    // The damage limit state's seismic combinations, when its resistance is
+    // checked too: against the same cyclic resistance.
+    const bool sld = in.Sismico.CarichiSld.size() == ascisse.size() &&
+                     detail::ControllaCarichiElementoCA(in.Sismico.CarichiSld) == 0;
     for (int zi = 0; zi < nZone; ++zi) {
         auto& z = out.Zone[static_cast<std::size_t>(zi)];
         const auto v = TagliSismiciZonaCampataCA(in, ascisse, z, tol);
@@ -325,8 +333,20 @@ void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& 
                                     static_cast<float>(rZ.Rapporto), static_cast<float>(rY.Rapporto));
         out.CoeffTaglioSismico = std::min({out.CoeffTaglioSismico, rY.Rapporto, rZ.Rapporto});
         out.TaglioSismicoFallito = out.TaglioSismicoFallito || rY.Fallita || rZ.Fallita;
+        if (sld) {
+            const auto w = TagliSismiciZonaCampataCA(in, ascisse, z, tol, true);
+            TSezioneTaglioCiclicoCA dy = sc, dz = sz;
+            dy.VEd = w[0], dz.VEd = w[1];
+            const auto sY = TaglioCiclicoSezioneCA(dy), sZ = TaglioCiclicoSezioneCA(dz);
+            ScriviTaglioSismicoSldBloccoCA(st.Sect[static_cast<std::size_t>(zi)].data(), 10.0f * w[1], 10.0f * w[0],
+                                           static_cast<float>(10.0 * sZ.VR), static_cast<float>(10.0 * sY.VR),
+                                           static_cast<float>(sZ.Rapporto), static_cast<float>(sY.Rapporto));
+            out.CoeffTaglioSismicoSld = std::min({out.CoeffTaglioSismicoSld, sY.Rapporto, sZ.Rapporto});
+            out.TaglioSismicoSldFallito = out.TaglioSismicoSldFallito || sY.Fallita || sZ.Fallita;
+        }
     }
     out.TaglioSismicoEseguito = true;
+    out.TaglioSismicoSldEseguito = sld;
 }
 
 void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
@@ -553,7 +573,9 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     blocco.Set<float>(T::CoefSicTaglio_Sis,
                       out.TaglioSismicoEseguito ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
     blocco.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
-    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && !out.TaglioSismicoFallito;
+    blocco.SetB(T::EsitoVerificaTaglio_sld_Sis, out.TaglioSismicoSldFallito ? CodiceTaglioCiclicoCA : 0);
+    out.VerificataTaglio =
+        codiceTaglio == 0 && codiceTorsione == 0 && !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito;
 }
 
 // Bending: design or check, the block of the limit state and the end moments.

@@ -176,6 +176,10 @@ struct TEsitoCampataCA {
     bool TaglioSismicoEseguito = false;
     double CoeffTaglioSismico = 10000;
     bool TaglioSismicoFallito = false;
+    // The same on the damage limit state's seismic combinations.
+    bool TaglioSismicoSldEseguito = false;
+    double CoeffTaglioSismicoSld = 10000;
+    bool TaglioSismicoSldFallito = false;
     bool VerificataFlessione = false, VerificataTaglio = false, Verificata = false;
 };
 

@@ -371,6 +371,11 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     const bool sismico = in.Sismico.Attiva && in.Sismico.Carichi.size() == nSez &&
                          detail::ControllaCarichiElementoCA(in.Sismico.Carichi) == 0;
     out.TaglioSismicoEseguito = sismico;
+    // And on the damage limit state's seismic combinations, when its
+    // resistance is checked too.
+    const bool sismicoSld = sismico && sld && in.Sismico.CarichiSld.size() == nSez &&
+                            detail::ControllaCarichiElementoCA(in.Sismico.CarichiSld) == 0;
+    out.TaglioSismicoSldEseguito = sismicoSld;
     double areaBarre = 0; // cm², every bar of the section
     for (const auto& f : in.Sezione.Ferri)
         areaBarre += std::numbers::pi * (f.Diam / 10.0) * (f.Diam / 10.0) / 4.0;
@@ -425,26 +430,30 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         // The seismic combinations alone (Circolare 2019 C8.7.2.3.5): the
         // block's largest shears and least compression, against the cyclic
         // resistance of EN 1998-3 (A.12) with its ties, Lv half the length.
-        if (sismico) {
+        auto domandaSismica = [&](const checkdata::TCARICHIELEMENTO& carichi, float& v1, float& v2, float& nBl) {
             float nSis = std::numeric_limits<float>::max();
             bool qualcunoSis = false;
             for (std::size_t k = 0; k < nSez; ++k) {
                 const float dallaTesta = in.Luce - ascisse[k];
                 if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
                     continue;
-                for (const auto& c : in.Sismico.Carichi[k]) {
+                for (const auto& c : carichi[k]) {
                     if (circolare) {
-                        bl.VEd1Sis = bl.VEd2Sis = std::max(bl.VEd1Sis, std::hypot(c.V1, c.V2));
+                        v1 = v2 = std::max(v1, std::hypot(c.V1, c.V2));
                     } else {
-                        bl.VEd1Sis = std::max(bl.VEd1Sis, std::fabs(c.V1));
-                        bl.VEd2Sis = std::max(bl.VEd2Sis, std::fabs(c.V2));
+                        v1 = std::max(v1, std::fabs(c.V1));
+                        v2 = std::max(v2, std::fabs(c.V2));
                     }
                     nSis = std::min(nSis, c.N);
                     qualcunoSis = true;
                 }
             }
-            bl.NSis = qualcunoSis ? nSis : 0.0f;
-        }
+            nBl = qualcunoSis ? nSis : 0.0f;
+        };
+        if (sismico)
+            domandaSismica(in.Sismico.Carichi, bl.VEd1Sis, bl.VEd2Sis, bl.NSis);
+        if (sismicoSld)
+            domandaSismica(in.Sismico.CarichiSld, bl.VEd1SisSld, bl.VEd2SisSld, bl.NSisSld);
         auto direzione = [&](int dir) {
             TSezioneTaglioCiclicoCA sc;
             sc.Ac = g.Area;
@@ -603,6 +612,25 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                                         bl.VEd1Sis * 10.0f, bl.VRd2Sis * 10.0f, bl.VRd1Sis * 10.0f, bl.Coeff2Sis,
                                         bl.Coeff1Sis);
         }
+        // The damage limit state's seismic combinations against the same
+        // cyclic resistance (EN 1998-3 (A.12), the block's ties, their own
+        // least compression).
+        if (sismicoSld) {
+            auto dirSld = [&](int dir) {
+                auto sc = direzione(dir);
+                sc.N = bl.NSisSld;
+                sc.VEd = dir == 1 ? bl.VEd1SisSld : bl.VEd2SisSld;
+                return sc;
+            };
+            const auto r1 = TaglioCiclicoSezioneCA(dirSld(1)), r2 = TaglioCiclicoSezioneCA(dirSld(2));
+            bl.VRd1SisSld = static_cast<float>(r1.VR), bl.VRd2SisSld = static_cast<float>(r2.VR);
+            bl.Coeff1SisSld = static_cast<float>(r1.Rapporto), bl.Coeff2SisSld = static_cast<float>(r2.Rapporto);
+            out.CoeffTaglioSismicoSld = std::min({out.CoeffTaglioSismicoSld, r1.Rapporto, r2.Rapporto});
+            out.TaglioSismicoSldFallito = out.TaglioSismicoSldFallito || r1.Fallita || r2.Fallita;
+            ScriviTaglioSismicoSldBloccoCA(st.Sect[static_cast<std::size_t>(b)].data(), bl.VEd2SisSld * 10.0f,
+                                           bl.VEd1SisSld * 10.0f, bl.VRd2SisSld * 10.0f, bl.VRd1SisSld * 10.0f,
+                                           bl.Coeff2SisSld, bl.Coeff1SisSld);
+        }
 
         // The block in the record: N, N·mm, mm, mm².
         auto& z = st.Sect[static_cast<std::size_t>(b)];
@@ -667,6 +695,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     // message when a block fails; both 0 when it did not run.
     taglio.Set<float>(T::CoefSicTaglio_Sis, sismico ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
     taglio.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
+    taglio.SetB(T::EsitoVerificaTaglio_sld_Sis, out.TaglioSismicoSldFallito ? CodiceTaglioCiclicoCA : 0);
     // The longitudinal steel the largest torque asks and the bars counted on
     // for it (cm²), where the report and the result window read them.
     if (torsione) {
@@ -726,7 +755,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         confOk = r.Esito;
     }
     ok = ok && codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 && sldPassa &&
-         !out.TaglioSismicoFallito &&
+         !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito &&
          codiceTorsioneSld == 0 && codiceTagTorsSld == 0 && confOk;
     out.Verificata = ok;
 }

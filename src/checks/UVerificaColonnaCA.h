@@ -153,6 +153,9 @@ struct TBloccoTaglioCA {
     // ratios (RapportoDomandaNulla without demand).
     float VEd1Sis = 0, VEd2Sis = 0, NSis = 0, VRd1Sis = 0, VRd2Sis = 0;
     float Coeff1Sis = RapportoDomandaNulla, Coeff2Sis = RapportoDomandaNulla;
+    // The same on the seismic combinations of the damage limit state.
+    float VEd1SisSld = 0, VEd2SisSld = 0, NSisSld = 0, VRd1SisSld = 0, VRd2SisSld = 0;
+    float Coeff1SisSld = RapportoDomandaNulla, Coeff2SisSld = RapportoDomandaNulla;
 };
 
 struct TEsitoColonnaCA {
@@ -175,6 +178,10 @@ struct TEsitoColonnaCA {
     bool TaglioSismicoEseguito = false;
     double CoeffTaglioSismico = 10000;
     bool TaglioSismicoFallito = false;
+    // The same at the damage limit state.
+    bool TaglioSismicoSldEseguito = false;
+    double CoeffTaglioSismicoSld = 10000;
+    bool TaglioSismicoSldFallito = false;
     bool ConfinamentoEseguito = false;   // the foot zone's confinement was checked
     TEsitoConfinamentoCA Confinamento;
     bool Verificata = false;

@@ -147,6 +147,9 @@ struct TCarichiElementoCA {
     std::array<checkdata::TCARICHIELEMENTO, 3> Sle;
     // The seismic combinations alone (the shear check of C8.7.2.3.5).
     checkdata::TCARICHIELEMENTO Sis;
+    // And those of the damage limit state (empty when its resistance is not
+    // checked).
+    checkdata::TCARICHIELEMENTO SisSld;
     // The elastic envelope's shears V1 and V2 at the first and the last
     // section (daN; negative when not asked for).
     std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
@@ -290,8 +293,11 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             };
             if (rq.Sld)
                 altri(z.DiagSld, out.Sld);
-            if (o.VerTaglioC8)
+            if (o.VerTaglioC8) {
                 altri(z.DiagSluSis, out.Sis);
+                if (rq.Sld && r.InviluppoBase == corlin::TV_SLV)
+                    altri(z.DiagSldSis, out.SisSld);
+            }
             const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
@@ -390,8 +396,11 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     out.Sle[0] = rovescia(carichi.SleR, sle[0]);
     out.Sle[1] = rovescia(carichi.SleF, sle[1]);
     out.Sle[2] = rovescia(carichi.SleP, sle[2]);
-    if (o.Richieste.Sismiche)
+    if (o.Richieste.Sismiche) {
         out.Sis = CarichiSismiciColonnaCA(m);
+        if (sld && r.InviluppoBase == corlin::TV_SLV)
+            out.SisSld = CarichiSismiciColonnaCA(m, true);
+    }
     return out;
 }
 
@@ -1184,6 +1193,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;
+    if (slv && in.Sismico.Attiva && !in.CarichiSld.empty() && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
     const auto g = checkdata::DatiGerarchiaElemento(r.Modello, pref, false, false, false);
     in.Norma = g.CodiceNorma;
     in.ClasseDuttilita = g.Attiva ? g.ClasseDuttilita : 0;
@@ -1581,6 +1592,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;
+    if (in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), corlin::TV_SLD))
+        in.Sismico.CarichiSld = car.SisSld;
     in.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Min], 14));
     in.DiamMax = std::max(in.DiamMin, static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Lon_Fi_Max], 24)));
     in.Staffe.DiamMin = static_cast<float>(DiametroPrefCA(pp.b[prefs::piano::Tra_CA_Sta_Fi_Min], 8));

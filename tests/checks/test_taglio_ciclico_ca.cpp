@@ -228,6 +228,98 @@ TEST(TaglioCiclicoCA, ColonnaScriveIBlocchiEIlCodice222)
     EXPECT_EQ(BloccoColonna(col->Mat_CA.Taglio(0), 0, 90), 0);
 }
 
+// The span at the damage limit state: its seismic combinations alone
+// (vertical 6 000, horizontal 1 500 daN) against the zones' cyclic
+// resistance (riferimenti/taglio_ciclico_ca.py).
+TEST(TaglioCiclicoCA, CampataAlloStatoLimiteDiDanno)
+{
+    auto in = Trave();
+    for (int i = 0; i < 9; ++i)
+        in.Sismico.CarichiSld.push_back({{0, 0, 0, 1500, 6000, 0, 0, 0}, {0, 0, 0, 0, -5000, 0, 0, 0}});
+    auto cam = std::make_unique<TCampata>();
+    TEsitoCampataCA out;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out)); // the ultimate seismic check fails
+    ASSERT_TRUE(out.TaglioSismicoSldEseguito);
+    const auto t = cam->Mat_CA.Taglio(0);
+    EXPECT_EQ(t.B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    const double xy[] = {2.31378, 1.25165, 2.31378}, xz[] = {5.56077, 3.15943, 5.56077};
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 146), 15000);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 150), 60000);
+        EXPECT_NEAR(BloccoTrave(t, z, 154), 15000 * xz[z], 2.0);
+        EXPECT_NEAR(BloccoTrave(t, z, 158), 60000 * xy[z], 2.0);
+        EXPECT_NEAR(BloccoTrave(t, z, 162), xz[z], 1e-4);
+        EXPECT_NEAR(BloccoTrave(t, z, 166), xy[z], 1e-4);
+        EXPECT_FLOAT_EQ(BloccoTrave(t, z, 82), 90000); // the ultimate values stay
+    }
+    EXPECT_NEAR(out.CoeffTaglioSismicoSld, 1.25165, 1e-4);
+
+    // 8 000 daN vertical at SLD: the middle zone fails (0.93874).
+    for (auto& l : in.Sismico.CarichiSld)
+        l[0].V1 = 8000;
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), CodiceTaglioCiclicoCA);
+    EXPECT_NEAR(BloccoTrave(cam->Mat_CA.Taglio(0), 1, 166), 0.93874, 1e-4);
+
+    // Lists that do not match the sections: not run, zeros.
+    in.Sismico.CarichiSld.pop_back();
+    EXPECT_FALSE(VerificaTaglioTorsioneCampataCA(in, *cam, out));
+    EXPECT_FALSE(out.TaglioSismicoSldEseguito);
+    EXPECT_EQ(cam->Mat_CA.Taglio(0).B(TCampataTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    EXPECT_EQ(BloccoTrave(cam->Mat_CA.Taglio(0), 1, 166), 0);
+}
+
+// At the damage limit state (its resistance checked too) the column's
+// seismic combinations alone go against the same ties' cyclic resistance
+// with their own least compression (riferimenti/taglio_ciclico_ca.py:
+// N 20 000 daN, V1 14 000, V2 5 000 daN).
+TEST(TaglioCiclicoCA, ColonnaAlloStatoLimiteDiDanno)
+{
+    auto in = Colonna();
+    for (int k = 0; k < 5; ++k) {
+        in.CarichiSld.push_back({{30000, 1e5f, 5e4f, 1000, 3000, 0, 0, 0}});
+        in.Sismico.CarichiSld.push_back({{20000, 0, 0, 5000, 14000, 0, 0, 0}, {35000, 0, 0, 2000, 6000, 0, 0, 0}});
+    }
+    auto col = std::make_unique<TColonna>();
+    TEsitoColonnaCA out;
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out)) << out.Messaggio;
+    ASSERT_TRUE(out.TaglioSismicoSldEseguito);
+    const auto t = col->Mat_CA.Taglio(0);
+    for (int b = 0; b < out.NumBlocchi; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_FLOAT_EQ(out.Blocchi[std::size_t(b)].NSisSld, 20000);
+        EXPECT_FLOAT_EQ(BloccoColonna(t, b, 146), 50000);
+        EXPECT_FLOAT_EQ(BloccoColonna(t, b, 150), 140000);
+        EXPECT_NEAR(BloccoColonna(t, b, 154), 103907.1, 20);
+        EXPECT_NEAR(BloccoColonna(t, b, 158), 183136.5, 20);
+        EXPECT_NEAR(BloccoColonna(t, b, 162), 2.07814, 1e-4);
+        EXPECT_NEAR(BloccoColonna(t, b, 166), 1.30812, 1e-4);
+        // The ultimate seismic values stay their own.
+        EXPECT_FLOAT_EQ(BloccoColonna(t, b, 82), 160000);
+    }
+    EXPECT_EQ(t.B(TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    EXPECT_NEAR(out.CoeffTaglioSismicoSld, 1.30812, 1e-4);
+
+    // 22 000 daN along y at SLD alone: ratio 0.83244, the C8.7.2.3.5 code in
+    // the SLD byte only, and the column fails.
+    for (auto& l : in.Sismico.CarichiSld)
+        l[0].V1 = 22000;
+    EXPECT_FALSE(VerificaColonnaCA(in, *col, out));
+    const auto u = col->Mat_CA.Taglio(0);
+    EXPECT_EQ(u.B(TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), CodiceTaglioCiclicoCA);
+    EXPECT_EQ(u.B(TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), 0);
+    EXPECT_NEAR(BloccoColonna(u, 0, 166), 0.83244, 1e-4);
+    EXPECT_EQ(col->EsitoVerifica, checkdata::EV_KO);
+
+    // Without the SLD resistance check (no SLD lists): not run, zeros.
+    in.CarichiSld.clear();
+    EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
+    EXPECT_FALSE(out.TaglioSismicoSldEseguito);
+    EXPECT_EQ(col->Mat_CA.Taglio(0).B(TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), 0);
+    EXPECT_EQ(BloccoColonna(col->Mat_CA.Taglio(0), 0, 166), 0);
+}
+
 TEST(TaglioCiclicoCA, StaffeProgettateReggonoLeCombinazioniSismiche)
 {
     // Beam: the plain design would take 220 mm (1.5 b mm²/m); the seismic

@@ -82,6 +82,7 @@ std::vector<std::vector<std::string>> RigheRecordCA(const std::string& cap, int6
     return out;
 }
 
+// The report's "%f" is fixed notation with two decimals.
 std::string FmtCA(const char* f, double v)
 {
     char b[64];

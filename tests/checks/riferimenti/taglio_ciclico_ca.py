@@ -82,3 +82,22 @@ for name, case, VEd in (("beam, 9 000 daN", "trave_estremi", 9000), ("column V1,
 c = dict(cases["colonna_v2"]); c["s"] = 0.090
 v2 = vr_ciclico(**c)[0] * 1e5
 print(f"  column V2 at 90 mm: VR = {v2:.2f} daN, ratio {v2 / 9000:.5f}")
+
+print("Damage limit state, seismic combinations alone (column, same ties):")
+print("  least compression 200 kN, V1 14 000 daN, V2 5 000 daN")
+c1 = dict(cases["colonna_v1"]); c1["N"] = 0.20
+c2 = dict(cases["colonna_v2"]); c2["N"] = 0.20
+v1 = vr_ciclico(**c1)[0] * 1e5
+v2 = vr_ciclico(**c2)[0] * 1e5
+print(f"  VR1 = {v1:.2f} daN  VR2 = {v2:.2f} daN  ratios V1 {v1 / 14000:.5f}  V2 {v2 / 5000:.5f}")
+print(f"  V1 raised to 22 000 daN: ratio {v1 / 22000:.5f}")
+
+print("Damage limit state, seismic combinations alone (beam, stirrups 100/200/100 mm):")
+print("  V (vertical) 6 000 daN, V (horizontal) 1 500 daN")
+ve = vr_ciclico(**cases["trave_estremi"])[0] * 1e5
+vm = vr_ciclico(**cases["trave_mezzo"])[0] * 1e5
+xe = vr_ciclico(**cases["trave_xz"])[0] * 1e5
+c = dict(cases["trave_xz"]); c["s"] = 0.200
+xm = vr_ciclico(**c)[0] * 1e5
+print(f"  XY ratios end {ve / 6000:.5f} middle {vm / 6000:.5f};  XZ ratios end {xe / 1500:.5f} middle {xm / 1500:.5f}")
+print(f"  vertical 8 000 daN: middle ratio {vm / 8000:.5f}")
