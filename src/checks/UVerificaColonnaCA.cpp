@@ -392,28 +392,34 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         auto& bl = out.Blocchi[static_cast<std::size_t>(b)];
         // A section on the boundary of two blocks belongs to both.
         const float tol = 1e-3f * asseMax;
-        float nMin = std::numeric_limits<float>::max();
-        bool qualcuno = false;
-        for (std::size_t k = 0; k < nSez; ++k) {
-            const float dallaTesta = in.Luce - ascisse[k];
-            if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
-                continue;
-            for (const auto& c : in.Carichi[k]) {
-                if (circolare) {
-                    // The resultant shear on the circle's one web.
-                    bl.VEd1 = bl.VEd2 = std::max(bl.VEd1, std::hypot(c.V1, c.V2));
-                } else {
-                    bl.VEd1 = std::max(bl.VEd1, std::fabs(c.V1));
-                    bl.VEd2 = std::max(bl.VEd2, std::fabs(c.V2));
+        // A block's largest shears (the resultant on a circle's one web), its
+        // least compression and, when asked, its largest torque over the
+        // sections it holds.
+        auto domanda = [&](const checkdata::TCARICHIELEMENTO& carichi, float& v1, float& v2, float& nBl,
+                           float* tEd) {
+            float nMinimo = std::numeric_limits<float>::max();
+            bool qualcuno = false;
+            for (std::size_t k = 0; k < nSez; ++k) {
+                const float dallaTesta = in.Luce - ascisse[k];
+                if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
+                    continue;
+                for (const auto& c : carichi[k]) {
+                    if (circolare) {
+                        v1 = v2 = std::max(v1, std::hypot(c.V1, c.V2));
+                    } else {
+                        v1 = std::max(v1, std::fabs(c.V1));
+                        v2 = std::max(v2, std::fabs(c.V2));
+                    }
+                    nMinimo = std::min(nMinimo, c.N);
+                    if (tEd)
+                        *tEd = std::max(*tEd, std::round(std::fabs(c.T)));
+                    qualcuno = true;
                 }
-                nMin = std::min(nMin, c.N);
-                if (torsione)
-                    bl.TEd = std::max(bl.TEd, std::round(std::fabs(c.T)));
-                qualcuno = true;
             }
-        }
-        // The least compression gives the least strut resistance.
-        bl.NMin = qualcuno ? nMin : 0.0f;
+            // The least compression gives the least strut resistance.
+            nBl = qualcuno ? nMinimo : 0.0f;
+        };
+        domanda(in.Carichi, bl.VEd1, bl.VEd2, bl.NMin, torsione ? &bl.TEd : nullptr);
         // A torque up to 1 daN·cm is none (the bending design sets no steel
         // aside for it either).
         if (bl.TEd <= 1.0f)
@@ -430,30 +436,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         // The seismic combinations alone (Circolare 2019 C8.7.2.3.5): the
         // block's largest shears and least compression, against the cyclic
         // resistance of EN 1998-3 (A.12) with its ties, Lv half the length.
-        auto domandaSismica = [&](const checkdata::TCARICHIELEMENTO& carichi, float& v1, float& v2, float& nBl) {
-            float nSis = std::numeric_limits<float>::max();
-            bool qualcunoSis = false;
-            for (std::size_t k = 0; k < nSez; ++k) {
-                const float dallaTesta = in.Luce - ascisse[k];
-                if (dallaTesta < bl.Inizio - tol || dallaTesta > bl.Fine + tol)
-                    continue;
-                for (const auto& c : carichi[k]) {
-                    if (circolare) {
-                        v1 = v2 = std::max(v1, std::hypot(c.V1, c.V2));
-                    } else {
-                        v1 = std::max(v1, std::fabs(c.V1));
-                        v2 = std::max(v2, std::fabs(c.V2));
-                    }
-                    nSis = std::min(nSis, c.N);
-                    qualcunoSis = true;
-                }
-            }
-            nBl = qualcunoSis ? nSis : 0.0f;
-        };
         if (sismico)
-            domandaSismica(in.Sismico.Carichi, bl.VEd1Sis, bl.VEd2Sis, bl.NSis);
+            domanda(in.Sismico.Carichi, bl.VEd1Sis, bl.VEd2Sis, bl.NSis, nullptr);
         if (sismicoSld)
-            domandaSismica(in.Sismico.CarichiSld, bl.VEd1SisSld, bl.VEd2SisSld, bl.NSisSld);
+            domanda(in.Sismico.CarichiSld, bl.VEd1SisSld, bl.VEd2SisSld, bl.NSisSld, nullptr);
         auto direzione = [&](int dir) {
             TSezioneTaglioCiclicoCA sc;
             sc.Ac = g.Area;
