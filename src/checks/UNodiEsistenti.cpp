@@ -190,7 +190,7 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
     auto tieni = [](TNodoAnalisiEstremo& e, double rapporto, bool fallita, int comb, const TNodoDirezione& d,
                     double N, double sigma) {
         if (e.Combinazione != 0 && !(rapporto < e.Rapporto))
-            return;
+            return false;
         e.Rapporto = rapporto;
         e.Fallita = fallita;
         e.Combinazione = comb;
@@ -198,8 +198,10 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
         e.Forza = d.Forza;
         e.N = N;
         e.Sigma = sigma;
+        return true;
     };
     const bool piastre = in.Piastre.Presenti && in.Gc > 0 && in.Piastre.fp > 0;
+    o.Piastre = piastre;
     for (const auto& c : in.Combinazioni) {
         if (c.M.size() != in.Travi.size())
             throw std::invalid_argument("momenti delle travi al nodo incompleti");
@@ -250,10 +252,18 @@ TNodoAnalisiOut VerificaNodoEsistenteAnalisi(const TNodoAnalisiIn& in)
                 const TNodoPiastreOut pco = VerificaTaglioNodoCompressioneDiagonale(pi);
                 const TNodoDirezione xt = direzione(ptr.X, true), yt = direzione(ptr.Y, true);
                 const TNodoDirezione xc = direzione(pco.X, false), yc = direzione(pco.Y, false);
-                tieni(o.X.Trazione, xt.RapportoT, xt.FallitaT, c.Numero, xt, c.N.Min(), xt.SigmaT);
-                tieni(o.Y.Trazione, yt.RapportoT, yt.FallitaT, c.Numero, yt, c.N.Min(), yt.SigmaT);
-                tieni(o.X.Compressione, xc.RapportoC, xc.FallitaC, c.Numero, xc, c.N.Max(), xc.SigmaC);
-                tieni(o.Y.Compressione, yc.RapportoC, yc.FallitaC, c.Numero, yc, c.N.Max(), yc.SigmaC);
+                const auto piastreDi = [](TNodoAnalisiEstremo& e, const TNodoPiastreDirezione& d) {
+                    e.PiastreV = d.RapportoTaglioPiastre;
+                    e.PiastreM = d.RapportoFlessionePiastre;
+                };
+                if (tieni(o.X.Trazione, xt.RapportoT, xt.FallitaT, c.Numero, xt, c.N.Min(), xt.SigmaT))
+                    piastreDi(o.X.Trazione, ptr.X);
+                if (tieni(o.Y.Trazione, yt.RapportoT, yt.FallitaT, c.Numero, yt, c.N.Min(), yt.SigmaT))
+                    piastreDi(o.Y.Trazione, ptr.Y);
+                if (tieni(o.X.Compressione, xc.RapportoC, xc.FallitaC, c.Numero, xc, c.N.Max(), xc.SigmaC))
+                    piastreDi(o.X.Compressione, pco.X);
+                if (tieni(o.Y.Compressione, yc.RapportoC, yc.FallitaC, c.Numero, yc, c.N.Max(), yc.SigmaC))
+                    piastreDi(o.Y.Compressione, pco.Y);
                 continue;
             }
             e.N = c.N.Min();

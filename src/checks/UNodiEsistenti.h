@@ -222,6 +222,9 @@ struct TNodoAnalisiEstremo {
     bool Fallita = false;
     int Combinazione = 0;
     double V = 0, Forza = 0, N = 0, Sigma = 0;
+    // A joint jacketed with plates: the plates' shear and bending ratios of
+    // the governing combination.
+    double PiastreV = RapportoNodoSenzaDomanda, PiastreM = RapportoNodoSenzaDomanda;
 };
 struct TNodoAnalisiDirezione {
     TNodoAnalisiEstremo Trazione, Compressione;
@@ -230,6 +233,7 @@ struct TNodoAnalisiDirezione {
 };
 struct TNodoAnalisiOut {
     TNodoAnalisiDirezione X, Y;
+    bool Piastre = false; // checked with the plates sharing the panel's shear
     bool Fallita() const { return X.Fallita() || Y.Fallita(); }
 };
 // Every combination in both sway senses of each direction: the beams' bar

@@ -641,6 +641,22 @@ bool VerificaNodoEsistenteModello(checkdata::TNodoStru& n, TRisorseVerifica& r, 
     // tension) of the governing combinations.
     b.N_X = static_cast<float>(std::max(o.X.Compressione.N, o.Y.Compressione.N));
     b.N_Y = static_cast<float>(std::min(o.X.Trazione.N, o.Y.Trazione.N));
+    if (o.Piastre) {
+        // A joint jacketed with the plates of a CAM system: its record says
+        // so, with the action on the panel and the plates' own factors (the
+        // lesser of the two governing combinations), so that the reader
+        // lists it with the strengthened joints. The panel's stresses were
+        // checked elastically.
+        b.Frp.Presente = true;
+        b.Cam.Presente = true;
+        b.Cam.tipover = 1;
+        b.Cam.Vjbd_X = static_cast<float>(o.X.Trazione.V);
+        b.Cam.Vjbd_Y = static_cast<float>(o.Y.Trazione.V);
+        b.Cam.S_PiasV_X = static_cast<float>(std::min(o.X.Trazione.PiastreV, o.X.Compressione.PiastreV));
+        b.Cam.S_PiasV_Y = static_cast<float>(std::min(o.Y.Trazione.PiastreV, o.Y.Compressione.PiastreV));
+        b.Cam.S_PiasM_X = static_cast<float>(std::min(o.X.Trazione.PiastreM, o.X.Compressione.PiastreM));
+        b.Cam.S_PiasM_Y = static_cast<float>(std::min(o.Y.Trazione.PiastreM, o.Y.Compressione.PiastreM));
+    }
     const bool ok = !o.Fallita();
     if (!ok && r.PassoPGA)
         AbbassaPGANodoEsistente(n, r, tipo);

@@ -1386,6 +1386,326 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
     StampaTabellaVerificaNodi(s, m);
 }
 
+// --- strengthened joints ------------------------------------------------------
+
+namespace {
+
+// A joint of the set holds results of a strengthening: FRP wrapping alone
+// (`Frp` without `Cam`), or CAM straps with plates (`Cam`, which the CAM
+// chapter alone lists).
+bool NodoFrpPGA(const checkdata::TNodoConfinato& b) { return b.Frp.Presente && !b.Cam.Presente; }
+bool NodoCamPGA(const checkdata::TNodoConfinato& b) { return static_cast<bool>(b.Cam.Presente); }
+
+bool NodiRinforzatiPresentiPGA(int s, bool (*tipo)(const checkdata::TNodoConfinato&))
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+    const int64_t nr = checkdata::TNodoStru::FileSize();
+    auto r = std::make_unique<checkdata::TNodoStru>();
+    for (int64_t i = 0; i < nr; ++i) {
+        r->FileRead(i);
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(*r, s);
+        if (tipo(b) && (b.Eseguita || b.Confinato))
+            return true;
+    }
+    return false;
+}
+
+// A joint confined by its beams needs no strength check: one cell from the
+// fourth column to the last.
+void RigaConfinatoPGA(int colonne)
+{
+    SvuotaCelle(3, colonne - 1);
+    for (int c = 0; c < colonne; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = c >= 3 && c < colonne - 1;
+    TestiCelle[3] = "CONFINATO";
+    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, false);
+    for (int c = 0; c < colonne; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = false;
+}
+
+void IdentitaNodoPGA(const nubrel::TInputMovra& m, const checkdata::TNodoStru& n, int64_t i, bool& nota)
+{
+    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+    TestiCelle[1] = NomePianoVer(m, n.Piano);
+    TestiCelle[2] = FiloNodoPGA(m, n, nota);
+}
+
+// A plate factor: "-" where the plates carry no demand (kept above 10000)
+// or no number came out.
+std::string CoeffPiastraPGA(float s)
+{
+    if (std::isnan(s) || s > 10000.0f)
+        return "-";
+    return FormatoRel("%f", s + 0.0);
+}
+
+// "V", or the mechanisms that failed: tension (T), compression (C).
+std::string EsitoNodoCamPGA(uint8_t t, uint8_t c)
+{
+    if (t > 0 && c > 0)
+        return "NV-CT";
+    if (t > 0)
+        return "NV-T";
+    if (c > 0)
+        return "NV-C";
+    return "V";
+}
+
+} // namespace
+
+void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
+{
+    const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
+    vantor::IncrementaParagrafo(4);
+    const std::string num = vantor::GeneraIndiceParagrafo();
+    if (ls)
+        StampaTitoloParagrafo(num + " Verifica Nodo FRP" +
+                              (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
+    const int nt = ++NumeroTabella;
+    (void)nt; // the table carries no number line of its own
+    const int id = s == 0 ? 1113 : s == 8 ? 1085 : 2017;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo rinforzato con FRP verificato per questo stato limite.",
+                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoFrpPGA); }))
+        return;
+    RigaPVer("Nodo\t\t: numerazione interna del pilastro;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Filo\t\t: filo fisso al quale appartiene l’asta considerata;");
+    RigaPVer("ffDiag\t\t: resistenza unitaria fibra diagonale;");
+    RigaPVer("ffN\t\t: resistenza unitaria fibre nodo;");
+    RigaPVer("CC x\t\t: combinazione di carico lungo x locale;");
+    RigaPVer("CC y\t\t: combinazione di carico lungo y locale;");
+    RigaPVer("H0tamp x\t: azioni orizzontali da tamponamenti lungo x locale;");
+    RigaPVer("H0tamp y\t: azioni orizzontali da tamponamenti lungo y locale;");
+    RigaPVer("Ffx\t\t: forza agente sulle fibre lungo x locale;");
+    RigaPVer("Ffy\t\t: forza agente sulle fibre lungo y locale;");
+    RigaPVer("RDiag\t\t: valore resistente per meccanismo diagonale;");
+    RigaPVer("RDiagRes x\t: resistenza delle fibre diagonali lungo x locale del nodo;");
+    RigaPVer("RDiagRes y\t: resistenza delle fibre diagonali lungo y locale del nodo;");
+    RigaPVer("RNodo x\t: valore resistente totale per meccanismo di trazione del nodo lungo x locale;");
+    RigaPVer("RNodo y\t: valore resistente totale per meccanismo di trazione del nodo lungo y locale;");
+    RigaPVer("SNodo x\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo x locale;");
+    RigaPVer("SNodo y\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo y locale;");
+    RigaPVer("");
+    constexpr int nc = 19;
+    const int w[nc] = {500, 600, 450, 600, 500, 450, 450, 700, 700, 700, 700, 700, 700, 700, 700, 700, 500, 500, 500};
+    const char* t[nc] = {"Nodo",          "Imp.",          "Filo",        "ffDiag [MPa]", "ffN [MPa]",
+                         "CcX",           "CcY",           "H0tampX [daN]", "H0tampY [daN]", "FfX [daN]",
+                         "FfY [daN]",     "RDiag [daN]",   "RDiagX [daN]", "RDiagY [daN]", "RNodo x [daN]",
+                         "RNodo y [daN]", "Sx",            "Sy",          "Esito"};
+    bool nota = false;
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
+    const int64_t nr = checkdata::TNodoStru::FileSize();
+    auto n = std::make_unique<checkdata::TNodoStru>();
+    TTabellaPGA tabella;
+    for (int64_t i = 0; i < nr; ++i) {
+        n->FileRead(i);
+        if (!PianoStampato(n->Piano))
+            continue;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        if (!NodoFrpPGA(b))
+            continue;
+        if (!tabella.aperta) {
+            vantor::StampaCharSize = 6;
+            for (int c = 0; c < nc; ++c)
+                Colonna(c, w[c], 1, c == 0);
+            vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne,
+                                    "Times New Roman");
+            tabella.aperta = true;
+            for (int c = 0; c < nc; ++c)
+                TestiCelle[static_cast<std::size_t>(c)] = t[c];
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelle(0, nc - 1);
+        }
+        IdentitaNodoPGA(m, *n, i, nota);
+        if (b.Eseguita) {
+            const auto& f = b.Frp;
+            const bool diag = f.PresenteDiag;
+            TestiCelle[3] = FormatoRel("%1.1f", f.ffrp_M1 + 0.0);
+            TestiCelle[4] = FormatoRel("%1.1f", f.ffrp_M2 + 0.0);
+            TestiCelle[5] = FormatoRel("%d", b.Arm.NumCombVerX);
+            TestiCelle[6] = FormatoRel("%d", b.Arm.NumCombVerY);
+            TestiCelle[7] = FormatoRel("%1.1f", f.H0x + 0.0);
+            TestiCelle[8] = FormatoRel("%1.1f", f.H0y + 0.0);
+            TestiCelle[9] = FormatoRel("%1.1f", f.Fdx + 0.0);
+            TestiCelle[10] = FormatoRel("%1.1f", f.Fdy + 0.0);
+            TestiCelle[11] = diag ? FormatoRel("%1.1f", f.Rd_M1 + 0.0) : "-";
+            TestiCelle[12] = diag ? FormatoRel("%1.1f", f.Rd_ResX + 0.0) : "-";
+            TestiCelle[13] = diag ? FormatoRel("%1.1f", f.Rd_ResY + 0.0) : "-";
+            TestiCelle[14] = FormatoRel("%1.1f", f.RdX_M2 + 0.0);
+            TestiCelle[15] = FormatoRel("%1.1f", f.RdY_M2 + 0.0);
+            TestiCelle[16] = FormatoRel("%f", f.Csx_M2 + 0.0);
+            TestiCelle[17] = FormatoRel("%f", f.Csy_M2 + 0.0);
+            // The diagonal mechanism's factors count also where its cells
+            // show "-"; a factor that is not a number fails.
+            const bool ok = CoeffSoddisfatto(f.Csx_M1) && CoeffSoddisfatto(f.Csy_M1) && CoeffSoddisfatto(f.Csx_M2) &&
+                            CoeffSoddisfatto(f.Csy_M2);
+            TestiCelle[18] = ok ? "V" : "NV";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+        } else if (b.Confinato) {
+            RigaConfinatoPGA(nc);
+        }
+        SvuotaCelle(0, nc - 1);
+    }
+    tabella.Chiudi();
+    if (nota)
+        vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    RigaVuota(2);
+}
+
+void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
+{
+    const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
+    vantor::IncrementaParagrafo(4);
+    const std::string num = vantor::GeneraIndiceParagrafo();
+    if (ls)
+        StampaTitoloParagrafo(num + " Verifica Nodo CAM" +
+                              (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
+    const int nt = ++NumeroTabella;
+    const int id = s == 0 ? 1405 : s == 8 ? 1406 : 2018;
+    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
+                                    "Nessun nodo rinforzato con il sistema CAM verificato per questo stato limite.",
+                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoCamPGA); }))
+        return;
+    // First pass: which ranges the chapter has.
+    bool elastico = false, plastico = false;
+    {
+        CartellaRecordRelazione();
+        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            if (b.Eseguita && b.Cam.Presente) {
+                elastico = elastico || b.Cam.tipover == 1;
+                plastico = plastico || b.Cam.tipover == 2;
+            }
+        }
+    }
+    const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
+    int k = 0;
+    auto tabella = [&](int tipo) {
+        const bool el = tipo == 1;
+        const std::string tab = el ? "\t\t" : "\t\t\t";
+        if (!el) {
+            RigaVuota();
+            ImpostaCarattereTesto();
+        }
+        vantor::StampaGenCr3(vantor::Rtf_B1 + (el ? "- Campo Elastico -" : "- Campo Plastico -") + vantor::Rtf_B0);
+        vantor::StampaCr3("");
+        RigaPVer("Nodo" + tab + ": numerazione interna del nodo;");
+        RigaPVer("Imp." + tab + ": impalcato al quale appartiene il nodo considerato;");
+        RigaPVer("Filo" + tab + ": filo fisso al quale appartiene il nodo considerato;");
+        RigaPVer("CC" + tab + ": combinazione di carico;");
+        RigaPVer("N" + tab + ": sforzo normale agente sul nodo alla base del pilastro;");
+        RigaPVer("Vn" + tab + ": taglio agente sul nodo alla base del pilastro;");
+        RigaPVer("Ttravi" + tab + ": risultante della trazione delle travi che concorrono al nodo alla base del pilastro;");
+        RigaPVer("Vjbd" + tab + ": azione risultante sul nodo alla base del pilastro;");
+        RigaPVer("Coeff. sic. piastra (V)\t: coefficiente di sicurezza della piastra di rinforzo- Taglio;");
+        RigaPVer("Coeff. sic. piastra (M)\t: coefficiente di sicurezza della piastra di rinforzo- Flessione;");
+        if (el) {
+            // The joint records keep, for each principal stress, the ratio
+            // of the resistance to the stress, as for the joints without
+            // strengthening.
+            RigaRVer("R" + sg + "Nt\t\t: resistenza a trazione del nodo diviso la tensione principale di trazione;");
+            RigaRVer("R" + sg + "Nc\t\t: resistenza a compressione del nodo diviso la tensione principale di "
+                     "compressione;");
+        } else {
+            RigaPVer("Coeff. sic. compress.\t: coefficiente di sicurezza della verifica 7.4.8 delle N.T.C.;");
+            RigaPVer("Coeff. sic. trazione\t: coefficiente di sicurezza delle verifiche 7.4.11-7.4.12  delle N.T.C.;");
+        }
+        RigaPVer("S" + tab + ": coefficiente di sicurezza minimo del nodo;");
+        RigaPVer("Esito\t\t: esito della verifica:");
+        RigaPVer("\t\t\tV =\t VERIFICATO");
+        RigaPVer("\t\t\tNV-C =\t NON VERIFICATO per meccanismo a compressione");
+        RigaPVer("\t\t\tNV-T =\t NON VERIFICATO per meccanismo a trazione");
+        RigaPVer("\t\t\tNV-CT = NON VERIFICATO per meccanismo a compressione e meccanismo a trazione");
+        RigaPVer("");
+        ++k;
+        RigaPVer("Tabella " + std::to_string(nt) + "." + std::to_string(k));
+        constexpr int nc = 15;
+        const std::string t[nc] = {"Nodo",
+                                   "Imp.",
+                                   "Filo",
+                                   "Direzione",
+                                   "CC",
+                                   "N [daN]",
+                                   "Vn [daN]",
+                                   "Ttravi [daN]",
+                                   "Vjbd [daN]",
+                                   "Coeff. sic. piastra (V)",
+                                   "Coeff. sic. piastra (M)",
+                                   el ? "R" + sg + "Nt" : std::string("Coeff. sic. compress."),
+                                   el ? "R" + sg + "Nc" : std::string("Coeff. sic. trazione"),
+                                   "S",
+                                   "Esito"};
+        bool nota = false;
+        CartellaRecordRelazione();
+        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
+        const int64_t nr = checkdata::TNodoStru::FileSize();
+        auto n = std::make_unique<checkdata::TNodoStru>();
+        TTabellaPGA tb;
+        vantor::StampaCharSize = 6;
+        for (int c = 0; c < nc; ++c)
+            Colonna(c, 700, 1, c == 0);
+        vantor::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+        tb.aperta = true;
+        for (int c = 0; c < nc; ++c)
+            TestiCelle[static_cast<std::size_t>(c)] = t[c];
+        vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+        SvuotaCelle(0, nc - 1);
+        for (int64_t i = 0; i < nr; ++i) {
+            n->FileRead(i);
+            if (!PianoStampato(n->Piano))
+                continue;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+            if (!b.Cam.Presente)
+                continue;
+            if (b.Eseguita && b.Cam.tipover == tipo) {
+                IdentitaNodoPGA(m, *n, i, nota);
+                for (int dir = 0; dir < 2; ++dir) {
+                    const bool x = dir == 0;
+                    if (!x)
+                        SvuotaCelle(0, 2);
+                    TestiCelle[3] = x ? "X" : "Y";
+                    TestiCelle[4] = FormatoRel("%d", x ? b.Arm.NumCombVerX : b.Arm.NumCombVerY);
+                    TestiCelle[5] = FormatoRel("%f", (x ? b.N_X : b.N_Y) + 0.0);
+                    TestiCelle[6] = FormatoRel("%f", (x ? b.Vn_X : b.Vn_Y) + 0.0);
+                    TestiCelle[7] = FormatoRel("%f", (x ? b.Ttravi_X : b.Ttravi_Y) + 0.0);
+                    TestiCelle[8] = FormatoRel("%f", (x ? b.Cam.Vjbd_X : b.Cam.Vjbd_Y) + 0.0);
+                    TestiCelle[9] = CoeffPiastraPGA(x ? b.Cam.S_PiasV_X : b.Cam.S_PiasV_Y);
+                    TestiCelle[10] = CoeffPiastraPGA(x ? b.Cam.S_PiasM_X : b.Cam.S_PiasM_Y);
+                    const float nt_ = x ? b.Arm.SigNt_X : b.Arm.SigNt_Y, nc_ = x ? b.Cls.SigNc_X : b.Cls.SigNc_Y;
+                    TestiCelle[11] = FormatoRel("%f", (el ? nt_ : nc_) + 0.0);
+                    TestiCelle[12] = FormatoRel("%f", (el ? nc_ : nt_) + 0.0);
+                    TestiCelle[13] = FormatoRel("%f", (x ? b.CoeffSic_X : b.CoeffSic_Y) + 0.0);
+                    TestiCelle[14] = x ? EsitoNodoCamPGA(b.Arm.CodeSnt_X, b.Cls.CodeSnc_X)
+                                       : EsitoNodoCamPGA(b.Arm.CodeSnt_Y, b.Cls.CodeSnc_Y);
+                    vantor::Rtf_RigaTabella(TestiCelle, false);
+                }
+            } else if (!b.Eseguita && b.Confinato) {
+                IdentitaNodoPGA(m, *n, i, nota);
+                RigaConfinatoPGA(nc);
+            }
+            SvuotaCelle(0, nc - 1);
+        }
+        tb.Chiudi();
+        if (nota)
+            vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
+    };
+    if (elastico)
+        tabella(1);
+    if (plastico)
+        tabella(2);
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+}
+
 // --- driver ------------------------------------------------------------------
 
 namespace {
@@ -1414,6 +1734,8 @@ const std::vector<TRigaPGA>& RighePGA()
         {555, 0, "Verifica Nodi...",
          [](int, const nubrel::TInputMovra&) { StampaTitoloParagrafoNumerato(3, " Verifiche Nodi."); }},
         {257, 555, "Pilastri C.A. - Verifica Nodo....", StampaVerificheNodiPGA},
+        {1113, 555, "Pilastri C.A. - Verifica Nodo FRP....", StampaVerificaNodiFRP},
+        {1405, 555, "Pilastri C.A. - Verifica Nodo CAM....", StampaVerificaNodiCAM},
         {106, 0, "Verifica Aste", StampaTitoloVerificheAstePGA},
         {107, 106, "Verifica Pilastri...", [](int, const nubrel::TInputMovra& m) { StampaTitoloPilastri(m); }},
         {108, 107, "Verifica Pilastri in C.A....", [](int, const nubrel::TInputMovra& m) { StampaIntroVerifichePilastriCA(m); }},
@@ -1484,7 +1806,7 @@ int GemelloPGA(int id, int s)
     struct G {
         int slv, slc, sldr;
     };
-    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
+    static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {1113, 1085, 2017}, {1405, 1406, 2018}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
                           {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1350, 1352, 2041}, {1117, 1089, 2055},
                           {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},

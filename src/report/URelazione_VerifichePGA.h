@@ -88,6 +88,9 @@ void StampaFlessioneTraviCAM(int s, const nubrel::TInputMovra& m);
 // The joints without strengthening: the table of one set, and the chapter.
 void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m);
 void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m);
+// The joints strengthened by FRP wrapping and by CAM straps with plates.
+void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m);
+void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m);
 
 // Chord-rotation chapters of the ductile columns and beams (the collapse
 // side of each set: SLV or DS with ¾θu, SLC with θu, SLD Res).

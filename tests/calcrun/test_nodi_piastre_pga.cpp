@@ -30,6 +30,9 @@ struct TNodoLetto {
     int Piano = 0, Nodo = 0;
     float TrazioneX = 0, CompressioneX = 0, TrazioneY = 0, CompressioneY = 0, VX = 0;
     uint8_t Esito = 0;
+    bool Cam = false, Frp = false;
+    uint8_t Tipo = 0;
+    float PiastraV = 0, PiastraM = 0, Vjbd = 0;
 };
 
 std::map<int64_t, TNodoLetto> LeggiNodiSLV()
@@ -51,6 +54,12 @@ std::map<int64_t, TNodoLetto> LeggiNodiSLV()
         l.CompressioneY = b.Cls.SigNc_Y;
         l.VX = b.Vn_X;
         l.Esito = n->EsitoVerifica;
+        l.Cam = b.Cam.Presente;
+        l.Frp = b.Frp.Presente;
+        l.Tipo = b.Cam.tipover;
+        l.PiastraV = b.Cam.S_PiasV_X;
+        l.PiastraM = b.Cam.S_PiasM_X;
+        l.Vjbd = b.Cam.Vjbd_X;
         v[i] = l;
     }
     checkdata::TNodoStru::FileChiudi();
@@ -127,8 +136,20 @@ TEST(NodiPiastrePGA, PiastreDelNodoNellaCorsa)
             EXPECT_FLOAT_EQ(l.TrazioneX, p.TrazioneX);
             EXPECT_FLOAT_EQ(l.CompressioneX, p.CompressioneX);
             EXPECT_EQ(l.Esito, p.Esito);
+            EXPECT_FALSE(l.Cam);
             continue;
         }
+        // Its record says it is strengthened with plates (the report lists
+        // it with the CAM joints), with the plates' own factors and the
+        // panel's action.
+        EXPECT_FALSE(p.Cam);
+        EXPECT_TRUE(l.Cam);
+        EXPECT_TRUE(l.Frp);
+        EXPECT_EQ(l.Tipo, 1);
+        EXPECT_GT(l.PiastraV, 0.0f);
+        EXPECT_GT(l.PiastraM, 0.0f);
+        EXPECT_LT(l.PiastraM, 100000.0f);
+        EXPECT_FLOAT_EQ(l.Vjbd, l.VX);
         // The panel's shear is the same; the concrete takes less of it.
         EXPECT_FLOAT_EQ(l.VX, p.VX);
         EXPECT_GT(l.TrazioneX, p.TrazioneX);

@@ -62,6 +62,15 @@ TEST(NodiPiastreAnalisi, LePiastreAlleggerisconoIlPannello)
     EXPECT_DOUBLE_EQ(p.X.Trazione.Rapporto, 1.89);
     EXPECT_DOUBLE_EQ(p.X.Compressione.Rapporto, 1.56);
     EXPECT_FALSE(p.Fallita());
+    // The plates' own factors of the governing combination: shear 20.63,
+    // bending 0.57 (the joint holds: the plates fail it only when both give
+    // way).
+    EXPECT_TRUE(p.Piastre);
+    EXPECT_FALSE(a.Piastre);
+    EXPECT_NEAR(p.X.Trazione.PiastreV, 20.63, 1e-9);
+    EXPECT_NEAR(p.X.Trazione.PiastreM, 0.57, 1e-9);
+    EXPECT_NEAR(p.X.Compressione.PiastreV, 20.63, 1e-9);
+    EXPECT_DOUBLE_EQ(a.X.Trazione.PiastreV, RapportoNodoSenzaDomanda);
     // The net shear reported is the whole panel's.
     EXPECT_NEAR(p.X.Trazione.V, 28985.5072, 1e-3);
 
