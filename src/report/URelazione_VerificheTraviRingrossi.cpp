@@ -31,9 +31,9 @@ using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 using vantor::Rtf_P0;
 using vantor::Rtf_P1;
-using MCR = checkdata::TCampata_Mat_CA;
-using TGR = checkdata::TCampataTaglioSLU;
-using PFG = checkdata::TCampataPreFleSLU;
+using MCRg = checkdata::TCampata_Mat_CA;
+using TGRg = checkdata::TCampataTaglioSLU;
+using PFRg = checkdata::TCampataPreFleSLU;
 
 // Stirrup-block fields (mm, N).
 constexpr std::size_t DStaffeRg = 0, VsdZRg = 8, VsdXRg = 12, ASagRg = 16, LTrattoRg = 20, VrdZRg = 24, VrdXRg = 28,
@@ -57,8 +57,8 @@ struct TTabellaRg {
     ~TTabellaRg() { Chiudi(); }
 };
 
-int IdAllRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCR::Id_All); }
-int IdResRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCR::Id_Res); }
+int IdAllRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCRg::Id_All); }
+int IdResRg(const checkdata::TCampata& c) { return c.Mat_CA.V().Get<int32_t>(MCRg::Id_Res); }
 
 // A strengthening type of the model by its number from 1; a number outside
 // the model's list is a damaged record.
@@ -97,7 +97,7 @@ bool CampataRingrossiRg(const checkdata::TCampata& c, int fondazione)
 bool SenzaFrpTaglioRg(const checkdata::TCampata& c, int ls)
 {
     const auto t = c.Mat_CA.Taglio(ls);
-    return !t.Bool(TGR::Frp_Ei) && !t.Bool(TGR::Frp_Ef);
+    return !t.Bool(TGRg::Frp_Ei) && !t.Bool(TGRg::Frp_Ef);
 }
 
 void IdentitaRg(const checkdata::TCampata& c, int64_t i, const nubrel::TInputMovra& m)
@@ -122,7 +122,7 @@ bool CampateRingrossiPresentiRg(int fondazione, int ls, bool taglio)
         c->FileRead(i);
         if (!CampataRingrossiRg(*c, fondazione) || !SenzaFrpTaglioRg(*c, ls))
             continue;
-        if (taglio ? c->Mat_CA.Taglio(ls).Bool(TGR::Eseguita) : c->Mat_CA.PreFle(ls).Bool(PFG::Eseguita))
+        if (taglio ? c->Mat_CA.Taglio(ls).Bool(TGRg::Eseguita) : c->Mat_CA.PreFle(ls).Bool(PFRg::Eseguita))
             return true;
     }
     return false;
@@ -264,11 +264,11 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
         if (!PianoStampato(c->Piano) || !CampataRingrossiRg(*c, fondazione) || !SenzaFrpTaglioRg(*c, ls))
             continue;
         const auto pf = c->Mat_CA.PreFle(ls);
-        if (!pf.Bool(PFG::Eseguita))
+        if (!pf.Bool(PFRg::Eseguita))
             continue;
         bool passato = true;
         for (std::size_t r = 0; r < 3; ++r)
-            passato = passato && CoeffSoddisfatto(pf.Get<float>(PFG::ValResSezTrave + 140 * r + 24));
+            passato = passato && CoeffSoddisfatto(pf.Get<float>(PFRg::ValResSezTrave + 140 * r + 24));
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {
@@ -304,10 +304,10 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
         const std::string cons = NomeConsolidamentoRg(*c, m);
         IdentitaRg(*c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
-            const std::size_t o = PFG::ValResSezTrave + 140 * r;
+            const std::size_t o = PFRg::ValResSezTrave + 140 * r;
             auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
             TestiCelle[5] = cons;
-            TestiCelle[6] = FormatoRel("%f", pf.Get<float>(PFG::Xpos + 4 * r) + 0.0);
+            TestiCelle[6] = FormatoRel("%f", pf.Get<float>(PFRg::Xpos + 4 * r) + 0.0);
             TestiCelle[7] = FormatoRel("%f", f(44) + 0.0);
             TestiCelle[8] = FormatoRel("%f", f(40) + 0.0);
             TestiCelle[9] = FormatoRel("%f", f(36) + 0.0);
@@ -388,9 +388,9 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
         if (!PianoStampato(c->Piano) || !CampataRingrossiRg(*c, fondazione) || !SenzaFrpTaglioRg(*c, ls))
             continue;
         const auto t = c->Mat_CA.Taglio(ls);
-        if (!t.Bool(TGR::Eseguita))
+        if (!t.Bool(TGRg::Eseguita))
             continue;
-        const bool passato = t.B(TGR::EsitoVerificaTaglio) == 0;
+        const bool passato = t.B(TGRg::EsitoVerificaTaglio) == 0;
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {
@@ -427,7 +427,7 @@ void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMov
             ApriTabellaGruppiVer(nc, w, u, g, tt);
             tabella.aperta = true;
         }
-        const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TGRg::Staffe);
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
         const std::string cons = NomeConsolidamentoRg(*c, m);
