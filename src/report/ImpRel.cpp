@@ -25,6 +25,7 @@
 #include "report/URelazione_Tamponamenti.h"
 #include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerifichePGA.h"
 
 namespace fs = std::filesystem;
 
@@ -453,6 +454,7 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
     ParagrafiSaltati.clear();
     NumeroTabella = 0;
     ContatoreAllegati = 0;
+    ListaTraviRingrossiStampata = false;
     AzzeraCacheRisultati();
     // The calculation's result files are opened once for the whole run, and
     // the soil pressures prepared before the document is opened.

@@ -46,6 +46,15 @@ double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k);
 // code other than 5 and 6 under an assessment at the limit states.
 std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool taglio);
 
+// The beam spans with a reinforced-concrete enlargement of the section or
+// resin injected under it: their list (the foundation beams' is written
+// once a document, before their first chapter), their bending and their
+// shear (family 0 elevation, 1 foundation beams).
+extern bool ListaTraviRingrossiStampata;
+void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool grassetto);
+void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMovra& m);
+void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMovra& m);
+
 // Headings.
 void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m);
 void StampaTitoloStatiLimitePGA(int s, const nubrel::TInputMovra& m);
