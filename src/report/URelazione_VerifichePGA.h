@@ -50,6 +50,10 @@ std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool tagli
 // resin injected under it: their list (the foundation beams' is written
 // once a document, before their first chapter), their bending and their
 // shear (family 0 elevation, 1 foundation beams).
+// The foundation beams strengthened with steel straps (CAM): bending, and
+// shear plain (0) or in cyclic conditions (1); SLV and SLC sets.
+void StampaFlessioneTraviFondazioneCAM(int s, const nubrel::TInputMovra& m);
+void StampaTaglioTraviFondazioneCAM(int ciclico, int s, const nubrel::TInputMovra& m);
 extern bool ListaTraviRingrossiStampata;
 void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool grassetto);
 void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMovra& m);

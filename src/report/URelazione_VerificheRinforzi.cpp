@@ -764,7 +764,18 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
                                         "S" + P1 + "XY" + P0,
                                         "S" + P1 + "XZ" + P0,
                                         "Esito"};
-            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 23), std::vector<std::string>(tt, tt + 23), 22);
+            std::vector<int> wv(w, w + 23);
+            std::vector<std::string> tv(tt, tt + 23);
+            if (fondazione) {
+                wv.insert(wv.begin() + 7, 700);
+                tv.insert(tv.begin() + 7, "ASag [cm²]");
+                tv[17] = "Num. Strati";
+                tv[18] = "Spess. Strato [mm]";
+                tv[19] = "Larg. fascia [cm]";
+                tv[20] = "Num. Fasce";
+            }
+            const int nc = static_cast<int>(wv.size());
+            ApriTabellaTitoliRinfRel(wv, tv, nc - 1);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -965,9 +976,9 @@ namespace {
 
 // An elevation span of concrete whose strap shear of the set ran (plain or
 // cyclic).
-bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico)
+bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico, bool fondazione = false)
 {
-    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || c.Forma == u'F')
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (c.Forma == u'F') != fondazione)
         return false;
     using T = checkdata::TCampataTaglioSLU;
     const auto t = c.Mat_CA.Taglio(ls);
@@ -975,7 +986,7 @@ bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico)
                    : t.Bool(T::Cam_Ei) || t.Bool(T::Cam_EMez) || t.Bool(T::Cam_Ef);
 }
 
-void LegendaTaglioTraviCamRel()
+void LegendaTaglioTraviCamRel(bool fondazione = false)
 {
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
@@ -984,6 +995,8 @@ void LegendaTaglioTraviCamRel()
     RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
     RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
     RigaRVer("\tA" + P1 + "Staffe" + P0 + "\t\t: valore dell’area delle staffe della sezione;");
+    if (fondazione)
+        RigaRVer("\tA" + P1 + "Sag" + P0 + "\t\t: valore dell’area dei sagomati della sezione;");
     vantor::StampaCr3("");
     RigaRVer("Tagli Sollecitanti:");
     RigaRVer("\tV" + P1 + "SdXZ" + P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
@@ -1027,42 +1040,50 @@ TNastroRel NastroTraveRel(const nubrel::TRecordFrp& r, std::size_t z)
     return n;
 }
 
+// A row of a strapped span's stirrup block; the foundation beams' table
+// has the bent bars' area after the stirrups' and its shears with two
+// decimals.
 void RigaTaglioTraviCamRel(const std::string& blocco, const checkdata::TStaffature& st, int k, const uint8_t* cam,
-                           const TNastroRel& n, bool fasce)
+                           const TNastroRel& n, bool fasce, bool fondazione = false)
 {
     if (k < 1 || k > 3)
         vantor::LanciaRangeError(k, 1, 3);
     using C = checkdata::TAstaTaglio_Cam;
     const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
     auto fv = [&](std::size_t o) { return FloatRecordVer(cam, o) + 0.0; };
+    auto forza = [&](std::size_t o) { return fondazione ? FormatoRel("%f", fv(o)) : InteroVer(fv(o)); };
     const bool x = st.CalcoloX, z = st.CalcoloZ;
+    std::size_t c = 5;
+    auto put = [&](const std::string& t) { TestiCelle[c++] = t; };
     // Two decimals, as the plain shear table prints them.
-    TestiCelle[5] = blocco;
-    TestiCelle[6] = FormatoRel("%1.2f", FloatRecordVer(b, 53) / 100.0);
-    TestiCelle[7] = x ? InteroVer(fv(C::Vrdc_Y)) : "-";
-    TestiCelle[8] = x ? InteroVer(fv(C::VrY)) : "-";
-    TestiCelle[9] = x ? FormatoRel("%1.2f", fv(C::cotQ_Y)) : "-";
-    TestiCelle[10] = z ? InteroVer(fv(C::Vrdc_Z)) : "-";
-    TestiCelle[11] = z ? InteroVer(fv(C::VrZ)) : "-";
-    TestiCelle[12] = z ? FormatoRel("%1.2f", fv(C::cotQ_Z)) : "-";
-    TestiCelle[13] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-    TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.Dia));
-    TestiCelle[15] = FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0)));
-    TestiCelle[16] = FormatoRel("%d", n.Avvolgimenti);
-    TestiCelle[17] = FormatoRel("%1.2f", n.Spessore);
-    TestiCelle[18] = fasce ? FormatoRel("%1.2f", n.Larghezza) : "-";
-    TestiCelle[19] = fasce ? FormatoRel("%d", n.Numero) : "-";
+    put(blocco);
+    put(FormatoRel("%1.2f", FloatRecordVer(b, 53) / 100.0));
+    if (fondazione)
+        put(FormatoRel("%f", FloatRecordVer(b, 16) / 100.0));
+    put(x ? forza(C::Vrdc_Y) : "-");
+    put(x ? forza(C::VrY) : "-");
+    put(x ? FormatoRel("%1.2f", fv(C::cotQ_Y)) : "-");
+    put(z ? forza(C::Vrdc_Z) : "-");
+    put(z ? forza(C::VrZ) : "-");
+    put(z ? FormatoRel("%1.2f", fv(C::cotQ_Z)) : "-");
+    put(FormatoRel("%d", static_cast<int>(st.NumBracci)));
+    put(FormatoRel("%d", static_cast<int>(st.Dia)));
+    put(FormatoRel("%d", static_cast<int>(std::lround(FloatRecordVer(b, 0) / 10.0))));
+    put(FormatoRel("%d", n.Avvolgimenti));
+    put(FormatoRel("%1.2f", n.Spessore));
+    put(fasce ? FormatoRel("%1.2f", n.Larghezza) : "-");
+    put(fasce ? FormatoRel("%d", n.Numero) : "-");
     const float sy = FloatRecordVer(cam, C::CS_Y), sz = FloatRecordVer(cam, C::CS_Z);
     auto coeff = [](float v) { return std::isnan(v) || v > 10000.0f ? std::string("-") : FormatoRel("%1.2f", v + 0.0); };
-    TestiCelle[20] = x ? coeff(sy) : "-";
-    TestiCelle[21] = z ? coeff(sz) : "-";
+    put(x ? coeff(sy) : "-");
+    put(z ? coeff(sz) : "-");
     // Both factors decide, whatever was computed; one that is not a number
     // never passes.
-    TestiCelle[22] = CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV";
+    put(CoeffSoddisfatto(sy) && CoeffSoddisfatto(sz) ? "V" : "NV");
     vantor::Rtf_RigaTabella(TestiCelle, false);
 }
 
-void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m)
+void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m, bool fondazione = false)
 {
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
@@ -1073,7 +1094,7 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
     using T = checkdata::TCampataTaglioSLU;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataTaglioCamRel(*c, ls, ciclico))
+        if (!PianoStampato(c->Piano) || !CampataTaglioCamRel(*c, ls, ciclico, fondazione))
             continue;
         const auto t = c->Mat_CA.Taglio(ls);
         const int32_t id = t.Get<int32_t>(T::Cam_Id);
@@ -1110,7 +1131,18 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
                                         "S" + P1 + "XY" + P0,
                                         "S" + P1 + "XZ" + P0,
                                         "Esito"};
-            ApriTabellaTitoliRinfRel(std::vector<int>(w, w + 23), std::vector<std::string>(tt, tt + 23), 22);
+            std::vector<int> wv(w, w + 23);
+            std::vector<std::string> tv(tt, tt + 23);
+            if (fondazione) {
+                wv.insert(wv.begin() + 7, 700);
+                tv.insert(tv.begin() + 7, "ASag [cm²]");
+                tv[17] = "Num. Strati";
+                tv[18] = "Spess. Strato [mm]";
+                tv[19] = "Larg. fascia [cm]";
+                tv[20] = "Num. Fasce";
+            }
+            const int nc = static_cast<int>(wv.size());
+            ApriTabellaTitoliRinfRel(wv, tv, nc - 1);
             tabella.aperta = true;
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -1121,7 +1153,8 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
             const uint8_t* cam = t.data() + rec0;
             if (cam[0] == 0)
                 return;
-            if (!identita) {
+            // The foundation beams' table names the span on every row.
+            if (!identita || fondazione) {
                 TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
                 TestiCelle[1] = aste;
                 TestiCelle[2] = NomePianoVer(m, c->Piano);
@@ -1131,14 +1164,14 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
             } else {
                 SvuotaCelle(0, 4);
             }
-            RigaTaglioTraviCamRel(nome, st, k, cam, NastroTraveRel(rec, zona), fasce);
+            RigaTaglioTraviCamRel(nome, st, k, cam, NastroTraveRel(rec, zona), fasce, fondazione);
         };
         riga("Ini", 1, ciclico ? T::Cam_Ei_Ciclico : T::Cam_Ei, intera ? 713 : 17);
         const std::size_t mezzo = ciclico ? T::Cam_EMez_Ciclico : T::Cam_EMez;
         const int32_t rif = t.Get<int32_t>(mezzo + checkdata::TAstaTaglio_Cam::EstremoRif);
         riga("Med", 2, mezzo, rif == 0 ? 17 : rif == 1 ? 365 : 713);
         riga("fin", st.NumBlocchi, ciclico ? T::Cam_Ef_Ciclico : T::Cam_Ef, intera ? 713 : 365);
-        SvuotaCelle(0, 22);
+        SvuotaCelle(0, 23);
     }
     tabella.Chiudi();
 }
@@ -1178,6 +1211,47 @@ void StampaTaglioTraviCAM(int ciclico, int s, const nubrel::TInputMovra& m)
     RigaVuota(2);
 }
 
+void StampaTaglioTraviFondazioneCAM(int ciclico, int s, const nubrel::TInputMovra& m)
+{
+    // The foundation beams' strap shear is reported at SLV and SLC only.
+    // Among the foundation beams' chapters, one level up from the
+    // elevation beams'.
+    const char* ls = s == 0 ? "SLV" : s == 8 ? "SLC" : nullptr;
+    if (!ls) {
+        vantor::IncrementaParagrafo(5);
+        vantor::GeneraIndiceParagrafo();
+        RigaVuota(2);
+        return;
+    }
+    StampaTitoloParagrafoNumerato(5, std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)"
+                                                              : " Verifica a Taglio CAM") +
+                                         SuffissoVerifichePGA(m, s, false));
+    const int n = ++NumeroTabella;
+    const int blocco = BloccoVerifichePGA(s);
+    const int id = ciclico != 0 ? 2082 : 1356;
+    const bool ok = RecordCapitoloUtilizzabili(
+        m, id, ".Campate", "delle travi di fondazione",
+        "Nessuna trave di fondazione rinforzata con nastri CAM verificata a taglio per questo stato limite: "
+        "verifica non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t nr = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < nr; ++i) {
+                c->FileRead(i);
+                if (PianoStampato(c->Piano) && CampataTaglioCamRel(*c, blocco, ciclico != 0, true))
+                    return true;
+            }
+            return false;
+        });
+    if (ok) {
+        LegendaTaglioTraviCamRel(true);
+        TabellaTaglioTraviCamRel(blocco, ciclico != 0, n, m, true);
+    }
+    RigaVuota(2);
+}
+
 // --- bending of the strengthened spans (FRP strips, steel straps) ------------
 
 namespace {
@@ -1194,7 +1268,10 @@ bool CampataFlessioneRinforzoRel(const checkdata::TCampata& c, bool cam, int fon
     if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
         return false;
     if (cam) {
-        const int32_t id = c.Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Cam_Id);
+        // A foundation beam keeps its straps on the ultimate block whatever
+        // the set.
+        const int32_t id =
+            c.Mat_CA.Taglio(fondazione == 1 ? 0 : ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Cam_Id);
         if (id < 1)
             return false;
         if (id > m.GestioneFrp.Conta())
@@ -1293,7 +1370,7 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
             auto col = [&](int wi, int ui, const std::string& ti) {
                 w.push_back(wi), u.push_back(ui), t.push_back(ti);
             };
-            col(650, 1, "Camp"), col(500, 1, "Asta"), col(700, 1, "Imp."), col(600, 1, "Fili");
+            col(650, 1, "Camp"), col(500, 1, "Asta"), col(cam && fondazione == 1 ? 500 : 700, 1, "Imp."), col(600, 1, "Fili");
             col(500, 1, "Tipo Sez."), col(700, 1, "X [cm]");
             col(500, 1, sub("A", "sup", " [cm²]")), col(500, 1, sub("A", "inf", " [cm²]"));
             if (!cam) {
@@ -1357,14 +1434,17 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
             }
             put(FormatoRel("%d", pf.Get<int32_t>(o + 56)));
             const float nsd = f(0), msd = f(4) / 100.0f;
-            put(InteroVer(nsd));
-            put(InteroVer(msd));
+            // The foundation beams' strapped table keeps two decimals.
+            const bool decimali = cam && fondazione == 1;
+            auto forza = [&](double v) { return decimali ? FormatoRel("%f", v) : InteroVer(v); };
+            put(forza(nsd));
+            put(forza(msd));
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = f(24);
-                put(m12 ? InteroVer(f(8) / 100.0) : "-");
-                put(InteroVer(f(12)));
-                put(InteroVer(f(16) / 100.0));
-                put(m12 ? InteroVer(f(20) / 100.0) : "-");
+                put(m12 ? forza(f(8) / 100.0) : "-");
+                put(forza(f(12)));
+                put(forza(f(16) / 100.0));
+                put(m12 ? forza(f(20) / 100.0) : "-");
                 put(CoeffTabellaVer(so));
                 put(CoeffSoddisfatto(so) ? "V" : "NV");
             } else {
@@ -1386,11 +1466,22 @@ void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nu
     const std::string suffisso = SuffissoVerifichePGA(m, s, false);
     // The FRP heading names the strengthening beside the capacity PGA only.
     const bool pga = suffisso.rfind(" - PGA", 0) == 0;
-    StampaTitoloParagrafoNumerato(6, std::string(" Verifica a Flessione Composta") + (cam ? " CAM" : pga ? " FRP" : "") +
-                                         suffisso);
+    // The strapped foundation beams' chapter stands among the foundation
+    // beams' chapters, one level up from the elevation beams', and knows the
+    // SLV and SLC sets only.
+    const bool camFond = cam && fondazione == 1;
+    if (camFond && s != 0 && s != 8) {
+        vantor::IncrementaParagrafo(5);
+        vantor::GeneraIndiceParagrafo();
+        RigaVuota(2);
+        return;
+    }
+    StampaTitoloParagrafoNumerato(camFond ? 5 : 6, std::string(" Verifica a Flessione Composta") +
+                                                       (cam ? " CAM" : pga ? " FRP" : "") + suffisso);
     const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
-    const int id = cam ? (s == 0 ? 1350 : s == 8 ? 1352 : 2041)
+    const int id = camFond ? 1355
+                   : cam   ? (s == 0 ? 1350 : s == 8 ? 1352 : 2041)
                        : fondazione == 1 ? (s == 0 ? 1117 : s == 8 ? 1089 : 2055)
                                          : (s == 0 ? 1114 : s == 8 ? 1086 : 2040);
     const bool ok = RecordCapitoloUtilizzabili(
@@ -1426,6 +1517,11 @@ void StampaFlessioneTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m
 void StampaFlessioneTraviCAM(int s, const nubrel::TInputMovra& m)
 {
     CapitoloFlessioneTraviRinforzoRel(s, true, 0, m);
+}
+
+void StampaFlessioneTraviFondazioneCAM(int s, const nubrel::TInputMovra& m)
+{
+    CapitoloFlessioneTraviRinforzoRel(s, true, 1, m);
 }
 
 } // namespace report
