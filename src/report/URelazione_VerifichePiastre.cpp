@@ -1041,8 +1041,16 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     const TStatoLimiteRiepilogo sl[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
     const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
     bool primo = true;
+    // The printed plates without a stored output, named after the table
+    // as in the other plate chapters.
+    std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
-        if (!p.Letta || p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
+        if (!p.Letta) {
+            if (PianoStampato(p.Piano))
+                nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        if (p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
             continue;
         if (primo) {
             primo = false;
@@ -1182,6 +1190,8 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
         return;
     }
     RigaVuota(2);
+    if (!primo && conTabelle)
+        StampaPiastreNonVerificate(nonVerificate);
 }
 
 } // namespace

@@ -431,3 +431,72 @@ TEST(PiastreTaglioPunzonamento, EsercizioNonEseguitoUnaRiga)
     EXPECT_NE(t.find("Verifiche delle tensioni di esercizio delle piastre non eseguite", te), std::string::npos);
     EXPECT_EQ(t.find('|', fe), std::string::npos) << t;
 }
+
+// A second plate whose check never stored an output: every plate chapter
+// prints the raft's rows and names plate 2 as not checked, never a row of
+// figures for it.
+TEST(PiastreTaglioPunzonamento, PiastraSenzaUscitaNominataInOgniCapitolo)
+{
+    auto& e = PlateaTP();
+    ASSERT_TRUE(e->Riuscito);
+    const std::string base = CopiaConUscitaTP(*e, "piastre_tp_seconda", [](auto&) {});
+    {
+        auto rec = std::make_unique<checkdata::TPLatea>();
+        std::fstream f(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        f.read(reinterpret_cast<char*>(rec->data()), checkdata::TPLatea::Dimensione);
+        rec->SetRisultati(checkdata::TPLatea::Slu, false, -1);
+        f.seekp(0, std::ios::end);
+        f.write(reinterpret_cast<const char*>(rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    report::TEsitoRelazione esito;
+    const std::string t =
+        RelazioneTP(*e, base, "seconda.rtf", {143, 145, 802, 164, 328, 165, 166, 337, 330, 167, 168}, esito);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::vector<std::string> titoli = {" Verifiche SLV - Flessione.", " Verifiche SLV - Taglio\n",
+                                             " Verifiche SLV - Taglio-Punzonamento", " Verifiche SLE - Fessurazione",
+                                             " Verifiche SLE - Tensioni di Esercizio"};
+    for (std::size_t k = 0; k < titoli.size(); ++k) {
+        SCOPED_TRACE(titoli[k]);
+        const auto a = t.find(titoli[k]);
+        ASSERT_NE(a, std::string::npos) << t;
+        const auto b = k + 1 < titoli.size() ? t.find(titoli[k + 1], a) : t.size();
+        const std::string capitolo = t.substr(a, b - a);
+        EXPECT_NE(capitolo.find("Piastre non verificate: 2."), std::string::npos) << capitolo;
+        for (const auto& r : RigheTP(capitolo, titoli[k]))
+            EXPECT_NE(r[0], "2");
+    }
+}
+
+// The titles follow the design code: the Italian codes of 2008 and 2018
+// name the seismic state SLV, any other code the ultimate state SLU; the
+// rows are the same.
+TEST(PiastreTaglioPunzonamento, TitoliSecondoLaNorma)
+{
+    auto& e = PlateaTP();
+    ASSERT_TRUE(e->Riuscito);
+    auto& cod = e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    struct TRipristina {
+        nubrel::TCodiciModello& c;
+        vantor::TNormativa prima;
+        ~TRipristina() { c.Normativa = prima; }
+    } ripristina{cod, cod.Normativa};
+    const std::string base = CopiaConUscitaTP(*e, "piastre_tp_norme", [](auto&) {});
+    struct TCaso {
+        vantor::TNormativa norma;
+        const char* sl;
+    };
+    for (const TCaso c : {TCaso{vantor::TNormativa::DM2008, "SLV"}, TCaso{vantor::TNormativa::Eurocodici, "SLU"}}) {
+        SCOPED_TRACE(c.sl);
+        cod.Normativa = c.norma;
+        report::TEsitoRelazione esito;
+        const std::string t = RelazioneTP(*e, base, std::string("norma_") + c.sl + ".rtf", {143, 145, 802, 165, 166, 337},
+                                          esito);
+        const std::string sl = c.sl;
+        const auto fl = RigheTP(t, " Verifiche " + sl + " - Flessione.");
+        const auto tg = RigheTP(t, " Verifiche " + sl + " - Taglio\n");
+        const auto pz = RigheTP(t, " Verifiche " + sl + " - Taglio-Punzonamento");
+        EXPECT_EQ(fl.size(), 15u) << t; // captions, the raft X and Y, six zones
+        EXPECT_EQ(tg.size(), 3u) << t;
+        EXPECT_EQ(pz.size(), 7u) << t;
+    }
+}
