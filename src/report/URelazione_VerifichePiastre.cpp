@@ -34,12 +34,14 @@ using vantor::Rtf_Ft;
 // records, then its punching record.
 constexpr std::size_t PiaFlexDir = 32, PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecSle = 120, PiaSecFlexSld = 480,
                       PiaSecTaglioSld = 544, PiaSecPunz = 596;
-// Outcome bytes and run flags of the code records.
-constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTens = 27, PiaEffFess = 28, PiaEffTaglio = 29,
-                      PiaEffPunz = 34;
-// Outcome byte of the damage-limit shear and run flags of the damage-limit
-// resistance checks (bending, shear).
-constexpr std::size_t PiaCodTaglioSld = 24, PiaEffFlexSld = 32, PiaEffTaglioSld = 33;
+// Outcome bytes of the code records (0 satisfied), then their run flags:
+// bending, service stresses, cracks, shear, the damage-limit resistance
+// (bending, shear), punching.
+constexpr std::size_t ByteVerTaglio = checkdata::TRecordCodiciErrorPia::ByteVerTaglio,
+                      ByteVerTAGLIO_SLD = checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD;
+constexpr std::size_t Bool_Eff_VerFlex = 26, Bool_Eff_VerSLE_TensEser = 27, Bool_Eff_VerSLE_Fess = 28,
+                      Bool_Eff_VerTaglio = 29, Bool_Eff_Ver_SLD = 32, Bool_Eff_Ver_TAGLIO_SLD = 33,
+                      Bool_Eff_Ver_Punz = 34;
 // Service records: crack entries (32 bytes) then stress entries (28
 // bytes), each X characteristic, frequent, quasi-permanent, then Y.
 constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28;
@@ -116,12 +118,11 @@ struct TStaffePia {
 // safety factor.
 struct TDatiVerPunz {
     float v_sd = 0, v_Rd = 0, Coef_sic = 0;
-    static TDatiVerPunz Leggi(const checkdata::T_DATI_Ver_BlokSec& b)
-    {
-        return {SinglePia(b.data(), PiaSecPunz), SinglePia(b.data(), PiaSecPunz + 4),
-                SinglePia(b.data(), PiaSecPunz + 8)};
-    }
 };
+TDatiVerPunz V_Punz(const checkdata::T_DATI_Ver_BlokSec& b)
+{
+    return {SinglePia(b.data(), PiaSecPunz), SinglePia(b.data(), PiaSecPunz + 4), SinglePia(b.data(), PiaSecPunz + 8)};
+}
 
 // One combination's crack entry of the service record (`Fessuraz`) and
 // stress entry (`TensioniEserc`) of direction X (`x`) or Y, combination
@@ -217,8 +218,8 @@ std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size
             checkdata::LeggiRisultatiPlatea(checkdata::MatCA, p.Out, pos);
             // Every stored run marks its bending and shear checks as run;
             // an output the reader could not reach leaves them clear.
-            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffFlex) != 0 ||
-                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffTaglio) != 0;
+            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(Bool_Eff_VerFlex) != 0 ||
+                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(Bool_Eff_VerTaglio) != 0;
         }
         v.push_back(std::move(p));
     }
@@ -553,7 +554,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
         };
         const auto& o = p.Out;
         blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlex) != 0) {
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_VerFlex) != 0) {
             const std::size_t nb =
                 std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
             for (std::size_t j = 0; j < nb; ++j)
@@ -576,7 +577,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
     // The damage-limit resistance is part of the ultimate run's output.
     if (!RecordPiastreUtilizzabili(m, 453, checkdata::TPLatea::Slu, piastre, true))
         return;
-    if (!PiastreConVerificaSld(453, PiaEffFlexSld, piastre))
+    if (!PiastreConVerificaSld(453, Bool_Eff_Ver_SLD, piastre))
         return;
     if (!conTabelle) {
         MinimoPia(SR_SLD);
@@ -637,7 +638,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
         };
         const auto& o = p.Out;
         blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlexSld) != 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_Ver_SLD) != 0)
             for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
                 blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
     }
@@ -671,7 +672,7 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, id, bloccoRis, piastre, true))
         return;
-    if (resistenzaSld && !PiastreConVerificaSld(id, PiaEffTaglioSld, piastre))
+    if (resistenzaSld && !PiastreConVerificaSld(id, Bool_Eff_Ver_TAGLIO_SLD, piastre))
         return;
     if (!conTabelle) {
         MinimoPia(riepilogo);
@@ -739,14 +740,14 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
             TestiCelle[11] = esito ? "V" : "NV";
             RigaTabellaBuffer(false);
         };
-        const std::size_t codice = sld ? PiaCodTaglioSld : PiaCodTaglio;
+        const std::size_t codice = sld ? ByteVerTAGLIO_SLD : ByteVerTaglio;
         TestiCelle[0] = FormatoRel("%d", p.Numero);
         TestiCelle[1] = p.NomePiano;
         TestiCelle[2] = p.Fili;
         TestiCelle[3] = "";
         riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
-        const std::size_t effSec = sld ? PiaEffTaglioSld : PiaEffTaglio;
+        const std::size_t effSec = sld ? Bool_Eff_Ver_TAGLIO_SLD : Bool_Eff_VerTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
             SvuotaCellePia(0, 3);
             TestiCelle[3] = "B";
@@ -804,7 +805,7 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
             continue;
         }
         const auto& o = p.Out;
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffPunz) == 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_Ver_Punz) == 0)
             continue;
         if (!aperta) {
             ApriTabellaPia({{"Piastra", 700},
@@ -823,7 +824,7 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
         const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
         for (std::size_t j = 0; j < nb; ++j) {
             const TStaffePia a = TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data());
-            const TDatiVerPunz v = TDatiVerPunz::Leggi(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
+            const TDatiVerPunz v = V_Punz(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
             const int fi = a.FiTon;
             const float s = v.Coef_sic;
             TestiCelle[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
@@ -1012,7 +1013,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (!attive[0] && !attive[1] && !attive[2])
         return;
     const std::string titolo = fessurazione ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio";
-    const std::size_t eff = fessurazione ? PiaEffFess : PiaEffTens;
+    const std::size_t eff = fessurazione ? Bool_Eff_VerSLE_Fess : Bool_Eff_VerSLE_TensEser;
 
     auto stato = StatoRecordVerifiche(m, ".Platee");
     std::vector<TPiastraRel> piastre;
