@@ -35,13 +35,17 @@ using vantor::Rtf_Ft;
 constexpr std::size_t PiaFlexDir = 32, PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecSle = 120, PiaSecFlexSld = 480,
                       PiaSecTaglioSld = 544, PiaSecPunz = 596;
 // Outcome bytes of the code records (0 satisfied), then their run flags:
-// bending, service stresses, cracks, shear, the damage-limit resistance
-// (bending, shear), punching.
+// bending, service stresses, cracks, shear, section capacity, the
+// damage-limit resistance (bending, shear), punching.
+// (In a namespace of their own: other units of the report name the same
+// flags.)
+namespace CodiciPia {
 constexpr std::size_t ByteVerTaglio = checkdata::TRecordCodiciErrorPia::ByteVerTaglio,
                       ByteVerTAGLIO_SLD = checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD;
 constexpr std::size_t Bool_Eff_VerFlex = 26, Bool_Eff_VerSLE_TensEser = 27, Bool_Eff_VerSLE_Fess = 28,
-                      Bool_Eff_VerTaglio = 29, Bool_Eff_Ver_SLD = 32, Bool_Eff_Ver_TAGLIO_SLD = 33,
-                      Bool_Eff_Ver_Punz = 34;
+                      Bool_Eff_VerTaglio = 29, Bool_Eff_VerCapSez = 30, Bool_Eff_Ver_SLD = 32,
+                      Bool_Eff_Ver_TAGLIO_SLD = 33, Bool_Eff_Ver_Punz = 34;
+} // namespace CodiciPia
 // Service records: crack entries (32 bytes) then stress entries (28
 // bytes), each X characteristic, frequent, quasi-permanent, then Y.
 constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28;
@@ -218,8 +222,8 @@ std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size
             checkdata::LeggiRisultatiPlatea(checkdata::MatCA, p.Out, pos);
             // Every stored run marks its bending and shear checks as run;
             // an output the reader could not reach leaves them clear.
-            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(Bool_Eff_VerFlex) != 0 ||
-                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(Bool_Eff_VerTaglio) != 0;
+            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0 ||
+                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(CodiciPia::Bool_Eff_VerTaglio) != 0;
         }
         v.push_back(std::move(p));
     }
@@ -253,10 +257,11 @@ bool RecordPiastreUtilizzabili(const nubrel::TInputMovra& m, int id, std::size_t
     return false;
 }
 
-// The damage-limit resistance chapters print a plate only when its output
-// says that check ran (`flag` of the main block's code record); when no
-// plate holds one the chapter writes one line in place of its table.
-bool PiastreConVerificaSld(int id, std::size_t flag, std::vector<TPiastraRel>& piastre)
+// The damage-limit resistance and section-capacity chapters print a plate
+// only when its output says that check ran (`flag` of the main block's
+// code record); when no plate holds one the chapter writes one line in
+// place of its table.
+bool PiastreConVerifica(int id, std::size_t flag, std::vector<TPiastraRel>& piastre, const std::string& verifica)
 {
     bool una = false;
     for (auto& p : piastre) {
@@ -265,7 +270,7 @@ bool PiastreConVerificaSld(int id, std::size_t flag, std::vector<TPiastraRel>& p
     }
     if (una)
         return true;
-    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, "di resistenza SLD delle piastre"));
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, verifica));
     return false;
 }
 
@@ -554,7 +559,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
         };
         const auto& o = p.Out;
         blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_VerFlex) != 0) {
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0) {
             const std::size_t nb =
                 std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
             for (std::size_t j = 0; j < nb; ++j)
@@ -577,7 +582,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
     // The damage-limit resistance is part of the ultimate run's output.
     if (!RecordPiastreUtilizzabili(m, 453, checkdata::TPLatea::Slu, piastre, true))
         return;
-    if (!PiastreConVerificaSld(453, Bool_Eff_Ver_SLD, piastre))
+    if (!PiastreConVerifica(453, CodiciPia::Bool_Eff_Ver_SLD, piastre, "di resistenza SLD delle piastre"))
         return;
     if (!conTabelle) {
         MinimoPia(SR_SLD);
@@ -638,7 +643,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
         };
         const auto& o = p.Out;
         blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_Ver_SLD) != 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_SLD) != 0)
             for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
                 blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
     }
@@ -672,7 +677,7 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, id, bloccoRis, piastre, true))
         return;
-    if (resistenzaSld && !PiastreConVerificaSld(id, Bool_Eff_Ver_TAGLIO_SLD, piastre))
+    if (resistenzaSld && !PiastreConVerifica(id, CodiciPia::Bool_Eff_Ver_TAGLIO_SLD, piastre, "di resistenza SLD delle piastre"))
         return;
     if (!conTabelle) {
         MinimoPia(riepilogo);
@@ -740,14 +745,14 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
             TestiCelle[11] = esito ? "V" : "NV";
             RigaTabellaBuffer(false);
         };
-        const std::size_t codice = sld ? ByteVerTAGLIO_SLD : ByteVerTaglio;
+        const std::size_t codice = sld ? CodiciPia::ByteVerTAGLIO_SLD : CodiciPia::ByteVerTaglio;
         TestiCelle[0] = FormatoRel("%d", p.Numero);
         TestiCelle[1] = p.NomePiano;
         TestiCelle[2] = p.Fili;
         TestiCelle[3] = "";
         riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
-        const std::size_t effSec = sld ? Bool_Eff_Ver_TAGLIO_SLD : Bool_Eff_VerTaglio;
+        const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
             SvuotaCellePia(0, 3);
             TestiCelle[3] = "B";
@@ -805,7 +810,7 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
             continue;
         }
         const auto& o = p.Out;
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(Bool_Eff_Ver_Punz) == 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_Punz) == 0)
             continue;
         if (!aperta) {
             ApriTabellaPia({{"Piastra", 700},
@@ -926,6 +931,11 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 169, checkdata::TPLatea::Slu, piastre, true))
         return;
+    // The run stores the conditions always, but they enter the plate's
+    // outcome only when the check was asked: a plate whose output does not
+    // say so was not checked for them.
+    if (!PiastreConVerifica(169, CodiciPia::Bool_Eff_VerCapSez, piastre, "della capacità della sezione delle piastre"))
+        return;
     if (!conTabelle) {
         RigaPia("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota(2);
@@ -1013,7 +1023,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (!attive[0] && !attive[1] && !attive[2])
         return;
     const std::string titolo = fessurazione ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio";
-    const std::size_t eff = fessurazione ? Bool_Eff_VerSLE_Fess : Bool_Eff_VerSLE_TensEser;
+    const std::size_t eff = fessurazione ? CodiciPia::Bool_Eff_VerSLE_Fess : CodiciPia::Bool_Eff_VerSLE_TensEser;
 
     auto stato = StatoRecordVerifiche(m, ".Platee");
     std::vector<TPiastraRel> piastre;

@@ -500,3 +500,44 @@ TEST(PiastreTaglioPunzonamento, TitoliSecondoLaNorma)
         EXPECT_EQ(pz.size(), 7u) << t;
     }
 }
+
+// The run stores the capacity conditions of every plate, but they enter a
+// plate's outcome only when the check was asked. Two plates, the first
+// checked with the conditions, the second by a run without them: the
+// chapter prints the first and names the second as not checked, rather
+// than print its conditions as checked.
+TEST(PiastreTaglioPunzonamento, CapacitaSoloDellePiastreVerificate)
+{
+    auto& e = PlateaTP();
+    ASSERT_TRUE(e->Riuscito);
+    auto& pref = checkdata::PreferenzeVerifiche().Slu.PlateaCA;
+    struct TRipristina {
+        checkdata::TPreferenzeVerifiche_Slu_PlateaCA& p;
+        bool prima;
+        ~TRipristina() { p.EsegueVerSezPor = prima; }
+    } ripristina{pref, static_cast<bool>(pref.EsegueVerSezPor)};
+    checkdata::TDatiOutput_Pia senza;
+    const std::string base = CopiaConUscitaTP(*e, "piastre_tp_capacita", [&](auto& o) {
+        senza = o;
+        o.RecordCodiciErrorPia.data()[30] = 1;
+    });
+    ASSERT_EQ(senza.RecordCodiciErrorPia.data()[30], 0);
+    {
+        auto rec = std::make_unique<checkdata::TPLatea>();
+        std::fstream f(base + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        f.read(reinterpret_cast<char*>(rec->data()), checkdata::TPLatea::Dimensione);
+        checkdata::ImpostaNomeFileTmp(base);
+        rec->SetRisultati(checkdata::TPLatea::Slu, true, checkdata::AccodaRisultatiPlatea(checkdata::MatCA, senza));
+        f.seekp(0, std::ios::end);
+        f.write(reinterpret_cast<const char*>(rec->data()), checkdata::TPLatea::Dimensione);
+    }
+    pref.EsegueVerSezPor = true;
+    report::TEsitoRelazione esito;
+    const std::string t = RelazioneTP(*e, base, "capacita.rtf", {143, 145, 802, 328, 169}, esito);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string titolo = " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti.";
+    const auto r = RigheTP(t, titolo);
+    ASSERT_EQ(r.size(), 3u) << t; // group row, captions, plate 1
+    EXPECT_EQ(r[2][0], "1");
+    EXPECT_NE(t.find("Piastre non verificate: 2.", t.find(titolo)), std::string::npos) << t;
+}
