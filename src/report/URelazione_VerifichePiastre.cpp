@@ -29,32 +29,26 @@ namespace {
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 
-// Places inside the stored plate output. A direction's bending record
-// (32 bytes, X then Y): acting and resisting moment (daN·cm), safety
-// factor, strains of the concrete and of the bars (‰).
-constexpr std::size_t PiaFlexDir = 32, PiaFlexMsd = 0, PiaFlexMrd = 4, PiaFlexS = 16, PiaFlexEpsCls = 24,
-                      PiaFlexEpsAcc = 28;
-// Shear record: acting and resisting shear (daN), strut cotangent.
-constexpr std::size_t PiaTaglioVsd = 0, PiaTaglioVrd = 20, PiaTaglioCot = 48;
-// Shear links: diameter (mm, byte), spacing across and along (cm), area
-// provided (cm²/m²).
-constexpr std::size_t PiaStaffeFi = 1, PiaStaffeTrasv = 24, PiaStaffeLong = 28, PiaStaffeArea = 36;
-// A secondary block's check record: bending, shear, punching stresses and
-// their safety factor.
-constexpr std::size_t PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecVsd = 596, PiaSecVrd = 600, PiaSecS = 604;
-// The same block's damage-limit resistance records: bending X and Y, shear.
-constexpr std::size_t PiaSecFlexSld = 480, PiaSecTaglioSld = 544;
-// Outcome bytes and run flags of the code records.
-constexpr std::size_t PiaCodTaglio = 19, PiaEffFlex = 26, PiaEffTens = 27, PiaEffFess = 28, PiaEffTaglio = 29,
-                      PiaEffPunz = 34;
-// Outcome byte of the damage-limit shear and run flags of the damage-limit
-// resistance checks (bending, shear).
-constexpr std::size_t PiaCodTaglioSld = 24, PiaEffFlexSld = 32, PiaEffTaglioSld = 33;
-// Service records: crack entries (32 bytes: Msd, MCr, limit width, -, width
-// as a double, safety factor) then stress entries (seven Singles: Msd,
-// σc,lim, σc, S, σs,lim, σs, S), each X characteristic, frequent,
-// quasi-permanent, then Y; a secondary block's service record.
-constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28, PiaSecSle = 120;
+// Places inside the stored plate output: a secondary block's check
+// record holds its bending, shear, service, damage-limit bending and shear
+// records, then its punching record.
+constexpr std::size_t PiaFlexDir = 32, PiaSecFlex = 4, PiaSecTaglio = 68, PiaSecSle = 120, PiaSecFlexSld = 480,
+                      PiaSecTaglioSld = 544, PiaSecPunz = 596;
+// Outcome bytes of the code records (0 satisfied), then their run flags:
+// bending, service stresses, cracks, shear, section capacity, the
+// damage-limit resistance (bending, shear), punching.
+// (In a namespace of their own: other units of the report name the same
+// flags.)
+namespace CodiciPia {
+constexpr std::size_t ByteVerTaglio = checkdata::TRecordCodiciErrorPia::ByteVerTaglio,
+                      ByteVerTAGLIO_SLD = checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD;
+constexpr std::size_t Bool_Eff_VerFlex = 26, Bool_Eff_VerSLE_TensEser = 27, Bool_Eff_VerSLE_Fess = 28,
+                      Bool_Eff_VerTaglio = 29, Bool_Eff_VerCapSez = 30, Bool_Eff_Ver_SLD = 32,
+                      Bool_Eff_Ver_TAGLIO_SLD = 33, Bool_Eff_Ver_Punz = 34;
+} // namespace CodiciPia
+// Service records: crack entries (32 bytes) then stress entries (28
+// bytes), each X characteristic, frequent, quasi-permanent, then Y.
+constexpr std::size_t PiaSleFess = 32, PiaSleTens = 192, PiaSleTensDim = 28;
 
 float SinglePia(const uint8_t* p, std::size_t off)
 {
@@ -62,6 +56,109 @@ float SinglePia(const uint8_t* p, std::size_t off)
     std::memcpy(&f, p + off, sizeof f);
     return f;
 }
+
+// One direction's bending record (32 bytes): acting and resisting moment
+// (daN·cm), largest stresses, safety factor, strain field, strains of the
+// compressed concrete and of the tensile bars (‰).
+struct TDatiVerFlex {
+    float MomFlex = 0, MomRes = 0, SigmaMax_Cls = 0, SigmaMax_Arm = 0, CoeffSic = 0;
+    uint8_t Campo = 0;
+    float Epson_Cls = 0, Epson_Acciaio = 0;
+    static TDatiVerFlex Leggi(const uint8_t* p)
+    {
+        TDatiVerFlex f;
+        f.MomFlex = SinglePia(p, 0);
+        f.MomRes = SinglePia(p, 4);
+        f.SigmaMax_Cls = SinglePia(p, 8);
+        f.SigmaMax_Arm = SinglePia(p, 12);
+        f.CoeffSic = SinglePia(p, 16);
+        f.Campo = p[20];
+        f.Epson_Cls = SinglePia(p, 24);
+        f.Epson_Acciaio = SinglePia(p, 28);
+        return f;
+    }
+};
+// Bending records X then Y of a block (`TDatiVer_X`, `TDatiVer_Y`).
+TDatiVerFlex FlexPia(const uint8_t* flexSlu, bool x) { return TDatiVerFlex::Leggi(flexSlu + (x ? 0 : PiaFlexDir)); }
+
+// The shear record (52 bytes, daN): acting shear; resistances of the
+// concrete alone, of the struts, the total of the older rules, of the
+// links, the one the outcome used, without shear bars, of the joint; the
+// D.M. 1996 values; safety factor and strut cotangent.
+struct TDatiVerTaglio {
+    float VSd = 0, VRd1 = 0, VRd2 = 0, VRd3 = 0, Vwd = 0, VRd = 0, VRd_NotArmTaglio = 0, VR_Congl = 0;
+    float V_Cd_DM96 = 0, Vwd_DM96 = 0, VRd_DM96 = 0, CoeffSic = 0, Ctg_Teta = 0;
+    static TDatiVerTaglio Leggi(const uint8_t* p)
+    {
+        TDatiVerTaglio t;
+        float* v[13] = {&t.VSd,       &t.VRd1,      &t.VRd2,     &t.VRd3,    &t.Vwd,     &t.VRd,     &t.VRd_NotArmTaglio,
+                        &t.VR_Congl,  &t.V_Cd_DM96, &t.Vwd_DM96, &t.VRd_DM96, &t.CoeffSic, &t.Ctg_Teta};
+        for (std::size_t k = 0; k < 13; ++k)
+            *v[k] = SinglePia(p, 4 * k);
+        return t;
+    }
+};
+
+// A layout of shear or punching links (40 bytes): leg diameter (mm, 0 no
+// links), the designed spacings of the legs across and along (cm; for
+// punching the radial and the tangential one) and the area provided
+// (cm²/m²; for punching that of one perimeter of legs, cm²).
+struct TStaffePia {
+    uint8_t FiTon = 0;
+    float DistBracciStaffeTrasv_Prog = 0, DistBracciStaffeLong_Prog = 0, AStaffDisp = 0;
+    static TStaffePia Leggi(const uint8_t* p)
+    {
+        TStaffePia a;
+        a.FiTon = p[1];
+        a.DistBracciStaffeTrasv_Prog = SinglePia(p, 24);
+        a.DistBracciStaffeLong_Prog = SinglePia(p, 28);
+        a.AStaffDisp = SinglePia(p, 36);
+        return a;
+    }
+};
+
+// The punching record of a secondary block: acting and resisting shear
+// stress (daN/cm²; forces in daN under the D.M. 1996 rule) and their
+// safety factor.
+struct TDatiVerPunz {
+    float v_sd = 0, v_Rd = 0, Coef_sic = 0;
+};
+TDatiVerPunz V_Punz(const checkdata::T_DATI_Ver_BlokSec& b)
+{
+    return {SinglePia(b.data(), PiaSecPunz), SinglePia(b.data(), PiaSecPunz + 4), SinglePia(b.data(), PiaSecPunz + 8)};
+}
+
+// One combination's crack entry of the service record (`Fessuraz`) and
+// stress entry (`TensioniEserc`) of direction X (`x`) or Y, combination
+// `c` (0 characteristic, 1 frequent, 2 quasi-permanent).
+struct TFessurazPia {
+    float Msd = 0, MCr = 0, WLim = 0;
+    double W = 0;
+    float CoeffSic = 0;
+    static TFessurazPia Leggi(const uint8_t* sle, bool x, std::size_t c)
+    {
+        const uint8_t* f = sle + PiaSleFess * (3 * (x ? 0 : 1) + c);
+        TFessurazPia e;
+        e.Msd = SinglePia(f, 0);
+        e.MCr = SinglePia(f, 4);
+        e.WLim = SinglePia(f, 8);
+        std::memcpy(&e.W, f + 16, sizeof e.W);
+        e.CoeffSic = SinglePia(f, 24);
+        return e;
+    }
+};
+struct TTensioniEsercPia {
+    float Msd = 0, SigmaCLim = 0, SigmaC = 0, SCls = 0, SigmaSLim = 0, SigmaS = 0, SAcc = 0;
+    static TTensioniEsercPia Leggi(const uint8_t* sle, bool x, std::size_t c)
+    {
+        const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * (x ? 0 : 1) + c);
+        TTensioniEsercPia e;
+        float* v[7] = {&e.Msd, &e.SigmaCLim, &e.SigmaC, &e.SCls, &e.SigmaSLim, &e.SigmaS, &e.SAcc};
+        for (std::size_t k = 0; k < 7; ++k)
+            *v[k] = SinglePia(t, 4 * k);
+        return e;
+    }
+};
 
 void RigaPia(const std::string& t) { StampaRigaFormattata(t, false, 3); }
 
@@ -125,8 +222,8 @@ std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size
             checkdata::LeggiRisultatiPlatea(checkdata::MatCA, p.Out, pos);
             // Every stored run marks its bending and shear checks as run;
             // an output the reader could not reach leaves them clear.
-            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffFlex) != 0 ||
-                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(PiaEffTaglio) != 0;
+            p.Letta = p.Out.RecordCodiciErrorPia.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0 ||
+                      p.Out.RecordCodiciErrorPia.Get<uint8_t>(CodiciPia::Bool_Eff_VerTaglio) != 0;
         }
         v.push_back(std::move(p));
     }
@@ -160,10 +257,11 @@ bool RecordPiastreUtilizzabili(const nubrel::TInputMovra& m, int id, std::size_t
     return false;
 }
 
-// The damage-limit resistance chapters print a plate only when its output
-// says that check ran (`flag` of the main block's code record); when no
-// plate holds one the chapter writes one line in place of its table.
-bool PiastreConVerificaSld(int id, std::size_t flag, std::vector<TPiastraRel>& piastre)
+// The damage-limit resistance and section-capacity chapters print a plate
+// only when its output says that check ran (`flag` of the main block's
+// code record); when no plate holds one the chapter writes one line in
+// place of its table.
+bool PiastreConVerifica(int id, std::size_t flag, std::vector<TPiastraRel>& piastre, const std::string& verifica)
 {
     bool una = false;
     for (auto& p : piastre) {
@@ -172,7 +270,7 @@ bool PiastreConVerificaSld(int id, std::size_t flag, std::vector<TPiastraRel>& p
     }
     if (una)
         return true;
-    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, "di resistenza SLD delle piastre"));
+    ParagrafoNonVerificato(id, MessaggioRecordVerifiche(TStatoRecordVerifiche::Mancanti, verifica));
     return false;
 }
 
@@ -235,9 +333,8 @@ std::string BarrePia(const checkdata::T_Arm_Prog& a) { return FormatoRel("Ø %d 
 // A strain of the bending record (‰). A section at its resistance is never
 // free of strain: a record that keeps none (the raft check sizes the strip
 // by the stress block and stores no strains) prints "-", not a measured 0.
-std::string DeformazionePia(const uint8_t* flex, std::size_t off)
+std::string DeformazionePia(float e)
 {
-    const float e = SinglePia(flex, off);
     return e == 0.0f ? std::string("-") : FormatoRel("%.2f", e);
 }
 
@@ -437,8 +534,8 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
             for (bool x : {true, false}) {
                 const auto a = checkdata::T_Arm_Prog::Leggi(
                     arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
-                const uint8_t* f = flex + (x ? 0 : PiaFlexDir);
-                const float s = SinglePia(f, PiaFlexS);
+                const TDatiVerFlex f = FlexPia(flex, x);
+                const float s = f.CoeffSic;
                 TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
                 TestiCelle[1] = primaRiga ? p.NomePiano : "";
                 TestiCelle[2] = primaRiga ? p.Fili : "";
@@ -450,10 +547,10 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
                 TestiCelle[8] = BarrePia(a);
                 TestiCelle[9] = FormatoRel("%1.1f", a.Copr_Inf);
                 TestiCelle[10] = BarrePia(a);
-                TestiCelle[11] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
-                TestiCelle[12] = DeformazionePia(f, PiaFlexEpsCls);
-                TestiCelle[13] = DeformazionePia(f, PiaFlexEpsAcc);
-                TestiCelle[14] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
+                TestiCelle[11] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                TestiCelle[12] = DeformazionePia(f.Epson_Cls);
+                TestiCelle[13] = DeformazionePia(f.Epson_Acciaio);
+                TestiCelle[14] = FormatoRel("%1.0f", f.MomRes / 100.0f);
                 TestiCelle[15] = FormatoRel("%.2f", s);
                 TestiCelle[16] = SicurezzaPia(s) ? "V" : "NV";
                 RigaTabellaBuffer(false);
@@ -462,7 +559,7 @@ void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nub
         };
         const auto& o = p.Out;
         blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlex) != 0) {
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0) {
             const std::size_t nb =
                 std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
             for (std::size_t j = 0; j < nb; ++j)
@@ -485,7 +582,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
     // The damage-limit resistance is part of the ultimate run's output.
     if (!RecordPiastreUtilizzabili(m, 453, checkdata::TPLatea::Slu, piastre, true))
         return;
-    if (!PiastreConVerificaSld(453, PiaEffFlexSld, piastre))
+    if (!PiastreConVerifica(453, CodiciPia::Bool_Eff_Ver_SLD, piastre, "di resistenza SLD delle piastre"))
         return;
     if (!conTabelle) {
         MinimoPia(SR_SLD);
@@ -524,8 +621,8 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
         bool primaRiga = true;
         auto blocco = [&](const uint8_t* flex, int regione) {
             for (bool x : {true, false}) {
-                const uint8_t* f = flex + (x ? 0 : PiaFlexDir);
-                const float s = SinglePia(f, PiaFlexS);
+                const TDatiVerFlex f = FlexPia(flex, x);
+                const float s = f.CoeffSic;
                 TestiCelle[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
                 TestiCelle[1] = primaRiga ? p.NomePiano : "";
                 TestiCelle[2] = primaRiga ? p.Fili : "";
@@ -534,10 +631,10 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
                 TestiCelle[5] = FormatoRel("%.2f", p.EpsC2);
                 TestiCelle[6] = FormatoRel("%.2f", p.EpsCu2);
                 // Whole daN·m in both directions, as the ultimate table.
-                TestiCelle[7] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMsd) / 100.0f);
-                TestiCelle[8] = DeformazionePia(f, PiaFlexEpsCls);
-                TestiCelle[9] = DeformazionePia(f, PiaFlexEpsAcc);
-                TestiCelle[10] = FormatoRel("%1.0f", SinglePia(f, PiaFlexMrd) / 100.0f);
+                TestiCelle[7] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                TestiCelle[8] = DeformazionePia(f.Epson_Cls);
+                TestiCelle[9] = DeformazionePia(f.Epson_Acciaio);
+                TestiCelle[10] = FormatoRel("%1.0f", f.MomRes / 100.0f);
                 TestiCelle[11] = FormatoRel("%.2f", s);
                 TestiCelle[12] = SicurezzaPia(s) ? "V" : "NV";
                 RigaTabellaBuffer(false);
@@ -546,7 +643,7 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
         };
         const auto& o = p.Out;
         blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffFlexSld) != 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_SLD) != 0)
             for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
                 blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
     }
@@ -580,7 +677,7 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, id, bloccoRis, piastre, true))
         return;
-    if (resistenzaSld && !PiastreConVerificaSld(id, PiaEffTaglioSld, piastre))
+    if (resistenzaSld && !PiastreConVerifica(id, CodiciPia::Bool_Eff_Ver_TAGLIO_SLD, piastre, "di resistenza SLD delle piastre"))
         return;
     if (!conTabelle) {
         MinimoPia(riepilogo);
@@ -631,30 +728,31 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
         }
         const auto& o = p.Out;
         const bool sld = resistenzaSld;
-        const uint8_t* staffe = o.DatiArmPia.DatiArmTaglio.data();
-        const int fi = staffe[PiaStaffeFi];
-        const float area = SinglePia(staffe, PiaStaffeArea);
+        const TStaffePia staffe = TStaffePia::Leggi(o.DatiArmPia.DatiArmTaglio.data());
+        const int fi = staffe.FiTon;
+        const float area = staffe.AStaffDisp;
         // The block's shear record and outcome code: the stored outcome
         // decides, not the printed values.
-        auto riga = [&](const uint8_t* t, bool esito) {
-            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%1.1f", SinglePia(t, PiaTaglioCot));
+        auto riga = [&](const uint8_t* taglio, bool esito) {
+            const TDatiVerTaglio t = TDatiVerTaglio::Leggi(taglio);
+            TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
             TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            TestiCelle[6] = area == 0 ? "-" : FormatoRel("%1.1f", SinglePia(staffe, PiaStaffeLong));
-            TestiCelle[7] = area == 0 ? "-" : FormatoRel("%1.1f", SinglePia(staffe, PiaStaffeTrasv));
+            TestiCelle[6] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeLong_Prog);
+            TestiCelle[7] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeTrasv_Prog);
             TestiCelle[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
-            TestiCelle[9] = FormatoRel("%1.0f", SinglePia(t, PiaTaglioVsd));
-            TestiCelle[10] = FormatoRel("%1.0f", SinglePia(t, PiaTaglioVrd));
+            TestiCelle[9] = FormatoRel("%1.0f", t.VSd);
+            TestiCelle[10] = FormatoRel("%1.0f", t.VRd);
             TestiCelle[11] = esito ? "V" : "NV";
             RigaTabellaBuffer(false);
         };
-        const std::size_t codice = sld ? PiaCodTaglioSld : PiaCodTaglio;
+        const std::size_t codice = sld ? CodiciPia::ByteVerTAGLIO_SLD : CodiciPia::ByteVerTaglio;
         TestiCelle[0] = FormatoRel("%d", p.Numero);
         TestiCelle[1] = p.NomePiano;
         TestiCelle[2] = p.Fili;
         TestiCelle[3] = "";
         riga((sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
-        const std::size_t effSec = sld ? PiaEffTaglioSld : PiaEffTaglio;
+        const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
             SvuotaCellePia(0, 3);
             TestiCelle[3] = "B";
@@ -683,12 +781,21 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
         RigaVuota(2);
         return;
     }
+    // Under the D.M. 1996 rules (§4.2.2.3.2) the check compares the
+    // column's force with the plate's resistance without links, 0.5·fctd·
+    // u·h: the record then holds forces in daN, not stresses.
+    const bool forze = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::Norm2;
     LegendaIdentificazionePia(true);
     RigaPia("Diam\t\t: diametro del braccio della staffa;");
     RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe per taglio-punzonamento;");
     RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe per taglio-punzonamento;");
-    RigaPia("vsd\t\t: tensione sollecitante di calcolo;");
-    RigaPia("vrd\t\t: tensione resistente di calcolo;");
+    if (forze) {
+        RigaPia("Vsd\t\t: forza di punzonamento sollecitante di calcolo;");
+        RigaPia("VRd\t\t: forza resistente a punzonamento della piastra senza armatura (0,5·fctd·u·h);");
+    } else {
+        RigaPia("vsd\t\t: tensione sollecitante di calcolo;");
+        RigaPia("vrd\t\t: tensione resistente di calcolo;");
+    }
     RigaPia("S\t\t: Coefficiente di sicurezza;");
     LegendaEsitoPia();
     RigaVuota();
@@ -703,7 +810,7 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
             continue;
         }
         const auto& o = p.Out;
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(PiaEffPunz) == 0)
+        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_Punz) == 0)
             continue;
         if (!aperta) {
             ApriTabellaPia({{"Piastra", 700},
@@ -713,27 +820,27 @@ void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTa
                             {"Diam [mm]", 850},
                             {"Dlong [cm]", 850},
                             {"Dtrasv [cm]", 850},
-                            {"vsd [daN/cm²]", 850},
-                            {"vrd [daN/cm²]", 750},
+                            {forze ? "Vsd [daN]" : "vsd [daN/cm²]", 850},
+                            {forze ? "VRd [daN]" : "vrd [daN/cm²]", 750},
                             {"S", 500},
                             {"Esito", 500}});
             aperta = true;
         }
         const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
         for (std::size_t j = 0; j < nb; ++j) {
-            const uint8_t* a = o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data();
-            const uint8_t* v = o.DatiVerifiche.Vett_Ver_BlokSec[j].data();
-            const int fi = a[PiaStaffeFi];
-            const float s = SinglePia(v, PiaSecS);
+            const TStaffePia a = TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data());
+            const TDatiVerPunz v = V_Punz(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
+            const int fi = a.FiTon;
+            const float s = v.Coef_sic;
             TestiCelle[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
             TestiCelle[1] = j == 0 ? p.NomePiano : "";
             TestiCelle[2] = j == 0 ? p.Fili : "";
             TestiCelle[3] = FormatoRel("%d", static_cast<int>(j + 1));
             TestiCelle[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%1.0f", SinglePia(a, PiaStaffeLong));
-            TestiCelle[6] = fi == 0 ? "-" : FormatoRel("%1.0f", SinglePia(a, PiaStaffeTrasv));
-            TestiCelle[7] = FormatoRel("%.2f", SinglePia(v, PiaSecVsd));
-            TestiCelle[8] = FormatoRel("%.2f", SinglePia(v, PiaSecVrd));
+            TestiCelle[5] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeLong_Prog);
+            TestiCelle[6] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeTrasv_Prog);
+            TestiCelle[7] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_sd);
+            TestiCelle[8] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_Rd);
             TestiCelle[9] = FormatoRel("%.2f", s);
             // The check holds when the resistance reaches the stress: a
             // factor of exactly 1 passes.
@@ -824,6 +931,11 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
     std::vector<TPiastraRel> piastre;
     if (!RecordPiastreUtilizzabili(m, 169, checkdata::TPLatea::Slu, piastre, true))
         return;
+    // The run stores the conditions always, but they enter the plate's
+    // outcome only when the check was asked: a plate whose output does not
+    // say so was not checked for them.
+    if (!PiastreConVerifica(169, CodiciPia::Bool_Eff_VerCapSez, piastre, "della capacità della sezione delle piastre"))
+        return;
     if (!conTabelle) {
         RigaPia("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota(2);
@@ -911,7 +1023,7 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (!attive[0] && !attive[1] && !attive[2])
         return;
     const std::string titolo = fessurazione ? " Verifiche SLE - Fessurazione" : " Verifiche SLE - Tensioni di Esercizio";
-    const std::size_t eff = fessurazione ? PiaEffFess : PiaEffTens;
+    const std::size_t eff = fessurazione ? CodiciPia::Bool_Eff_VerSLE_Fess : CodiciPia::Bool_Eff_VerSLE_TensEser;
 
     auto stato = StatoRecordVerifiche(m, ".Platee");
     std::vector<TPiastraRel> piastre;
@@ -940,8 +1052,16 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     const TStatoLimiteRiepilogo sl[3] = {SR_SLERara, SR_SLEFreq, SR_SLEQuasiPerm};
     const std::string sigma = Rtf_Fs + "s" + Rtf_Ft;
     bool primo = true;
+    // The printed plates without a stored output, named after the table
+    // as in the other plate chapters.
+    std::vector<int> nonVerificate;
     for (const auto& p : piastre) {
-        if (!p.Letta || p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
+        if (!p.Letta) {
+            if (PianoStampato(p.Piano))
+                nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        if (p.Out.RecordCodiciErrorPia.Get<uint8_t>(eff) == 0)
             continue;
         if (primo) {
             primo = false;
@@ -1024,29 +1144,32 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
                 TestiCelle[3] = k == 0 && regione == 0 ? etichette[c] : "";
                 TestiCelle[4] = k == 0 && regione > 0 ? FormatoRel("%d", regione) : "";
                 TestiCelle[5] = k == 0 ? "X" : "Y";
+                // A limit of 0 is a check that was not asked for that
+                // combination: no bound and no factor to print. A cracking
+                // moment of 0 is one the record does not keep (a section
+                // always has one).
+                auto limite = [](float v) { return v > 0 ? FormatoRel("%.2f", v) : std::string("-"); };
                 if (fessurazione) {
-                    const uint8_t* f = sle + PiaSleFess * (3 * k + c);
-                    double w;
-                    std::memcpy(&w, f + 16, sizeof w);
-                    const float s = SinglePia(f, 24);
-                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(f, 0) / 100.0f);
-                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(f, 4) / 100.0f);
-                    TestiCelle[8] = FormatoRel("%.2f", w);
-                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(f, 8));
+                    const TFessurazPia f = TFessurazPia::Leggi(sle, k == 0, c);
+                    TestiCelle[6] = FormatoRel("%.2f", f.Msd / 100.0f);
+                    TestiCelle[7] = f.MCr == 0.0f ? std::string("-") : FormatoRel("%.2f", f.MCr / 100.0f);
+                    TestiCelle[8] = FormatoRel("%.2f", f.W);
+                    TestiCelle[9] = limite(f.WLim);
                     // No factor applies: the row holds.
-                    const bool nessuno = s == 1000000.0f;
-                    TestiCelle[10] = nessuno ? "-" : FormatoRel("%.2f", s);
-                    TestiCelle[11] = nessuno || SicurezzaPia(s) ? "V" : "NV";
+                    const bool nessuno = f.CoeffSic == 1000000.0f || !(f.WLim > 0);
+                    TestiCelle[10] = nessuno ? "-" : FormatoRel("%.2f", f.CoeffSic);
+                    TestiCelle[11] = nessuno || SicurezzaPia(f.CoeffSic) ? "V" : "NV";
                 } else {
-                    const uint8_t* t = sle + PiaSleTens + PiaSleTensDim * (3 * k + c);
-                    TestiCelle[6] = FormatoRel("%.2f", SinglePia(t, 0) / 100.0f);
-                    TestiCelle[7] = FormatoRel("%.2f", SinglePia(t, 8));
-                    TestiCelle[8] = FormatoRel("%.2f", SinglePia(t, 4));
-                    TestiCelle[9] = FormatoRel("%.2f", SinglePia(t, 12));
-                    TestiCelle[10] = FormatoRel("%.2f", SinglePia(t, 20));
-                    TestiCelle[11] = FormatoRel("%.2f", SinglePia(t, 16));
-                    TestiCelle[12] = FormatoRel("%.2f", SinglePia(t, 24));
-                    TestiCelle[13] = SicurezzaPia(SinglePia(t, 12)) && SicurezzaPia(SinglePia(t, 24)) ? "V" : "NV";
+                    const TTensioniEsercPia t = TTensioniEsercPia::Leggi(sle, k == 0, c);
+                    const bool cls = t.SigmaCLim > 0, acc = t.SigmaSLim > 0;
+                    TestiCelle[6] = FormatoRel("%.2f", t.Msd / 100.0f);
+                    TestiCelle[7] = FormatoRel("%.2f", t.SigmaC);
+                    TestiCelle[8] = limite(t.SigmaCLim);
+                    TestiCelle[9] = cls ? FormatoRel("%.2f", t.SCls) : std::string("-");
+                    TestiCelle[10] = FormatoRel("%.2f", t.SigmaS);
+                    TestiCelle[11] = limite(t.SigmaSLim);
+                    TestiCelle[12] = acc ? FormatoRel("%.2f", t.SAcc) : std::string("-");
+                    TestiCelle[13] = (!cls || SicurezzaPia(t.SCls)) && (!acc || SicurezzaPia(t.SAcc)) ? "V" : "NV";
                 }
                 RigaTabellaBuffer(false);
                 primaRiga = false;
@@ -1064,7 +1187,22 @@ void StampaSlePiastreRel(int livello, const nubrel::TInputMovra& m, bool conTabe
     if (!primo && conTabelle)
         vantor::Rtf_ChiudiTabella();
     ImpostaCarattereTesto();
+    // Checked plates none of whose outputs holds this service check: the
+    // check was switched on after the run. The paragraph says so rather
+    // than stand empty, as if there were nothing to check.
+    bool lette = false;
+    for (const auto& p : piastre)
+        lette = lette || p.Letta;
+    if (primo && lette) {
+        StampaTitoloParagrafo(indice + titolo);
+        ParagrafoNonVerificato(id, std::string("Verifiche ") + (fessurazione ? "a fessurazione" : "delle tensioni di esercizio") +
+                                       " delle piastre non eseguite nell’ultima esecuzione delle verifiche: eseguire di "
+                                       "nuovo le verifiche.");
+        return;
+    }
     RigaVuota(2);
+    if (!primo && conTabelle)
+        StampaPiastreNonVerificate(nonVerificate);
 }
 
 } // namespace

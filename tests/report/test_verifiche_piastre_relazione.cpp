@@ -330,9 +330,13 @@ TEST(VerifichePiastreRelazione, EsercizioUgualeAlRecord)
                 } else {
                     const uint8_t* f = sle + 192 + 28 * (3 * k + c);
                     EXPECT_EQ(row[7], Fmt("%.2f", SinglePiaTest(f, 8)));
-                    EXPECT_EQ(row[9], Fmt("%.2f", SinglePiaTest(f, 12)));
+                    // A limit of 0 is a stress not checked under that
+                    // combination: no bound, no factor.
+                    const bool cls = SinglePiaTest(f, 4) > 0, acc = SinglePiaTest(f, 16) > 0;
+                    EXPECT_EQ(row[9], cls ? Fmt("%.2f", SinglePiaTest(f, 12)) : "-");
                     EXPECT_EQ(row[10], Fmt("%.2f", SinglePiaTest(f, 20)));
-                    EXPECT_EQ(row[12], Fmt("%.2f", SinglePiaTest(f, 24)));
+                    EXPECT_EQ(row[11], acc ? Fmt("%.2f", SinglePiaTest(f, 16)) : "-");
+                    EXPECT_EQ(row[12], acc ? Fmt("%.2f", SinglePiaTest(f, 24)) : "-");
                     EXPECT_EQ(row[13], SinglePiaTest(f, 12) >= 1 && SinglePiaTest(f, 24) >= 1 ? "V" : "NV");
                 }
             }
