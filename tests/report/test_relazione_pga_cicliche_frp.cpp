@@ -601,6 +601,10 @@ void ConfrontaFrpPC(const std::string& cap, int ls, int& confrontate)
                 const float v = LeggiPC(s, off);
                 return v > 0 || std::isnan(v) ? FmtPC("%f", v) : std::string("-");
             };
+            auto cellaDeformazione = [&](std::size_t off) {
+                const float v = LeggiPC(s, off);
+                return v > 0 || std::isnan(v) ? FmtPC("%1.5f", v) : std::string("-");
+            };
             EXPECT_EQ(g[5], FmtPC("%f", pf.Get<float>(PFT::Xpos + 4 * k)));
             EXPECT_EQ(g[6], FmtPC("%f", LeggiPC(s, 44)));
             EXPECT_EQ(g[7], FmtPC("%f", LeggiPC(s, 40)));
@@ -608,7 +612,7 @@ void ConfrontaFrpPC(const std::string& cap, int ls, int& confrontate)
             EXPECT_EQ(g[9], cella(68));
             EXPECT_EQ(g[10], cella(72));
             EXPECT_EQ(g[11], cella(84));
-            EXPECT_EQ(g[12], cella(88));
+            EXPECT_EQ(g[12], cellaDeformazione(88));
             int32_t cc;
             std::memcpy(&cc, s + 56, 4);
             EXPECT_EQ(g[13], std::to_string(cc));
@@ -711,6 +715,7 @@ TEST(RelazionePgaFrp, FlessioneStrisceSlcDaiRecord)
                 ScriviPC(s, 68, 0.0f);         // no strip on top: "-"
                 ScriviPC(s, 72, 0.33f);
                 ScriviPC(s, 84, 1334.61f);
+                ScriviPC(s, 88, 0.0058027f);   // εfdd: "0.00580"
                 std::memcpy(s + 56, "\x07\x00\x00\x00", 4);
             }
             c->FileWrite(i);
@@ -731,6 +736,7 @@ TEST(RelazionePgaFrp, FlessioneStrisceSlcDaiRecord)
     EXPECT_EQ(r[1][9], "-");
     EXPECT_EQ(r[1][10], "0.33");
     EXPECT_EQ(r[1][11], "1334.61");
+    EXPECT_EQ(r[1][12], "0.00580");
     EXPECT_EQ(r[1][13], "7");
     EXPECT_EQ(r[1][14], "-1234");
     EXPECT_EQ(r[1][15], "12346");

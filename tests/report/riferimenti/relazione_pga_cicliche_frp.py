@@ -33,3 +33,7 @@ print("campata blocco Ini:", intero(98764 / 10), intero(0 / 10), intero(123456 /
 N, M, MRd, S = -1234.4, 1234567.0, 1172839.0, 0.95
 print("FRP SLC mezzeria:", intero(N), intero(M / 100), intero(N), intero(MRd / 100), coeff(S),
       "V" if S >= 1 else "NV", "(MRd/M =", f"{MRd / M:.4f})")
+# The composite's design strain (CNR-DT 200 R1/2013 4.2.2.3, eps_fdd =
+# ffdd / Ef) of the strip in the middle section, 0.0058027 in
+# tests/checks/riferimenti/travi_frp_modello.py, printed with five decimals.
+print("FRP eps_fdd:", f"{0.0058027:.5f}", "(two decimals would give", f"{0.0058027:.2f})")
