@@ -105,14 +105,18 @@ struct TTabellaPGA {
 namespace blocco {
 constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
                       CoefSicZ = 40, CotTeta = 178;
+// The same of the check in cyclic conditions.
+constexpr std::size_t VsdZ_Ciclico = 78, VsdX_Ciclico = 82, VrdZ_Ciclico = 86, VrdX_Ciclico = 90,
+                      CoefSicZ_Ciclico = 94, CoefSicX_Ciclico = 98;
 // The acting and resisting shears and the ratios a shear table prints:
 // those of the ultimate check, or those of the check on the seismic
 // combinations alone in cyclic conditions.
 struct TCampiTaglio {
     std::size_t VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX;
 };
-constexpr TCampiTaglio CampiUltimi{8, 12, 24, 28, 40, 36};
-constexpr TCampiTaglio CampiCiclici{78, 82, 86, 90, 94, 98};
+constexpr TCampiTaglio CampiUltimi{VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX};
+constexpr TCampiTaglio CampiCiclici{VsdZ_Ciclico,  VsdX_Ciclico,     VrdZ_Ciclico,
+                                    VrdX_Ciclico,  CoefSicZ_Ciclico, CoefSicX_Ciclico};
 } // namespace blocco
 
 // The cyclic shear check ran on a shear block: the run stores its least
