@@ -427,7 +427,9 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
         // FRP, jackets and straps have chapters of their own.
         if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
             continue;
-        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {
@@ -685,7 +687,9 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
             continue;
         if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
             continue;
-        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {

@@ -366,7 +366,8 @@ TEST(RelazionePgaCicliche, TabelleDaiRecordDiPilastriETravi)
 // a column's and a span's first block print the cyclic fields, not the
 // ultimate ones beside them; a ratio without demand prints "-", one of
 // exactly 10000 its figure; the cyclic outcome byte gives "NV" whatever
-// the plain one; a member whose cyclic check did not run has no row; with
+// the plain one, and so does a governing ratio that is not a number; a
+// member whose cyclic check did not run has no row; with
 // the failed-only filter a member that fails in plain shear only is left
 // out.
 TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
@@ -374,7 +375,7 @@ TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
     auto& e = EsempioCicliciFrp();
     ASSERT_TRUE(e.Riuscito);
     TCopiaFilePC copiaC(FileRecordPC(e, ".Colonne")), copiaT(FileRecordPC(e, ".Campate"));
-    int64_t colonna = -1, nonCiclica = -1, soloPiano = -1;
+    int64_t colonna = -1, nonCiclica = -1, soloPiano = -1, nonNumero = -1;
     {
         checkdata::TColonna::FileApri(false);
         auto c = std::make_unique<checkdata::TColonna>();
@@ -412,6 +413,11 @@ TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
                 soloPiano = i;
                 tg.SetB(TGC::EsitoVerificaTaglio, 1);
                 tg.SetB(TGC::EsitoVerificaTaglio_Sis, 0);
+            } else if (nonNumero < 0) {
+                // A ratio that is not a number with a passed byte.
+                nonNumero = i;
+                tg.Set<float>(TGC::CoefSicTaglio_Sis, std::nanf(""));
+                tg.SetB(TGC::EsitoVerificaTaglio_Sis, 0);
             } else {
                 continue;
             }
@@ -422,6 +428,7 @@ TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
     ASSERT_GE(colonna, 0);
     ASSERT_GE(nonCiclica, 0);
     ASSERT_GE(soloPiano, 0);
+    ASSERT_GE(nonNumero, 0);
     int64_t campata = -1;
     {
         checkdata::TCampata::FileApri(false);
@@ -476,6 +483,10 @@ TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
     EXPECT_TRUE(rp[1][0].empty());
     EXPECT_TRUE(RigheRecordPC(capP, nonCiclica, 19).empty());
     EXPECT_FALSE(RigheRecordPC(capP, soloPiano, 19).empty());
+    const auto rn = RigheRecordPC(capP, nonNumero, 19);
+    ASSERT_FALSE(rn.empty()) << capP;
+    for (const auto& r : rn)
+        EXPECT_EQ(r[18], "NV");
     const auto rt = RigheRecordPC(capT, campata, 20);
     ASSERT_GE(rt.size(), 1u) << capT;
     // 98764 N -> 9876 daN, 0 -> 0, 123456 -> 12346; 1.25, no demand "-".
