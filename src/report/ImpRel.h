@@ -21,6 +21,9 @@ struct TPresenzeRelazione {
     // Strengthening and storey weights (always scanned).
     bool PresConsolidamentiFondazione = false, PresConsolidamentiElevazione = false;
     bool PresPesiImpalcati = false;
+    // The FRP-stripped elevation spans of the SLD Res block: the run keeps
+    // that limit state's bending in a block of its own, beside the SLC one.
+    bool PresFrpFlessioneTraviSldRes = false;
     // Beam spans of the check results.
     bool PresTraviAcciaio = false, PresTraviLegno = false, PresTraviCA = false, PresTraviSER = false,
          PresTraviPrem = false, PresFlessioneTraviCA = false, PresFrpFlessioneTraviSlu = false,

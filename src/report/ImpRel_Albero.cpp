@@ -242,7 +242,9 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 const bool tg = slvG || P.PresTaglioTraviCA;
                 b.V(id(122, 1038, 2039), tca, "Flessione Composta", P.PresFlessioneTraviCA);
                 b.V(id(1114, 1086, 2040), tca, "Flessione Composta FRP",
-                    slvG ? P.PresFrpFlessioneTraviSlu : fl && P.PresFrpFlessioneTraviSlc);
+                    slvG         ? P.PresFrpFlessioneTraviSlu
+                    : quale == 1 ? fl && P.PresFrpFlessioneTraviSlc
+                                 : fl && P.PresFrpFlessioneTraviSldRes);
                 b.V(id(1350, 1352, 2041), tca, "Flessione Composta CAM",
                     slvG ? P.PresCamFlessioneTraviSlu : fl && P.PresCamFlessioneTraviSlc);
                 b.V(id(1292, 1296, 2042), tca, "Flessione Composta Travi con Ringrossi in CA",

@@ -286,7 +286,7 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         // whatever they rest on.
         if (F)
             p.PresTraviFondazione = true;
-        const auto slu = ca.PreFle(0), slc = ca.PreFle(1);
+        const auto slu = ca.PreFle(0), slc = ca.PreFle(1), sldRes = ca.PreFle(2);
         const auto tSlu = ca.Taglio(0), tSlc = ca.Taglio(1);
         // Our check run marks a performed bending check with the block's
         // own flag; the older mark is read too.
@@ -312,6 +312,7 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (flessione && !F && pga && nessunAllargamento) {
             p.PresFrpFlessioneTraviSlu = p.PresFrpFlessioneTraviSlu || frpSezioni(slu, false);
             p.PresFrpFlessioneTraviSlc = p.PresFrpFlessioneTraviSlc || frpSezioni(slc, false);
+            p.PresFrpFlessioneTraviSldRes = p.PresFrpFlessioneTraviSldRes || frpSezioni(sldRes, false);
         }
         if (flessione && camSlu > 0 && RecordCam(m, camSlu))
             (F ? p.PresCamFlessioneTraviFondSlu : p.PresCamFlessioneTraviSlu) = true;

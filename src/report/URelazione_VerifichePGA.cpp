@@ -105,6 +105,27 @@ struct TTabellaPGA {
 namespace blocco {
 constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
                       CoefSicZ = 40, CotTeta = 178;
+// The same of the check in cyclic conditions.
+constexpr std::size_t VsdZ_Ciclico = 78, VsdX_Ciclico = 82, VrdZ_Ciclico = 86, VrdX_Ciclico = 90,
+                      CoefSicZ_Ciclico = 94, CoefSicX_Ciclico = 98;
+// The acting and resisting shears and the ratios a shear table prints:
+// those of the ultimate check, or those of the check on the seismic
+// combinations alone in cyclic conditions.
+struct TCampiTaglio {
+    std::size_t VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX;
+};
+constexpr TCampiTaglio CampiUltimi{VsdZ, VsdX, VrdZ, VrdX, CoefSicZ, CoefSicX};
+constexpr TCampiTaglio CampiCiclici{VsdZ_Ciclico,  VsdX_Ciclico,     VrdZ_Ciclico,
+                                    VrdX_Ciclico,  CoefSicZ_Ciclico, CoefSicX_Ciclico};
+} // namespace blocco
+
+// The cyclic shear check ran on a shear block: the run stores its least
+// ratio there (0 when the check did not run on the member).
+template <class TBlocco>
+bool TaglioCiclicoEseguitoPGA(const TBlocco& t)
+{
+    const float k = t.template Get<float>(TBlocco::CoefSicTaglio_Sis);
+    return t.Bool(TBlocco::Eseguita) && (k > 0.0f || std::isnan(k));
 }
 
 // The records of `suffisso` must belong to the model as it is and hold the
@@ -149,6 +170,45 @@ bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::stri
         });
 }
 
+
+// The cyclic shear chapters (the SLV or DS set only): the records must
+// belong to the model as it is and some plain member of the family must
+// hold the cyclic check, otherwise the chapter's one line says why.
+bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bool colonne)
+{
+    return RecordCapitoloUtilizzabili(
+        m, id, colonne ? ".Colonne" : ".Campate",
+        colonne ? "a taglio in condizioni cicliche dei pilastri" : "a taglio in condizioni cicliche delle travi",
+        colonne ? "Nessun pilastro verificato a taglio in condizioni cicliche (solo combinazioni sismiche): verifica "
+                  "non eseguita."
+                : "Nessuna trave verificata a taglio in condizioni cicliche (solo combinazioni sismiche): verifica "
+                  "non eseguita.",
+        [&] {
+            CartellaRecordRelazione();
+            if (colonne) {
+                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
+                const int64_t n = checkdata::TColonna::FileSize();
+                auto c = std::make_unique<checkdata::TColonna>();
+                for (int64_t i = 0; i < n; ++i) {
+                    c->FileRead(i);
+                    if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
+                        TaglioCiclicoEseguitoPGA(c->Mat_CA.Taglio(0)))
+                        return true;
+                }
+                return false;
+            }
+            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
+            const int64_t n = checkdata::TCampata::FileSize();
+            auto c = std::make_unique<checkdata::TCampata>();
+            for (int64_t i = 0; i < n; ++i) {
+                c->FileRead(i);
+                if (c->Mater == checkdata::MatCA && c->Forma != u'F' && !c->ePremoTbs() &&
+                    TaglioCiclicoEseguitoPGA(c->Mat_CA.Taglio(0)))
+                    return true;
+            }
+            return false;
+        });
+}
 
 // A column's bending results are reported here only when its section
 // carries no strengthening (those columns have chapters of their own).
@@ -338,9 +398,17 @@ void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 
 // --- column shear ------------------------------------------------------------
 
-void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
+namespace {
+
+// The shear table of the plain columns of a set: the ultimate check's block
+// values, or (`ciclico`) those of the check on the seismic combinations
+// alone in cyclic conditions (Circolare 2019 C8.7.2.3.5) with its own
+// outcome. A column whose cyclic check did not run has no row there: its
+// block values are not results.
+void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
 {
     using T = checkdata::TColonnaTaglioSLU;
+    const auto& o = ciclico ? blocco::CampiCiclici : blocco::CampiUltimi;
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
@@ -354,12 +422,14 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
         if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
             continue;
         const auto t = c->Mat_CA.Taglio(ls);
-        if (!t.Bool(T::Eseguita))
+        if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
             continue;
         // FRP, jackets and straps have chapters of their own.
         if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
             continue;
-        const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {
@@ -390,15 +460,15 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
             TestiCelle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
             TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
             TestiCelle[8] = TestiCelle[7];
-            TestiCelle[9] = InteroVer(FloatRecordVer(b, B::VsdX) / 10.0);
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, B::VsdZ) / 10.0);
-            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, B::VrdX) / 10.0) : "-";
-            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            TestiCelle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            TestiCelle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
             TestiCelle[13] = "2";
             TestiCelle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
             TestiCelle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, B::CoefSicX));
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, B::CoefSicZ));
+            TestiCelle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
             TestiCelle[18] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 4);
@@ -408,6 +478,12 @@ void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m)
     tabella.Chiudi();
     RigaVuota(2);
 }
+
+} // namespace
+
+void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m) { TabellaTaglioPilastriPGA(s, m, false); }
+
+void StampaTabellaTaglioCicliciPilastri(int s, const nubrel::TInputMovra& m) { TabellaTaglioPilastriPGA(s, m, true); }
 
 void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
 {
@@ -420,6 +496,18 @@ void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
     LegendaTaglioPilastri();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     StampaTabellaTaglioPilastri(s, m);
+}
+
+void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m)
+{
+    const std::string base = CodiceNormaVer(m) == 3 ? " Verifiche SLU - Taglio" : " Verifiche Taglio";
+    StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
+    const int n = ++NumeroTabella;
+    if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
+        return;
+    LegendaTaglioPilastri(true);
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    StampaTabellaTaglioCicliciPilastri(s, m);
 }
 
 // --- beams -------------------------------------------------------------------
@@ -545,9 +633,17 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     RigaVuota(2);
 }
 
-void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+namespace {
+
+// The shear table of the plain spans of a family for a set: the ultimate
+// check's block values, or (`ciclico`) those of the check on the seismic
+// combinations alone in cyclic conditions with its own outcome; a span
+// whose cyclic check did not run has no row there.
+void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool ciclico)
 {
     using T = checkdata::TCampataTaglioSLU;
+    const auto& o = ciclico ? blocco::CampiCiclici : blocco::CampiUltimi;
+    const std::string sis = ciclico ? "(solo combinazioni sismiche)" : "";
     const int ls = BloccoVerifichePGA(s);
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
@@ -562,8 +658,8 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
     RigaRVer("\tA" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: valore dell’area dei sagomati della sezione;");
     RigaVuota();
     RigaRVer("Tagli Sollecitanti:");
-    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;");
-    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;");
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo;" + sis);
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo;" + sis);
     RigaRVer("Tagli Resistenti:");
     RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z resistente di calcolo;");
     RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y resistente di calcolo;");
@@ -587,11 +683,13 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
         if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
             continue;
         const auto t = c->Mat_CA.Taglio(ls);
-        if (!t.Bool(T::Eseguita))
+        if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
             continue;
         if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
             continue;
-        const bool passato = t.B(T::EsitoVerificaTaglio) == 0;
+        // A cyclic ratio that is not a number never reads as satisfied.
+        const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
+                             !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
             continue;
         if (!tabella.aperta) {
@@ -631,15 +729,15 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
             TestiCelle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
             TestiCelle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
             TestiCelle[9] = TestiCelle[8];
-            TestiCelle[10] = InteroVer(FloatRecordVer(b, B::VsdX) / 10.0);
-            TestiCelle[11] = InteroVer(FloatRecordVer(b, B::VsdZ) / 10.0);
-            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, B::VrdX) / 10.0) : "-";
-            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, B::VrdZ) / 10.0) : "-";
+            TestiCelle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            TestiCelle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            TestiCelle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            TestiCelle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
             TestiCelle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
             TestiCelle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
             TestiCelle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
-            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, B::CoefSicX));
-            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, B::CoefSicZ));
+            TestiCelle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            TestiCelle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
             TestiCelle[19] = passato ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, 4);
@@ -648,6 +746,18 @@ void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& 
     }
     tabella.Chiudi();
     RigaVuota(2);
+}
+
+} // namespace
+
+void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviPGA(s, fondazione, m, false);
+}
+
+void StampaTabellaTaglioCicliciTravi(int s, int fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviPGA(s, fondazione, m, true);
 }
 
 void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m)
@@ -670,6 +780,17 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
     if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
         return;
     StampaTabellaTaglioTravi(s, fondazione, m);
+}
+
+// The elevation spans' cyclic shear: the heading of the plain shear
+// chapter of the set; the legend names the seismic combinations alone.
+void StampaVerificheTaglioCiclicoTraviPGA(int s, const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(6, " Verifiche a Taglio" + SuffissoVerifichePGA(m, s, true));
+    ++NumeroTabella;
+    if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2074, false))
+        return;
+    StampaTabellaTaglioCicliciTravi(s, 0, m);
 }
 
 // --- deformation capacity ----------------------------------------------------
@@ -1758,6 +1879,7 @@ const std::vector<TRigaPGA>& RighePGA()
         {266, 108, "Pilastri C.A. - Capacità Deformazione DS....", StampaCapacitaDeformazionePilastri},
         {2096, 108, "Pilastri C.A. Rinforzati - Capacità Deformazione....", StampaCapacitaDeformazionePilastriRinforzati},
         {110, 108, "Pilastri C.A. - Verifica a Taglio....", StampaVerificheTaglioPilastriPGA},
+        {2075, 108, "Pilastri C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoPilastriPGA},
         {1112, 108, "Pilastri C.A. - Verifica a Taglio FRP....", StampaTaglioPilastriFRP},
         {1094, 108, "Pilastri C.A. - Verifica a Taglio Incamiciature acciaio....", StampaTaglioPilastriIncamiciatura},
         {1298, 108, "Pilastri C.A. - Verifica a Taglio CAM....",
@@ -1780,6 +1902,7 @@ const std::vector<TRigaPGA>& RighePGA()
          [](int s, const nubrel::TInputMovra& m) { StampaCapacitaDeformazioneTraviRinforzate(s, 0, m); }},
         {123, 121, "Travi C.A. - Verifica a Taglio....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviPGA(s, 0, m); }},
+        {2074, 121, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviPGA},
         {1116, 121, "Travi C.A. - Verifica a Taglio FRP....", [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviFRP(s, 0, m); }},
         {1351, 121, "Travi C.A. - Verifica a Taglio CAM....",
          [](int s, const nubrel::TInputMovra& m) { StampaTaglioTraviCAM(0, s, m); }},
@@ -1837,7 +1960,7 @@ int GemelloPGA(int id, int s)
     };
     static const G g[] = {{555, 556, 2015}, {257, 1025, 2016}, {1113, 1085, 2017}, {1405, 1406, 2018}, {106, 1019, 2019}, {107, 1020, 2020}, {108, 1021, 2021}, {109, 1022, 2022}, {1110, 1082, 2023}, {1092, 1096, 2024}, {1691, 0, 0},
                           {110, 1024, 2029}, {1112, 1084, 2030}, {1094, 1098, 2031}, {1298, 1299, 2032}, {2076, 2077, 2078}, {1290, 1294, 2025}, {1291, 1295, 2033}, {120, 1036, 2037}, {121, 1037, 2038}, {122, 1038, 2039}, {1114, 1086, 2040}, {1292, 1296, 2042}, {1293, 1297, 2048}, {1401, 1403, 2056}, {1402, 1404, 2061}, {1350, 1352, 2041}, {1117, 1089, 2055},
-                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {1355, 0, 0}, {1356, 0, 0}, {2082, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
+                          {123, 1040, 2045}, {1116, 1088, 2046}, {1351, 1353, 2047}, {2079, 2080, 2081}, {1119, 0, 0}, {1355, 0, 0}, {1356, 0, 0}, {2082, 0, 0}, {2074, 0, 0}, {2075, 0, 0}, {136, 1052, 2053}, {266, 1023, 2026}, {2096, 2097, 2098}, {262, 1039, 2043}, {2099, 2100, 2101}, {264, 1054, 2057}, {1118, 1090, 2058}, {137, 1053, 2054}, {138, 1055, 2059},
                           {278, 1056, 2062}, {279, 1057, 2063},
                           {145, 1059, 2065}, {164, 1060, 2066}, {165, 1061, 2067}, {166, 1062, 2068}};
     for (const auto& x : g)

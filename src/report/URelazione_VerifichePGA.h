@@ -70,6 +70,12 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioPilastri(int s, const nubrel::TInputMovra& m);
 void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioTravi(int s, int fondazione, const nubrel::TInputMovra& m);
+// The same tables of the check on the seismic combinations alone in cyclic
+// conditions (Circolare 2019 C8.7.2.3.5): the block's cyclic shears and
+// ratios and the member's cyclic outcome; the members whose cyclic check
+// did not run are left out.
+void StampaTabellaTaglioCicliciPilastri(int s, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioCicliciTravi(int s, int fondazione, const nubrel::TInputMovra& m);
 
 // The bending chapters of the strengthened columns, one per strengthening
 // kind (FRP wrap, steel jacket of angles and battens, steel straps: this
@@ -162,6 +168,11 @@ void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m);
 void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m);
 void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m);
 void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m);
+// The cyclic shear chapters of the plain columns and elevation spans (the
+// SLV or DS set): heading, table number, legend and table, or one line
+// when no record holds the check.
+void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m);
+void StampaVerificheTaglioCiclicoTraviPGA(int s, const nubrel::TInputMovra& m);
 
 // The paragraph ids the assessment writes, in writing order, and whether
 // one of them has a writer here.

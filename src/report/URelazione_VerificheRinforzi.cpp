@@ -1333,9 +1333,9 @@ void LegendaFlessioneTraviRinforzoRel(bool cam)
 }
 
 // A strengthening cell: the value where the section carries one, else "-".
-std::string CellaRinforzoTraveRel(float v)
+std::string CellaRinforzoTraveRel(float v, const char* formato = "%f")
 {
-    return v > 0 || std::isnan(v) ? FormatoRel("%f", v + 0.0) : "-";
+    return v > 0 || std::isnan(v) ? FormatoRel(formato, v + 0.0) : "-";
 }
 
 void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int numero, const nubrel::TInputMovra& m)
@@ -1427,7 +1427,9 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
                 put(CellaRinforzoTraveRel(f(68)));
                 put(CellaRinforzoTraveRel(f(72)));
                 put(CellaRinforzoTraveRel(f(84)));
-                put(CellaRinforzoTraveRel(f(88)));
+                // The composite's design strain is a few per mille: two
+                // decimals would print 0.00 or 0.01 for any strip.
+                put(CellaRinforzoTraveRel(f(88), "%1.5f"));
             } else {
                 put(FormatoRel("%f", f(68) + 0.0));
                 put(FormatoRel("%f", f(72) + 0.0));

@@ -499,6 +499,11 @@ TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
                 const float v = LeggiRinf(e, off);
                 return v > 0 || std::isnan(v) ? FmtRinf("%f", v) : std::string("-");
             };
+            // The composite's strain with five decimals.
+            auto cellaDeformazione = [&](std::size_t off) {
+                const float v = LeggiRinf(e, off);
+                return v > 0 || std::isnan(v) ? FmtRinf("%1.5f", v) : std::string("-");
+            };
             EXPECT_EQ(g[5], FmtRinf("%f", pf.Get<float>(P::Xpos + 4 * k)));
             EXPECT_EQ(g[6], FmtRinf("%f", LeggiRinf(e, 44)));
             EXPECT_EQ(g[7], FmtRinf("%f", LeggiRinf(e, 40)));
@@ -508,7 +513,7 @@ TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
             EXPECT_EQ(g[9], cella(68));
             EXPECT_EQ(g[10], cella(72));
             EXPECT_EQ(g[11], cella(84));
-            EXPECT_EQ(g[12], cella(88));
+            EXPECT_EQ(g[12], cellaDeformazione(88));
             int32_t cc;
             std::memcpy(&cc, e + 56, 4);
             EXPECT_EQ(g[13], std::to_string(cc));
@@ -523,6 +528,8 @@ TEST(RelazioneRinforzi, FlessioneStrisceFrpDelleCampate)
         }
         // The middle section carries the strip.
         EXPECT_EQ(righe[1][10], "0.33");
+        // εfd 0.0058027 (tests/checks/riferimenti/travi_frp_modello.py).
+        EXPECT_EQ(righe[1][12], "0.00580");
         EXPECT_TRUE(RigheColonnaRinf(piano, i, 18).empty());
     }
     // The plain spans: the bars of each face and the governing combination
