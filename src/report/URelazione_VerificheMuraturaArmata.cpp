@@ -172,8 +172,8 @@ struct TCapitoloMurArm {
             if (!PianoStampato(p.Piano))
                 return;
             Celle({FormatoRel("%d", static_cast<int>(i + 1)), M.DatiGenModello.getNomePiano(p.Piano),
-                   FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%.2f", p.Luce), FormatoRel("%.2f", p.H),
-                   FormatoRel("%.2f", p.Spess)});
+                   FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.0f", p.Luce), FormatoRel("%1.0f", p.H),
+                   FormatoRel("%1.0f", p.Spess)});
             RigaTabellaBuffer(false, false, true);
         });
         if (aperta)
@@ -184,8 +184,8 @@ struct TCapitoloMurArm {
 
     // The opening of a check section at its first wall: title, then the
     // reference line or the legend, label and header rows.
-    bool ApriSezione(const std::string& titolo, bool& aperta, const std::function<void()>& legenda,
-                     const std::function<void()>& intestazione)
+    bool ApriSezione(const std::string& titolo, TVerificaRiepilogo tipo, bool& aperta,
+                     const std::function<void()>& legenda, const std::function<void()>& intestazione)
     {
         if (aperta)
             return ConTabelle;
@@ -195,9 +195,11 @@ struct TCapitoloMurArm {
         RigaVuota();
         const std::string e = Etichetta();
         if (!ConTabelle) {
-            const auto& min = StatiLimiteRel.Famiglie[FR_PareteMur_Arm][SR_SLV];
-            if (StatiLimiteLetti && min.Eseguita)
-                StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
+            // The least safety factor of this kind of check alone.
+            const float min = StatiLimiteLetti ? StatiLimiteRel.CoeffMinVerifica(FR_PareteMur_Arm, SR_SLV, tipo)
+                                               : TStatiLimite::NessunCoefficiente;
+            if (min != TStatiLimite::NessunCoefficiente)
+                StampaCoefficienteSicurezzaMinimo(min);
             RigaMurArm("Vedi tabella " + e);
             return false;
         }
@@ -272,7 +274,7 @@ struct TCapitoloMurArm {
             RigaTabellaBuffer(true);
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!ApriSezione("Verifica a Pressoflessione", aperta, legenda, intestazione))
+            if (!ApriSezione("Verifica a Pressoflessione", VR_PrexFlex, aperta, legenda, intestazione))
                 return;
             if (!PianoStampato(p.Piano) || !ParetePassaFiltroMurArm(p, FlessioneVerificataMurArm))
                 return;
@@ -323,7 +325,7 @@ struct TCapitoloMurArm {
             RigaTabellaBuffer(true, false, true);
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!ApriSezione("Verifica a Taglio", aperta, legenda, intestazione))
+            if (!ApriSezione("Verifica a Taglio", VR_Taglio, aperta, legenda, intestazione))
                 return;
             if (!PianoStampato(p.Piano) || !ParetePassaFiltroMurArm(p, TaglioVerificatoMurArm))
                 return;
