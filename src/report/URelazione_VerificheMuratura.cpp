@@ -2,6 +2,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificaPareteMuratura.h"
+#include "checks/UVerificaSezioneParete.h"
 
 namespace report {
 
@@ -32,6 +33,38 @@ static_assert(offsetof(TVerMurDM05Maschio, Scorr_Inf) == checks::MurDM05::TS0);
 static_assert(offsetof(TVerMurDM05Maschio, ComprLat_Sup) == checks::MurDM05::CL1);
 static_assert(offsetof(TVerMurDM05Maschio, ComprLat_Inf) == checks::MurDM05::CL0);
 static_assert(sizeof(TVerMurDM05Maschio) == checks::MurDM05::Pezzo);
+
+static_assert(offsetof(TVerMurArmMaschio, PF_X_C2) == checks::SezParete::Verifica);
+static_assert(offsetof(TVerMurArmPF, Mrd) == checks::SezParete::MRd && offsetof(TVerMurArmPF, S) == checks::SezParete::Coeff &&
+              offsetof(TVerMurArmPF, Nsd) == checks::SezParete::N && offsetof(TVerMurArmPF, Msd) == checks::SezParete::M);
+static_assert(offsetof(TVerMurArmMaschio, AreaTot) == checks::SezParete::AreaTot);
+static_assert(offsetof(TVerMurArmMaschio, NumFerriBordo) == checks::SezParete::Barre1);
+static_assert(offsetof(TVerMurArmMaschio, DiamFerriBordo) == checks::SezParete::Fi1);
+static_assert(offsetof(TVerMurArmMaschio, PassoFerriBordo) == checks::SezParete::Passo1);
+static_assert(offsetof(TVerMurArmMaschio, NumFerriDistr) == checks::SezParete::Barre2);
+static_assert(offsetof(TVerMurArmMaschio, DiamFerriDistr) == checks::SezParete::Fi2);
+static_assert(offsetof(TVerMurArmMaschio, RigheDistr) == checks::SezParete::Righe2);
+static_assert(offsetof(TVerMurArmMaschio, PassoFerriDistr) == checks::SezParete::Passo2);
+static_assert(offsetof(TVerMurArmMaschio, RigheBordo) == checks::SezParete::Righe1);
+static_assert(offsetof(TVerMurArmMaschio, CodSezione) == checks::MurArm::CodSezione);
+static_assert(offsetof(TVerMurArmMaschio, CodTaglio) == checks::MurArm::CodArmatura);
+static_assert(offsetof(TVerMurArmMaschio, NsdTaglio) == checks::MurArm::N);
+static_assert(offsetof(TVerMurArmMaschio, TsdTaglio) == checks::MurArm::V);
+static_assert(offsetof(TVerMurArmMaschio, DiamFerriOrizz) == checks::MurArm::Diametro);
+static_assert(offsetof(TVerMurArmMaschio, PassoFerriOrizz) == checks::MurArm::Passo);
+static_assert(offsetof(TVerMurArmMaschio, NumFerriOrizz) == checks::MurArm::BarreStrato);
+static_assert(offsetof(TVerMurArmMaschio, StratiOrizz) == checks::MurArm::Strati);
+static_assert(offsetof(TVerMurArmMaschio, fvk) == checks::MurArm::fvd);
+static_assert(offsetof(TVerMurArmMaschio, TrdTaglio) == checks::MurArm::Vres);
+static_assert(offsetof(TVerMurArmMaschio, STaglio) == checks::MurArm::Coeff);
+static_assert(sizeof(TVerMurArmMaschio) == checks::MurArm::Pezzo);
+
+TVerMurArmMaschio MaschioMurArm(const checkdata::TParete& p, int k)
+{
+    if (k < 1 || k > 20)
+        return {};
+    return p.VerMurArm.Get<TVerMurArmMaschio>(sizeof(TVerMurArmMaschio) * static_cast<std::size_t>(k - 1));
+}
 
 TVerMurDM08Maschio MaschioMurDM08(const checkdata::TParete& p, int k)
 {

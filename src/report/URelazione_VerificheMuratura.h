@@ -89,7 +89,47 @@ struct TVerMurDM05Maschio {
     TVerMurScorrSez Scorr_Sup, Scorr_Inf;
     TVerMurComprLatEcSez ComprLat_Sup, ComprLat_Inf;
 };
+// Compression with bending of a reinforced-masonry pier in one direction
+// and one load combination (24 bytes).
+struct TVerMurArmPF {
+    float Nrd, Mrd, S;
+    float Asse; // neutral axis, not printed
+    float Nsd, Msd;
+};
+// A reinforced-masonry pier (156 bytes): the four bending cases (X with the
+// first and second axial force, then Y), the vertical bars the section
+// design reached, the shear check with its horizontal bars.
+struct TVerMurArmMaschio {
+    TVerMurArmPF PF_X_C1, PF_X_C2, PF_Y_C1, PF_Y_C2;
+    float AreaTot;               // vertical bars' area (cm²)
+    uint8_t NumFerriBordo;       // bars of the end rows (each row)
+    uint8_t DiamFerriBordo;      // mm
+    float PassoFerriBordo;       // spacing of uniform rows (cm)
+    uint8_t NumFerriDistr;       // bars of a row of the middle group
+    uint8_t DiamFerriDistr;      // mm
+    uint8_t RigheDistr;          // rows of the middle group
+    float PassoFerriDistr;       // cm
+    uint8_t RigheBordo;          // rows of a uniform layout, the end rows included
+    uint8_t NonLetti1[6];
+    uint8_t CodSezione;          // code of the section check (0 passed)
+    uint8_t NonLetti2[3];
+    uint8_t CodTaglio;           // code of the shear check (0 passed)
+    float NsdTaglio;             // axial force, compression negative (daN)
+    float TsdTaglio;             // daN
+    uint8_t DiamFerriOrizz;      // mm
+    float PassoFerriOrizz;       // cm
+    uint8_t NumFerriOrizz;       // bars of a layer
+    uint8_t StratiOrizz;
+    float fvk;                   // design shear strength with compression (daN/cm²)
+    float Tau;
+    float TrdTaglio;             // daN
+    float STaglio;
+};
 #pragma pack(pop)
+
+static_assert(sizeof(TVerMurArmPF) == 24 && sizeof(TVerMurArmMaschio) == 156);
+// Pier k (1..20) of a reinforced-masonry wall's stored results.
+TVerMurArmMaschio MaschioMurArm(const checkdata::TParete& p, int k);
 
 static_assert(sizeof(TVerMurPFSez) == 21 && sizeof(TVerMurScorrSez) == 25 && sizeof(TVerMurComprLatSez) == 29 &&
               sizeof(TVerMurComprLatEcSez) == 25 && sizeof(TVerMurFuoriPiano) == 37 &&

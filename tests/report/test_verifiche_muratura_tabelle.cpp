@@ -358,7 +358,7 @@ TEST(VerificheMuraturaTabelle, SenzaTabelleIlMinimoDiOgniVerifica)
 }
 
 // A reinforced-masonry wall (hand-made record): its geometry in whole
-// centimetres; without tables the bending and the shear sections each give
+// centimetres, a pier without figures never verified; without tables the bending and the shear sections each give
 // the least safety factor of their own check.
 TEST(VerificheMuraturaTabelle, MuraturaArmataGeometriaEMinimiPerVerifica)
 {
@@ -388,6 +388,13 @@ TEST(VerificheMuraturaTabelle, MuraturaArmataGeometriaEMinimiPerVerifica)
     ASSERT_EQ(geo.size(), 2u) << c;
     EXPECT_EQ(geo[1], (std::vector<std::string>{"2", geo[1][1], std::to_string(p.Ni) + ", " + std::to_string(p.Nf),
                                                 "413", "299", "30"}));
+    // The pier record holds no figure: the check did not reach it, and its
+    // four cases are never read as verified.
+    const auto pf = RigheMurTab(c, "Tabella " + n + ".II\n");
+    ASSERT_EQ(pf.size(), 4u) << c;
+    for (std::size_t r : {2u, 3u})
+        for (std::size_t k : {13u, 14u, 15u, 16u})
+            EXPECT_EQ(pf[r][k], k < 15 ? "n.e." : "NV") << r << " " << k;
 
     ContestoMurTab(e, {200});
     report::TStatiLimite s;
