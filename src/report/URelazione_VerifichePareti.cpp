@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -455,6 +456,43 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         };
         cl.Minimo = minimo(true, SR_SLV, VR_ComprLat);
         StampaSezioneMuraturaPar(cl, m, n, ordinale, conTabelle, nRec, layout);
+        // The slenderness h0/t of each pier against the code's limit: a pier
+        // beyond it fails whatever its lateral-compression rows read, and is
+        // named here.
+        std::string snelli;
+        auto q = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec; ++i) {
+            q->FileRead(i);
+            if (!ParetePerCapitoloPar(*q) || q->EsitoVerifica == checkdata::EV_None ||
+                LayoutRisultatiMuratura(*q) != layout)
+                continue;
+            for (int k = 1; k <= std::min<int>(q->NumPezzi, 20); ++k) {
+                float lambda = 0;
+                uint8_t cod = 0;
+                if (eurocodice) {
+                    const auto x = MaschioMurDM05(*q, k);
+                    std::memcpy(&lambda, x.Testa + 4, sizeof lambda);
+                    cod = x.Testa[8];
+                } else {
+                    const auto b = MaschioMurDM08(*q, k).Slv;
+                    if (!BloccoMurEseguito(b))
+                        continue;
+                    lambda = b.HoSuT;
+                    cod = b.CodErrSnellezza;
+                }
+                if (cod == 0 || cod >= 20)
+                    continue;
+                snelli += (snelli.empty() ? "" : "; ") +
+                          FormatoRel("parete %d maschio %d (h0/t = %.2f)", static_cast<int>(i + 1), k, lambda);
+            }
+        }
+        if (!snelli.empty()) {
+            StampaRigaFormattata("Maschi con snellezza h0/t oltre il limite della norma (verifica di snellezza non "
+                                 "soddisfatta): " +
+                                     snelli + ".",
+                                 true, 3);
+            RigaVuota();
+        }
     }
 
     if (ntc && intervento != nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {

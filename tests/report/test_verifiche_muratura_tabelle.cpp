@@ -421,3 +421,46 @@ TEST(VerificheMuraturaTabelle, MuraturaArmataGeometriaEMinimiPerVerifica)
     EXPECT_NE(b, std::string::npos) << u;
     EXPECT_LT(a, b);
 }
+
+// Slenderness: the run's h0/t of every pier, printed in both rows of the
+// lateral-compression table, is ρ h / t with ρ = 1 (a pier without lateral
+// restraint: 300 / 30 = 10.00, riferimenti/muratura_tabelle.py); a pier
+// beyond the limit (hand-made: h0/t 22.50, code 8) is named under the table.
+TEST(VerificheMuraturaTabelle, SnellezzaDeiMaschi)
+{
+    auto& e = EsempioMurTab();
+    ASSERT_TRUE(e.Riuscito);
+    {
+        const std::string t = RelazioneMurTab(e, 199, "muratura_snellezza_calcolo.rtf");
+        const auto cl = RigheMurTab(t, "Tabella " + NumeroMurTab(t) + ".IV\n");
+        TRecordMurTab rec(e.Base);
+        ASSERT_EQ(rec.Pareti.size(), 8u);
+        ASSERT_EQ(cl.size(), 1u + 2u * 8u) << t; // one pier a wall
+        EXPECT_EQ(cl[0][5], "Ho/t");
+        for (std::size_t w = 0; w < 8; ++w) {
+            SCOPED_TRACE(w + 1);
+            ASSERT_EQ(rec.Pareti[w]->NumPezzi, 1);
+            ASSERT_FLOAT_EQ(rec.Pareti[w]->H, 300.0f);
+            ASSERT_FLOAT_EQ(rec.Pareti[w]->Spess, 30.0f);
+            EXPECT_EQ(cl[1 + 2 * w][5], "10.00");
+            EXPECT_EQ(cl[2 + 2 * w][5], "10.00");
+        }
+        EXPECT_EQ(t.find("Maschi con snellezza"), std::string::npos);
+    }
+    TRecordMurTab rec(e.Base);
+    auto v = rec.Copia();
+    auto b = report::MaschioMurDM08(*v[3], 1).Slv;
+    b.HoSuT = 22.5f;
+    b.CodErrSnellezza = 8;
+    ScriviBloccoMurTab(*v[3], 1, b);
+    TRecordMurTab::Scrivi(v);
+    const std::string t = RelazioneMurTab(e, 199, "muratura_snellezza.rtf");
+    EXPECT_NE(t.find("Maschi con snellezza h0/t oltre il limite della norma (verifica di snellezza non soddisfatta): "
+                     "parete 4 maschio 1 (h0/t = 22.50)."),
+              std::string::npos)
+        << t;
+    const auto cl = RigheMurTab(t, "Tabella " + NumeroMurTab(t) + ".IV\n");
+    ASSERT_EQ(cl.size(), 17u);
+    EXPECT_EQ(cl[7][5], "22.50");
+    EXPECT_EQ(cl[8][5], "22.50");
+}

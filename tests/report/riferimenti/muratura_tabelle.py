@@ -32,3 +32,9 @@ for nome, v in minimi.items():
 # A single table-wide least factor (what the chapter printed before for
 # every section) would be min over all SLV kinds:
 print("minimo unico SLV", "%.2f" % min(float(f32(v)) for k, v in minimi.items() if k.endswith("SLV")))  # 0.85
+
+# Slenderness of the example's piers (NTC 2018 §4.5.4): lambda = rho h / t,
+# rho = 1 without lateral restraint; the limit is 20.
+h, t, rho = 300.0, 30.0, 1.0
+lam = rho * h / t
+print("h0/t", "%.2f" % lam, "entro il limite" if lam <= 20 else "oltre il limite")  # 10.00
