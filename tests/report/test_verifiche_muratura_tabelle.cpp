@@ -464,3 +464,64 @@ TEST(VerificheMuraturaTabelle, SnellezzaDeiMaschi)
     EXPECT_EQ(cl[7][5], "22.50");
     EXPECT_EQ(cl[8][5], "22.50");
 }
+
+// An assessment writes the masonry chapter in its limit-state places, each
+// from its own block: in the SLV place the design run's figures, with no
+// lateral-compression table; the SLC call reads the SLC block, which a
+// design run leaves empty: every pier reads "n.e." (never "V" on zeros).
+TEST(VerificheMuraturaTabelle, ValutazioneCapitoloSlvESlc)
+{
+    auto& e = EsempioMurTab();
+    ASSERT_TRUE(e.Riuscito);
+    auto& cod = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    const bool prima = sld.EseguiResistenza;
+    sld.EseguiResistenza = false;
+    ContestoMurTab(e, {278, 199});
+    for (int id : {199, 1058, 2064})
+        EXPECT_TRUE(report::EsisteScrittoreParagrafo(id)) << id;
+    const fs::path rtf = fs::path(e.Base).parent_path() / "muratura_valutazione.rtf";
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    LiberaContestoMurTab();
+
+    ContestoMurTab(e, {1058});
+    const fs::path rtf2 = fs::path(e.Base).parent_path() / "muratura_valutazione_slc.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf2.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+    report::StampaVerificaParetiMuratura(8, e.Modello, true);
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    LiberaContestoMurTab();
+    sld.EseguiResistenza = prima;
+    cod.TipoIntervento = intervento;
+
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const auto slv = t.find("Verifica a Pressoflessione SLV\n");
+    ASSERT_NE(slv, std::string::npos) << t;
+    EXPECT_EQ(t.find("Compressione laterale"), std::string::npos);
+    EXPECT_NE(t.find("Verifica Fuori - Piano SLV"), std::string::npos);
+    const auto pfSlv = RigheMurTab(t.substr(slv), "Tabella ");
+    ASSERT_EQ(pfSlv.size(), 17u);
+    for (std::size_t r = 1; r < pfSlv.size(); ++r)
+        EXPECT_EQ(pfSlv[r].back(), "V") << r;
+
+    const std::string c = TestoDocumentoRtf(rtf2);
+    EXPECT_NE(c.find("Verifica a Pressoflessione SLC\n"), std::string::npos) << c;
+    EXPECT_EQ(c.find("Compressione laterale"), std::string::npos);
+    const std::string n = NumeroMurTab(c);
+    for (const char* o : {"II", "III"}) {
+        SCOPED_TRACE(o);
+        const auto tab = RigheMurTab(c, "Tabella " + n + "." + o + "\n");
+        ASSERT_EQ(tab.size(), 17u) << c;
+        for (std::size_t r = 1; r < tab.size(); ++r) {
+            EXPECT_EQ(tab[r].back(), "n.e.") << r;
+            EXPECT_EQ(tab[r][tab[r].size() - 2], "-") << r;
+        }
+    }
+    // The out-of-plane table of the SLC block: no pier has it.
+    EXPECT_NE(c.find("Verifica Fuori - Piano SLC\n\nVerifica fuori piano non eseguita dal calcolo per alcun maschio "
+                     "murario."),
+              std::string::npos)
+        << c;
+}
