@@ -18,6 +18,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerificheMuratura.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "report/URelazione_VerificheXlam.h"
 
@@ -35,42 +36,34 @@ bool PareteMurArm(const nubrel::TInputMovra& m, const checkdata::TParete& p)
            !ParetePannelloXlam(m, p);
 }
 
-float SingleMurArm(const uint8_t* b, std::size_t o)
-{
-    float v;
-    std::memcpy(&v, b + o, sizeof v);
-    return v;
-}
-
-// The pier record of pier k (1-based) of the wall: the section check
-// (four cases of 24 bytes, then the vertical layout and its code), the
-// shear check after it.
-const uint8_t* PezzoMurArm(const checkdata::TParete& p, int k)
-{
-    return p.VerMurArm.data() + checks::MurArm::Pezzo * static_cast<std::size_t>(k - 1);
-}
+// The pier record of pier k (1-based) of the wall, copied out of the
+// stored image.
+TVerMurArmMaschio PezzoMurArm(const checkdata::TParete& p, int k) { return MaschioMurArm(p, k); }
 
 // One case of the section check: 0 X with the first axial force, 1 X with
 // the second, 2 Y with the first, 3 Y with the second.
-struct TCasoMurArm {
-    float NRd = 0, MRd = 0, S = 0, N = 0, M = 0;
-};
-TCasoMurArm CasoMurArm(const uint8_t* b, int caso)
+TVerMurArmPF CasoMurArm(const TVerMurArmMaschio& b, int caso)
 {
-    namespace Z = checks::SezParete;
-    const std::size_t o = Z::Verifica * static_cast<std::size_t>(caso);
-    return {SingleMurArm(b, o + Z::NRd), SingleMurArm(b, o + Z::MRd), SingleMurArm(b, o + Z::Coeff),
-            SingleMurArm(b, o + Z::N), SingleMurArm(b, o + Z::M)};
+    switch (caso) {
+    case 0:
+        return b.PF_X_C1;
+    case 1:
+        return b.PF_X_C2;
+    case 2:
+        return b.PF_Y_C1;
+    default:
+        return b.PF_Y_C2;
+    }
 }
 
 // A pier the check left without figures: its data were not usable (no
 // length, no material) or the method has no check of this kind; the
 // record then holds nothing but its codes.
-bool PezzoNonEseguitoMurArm(const uint8_t* b)
+bool PezzoNonEseguitoMurArm(const TVerMurArmMaschio& b)
 {
     for (int c = 0; c < 4; ++c) {
         const auto x = CasoMurArm(b, c);
-        if (x.NRd != 0 || x.MRd != 0 || x.S != 0 || x.N != 0 || x.M != 0)
+        if (x.Nrd != 0 || x.Mrd != 0 || x.S != 0 || x.Nsd != 0 || x.Msd != 0)
             return false;
     }
     return true;
@@ -79,26 +72,29 @@ bool PezzoNonEseguitoMurArm(const uint8_t* b)
 // The section check passes a case above 1.001, as its code says: a case
 // reads as passed when the pier's code is clear, and otherwise by that
 // same bound.
-bool CasoVerificatoMurArm(const uint8_t* b, int caso)
+bool CasoVerificatoMurArm(const TVerMurArmMaschio& b, int caso)
 {
-    if (b[checks::SezParete::Codice] == 0)
+    // A pier without figures was not checked: never read as passed, even
+    // when no code was set.
+    if (PezzoNonEseguitoMurArm(b))
+        return false;
+    if (b.CodSezione == 0)
         return true;
     const float s = CasoMurArm(b, caso).S;
     return std::isfinite(s) && s > 1.001f;
 }
 
-bool FlessioneVerificataMurArm(const uint8_t* b) { return b[checks::SezParete::Codice] == 0; }
+bool FlessioneVerificataMurArm(const TVerMurArmMaschio& b)
+{
+    return !PezzoNonEseguitoMurArm(b) && b.CodSezione == 0;
+}
 
 // The shear check is stored only when the horizontal bars were designed.
-bool TaglioEseguitoMurArm(const uint8_t* b)
+bool TaglioEseguitoMurArm(const TVerMurArmMaschio& b)
 {
-    namespace A = checks::MurArm;
-    return b[A::Diametro] != 0 || SingleMurArm(b, A::Vres) != 0 || SingleMurArm(b, A::Coeff) != 0;
+    return b.DiamFerriOrizz != 0 || b.TrdTaglio != 0 || b.STaglio != 0;
 }
-bool TaglioVerificatoMurArm(const uint8_t* b)
-{
-    return TaglioEseguitoMurArm(b) && b[checks::MurArm::CodArmatura] == 0;
-}
+bool TaglioVerificatoMurArm(const TVerMurArmMaschio& b) { return TaglioEseguitoMurArm(b) && b.CodTaglio == 0; }
 
 // A safety factor with no demand behind it (no moment) is stored large.
 std::string CoeffMurArm(float s)
@@ -111,7 +107,7 @@ std::string CoeffMurArm(float s)
 // Whether the wall's rows are printed under the report's outcome filter:
 // with "only satisfied" every pier must pass, with "only failed" one pier
 // failing is enough.
-bool ParetePassaFiltroMurArm(const checkdata::TParete& p, bool (*pezzoOk)(const uint8_t*))
+bool ParetePassaFiltroMurArm(const checkdata::TParete& p, bool (*pezzoOk)(const TVerMurArmMaschio&))
 {
     const int pezzi = std::min<int>(p.NumPezzi, 20);
     int filtrati = 0;
@@ -172,8 +168,8 @@ struct TCapitoloMurArm {
             if (!PianoStampato(p.Piano))
                 return;
             Celle({FormatoRel("%d", static_cast<int>(i + 1)), M.DatiGenModello.getNomePiano(p.Piano),
-                   FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%.2f", p.Luce), FormatoRel("%.2f", p.H),
-                   FormatoRel("%.2f", p.Spess)});
+                   FormatoRel("%d, %d", p.Ni, p.Nf), FormatoRel("%1.0f", p.Luce), FormatoRel("%1.0f", p.H),
+                   FormatoRel("%1.0f", p.Spess)});
             RigaTabellaBuffer(false, false, true);
         });
         if (aperta)
@@ -184,8 +180,8 @@ struct TCapitoloMurArm {
 
     // The opening of a check section at its first wall: title, then the
     // reference line or the legend, label and header rows.
-    bool ApriSezione(const std::string& titolo, bool& aperta, const std::function<void()>& legenda,
-                     const std::function<void()>& intestazione)
+    bool ApriSezione(const std::string& titolo, TVerificaRiepilogo tipo, bool& aperta,
+                     const std::function<void()>& legenda, const std::function<void()>& intestazione)
     {
         if (aperta)
             return ConTabelle;
@@ -195,9 +191,11 @@ struct TCapitoloMurArm {
         RigaVuota();
         const std::string e = Etichetta();
         if (!ConTabelle) {
-            const auto& min = StatiLimiteRel.Famiglie[FR_PareteMur_Arm][SR_SLV];
-            if (StatiLimiteLetti && min.Eseguita)
-                StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
+            // The least safety factor of this kind of check alone.
+            const float min = StatiLimiteLetti ? StatiLimiteRel.CoeffMinVerifica(FR_PareteMur_Arm, SR_SLV, tipo)
+                                               : TStatiLimite::NessunCoefficiente;
+            if (min != TStatiLimite::NessunCoefficiente)
+                StampaCoefficienteSicurezzaMinimo(min);
             RigaMurArm("Vedi tabella " + e);
             return false;
         }
@@ -272,7 +270,7 @@ struct TCapitoloMurArm {
             RigaTabellaBuffer(true);
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!ApriSezione("Verifica a Pressoflessione", aperta, legenda, intestazione))
+            if (!ApriSezione("Verifica a Pressoflessione", VR_PrexFlex, aperta, legenda, intestazione))
                 return;
             if (!PianoStampato(p.Piano) || !ParetePassaFiltroMurArm(p, FlessioneVerificataMurArm))
                 return;
@@ -280,7 +278,7 @@ struct TCapitoloMurArm {
             bool prima = true;
             for (int dir = 0; dir < 2; ++dir)
                 for (int k = 1; k <= pezzi; ++k) {
-                    const uint8_t* b = PezzoMurArm(p, k);
+                    const auto b = PezzoMurArm(p, k);
                     IdentificazioneMurArm(M, p, i, prima);
                     TestiCelle[3] = k == 1 ? (dir == 0 ? "X" : "Y") : "";
                     TestiCelle[4] = FormatoRel("%d", k);
@@ -289,10 +287,10 @@ struct TCapitoloMurArm {
                     for (int c = 0; c < 2; ++c) {
                         const auto x = CasoMurArm(b, 2 * dir + c);
                         const std::size_t o = static_cast<std::size_t>(5 + c);
-                        TestiCelle[o] = eseguito ? FormatoRel("%1.0f", x.N) : "-";
-                        TestiCelle[o + 2] = eseguito ? FormatoRel("%1.0f", x.M) : "-";
-                        TestiCelle[o + 4] = eseguito ? FormatoRel("%1.0f", x.NRd) : "-";
-                        TestiCelle[o + 6] = eseguito ? FormatoRel("%1.0f", x.MRd) : "-";
+                        TestiCelle[o] = eseguito ? FormatoRel("%1.0f", x.Nsd) : "-";
+                        TestiCelle[o + 2] = eseguito ? FormatoRel("%1.0f", x.Msd) : "-";
+                        TestiCelle[o + 4] = eseguito ? FormatoRel("%1.0f", x.Nrd) : "-";
+                        TestiCelle[o + 6] = eseguito ? FormatoRel("%1.0f", x.Mrd) : "-";
                         TestiCelle[o + 8] = eseguito ? CoeffMurArm(x.S) : "n.e.";
                         TestiCelle[o + 10] = CasoVerificatoMurArm(b, 2 * dir + c) ? "V" : "NV";
                     }
@@ -323,26 +321,25 @@ struct TCapitoloMurArm {
             RigaTabellaBuffer(true, false, true);
         };
         PerOgniParete([&](const checkdata::TParete& p, int64_t i) {
-            if (!ApriSezione("Verifica a Taglio", aperta, legenda, intestazione))
+            if (!ApriSezione("Verifica a Taglio", VR_Taglio, aperta, legenda, intestazione))
                 return;
             if (!PianoStampato(p.Piano) || !ParetePassaFiltroMurArm(p, TaglioVerificatoMurArm))
                 return;
-            namespace A = checks::MurArm;
             const int pezzi = std::min<int>(p.NumPezzi, 20);
             for (int k = 1; k <= pezzi; ++k) {
-                const uint8_t* b = PezzoMurArm(p, k);
+                const auto b = PezzoMurArm(p, k);
                 IdentificazioneMurArm(M, p, i, k == 1);
                 TestiCelle[3] = FormatoRel("%d", k);
                 if (TaglioEseguitoMurArm(b)) {
                     // The shear check keeps the analysis sign (compression
                     // negative): printed, like the bending table, with
                     // compression positive.
-                    const float nTaglio = -SingleMurArm(b, A::N);
+                    const float nTaglio = -b.NsdTaglio;
                     TestiCelle[4] = FormatoRel("%1.0f", nTaglio == 0 ? 0.0f : nTaglio);
-                    TestiCelle[5] = FormatoRel("%1.0f", SingleMurArm(b, A::V));
-                    TestiCelle[6] = FormatoRel("%.2f", SingleMurArm(b, A::fvd));
-                    TestiCelle[7] = FormatoRel("%1.0f", SingleMurArm(b, A::Vres));
-                    TestiCelle[8] = CoeffMurArm(SingleMurArm(b, A::Coeff));
+                    TestiCelle[5] = FormatoRel("%1.0f", b.TsdTaglio);
+                    TestiCelle[6] = FormatoRel("%.2f", b.fvk);
+                    TestiCelle[7] = FormatoRel("%1.0f", b.TrdTaglio);
+                    TestiCelle[8] = CoeffMurArm(b.STaglio);
                 } else {
                     for (std::size_t c = 4; c <= 7; ++c)
                         TestiCelle[c] = "-";
@@ -396,29 +393,26 @@ struct TCapitoloMurArm {
             }
             if (!PianoStampato(p.Piano))
                 return;
-            namespace A = checks::MurArm;
-            namespace Z = checks::SezParete;
             const int pezzi = std::min<int>(p.NumPezzi, 20);
             for (int k = 1; k <= pezzi; ++k) {
-                const uint8_t* b = PezzoMurArm(p, k);
+                const auto b = PezzoMurArm(p, k);
                 IdentificazioneMurArm(M, p, i, k == 1);
                 TestiCelle[3] = FormatoRel("%d", k);
-                TestiCelle[4] = b[A::Diametro] == 0
-                                    ? "-"
-                                    : FormatoRel("%dØ%d/%1.0f cm", b[A::BarreStrato], b[A::Diametro],
-                                                 SingleMurArm(b, A::Passo));
-                const bool vert = !PezzoNonEseguitoMurArm(b) && b[Z::Fi1] != 0 && b[Z::Barre1] != 0;
-                TestiCelle[5] = vert ? FormatoRel("%dØ%d", b[Z::Barre1], b[Z::Fi1]) : "-";
+                TestiCelle[4] = b.DiamFerriOrizz == 0 ? "-"
+                                                      : FormatoRel("%dØ%d/%1.0f cm", b.NumFerriOrizz, b.DiamFerriOrizz,
+                                                                   b.PassoFerriOrizz);
+                const bool vert = !PezzoNonEseguitoMurArm(b) && b.DiamFerriBordo != 0 && b.NumFerriBordo != 0;
+                TestiCelle[5] = vert ? FormatoRel("%dØ%d", b.NumFerriBordo, b.DiamFerriBordo) : "-";
                 if (!vert)
                     TestiCelle[6] = "-";
                 else if (dueGruppi)
-                    TestiCelle[6] = b[Z::Righe2] > 0 && b[Z::Barre2] > 0 && b[Z::Fi2] > 0
-                                        ? FormatoRel("%dØ%d/%1.0f cm", b[Z::Barre2], b[Z::Fi2],
-                                                     SingleMurArm(b, Z::Passo2))
+                    TestiCelle[6] = b.RigheDistr > 0 && b.NumFerriDistr > 0 && b.DiamFerriDistr > 0
+                                        ? FormatoRel("%dØ%d/%1.0f cm", b.NumFerriDistr, b.DiamFerriDistr,
+                                                     b.PassoFerriDistr)
                                         : "-";
                 else
-                    TestiCelle[6] = b[Z::Righe1] > 2 ? FormatoRel("%dØ%d/%1.0f cm", b[Z::Barre1], b[Z::Fi1],
-                                                                  SingleMurArm(b, Z::Passo1))
+                    TestiCelle[6] = b.RigheBordo > 2 ? FormatoRel("%dØ%d/%1.0f cm", b.NumFerriBordo,
+                                                                  b.DiamFerriBordo, b.PassoFerriBordo)
                                                      : "-";
                 RigaTabellaBuffer(false);
             }

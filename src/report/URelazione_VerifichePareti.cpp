@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_VerificheMuratura.h"
 #include "report/URelazione_Verifiche_Interno.h"
 
 namespace report {
@@ -27,47 +29,6 @@ using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 
 void RigaPar(const std::string& t) { StampaRigaFormattata(t, false, 3); }
-
-// Offsets of a pier's results: the limit-state block of the current rules
-// (325 bytes, SLV at 0, SLC at 325, SLD at 650 of the pier's 975) and the
-// pier record of the Eurocode rules (151 bytes). Within them the upper and
-// lower compression-with-bending sections (21 bytes: code, Nsd, one value
-// not printed, Msd, Mu, S) and sliding-shear sections (25 bytes: code,
-// Nsd, Msd, Tsd, β, Trd, S).
-struct TOffMaschioPar {
-    std::size_t Base, PFSup, PFInf, TSSup, TSInf;
-};
-TOffMaschioPar OffMaschioPar(int codiceNorma, uint8_t statoLimite, int k)
-{
-    const std::size_t kk = static_cast<std::size_t>(k - 1);
-    if (codiceNorma == 3)
-        return {151 * kk, 9, 30, 51, 76};
-    const std::size_t blocco = statoLimite == 0 ? 0 : statoLimite == 8 ? 325 : 650;
-    return {975 * kk + blocco, 10, 31, 52, 77};
-}
-
-struct TSezPFPar {
-    uint8_t Cod = 0;
-    float Nsd = 0, Msd = 0, Mu = 0, S = 0;
-};
-struct TSezTSPar {
-    uint8_t Cod = 0;
-    float Nsd = 0, Msd = 0, Tsd = 0, Beta = 0, Trd = 0, S = 0;
-};
-
-template <std::size_t N>
-TSezPFPar LeggiPFPar(const vantor::TImmagineByte<N>& b, std::size_t o)
-{
-    return {b.template Get<uint8_t>(o), b.template Get<float>(o + 1), b.template Get<float>(o + 9),
-            b.template Get<float>(o + 13), b.template Get<float>(o + 17)};
-}
-template <std::size_t N>
-TSezTSPar LeggiTSPar(const vantor::TImmagineByte<N>& b, std::size_t o)
-{
-    return {b.template Get<uint8_t>(o),      b.template Get<float>(o + 1),  b.template Get<float>(o + 5),
-            b.template Get<float>(o + 9),    b.template Get<float>(o + 13), b.template Get<float>(o + 17),
-            b.template Get<float>(o + 21)};
-}
 
 bool ParetePerCapitoloPar(const checkdata::TParete& p)
 {
@@ -111,18 +72,46 @@ struct TSezioneMuraturaPar {
     bool Filtro = true;
     // The pier test of the filter when it differs from the rows' outcome.
     std::function<bool(const checkdata::TParete&, int k)> Passa;
+    // Whether the check of this section ran on pier k (its block's flag): a
+    // pier it did not reach holds zeros, printed as "-" and "n.e." and never
+    // counted as passed.
+    std::function<bool(const checkdata::TParete&, int k)> Eseguito;
+    // The line written in place of the table when no pier of any wall has
+    // this check's results.
+    std::string NessunoEseguito;
+    // Without tables: the least-safety line under the title.
+    std::function<void()> Minimo;
 };
 
 void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInputMovra& m, int n, int& ordinale,
-                              bool conTabelle, int64_t nRec)
+                              bool conTabelle, int64_t nRec, TLayoutMuratura layout)
 {
     StampaRigaFormattata(s.Titolo, true, 3);
     RigaVuota();
     const std::string etichetta = std::to_string(n) + "." + NumeroRomano(++ordinale);
     if (!conTabelle) {
+        if (s.Minimo)
+            s.Minimo();
         RigaPar("Vedi tabella " + etichetta);
         RigaVuota(s.RigheVuoteDopo > 1 ? 1 : 0);
         return;
+    }
+    if (s.Eseguito && !s.NessunoEseguito.empty()) {
+        bool qualcuno = false;
+        auto q = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec && !qualcuno; ++i) {
+            q->FileRead(i);
+            if (!ParetePerCapitoloPar(*q) || q->EsitoVerifica == checkdata::EV_None ||
+                LayoutRisultatiMuratura(*q) != layout)
+                continue;
+            for (int k = 1; k <= std::min<int>(q->NumPezzi, 20) && !qualcuno; ++k)
+                qualcuno = s.Eseguito(*q, k);
+        }
+        if (!qualcuno) {
+            StampaRigaFormattata(s.NessunoEseguito, false, 3);
+            RigaVuota(s.RigheVuoteDopo);
+            return;
+        }
     }
     s.Legenda();
     RigaVuota(2);
@@ -132,7 +121,11 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
     std::vector<std::string> val;
     for (int64_t i = 0; i < nRec; ++i) {
         p->FileRead(i);
-        if (!ParetePerCapitoloPar(*p) || p->EsitoVerifica == checkdata::EV_None)
+        // A wall without results, or whose results are of another layout
+        // (another masonry kind or design code), has no figures to print
+        // here: the chapter names it after the geometry.
+        if (!ParetePerCapitoloPar(*p) || p->EsitoVerifica == checkdata::EV_None ||
+            LayoutRisultatiMuratura(*p) != layout)
             continue;
         if (!aperta) {
             vantor::StampaCr3("Tabella " + etichetta);
@@ -151,7 +144,9 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
         int filtrati = 0;
         for (int k = 1; k <= pezzi && s.Filtro; ++k) {
             bool ok = true;
-            if (s.Passa)
+            if (s.Eseguito && !s.Eseguito(*p, k))
+                ok = false;
+            else if (s.Passa)
                 ok = s.Passa(*p, k);
             else if (s.UnaRigaPerMaschio)
                 ok = s.Valori(*p, k, false, val);
@@ -176,10 +171,13 @@ void StampaSezioneMuraturaPar(const TSezioneMuraturaPar& s, const nubrel::TInput
                 if (!s.UnaRigaPerMaschio)
                     TestiCelle[4] = sup ? "Sup." : "Inf.";
                 val.clear();
+                const bool eseguito = !s.Eseguito || s.Eseguito(*p, k);
                 const bool ok = s.Valori(*p, k, sup, val);
+                if (!eseguito)
+                    val.assign(static_cast<std::size_t>(nc - 1 - primaValore), "-");
                 for (std::size_t c = 0; c < val.size() && primaValore + c < TestiCelle.size(); ++c)
                     TestiCelle[static_cast<std::size_t>(primaValore) + c] = val[c];
-                TestiCelle[static_cast<std::size_t>(nc - 1)] = ok ? "V" : "NV";
+                TestiCelle[static_cast<std::size_t>(nc - 1)] = !eseguito ? "n.e." : ok ? "V" : "NV";
                 RigaTabellaBuffer(false);
             }
     }
@@ -236,7 +234,8 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         const std::string msg = MessaggioRecordVerifiche(stato, "delle pareti in muratura");
         StampaRigaFormattata(msg, true, 3);
         RigaVuota(2);
-        ParagrafiSaltati.push_back({199, DidascaliaParagrafo(199), msg});
+        const int id = statoLimite == 0 ? 199 : statoLimite == 8 ? 1058 : 2064;
+        ParagrafiSaltati.push_back({id, DidascaliaParagrafo(id), msg});
         return;
     }
     if (conTabelle) {
@@ -252,59 +251,94 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
     auto p = std::make_unique<checkdata::TParete>();
-    std::vector<int> nonVerificate;
-    if (conTabelle) {
-        bool aperta = false;
-        for (int64_t i = 0; i < nRec; ++i) {
-            p->FileRead(i);
-            if (!ParetePerCapitoloPar(*p))
-                continue;
-            if (p->EsitoVerifica == checkdata::EV_None)
-                nonVerificate.push_back(static_cast<int>(i + 1));
-            if (!aperta) {
-                vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-                ImpostaCarattereTabelle();
-                Colonne({1000, 1000, 1000, 1000, 1000, 1000});
-                Celle({"Parete", "Imp.", "Fili", "L [cm]", "H [cm]", "Sp [cm]"});
-                ApriTabellaBuffer(6);
-                RigaTabellaBuffer(true, false, true);
-                aperta = true;
-            }
-            Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
-                   FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%.2f", p->Luce), FormatoRel("%.2f", p->H),
-                   FormatoRel("%.2f", p->Spess)});
-            RigaTabellaBuffer(false, false, true);
+    std::vector<int> nonVerificate, altroTipo;
+    // The layout of the chapter's figures: the Eurocode and older rules
+    // store the short pier record, the current rules three limit-state blocks.
+    const TLayoutMuratura layout = norma == 2 || norma == 3 ? TLayoutMuratura::DM05 : TLayoutMuratura::DM08;
+    bool aperta = false;
+    for (int64_t i = 0; i < nRec; ++i) {
+        p->FileRead(i);
+        if (!ParetePerCapitoloPar(*p))
+            continue;
+        if (p->EsitoVerifica == checkdata::EV_None)
+            nonVerificate.push_back(static_cast<int>(i + 1));
+        else if (LayoutRisultatiMuratura(*p) != layout)
+            altroTipo.push_back(static_cast<int>(i + 1));
+        if (!conTabelle)
+            continue;
+        if (!aperta) {
+            vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+            ImpostaCarattereTabelle();
+            Colonne({1000, 1000, 1000, 1000, 1000, 1000});
+            Celle({"Parete", "Imp.", "Fili", "L [cm]", "H [cm]", "Sp [cm]"});
+            ApriTabellaBuffer(6);
+            RigaTabellaBuffer(true, false, true);
+            aperta = true;
         }
+        Celle({FormatoRel("%d", static_cast<int>(i + 1)), m.DatiGenModello.getNomePiano(p->Piano),
+               FormatoRel("%d, %d", p->Ni, p->Nf), FormatoRel("%.2f", p->Luce), FormatoRel("%.2f", p->H),
+               FormatoRel("%.2f", p->Spess)});
+        RigaTabellaBuffer(false, false, true);
+    }
+    if (conTabelle) {
         if (aperta)
             vantor::Rtf_ChiudiTabella();
         ImpostaCarattereTesto();
         RigaVuota(2);
-        // A wall the run did not reach is named, and left out of the check
-        // tables: its record holds no results.
-        if (!nonVerificate.empty()) {
-            std::string elenco;
-            for (int w : nonVerificate)
-                elenco += (elenco.empty() ? "" : ", ") + std::to_string(w);
-            StampaRigaFormattata("Pareti non verificate: " + elenco + ".", true, 3);
-            RigaVuota();
-        }
     } else {
         RigaPar("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota();
     }
+    // A wall the run did not reach, or whose record holds the results of
+    // another masonry kind or design code, is named and left out of the
+    // check tables: printed, its figures would be empty or another wall's,
+    // and would read as verified.
+    auto elencoPar = [](const std::vector<int>& v) {
+        std::string e;
+        for (int w : v)
+            e += (e.empty() ? "" : ", ") + std::to_string(w);
+        return e;
+    };
+    if (!nonVerificate.empty()) {
+        StampaRigaFormattata("Pareti non verificate: " + elencoPar(nonVerificate) + ".", true, 3);
+        RigaVuota();
+    }
+    if (!altroTipo.empty()) {
+        StampaRigaFormattata("Pareti non riportate nelle tabelle di verifica (risultati di un altro tipo di muratura "
+                             "o di un'altra normativa): " +
+                                 elencoPar(altroTipo) + ".",
+                             true, 3);
+        RigaVuota();
+    }
 
-    const bool eurocodice = norma == 3;
-    const std::string sigla = eurocodice ? "" : SiglaStatoPar(statoLimite);
-    auto blocco = [&](const checkdata::TParete& w, int k) { return OffMaschioPar(norma, statoLimite, k); };
+    const bool eurocodice = layout == TLayoutMuratura::DM05;
+    const std::string sigla = norma == 3 ? "" : SiglaStatoPar(statoLimite);
+    // The section of pier k of the chosen limit state's block (the short
+    // record has one only), copied out of the stored record.
     auto pf = [&](const checkdata::TParete& w, int k, bool sup) {
-        const auto o = blocco(w, k);
-        return eurocodice ? LeggiPFPar(w.VerMurDM05, o.Base + (sup ? o.PFSup : o.PFInf))
-                          : LeggiPFPar(w.VerMurDM08, o.Base + (sup ? o.PFSup : o.PFInf));
+        if (eurocodice) {
+            const auto x = MaschioMurDM05(w, k);
+            return sup ? x.PF_Sup : x.PF_Inf;
+        }
+        const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+        return sup ? b.PF_Sup : b.PF_Inf;
     };
     auto ts = [&](const checkdata::TParete& w, int k, bool sup) {
-        const auto o = blocco(w, k);
-        return eurocodice ? LeggiTSPar(w.VerMurDM05, o.Base + (sup ? o.TSSup : o.TSInf))
-                          : LeggiTSPar(w.VerMurDM08, o.Base + (sup ? o.TSSup : o.TSInf));
+        if (eurocodice) {
+            const auto x = MaschioMurDM05(w, k);
+            return sup ? x.Scorr_Sup : x.Scorr_Inf;
+        }
+        const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+        return sup ? b.Scorr_Sup : b.Scorr_Inf;
+    };
+    auto valoriPF = [](const TVerMurPFSez& x, std::vector<std::string>& v) {
+        v = {FormatoRel("%.2f", x.Nsd), FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Mu), FormatoRel("%.2f", x.S)};
+        return x.CodErr == 0;
+    };
+    auto valoriTS = [](const TVerMurScorrSez& x, std::vector<std::string>& v) {
+        v = {FormatoRel("%.2f", x.Nsd),  FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Tsd),
+             FormatoRel("%.2f", x.Beta), FormatoRel("%.2f", x.Trd), FormatoRel("%.2f", x.S)};
+        return x.CodErr == 0;
     };
 
     TSezioneMuraturaPar flessione;
@@ -320,10 +354,14 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                          {"", 500},            {"Nsd [daN]", 1000},  {"Msd [daNm]", 1000}, {"Mu [daNm]", 1000},
                          {"S", 1000},          {"Esito", 1000}};
     flessione.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
-        const auto s = pf(w, k, sup);
-        v = {FormatoRel("%.2f", s.Nsd), FormatoRel("%.2f", s.Msd), FormatoRel("%.2f", s.Mu), FormatoRel("%.2f", s.S)};
-        return s.Cod == 0;
+        return valoriPF(pf(w, k, sup), v);
     };
+    // The short record has no flag: its checks ran on every pier of a wall
+    // with results.
+    auto bloccoEseguito = [&](const checkdata::TParete& w, int k) {
+        return eurocodice || BloccoMurEseguito(BloccoMurDM08(MaschioMurDM08(w, k), statoLimite));
+    };
+    flessione.Eseguito = bloccoEseguito;
 
     TSezioneMuraturaPar scorrimento;
     scorrimento.Titolo = "Verifica a Taglio scorrimento" + sigla;
@@ -340,39 +378,40 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                            {"", 500},             {"Nsd [daN]", 1000},  {"Msd [daNm]", 1000}, {"Tsd [daN]", 1000},
                            {Rtf_Fs + "b" + Rtf_Ft, 1000}, {"Trd [daN]", 1000}, {"S", 1000}, {"Esito", 1000}};
     scorrimento.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
-        const auto s = ts(w, k, sup);
-        v = {FormatoRel("%.2f", s.Nsd),  FormatoRel("%.2f", s.Msd), FormatoRel("%.2f", s.Tsd),
-             FormatoRel("%.2f", s.Beta), FormatoRel("%.2f", s.Trd), FormatoRel("%.2f", s.S)};
-        return s.Cod == 0;
+        return valoriTS(ts(w, k, sup), v);
     };
     scorrimento.RigheVuoteDopo = 1;
+    scorrimento.Eseguito = bloccoEseguito;
 
-    const auto& min = StatiLimiteRel.Famiglie[FR_PareteMur][SR_SLV];
-    auto minimo = [&](bool tutti) {
-        if (!conTabelle && (tutti || statoLimite == 0) && StatiLimiteLetti && min.Eseguita) {
-            vantor::StampaBold = false;
-            StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
-        }
+    // The least safety factor of each kind of check, as the summary of the
+    // check run keeps it (a kind without a figure prints no line).
+    auto minimo = [&](bool tutti, TStatoLimiteRiepilogo sr, TVerificaRiepilogo vr) -> std::function<void()> {
+        return [=] {
+            if ((tutti || statoLimite == 0) && StatiLimiteLetti) {
+                const float c = StatiLimiteRel.CoeffMinVerifica(FR_PareteMur, sr, vr);
+                if (c != TStatiLimite::NessunCoefficiente) {
+                    vantor::StampaBold = false;
+                    StampaCoefficienteSicurezzaMinimo(c);
+                }
+            }
+        };
     };
-    for (const auto* s : {&flessione, &scorrimento}) {
-        minimo(false);
-        StampaSezioneMuraturaPar(*s, m, n, ordinale, conTabelle, nRec);
-    }
+    flessione.Minimo = minimo(false, SR_SLV, VR_PrexFlex);
+    StampaSezioneMuraturaPar(flessione, m, n, ordinale, conTabelle, nRec, layout);
+    scorrimento.Minimo = minimo(false, SR_SLV, VR_TaglioScorr);
+    StampaSezioneMuraturaPar(scorrimento, m, n, ordinale, conTabelle, nRec, layout);
 
     const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
     const bool valutazione = intervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const bool ntc = norma == 5 || norma == 6;
-    // Block of the limit state within a pier's 975 bytes, and the SLV block.
-    const auto bloccoNtc = [&](int k, bool slv) {
-        return 975 * static_cast<std::size_t>(k - 1) + (slv || statoLimite == 0 ? 0 : statoLimite == 8 ? 325 : 650);
-    };
 
-    // Lateral compression (vertical loads): a new building only.
+    // Lateral compression (vertical loads): a new building only; the current
+    // rules keep it in the SLV block whatever the limit state.
     if (!valutazione) {
         ImpostaCarattereTesto();
         RigaVuota();
         TSezioneMuraturaPar cl;
-        cl.Titolo = eurocodice ? "Verifica a Compressione laterale." : "Verifica a Compressione laterale SLV.";
+        cl.Titolo = norma == 3 ? "Verifica a Compressione laterale." : "Verifica a Compressione laterale SLV.";
         cl.Legenda = [eurocodice] {
             LegendaIdentificazionePar(true);
             if (eurocodice) {
@@ -400,27 +439,60 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                           {"Øt", 1000},     {"fd", 1000},        {"S", 1000},    {"Esito", 1000}};
         cl.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
             if (eurocodice) {
-                // code, Nv, Md, Mfp, CΦ, Nr, S
-                const std::size_t o = 151 * static_cast<std::size_t>(k - 1) + (sup ? 101 : 126);
-                const auto& b = w.VerMurDM05;
-                for (std::size_t j = 0; j < 6; ++j)
-                    v.push_back(FormatoRel("%.2f", b.Get<float>(o + 1 + 4 * j)));
-                return b.Get<uint8_t>(o) == 0;
+                const auto q = MaschioMurDM05(w, k);
+                const auto x = sup ? q.ComprLat_Sup : q.ComprLat_Inf;
+                v = {FormatoRel("%.2f", x.Nv),  FormatoRel("%.2f", x.Md), FormatoRel("%.2f", x.Mfp),
+                     FormatoRel("%.2f", x.CFi), FormatoRel("%.2f", x.Nr), FormatoRel("%.2f", x.S)};
+                return x.CodErr == 0;
             }
-            // Nd, -, Mfp, -, Φt, fd, S, code
-            const std::size_t blocco = bloccoNtc(k, true);
-            const std::size_t o = blocco + (sup ? 195 : 224);
-            const auto& b = w.VerMurDM08;
-            v = {FormatoRel("%.2f", b.Get<float>(blocco + 5)), FormatoRel("%.2f", b.Get<float>(o)),
-                 FormatoRel("%.2f", b.Get<float>(o + 8)),      FormatoRel("%.2f", b.Get<float>(o + 16)),
-                 FormatoRel("%.2f", b.Get<float>(o + 20)),     FormatoRel("%.2f", b.Get<float>(o + 24))};
-            return b.Get<uint8_t>(o + 28) == 0;
+            const auto b = MaschioMurDM08(w, k).Slv;
+            const auto x = sup ? b.ComprLat_Sup : b.ComprLat_Inf;
+            v = {FormatoRel("%.2f", b.HoSuT), FormatoRel("%.2f", x.Nd), FormatoRel("%.2f", x.Mfp),
+                 FormatoRel("%.2f", x.FiT),   FormatoRel("%.2f", x.fd), FormatoRel("%.2f", x.S)};
+            return x.CodErr == 0;
         };
-        if (!conTabelle && StatiLimiteLetti && min.Eseguita) {
-            vantor::StampaBold = false;
-            StampaCoefficienteSicurezzaMinimo(min.CoeffSMin);
+        cl.Eseguito = [&](const checkdata::TParete& w, int k) {
+            return eurocodice || BloccoMurEseguito(MaschioMurDM08(w, k).Slv);
+        };
+        cl.Minimo = minimo(true, SR_SLV, VR_ComprLat);
+        StampaSezioneMuraturaPar(cl, m, n, ordinale, conTabelle, nRec, layout);
+        // The slenderness h0/t of each pier against the code's limit: a pier
+        // beyond it fails whatever its lateral-compression rows read, and is
+        // named here.
+        std::string snelli;
+        auto q = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec; ++i) {
+            q->FileRead(i);
+            if (!ParetePerCapitoloPar(*q) || q->EsitoVerifica == checkdata::EV_None ||
+                LayoutRisultatiMuratura(*q) != layout)
+                continue;
+            for (int k = 1; k <= std::min<int>(q->NumPezzi, 20); ++k) {
+                float lambda = 0;
+                uint8_t cod = 0;
+                if (eurocodice) {
+                    const auto x = MaschioMurDM05(*q, k);
+                    std::memcpy(&lambda, x.Testa + 4, sizeof lambda);
+                    cod = x.Testa[8];
+                } else {
+                    const auto b = MaschioMurDM08(*q, k).Slv;
+                    if (!BloccoMurEseguito(b))
+                        continue;
+                    lambda = b.HoSuT;
+                    cod = b.CodErrSnellezza;
+                }
+                if (cod == 0 || cod >= 20)
+                    continue;
+                snelli += (snelli.empty() ? "" : "; ") +
+                          FormatoRel("parete %d maschio %d (h0/t = %.2f)", static_cast<int>(i + 1), k, lambda);
+            }
         }
-        StampaSezioneMuraturaPar(cl, m, n, ordinale, conTabelle, nRec);
+        if (!snelli.empty()) {
+            StampaRigaFormattata("Maschi con snellezza h0/t oltre il limite della norma (verifica di snellezza non "
+                                 "soddisfatta): " +
+                                     snelli + ".",
+                                 true, 3);
+            RigaVuota();
+        }
     }
 
     if (ntc && intervento != nubrel::TTipoCalcoloIndicatore::MoltiplicatoreCritico) {
@@ -443,19 +515,24 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
         fp.UnaRigaPerMaschio = true;
         fp.RigheVuoteDopo = 1;
         fp.Valori = [&](const checkdata::TParete& w, int k, bool, std::vector<std::string>& v) {
-            const std::size_t o = bloccoNtc(k, false) + 253;
-            const auto& b = w.VerMurDM08;
-            const float S = b.Get<float>(o + 33);
-            v = {FormatoRel("%.2f", b.Get<float>(o + 1)),  FormatoRel("%1.3f", b.Get<float>(o + 5)),
-                 FormatoRel("%.2f", b.Get<float>(o + 9)),  FormatoRel("%.2f", b.Get<float>(o + 13)),
-                 FormatoRel("%.2f", b.Get<float>(o + 17)), FormatoRel("%.2f", S)};
-            return CoeffSoddisfatto(S);
+            const auto x = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite).FuoriPiano;
+            v = {FormatoRel("%.2f", x.Nsd), FormatoRel("%1.3f", x.Tp),  FormatoRel("%.2f", x.Fs),
+                 FormatoRel("%.2f", x.Mu),  FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.S)};
+            return CoeffSoddisfatto(x.S);
         };
         fp.Passa = [&](const checkdata::TParete& w, int k) {
-            return w.VerMurDM08.Get<uint8_t>(bloccoNtc(k, false) + 253) == 0;
+            return BloccoMurDM08(MaschioMurDM08(w, k), statoLimite).FuoriPiano.CodErr == 0;
         };
-        minimo(false);
-        StampaSezioneMuraturaPar(fp, m, n, ordinale, conTabelle, nRec);
+        // The flag the run sets once the out-of-plane (and, under an
+        // assessment, diagonal-shear) checks of the block have run.
+        auto fpEseguito = [&](const checkdata::TParete& w, int k) {
+            const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+            return BloccoMurEseguito(b) && b.EseguitaTaglioDiag != 0;
+        };
+        fp.Eseguito = fpEseguito;
+        fp.NessunoEseguito = "Verifica fuori piano non eseguita dal calcolo per alcun maschio murario.";
+        fp.Minimo = minimo(false, SR_SLV, VR_FuoriPiano);
+        StampaSezioneMuraturaPar(fp, m, n, ordinale, conTabelle, nRec, layout);
 
         bool diagonale = false;
         if (valutazione && DatiCalcoloPGARel)
@@ -477,14 +554,15 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
             td.Filtro = false;
             td.RigheVuoteDopo = 1;
             td.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
-                const std::size_t o = bloccoNtc(k, false) + (sup ? 290 : 307);
-                const auto& b = w.VerMurDM08;
-                const float S = b.Get<float>(o + 13);
-                v = {FormatoRel("%.2f", b.Get<float>(o + 1)), FormatoRel("%1.3f", b.Get<float>(o + 5)),
-                     FormatoRel("%.2f", b.Get<float>(o + 9)), FormatoRel("%.2f", S)};
-                return CoeffSoddisfatto(S);
+                const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+                const auto x = sup ? b.TaglioDiag_Sup : b.TaglioDiag_Inf;
+                v = {FormatoRel("%.2f", x.Nsd), FormatoRel("%1.3f", x.Tsd), FormatoRel("%.2f", x.Trd),
+                     FormatoRel("%.2f", x.S)};
+                return CoeffSoddisfatto(x.S);
             };
-            StampaSezioneMuraturaPar(td, m, n, ordinale, conTabelle, nRec);
+            td.Eseguito = fpEseguito;
+            td.NessunoEseguito = "Verifica a taglio diagonale non eseguita dal calcolo per alcun maschio murario.";
+            StampaSezioneMuraturaPar(td, m, n, ordinale, conTabelle, nRec, layout);
         }
     }
     ImpostaCarattereTesto();
@@ -498,26 +576,33 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
                          {"", 500},       {"Nsd [daN]", 1000}, {"Msd [daNm]", 1000}, {"Mu [daNm]", 1000},
                          {"S", 700},      {"Esito", 700}};
         pfSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
-            const auto x = LeggiPFPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 103 : 124));
-            v = {FormatoRel("%.2f", x.Nsd), FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Mu), FormatoRel("%.2f", x.S)};
-            return x.Cod == 0;
+            const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+            return valoriPF(sup ? b.PFSld_Sup : b.PFSld_Inf, v);
         };
-        minimo(false);
-        StampaSezioneMuraturaPar(pfSld, m, n, ordinale, conTabelle, nRec);
+        // The run checks the damage state's resistance only where the
+        // building's use class asks it (NTC 2018 §7.3.6.1): the flag says.
+        auto sldEseguito = [&](const checkdata::TParete& w, int k) {
+            const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+            return BloccoMurEseguito(b) && b.EseguitaSld != 0;
+        };
+        pfSld.Eseguito = sldEseguito;
+        pfSld.NessunoEseguito = "Verifica di resistenza allo SLD non eseguita dal calcolo per alcun maschio murario.";
+        pfSld.Minimo = minimo(false, SR_SLD, VR_PrexFlex);
+        StampaSezioneMuraturaPar(pfSld, m, n, ordinale, conTabelle, nRec, layout);
         auto tsSld = scorrimento;
         tsSld.Titolo = "Verifica a Taglio scorrimento SLD";
         tsSld.Colonne = {{"Parete", 700},     {"Imp.", 500},       {"Fili", 500},        {"Maschio", 750},
                          {"", 500},           {"Nsd [daN]", 1000}, {"Msd [daNm]", 1000}, {"Tsd [daN]", 1000},
                          {Rtf_Fs + "b" + Rtf_Ft, 500}, {"Trd [daN]", 900}, {"S", 700}, {"Esito", 700}};
         tsSld.Valori = [&](const checkdata::TParete& w, int k, bool sup, std::vector<std::string>& v) {
-            const auto x = LeggiTSPar(w.VerMurDM08, bloccoNtc(k, false) + (sup ? 145 : 170));
-            v = {FormatoRel("%.2f", x.Nsd),  FormatoRel("%.2f", x.Msd), FormatoRel("%.2f", x.Tsd),
-                 FormatoRel("%.2f", x.Beta), FormatoRel("%.2f", x.Trd), FormatoRel("%.2f", x.S)};
-            return x.Cod == 0;
+            const auto b = BloccoMurDM08(MaschioMurDM08(w, k), statoLimite);
+            return valoriTS(sup ? b.ScorrSld_Sup : b.ScorrSld_Inf, v);
         };
         tsSld.RigheVuoteDopo = 0;
-        minimo(false);
-        StampaSezioneMuraturaPar(tsSld, m, n, ordinale, conTabelle, nRec);
+        tsSld.Eseguito = sldEseguito;
+        tsSld.NessunoEseguito = pfSld.NessunoEseguito;
+        tsSld.Minimo = minimo(false, SR_SLD, VR_TaglioScorr);
+        StampaSezioneMuraturaPar(tsSld, m, n, ordinale, conTabelle, nRec, layout);
     }
     RigaVuota(2);
 }
