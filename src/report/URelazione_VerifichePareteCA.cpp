@@ -21,6 +21,7 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
 #include "report/URelazione_VerifichePareti.h"
@@ -1102,6 +1103,10 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
         ParagrafoNonVerificato(id, msg);
         return;
     }
+    // Non-dissipative walls designed on the elastic response (q = 1) say so
+    // before their tables.
+    if (!dissipative && checkdata::PreferenzeVerifiche().Slu.PareteCA.UsaSpettroEl_NonDiss)
+        StampaPrescrizionePareteNonDissipative();
     RigaParetica("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
     CartellaRecordRelazione();
@@ -1167,6 +1172,16 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
         StampaRigaFormattata("Pareti senza risultati di verifica: " + senza + ".", true, 3);
         RigaVuota();
     }
+}
+
+void StampaVerificaParetiDissipative(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaParetiCADissipazione(m, true, conTabelle);
+}
+
+void StampaVerificaParetiNonDissipative(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaParetiCADissipazione(m, false, conTabelle);
 }
 
 } // namespace report
