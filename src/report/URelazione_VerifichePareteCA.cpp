@@ -1112,6 +1112,25 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
+    // No wall of the chapter's kind among the records: one line (the
+    // chapter keeps its table number, so that the numbers of the chapters
+    // after it do not move), never a chapter that reads as checked.
+    {
+        bool alcuna = false;
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec && !alcuna; ++i) {
+            p->FileRead(i);
+            alcuna = PareteDelCapitoloParetica(*p, dissipative);
+        }
+        if (!alcuna) {
+            ++NumeroTabella;
+            ParagrafoNonVerificato(id, dissipative ? "Nessuna parete dissipativa in C.A. tra i risultati delle verifiche "
+                                                     "delle pareti."
+                                                   : "Nessuna parete non dissipativa in C.A. tra i risultati delle "
+                                                     "verifiche delle pareti.");
+            return;
+        }
+    }
 
     // The damage-state pass only when the preferences ask for it and the
     // check run wrote that block for some wall of the chapter.

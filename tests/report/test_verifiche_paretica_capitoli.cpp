@@ -3,7 +3,7 @@
 // prescription of the walls designed on the elastic response (q = 1) stands
 // between the heading and the tables when the preferences say so, and the
 // wall's governing bending and shear factors and outcomes print as its
-// record holds them.
+// record holds them; with no wall of its kind it says so in one line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +25,8 @@
 #include "platform/vantor/Formato.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_VerifichePareteCA.h"
+#include "platform/vantor/Rtfdoc.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +148,28 @@ TEST(ParetiCACapitoli, NonDissipativaPrescrizioneECoefficienti)
     p->Sismica = true;
     p->FileWrite(2);
     checkdata::TParete::FileChiudi();
+    // Every wall dissipative again: the other chapter, written on its own
+    // (the paragraph tree offers it only where such a wall exists), says in
+    // one line that it has none, and prints no table.
+    report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "pareti_ca");
+    const fs::path rtf = fs::path(e->Base).parent_path() / "pareti_ca_nd_nessuna.rtf";
+    ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, false));
+    const int n0 = report::NumeroTabella;
+    report::StampaVerificaParetiNonDissipative(e->Modello, true);
+    const int n1 = report::NumeroTabella;
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    const std::string nessuna = TestoDocumentoRtf(rtf);
+    const auto nd3 = nessuna.find(" Verifica Pareti Non Dissipative.");
+    ASSERT_NE(nd3, std::string::npos) << nessuna;
+    EXPECT_NE(nessuna.find("Nessuna parete non dissipativa in C.A. tra i risultati delle verifiche delle pareti.", nd3),
+              std::string::npos)
+        << nessuna.substr(nd3);
+    EXPECT_EQ(nessuna.find("Tabella ", nd3), std::string::npos);
+    EXPECT_EQ(nessuna.find('|', nd3), std::string::npos);
+    EXPECT_EQ(n1, n0 + 1);
 
     const std::string riga = "- Particolari prescrizioni per pareti non dissipative";
     const std::string frase =
