@@ -212,19 +212,6 @@ std::pair<float, float> DeformazioniClsParetica(const nubrel::TInputMovra& m, co
     return {c.epsC2, c.epsCu};
 }
 
-// Design strength fcd (daN/cm²) of the same concrete; 0 when not found.
-double FcdParetica(const nubrel::TInputMovra& m, const checkdata::TParete& p)
-{
-    if (p.Elem.Conta() < 1)
-        return 0;
-    const auto& id = p.Elem.Id[1];
-    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
-        return 0;
-    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
-    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
-        return 0;
-    return m.EditorMateriali.Cls(mat).fcd;
-}
 
 // One pass of the chapter (one limit state) over the wall file.
 struct TPassoParetica {
@@ -362,7 +349,7 @@ struct TPassoParetica {
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             bool alcuna = false, prima = true;
-            const double fcd = FcdParetica(M, p);
+            const double fcd = FcdPareteCARel(M, p);
             for (const auto& v : VociParetica(Blocco(p))) {
                 if (v.Trave)
                     continue;

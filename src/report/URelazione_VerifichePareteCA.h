@@ -11,6 +11,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TParete;
+}
 
 namespace report {
 
@@ -22,6 +25,11 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
 // The two chapters by name (paragraphs 1788 and 1789).
 void StampaVerificaParetiDissipative(const nubrel::TInputMovra& m, bool conTabelle);
 void StampaVerificaParetiNonDissipative(const nubrel::TInputMovra& m, bool conTabelle);
+
+// Design strength fcd (daN/cm²) of the concrete of the wall's first model
+// member, which the wall check takes; 0 when the member or its material is
+// not found.
+double FcdPareteCARel(const nubrel::TInputMovra& m, const checkdata::TParete& p);
 
 // Tables of the regular RC walls' chapter. The normalised axial force of
 // each printed regular wall's base and top sections from its ultimate

@@ -54,9 +54,9 @@ const uint8_t* VoceTabParCA(const checkdata::TParete& p)
     return p.Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
 }
 
-// Design strength fcd (daN/cm²) of the concrete of the wall's first model
-// member; 0 when the member or its material is not found.
-double FcdTabParCA(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+} // namespace
+
+double FcdPareteCARel(const nubrel::TInputMovra& m, const checkdata::TParete& p)
 {
     if (p.Elem.Conta() < 1)
         return 0;
@@ -68,8 +68,6 @@ double FcdTabParCA(const nubrel::TInputMovra& m, const checkdata::TParete& p)
         return 0;
     return m.EditorMateriali.Cls(mat).fcd;
 }
-
-} // namespace
 
 void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, const nubrel::TInputMovra& m)
 {
@@ -126,7 +124,7 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
         if (e == nullptr)
             continue;
         const bool rifiutata = e[Z::CodDati] != 0;
-        const double area = double(p->Luce) * p->Spess, fcd = FcdTabParCA(m, *p);
+        const double area = double(p->Luce) * p->Spess, fcd = FcdPareteCARel(m, *p);
         bool ok[2];
         float nu[2];
         for (int k = 0; k < 2; ++k) {
