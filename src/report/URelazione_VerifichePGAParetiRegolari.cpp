@@ -21,6 +21,7 @@
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_VerifichePGA.h"
+#include "report/URelazione_VerifichePareteCA.h"
 #include "report/URelazione_VerifichePareti.h"
 #include "report/URelazione_Verifiche_Interno.h"
 
@@ -524,6 +525,13 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     RigaVuota();
     int ordinale = 0;
     const auto etichetta = [&] { return std::to_string(n) + "." + NumeroRomano(++ordinale); };
+    StampaRigaFormattata(CodiceNormaVer(m) == 5 || CodiceNormaVer(m) == 6
+                             ? "Verifica Resistenza massima a compressione sezione cls SLV."
+                             : "Verifica Sforzo Assiale Normalizzato.",
+                         true, 3);
+    RigaVuota();
+    StampaTabellaSforzoAssialeParetiRegolari(etichetta(), m);
+    RigaVuota();
     StampaRigaFormattata(CodiceNormaVer(m) == 3 ? "Verifica a Flessione Composta."
                                                 : "Verifica di Resistenza a Flessione Composta SLV.",
                          true, 3);
@@ -575,6 +583,10 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
                              true, 3);
         RigaVuota();
     }
+    // The walls' storey drifts of the service combinations asked.
+    int nDef = 0;
+    if (StampaTabellaDeformabilitaPareti(m, nDef))
+        RigaVuota();
     RigaVuota();
 }
 

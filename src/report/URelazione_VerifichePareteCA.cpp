@@ -21,6 +21,7 @@
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
+#include "report/URelazione_Teoria.h"
 #include "report/URelazione_Verifiche.h"
 #include "report/URelazione_Verifiche_Interno.h"
 #include "report/URelazione_VerifichePareti.h"
@@ -211,19 +212,6 @@ std::pair<float, float> DeformazioniClsParetica(const nubrel::TInputMovra& m, co
     return {c.epsC2, c.epsCu};
 }
 
-// Design strength fcd (daN/cm²) of the same concrete; 0 when not found.
-double FcdParetica(const nubrel::TInputMovra& m, const checkdata::TParete& p)
-{
-    if (p.Elem.Conta() < 1)
-        return 0;
-    const auto& id = p.Elem.Id[1];
-    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
-        return 0;
-    const int mat = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
-    if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
-        return 0;
-    return m.EditorMateriali.Cls(mat).fcd;
-}
 
 // One pass of the chapter (one limit state) over the wall file.
 struct TPassoParetica {
@@ -361,7 +349,7 @@ struct TPassoParetica {
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             bool alcuna = false, prima = true;
-            const double fcd = FcdParetica(M, p);
+            const double fcd = FcdPareteCARel(M, p);
             for (const auto& v : VociParetica(Blocco(p))) {
                 if (v.Trave)
                     continue;
@@ -1102,11 +1090,34 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
         ParagrafoNonVerificato(id, msg);
         return;
     }
+    // Non-dissipative walls designed on the elastic response (q = 1) say so
+    // before their tables.
+    if (!dissipative && checkdata::PreferenzeVerifiche().Slu.PareteCA.UsaSpettroEl_NonDiss)
+        StampaPrescrizionePareteNonDissipative();
     RigaParetica("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
     const int64_t nRec = checkdata::TParete::FileSize();
+    // No wall of the chapter's kind among the records: one line (the
+    // chapter keeps its table number, so that the numbers of the chapters
+    // after it do not move), never a chapter that reads as checked.
+    {
+        bool alcuna = false;
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < nRec && !alcuna; ++i) {
+            p->FileRead(i);
+            alcuna = PareteDelCapitoloParetica(*p, dissipative);
+        }
+        if (!alcuna) {
+            ++NumeroTabella;
+            ParagrafoNonVerificato(id, dissipative ? "Nessuna parete dissipativa in C.A. tra i risultati delle verifiche "
+                                                     "delle pareti."
+                                                   : "Nessuna parete non dissipativa in C.A. tra i risultati delle "
+                                                     "verifiche delle pareti.");
+            return;
+        }
+    }
 
     // The damage-state pass only when the preferences ask for it and the
     // check run wrote that block for some wall of the chapter.
@@ -1167,6 +1178,16 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
         StampaRigaFormattata("Pareti senza risultati di verifica: " + senza + ".", true, 3);
         RigaVuota();
     }
+}
+
+void StampaVerificaParetiDissipative(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaParetiCADissipazione(m, true, conTabelle);
+}
+
+void StampaVerificaParetiNonDissipative(const nubrel::TInputMovra& m, bool conTabelle)
+{
+    StampaVerificaParetiCADissipazione(m, false, conTabelle);
 }
 
 } // namespace report

@@ -11,6 +11,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TParete;
+}
 
 namespace report {
 
@@ -19,5 +22,25 @@ namespace report {
 // table of the same number in the results listing. Records missing or
 // older than the model give one Italian line and no table.
 void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissipative, bool conTabelle);
+// The two chapters by name (paragraphs 1788 and 1789).
+void StampaVerificaParetiDissipative(const nubrel::TInputMovra& m, bool conTabelle);
+void StampaVerificaParetiNonDissipative(const nubrel::TInputMovra& m, bool conTabelle);
+
+// Design strength fcd (daN/cm²) of the concrete of the wall's first model
+// member, which the wall check takes; 0 when the member or its material is
+// not found.
+double FcdPareteCARel(const nubrel::TInputMovra& m, const checkdata::TParete& p);
+
+// Tables of the regular RC walls' chapter. The normalised axial force of
+// each printed regular wall's base and top sections from its ultimate
+// block, labelled `etichetta`; NEd is νd Ac fcd of the stored ratio.
+void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, const nubrel::TInputMovra& m);
+// The RC walls' storey drifts under each service combination whose drift
+// check the preferences ask, from the drift check's element files: one
+// table number `n` (taken here), one table per combination with rows; a
+// file missing, older than the calculation or damaged, or without a
+// concrete wall, gives one line instead of its table. False, writing
+// nothing, when no such check is asked.
+bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n);
 
 } // namespace report
