@@ -938,6 +938,34 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
 
 namespace {
 
+// The lines the legends of the beam shear tables share, from the resisting
+// shears to the caption; `pedice`: the subscript of D in the L line.
+void CodaLegendaTaglioTraviVer(int n, bool ciclico, const char* pedice)
+{
+    RigaRVer("Tagli Resistenti:");
+    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + pedice + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
 void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = false)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
@@ -981,28 +1009,7 @@ void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = f
     }
     if (pref.Slu.TraveCA.LimitaTaglioSpEl)
         RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
-    RigaRVer("Tagli Resistenti:");
-    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
-    if (ciclico) {
-        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
-                 "calcestruzzo e");
-        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
-    }
-    RigaVuota();
-    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
-    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
-    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
-    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "staffe" + Rtf_P0 +
-             ";");
-    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
-    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    CodaLegendaTaglioTraviVer(n, ciclico, "staffe");
 }
 
 // The legend of the two damage-limit tables (`ciclico`: the one on the
@@ -1027,28 +1034,7 @@ void LegendaTaglioTraviSldVer(int n, bool ciclico)
     const std::string fine = ciclico ? " (solo combinazioni sismiche);" : ";";
     RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo" + fine);
     RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo" + fine);
-    RigaRVer("Tagli Resistenti:");
-    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
-    if (ciclico) {
-        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
-                 "calcestruzzo e");
-        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
-    }
-    RigaVuota();
-    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
-    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
-    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
-    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "Staffe" + Rtf_P0 +
-             ";");
-    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
-    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    CodaLegendaTaglioTraviVer(n, ciclico, "Staffe");
 }
 
 void IntestazioneTaglioTraviVer(bool sld = false)
