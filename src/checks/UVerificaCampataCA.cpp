@@ -11,6 +11,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/ULimitaTaglioElastico.h"
 #include "checks/UTaglioCiclicoCA.h"
+#include "checks/UTorsioneColonnaCA.h"
 #include "checks/UTraveAccoppiamento.h"
 #include "checks/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
@@ -549,6 +550,58 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         ScriviFloatCampataCA(zb.data(), 69, static_cast<float>(Tn * z.CoeffTorsione));
         ScriviFloatCampataCA(zb.data(), 178, z.CotTeta);
     }
+    // Damage limitation (NTC 2018 7.3.6.1): each zone's largest SLD shear
+    // and torque, without capacity design, against the design resistance of
+    // its stirrups with the variable strut (NTC 2018 (4.1.27)-(4.1.29)), as
+    // at the ultimate state. The vertical plane is the XY one; the XZ one is
+    // not checked, as at the ultimate state.
+    out.TaglioSld = in.StatoLimite == 0 && !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
+                    detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
+    out.CoeffTaglioSld = RapportoDomandaNulla;
+    uint8_t codiceTaglioSld = 0, codiceTorsioneSld = 0;
+    for (int zi = 0; zi < nZone && out.TaglioSld; ++zi) {
+        auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        z.VEdSld = 0, z.TEdSld = 0;
+        for (std::size_t k = 0; k < nSez; ++k) {
+            if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
+                continue;
+            for (const auto& cs : in.CarichiSld[k]) {
+                z.VEdSld = std::max(z.VEdSld, std::fabs(cs.V1));
+                if (in.Torsione)
+                    z.TEdSld = std::max(z.TEdSld, std::fabs(cs.T));
+            }
+        }
+        const double V = z.VEdSld * 10.0, Tn = z.TEdSld * 100.0;
+        const double aLeg = PiCampataCA * z.Diam * z.Diam / 4.0;
+        const auto r = ControllaZonaCampataCA(g, V, Tn, aLeg, z.Passo);
+        z.CotTetaSld = static_cast<float>(r.c);
+        z.CoeffSld = V > 0 || Tn > 0 ? static_cast<float>(std::min<double>(r.R, RapportoDomandaNulla))
+                                     : RapportoDomandaNulla;
+        const float coeffTors = Tn > 0 ? z.CoeffSld : RapportoDomandaNulla;
+        z.VRdSld = static_cast<float>(r.VRd / 10.0);
+        z.CodiceSld = 0;
+        if (z.CoeffSld < 1.0f) {
+            z.CodiceSld = UsoBielleCampataCA(g, V, Tn, std::max(1.0, g.cotMin)) > 1.0 ? CodiceBielleSchiacciate
+                                                                                    : CodiceTaglioNonVerificato;
+            if (Tn > 0 && codiceTorsioneSld == 0)
+                codiceTorsioneSld = CodiceTorsioneNonVerificata;
+        }
+        if (z.CodiceSld != 0 && codiceTaglioSld == 0)
+            codiceTaglioSld = z.CodiceSld;
+        out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, z.CoeffSld);
+        // N, N·mm, mm², as the ultimate values of the block.
+        auto* zb = st.Sect[static_cast<std::size_t>(zi)].data();
+        ScriviFloatCampataCA(zb, 106, static_cast<float>(V));
+        ScriviFloatCampataCA(zb, 122, static_cast<float>(r.VRd));
+        ScriviFloatCampataCA(zb, 126, z.CoeffSld);
+        ScriviFloatCampataCA(zb, 130, RapportoDomandaNulla);
+        ScriviFloatCampataCA(zb, TBloccoStaffe::MtSdSld, static_cast<float>(Tn));
+        ScriviFloatCampataCA(zb, TBloccoStaffe::MtRdSld, static_cast<float>(Tn * coeffTors));
+        ScriviFloatCampataCA(zb, TBloccoStaffe::CoefSicTorsSld, coeffTors);
+        ScriviFloatCampataCA(zb, TBloccoStaffe::AreaStaffeTorsSld,
+                             static_cast<float>(Tn / (2.0 * g.A * g.fywd * r.c) * z.Passo));
+        ScriviFloatCampataCA(zb, 182, z.CotTetaSld);
+    }
     TaglioSismicoCampataCA(in, ascisse, nZone, tol, out, st);
     blocco.Azzera();
     st.Dia = static_cast<uint8_t>(std::lround(diaMax));
@@ -574,8 +627,11 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
                       out.TaglioSismicoEseguito ? static_cast<float>(out.CoeffTaglioSismico) : 0.0f);
     blocco.SetB(T::EsitoVerificaTaglio_Sis, out.TaglioSismicoFallito ? CodiceTaglioCiclicoCA : 0);
     blocco.SetB(T::EsitoVerificaTaglio_sld_Sis, out.TaglioSismicoSldFallito ? CodiceTaglioCiclicoCA : 0);
-    out.VerificataTaglio =
-        codiceTaglio == 0 && codiceTorsione == 0 && !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito;
+    // The damage-limit outcomes (0 when not checked).
+    blocco.SetB(T::EsitoVerificaTaglio_sld, codiceTaglioSld);
+    blocco.SetB(T::EsitoVerificaTorsione_sld, codiceTorsioneSld);
+    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioSld == 0 &&
+                           codiceTorsioneSld == 0 && !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito;
 }
 
 // Bending: design or check, the block of the limit state and the end moments.

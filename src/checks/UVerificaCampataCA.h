@@ -113,6 +113,12 @@ struct TDatiCampataCA {
     // The shear check on the seismic combinations alone, with the zones'
     // stirrups (its loads one list per check section, as `Carichi`).
     TDatiTaglioSismicoCA Sismico;
+    // The damage limit state's loads, one list per check section as
+    // `Carichi`, when its resistance is checked too (NTC 2018 7.3.6.1): at
+    // the ultimate state the zones' stirrups are checked against them with
+    // the design shear resistance, into the SLD values of the same blocks.
+    // Empty, or lists that do not match the sections: not checked.
+    checkdata::TCARICHIELEMENTO CarichiSld;
 };
 
 // Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
@@ -145,6 +151,11 @@ struct TZonaCampataCA {
     // On the seismic combinations alone: the zone's largest shear, the
     // cyclic resistance with its stirrups and the ratio.
     float VEdSis = 0, VRdSis = 0, CoeffSis = RapportoDomandaNulla;
+    // At the damage limit state: the zone's largest SLD shear and torque
+    // (no capacity design), the resistance with its stirrups, the strut's
+    // inclination and the ratio.
+    float VEdSld = 0, TEdSld = 0, VRdSld = 0, CotTetaSld = 0, CoeffSld = RapportoDomandaNulla;
+    uint8_t CodiceSld = 0;
 };
 
 // Resisting moments of the span ends (daN·cm, magnitudes): with the bottom
@@ -171,6 +182,9 @@ struct TEsitoCampataCA {
     float GammaRd = 0, VGerarchiaSisma = 0; // capacity design: γRd and γRd ΣMR / L (daN)
     std::array<TZonaCampataCA, 3> Zone{};
     double CoeffTaglio = RapportoDomandaNulla;
+    // The damage-limit shear: run, and its least ratio.
+    bool TaglioSld = false;
+    double CoeffTaglioSld = RapportoDomandaNulla;
     // The seismic-only shear: run, its least ratio (10000 when not run) and
     // whether a zone failed.
     bool TaglioSismicoEseguito = false;

@@ -366,6 +366,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     const bool sld = !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
                      detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
     out.TaglioSld = sld;
+    out.CoeffTaglioSld = RapportoDomandaNulla;
     // The seismic-only shear when asked for and every section has its
     // seismic combinations.
     const bool sismico = in.Sismico.Attiva && in.Sismico.Carichi.size() == nSez &&
@@ -672,8 +673,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                        vantor::TPointS{float(xfMax * 10), float(yfMax * 10)}, vantor::TPointS{float(xfMin * 10), float(yfMax * 10)}};
     st.Scrivi(taglio.data() + T::Staffe);
     taglio.SetBool(T::Eseguita, true);
-    taglio.Set<float>(17, static_cast<float>(out.CoeffTaglio)); // CoefSicTaglio
-    taglio.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
+    // CoefSicTaglio: the least ratio of the blocks, their damage-limit
+    // ratios included when that resistance is checked (a column's shear
+    // ratio answers for both states; the SLD outcome byte names the SLD
+    // failure).
+    const double coeffTaglio = sld ? std::min(out.CoeffTaglio, out.CoeffTaglioSld) : out.CoeffTaglio;
+    taglio.Set<float>(17, static_cast<float>(coeffTaglio));
+    taglio.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(coeffTaglio));
     taglio.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     taglio.SetB(T::EsitoVerificaTorsione, codiceTorsione);
     taglio.SetB(T::EsitoVerificaTagTors, codiceTaglioTorsione);

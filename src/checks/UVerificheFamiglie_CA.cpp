@@ -1589,6 +1589,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.Luce = car.Luce;
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
+    // The damage limit state's shear of the zones, when its resistance is
+    // checked, in the ultimate blocks beside the ultimate values. An
+    // assessment checks that resistance in its own limit-state step (SLD
+    // Res), whose capacity search must not meet it in the life-safety one.
+    if (slv && rq.Sld && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA &&
+        car.Sld.size() == car.Carichi.size())
+        in.CarichiSld = car.Sld;
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;

@@ -183,8 +183,28 @@ bool TaglioCiclicoEseguitoVer(const TBlocco& t)
     return t.Bool(TBlocco::Eseguita) && t.template Get<float>(TBlocco::CoefSicTaglio_Sis) > 0.0f;
 }
 
+// A span's shear block holds the damage-limit shear (`ciclico`: the one on
+// the damage limit state's seismic combinations alone): its SLD checks ran
+// and its first stirrup block carries that check's values (a record
+// written before the check stored them holds zeros there).
+bool TaglioSldEseguitoVer(const checkdata::TCampata& c, bool ciclico)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    const auto t = c.Mat_CA.Taglio(0);
+    if (!t.Bool(T::Eseguita) || !c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 65))
+        return false;
+    const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
+    if (st.NumBlocchi <= 0)
+        return false;
+    float v;
+    std::memcpy(&v, st.Sect[0].data() + (ciclico ? 166 : 182), sizeof v);
+    return ciclico ? v > 0.0f : v >= 1.0f;
+}
+
 // Kinds: 0 column bending, 1 column shear, 2 span bending, 3 span shear,
-// 4 column shear on the seismic combinations alone, 5 the same of spans.
+// 4 column shear on the seismic combinations alone, 5 the same of spans,
+// 6 span shear at the damage limit state, 7 the same on its seismic
+// combinations alone.
 bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
 {
     CartellaRecordRelazione();
@@ -210,6 +230,11 @@ bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || (c->Forma == u'F') != fondazione || c->ePremoTbs())
             continue;
+        if (genere == 6 || genere == 7) {
+            if (TaglioSldEseguitoVer(*c, genere == 7))
+                return true;
+            continue;
+        }
         if (genere == 5 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
             : genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
                           : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
@@ -415,6 +440,10 @@ struct TCampiTaglioVer {
 };
 constexpr TCampiTaglioVer CampiTaglioVer{12, 8, 28, 24, 36, 40};
 constexpr TCampiTaglioVer CampiTaglioCiclicoVer{82, 78, 90, 86, 98, 94};
+// The damage limit state's (offsets 102 to 130) and its seismic-only ones
+// (146 to 166).
+constexpr TCampiTaglioVer CampiTaglioSldVer{106, 102, 122, 118, 126, 130};
+constexpr TCampiTaglioVer CampiTaglioCiclicoSldVer{150, 146, 158, 154, 166, 162};
 
 void RigheTaglioPilastroVer(const checkdata::TColonna& c, bool& incrementati, int& righe, bool ciclico = false)
 {
@@ -909,6 +938,34 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
 
 namespace {
 
+// The lines the legends of the beam shear tables share, from the resisting
+// shears to the caption; `pedice`: the subscript of D in the L line.
+void CodaLegendaTaglioTraviVer(int n, bool ciclico, const char* pedice)
+{
+    RigaRVer("Tagli Resistenti:");
+    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
+    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
+    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
+    if (ciclico) {
+        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
+                 "calcestruzzo e");
+        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
+    }
+    RigaVuota();
+    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
+    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
+    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
+    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + pedice + Rtf_P0 +
+             ";");
+    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
+    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
+    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
+    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+}
+
 void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = false)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
@@ -952,34 +1009,41 @@ void LegendaTaglioTraviVer(const nubrel::TInputMovra& m, int n, bool ciclico = f
     }
     if (pref.Slu.TraveCA.LimitaTaglioSpEl)
         RigaRVer("\t\t\t Valore massimo del taglio calcolato analizzando la struttura con lo spettro elastico.");
-    RigaRVer("Tagli Resistenti:");
-    const std::string res = ciclico ? "resistente in condizioni cicliche;" : "resistente di calcolo;";
-    RigaRVer("\tV" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z " + res);
-    RigaRVer("\tV" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y " + res);
-    if (ciclico) {
-        RigaPVer("\t\t  La resistenza in condizioni cicliche è valutata dai contributi dello sforzo normale, del "
-                 "calcestruzzo e");
-        RigaPVer("\t\t  delle staffe, ridotti in funzione della domanda di duttilità (Circolare 2019 C8.7.2.3.5);");
-    }
-    RigaVuota();
-    RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro della staffa;");
-    RigaRVer("N" + Rtf_P1 + "br" + Rtf_P0 + "\t\t: numero di bracci di cui è composta la staffa;");
-    RigaRVer("D" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: interasse tra le staffe;");
-    RigaRVer("L" + Rtf_P1 + "TR" + Rtf_P0 + "\t\t: lunghezza dei tratti per cui si ha D" + Rtf_P1 + "staffe" + Rtf_P0 +
-             ";");
-    RigaRVer("S" + Rtf_P1 + "XY" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXY" + Rtf_P0);
-    RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
-    RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
-    RigaPVer("\t\t\t\t     : NV_min = Minimi di normativa non rispettati;");
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    CodaLegendaTaglioTraviVer(n, ciclico, "staffe");
 }
 
-void IntestazioneTaglioTraviVer()
+// The legend of the two damage-limit tables (`ciclico`: the one on the
+// damage limit state's seismic combinations alone, which says so).
+void LegendaTaglioTraviSldVer(int n, bool ciclico)
 {
-    const int w[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
-                       500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
+    RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
+    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+             "e la superficie");
+    RigaPVer("\t\t  stessa del calcestruzzo;");
+    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
+    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
+    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
+    RigaRVer("A" + Rtf_P1 + "Sag" + Rtf_P0 + "\t\t: area del singolo sagomato;");
+    RigaVuota();
+    RigaRVer("Tagli Sollecitanti:");
+    const std::string fine = ciclico ? " (solo combinazioni sismiche);" : ";";
+    RigaRVer("\tV" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t\t: valore del Taglio X-Y sollecitante di calcolo" + fine);
+    RigaRVer("\tV" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Taglio X-Z sollecitante di calcolo" + fine);
+    CodaLegendaTaglioTraviVer(n, ciclico, "Staffe");
+}
+
+void IntestazioneTaglioTraviVer(bool sld = false)
+{
+    const int wSlu[20] = {500, 400, 600, 600, 500, 500, 500, 450, 500, 500,
+                          500, 500, 500, 400, 350, 500, 500, 500, 500, 500};
+    const int wSld[20] = {500, 500, 800, 500, 500, 500, 500, 500, 500, 600,
+                          600, 600, 600, 450, 500, 500, 500, 500, 500, 500};
+    const int* w = sld ? wSld : wSlu;
     for (int c = 0; c < 20; ++c)
         Colonna(c, w[c], 1, c == 0);
     vantor::Rtf_ApriTabella(true, 1, 20, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
@@ -991,7 +1055,8 @@ void IntestazioneTaglioTraviVer()
     SegnaCelleUnite(11, 12, true);
     SegnaCelleUnite(13, 19, true);
     vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    const std::string t[20] = {"Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop. [cm]", "Blocco",
+    const std::string t[20] = {sld ? "Camp" : "Camp.", "Asta", "Imp.", "Fili", "Tipo Sez.",
+                               sld ? "Cop [cm]" : "Cop. [cm]", "Blocco",
                                "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "A" + Rtf_P1 + "Sag" + Rtf_P0 + " [cm²]",
                                "V" + Rtf_P1 + "SdXY" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "SdXZ" + Rtf_P0 + " [daN]",
                                "V" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daN]", "V" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daN]",
@@ -1023,11 +1088,8 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
                                   " Verifiche " + std::string(ultimo ? SiglaUltimoVer(m) : "SLD") + " - Taglio");
     ++NumeroTabella;
     if (!ultimo) {
-        // The check run stores no damage-limit shear of spans: say so
-        // rather than print an empty table.
-        if (RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 457, 3, true))
-            ParagrafoNonVerificato(457, "Verifiche SLD a taglio delle travi di fondazione non eseguite: le verifiche "
-                                        "non ne conservano i risultati.");
+        if (RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi di fondazione", 457, 6, true))
+            StampaTabellaTaglioSLDTraviCA(true, m);
         return;
     }
     if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio delle travi di fondazione", 138, 3, true))
@@ -1037,10 +1099,16 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
 
 namespace {
 
-void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMovra& m)
+// `sld`: the damage limit state's values of the blocks (no strengthening
+// filter, no starred demands, the spans whose records hold that check).
+void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMovra& m, bool sld = false)
 {
-    LegendaTaglioTraviVer(m, NumeroTabella, ciclico);
-    const auto& o = ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer;
+    if (sld)
+        LegendaTaglioTraviSldVer(NumeroTabella, ciclico);
+    else
+        LegendaTaglioTraviVer(m, NumeroTabella, ciclico);
+    const auto& o = sld ? (ciclico ? CampiTaglioCiclicoSldVer : CampiTaglioSldVer)
+                        : (ciclico ? CampiTaglioCiclicoVer : CampiTaglioVer);
     using T = checkdata::TCampataTaglioSLU;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
@@ -1055,20 +1123,22 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                 continue;
             // Strengthened spans belong to the strengthening chapters.
             const auto v = c->Mat_CA.V();
-            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
-                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
+            if (!sld && (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
+                         v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0))
                 continue;
             const auto t = c->Mat_CA.Taglio(0);
-            if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
+            if (sld ? !TaglioSldEseguitoVer(*c, ciclico)
+                    : !t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoVer(t)))
                 continue;
             if (intestazione) {
-                IntestazioneTaglioTraviVer();
+                IntestazioneTaglioTraviVer(sld);
                 intestazione = false;
             }
             if (!PianoStampato(c->Piano))
                 continue;
             const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-            const uint8_t codice = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio);
+            const uint8_t codice = t.B(sld ? (ciclico ? T::EsitoVerificaTaglio_sld_Sis : T::EsitoVerificaTaglio_sld)
+                                           : (ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio));
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
             TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
@@ -1101,9 +1171,9 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                     std::memcpy(&x, b.data() + off, sizeof x);
                     return x;
                 };
-                const bool segn = (k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf);
+                const bool segn = !sld && ((k == 1 && c->AmplSollSovrElevEi) || (k == 3 && c->AmplSollSovrElevEf));
                 TestiCelle[6] = blocchi[k - 1];
-                TestiCelle[7] = FormatoRel("%1.1f", f(178));
+                TestiCelle[7] = sld ? FormatoRel("%.2f", f(182)) : FormatoRel("%1.1f", f(178));
                 // The records keep no bent bars.
                 TestiCelle[8] = "-";
                 auto agente = [&](float x) {
@@ -1152,6 +1222,25 @@ void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m)
 
 void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m) { TabellaTaglioTraviVer(false, true, m); }
 
+void StampaTabellaTaglioSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, false, m, true);
+}
+
+void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+{
+    TabellaTaglioTraviVer(fondazione, true, m, true);
+}
+
+void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche SLD - Taglio");
+    ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "SLD a taglio delle travi", 456, 6))
+        return;
+    StampaTabellaTaglioSLDTraviCA(false, m);
+}
+
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
 {
     const bool nuovo = ProgettoNuovoVer(m);
@@ -1161,6 +1250,13 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
     if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))
         return;
     StampaTabellaTaglioCiclicoTraviCA(m);
+    // The damage limit state's seismic combinations alone, when the spans'
+    // records hold that check (its resistance checked too).
+    if (EsisteVerificaEseguitaVer(7, false)) {
+        StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche SLD - Taglio");
+        ++NumeroTabella;
+        StampaTabellaTaglioCiclicoSLDTraviCA(false, m);
+    }
 }
 
 // --- beam torsion ----------------------------------------------------------
@@ -1389,6 +1485,7 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
         {451, "Travi C.A. - Verifica a Flessione Composta....",
          [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
+        {456, "Travi C.A. - Verifica a Taglio....", StampaVerificheSLDTaglioTraviElevazione},
         {125, "Travi C.A. - Verifica a Deformabilità....",
          [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
         {126, "Travi C.A. - Verifica a Stato Tensionale....",

@@ -80,6 +80,9 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m);
 // The same chapter of the RC elevation spans.
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam shear chapter at the damage limit state (its resistance
+// checked).
+void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam torsion chapter, ultimate state: the spans checked for
 // torsion (by the preference or by their own flag).
 void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
@@ -97,6 +100,11 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
 void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 // Its twin for the check on the seismic combinations alone (elevation spans).
 void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m);
+// The damage limit state's twins: the SLD shear of the blocks, and the one
+// on the damage limit state's seismic combinations alone; the spans whose
+// records hold that check.
+void StampaTabellaTaglioSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 
 } // namespace report

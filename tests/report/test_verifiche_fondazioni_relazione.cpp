@@ -339,15 +339,45 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
                       std::string::npos);
         }
     }
-    // The damage-limit shear and the shear-torsion are not kept by the
-    // span checks: one line each, listed among the skipped paragraphs.
-    EXPECT_NE(t.find("Verifiche SLD a taglio delle travi di fondazione non eseguite: le verifiche non ne conservano "
-                     "i risultati."),
-              std::string::npos);
-    bool saltato457 = false;
-    for (const auto& s : esito.saltati)
-        saltato457 = saltato457 || s.id == 457;
-    EXPECT_TRUE(saltato457);
+    // The damage-limit shear, when the run stored it for a foundation span
+    // (its SLD checks ran and its first block holds the SLD strut): the
+    // first block row equals its record; one line, listed among the skipped
+    // paragraphs, otherwise.
+    {
+        auto bloccoSld = [](const checkdata::TCampata& c, std::size_t off) {
+            const auto tb = c.Mat_CA.Taglio(0);
+            const auto st = checkdata::TStaffature::Leggi(tb.data() + TaglioTFR::Staffe);
+            float x = 0;
+            if (st.NumBlocchi > 0)
+                std::memcpy(&x, st.Sect[0].data() + off, sizeof x);
+            return x;
+        };
+        bool conTaglioSld = false;
+        for (const auto& c : r.campate)
+            conTaglioSld = conTaglioSld || (FondazioneTFR(c) && c.Mat_CA.PreFle(0).Bool(PreFleTFR::EsitoVerificaSlu + 65) &&
+                                            bloccoSld(c, 182) >= 1.0f);
+        bool saltato457 = false;
+        for (const auto& s : esito.saltati)
+            saltato457 = saltato457 || s.id == 457;
+        const auto righe = RigheDopoTFR(t.substr(tagSld), " Verifiche SLD - Taglio");
+        if (conTaglioSld) {
+            ASSERT_GE(righe.size(), 3u) << t.substr(tagSld, 3000);
+            const auto& a = righe[2];
+            const auto& c = campata(a[0]);
+            EXPECT_TRUE(FondazioneTFR(c));
+            EXPECT_EQ(a[6], "Ini");
+            EXPECT_EQ(a[7], FTFR("%.2f", bloccoSld(c, 182)));
+            EXPECT_EQ(a[9], FTFR("%1.0f", bloccoSld(c, 106) / 10.0f));
+            const float sxy = bloccoSld(c, 126), sxz = bloccoSld(c, 130);
+            EXPECT_EQ(a[17], sxy < 100000.0f ? FTFR("%.2f", sxy) : std::string("-"));
+            EXPECT_EQ(a[18], sxz < 100000.0f ? FTFR("%.2f", sxz) : std::string("-"));
+            EXPECT_FALSE(saltato457);
+        } else {
+            EXPECT_NE(ParagrafoTFR(t.substr(tagSld), " Verifiche SLD - Taglio").find("non eseguite"), std::string::npos);
+            EXPECT_TRUE(saltato457);
+        }
+    }
+    // The shear-torsion is not kept by the span checks: one line.
     if (report::NodiAlberoParagrafi[259] > 0)
         EXPECT_NE(t.find("Verifiche a taglio-torsione delle travi di fondazione non eseguite"), std::string::npos);
     // Torsion: the rows list foundation spans only, the moment of the first
