@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -93,7 +92,10 @@ TEST(TipiVerifica, EsistentePreparatoERisoltoConLoSLC)
     // one's sets, an ultimate state), and the solver gives its results.
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsistente(m);
-    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoAnalisi = 1; });
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoAnalisi = 1;
+        d.Opzioni.RigidezzeFessurate = 1;
+    });
     corlin::TSefInput sef;
     corlin::TNodiEstremiMuro bordi;
     TDatiPianiCalcolo piani;
@@ -112,7 +114,7 @@ TEST(TipiVerifica, EsistentePreparatoERisoltoConLoSLC)
             EXPECT_EQ(riga[5], riga[0]);
             ++righe;
         }
-    std::printf("cracked-stiffness rows with an SLC column: %d\n", righe);
+    EXPECT_GT(righe, 0);
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "femprep";
     std::filesystem::create_directories(dir);
     corlin::TDatiCalcoloSEF calc;
