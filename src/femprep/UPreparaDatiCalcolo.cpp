@@ -194,12 +194,7 @@ void Intestazione(TContesto& c)
     c.pos3 = dg.getPosAzione(3);
     c.posUtente = utente > 0 ? sef.NumAzioni() - utente + 1 : 0;
 
-    // Limit states: SLV, SLD and the three service combinations; allowable
-    // stresses: their one family.
-    if (d.Codici.MetodoVerifica == 0)
-        sef.TipiVerifica = {0, 1, 2, 3, 4};
-    else
-        sef.TipiVerifica = {5};
+    sef.TipiVerifica = TipiVerificaCalcolo(c.m, c.sismico, c.pga);
 }
 
 // ---------------------------------------------------------------------------
@@ -972,6 +967,30 @@ uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello)
     return t == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ? 1
            : t == nubrel::TTipoCalcoloIndicatore::Adeguamento ? 2
                                                                : 0;
+}
+
+bool ModelloConIsolatori(const nubrel::TInputMovra& modello)
+{
+    for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g) {
+        const vantor2::TSezione* sez = Sezione(modello, modello.GestioneAste.getAstaGlob(g).Sezione);
+        if (sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P'))
+            return true;
+    }
+    return false;
+}
+
+corlin::TVetTipoVerifica TipiVerificaCalcolo(const nubrel::TInputMovra& modello, bool sismico, uint8_t intervento)
+{
+    const auto& d = modello.DatiGenModello.StrutturaDatiGenerali;
+    if (d.Codici.MetodoVerifica != 0)
+        return {5};
+    corlin::TVetTipoVerifica t{0, 1, 2, 3, 4};
+    if (!sismico)
+        return t;
+    const bool ntc = d.Codici.Normativa == vantor::TNormativa::DM2008 || d.Codici.Normativa == vantor::TNormativa::DM2018;
+    if (ModelloConIsolatori(modello) || (intervento != 0 && ntc))
+        t.push_back(8);
+    return t;
 }
 
 uint8_t CodiceElementoFondazione(const nubrel::TInputMovra&, bool Fondazione)

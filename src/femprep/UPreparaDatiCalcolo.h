@@ -674,6 +674,15 @@ uint8_t ZonaSismicaCalcolo(bool Flag1, bool Flag2, const nubrel::TInputMovra& mo
 // 2 dynamic.
 uint8_t TipoAnalisiSismica(int componente, bool forzato, bool forzatoStatico, const nubrel::TInputMovra& modello);
 uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello);
+// Check kinds the solver produces results for. Allowable stresses: their
+// one family (5). Limit states: SLV (0), SLD (1) and the three service
+// combinations (2, 3, 4); with seismic action also the collapse state (8)
+// where its checks are asked: seismic isolators (NTC 2018 §7.10.6.2.2) and
+// the assessment of an existing building under NTC 2008 or 2018, whose
+// element checks at SLC need its envelopes (C8.7.2.2).
+corlin::TVetTipoVerifica TipiVerificaCalcolo(const nubrel::TInputMovra& modello, bool sismico, uint8_t intervento);
+// Whether a member of the model has an isolator or slider section ('S', 'P').
+bool ModelloConIsolatori(const nubrel::TInputMovra& modello);
 uint8_t CodiceElementoFondazione(const nubrel::TInputMovra& modello, bool Fondazione);
 
 // E, G (daN/cm²), specific weight (daN/cm³) and material kind of a section type.

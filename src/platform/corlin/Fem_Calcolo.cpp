@@ -120,6 +120,25 @@ double CorrelazioneModi(const TSefInput& in, const RisultatiModali& modale, std:
     return RhoCQC(modale.Modi.at(i).Omega, modale.Modi.at(j).Omega, in.Smorzamento / 100.0);
 }
 
+double FattoreForzeStatiche(const TSefInput& in, TTipoVerifica tipo, int condizione)
+{
+    if (tipo != 8 || condizione < 1 || condizione > in.NumAzioni() || in.Spettri.empty())
+        return 1.0;
+    const uint8_t t = in.Azioni[static_cast<std::size_t>(condizione)].Tipo;
+    if (t != 4 && t != 5 && t != 7 && t != 8)
+        return 1.0;
+    const TSpettro* sp = SpettroVerifica(in, tipo);
+    if (!sp)
+        return 1.0;
+    const double T1 = t == 4 || t == 7 ? in.T1X : in.T1Y;
+    const double base = OrdinataSpettro(in.Spettri[0], T1);
+    const double r = OrdinataSpettro(*sp, T1);
+    // A site without hazard gives no forces to scale.
+    if (!(base > 0) || !std::isfinite(r))
+        return 1.0;
+    return r / base;
+}
+
 double LunghezzaAsta(const TSefInput& in, int asta)
 {
     const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
@@ -329,8 +348,17 @@ bool Risolvi(const TSefInput& in, const Opzioni& opz, const FnAvanzamento& avanz
                 std::vector<RisultatiCaso> ris = sis.Statica(as, fat, cond);
                 for (std::size_t k = 0; k < cond.size(); ++k)
                     for (std::size_t v = 0; v < tipi.size(); ++v)
-                        if (firmaDi[v][static_cast<std::size_t>(cond[k])] == fi && !spettrale(cond[k], v))
-                            out[v].Casi[static_cast<std::size_t>(cond[k])] = ris[k];
+                        if (firmaDi[v][static_cast<std::size_t>(cond[k])] == fi && !spettrale(cond[k], v)) {
+                            RisultatiCaso& r = out[v].Casi[static_cast<std::size_t>(cond[k])];
+                            r = ris[k];
+                            // The equivalent static forces are nodal: the whole
+                            // response scales with them.
+                            const double f = FattoreForzeStatiche(in, tipi[v], cond[k]);
+                            if (f != 1.0)
+                                for (auto* x : {&r.Spost, &r.Reaz, &r.ForzeIni, &r.SpostLoc})
+                                    for (double& y : *x)
+                                        y *= f;
+                        }
             }
             // Modal analysis, floors and spectra of the check kinds whose
             // seismic conditions use this stiffness.

@@ -136,6 +136,12 @@ const TSpettro* SpettroVerifica(const TSefInput& in, TTipoVerifica tipo);
 std::vector<double> CoefficientiSpettraliCurva(const TSefInput& in, const RisultatiModali& modale, int condizione,
                                                const TSpettro& curva);
 double CorrelazioneModi(const TSefInput& in, const RisultatiModali& modale, std::size_t i, std::size_t j);
+// Factor on the equivalent static forces of a condition (kinds 4, 5 and
+// their torsions 7, 8) for a check kind: the preparation sizes them on the
+// SLV design curve at the first period of their direction; the collapse
+// state (kind 8) takes them at Sd,SLC(T1) / Sd,SLV(T1) (NTC 2018 §7.3.3.2,
+// the forces of the limit state considered). 1 for every other case.
+double FattoreForzeStatiche(const TSefInput& in, TTipoVerifica tipo, int condizione);
 // Length of a member between its nodes.
 double LunghezzaAsta(const TSefInput& in, int asta);
 

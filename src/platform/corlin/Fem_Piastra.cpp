@@ -591,10 +591,11 @@ SezionePiastra SezioneFessurata(const SezionePiastra& s, const TSefTipParamRigFe
 int InsiemeFessuratoGruppo(const TSefInput& in, int gruppo, int condizione, TTipoVerifica tipo)
 {
     const auto& m = Gruppo(in, gruppo).RigFes;
+    const int col = getPosTipoVerDinamica(in, tipo);
     int32_t f = 0;
-    if (condizione >= 0 && static_cast<std::size_t>(condizione) < m.size() &&
-        tipo < m[static_cast<std::size_t>(condizione)].size())
-        f = m[static_cast<std::size_t>(condizione)][tipo];
+    if (col >= 0 && condizione >= 0 && static_cast<std::size_t>(condizione) < m.size() &&
+        static_cast<std::size_t>(col) < m[static_cast<std::size_t>(condizione)].size())
+        f = m[static_cast<std::size_t>(condizione)][static_cast<std::size_t>(col)];
     if (f < 0 || f >= static_cast<int32_t>(in.ParamRigFes.size()))
         throw ErroreSistema(EsitoDatiNonValidi, gruppo, "insieme di rigidezza fessurata inesistente");
     return f;

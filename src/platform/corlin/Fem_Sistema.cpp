@@ -245,11 +245,14 @@ std::vector<int32_t> Sistema::Firma(int c, TTipoVerifica tipo) const
 {
     std::vector<int32_t> f;
     bool tutti0 = true;
+    // The matrices hold one column per check kind of the run, in its order.
+    const int col = getPosTipoVerDinamica(in_, tipo);
     for (int a = 1; a <= in_.NumAste; ++a) {
         const auto& m = in_.Aste[static_cast<std::size_t>(a)].RigFes;
         int32_t s = 0;
-        if (static_cast<std::size_t>(c) < m.size() && tipo < m[static_cast<std::size_t>(c)].size())
-            s = m[static_cast<std::size_t>(c)][tipo];
+        if (col >= 0 && static_cast<std::size_t>(c) < m.size() &&
+            static_cast<std::size_t>(col) < m[static_cast<std::size_t>(c)].size())
+            s = m[static_cast<std::size_t>(c)][static_cast<std::size_t>(col)];
         if (s < 0 || s >= static_cast<int32_t>(in_.ParamRigFes.size()))
             throw ErroreSistema(EsitoDatiNonValidi, a, "insieme di rigidezza fessurata inesistente");
         if (s != 0)

@@ -181,6 +181,14 @@ TSefTipParamRigFes getParamRigFesDefault()
     return TSefTipParamRigFes{};
 }
 
+int getPosTipoVerDinamica(const TSefInput& in, TTipoVerifica tipo)
+{
+    for (std::size_t k = 0; k < in.TipiVerifica.size(); ++k)
+        if (in.TipiVerifica[k] == tipo)
+            return static_cast<int>(k);
+    return -1;
+}
+
 double OrdinataSpettro(const TSpettro& spettro, double T)
 {
     const auto& x = spettro.Periodi;

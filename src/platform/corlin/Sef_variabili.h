@@ -379,5 +379,9 @@ void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a)
 void copiaSefInput_ridimensionaVettoriCarichi(const TSefInput& da, TSefInput& a, int primaDaAzzerare);
 void copiaMatrice(const TSefMatriceI& da, TSefMatriceI& a);
 TSefTipParamRigFes getParamRigFesDefault();
+// Column of a check kind in the cracked-stiffness matrices of members and
+// plates ([condition][column], the columns in the order of TipiVerifica);
+// -1 when the run has no such kind.
+int getPosTipoVerDinamica(const TSefInput& in, TTipoVerifica tipo);
 
 } // namespace corlin
