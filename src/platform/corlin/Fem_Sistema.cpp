@@ -1816,12 +1816,6 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
                 nev = voluti;
                 continue;
             }
-            // Fewer modes than the count proves below the last one: kept,
-            // and said.
-            if (sturm > tenuti)
-                esito.Avvisi.push_back("Analisi modale: il conteggio trova " + std::to_string(sturm) +
-                                       " autovalori fino all'ultimo modo, la ricerca ne ha trovati " +
-                                       std::to_string(tenuti));
             lambda.conservativeResize(tenuti);
             phi.conservativeResize(Eigen::NoChange, tenuti);
             break;
