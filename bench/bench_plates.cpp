@@ -15,6 +15,7 @@
 #include <cholmod.h>
 
 #include "femprep/UPreparaDatiCalcolo.h"
+#include "platform/corlin/Fem_Autovalori.h"
 #include "platform/corlin/Fem_Piastra.h"
 #include "platform/corlin/Fem_Sistema.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -426,6 +427,43 @@ void BM_Modale12ControFattorizzazione(benchmark::State& st)
     Contatori(st, s);
 }
 
+// The block search alone for 12 modes, block of range(1) columns (the
+// start of the modal analysis: the six ground directions, pseudo-random
+// columns beside them): time, block solves, vectors, restarts.
+void BM_LanczosBlocchi(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    corlin::fem::Sistema sis(s);
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+    corlin::fem::Fattore f;
+    f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
+    const Eigen::Index n = as.Kff.rows();
+    Eigen::MatrixXd r = Eigen::MatrixXd::Zero(n, 6);
+    for (Eigen::Index j = 0; j < n; ++j)
+        r(j, sis.GradoPieno(static_cast<int>(j)) % 6) = 1.0;
+    corlin::fem::OpzioniBlocchi ob;
+    ob.Blocco = static_cast<int>(st.range(1));
+    if (st.range(2) > 0)
+        ob.BaseMassima = static_cast<int>(st.range(2));
+    corlin::fem::RisultatoBlocchi rb;
+    double cpu = 0;
+    for (auto _ : st) {
+        const double c0 = SecondiCpu();
+        const auto t0 = Orologio::now();
+        rb = corlin::fem::LanczosBlocchi(f, as.Mff, r, 12, true, ob);
+        st.SetIterationTime(Secondi(t0, Orologio::now()));
+        cpu = SecondiCpu() - c0;
+    }
+    st.counters["cpu_s"] = cpu;
+    st.counters["soluzioni"] = rb.Soluzioni;
+    st.counters["colonne"] = rb.Colonne;
+    st.counters["vettori"] = rb.Vettori;
+    st.counters["ripartenze"] = rb.Ripartenze;
+    st.counters["residuo"] = rb.Residuo;
+    st.counters["modi"] = static_cast<double>(rb.Lambda.size());
+    st.counters["f12_Hz"] = rb.Lambda.size() > 0 ? std::sqrt(rb.Lambda(rb.Lambda.size() - 1)) / (2 * M_PI) : 0.0;
+}
+
 // Mesh steps 40, 30, 20 and 15 cm: about 6e4, 1e5, 2.3e5 and 4e5 freedoms.
 void Taglie(benchmark::internal::Benchmark* b)
 {
@@ -443,6 +481,11 @@ BENCHMARK(BM_Modi12)->Apply(Taglie);
 BENCHMARK(BM_ResiduoStatica)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_Modale12ControFattorizzazione)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_LanczosBlocchi)
+    ->ArgsProduct({{400, 200}, {3, 4, 6, 12}, {0, 240}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Modelli.h"
+#include "platform/corlin/Fem_Autovalori.h"
 #include "platform/corlin/Fem_Calcolo.h"
+#include "platform/corlin/Fem_Sistema.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 
 namespace corlin {
@@ -141,6 +143,111 @@ TEST(Modale, SoloMasseVerticaliDannoIModiRichiesti)
             EXPECT_EQ(mo.Raggiunta, mo.MassaRaggiunta[2] >= c.soglia - 1e-9);
         }
     }
+}
+
+// TelaioShearType with a column section of equal inertias: the two
+// directions are alike and uncoupled, every eigenvalue comes twice.
+TSefInput TelaioSimmetrico(int piani, double m, double h)
+{
+    TSefInput s = TelaioShearType(piani, m, h);
+    TSefSezione sz = s.Sezioni[1];
+    sz.Geo[2] = sz.Geo[3] = Iforte;
+    s.Sezioni.push_back(sz);
+    s.NumSezioni = static_cast<int>(s.Sezioni.size()) - 1;
+    for (std::size_t a = 1; a < s.Aste.size(); ++a)
+        s.Aste[a].Sezione = 2;
+    return s;
+}
+
+TEST(Modale, AutovaloriDoppiTrovatiEntrambi)
+{
+    // riferimenti/modi_coppie.py: the fixed-base chain of six equal storeys,
+    // omega_j = 2 sqrt(k/m) sin((2j - 1) pi / 26), each in x and in y.
+    const double omega[5] = {13.9183769585, 40.946245398, 65.5944668885, 86.4305763896, 102.243654953};
+    const double massa[5] = {86.9582423969, 8.9136232665, 2.6908678068, 1.0062295117, 0.3531506887}; // percent
+    const TSefInput s = TelaioSimmetrico(6, 50.0, 300);
+    const fem::Sistema sis(s);
+    struct Caso {
+        const char* nome;
+        int sogliaDensa;
+        bool soloX; // a start vector on the x freedoms only
+    };
+    // The start on x alone spans the x modes only (the directions are
+    // uncoupled): the count at the last of them finds the y modes below
+    // it, and the search starts again on its own block.
+    const Caso casi[] = {{"condensata", 1000, false}, {"blocchi", 0, false}, {"blocchi, avvio solo x", 0, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TSefInput si = s;
+        si.NumModiMax = 10;
+        si.MassaModaleMinima = 100.0; // not reached by ten modes: ten are kept
+        fem::Opzioni opz;
+        opz.SogliaModaleDensa = c.sogliaDensa;
+        if (c.soloX) {
+            opz.VettoreIniziale.assign(static_cast<std::size_t>(sis.NumLiberi()), 0.0);
+            for (int j = 0; j < sis.NumLiberi(); ++j)
+                if (sis.GradoPieno(j) % 6 == 0)
+                    opz.VettoreIniziale[static_cast<std::size_t>(j)] = 1.0 + 0.1 * j;
+        }
+        std::vector<fem::RisultatiVerifica> r;
+        fem::Esito e;
+        ASSERT_TRUE(fem::Risolvi(si, opz, nullptr, r, e)) << e.Dettaglio;
+        const auto& mo = r[0].Modale;
+        ASSERT_EQ(mo.Modi.size(), 10u);
+        EXPECT_EQ(mo.ConteggioSturm, 10);
+        EXPECT_TRUE(e.Avvisi.empty());
+        for (std::size_t i = 0; i < 10; ++i)
+            EXPECT_NEAR(mo.Modi[i].Omega, omega[i / 2], 1e-9 * omega[i / 2]) << i;
+        // Any combination of a pair's two shapes is a mode too: what the
+        // pair moves in each direction is the chain's participating mass.
+        for (std::size_t p = 0; p < 5; ++p)
+            for (int d = 0; d < 2; ++d)
+                EXPECT_NEAR(mo.Modi[2 * p].MassaPerc[static_cast<std::size_t>(d)] +
+                                mo.Modi[2 * p + 1].MassaPerc[static_cast<std::size_t>(d)],
+                            massa[p], 1e-7)
+                    << p << " " << d;
+    }
+}
+
+TEST(Modale, BloccoDaUnaSolaDirezioneSaltaLAltraEIlConteggioLoVede)
+{
+    // The search itself on the symmetric frame: started on x alone it ends
+    // on the six x modes (its space is exhausted) and misses the y modes
+    // between them, which the count at its last mode finds; started on its
+    // own block it finds the pairs. riferimenti/modi_coppie.py.
+    const double omega[6] = {13.9183769585, 40.946245398, 65.5944668885, 86.4305763896, 102.243654953, 112.114703932};
+    const TSefInput s = TelaioSimmetrico(6, 50.0, 300);
+    const fem::Sistema sis(s);
+    const fem::Assemblato as = sis.AssemblaSchema({});
+    fem::Fattore f;
+    ASSERT_TRUE(f.Fattorizza(as.Kff, as.Gruppi, as.Ordine));
+    const Eigen::Index n = as.Kff.rows();
+    Eigen::MatrixXd x = Eigen::MatrixXd::Zero(n, 1), xy = Eigen::MatrixXd::Zero(n, 2);
+    for (Eigen::Index j = 0; j < n; ++j) {
+        const int d = sis.GradoPieno(static_cast<int>(j)) % 6;
+        if (d == 0)
+            x(j, 0) = xy(j, 0) = 1.0;
+        if (d == 1)
+            xy(j, 1) = 1.0;
+    }
+    const fem::RisultatoBlocchi solo = fem::LanczosBlocchi(f, as.Mff, x, 10, false);
+    ASSERT_TRUE(solo.Convergente);
+    ASSERT_EQ(solo.Lambda.size(), 6);
+    for (Eigen::Index i = 0; i < 6; ++i)
+        EXPECT_NEAR(std::sqrt(solo.Lambda(i)), omega[i], 1e-9 * omega[i]) << i;
+    EXPECT_EQ(fem::Fattore::ContaSotto(as.Kff, as.Mff, solo.Lambda(5) * (1 + 1e-6), f.Ordine()), 12);
+
+    const fem::RisultatoBlocchi tutti = fem::LanczosBlocchi(f, as.Mff, xy, 10, true);
+    ASSERT_TRUE(tutti.Convergente);
+    ASSERT_EQ(tutti.Lambda.size(), 10);
+    for (Eigen::Index i = 0; i < 10; ++i)
+        EXPECT_NEAR(std::sqrt(tutti.Lambda(i)), omega[i / 2], 1e-9 * omega[i / 2]) << i;
+    EXPECT_LT(tutti.Residuo, 1e-7);
+    // M-orthonormal shapes, K-orthogonal with lambda on the diagonal.
+    const Eigen::MatrixXd I = tutti.Forme.transpose() * (as.Mff * tutti.Forme);
+    const Eigen::MatrixXd L = tutti.Forme.transpose() * (as.Kff * tutti.Forme);
+    EXPECT_LT((I - Eigen::MatrixXd::Identity(10, 10)).cwiseAbs().maxCoeff(), 1e-8);
+    EXPECT_LT((L - Eigen::MatrixXd(tutti.Lambda.asDiagonal())).cwiseAbs().maxCoeff(), 1e-8 * tutti.Lambda(9));
 }
 
 TEST(Modale, SpettroDiRispostaCQC)
