@@ -716,7 +716,9 @@ struct TCampata_Mat_CA {
     bool eSer() const { return false; }
     bool eTbs() const { return false; }
     bool eDiAccoppiamento() const { return !eSer() && !eTbs() && TraAccB().Bool(TCampata_Mat_CA_Nor_TraAcc::Valida); }
-    bool EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio) const;
+    // `soloBlocco` 0, 1 or 2: the limit state's blocks only (SLV, SLC, SLD)
+    // with the blocks of no limit state; −1 every block.
+    bool EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio, int soloBlocco = -1) const;
     // The same, the assessment flag taken from the model's general data.
     bool EsitoVerifiche(const nubrel::TInputMovra& modello, bool consideraAncheIlTaglio) const;
     void AzzeraRisultatiVerifiche();
@@ -934,7 +936,9 @@ struct TColonna {
     void LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool nodoIniziale, double& momMaxrx,
                                 double& momMaxry, double& momMinrx, double& momMinry, double& tagrx, double& tagry,
                                 TMomentiAcciaio momentiAcciaio = nullptr, void* ctx = nullptr) const;
-    bool EsitoVerifiche(bool flagManipolazione, bool escludiNodi) const;
+    // `soloBlocco` 0, 1 or 2: the blocks of that limit state only (SLV, SLC,
+    // SLD); −1 every block.
+    bool EsitoVerifiche(bool flagManipolazione, bool escludiNodi, int soloBlocco = -1) const;
     bool EsistonoSegnalazioniColonna() const;
 };
 

@@ -153,28 +153,32 @@ TCampataPortFondAx TCampata_Mat_CA::PortFond(int ls) const
     return TCampataPortFondAx(Norm.data() + off[ls]);
 }
 
-bool TCampata_Mat_CA::EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio) const
+bool TCampata_Mat_CA::EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio, int soloBlocco) const
 {
+    const auto delBlocco = [&](int ls) { return soloBlocco < 0 || ls == soloBlocco; };
     int n = 0;
     for (int ls = 0; ls < 3; ++ls)
-        if (!PreFle(ls).EsitoVerifiche())
+        if (delBlocco(ls) && !PreFle(ls).EsitoVerifiche())
             ++n;
     if (consideraAncheIlTaglio) {
         for (int ls = 0; ls < 3; ++ls)
-            if (!Taglio(ls).EsitoVerifiche())
+            if (delBlocco(ls) && !Taglio(ls).EsitoVerifiche())
                 ++n;
-        if (!TraAccB().EsitoVerifiche())
+        // The coupling diagonals' record is the SLV design's.
+        if (delBlocco(0) && !TraAccB().EsitoVerifiche())
             ++n;
     }
     if (!SleB().EsitoVerifiche())
         ++n;
     for (int ls = 0; ls < 3; ++ls)
-        if (!PortFond(ls).EsitoVerifiche())
+        if (delBlocco(ls) && !PortFond(ls).EsitoVerifiche())
             ++n;
     if (!RisSchiaccB().EsitoVerifiche())
         ++n;
     if (valutazionePGA) {
         for (int ls = 0; ls < 2; ++ls) {
+            if (!delBlocco(ls))
+                continue;
             const auto p = PreFle(ls);
             if (p.Bool(TCampataPreFleSLU::VerCapDefDs) && !p.Bool(TCampataPreFleSLU::VerCapDefDs + 1))
                 ++n;

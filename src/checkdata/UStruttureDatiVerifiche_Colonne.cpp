@@ -560,7 +560,7 @@ void TColonna::LeggeMomentiResistenti(bool flagGerRes, bool flagUsaCoefSic, bool
     }
 }
 
-bool TColonna::EsitoVerifiche(bool flagManipolazione, bool escludiNodi) const
+bool TColonna::EsitoVerifiche(bool flagManipolazione, bool escludiNodi, int soloBlocco) const
 {
     switch (Mater) {
     case MatCA: {
@@ -568,6 +568,8 @@ bool TColonna::EsitoVerifiche(bool flagManipolazione, bool escludiNodi) const
             return Mat_CA.V().Get<int32_t>(TColonna_Mat_CA::CdErr) == 0;
         int n = 0;
         for (int ls = 0; ls < 3; ++ls) {
+            if (soloBlocco >= 0 && ls != soloBlocco)
+                continue;
             const auto p = Mat_CA.PreFle(ls);
             if (p.Bool(TColonnaPreFleSLU::Eseguita) && !p.EsitoVerifiche())
                 ++n;
@@ -576,7 +578,7 @@ bool TColonna::EsitoVerifiche(bool flagManipolazione, bool escludiNodi) const
                 ++n;
         }
         const auto p = Mat_CA.PreFle(0);
-        if (flagManipolazione && p.Bool(TColonnaPreFleSLU::Eseguita))
+        if (flagManipolazione && soloBlocco <= 0 && p.Bool(TColonnaPreFleSLU::Eseguita))
             for (int b : {11, 12, 62, 63})
                 n += p.CodiceSlu(b);
         return n == 0;

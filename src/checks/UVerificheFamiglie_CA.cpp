@@ -1280,7 +1280,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // The bars must also keep within the code's least and greatest steel
     // (the design marks the breach and goes on): a column that needs more
     // than the greatest steel is not satisfied.
-    if (!rp.Progettato || !c.EsitoVerifiche(true, false) || codiceDettagli != 0) {
+    // At a step of the PGA assessment the column holds or fails on this
+    // limit state's blocks alone: another state's block, failed at an
+    // earlier step, is not this state's failure.
+    if (!rp.Progettato || !c.EsitoVerifiche(true, false, r.PassoPGA ? ls : -1) || codiceDettagli != 0) {
         ok = false;
         c.EsitoVerifica = checkdata::EV_KO;
     }
@@ -1737,7 +1740,11 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         c.EsitoVerifica = checkdata::EV_KO;
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
-    // run's entry would turn a true answer into outcome 1).
+    // run's entry would turn a true answer into outcome 1). At a step of the
+    // PGA assessment, the blocks of this limit state alone: another state's
+    // block, failed at an earlier step, is not this state's failure.
+    if (r.PassoPGA && c.Mater == checkdata::MatCA)
+        return ok && c.Mat_CA.EsitoVerifiche(checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA, true, ls);
     return ok && c.EsitoVerifica == checkdata::EV_OK;
 }
 

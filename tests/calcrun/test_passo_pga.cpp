@@ -652,15 +652,13 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         tipo = tipo || stati.back()[static_cast<std::size_t>(k)] == 2;
     EXPECT_EQ(tipo, stati.back()[0] == 2);
     // More action, no fewer failures: the checks read the step's forces (the
-    // same forces at every step would give the same failures). Not yet with
-    // the SLC element checks on: a concrete member's SLV outcome reads its
-    // whole record, so an SLC block failed at the step before counts at SLV
-    // (SLV failures per step 0 0 8 9 20 22 26 33 36 36 33 38 38 31 38
-    // against the plain run's 0 0 4 6 12 12 16 18 22 22 22 23 24 24 24);
-    // the SLV capacity, the step before the first failure, is the same.
-    if (modo != TModoEsistente::SLCElementi)
-        for (std::size_t k = 1; k < fallimenti.size(); ++k)
-            EXPECT_GE(fallimenti[k], fallimenti[k - 1]) << "passo " << k + 1;
+    // same forces at every step would give the same failures). With the SLC
+    // element checks on too: a member holds or fails at SLV on its SLV
+    // blocks alone (an SLC block failed at the step before once counted at
+    // SLV: failures per step 0 0 8 9 20 22 26 33 36 36 33 38 38 31 38 against
+    // the plain run's 0 0 4 6 12 12 16 18 22 22 22 23 24 24 24).
+    for (std::size_t k = 1; k < fallimenti.size(); ++k)
+        EXPECT_GE(fallimenti[k], fallimenti[k - 1]) << "passo " << k + 1;
     EXPECT_EQ(fallimenti.front(), 0);
     EXPECT_GT(fallimenti.back(), 0);
     EXPECT_GT(r.Capacita.L[0], 0);
