@@ -102,8 +102,21 @@ void PerOgniTermine(const corlin::TDatiInviluppo& d, F&& f)
 }
 } // namespace
 
-TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
-                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore)
+namespace {
+bool CondizioneSismica(const corlin::TSefInput& sef, int cond)
+{
+    const int t = cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 0;
+    return t >= 4 && t <= 8;
+}
+
+// Every combination of kind `tipo` at `posizioni`[0] of member `asta`: the
+// sum of k times the forces `forze` gives for each condition of the
+// combination (false: the condition left out), times `fattore`, with the
+// section's coordinates.
+template <class F>
+TVetSollAsta SommaCombinazioniAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                   corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore,
+                                   F&& forze)
 {
     TVetSollAsta l;
     const int n = inv.getDatiInviluppi(tipo);
@@ -115,7 +128,9 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
         inv.getDatiInviluppoCombSingola(tipo, c, *d);
         TSollAsta s{};
         PerOgniTermine(*d, [&](int cond, double k) {
-            const TSollConciAsta v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+            TSollConciAsta v{};
+            if (!forze(cond, pos, v))
+                return;
             for (std::size_t j = 3; j < 9; ++j)
                 s[j] += k * v[0][j] * fattore;
         });
@@ -125,6 +140,17 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
     }
     return l;
 }
+} // namespace
+
+TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore)
+{
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, fattore,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+                                     return true;
+                                 });
+}
 
 TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                      corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
@@ -132,55 +158,29 @@ TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin:
 {
     if (!(q > 0) || !std::isfinite(q))
         throw vantor::EMovra("Fattore di comportamento delle sollecitazioni elastiche non valido");
-    TVetSollAsta l;
-    const int n = inv.getDatiInviluppi(tipo);
-    auto d = std::make_unique<corlin::TDatiInviluppo>();
-    const std::vector<double>* pos = posizioni.empty() ? nullptr : &posizioni;
     const auto& sef = *calc.GetPSefInput();
-    const TSollConciAsta geo = calc.GetDiagAsta(asta, 1, tipo, 0, pos, 1.0);
-    for (int c = 1; c <= n; ++c) {
-        inv.getDatiInviluppoCombSingola(tipo, c, *d);
-        TSollAsta s{};
-        PerOgniTermine(*d, [&](int cond, double k) {
-            const int t = cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 0;
-            const bool sismica = t >= 4 && t <= 8;
-            const TSollConciAsta v = sismica ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q)
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     v = CondizioneSismica(sef, cond)
+                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q)
                                              : calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
-            for (std::size_t j = 3; j < 9; ++j)
-                s[j] += k * v[0][j];
-        });
-        for (std::size_t j = 0; j < 3; ++j)
-            s[j] = geo[0][j];
-        l.push_back(s);
-    }
-    return l;
+                                     return true;
+                                 });
 }
 
 namespace {
-// The forces of every combination without its seismic conditions (kinds 4
-// to 8).
+// The forces of every combination without its seismic conditions.
 TVetSollAsta CombinazioniSenzaSisma(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                     corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni)
 {
-    TVetSollAsta l;
-    const int n = inv.getDatiInviluppi(tipo);
-    auto d = std::make_unique<corlin::TDatiInviluppo>();
-    const std::vector<double>* pos = posizioni.empty() ? nullptr : &posizioni;
     const auto& sef = *calc.GetPSefInput();
-    for (int c = 1; c <= n; ++c) {
-        inv.getDatiInviluppoCombSingola(tipo, c, *d);
-        TSollAsta s{};
-        PerOgniTermine(*d, [&](int cond, double k) {
-            const int t = cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 0;
-            if (t >= 4 && t <= 8)
-                return;
-            const TSollConciAsta v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
-            for (std::size_t j = 3; j < 9; ++j)
-                s[j] += k * v[0][j];
-        });
-        l.push_back(s);
-    }
-    return l;
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     if (CondizioneSismica(sef, cond))
+                                         return false;
+                                     v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+                                     return true;
+                                 });
 }
 
 // The seismic action acts both ways (the response curve's effects have no
