@@ -402,7 +402,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         return errori;
     };
     s.VerificaFase = [mp, lp, pp, base, numThread, elaboraMessaggi, interrotto](uint8_t sl, TTipoFaseVerifica fase,
-                                                                const TMoltiplicatoriPGA& l, bool, bool,
+                                                                const TMoltiplicatoriPGA& l, bool primo, bool,
                                                                 TFallimentiPGA& f) {
         const auto norma = mp->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
         const std::string descrizione = DescrPGA_TipoVerifiche(
@@ -417,6 +417,7 @@ TServiziPassoPGA ServiziPassoPGA(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF
         mv.NumThread = numThread;
         mv.MoltiplicatoreSismico = l.SLU_SLC;
         mv.PassoPGA = true;
+        mv.PrimoPassoPGA = primo;
         if (elaboraMessaggi)
             mv.Vista.ElaboraMessaggi = [&] {
                 elaboraMessaggi();

@@ -54,8 +54,11 @@ void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
                 s.DiagSluPgaSism.assign(s.DiagSluPga.size() + 1, false);
                 for (std::size_t k = 1; k < s.DiagSluPgaSism.size(); ++k)
                     s.DiagSluPgaSism[k] = inv.CombSismica(o.TipoBase, static_cast<int>(k));
-                if (o.PgaElastico)
-                    s.DiagSluPgaElas = GetCombDiagAsta(inv, calc, asta, o.TipoBase, pos, 1.5);
+                // The elastic forces with q = 1.5 of the brittle mechanisms;
+                // without the elastic curve there are none.
+                if (o.PgaElastico && o.CurvaElastica)
+                    s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, o.TipoBase, pos, *o.CurvaElastica,
+                                                               QMeccanismiFragiliPGA);
                 if (j == 0) {
                     s.DatiVerDuttX = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXY);
                     s.DatiVerDuttY = corlin::GetDatiVerElDuttiliAsta(inv, calc, asta, o.TipoBase, corlin::DuttiliPianoXZ);

@@ -31,7 +31,8 @@ struct TOpzioniSezioniCampata {
     bool Valutazione = false;        // seismic assessment
     bool PremAutoportante = false;   // lattice-beam type of the span self-supporting
     // The elastic envelope (DiagSluEla) wanted, with the elastic response
-    // curve it is computed with (none given: not computed).
+    // curve it is computed with (none given: not computed); under an
+    // assessment the same curve gives the elastic forces (DiagSluPgaElas).
     bool LimitaTaglioSpEl = false;
     const corlin::TSpettro* CurvaElastica = nullptr;
     bool VerTaglioC8 = false;        // seismic-combination envelopes

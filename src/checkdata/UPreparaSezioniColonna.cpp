@@ -34,8 +34,11 @@ void RiempiSezioniColonnaPga(const TOpzioniSezioniColonna& o, corlin::TPreparaDa
             s.DiagSluPgaSism.assign(s.DiagSluPga.size() + 1, false);
             for (std::size_t k = 1; k < s.DiagSluPgaSism.size(); ++k)
                 s.DiagSluPgaSism[k] = inv.CombSismica(r.Tipo, static_cast<int>(k));
-            if (o.PgaElastico) {
-                s.DiagSluPgaElas = GetCombDiagAsta(inv, calc, asta, r.Tipo, pos, 1.5);
+            // The elastic forces with q = 1.5 of the brittle mechanisms;
+            // without the elastic curve there are none.
+            if (o.PgaElastico && r.CurvaElastica) {
+                s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, r.Tipo, pos, *r.CurvaElastica,
+                                                           QMeccanismiFragiliPGA);
                 AmplificaSollColonnaPga(r.FattorePiano, s.DiagSluPgaElas);
             }
             if (i == 0 && j == 0) {

@@ -6,6 +6,7 @@
 #include "checkdata/UAmplificaPiedePilastro.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 
 namespace checkdata {
@@ -101,8 +102,21 @@ void PerOgniTermine(const corlin::TDatiInviluppo& d, F&& f)
 }
 } // namespace
 
-TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
-                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore)
+namespace {
+bool CondizioneSismica(const corlin::TSefInput& sef, int cond)
+{
+    const int t = cond <= sef.NumAzioni() ? sef.Azioni[static_cast<std::size_t>(cond)].Tipo : 0;
+    return t >= 4 && t <= 8;
+}
+
+// Every combination of kind `tipo` at `posizioni`[0] of member `asta`: the
+// sum of k times the forces `forze` gives for each condition of the
+// combination (false: the condition left out), times `fattore`, with the
+// section's coordinates.
+template <class F>
+TVetSollAsta SommaCombinazioniAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                   corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore,
+                                   F&& forze)
 {
     TVetSollAsta l;
     const int n = inv.getDatiInviluppi(tipo);
@@ -114,7 +128,9 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
         inv.getDatiInviluppoCombSingola(tipo, c, *d);
         TSollAsta s{};
         PerOgniTermine(*d, [&](int cond, double k) {
-            const TSollConciAsta v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+            TSollConciAsta v{};
+            if (!forze(cond, pos, v))
+                return;
             for (std::size_t j = 3; j < 9; ++j)
                 s[j] += k * v[0][j] * fattore;
         });
@@ -123,6 +139,100 @@ TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCa
         l.push_back(s);
     }
     return l;
+}
+} // namespace
+
+TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                             corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore)
+{
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, fattore,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+                                     return true;
+                                 });
+}
+
+TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                     corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
+                                     const corlin::TSpettro& curva, double q)
+{
+    if (!(q > 0) || !std::isfinite(q))
+        throw vantor::EMovra("Fattore di comportamento delle sollecitazioni elastiche non valido");
+    const auto& sef = *calc.GetPSefInput();
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     v = CondizioneSismica(sef, cond)
+                                             ? calc.GetDiagAstaElastica(asta, cond, tipo, curva, pos, 1.0 / q)
+                                             : calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+                                     return true;
+                                 });
+}
+
+namespace {
+// The forces of every combination without its seismic conditions.
+TVetSollAsta CombinazioniSenzaSisma(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                    corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni)
+{
+    const auto& sef = *calc.GetPSefInput();
+    return SommaCombinazioniAsta(inv, calc, asta, tipo, posizioni, 1.0,
+                                 [&](int cond, const std::vector<double>* pos, TSollConciAsta& v) {
+                                     if (CondizioneSismica(sef, cond))
+                                         return false;
+                                     v = calc.GetDiagAsta(asta, cond, tipo, 0, pos, 1.0);
+                                     return true;
+                                 });
+}
+
+// The seismic action acts both ways (the response curve's effects have no
+// sign): after the combinations, each seismic one again with its seismic
+// part reversed, as the envelopes take it.
+void AggiungiSismaOpposto(const TVetSollAsta& senzaSisma, const std::vector<bool>& sismiche, TVetSollAsta& l)
+{
+    const std::size_t n = l.size();
+    for (std::size_t c = 0; c < n && c < senzaSisma.size(); ++c) {
+        if (c + 1 >= sismiche.size() || !sismiche[c + 1])
+            continue;
+        TSollAsta r = l[c];
+        for (std::size_t j = 3; j < 9; ++j)
+            r[j] = 2 * senzaSisma[c][j] - l[c][j];
+        l.push_back(r);
+    }
+}
+} // namespace
+
+void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                  const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m)
+{
+    auto amplifica = [fattore](TVetSollAsta& l) {
+        if (!(fattore > 1))
+            return;
+        for (auto& s : l)
+            for (std::size_t k = 3; k <= 8; ++k)
+                s[k] *= fattore;
+    };
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = 0; j < m[i].size(); ++j) {
+            auto& s = m[i][j];
+            const auto pos = PosizioneSezioneVerifica(m, el, static_cast<int>(i), static_cast<int>(j));
+            const int asta = AstaSefSezione(m, el, static_cast<int>(i), static_cast<int>(j));
+            s.DiagSluPga = GetCombDiagAsta(inv, calc, asta, tipo, pos, 1.0);
+            std::vector<bool> sism(s.DiagSluPga.size() + 1, false);
+            for (std::size_t k = 1; k < sism.size(); ++k)
+                sism[k] = inv.CombSismica(tipo, static_cast<int>(k));
+            const TVetSollAsta senzaSisma = CombinazioniSenzaSisma(inv, calc, asta, tipo, pos);
+            AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPga);
+            amplifica(s.DiagSluPga);
+            s.DiagSluPgaElas.clear();
+            if (curva) {
+                s.DiagSluPgaElas = GetCombDiagAstaElastica(inv, calc, asta, tipo, pos, *curva, QMeccanismiFragiliPGA);
+                AggiungiSismaOpposto(senzaSisma, sism, s.DiagSluPgaElas);
+                amplifica(s.DiagSluPgaElas);
+            }
+            // The reversed ones are seismic too.
+            s.DiagSluPgaSism = sism;
+            s.DiagSluPgaSism.resize(s.DiagSluPga.size() + 1, true);
+        }
 }
 
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,

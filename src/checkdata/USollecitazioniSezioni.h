@@ -146,6 +146,25 @@ void DiagrammaAzioneSezioneVerifica(corlin::TDatiCalcoloSEF& calc, bool tipoVali
 // combinations without seismic actions.
 TVetSollAsta GetCombDiagAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                              corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni, double fattore);
+// The same with the seismic conditions (kinds 4 to 8) of the analysis
+// replaced by those of the elastic response curve `curva` (cm/s², as the
+// input's curves) divided by the behaviour factor `q`; the other conditions
+// as the analysis gives them. With q = 1.5: the demand on the brittle
+// mechanisms of an existing building (Circolare 2019 C8.7.2.2.1).
+inline constexpr double QMeccanismiFragiliPGA = 1.5;
+TVetSollAsta GetCombDiagAstaElastica(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
+                                     corlin::TTipoVerifica tipo, const TSefVettoreD& posizioni,
+                                     const corlin::TSpettro& curva, double q);
+// The combinations of a step of the seismic assessment at every check
+// section of `m`: DiagSluPga (each combination of kind `tipo`, then each
+// seismic one again with its seismic part reversed: the action acts both
+// ways, as the envelopes take it), the seismic flags DiagSluPgaSism (entry
+// k for combination k) and, when `curva` is given, DiagSluPgaElas (the
+// elastic forces with q = 1.5, in the same order); the forces times the
+// storey's factor `fattore` when it exceeds 1.
+void RiempiCombinazioniSezioniPGA(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                  const TElemsAsteVerif& el, corlin::TTipoVerifica tipo,
+                                  const corlin::TSpettro* curva, double fattore, TVetSezVerAste& m);
 // Per combination the deformations of solver member `asta`.
 TVetDiagDefAsta GetCombDefoAsta(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc, int asta,
                                 corlin::TTipoVerifica tipo);

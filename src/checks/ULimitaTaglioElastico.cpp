@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/USollecitazioniPGA_CA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -10,18 +11,7 @@ namespace checks {
 
 corlin::TSpettro CurvaElasticaSLV(const nubrel::TInputMovra& modello)
 {
-    std::array<nubrel::TSpettroSito, 4> spettri;
-    nubrel::TSpettroDM dm;
-    modello.DatiGenModello.getValoriSpettro(false, true, nubrel::grav, spettri, dm);
-    corlin::TSpettro s;
-    s.Periodi.reserve(401);
-    s.Accelerazioni.reserve(401);
-    for (int i = 0; i <= 400; ++i) {
-        const double T = i * 0.01;
-        s.Periodi.push_back(T);
-        s.Accelerazioni.push_back(spettri[0].Sa(T));
-    }
-    return s;
+    return CurvaElasticaStatoLimite(modello, corlin::TV_SLV);
 }
 
 void LimitaTaglioEstremiElastico(const checkdata::TTabSollSezioni& elastico, checkdata::TTabSollSezioni& progetto)

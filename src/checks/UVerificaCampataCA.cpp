@@ -359,6 +359,12 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     using T = checkdata::TCampataTaglioSLU;
     const std::size_t nSez = in.Carichi.size();
     const std::vector<float> ascisse = detail::AscisseSezioniCA(in.Ascisse, nSez, in.Luce);
+    // The shear's own combinations cover every section or none: the design
+    // ones would not be the demand asked for.
+    if (!in.CarichiTaglio.empty() && (in.CarichiTaglio.size() != nSez ||
+                                      detail::ControllaCarichiElementoCA(in.CarichiTaglio) != 0))
+        throw vantor::EMovra("Sollecitazioni di taglio non corrispondenti alle sezioni di verifica della trave");
+    const auto& carichiTaglio = in.CarichiTaglio.empty() ? in.Carichi : in.CarichiTaglio;
 
     // Geometry (mm) and strengths (N/mm²).
     TGeometriaTaglioCampataCA g;
@@ -433,7 +439,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         for (std::size_t k = 0; k < nSez; ++k) {
             if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
                 continue;
-            for (const auto& cs : in.Carichi[k]) {
+            for (const auto& cs : carichiTaglio[k]) {
                 z.VEd = std::max(z.VEd, std::fabs(cs.V1));
                 if (in.Torsione)
                     z.TEd = std::max(z.TEd, std::fabs(cs.T));

@@ -44,6 +44,10 @@ struct TDatiCampataCA {
     float Luce = 0;                    // clear length, cm
     std::vector<float> Ascisse;        // check sections from the start (cm); empty: evenly over Luce
     checkdata::TCARICHIELEMENTO Carichi;
+    // The shear's own combinations of the same sections (a step of the
+    // assessment: the elastic forces with q = 1.5), or none: the shears of
+    // `Carichi`.
+    checkdata::TCARICHIELEMENTO CarichiTaglio;
     // Bars: the diameters the design may use, and the bars given (both
     // faces given: checked, not designed).
     float DiamMin = 14, DiamMax = 24;

@@ -362,6 +362,12 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
         out.Blocchi[0].Inizio = 0, out.Blocchi[0].Fine = std::max(in.Luce, 0.0f);
     }
 
+    // The shear's own combinations cover every section or none: the design
+    // ones would not be the demand asked for.
+    if (!in.CarichiTaglio.empty() && (in.CarichiTaglio.size() != nSez ||
+                                      detail::ControllaCarichiElementoCA(in.CarichiTaglio) != 0))
+        throw vantor::EMovra("Sollecitazioni di taglio non corrispondenti alle sezioni di verifica della colonna");
+    const auto& carichiTaglio = in.CarichiTaglio.empty() ? in.Carichi : in.CarichiTaglio;
     // SLD shears only when every section has its SLD combinations.
     const bool sld = !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
                      detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
@@ -420,7 +426,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             // The least compression gives the least strut resistance.
             nBl = qualcuno ? nMinimo : 0.0f;
         };
-        domanda(in.Carichi, bl.VEd1, bl.VEd2, bl.NMin, torsione ? &bl.TEd : nullptr);
+        domanda(carichiTaglio, bl.VEd1, bl.VEd2, bl.NMin, torsione ? &bl.TEd : nullptr);
         // A torque up to 1 daN·cm is none (the bending design sets no steel
         // aside for it either).
         if (bl.TEd <= 1.0f)

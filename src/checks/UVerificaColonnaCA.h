@@ -64,6 +64,10 @@ struct TDatiColonnaCA {
     float fywd = 0;                      // tie steel, daN/cm² (0: the bars' fyd)
     std::vector<float> Ascisse;          // check sections from the foot up (cm); empty: evenly over Luce
     checkdata::TCARICHIELEMENTO Carichi; // per check section its combinations, foot to head
+    // The shear's own combinations of the same sections (a step of the
+    // assessment: the elastic forces with q = 1.5), or none: the shears of
+    // `Carichi`.
+    checkdata::TCARICHIELEMENTO CarichiTaglio;
     // Damage-limitation (SLD) combinations of the same sections, or none:
     // their shears are checked against the ties the ultimate state needs.
     checkdata::TCARICHIELEMENTO CarichiSld;

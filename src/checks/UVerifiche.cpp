@@ -709,6 +709,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase, fase));
         risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
         risorse.back()->PassoPGA = PassoPGA;
+        risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
     }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).

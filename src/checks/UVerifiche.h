@@ -105,8 +105,9 @@ public:
     // Factor of the seismic actions in the envelopes the checkers read: the
     // step's multiplier of the PGA assessment, 1 otherwise.
     double MoltiplicatoreSismico = 1.0;
-    // True when the run is a step of the PGA assessment.
+    // True when the run is a step of the PGA assessment, and its first step.
     bool PassoPGA = false;
+    bool PrimoPassoPGA = false;
 
     // Run state, as the check window keeps it.
     uint8_t EsitoVerificheGlob = EVG_Nessuno;

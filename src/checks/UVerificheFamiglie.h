@@ -95,6 +95,9 @@ public:
     // True at the steps of the PGA assessment: a check whose demand does not
     // grow with the action cannot give a capacity there.
     bool PassoPGA = false;
+    // The first step of the PGA assessment: the members' checks take the
+    // seismic combinations alone when the limit state has any.
+    bool PrimoPassoPGA = false;
 
     // Work a checker leaves for the run to do when the element is written
     // back, in record order and on one thread: the appending of its results

@@ -33,6 +33,7 @@
 #include "checks/UDuttilitaCampataCA.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checks/ULimitaTaglioElastico.h"
+#include "checks/USollecitazioniPGA_CA.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UProgettoPilastri.h"
 #include "checks/URisultatiElementi_Staffe.h"
@@ -153,7 +154,26 @@ struct TCarichiElementoCA {
     // The elastic envelope's shears V1 and V2 at the first and the last
     // section (daN; negative when not asked for).
     std::array<float, 2> TaglioElasticoV1{-1.0f, -1.0f}, TaglioElasticoV2{-1.0f, -1.0f};
+    // A step of the assessment: the shear's own cases (the elastic forces
+    // with q = 1.5), empty when the design cases carry the shear.
+    checkdata::TCARICHIELEMENTO Taglio;
 };
+
+// The end shears of the shear's own cases (first and last section), the
+// elastic limit of a capacity-design shear.
+void TagliEstremiCasiCA(TCarichiElementoCA& out)
+{
+    if (out.Taglio.empty())
+        return;
+    auto massimo = [](const checkdata::TListaCarichiSezione& l, bool piano2) {
+        float v = 0;
+        for (const auto& q : l)
+            v = std::max(v, std::fabs(piano2 ? q.V2 : q.V1));
+        return v;
+    };
+    out.TaglioElasticoV1 = {massimo(out.Taglio.front(), false), massimo(out.Taglio.back(), false)};
+    out.TaglioElasticoV2 = {massimo(out.Taglio.front(), true), massimo(out.Taglio.back(), true)};
+}
 
 // The elastic envelope's end shears of the check sections (first and last).
 void TagliElasticiEstremiCA(const checkdata::TVetSezVerAste& m, TCarichiElementoCA& out)
@@ -235,6 +255,9 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
         o.CurvaElastica = &curvaElastica;
     }
     checkdata::TVetSezVerAste m;
+    // The sections' layout may merge the members into one: the step's
+    // combinations are read on the solver members as they are.
+    const checkdata::TElemsAsteVerif elSef = el;
     checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
     TCarichiElementoCA out;
     if (o.CurvaElastica)
@@ -246,6 +269,20 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     p.ConsideraSNtrazioneTraviElev = pr.ConsideraSNtrazioneTraviElev;
     p.ConsideraSNtrazioneTraviFond = pr.ConsideraSNtrazioneTraviFond;
     const bool torsione = c.EseguiVerificaTorsione();
+    // A step of the assessment checks each of its combinations on its own.
+    std::optional<TCarichiPGA_CA> pga;
+    if (r.PassoPGA) {
+        TOpzioniCarichiPGA op;
+        op.Trave = true;
+        op.Forma = c.Forma;
+        op.Torsione = torsione;
+        op.PrimoPasso = r.PrimoPassoPGA;
+        op.Sismiche = o.VerTaglioC8;
+        op.Pref = p;
+        const bool camicia = c.Mat_CA.V().Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0;
+        pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase, 1.0, op, m);
+    }
+    std::size_t indice = 0;
     const bool piedePilastri =
         c.Forma == u'F' && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
     // The span's end sections: the first of the first element that has any,
@@ -274,7 +311,10 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                     checkdata::AmplificaInviluppoPiedePilastro(c.Nf, c.PNf, r.Modello, mn, mx);
             }
             checkdata::TListaCarichiSezione l;
-            checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
+            if (pga)
+                l = pga->Progetto[indice];
+            else
+                checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, mn, mx, z.Xtot, torsione, p, l);
             // The load cases follow the section engine, whose positive
             // moment compresses the bottom fibres (hogging); the span
             // checker takes a positive moment as sagging.
@@ -282,6 +322,12 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                 q.M1 = -q.M1;
             out.Ascisse.push_back(z.Xtot);
             out.Carichi.push_back(std::move(l));
+            if (pga && !pga->Taglio.empty()) {
+                auto lt = pga->Taglio[indice];
+                for (auto& q : lt)
+                    q.M1 = -q.M1;
+                out.Taglio.push_back(std::move(lt));
+            }
             // The other envelopes of the section, with the same sign rule.
             auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest) {
                 checkdata::TListaCarichiSezione la;
@@ -294,7 +340,14 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             if (rq.Sld)
                 altri(z.DiagSld, out.Sld);
             if (o.VerTaglioC8) {
-                altri(z.DiagSluSis, out.Sis);
+                if (pga) {
+                    auto ls = pga->Sismici[indice];
+                    for (auto& q : ls)
+                        q.M1 = -q.M1;
+                    out.Sis.push_back(std::move(ls));
+                } else {
+                    altri(z.DiagSluSis, out.Sis);
+                }
                 if (rq.Sld && r.InviluppoBase == corlin::TV_SLV)
                     altri(z.DiagSldSis, out.SisSld);
             }
@@ -302,8 +355,12 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
                     altri(*sle[k], out.Sle[k]);
+            ++indice;
         }
     }
+    // The elastic forces with q = 1.5 limit a capacity-design shear as the
+    // elastic envelope does outside the assessment.
+    TagliEstremiCasiCA(out);
     if (out.Ascisse.empty())
         throw vantor::EMovra("Trave senza sezioni di verifica");
     // A tie beam between footings carries the seismic tie force both ways.
@@ -352,6 +409,7 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
     }
     int conteggio = 5;
     checkdata::TVetSezVerAste m;
+    const checkdata::TElemsAsteVerif elSef = el;
     checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, c, el, inv, calc, m);
     checkdata::TOpzioniSollColonna os;
     os.TipoBase = r.InviluppoBase;
@@ -400,6 +458,31 @@ TCarichiElementoCA CarichiColonnaCA(checkdata::TColonna& c, TRisorseVerifica& r)
         out.Sis = CarichiSismiciColonnaCA(m);
         if (sld && r.InviluppoBase == corlin::TV_SLV)
             out.SisSld = CarichiSismiciColonnaCA(m, true);
+    }
+    // A step of the assessment checks each of its combinations on its own:
+    // the bending, the shear (from the elastic forces with q = 1.5 when the
+    // preferences ask for them) and the shear on the seismic combinations
+    // alone. The forces stay those at the node (no move to the beams' face:
+    // the larger moments).
+    if (r.PassoPGA) {
+        TOpzioniCarichiPGA op;
+        op.Trave = false;
+        op.Forma = c.Forma;
+        op.Torsione = c.EseguiVerificaTorsione();
+        op.PrimoPasso = r.PrimoPassoPGA;
+        op.Sismiche = o.Richieste.Sismiche;
+        const bool camicia = !c.Mat_CA.SezComp && c.Mat_CA.V().Get<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons) > 0;
+        const auto pga = CarichiPassoPGA_CA(r.Modello, inv, calc, elSef, c.Aste, camicia, r.InviluppoBase,
+                                            o.Richieste.FattorePiano, op, m);
+        if (pga.Progetto.size() != xs.size())
+            throw vantor::EMovra("Colonna senza sezioni di verifica");
+        out.Carichi.assign(pga.Progetto.rbegin(), pga.Progetto.rend());
+        // The sections lie from the head down: the head's first.
+        out.Taglio = pga.Taglio;
+        TagliEstremiCasiCA(out);
+        std::reverse(out.Taglio.begin(), out.Taglio.end());
+        if (o.Richieste.Sismiche)
+            out.Sis.assign(pga.Sismici.rbegin(), pga.Sismici.rend());
     }
     return out;
 }
@@ -1187,6 +1270,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     in.fywd = static_cast<float>(mat.fywd);
     in.Ascisse = car.Ascisse;
     in.Carichi = car.Carichi;
+    in.CarichiTaglio = car.Taglio;
     in.CarichiSld = slv ? car.Sld : checkdata::TCARICHIELEMENTO{};
     in.StatoLimite = r.InviluppoBase;
     in.Luce = car.Luce;
@@ -1599,6 +1683,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (slv && rq.Sld && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA &&
         car.Sld.size() == car.Carichi.size())
         in.CarichiSld = car.Sld;
+    in.CarichiTaglio = car.Taglio;
     in.Sismico = DatiTaglioSismicoCA(r.Modello, c.Forma, c.TipoElementoPGA != 0, c.VerCapDefQ);
     in.Sismico.Attiva = in.Sismico.Attiva && CombinazioniSismichePresentiCA(r.Inviluppo(), r.InviluppoBase);
     in.Sismico.Carichi = car.Sis;

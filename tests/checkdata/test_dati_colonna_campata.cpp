@@ -287,11 +287,23 @@ TEST_F(CampataRisolta, LuciInteriEAltreCampate)
             EXPECT_EQ(riga[j].DatiVerDuttX.size(), j == 0 ? 3u : 0u) << j;
             EXPECT_EQ(riga[j].DatiVerDuttY.size(), j == 0 ? 3u : 0u) << j;
         }
+    // The elastic forces need the elastic curve: none without it; with it the
+    // combinations without seismic actions are those of the analysis (the
+    // gravity loads are never amplified by the brittle mechanisms' q).
     o.PgaElastico = true;
     CopiaElemsAsteVerif(el, copia);
     PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    EXPECT_TRUE(m[0][1].DiagSluPgaElas.empty());
+    corlin::TSpettro curva;
+    curva.Periodi = {0.0, 4.0};
+    curva.Accelerazioni = {500.0, 500.0};
+    o.CurvaElastica = &curva;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
     ASSERT_EQ(m[0][1].DiagSluPgaElas.size(), 2u);
-    EXPECT_NEAR(m[0][1].DiagSluPgaElas[1][PosMa], 1.5 * -5 * 247.5 * 247.5 / 2, 1e-6);
+    EXPECT_NEAR(m[0][1].DiagSluPgaElas[0][PosMa], MinAtteso(52.5), 1e-6 * 500000);
+    EXPECT_NEAR(m[0][1].DiagSluPgaElas[1][PosMa], -5 * 247.5 * 247.5 / 2, 1e-6);
+    o.CurvaElastica = nullptr;
     // Too few stations to lay sections out.
     copia.NSez[0] = 1;
     EXPECT_THROW(PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr), std::exception);

@@ -162,8 +162,22 @@ TEST(FondazioneSottoPilastro, EstremiAmplificatiDallaSovraresistenzaDelPilastro)
     fs::remove(colonne);
     fs::rename(colonne.string() + ".da_parte", colonne);
 
-    for (std::size_t k = 0; k < campate.size(); ++k)
-        EXPECT_EQ(passoPGA[k].Carichi, originali[k].Carichi) << k;
+    // The step takes its combinations one by one: each of them is a case of
+    // the analysis' envelope, none raised by the column's overstrength.
+    for (std::size_t k = 0; k < campate.size(); ++k) {
+        ASSERT_EQ(passoPGA[k].Carichi.size(), originali[k].Carichi.size()) << k;
+        for (std::size_t s = 0; s < originali[k].Carichi.size(); ++s) {
+            ASSERT_FALSE(passoPGA[k].Carichi[s].empty());
+            for (const auto& q : passoPGA[k].Carichi[s]) {
+                const bool trovato = std::any_of(
+                    originali[k].Carichi[s].begin(), originali[k].Carichi[s].end(), [&](const auto& o) {
+                        return o.N == q.N && o.M1 == q.M1 && o.M2 == q.M2 && o.V1 == q.V1 && o.V2 == q.V2 &&
+                               o.T == q.T;
+                    });
+                EXPECT_TRUE(trovato) << k << " " << s;
+            }
+        }
+    }
     bool qualcheMomento = false;
     for (std::size_t k = 0; k < campate.size(); ++k) {
         const auto& c = campate[k];

@@ -1,0 +1,99 @@
+// The combinations of a step of the seismic assessment with the elastic
+// forces of the brittle mechanisms (Circolare 2019 C8.7.2.2.1: the seismic
+// conditions from the elastic response curve divided by q = 1.5, the others
+// as the analysis gives them). Hand figures: riferimenti/combinazioni_pga.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/corlin/Modelli.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/vantor/Errori.h"
+
+namespace test_combinazioni_pga {
+
+// riferimenti/combinazioni_pga.py: ground-storey column shear of the static
+// force (F/4) and of the response curve (CQC of the two modes).
+constexpr double RifG = 2500.0, RifE = 4745.7496, RifEElasticoQ15 = 9491.4992;
+
+TEST(CombinazioniPGA, SismaDalloSpettroElasticoDivisoPerQ)
+{
+    using namespace corlin;
+    using namespace corlin::prova;
+    TSefInput s = TelaioShearTypeSpettrale(2, 50.0, 300.0, 200.0, 0.05);
+    s.Master[2].Forze[1].X = 10000.0;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("combinazioni_pga.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr))
+        << calc.GetInfoUscita().Dettaglio;
+    // 1) C1 + C2 (seismic); 2) 1.3 C1.
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 2;
+    d.C(4, 1, 0) = 1.0f, d.C(4, 2, 0) = 1.0f;
+    d.C(4, 1, 1) = 1.3f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    TSpettro elastica;
+    elastica.Periodi = {0.0, 4.0};
+    elastica.Accelerazioni = {600.0, 600.0};
+
+    const checkdata::TSefVettoreD pos = {0.0};
+    const auto progetto = checkdata::GetCombDiagAsta(inv, calc, 1, TV_SLV, pos, 1.0);
+    const auto el = checkdata::GetCombDiagAstaElastica(inv, calc, 1, TV_SLV, pos, elastica,
+                                                       checkdata::QMeccanismiFragiliPGA);
+    ASSERT_EQ(progetto.size(), 2u);
+    ASSERT_EQ(el.size(), 2u);
+    const std::size_t V = checkdata::PosVa;
+    // The combination without seismic actions is the analysis' one.
+    EXPECT_NEAR(std::abs(progetto[1][V]), 1.3 * RifG, 1e-3);
+    EXPECT_NEAR(el[1][V], progetto[1][V], 1e-9);
+    // The static part's sign is the solver's; the response curve's part
+    // adds its magnitude.
+    const double g = std::copysign(RifG, progetto[1][V]);
+    EXPECT_NEAR(progetto[0][V], g + RifE, 1e-3);
+    EXPECT_NEAR(el[0][V], g + RifEElasticoQ15, 2e-3);
+    // The coordinates of the section stay the design ones.
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(el[0][k], progetto[0][k]) << k;
+    // At a check section the step's list: each combination, then the seismic
+    // one with its seismic part reversed (the action acts both ways).
+    checkdata::TElemsAsteVerif ea;
+    ea.Num = 1;
+    ea.Alloca();
+    ea.IdGlob = {1};
+    ea.IndSef = {1};
+    ea.Luci = ea.LuciSef = {300};
+    ea.NSez = {5};
+    ea.AstaNonInv = {1};
+    checkdata::TVetSezVerAste m(1, std::vector<checkdata::TSezVerAste>(1));
+    m[0][0].Elem = 1;
+    m[0][0].Xrel = 0;
+    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, ea, TV_SLV, &elastica, 1.0, m);
+    const auto& z = m[0][0];
+    ASSERT_EQ(z.DiagSluPga.size(), 3u);
+    EXPECT_EQ(z.DiagSluPgaSism, (std::vector<bool>{false, true, false, true}));
+    EXPECT_NEAR(z.DiagSluPga[0][V], g + RifE, 1e-3);
+    EXPECT_NEAR(z.DiagSluPga[1][V], 1.3 * g, 1e-3);
+    EXPECT_NEAR(z.DiagSluPga[2][V], g - RifE, 1e-3);
+    ASSERT_EQ(z.DiagSluPgaElas.size(), 3u);
+    EXPECT_NEAR(z.DiagSluPgaElas[0][V], g + RifEElasticoQ15, 2e-3);
+    EXPECT_NEAR(z.DiagSluPgaElas[2][V], g - RifEElasticoQ15, 2e-3);
+    // A storey's action-increase factor scales the forces, not the positions.
+    checkdata::RiempiCombinazioniSezioniPGA(inv, calc, ea, TV_SLV, nullptr, 1.2, m);
+    EXPECT_NEAR(m[0][0].DiagSluPga[2][V], 1.2 * (g - RifE), 2e-3);
+    EXPECT_EQ(m[0][0].DiagSluPga[2][2], progetto[0][2]);
+    EXPECT_TRUE(m[0][0].DiagSluPgaElas.empty());
+
+    // No behaviour factor, no elastic forces.
+    EXPECT_THROW(checkdata::GetCombDiagAstaElastica(inv, calc, 1, TV_SLV, pos, elastica, 0.0), vantor::EMovra);
+    EXPECT_THROW(checkdata::GetCombDiagAstaElastica(inv, calc, 1, TV_SLV, pos, elastica, std::nan("")),
+                 vantor::EMovra);
+}
+
+} // namespace test_combinazioni_pga
