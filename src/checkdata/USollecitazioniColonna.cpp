@@ -117,11 +117,17 @@ private:
         return T;
     }
 
+    // One case a combination and sense of its seismic action: a seismic
+    // combination's least values are the action's one sense (S − |E|), its
+    // greatest the other (S + |E|), which governs wherever S and E add up.
     void CasiCombinazioni(TCARICHIELEMENTO& l, const std::vector<TInviluppoDiagAsta>& cmb, int k)
     {
         auto& v = Voce(l);
-        for (const auto& e : cmb)
+        for (const auto& e : cmb) {
             AggiungiCasoSezione(e.Min.Valori[0], Torsione(k), o_.VerifSoloTestaPiede, v, st_);
+            if (e.Max.Valori[0] != e.Min.Valori[0])
+                AggiungiCasoSezione(e.Max.Valori[0], Torsione(k), o_.VerifSoloTestaPiede, v, st_);
+        }
     }
 
     // The load cases of one check section: member k, station s.

@@ -189,13 +189,17 @@ TEST_F(MensolaRisolta, CarichiColonnaDagliInviluppi)
     CalcolaSollecitazioniColonna(&inv, &m, o, col, uno, {}, out);
     ASSERT_EQ(out.Slu.size(), 3u);
     EXPECT_EQ(out.ContaCasiNodo, 4);
+    // 3 combinations, the first with its two extremes (its variable load
+    // is favourable to some values: least and greatest differ), + 4 node
+    // cases at the ends.
     for (const auto& c : out.Slu)
-        EXPECT_EQ(c.size(), 7u); // 3 combinations + 4 node cases at the ends
+        EXPECT_EQ(c.size(), 8u);
     EXPECT_FLOAT_EQ(out.Slu[0][0].M1, -std::round(mMin));
-    EXPECT_EQ(out.Slu[1][3], TCarichiSEZIONE{}); // padding of the middle section
+    EXPECT_NE(out.Slu[1][3], TCarichiSEZIONE{});
+    EXPECT_EQ(out.Slu[1][4], TCarichiSEZIONE{}); // padding of the middle section
     o.Valutazione = true;
     CalcolaSollecitazioniColonna(&inv, &m, o, col, uno, {}, out);
-    EXPECT_EQ(out.Slu[0].size(), 3u);
+    EXPECT_EQ(out.Slu[0].size(), 4u);
 }
 
 

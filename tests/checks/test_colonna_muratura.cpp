@@ -103,31 +103,20 @@ TEST(ColonnaMuratura, NelControlloDelModello)
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
     mv.NumThread = 1;
-    std::vector<std::string> righe;
+    std::vector<std::string> messaggi;
     mv.DopoElemento = [&](TTipoFaseVerifica f, int, const TRisultatoElemento& x) {
-        if (f == TTipoFaseVerifica::FaseVerColonne)
-            for (const auto& d : x.Dettagli)
-                if (d.find("Colonna in muratura") != std::string::npos)
-                    righe.push_back(d);
+        if (f == TTipoFaseVerifica::FaseVerColonne && x.Messaggio.find("Colonna in muratura") != std::string::npos)
+            messaggi.push_back(x.Messaggio);
     };
     mv.Esegui(false);
-    // The governing case the run reports, against the hand reference: the
-    // solver's NEd and es taken as they stand, NRd = Φ fd A from them.
-    ASSERT_EQ(righe.size(), 1u);
-    double ned = 0, nrd = 0, t = 0, h0 = 0, es = 0, phi = 0;
-    const auto p = righe[0].find(": NEd");
-    ASSERT_NE(p, std::string::npos);
-    ASSERT_EQ(std::sscanf(righe[0].c_str() + p,
-                          ": NEd = %lf daN, NRd = %lf daN (t = %lf cm, h0 = %lf cm, es = %lf cm, Phi = %lf)", &ned,
-                          &nrd, &t, &h0, &es, &phi),
-              6)
-        << righe[0];
-    EXPECT_NEAR(ned, 43510, 1);
-    EXPECT_NEAR(es, 14.162, 1e-3);
-    EXPECT_EQ(t, 50);
-    EXPECT_EQ(h0, 320);
-    EXPECT_NEAR(phi, 0.26465, 1e-4);
-    EXPECT_NEAR(nrd, 1984.85, 1);
+    // Every combination in both senses of its seismic action: the sense
+    // that adds the seismic moment to the gravity one puts the load outside
+    // the section's middle third (es > 0.33 t = 16.5 cm), which the check
+    // refuses; the other sense alone gave NEd 43 510 daN at es 14.162 cm,
+    // Φ 0.26465, NRd 1984.85 daN (failed as well).
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_NE(messaggi[0].find("eccentricità dei carichi oltre 0,33 volte lo spessore"), std::string::npos)
+        << messaggi[0];
     const auto& col = mv.PerFase[TTipoFaseVerifica::FaseVerColonne];
     EXPECT_EQ(col.NonVerificati, 0);
 
@@ -141,8 +130,9 @@ TEST(ColonnaMuratura, NelControlloDelModello)
             continue;
         ++murature;
         EXPECT_EQ(c->Mater, checkdata::MatMuratura);
-        EXPECT_TRUE(c->Mat_Mur.Eseguita);
-        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO); // NEd far above NRd
+        // Refused, so not checked, and failed: never passed.
+        EXPECT_FALSE(c->Mat_Mur.Eseguita);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_EQ(murature, 1);
