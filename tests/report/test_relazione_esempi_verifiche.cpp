@@ -1,0 +1,169 @@
+// The whole road on each example archive as the program ships it: opened,
+// calculated, checked by the program's own checkers, then the report with
+// every paragraph of the tree ticked. The report is written without a
+// skipped check chapter, holds no "nan"/"inf" figure, and LibreOffice (an
+// independent RTF reader) turns it into a PDF. MOVRA_RELAZIONI_ESEMPI names
+// a folder where the RTF and PDF of each example are kept for paging.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
+#include "app/UGestioneArchivi.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LeggiTuttoEsempioVer(const fs::path& f)
+{
+    std::ifstream s(f, std::ios::binary);
+    std::ostringstream o;
+    o << s.rdbuf();
+    return o.str();
+}
+
+class RelazioneEsempiVerifiche : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) /
+                 ("relazione-esempi-ver-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+        for (const char* d : {"exe", "tmp", "prog"})
+            fs::create_directories(radice / d);
+        archivio = radice / "prog" / GetParam();
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / GetParam(), archivio);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override
+    {
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        fs::remove_all(radice);
+    }
+    fs::path radice, archivio;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+};
+
+} // namespace
+
+TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
+{
+    const std::string nome = GetParam();
+    app::TAmbienteArchivi amb;
+    amb.pathExe = (radice / "exe").string();
+    amb.cartellaTemp = (radice / "tmp").string();
+    amb.nomeProgramma = "movra";
+    amb.leggiRigaComando = false;
+    nubrel::TInputMovra m;
+    app::TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
+    int esitoApertura = -1;
+    archivi.OnEventLeggeFiles = [&](bool) {
+        bool conv = false;
+        m.ApriFile(archivi.NomeFileTmp(), false, conv, esitoApertura);
+    };
+    archivi.SetNomeFile(archivio.string());
+    ASSERT_TRUE(archivi.ApriFile(false));
+    ASSERT_EQ(esitoApertura, 0);
+    const std::string base = archivi.NomeFileTmp();
+    // The existing building by its linear assessment: the pushover run is
+    // the calculation tests' business.
+    if (nome == "esempio_esistente.mvq")
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+        mv.NumThread = 2;
+        ASSERT_TRUE(mv.Esegui(false)) << mv.MessaggioFinale;
+        EXPECT_GT(mv.Totali.Elementi, 0);
+    }
+
+    report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, archivi.NomeArch());
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    report::StatoImmaginiParagrafi.fill(0);
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
+    const fs::path rtf = radice / (fs::path(nome).stem().string() + ".rtf");
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string saltati = report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string testo = TestoDocumentoRtf(rtf);
+    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI")) {
+        fs::create_directories(dove);
+        fs::copy_file(rtf, fs::path(dove) / rtf.filename(), fs::copy_options::overwrite_existing);
+        std::ofstream(fs::path(dove) / (rtf.stem().string() + ".txt")) << testo << "\n---\n" << saltati;
+    }
+    // No figure of the report is a NaN or an infinity, in a cell or a line.
+    const std::regex nonNumero(R"((^|[\s|(=:])-?(nan|inf)([\s|)]|$))", std::regex::icase | std::regex::multiline);
+    std::smatch mm;
+    EXPECT_FALSE(std::regex_search(testo, mm, nonNumero)) << mm.str() << " in " << nome;
+    // No RTF control word leaks into the text read back.
+    EXPECT_EQ(testo.find("\\par"), std::string::npos);
+    EXPECT_EQ(testo.find("\\cell"), std::string::npos);
+
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    ASSERT_TRUE(convertita) << LeggiTuttoEsempioVer(radice / "lo.log");
+    const fs::path pdf = radice / (rtf.stem().string() + ".pdf");
+    EXPECT_EQ(LeggiTuttoEsempioVer(pdf).substr(0, 5), "%PDF-");
+    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI"))
+        fs::copy_file(pdf, fs::path(dove) / pdf.filename(), fs::copy_options::overwrite_existing);
+    for (const auto& d : dialoghi->mostrati)
+        ADD_FAILURE() << d.testo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempiVerifiche,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
+                                           "esempio_esistente.mvq"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string s = fs::path(i.param).stem().string();
+                             for (auto& c : s)
+                                 if (c == '_')
+                                     c = 'X';
+                             return s;
+                         });
