@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,12 @@
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
 #include "app/UGestioneArchivi.h"
+#include "app/URiepilogoVerifiche.h"
+#include "app/UValidazioneCalcolo.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -108,6 +112,12 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         ASSERT_TRUE(motore.riuscito);
         guardia.Conferma();
     }
+    // The check action's road: validation, elements, the run, the summary
+    // file and the model's check state.
+    report::TStatiLimite riepilogo;
+    riepilogo.InizializzaDati();
+    riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    app::EseguiValidazioneCalcolo(m, lin, checkdata::PreferenzeVerifiche(), riepilogo);
     checkdata::ImpostaNomeFileTmp(base);
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
     {
@@ -115,7 +125,14 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         mv.NumThread = 2;
         ASSERT_TRUE(mv.Esegui(false)) << mv.MessaggioFinale;
         EXPECT_GT(mv.Totali.Elementi, 0);
+        std::printf("%s: %d elementi, %d verificati, %d non verificati, %d falliti\n", nome.c_str(),
+                    mv.Totali.Elementi, mv.Totali.Verificati, mv.Totali.NonVerificati, mv.Totali.Falliti);
     }
+    app::CompilaRiepilogoVerifiche(m, base, riepilogo);
+    riepilogo.ScriviFile(base + ".Ovrum");
+    // The check window returns 1 after a run that was not stopped: the
+    // model's check state is then "completed", whatever the outcomes.
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
 
     report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, archivi.NomeArch());
     report::ImpostazioniRelazione = {};
