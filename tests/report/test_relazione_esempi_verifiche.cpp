@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,35 @@ std::string LeggiTuttoEsempioVer(const fs::path& f)
     std::ostringstream o;
     o << s.rdbuf();
     return o.str();
+}
+
+// The rows of one column in the first table of `testo`: the row whose first
+// cell is `primo` and those that follow it with an empty first cell.
+std::vector<std::vector<std::string>> RigheColonnaEsempioVer(const std::string& testo, const std::string& primo)
+{
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream s(testo);
+    std::string riga;
+    bool dentro = false, tabella = false;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (tabella)
+                break;
+            continue;
+        }
+        tabella = true;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        if (!celle.empty() && celle[0] == primo)
+            dentro = true;
+        else if (!celle.empty() && !celle[0].empty())
+            dentro = false;
+        if (dentro)
+            righe.push_back(celle);
+    }
+    return righe;
 }
 
 class RelazioneEsempiVerifiche : public ::testing::TestWithParam<const char*> {
@@ -127,6 +158,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         EXPECT_GT(mv.Totali.Elementi, 0);
         std::printf("%s: %d elementi, %d verificati, %d non verificati, %d falliti\n", nome.c_str(),
                     mv.Totali.Elementi, mv.Totali.Verificati, mv.Totali.NonVerificati, mv.Totali.Falliti);
+        for (const auto& [f, c] : mv.PerFase)
+            std::printf("  fase %d: %d elementi, %d superati, %d falliti, %d non verificati\n", static_cast<int>(f),
+                        c.Elementi, c.Superati, c.Falliti, c.NonVerificati);
     }
     app::CompilaRiepilogoVerifiche(m, base, riepilogo);
     riepilogo.ScriviFile(base + ".Ovrum");
@@ -158,6 +192,57 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     const std::regex nonNumero(R"((^|[\s|(=:])-?(nan|inf)([\s|)]|$))", std::regex::icase | std::regex::multiline);
     std::smatch mm;
     EXPECT_FALSE(std::regex_search(testo, mm, nonNumero)) << mm.str() << " in " << nome;
+    // No numbered heading stands over nothing: the next heading right after
+    // it is one of its own sections.
+    {
+        const std::regex titolo(R"(^(\d+(\.\d+)+) \S.*)");
+        std::istringstream righe(testo);
+        std::string riga, aperto, numeroAperto;
+        while (std::getline(righe, riga)) {
+            if (riga.find_first_not_of(" \t") == std::string::npos)
+                continue;
+            std::smatch t;
+            if (std::regex_match(riga, t, titolo)) {
+                const std::string numero = t[1].str();
+                if (!aperto.empty())
+                    EXPECT_EQ(numero.rfind(numeroAperto + ".", 0), 0u)
+                        << "\"" << aperto << "\" senza contenuto prima di \"" << riga << "\" in " << nome;
+                aperto = riga;
+                numeroAperto = numero;
+            } else {
+                aperto.clear();
+            }
+        }
+    }
+    // The columns of a new building: the safety factor of each section in
+    // the bending table equals the one of the column's check record, and
+    // the outcome follows it.
+    if (const auto k = testo.find(" Verifiche SLV - Flessione Composta"); k != std::string::npos) {
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TColonna::FileApri(false);
+        const int64_t n = checkdata::TColonna::FileSize();
+        auto col = std::make_unique<checkdata::TColonna>();
+        int confrontate = 0;
+        for (int64_t i = 0; i < n; ++i) {
+            col->FileRead(i);
+            if (col->Mater != checkdata::MatCA)
+                continue;
+            const auto pf = col->Mat_CA.PreFle(0);
+            const auto righe = RigheColonnaEsempioVer(testo.substr(k), std::to_string(i + 1));
+            ASSERT_GE(righe.size(), 3u) << "pilastro " << i + 1 << " in " << nome;
+            for (std::size_t s = 0; s < 3; ++s) {
+                SCOPED_TRACE("pilastro " + std::to_string(i + 1) + " sezione " + std::to_string(s) + " in " + nome);
+                ASSERT_EQ(righe[s].size(), 22u);
+                const double record = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * (2 - s) + 24);
+                const double stampato = std::atof(righe[s][20].c_str());
+                EXPECT_NEAR(stampato, record, 0.005 + 0.005 * std::fabs(record));
+                EXPECT_EQ(righe[s][21], stampato >= 1 ? "V" : "NV");
+            }
+            ++confrontate;
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_GT(confrontate, 0) << nome;
+    }
     // No RTF control word leaks into the text read back.
     EXPECT_EQ(testo.find("\\par"), std::string::npos);
     EXPECT_EQ(testo.find("\\cell"), std::string::npos);
