@@ -374,10 +374,13 @@ void ScriviRelazione()
                 // A heading over nothing would read as an annex of checks
                 // that passed: say why it is empty.
                 if (!fondazioniScritte)
-                    ParagrafoNonVerificato(156, "Nessuna tabella da riportare: nessun plinto o palo verificato, nessun "
-                                                "fattore di portanza conservato dalle verifiche del terreno di travi "
-                                                "di fondazione e platee, verifiche a scorrimento e ribaltamento non "
-                                                "richieste dalle preferenze.");
+                    ParagrafoNonVerificato(
+                        156, std::string("Nessuna tabella da riportare: nessun plinto o palo verificato, ") +
+                                 (ImpostazioniRelazione.FattoriPortanza
+                                      ? "nessun fattore di portanza conservato dalle verifiche del terreno di travi "
+                                        "di fondazione e platee, "
+                                      : "stampa dei fattori di portanza non richiesta, ") +
+                                 "verifiche a scorrimento e ribaltamento non richieste dalle preferenze.");
             }
             if (ParagrafoSelezionato(252, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)

@@ -243,6 +243,13 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         checkdata::TColonna::FileChiudi();
         EXPECT_GT(confrontate, 0) << nome;
     }
+    // The existing building checked by its linear assessment has no PGA
+    // run: its assessment headings give no capacity rather than 0 g.
+    if (nome == "esempio_esistente.mvq") {
+        EXPECT_EQ(testo.find("= 0.0000 g."), std::string::npos);
+        EXPECT_NE(testo.find("Verifica Flessione Composta Deviata - PGA SLV non calcolata (nessun calcolo PGA)."),
+                  std::string::npos);
+    }
     // No RTF control word leaks into the text read back.
     EXPECT_EQ(testo.find("\\par"), std::string::npos);
     EXPECT_EQ(testo.find("\\cell"), std::string::npos);
