@@ -243,6 +243,26 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         checkdata::TColonna::FileChiudi();
         EXPECT_GT(confrontate, 0) << nome;
     }
+    // The beams' bending table: the span checks keep no strains nor failure
+    // field, so those cells read "-", never "0.00" or an empty cell; the
+    // outcome follows the printed factor.
+    if (const auto a = testo.find(" Verifiche Travi di Elevazione in C.A.");
+        a != std::string::npos && nome != "esempio_esistente.mvq") {
+        const auto b = testo.find(" - Taglio", a);
+        int righe = 0;
+        for (const auto& c : esempio_test::RigheDiCelle(testo.substr(a, b - a), 23)) {
+            if (c[21].empty() || c[21] == "S")
+                continue;
+            ++righe;
+            SCOPED_TRACE("campata " + c[0] + " in " + nome);
+            EXPECT_NE(c[15], "0.00");
+            EXPECT_NE(c[16], "0.00");
+            EXPECT_FALSE(c[20].empty());
+            if (c[21] != "-")
+                EXPECT_EQ(c[22], std::atof(c[21].c_str()) >= 1 ? "V" : "NV");
+        }
+        EXPECT_GT(righe, 0) << nome;
+    }
     // The existing building checked by its linear assessment has no PGA
     // run: its assessment headings give no capacity rather than 0 g.
     if (nome == "esempio_esistente.mvq") {
