@@ -1,9 +1,10 @@
 // The whole road on each example archive as the program ships it: opened,
 // calculated, checked by the program's own checkers, then the report with
-// every paragraph of the tree ticked. The report is written without a
-// skipped check chapter, holds no "nan"/"inf" figure, and LibreOffice (an
-// independent RTF reader) turns it into a PDF. MOVRA_RELAZIONI_ESEMPI names
-// a folder where the RTF and PDF of each example are kept for paging.
+// every paragraph of the tree ticked. The report is written, holds no
+// "nan"/"inf" figure and no heading over nothing, prints the columns'
+// bending factors of their records, and LibreOffice (an independent RTF
+// reader) turns it into a PDF. MOVRA_RELAZIONI_ESEMPI names a folder where
+// the RTF and PDF of each example are kept for paging.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -164,8 +165,8 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     }
     app::CompilaRiepilogoVerifiche(m, base, riepilogo);
     riepilogo.ScriviFile(base + ".Ovrum");
-    // The check window returns 1 after a run that was not stopped: the
-    // model's check state is then "completed", whatever the outcomes.
+    // The model's check state as after a completed run (the report offers
+    // the check chapters only then); every example has failed elements.
     m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
 
     report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, archivi.NomeArch());
