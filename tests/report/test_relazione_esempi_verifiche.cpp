@@ -205,9 +205,10 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
             std::smatch t;
             if (std::regex_match(riga, t, titolo)) {
                 const std::string numero = t[1].str();
-                if (!aperto.empty())
+                if (!aperto.empty()) {
                     EXPECT_EQ(numero.rfind(numeroAperto + ".", 0), 0u)
                         << "\"" << aperto << "\" senza contenuto prima di \"" << riga << "\" in " << nome;
+                }
                 aperto = riga;
                 numeroAperto = numero;
             } else {
@@ -259,8 +260,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
             EXPECT_NE(c[15], "0.00");
             EXPECT_NE(c[16], "0.00");
             EXPECT_FALSE(c[20].empty());
-            if (c[21] != "-")
+            if (c[21] != "-") {
                 EXPECT_EQ(c[22], std::atof(c[21].c_str()) >= 1 ? "V" : "NV");
+            }
         }
         EXPECT_GT(righe, 0) << nome;
     }
