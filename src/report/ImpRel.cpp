@@ -334,6 +334,8 @@ void ScriviRelazione()
             });
             // The foundation annex: its heading, then the plinth and the pile
             // chapters, each on its own page.
+            // Whether the foundation annex wrote anything under its heading.
+            bool fondazioniScritte = false;
             if (ParagrafoSelezionato(156, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)
                     StampaTitoloAllegati();
@@ -346,21 +348,39 @@ void ScriviRelazione()
             if (const bool tutte = ParagrafoSelezionato(148, true); tutte || ParagrafoSelezionato(147, true)) {
                 Stato("Verifica Plinti...");
                 StampaVerificaPlinti(M(), tutte ? 148 : 147);
+                fondazioniScritte = true;
                 StampaImmaginiParagrafo(tutte ? 148 : 147);
                 vantor::StampaSaltoPagina();
             }
             if (ParagrafoSelezionato(198, true)) {
                 Stato("Verifica Pali di fondazione...");
                 StampaVerificaPali(M());
+                fondazioniScritte = true;
                 StampaImmaginiParagrafo(198);
                 vantor::StampaSaltoPagina();
             }
             // The annex closes with the soil factors of the foundation beams
             // and rafts and the global sliding and overturning.
             if (ParagrafoSelezionato(156, true)) {
-                if (StampaFattoriPortanzaTraviPlatee(M()))
+                if (StampaFattoriPortanzaTraviPlatee(M())) {
                     vantor::StampaSaltoPagina();
-                StampaEquilibrioGlobaleFondazioni(M(), 156);
+                    fondazioniScritte = true;
+                }
+                const auto& varie = checkdata::PreferenzeVerifiche().Varie;
+                if (varie.Scorrimento_Esegui || varie.Ribaltamento_Esegui) {
+                    StampaEquilibrioGlobaleFondazioni(M(), 156);
+                    fondazioniScritte = true;
+                }
+                // A heading over nothing would read as an annex of checks
+                // that passed: say why it is empty.
+                if (!fondazioniScritte)
+                    ParagrafoNonVerificato(
+                        156, std::string("Nessuna tabella da riportare: nessun plinto o palo verificato, ") +
+                                 (ImpostazioniRelazione.FattoriPortanza
+                                      ? "nessun fattore di portanza conservato dalle verifiche del terreno di travi "
+                                        "di fondazione e platee, "
+                                      : "stampa dei fattori di portanza non richiesta, ") +
+                                 "verifiche a scorrimento e ribaltamento non richieste dalle preferenze.");
             }
             if (ParagrafoSelezionato(252, true)) {
                 if (!titoloAllegati && NodiAlberoParagrafi[150] == 0)

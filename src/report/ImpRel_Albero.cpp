@@ -402,7 +402,12 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                         (dutt == 2 || dutt == 4) && codice != 6 && P.PresConfinamentoNodiSlu);
                 b.V(301, 555, "Verifica Confinamento Nodi Travi-Pilastro", codice == 3 && P.PresConfinamentoNodi);
             }
-            b.V(106, 0, "Verifica Aste");
+            // The heading only over members of some kind: a building of walls
+            // alone would get it with nothing under it.
+            b.V(106, 0, "Verifica Aste",
+                P.PresPilastriCA || P.PresColonneComposte || P.PresTraviCA || P.PresTraviSER || P.PresTraviPrem ||
+                    P.PresTraviLegno || P.PresColonneLegno || P.PresTraviAcciaio || P.PresColonneAcciaio ||
+                    P.PresTraviFondazione || P.PresIsolatori);
             if (b.V(107, 106, "Pilastri", P.PresPilastriCA || P.PresColonneComposte)) {
                 if (b.V(108, 107, "Pilastri in C.A.", P.PresPilastriCA)) {
                     const std::string rd = pr.Slu.PilasCA.EseguiFlessCompRetta ? "Flessioni Composte Rette"

@@ -219,11 +219,13 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         return ed.getNomeMateriale(t, n);
     };
     auto cm4 = [](const std::string& testo) { return testo + " cm" + v::Rtf_A1 + "4" + v::Rtf_A0; };
+    int descritte = 0;
     for (int t : TipologieUsate(m)) {
         vantor2::TSezione s;
         m.EditorTipologie.getTipologia(t, s);
         if (!FormaInElenco(s.Forma))
             continue;
+        ++descritte;
         const std::vector<double> par = s.Forma == 'V' ? std::vector<double>(7, 0.0) : m.EditorTipologie.getParametri(t);
         const std::string didascalia = DidascaliaForma(s);
         StampaRigaFormattata(Format("Tipologia N.%d", {t}) + didascalia, true, 3);
@@ -279,6 +281,13 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         default: break;
         }
         RigaVuota(3);
+    }
+    // A heading over nothing would leave the reader looking for the list.
+    if (descritte == 0) {
+        StampaRigaFormattata("Nessuna tipologia di sezione trasversale da descrivere: le aste del modello non ne usano "
+                             "alcuna fra quelle dell'elenco.",
+                             false, 3);
+        RigaVuota(2);
     }
 }
 

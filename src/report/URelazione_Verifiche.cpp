@@ -907,12 +907,19 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                         TestiCelle[static_cast<std::size_t>(k)] = "-";
                     TestiCelle[22] = "V";
                 } else {
-                    TestiCelle[15] = FormatoRel("%1.2f", pf.Get<float>(o + 48));
-                    TestiCelle[16] = FormatoRel("%1.2f", pf.Get<float>(o + 52));
+                    // At the resisting moment the concrete or the steel is at
+                    // its limit: strains both 0 and field 0 are what a check
+                    // that keeps neither leaves, shown "-" rather than as
+                    // figures.
+                    const float epsC = pf.Get<float>(o + 48), epsS = pf.Get<float>(o + 52);
+                    const bool deformazioni = epsC != 0.0f || epsS != 0.0f;
+                    const int32_t campo = pf.Get<int32_t>(o + 28);
+                    TestiCelle[15] = deformazioni ? FormatoRel("%1.2f", epsC) : "-";
+                    TestiCelle[16] = deformazioni ? FormatoRel("%1.2f", epsS) : "-";
                     TestiCelle[17] = InteroVer(pf.Get<float>(o + 12));
                     TestiCelle[18] = InteroVer(pf.Get<float>(o + 16) / 100.0f);
                     TestiCelle[19] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-";
-                    TestiCelle[20] = FormatoRel("%1.0d", pf.Get<int32_t>(o + 28));
+                    TestiCelle[20] = campo != 0 ? FormatoRel("%d", campo) : "-";
                     TestiCelle[21] = FormatoRel("%1.2f", s);
                     TestiCelle[22] = CoeffSoddisfatto(s) ? "V" : "NV";
                 }

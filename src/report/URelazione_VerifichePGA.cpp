@@ -226,6 +226,18 @@ std::string ValorePGA(const nubrel::TInputMovra& m, int k)
     return FormatoRel("%1.4f", PGACapacitaRelazione(m, k));
 }
 
+// "PGA SLV = 0.1234 g." from the PGA run; without a run (no steps) the
+// capacity is unknown, and a 0 would read as a building with none.
+std::string TestoPGA(const nubrel::TInputMovra& m, const std::string& stato, int k)
+{
+    bool corsa = false;
+    if (DatiCalcoloPGARel)
+        corsa = !DatiCalcoloPGARel->Leggi().Lambda.empty();
+    if (!corsa)
+        return "PGA " + stato + " non calcolata (nessun calcolo PGA).";
+    return "PGA " + stato + " = " + ValorePGA(m, k) + " g.";
+}
+
 } // namespace
 
 int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
@@ -266,15 +278,15 @@ std::string SuffissoVerifichePGA(const nubrel::TInputMovra& m, int s, bool tagli
         return "";
     if (interv == 1 && ntc) {
         if (s == 0)
-            return " - PGA SLV = " + ValorePGA(m, 0) + " g.";
+            return " - " + TestoPGA(m, "SLV", 0);
         if (s == 8)
-            return " - PGA SLC = " + ValorePGA(m, 2) + " g.";
+            return " - " + TestoPGA(m, "SLC", 2);
         if (s == 1)
-            return " - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+            return " - " + TestoPGA(m, "SLD Res", 4);
         return "";
     }
     if (interv == 1 || (!ntc && taglio))
-        return " - PGA DS = " + ValorePGA(m, 0) + " g.";
+        return " - " + TestoPGA(m, "DS", 0);
     return s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : "";
 }
 
@@ -833,13 +845,13 @@ std::string TitoloCapacitaDeformazionePGA(const nubrel::TInputMovra& m, int s)
     const bool ds = CodiceNormaVer(m) == 3;
     if (TipoInterventoPGA(m) == 1) {
         if (ds)
-            return " Capacità Deformazione - PGA DS = " + ValorePGA(m, 0) + " g.";
+            return " Capacità Deformazione - " + TestoPGA(m, "DS", 0);
         if (s == 0)
-            return " Capacità Deformazione - PGA SLV = " + ValorePGA(m, 0) + " g.";
+            return " Capacità Deformazione - " + TestoPGA(m, "SLV", 0);
         if (s == 8)
-            return " Capacità Deformazione - PGA SLC = " + ValorePGA(m, 2) + " g.";
+            return " Capacità Deformazione - " + TestoPGA(m, "SLC", 2);
         if (s == 1)
-            return " Capacità Deformazione - PGA SLD Res = " + ValorePGA(m, 4) + " g.";
+            return " Capacità Deformazione - " + TestoPGA(m, "SLD Res", 4);
         return "";
     }
     if (ds)

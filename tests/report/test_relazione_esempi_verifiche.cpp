@@ -1,0 +1,301 @@
+// The whole road on each example archive as the program ships it: opened,
+// calculated, checked by the program's own checkers, then the report with
+// every paragraph of the tree ticked. The report is written, holds no
+// "nan"/"inf" figure and no heading over nothing, prints the columns'
+// bending factors of their records, and LibreOffice (an independent RTF
+// reader) turns it into a PDF. MOVRA_RELAZIONI_ESEMPI names a folder where
+// the RTF and PDF of each example are kept for paging.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
+#include "app/UGestioneArchivi.h"
+#include "app/URiepilogoVerifiche.h"
+#include "app/UValidazioneCalcolo.h"
+#include "calcrun/UCalcolo.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "report/ImpRel.h"
+#include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Calcolo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LeggiTuttoEsempioVer(const fs::path& f)
+{
+    std::ifstream s(f, std::ios::binary);
+    std::ostringstream o;
+    o << s.rdbuf();
+    return o.str();
+}
+
+// The rows of one column in the first table of `testo`: the row whose first
+// cell is `primo` and those that follow it with an empty first cell.
+std::vector<std::vector<std::string>> RigheColonnaEsempioVer(const std::string& testo, const std::string& primo)
+{
+    std::vector<std::vector<std::string>> righe;
+    std::istringstream s(testo);
+    std::string riga;
+    bool dentro = false, tabella = false;
+    while (std::getline(s, riga)) {
+        if (riga.find('|') == std::string::npos) {
+            if (tabella)
+                break;
+            continue;
+        }
+        tabella = true;
+        std::vector<std::string> celle;
+        std::size_t a = 0;
+        for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+            celle.push_back(riga.substr(a, b - a));
+        if (!celle.empty() && celle[0] == primo)
+            dentro = true;
+        else if (!celle.empty() && !celle[0].empty())
+            dentro = false;
+        if (dentro)
+            righe.push_back(celle);
+    }
+    return righe;
+}
+
+class RelazioneEsempiVerifiche : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> n{0};
+        radice = fs::path(MOVRA_TEST_TMP) /
+                 ("relazione-esempi-ver-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(radice);
+        for (const char* d : {"exe", "tmp", "prog"})
+            fs::create_directories(radice / d);
+        archivio = radice / "prog" / GetParam();
+        fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / GetParam(), archivio);
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        dialoghi = d.get();
+        vecchi = vantor::InstallaDialoghi(std::move(d));
+    }
+    void TearDown() override
+    {
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+        vantor::InstallaDialoghi(std::move(vecchi));
+        fs::remove_all(radice);
+    }
+    fs::path radice, archivio;
+    vantor::TDialoghiScriptati* dialoghi = nullptr;
+    std::unique_ptr<vantor::Dialoghi> vecchi;
+};
+
+} // namespace
+
+TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
+{
+    const std::string nome = GetParam();
+    app::TAmbienteArchivi amb;
+    amb.pathExe = (radice / "exe").string();
+    amb.cartellaTemp = (radice / "tmp").string();
+    amb.nomeProgramma = "movra";
+    amb.leggiRigaComando = false;
+    nubrel::TInputMovra m;
+    app::TGestioneArchivi archivi("mvq", "Movra", {}, {}, false, false, amb);
+    int esitoApertura = -1;
+    archivi.OnEventLeggeFiles = [&](bool) {
+        bool conv = false;
+        m.ApriFile(archivi.NomeFileTmp(), false, conv, esitoApertura);
+    };
+    archivi.SetNomeFile(archivio.string());
+    ASSERT_TRUE(archivi.ApriFile(false));
+    ASSERT_EQ(esitoApertura, 0);
+    const std::string base = archivi.NomeFileTmp();
+    // The existing building by its linear assessment: the pushover run is
+    // the calculation tests' business.
+    if (nome == "esempio_esistente.mvq")
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Codici.TipoAnalisi = 1; });
+    corlin::TDatiCalcoloSEF lin;
+    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
+    {
+        calcrun::TContestoCalcolo c(m, lin);
+        calcrun::TVistaCalcolo v;
+        calcrun::TSalvaguardiaRisultati guardia(base);
+        calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(c), v);
+        motore.EseguiSenzaAttese();
+        ASSERT_TRUE(motore.riuscito);
+        guardia.Conferma();
+    }
+    // The check action's road: validation, elements, the run, the summary
+    // file and the model's check state.
+    report::TStatiLimite riepilogo;
+    riepilogo.InizializzaDati();
+    riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+    app::EseguiValidazioneCalcolo(m, lin, checkdata::PreferenzeVerifiche(), riepilogo);
+    checkdata::ImpostaNomeFileTmp(base);
+    checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
+        mv.NumThread = 2;
+        ASSERT_TRUE(mv.Esegui(false)) << mv.MessaggioFinale;
+        EXPECT_GT(mv.Totali.Elementi, 0);
+        std::printf("%s: %d elementi, %d verificati, %d non verificati, %d falliti\n", nome.c_str(),
+                    mv.Totali.Elementi, mv.Totali.Verificati, mv.Totali.NonVerificati, mv.Totali.Falliti);
+        for (const auto& [f, c] : mv.PerFase)
+            std::printf("  fase %d: %d elementi, %d superati, %d falliti, %d non verificati\n", static_cast<int>(f),
+                        c.Elementi, c.Superati, c.Falliti, c.NonVerificati);
+    }
+    app::CompilaRiepilogoVerifiche(m, base, riepilogo);
+    riepilogo.ScriviFile(base + ".Ovrum");
+    // The model's check state as after a completed run (the report offers
+    // the check chapters only then); every example has failed elements.
+    m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+
+    report::ImpostaContestoRelazione(m, lin.GetPSefInput(), base, archivi.NomeArch());
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    report::StatoImmaginiParagrafi.fill(0);
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
+    const fs::path rtf = radice / (fs::path(nome).stem().string() + ".rtf");
+    const auto esito = report::CreaRelazioneSuFile(rtf);
+    report::ChiudiCalcoliRelazione();
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string saltati = report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string testo = TestoDocumentoRtf(rtf);
+    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI")) {
+        fs::create_directories(dove);
+        fs::copy_file(rtf, fs::path(dove) / rtf.filename(), fs::copy_options::overwrite_existing);
+        std::ofstream(fs::path(dove) / (rtf.stem().string() + ".txt")) << testo << "\n---\n" << saltati;
+    }
+    // No figure of the report is a NaN or an infinity, in a cell or a line.
+    const std::regex nonNumero(R"((^|[\s|(=:])-?(nan|inf)([\s|)]|$))", std::regex::icase | std::regex::multiline);
+    std::smatch mm;
+    EXPECT_FALSE(std::regex_search(testo, mm, nonNumero)) << mm.str() << " in " << nome;
+    // No numbered heading stands over nothing: the next heading right after
+    // it is one of its own sections.
+    {
+        const std::regex titolo(R"(^(\d+(\.\d+)+) \S.*)");
+        std::istringstream righe(testo);
+        std::string riga, aperto, numeroAperto;
+        while (std::getline(righe, riga)) {
+            if (riga.find_first_not_of(" \t") == std::string::npos)
+                continue;
+            std::smatch t;
+            if (std::regex_match(riga, t, titolo)) {
+                const std::string numero = t[1].str();
+                if (!aperto.empty()) {
+                    EXPECT_EQ(numero.rfind(numeroAperto + ".", 0), 0u)
+                        << "\"" << aperto << "\" senza contenuto prima di \"" << riga << "\" in " << nome;
+                }
+                aperto = riga;
+                numeroAperto = numero;
+            } else {
+                aperto.clear();
+            }
+        }
+    }
+    // The columns of a new building: the safety factor of each section in
+    // the bending table equals the one of the column's check record, and
+    // the outcome follows it.
+    if (const auto k = testo.find(" Verifiche SLV - Flessione Composta"); k != std::string::npos) {
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TColonna::FileApri(false);
+        const int64_t n = checkdata::TColonna::FileSize();
+        auto col = std::make_unique<checkdata::TColonna>();
+        int confrontate = 0;
+        for (int64_t i = 0; i < n; ++i) {
+            col->FileRead(i);
+            if (col->Mater != checkdata::MatCA)
+                continue;
+            const auto pf = col->Mat_CA.PreFle(0);
+            const auto righe = RigheColonnaEsempioVer(testo.substr(k), std::to_string(i + 1));
+            ASSERT_GE(righe.size(), 3u) << "pilastro " << i + 1 << " in " << nome;
+            for (std::size_t s = 0; s < 3; ++s) {
+                SCOPED_TRACE("pilastro " + std::to_string(i + 1) + " sezione " + std::to_string(s) + " in " + nome);
+                ASSERT_EQ(righe[s].size(), 22u);
+                const double record = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * (2 - s) + 24);
+                const double stampato = std::atof(righe[s][20].c_str());
+                EXPECT_NEAR(stampato, record, 0.005 + 0.005 * std::fabs(record));
+                EXPECT_EQ(righe[s][21], stampato >= 1 ? "V" : "NV");
+            }
+            ++confrontate;
+        }
+        checkdata::TColonna::FileChiudi();
+        EXPECT_GT(confrontate, 0) << nome;
+    }
+    // The beams' bending table: the span checks keep no strains nor failure
+    // field, so those cells read "-", never "0.00" or an empty cell; the
+    // outcome follows the printed factor.
+    if (const auto a = testo.find(" Verifiche Travi di Elevazione in C.A.");
+        a != std::string::npos && nome != "esempio_esistente.mvq") {
+        const auto b = testo.find(" - Taglio", a);
+        int righe = 0;
+        for (const auto& c : esempio_test::RigheDiCelle(testo.substr(a, b - a), 23)) {
+            if (c[21].empty() || c[21] == "S")
+                continue;
+            ++righe;
+            SCOPED_TRACE("campata " + c[0] + " in " + nome);
+            EXPECT_NE(c[15], "0.00");
+            EXPECT_NE(c[16], "0.00");
+            EXPECT_FALSE(c[20].empty());
+            if (c[21] != "-") {
+                EXPECT_EQ(c[22], std::atof(c[21].c_str()) >= 1 ? "V" : "NV");
+            }
+        }
+        EXPECT_GT(righe, 0) << nome;
+    }
+    // The existing building checked by its linear assessment has no PGA
+    // run: its assessment headings give no capacity rather than 0 g.
+    if (nome == "esempio_esistente.mvq") {
+        EXPECT_EQ(testo.find("= 0.0000 g."), std::string::npos);
+        EXPECT_NE(testo.find("Verifica Flessione Composta Deviata - PGA SLV non calcolata (nessun calcolo PGA)."),
+                  std::string::npos);
+    }
+    // No RTF control word leaks into the text read back.
+    EXPECT_EQ(testo.find("\\par"), std::string::npos);
+    EXPECT_EQ(testo.find("\\cell"), std::string::npos);
+
+    bool convertita = false;
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+        GTEST_SKIP() << "LibreOffice non installato";
+    ASSERT_TRUE(convertita) << LeggiTuttoEsempioVer(radice / "lo.log");
+    const fs::path pdf = radice / (rtf.stem().string() + ".pdf");
+    EXPECT_EQ(LeggiTuttoEsempioVer(pdf).substr(0, 5), "%PDF-");
+    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI"))
+        fs::copy_file(pdf, fs::path(dove) / pdf.filename(), fs::copy_options::overwrite_existing);
+    for (const auto& d : dialoghi->mostrati)
+        ADD_FAILURE() << d.testo;
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempiVerifiche,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
+                                           "esempio_esistente.mvq"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string s = fs::path(i.param).stem().string();
+                             for (auto& c : s)
+                                 if (c == '_')
+                                     c = 'X';
+                             return s;
+                         });
