@@ -122,7 +122,12 @@ TEsitoAzioneVerifiche actVerificheExecute(TProgrammaMovra& p)
                 TFormVerifiche f(w, modello, base, lin->getNomeFileCalcolo());
                 f.Motore().EsitoVerificheGlob = statoPrecedente;
                 const int r = f.ShowModal();
-                eseguite = r == 1 && f.Motore().Completate();
+                // The run went through (not stopped, no start error): the
+                // checks are done, passed or not; a failed or unchecked
+                // element is the run's outcome, which the log and the
+                // summary give, and the report and the result windows must
+                // show it.
+                eseguite = r == 1 && !f.Motore().Interrotta();
                 esito = TEsitoAzioneVerifiche::Eseguita;
             }
         } catch (const std::exception& e) {

@@ -171,7 +171,9 @@ TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
     // stopped at the first unchecked element.
     EXPECT_TRUE(riavviato);
     EXPECT_EQ(ultima, QStringLiteral("VERIFICHE COMPLETATE CON ESITO NEGATIVO"));
-    EXPECT_EQ(StatoVerifiche(), 1);
+    // Completed with a negative outcome: the checks are done (the report
+    // and the result windows show the failed elements).
+    EXPECT_EQ(StatoVerifiche(), 2);
     EXPECT_TRUE(fs::exists(Base() + ".Campate"));
     report::TStatiLimite r;
     std::string motivo;

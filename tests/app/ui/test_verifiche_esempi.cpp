@@ -333,7 +333,9 @@ TEST_P(VerificheEsempi, DallaFinestraPoiModelloCambiatoRifiutato)
     EXPECT_GT(totali.Elementi, 0);
     EXPECT_EQ(totali.Superati + totali.Falliti + totali.NonVerificati, totali.Elementi);
     const uint8_t stato = programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
-    EXPECT_EQ(stato, ultimaRiga.endsWith(QStringLiteral("POSITIVO")) ? 2 : 1);
+    // The run went through: the checks are done whatever their outcome (the
+    // report and the result windows show the failed elements).
+    EXPECT_EQ(stato, 2);
     report::TStatiLimite r;
     std::string motivo;
     EXPECT_TRUE(r.LeggiFile(Base() + ".Ovrum", &motivo)) << motivo;
