@@ -128,9 +128,28 @@ bool CampateRingrossiPresentiRg(int fondazione, int ls, bool taglio)
     return false;
 }
 
-std::string TitoloRg(const char* base, int s, const nubrel::TInputMovra& m)
+// The heading of a bending or shear chapter, its table number and the
+// block of its set; false, with one line written, when the records hold no
+// span of the chapter or are unusable.
+bool ApriCapitoloRg(int s, int fondazione, bool taglio, const nubrel::TInputMovra& m, int& nt, int& ls)
 {
-    return std::string(base) + SuffissoVerifichePGA(m, s, false);
+    const std::string verifica = taglio ? "Taglio" : "Flessione Composta";
+    StampaTitoloParagrafoNumerato(fondazione == 1 ? 5 : 6, " Verifica a " + verifica + " Travi con Ringrossi in CA" +
+                                                               SuffissoVerifichePGA(m, s, false));
+    nt = ++NumeroTabella;
+    ls = BloccoVerifichePGA(s);
+    static constexpr int ids[2][2][3] = {{{1292, 1296, 2042}, {1293, 1297, 2048}},
+                                         {{1401, 1403, 2056}, {1402, 1404, 2061}}};
+    const int id = ids[fondazione == 1][taglio][s == 0 ? 0 : s == 8 ? 1 : 2];
+    const std::string mancante = std::string("Nessuna trave con ringrossi in C.A. verificata a ") +
+                                 (taglio ? "taglio" : "flessione") +
+                                 " per questo stato limite: verifica non eseguita.";
+    const int blocco = ls;
+    if (RecordCapitoloUtilizzabili(m, id, ".Campate", "delle travi", mancante,
+                                   [&] { return CampateRingrossiPresentiRg(fondazione, blocco, taglio); }))
+        return true;
+    RigaVuota(2);
+    return false;
 }
 
 void LegendaIdentitaRg()
@@ -219,18 +238,9 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
 
 void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(fondazione == 1 ? 5 : 6,
-                                  TitoloRg(" Verifica a Flessione Composta Travi con Ringrossi in CA", s, m));
-    const int nt = ++NumeroTabella;
-    const int ls = BloccoVerifichePGA(s);
-    const int id = fondazione == 1 ? (s == 0 ? 1401 : s == 8 ? 1403 : 2056) : (s == 0 ? 1292 : s == 8 ? 1296 : 2042);
-    if (!RecordCapitoloUtilizzabili(m, id, ".Campate", "delle travi",
-                                    "Nessuna trave con ringrossi in C.A. verificata a flessione per questo stato "
-                                    "limite: verifica non eseguita.",
-                                    [&] { return CampateRingrossiPresentiRg(fondazione, ls, false); })) {
-        RigaVuota(2);
+    int nt = 0, ls = 0;
+    if (!ApriCapitoloRg(s, fondazione, false, m, nt, ls))
         return;
-    }
     LegendaIdentitaRg();
     RigaPVer("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
     RigaRVer(SubRg("A", "sup") + "\t\t: valore dell’area di armatura presente all’estradosso della sezione esistente;");
@@ -341,18 +351,9 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
 
 void StampaTaglioTraviRingrossiCA(int s, int fondazione, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(fondazione == 1 ? 5 : 6,
-                                  TitoloRg(" Verifica a Taglio Travi con Ringrossi in CA", s, m));
-    const int nt = ++NumeroTabella;
-    const int ls = BloccoVerifichePGA(s);
-    const int id = fondazione == 1 ? (s == 0 ? 1402 : s == 8 ? 1404 : 2061) : (s == 0 ? 1293 : s == 8 ? 1297 : 2048);
-    if (!RecordCapitoloUtilizzabili(m, id, ".Campate", "delle travi",
-                                    "Nessuna trave con ringrossi in C.A. verificata a taglio per questo stato limite: "
-                                    "verifica non eseguita.",
-                                    [&] { return CampateRingrossiPresentiRg(fondazione, ls, true); })) {
-        RigaVuota(2);
+    int nt = 0, ls = 0;
+    if (!ApriCapitoloRg(s, fondazione, true, m, nt, ls))
         return;
-    }
     LegendaIdentitaRg();
     RigaPVer("Blocco\t\t: Cons : tratto della sezione consolidata nel quale le staffe di calcolo vengono mantenute "
              "costanti;");
