@@ -71,16 +71,9 @@ bool RecordIncUtilizzabili(const nubrel::TInputMovra& m, int id, int ls, bool ta
     return RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         "Nessun pilastro con ringrosso in c.a. verificato per questo stato limite: verifica non eseguita.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t n = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < n; ++i) {
-                c->FileRead(i);
-                if (taglio ? ColonnaTaglioInc(*c, ls) : ColonnaFlessioneInc(*c, ls))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return taglio ? ColonnaTaglioInc(c, ls) : ColonnaFlessioneInc(c, ls);
+            });
         });
 }
 

@@ -141,33 +141,17 @@ bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::stri
         "Nessun elemento " + std::string(colonne ? "dei pilastri" : "delle travi") +
             " verificato per questo stato limite: verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            if (colonne) {
-                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-                const int64_t n = checkdata::TColonna::FileSize();
-                auto c = std::make_unique<checkdata::TColonna>();
-                for (int64_t i = 0; i < n; ++i) {
-                    c->FileRead(i);
-                    if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp)
-                        continue;
-                    if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
-                               : c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita))
-                        return true;
-                }
-                return false;
-            }
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t n = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < n; ++i) {
-                c->FileRead(i);
-                if (c->Mater != checkdata::MatCA || c->ePremoTbs())
-                    continue;
-                if (taglio ? c->Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
-                           : c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita))
-                    return true;
-            }
-            return false;
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
+                                   : c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && !c.ePremoTbs() &&
+                       (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
+                               : c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+            });
         });
 }
 
@@ -185,29 +169,15 @@ bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bo
                 : "Nessuna trave verificata a taglio in condizioni cicliche (solo combinazioni sismiche): verifica "
                   "non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            if (colonne) {
-                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-                const int64_t n = checkdata::TColonna::FileSize();
-                auto c = std::make_unique<checkdata::TColonna>();
-                for (int64_t i = 0; i < n; ++i) {
-                    c->FileRead(i);
-                    if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
-                        TaglioCiclicoEseguitoPGA(c->Mat_CA.Taglio(0)))
-                        return true;
-                }
-                return false;
-            }
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t n = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < n; ++i) {
-                c->FileRead(i);
-                if (c->Mater == checkdata::MatCA && c->Forma != u'F' && !c->ePremoTbs() &&
-                    TaglioCiclicoEseguitoPGA(c->Mat_CA.Taglio(0)))
-                    return true;
-            }
-            return false;
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [](const auto& c) {
+                return c.Mater == checkdata::MatCA && c.Forma != u'F' && !c.ePremoTbs() &&
+                       TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
+            });
         });
 }
 
@@ -877,33 +847,19 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
                      : (rinforzo == 1 ? "tra le travi rinforzate con FRP" : "tra le travi")) +
             " verificato in capacità di deformazione per questo stato limite.",
         [&] {
-            CartellaRecordRelazione();
-            if (colonne) {
-                checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-                const int64_t n = checkdata::TColonna::FileSize();
-                auto c = std::make_unique<checkdata::TColonna>();
-                for (int64_t i = 0; i < n; ++i) {
-                    c->FileRead(i);
-                    if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp &&
-                        c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
-                        c->Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) &&
-                        (rinforzo < 0 || RinforzoColonnaPGARel(m, *c).empty() == (rinforzo == 0)))
-                        return true;
-                }
-                return false;
-            }
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t n = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < n; ++i) {
-                c->FileRead(i);
-                if (c->Mater == checkdata::MatCA && c->TipoElementoPGA == checkdata::TEPGA_Duttile &&
-                    c->Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
-                    (fondazione < 0 || (fondazione == 1) == (c->Forma == u'F')) &&
-                    (rinforzo < 0 || RinforzoTravePGARel(m, *c).empty() == (rinforzo == 0)))
-                    return true;
-            }
-            return false;
+            if (colonne)
+                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                    return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+                           c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                           c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) &&
+                           (rinforzo < 0 || RinforzoColonnaPGARel(m, c).empty() == (rinforzo == 0));
+                });
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
+                       c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
+                       (fondazione < 0 || (fondazione == 1) == (c.Forma == u'F')) &&
+                       (rinforzo < 0 || RinforzoTravePGARel(m, c).empty() == (rinforzo == 0));
+            });
         });
 }
 
@@ -1063,16 +1019,9 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         "Nessun pilastro verificato in capacità di deformazione per questo stato limite.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t nr = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp && c->Mat_CA.PreFle(ls).Bool(P::VerCapDefDl))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+            });
         });
     if (!utilizzabili)
         return;
@@ -1300,16 +1249,9 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Campate", "delle travi",
         "Nessuna trave verificata in capacità di deformazione per questo stato limite.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t nr = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (famiglia(*c) && c->Mat_CA.PreFle(ls).Bool(P::VerCapDefDl))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return famiglia(c) && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
+            });
         });
     if (!utilizzabili)
         return;
@@ -1492,16 +1434,9 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
     const int id = s == 0 ? 257 : s == 8 ? 1025 : 2016;
     if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
                                     "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
-                                        CartellaRecordRelazione();
-                                        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
-                                        const int64_t nr = checkdata::TNodoStru::FileSize();
-                                        auto r = std::make_unique<checkdata::TNodoStru>();
-                                        for (int64_t i = 0; i < nr; ++i) {
-                                            r->FileRead(i);
-                                            if (ConfinamentoPGA(*r, s).Eseguita)
-                                                return true;
-                                        }
-                                        return false;
+                                        return QualcheRecordVer<checkdata::TNodoStru>(
+                                            checkdata::FileNodiStru(),
+                                            [&](const auto& r) { return ConfinamentoPGA(r, s).Eseguita; });
                                     }))
         return;
     RigaPVer("Nodo\t\t: numerazione interna del nodo;");
@@ -1532,17 +1467,10 @@ bool NodoCamPGA(const checkdata::TNodoConfinato& b) { return static_cast<bool>(b
 
 bool NodiRinforzatiPresentiPGA(int s, bool (*tipo)(const checkdata::TNodoConfinato&))
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
-    const int64_t nr = checkdata::TNodoStru::FileSize();
-    auto r = std::make_unique<checkdata::TNodoStru>();
-    for (int64_t i = 0; i < nr; ++i) {
-        r->FileRead(i);
-        const checkdata::TNodoConfinato b = ConfinamentoPGA(*r, s);
-        if (tipo(b) && (b.Eseguita || b.Confinato))
-            return true;
-    }
-    return false;
+    return QualcheRecordVer<checkdata::TNodoStru>(checkdata::FileNodiStru(), [&](const auto& r) {
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(r, s);
+        return tipo(b) && (b.Eseguita || b.Confinato);
+    });
 }
 
 // A joint confined by its beams needs no strength check: one cell from the

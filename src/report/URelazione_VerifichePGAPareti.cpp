@@ -190,16 +190,9 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Pareti", "delle pareti",
         "Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FilePareti());
-            const int64_t nr = checkdata::TParete::FileSize();
-            auto p = std::make_unique<checkdata::TParete>();
-            for (int64_t i = 0; i < nr; ++i) {
-                p->FileRead(i);
-                if (VoceRotazioneParetePGA(*p, s))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+                return VoceRotazioneParetePGA(p, s);
+            });
         });
     if (!utilizzabili)
         return;

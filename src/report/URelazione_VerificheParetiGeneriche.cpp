@@ -365,16 +365,9 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
     const bool ok = RecordCapitoloUtilizzabili(
         m, 170, ".Pareti", "delle pareti",
         "Nessuna parete di forma generica verificata: verifica non eseguita.", [] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FilePareti());
-            const int64_t nr = checkdata::TParete::FileSize();
-            auto p = std::make_unique<checkdata::TParete>();
-            for (int64_t i = 0; i < nr; ++i) {
-                p->FileRead(i);
-                if (PareteGenericaVerificataRelGen(*p))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+                return PareteGenericaVerificataRelGen(p);
+            });
         });
     if (!ok)
         return;

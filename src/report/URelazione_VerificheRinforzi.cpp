@@ -337,16 +337,9 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
     const bool ok = RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         std::string("Nessun pilastro ") + nome + " verificato per questo stato limite: verifica non eseguita.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t nr = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (ColonnaDelRinforzoRel(*c, tipo, ls))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return ColonnaDelRinforzoRel(c, tipo, ls);
+            });
         });
     if (ok) {
         LegendaRinforzoRel(tipo);
@@ -887,16 +880,9 @@ void StampaTaglioPilastriIncamiciatura(int s, const nubrel::TInputMovra& m)
         m, id, ".Colonne", "dei pilastri",
         "Nessun pilastro incamiciato in acciaio verificato a taglio per questo stato limite: verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t nr = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (PianoStampato(c->Piano) && ColonnaTaglioFrpRel(*c, ls, 1))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return PianoStampato(c.Piano) && ColonnaTaglioFrpRel(c, ls, 1);
+            });
         });
     if (ok) {
         LegendaTaglioFrpRel(true, true);
@@ -920,16 +906,9 @@ void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m)
                      : "Nessun pilastro rinforzato con nastri CAM verificato a taglio per questo stato limite: "
                        "verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t nr = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (PianoStampato(c->Piano) && ColonnaTaglioCamRel(*c, ls, ciclico != 0))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return PianoStampato(c.Piano) && ColonnaTaglioCamRel(c, ls, ciclico != 0);
+            });
         });
     if (ok) {
         LegendaCamRel();
@@ -1193,16 +1172,9 @@ void StampaTaglioTraviCAM(int ciclico, int s, const nubrel::TInputMovra& m)
                      : "Nessuna trave rinforzata con nastri CAM verificata a taglio per questo stato limite: "
                        "verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t nr = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (PianoStampato(c->Piano) && CampataTaglioCamRel(*c, ls, ciclico != 0))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return PianoStampato(c.Piano) && CampataTaglioCamRel(c, ls, ciclico != 0);
+            });
         });
     if (ok) {
         LegendaTaglioTraviCamRel();
@@ -1234,16 +1206,9 @@ void StampaTaglioTraviFondazioneCAM(int ciclico, int s, const nubrel::TInputMovr
         "Nessuna trave di fondazione rinforzata con nastri CAM verificata a taglio per questo stato limite: "
         "verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t nr = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (PianoStampato(c->Piano) && CampataTaglioCamRel(*c, blocco, ciclico != 0, true))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return PianoStampato(c.Piano) && CampataTaglioCamRel(c, blocco, ciclico != 0, true);
+            });
         });
     if (ok) {
         LegendaTaglioTraviCamRel(true);
@@ -1491,16 +1456,9 @@ void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nu
         cam ? "Nessuna trave rinforzata con nastri CAM verificata a flessione per questo stato limite: verifica non eseguita."
             : "Nessuna trave rinforzata a flessione con FRP verificata per questo stato limite: verifica non eseguita.",
         [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t nr = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (CampataFlessioneRinforzoRel(*c, cam, fondazione, ls, m))
-                    return true;
-            }
-            return false;
+            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+                return CampataFlessioneRinforzoRel(c, cam, fondazione, ls, m);
+            });
         });
     if (ok) {
         LegendaFlessioneTraviRinforzoRel(cam);

@@ -3,10 +3,13 @@
 // assessment of existing ones (the same cells, legends and outcome rules).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "checkdata/USolaiVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "report/URelazioneProcedureComuni.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -59,5 +62,22 @@ struct TPiastraRel {
 // filters the printed ones), with the output of the run `blocco` when
 // `leggi`. A file that cannot be read throws.
 std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size_t blocco, bool leggi);
+
+// Whether some record of a check file meets `cond`, read in file order from
+// the report's record folder; the file is closed on every way out.
+template <class TRec, class F>
+bool QualcheRecordVer(checkdata::TFileRisultati& file, F cond)
+{
+    CartellaRecordRelazione();
+    checkdata::TAperturaAutomatica a(file);
+    const int64_t nr = TRec::FileSize();
+    auto r = std::make_unique<TRec>();
+    for (int64_t i = 0; i < nr; ++i) {
+        r->FileRead(i);
+        if (cond(static_cast<const TRec&>(*r)))
+            return true;
+    }
+    return false;
+}
 
 } // namespace report
