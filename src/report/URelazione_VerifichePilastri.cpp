@@ -160,6 +160,12 @@ void LegendaEsitoPil()
 
 bool SoddisfattoPil(float s) { return std::isnan(s) || s >= 1.0f; }
 
+// Bytes of the bending block's outcome codes: the check codes (0 passed)
+// of stability and of the serviceability stresses and cracks
+// (characteristic, frequent, quasi-permanent in a row), and the run flags.
+constexpr std::size_t CodErrInstab = 2, CodErrTensRara = 5, CodErrFessRara = 8, VerInstabEseguita = 57,
+                      TensEseEseguite = 58, VerCapDefEseguita = 68;
+
 // The run flags the column checks leave in the bending block.
 bool FlagSluPil(const checkdata::TColonna& c, std::size_t byte)
 {
@@ -632,7 +638,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
     const int n = ++NumeroTabella;
-    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); };
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerInstabEseguita); };
     if (!ColonneUtilizzabiliPil(m, 112, "Verifica di stabilità elastica", eseguita))
         return;
     LegendaIdentPil();
@@ -690,7 +696,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                 SvuotaCellePil(0, 16);
             }
             const auto pf = c.Mat_CA.PreFle(0);
-            const uint8_t codiceInst = pf.CodiceSlu(2);
+            const uint8_t codiceInst = pf.CodiceSlu(CodErrInstab);
             if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
                 return;
             CelleComuniPil(m, i, c);
@@ -809,7 +815,7 @@ void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColo
         // A combination whose check did not run has no figures.
         if (!sle.Bool(base))
             continue;
-        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? 8 : 5) + k);
+        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? CodErrFessRara : CodErrTensRara) + k);
         bool prima = true;
         for (std::size_t sz = 0; sz < 3; ++sz) {
             if (sz == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
@@ -834,7 +840,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
-                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); }))
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, TensEseEseguite); }))
         return;
     LegendaIdentSlePil();
     RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
@@ -857,7 +863,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     {
         TTabellaPil tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!FlagSluPil(c, 58))
+            if (!FlagSluPil(c, TensEseEseguite))
                 return;
             if (!tab.aperta) {
                 ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 600, 700, 700, 830, 830, 830, 830, 600, 500});
@@ -885,7 +891,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
             bool accettata = false;
             for (std::size_t k = 0; k < 3; ++k)
                 accettata = accettata ||
-                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + 5 + k) == 0));
+                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + CodErrTensRara + k) == 0));
             if (!accettata)
                 return;
             RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
@@ -958,7 +964,7 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
     StampaTitoloParagrafoNumerato(5, " Verifiche SLU - Capacità Deformazione.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
-    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 68); };
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerCapDefEseguita); };
     if (!ColonneUtilizzabiliPil(m, 266, "Verifica della capacità di deformazione", eseguita))
         return;
     LegendaIdentPil();
