@@ -52,11 +52,14 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioCapDefRel()
 }
 
 std::string TestoCapDefRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                           const std::string& nome, report::TEsitoRelazione* out = nullptr)
+                           const std::string& nome, report::TEsitoRelazione* out = nullptr,
+                           int pianoEscluso = -1)
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    if (pianoEscluso >= 0)
+        report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(pianoEscluso)] = 0;
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
@@ -232,6 +235,12 @@ TEST(CapDefPilastriRelazione, TabellaDalRecordDellaVerifica)
     EXPECT_EQ(tab2[1][11], "V");
     EXPECT_EQ(tab2[2][10], "10000.00");
     EXPECT_EQ(tab2[2][11], "V");
+
+    // A storey not ticked for the report: its column gives no row.
+    const std::string t3 = TestoCapDefRel(*e, {106, 107, 108, 266}, "capdef_piano.rtf", nullptr, c->Piano);
+    for (const auto& r : TabellaCapDefRel(t3, TitoloCapDefRel))
+        EXPECT_NE(r[0], std::to_string(i + 1)) << t3;
+    EXPECT_EQ(t3.find("10000.00"), std::string::npos);
 
     checkdata::TColonna::FileApri(false);
     originale->FileWrite(i);
