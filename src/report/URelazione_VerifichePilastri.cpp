@@ -107,14 +107,20 @@ struct TTabellaPil {
 };
 
 // `primoCentrato`..`ultimoCentrato`: the cells aligned with code 2.
-void ApriTabellaPil(std::initializer_list<int> larghezze, int primoCentrato = -1, int ultimoCentrato = -2)
+// `dimensioneTabelle`: the table size of the report settings instead of
+// the 6 points of the wide tables.
+void ApriTabellaPil(std::initializer_list<int> larghezze, int primoCentrato = -1, int ultimoCentrato = -2,
+                    bool dimensioneTabelle = false)
 {
     int c = 0;
     for (int w : larghezze) {
         Colonna(c, w, c >= primoCentrato && c <= ultimoCentrato ? 2 : 1, c == 0);
         ++c;
     }
-    vantor::StampaCharSize = 6;
+    if (dimensioneTabelle)
+        ImpostaCarattereTabelle();
+    else
+        vantor::StampaCharSize = 6;
     vantor::Rtf_ApriTabella(true, 1, c, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
     SvuotaCellePil(0, MaxColonneTabella - 1);
 }
@@ -153,6 +159,12 @@ void LegendaEsitoPil()
 }
 
 bool SoddisfattoPil(float s) { return std::isnan(s) || s >= 1.0f; }
+
+// Bytes of the bending block's outcome codes: the check codes (0 passed)
+// of stability and of the serviceability stresses and cracks
+// (characteristic, frequent, quasi-permanent in a row), and the run flags.
+constexpr std::size_t CodErrInstab = 2, CodErrTensRara = 5, CodErrFessRara = 8, VerInstabEseguita = 57,
+                      TensEseEseguite = 58, VerCapDefEseguita = 68;
 
 // The run flags the column checks leave in the bending block.
 bool FlagSluPil(const checkdata::TColonna& c, std::size_t byte)
@@ -622,27 +634,11 @@ void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m)
 
 // --- stability, serviceability, deformation capacity, ductility ---------------
 
-namespace {
-
-// A chapter whose check leaves its results in the column records: the
-// records' line when no column holds it; when some do, the program has no
-// table for them yet and says so rather than show an empty one.
-template <class F>
-void CapitoloSenzaTabellaPil(const nubrel::TInputMovra& m, int id, const std::string& verifica, F eseguita)
-{
-    if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
-        return;
-    ParagrafoNonVerificato(id, verifica + " dei pilastri: la stampa della tabella non è disponibile in questa versione "
-                                       "del programma.");
-}
-
-} // namespace
-
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
     const int n = ++NumeroTabella;
-    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 57); };
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerInstabEseguita); };
     if (!ColonneUtilizzabiliPil(m, 112, "Verifica di stabilità elastica", eseguita))
         return;
     LegendaIdentPil();
@@ -700,7 +696,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                 SvuotaCellePil(0, 16);
             }
             const auto pf = c.Mat_CA.PreFle(0);
-            const uint8_t codiceInst = pf.CodiceSlu(2);
+            const uint8_t codiceInst = pf.CodiceSlu(CodErrInstab);
             if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
                 return;
             CelleComuniPil(m, i, c);
@@ -819,7 +815,7 @@ void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColo
         // A combination whose check did not run has no figures.
         if (!sle.Bool(base))
             continue;
-        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? 8 : 5) + k);
+        const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? CodErrFessRara : CodErrTensRara) + k);
         bool prima = true;
         for (std::size_t sz = 0; sz < 3; ++sz) {
             if (sz == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
@@ -844,7 +840,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
-                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 58); }))
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, TensEseEseguite); }))
         return;
     LegendaIdentSlePil();
     RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
@@ -867,7 +863,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     {
         TTabellaPil tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!FlagSluPil(c, 58))
+            if (!FlagSluPil(c, TensEseEseguite))
                 return;
             if (!tab.aperta) {
                 ApriTabellaPil({500, 500, 700, 500, 500, 700, 500, 500, 600, 700, 700, 830, 830, 830, 830, 600, 500});
@@ -895,7 +891,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
             bool accettata = false;
             for (std::size_t k = 0; k < 3; ++k)
                 accettata = accettata ||
-                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + 5 + k) == 0));
+                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + CodErrTensRara + k) == 0));
             if (!accettata)
                 return;
             RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
@@ -967,9 +963,59 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche SLU - Capacità Deformazione.");
     vantor::StampaBold = false;
-    ++NumeroTabella;
-    CapitoloSenzaTabellaPil(m, 266, "Verifica della capacità di deformazione",
-                            [](const checkdata::TColonna& c) { return FlagSluPil(c, 68); });
+    const int n = ++NumeroTabella;
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerCapDefEseguita); };
+    if (!ColonneUtilizzabiliPil(m, 266, "Verifica della capacità di deformazione", eseguita))
+        return;
+    LegendaIdentPil();
+    RigaPPil("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPPil("Msd\t\t: Momento Flettente;");
+    RigaPPil("Domanda\t: domanda di rotazione;");
+    RigaRPil(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+    RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+    LegendaEsitoPil();
+    RigaPPil("");
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    {
+        TTabellaPil tab;
+        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+            if (!PianoStampato(c.Piano))
+                return;
+            if (!tab.aperta) {
+                ApriTabellaPil({700, 500, 1000, 500, 500, 500, 750, 750, 1000, 1000, 700, 550}, -1, -2, true);
+                tab.aperta = true;
+                const std::string t[12] = {"Pilastro",      "Asta",      "Imp.",      "Filo",
+                                           "Tipo Sez.",     "Dir.",      "Nsd [daN]", "Msd [daNm]",
+                                           "Domanda [rad]", Rtf_Fs + "q" + Rtf_Ft + "u [rad]", "S", "Esito"};
+                for (int k = 0; k < 12; ++k)
+                    TestiCelle[static_cast<std::size_t>(k)] = t[k];
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+                SvuotaCellePil(0, 11);
+            }
+            if (!eseguita(c))
+                return;
+            CelleComuniPil(m, i, c);
+            // This table names the storey of the column's head node.
+            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.PNt);
+            // The foot's entries: direction X, then Y (52 bytes each).
+            const auto piede = c.Mat_CA.CapDefPiede(0);
+            for (std::size_t dir = 0; dir < 2; ++dir) {
+                auto v = [&](std::size_t k) { return piede.Get<float>(52 * dir + k) + 0.0; };
+                const double s = v(24);
+                TestiCelle[5] = dir == 0 ? "X" : "Y";
+                TestiCelle[6] = InteroPil(-v(8));
+                TestiCelle[7] = InteroPil(v(12) / 100.0);
+                TestiCelle[8] = FormatoRel("%1.5f", v(16));
+                TestiCelle[9] = FormatoRel("%1.5f", v(20));
+                // A ratio without demand is stored as a very large value.
+                TestiCelle[10] = std::isnan(s) || s > 10000.0 ? std::string("-") : FormatoRel("%f", s);
+                TestiCelle[11] = std::isnan(s) || s >= 1.0 ? "V" : "NV";
+                vantor::Rtf_RigaTabella(TestiCelle, false);
+                SvuotaCellePil(0, 11);
+            }
+        });
+    }
+    RigaVuota(2);
 }
 
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
