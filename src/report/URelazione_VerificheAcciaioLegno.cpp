@@ -303,7 +303,8 @@ void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabu
         RigaVuota(2);
         return;
     }
-    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatLegno, stato, 114, "delle aste in legno"))
+    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatLegno, stato, stato == 8 ? 1026 : stato == 1 ? 2034 : 114,
+                                  "delle aste in legno"))
         return;
     vantor::StampaCr3("Dati " + std::to_string(n) + " del Tabulato.");
     StampaVerifichePilastriLegno(stato, m);
@@ -385,7 +386,8 @@ void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovr
         RigaVuota();
         return;
     }
-    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatAcciaio, stato, 1100, "delle aste in acciaio"))
+    if (!RecordAsteUtilizzabiliAL(m, checkdata::MatAcciaio, stato, stato == 8 ? 1029 : stato == 1 ? 2036 : 1100,
+                                  "delle aste in acciaio"))
         return;
     ImpostaCarattereTesto();
     vantor::StampaCr3("Dati " + std::to_string(n) + ".I");

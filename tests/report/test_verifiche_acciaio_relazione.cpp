@@ -626,3 +626,89 @@ TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
     EXPECT_NE(t.find("\nVedi Dati 14.I del Tabulato.\n"), std::string::npos) << t;
     EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
 }
+
+// An existing building: its timber and steel members are reported in each
+// limit state's block from that state's record block. The copy's steel
+// members carry their SLV results also as SLD Res results, its timber
+// members none: the SLV block prints every member, the SLD Res block the
+// steel ones and one line for the timber.
+TEST(VerificheAcciaioRelazione, ValutazioneStampaOgniStatoLimiteDalSuoBlocco)
+{
+    auto& r = EsempioAcRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    auto& m = r.e->Modello;
+    const std::string base = CopiaCartellaAcRel(fs::path(r.base).parent_path(), "report_acciaio_legno_pga");
+    int membri = 0;
+    {
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t i = 0; i < checkdata::TColonna::FileSize(); ++i) {
+            c->FileRead(i);
+            membri += c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno;
+            if (c->Mater != checkdata::MatAcciaio)
+                continue;
+            c->Mat_ME.Blocchi.Sld = c->Mat_ME.Blocchi.Slu;
+            c->FileWrite(i);
+        }
+        checkdata::TColonna::FileChiudi();
+        checkdata::TCampata::FileApri(false);
+        auto t = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            t->FileRead(i);
+            membri += t->Mater == checkdata::MatAcciaio || t->Mater == checkdata::MatLegno;
+            if (t->Mater != checkdata::MatAcciaio)
+                continue;
+            t->Mat_ME.Sld = t->Mat_ME.Slu;
+            t->FileWrite(i);
+        }
+        checkdata::TCampata::FileChiudi();
+    }
+    ASSERT_EQ(membri, 4);
+
+    auto& codici = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = codici.TipoIntervento;
+    codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    report::ImpostaContestoRelazione(m, r.e->Calcolo.GetPSefInput(), base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    report::CombinazioniStampate.clear();
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    bool albero = true;
+    for (int id : {78, 106, 114, 135, 1100, 2004, 2019, 2034, 2035, 2036}) {
+        EXPECT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        albero = albero && report::NodiAlberoParagrafi[static_cast<std::size_t>(id)] != 0;
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    }
+    const fs::path rtf = fs::path(base).parent_path() / "acciaio_legno_pga.rtf";
+    const auto esito = albero ? report::CreaRelazioneSuFile(rtf) : report::TEsitoRelazione{};
+    LiberaContestoAcRel();
+    codici.TipoIntervento = intervento;
+    ASSERT_TRUE(esito.scritto);
+    const std::string t = TestoDocumentoRtf(rtf);
+    const std::size_t slv = t.find(" Stati Limite SLV."), sld = t.find(" Stati Limite SLD Res.");
+    ASSERT_NE(slv, std::string::npos) << t;
+    ASSERT_NE(sld, std::string::npos) << t;
+    ASSERT_LT(slv, sld);
+    const std::string bloccoSlv = t.substr(slv, sld - slv), bloccoSld = t.substr(sld);
+    for (const std::string& b : {bloccoSlv, bloccoSld}) {
+        EXPECT_NE(b.find(" Aste in Legno."), std::string::npos);
+        EXPECT_NE(b.find(" Aste in Acciaio."), std::string::npos);
+        EXPECT_NE(b.find(" Verifiche Generiche."), std::string::npos);
+        EXPECT_NE(b.find("] : HE 200 B"), std::string::npos);
+        EXPECT_NE(b.find("] : IPE 300"), std::string::npos);
+    }
+    for (const char* profilo : {"] : Colonna GL24h 30x30", "] : Trave GL24h 20x40"}) {
+        EXPECT_NE(bloccoSlv.find(profilo), std::string::npos) << profilo;
+        EXPECT_EQ(bloccoSld.find(profilo), std::string::npos) << profilo;
+    }
+    int saltati = 0;
+    for (const auto& s : esito.saltati)
+        saltati += s.id == 2034;
+    EXPECT_EQ(saltati, 1) << report::DescriviParagrafiSaltati(esito.saltati);
+    for (const auto& s : esito.saltati)
+        EXPECT_NE(s.id, 114) << s.motivo;
+}
