@@ -154,6 +154,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
         RigaCmp(FormatoRel("Npl,Rd = %.0f daN; χ = %.4f; Nb,Rd = χ Npl,Rd = %.0f daN; Mpl,Rd,x = %.0f daNm; "
                            "Mpl,Rd,y = %.0f daNm",
                            NplRd, chi, chi * NplRd, TestaCmp(r, 12) + 0.0, TestaCmp(r, 13) + 0.0));
+        RigaCmp("Azione più gravosa: coefficienti di sicurezza a compressione (SN), a flessione (Sx, Sy), a "
+                "flessione deviata (Sxy), a taglio (SVx, SVy), minimo (S).");
         RigaVuota();
         TabellaFattoriCmp(r, false);
         EsitoCmp(r);
