@@ -158,6 +158,7 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
                 "flessione deviata (Sxy), a taglio (SVx, SVy), minimo (S).");
         RigaVuota();
         TabellaFattoriCmp(r, false);
+        RigaVuota();
         EsitoCmp(r);
         if (chiudi)
             RigaVuota();
