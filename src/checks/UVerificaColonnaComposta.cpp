@@ -150,6 +150,17 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
     }
 }
 
+TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
+{
+    TProgettoComposta p;
+    p.fyd = s.GammaA > 0 ? s.fy / s.GammaA : 0.0;
+    p.fsd = s.GammaS > 0 ? s.fsk / s.GammaS : 0.0;
+    p.fcd = s.GammaC > 0 ? 0.85 * s.fck / s.GammaC : 0.0;
+    p.As = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.y; }).As;
+    p.Ac = s.bc * s.hc - s.Aa - p.As;
+    return p;
+}
+
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az)
 {
     // Data the method cannot do without.
@@ -171,11 +182,12 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         throw vantor::EMovra("Colonna composta: lunghezza di libera inflessione nulla");
 
     TRisultatiColonnaComposta r;
-    const double fyd = s.fy / s.GammaA, fsd = s.fsk / s.GammaS, fcd = 0.85 * s.fck / s.GammaC;
+    const auto pr = ProgettoColonnaComposta(s);
+    const double fyd = pr.fyd, fsd = pr.fsd, fcd = pr.fcd;
     const auto bx = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.y; });
     const auto by = BarreAsseComp(s.Barre, [](const TBarraComposta& b) { return b.x; });
-    r.As = bx.As;
-    r.Ac = s.bc * s.hc - s.Aa - r.As;
+    r.As = pr.As;
+    r.Ac = pr.Ac;
     if (!(r.Ac > 0))
         throw vantor::EMovra("Colonna composta: area di calcestruzzo nulla");
     r.NplRd = s.Aa * fyd + r.Ac * fcd + r.As * fsd;
@@ -373,9 +385,8 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
     }
 }
 
-void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c)
+quarnet::TGRUFO_verifCOL RecordRisultatiColonnaComposta(const TRisultatiColonnaComposta& r)
 {
-    using K = checkdata::TColonna_Mat_CA;
     quarnet::TGRUFO_verifCOL o;
     // Head, in daN, daN·cm² and daN·m.
     const float testa[TOffRisComposta::NumTesta] = {
@@ -415,10 +426,49 @@ void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata
     o.CdErr = r.Codice;
     o.fs = static_cast<float>(r.Fs);
     o.EsitoGenerale = r.Codice == CC_Verificata;
+    return o;
+}
+
+namespace {
+
+void SalvaRecordComposta(const quarnet::TGRUFO_verifCOL& o, checkdata::TColonna& c)
+{
+    using K = checkdata::TColonna_Mat_CA;
     // The count of stored results sits in the input's first byte.
     c.Mat_CA.V().Set<uint8_t>(K::DatInp + quarnet::TGRUFO::OffNumSez, static_cast<uint8_t>(o.Sez.size()));
     c.Mat_CA.CopiaDa_TGRUFO_verifCOL(o);
     c.EsitoVerifica = c.EsitoVerifiche(false, false) ? checkdata::EV_OK : checkdata::EV_KO;
+}
+
+} // namespace
+
+void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c)
+{
+    SalvaRecordComposta(RecordRisultatiColonnaComposta(r), c);
+}
+
+void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m)
+{
+    using O = checkdata::TGrufoOffset;
+    if (g.Get<float>(O::ValoriSezione) > 0 && g.Get<float>(O::ValoriSezione + 4) > 0)
+        return;
+    if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
+        return;
+    const auto& t = m.EditorTipologie.Tipologia(tipologia);
+    g.Set<float>(O::ValoriSezione, static_cast<float>(t.D[1]));
+    g.Set<float>(O::ValoriSezione + 4, static_cast<float>(t.D[2]));
+}
+
+quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g)
+{
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(g, s, az);
+    if (az.empty())
+        throw vantor::EMovra("Colonna composta: nessuna sollecitazione nei dati di verifica");
+    auto o = RecordRisultatiColonnaComposta(VerificaColonnaComposta(s, az));
+    g.SetNumSez(static_cast<uint8_t>(o.Sez.size()));
+    return o;
 }
 
 bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
@@ -432,32 +482,16 @@ bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
         throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
     auto g = std::make_unique<quarnet::TGRUFO>();
     std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
-    TSezioneComposta s;
-    std::vector<TAzioneComposta> az;
+    // The concrete from the column's section type when the check input
+    // does not give it.
+    CompletaCalcestruzzoColonnaMista(*g, c.Tipologia, r.Modello);
+    quarnet::TGRUFO_verifCOL o;
     try {
-        SezioneCompostaDaRecord(*g, s, az);
-        // The concrete from the column's section type when the check input
-        // does not give it.
-        if (!(s.bc > 0) || !(s.hc > 0)) {
-            const auto& m = r.Modello;
-            if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie()) {
-                const auto& t = m.EditorTipologie.Tipologia(c.Tipologia);
-                s.bc = t.D[1] * 10.0;
-                s.hc = t.D[2] * 10.0;
-            }
-        }
+        o = VerificaColonnaMista(*g);
     } catch (const vantor::EMovra& e) {
         throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
     }
-    if (az.empty())
-        throw vantor::EMovra(chi + ": nessuna sollecitazione nei dati di verifica");
-    TRisultatiColonnaComposta ris;
-    try {
-        ris = VerificaColonnaComposta(s, az);
-    } catch (const vantor::EMovra& e) {
-        throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
-    }
-    SalvaRisultatiColonnaComposta(ris, c);
+    SalvaRecordComposta(o, c);
     return c.EsitoVerifica == checkdata::EV_OK;
 }
 

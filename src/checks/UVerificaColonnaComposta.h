@@ -19,9 +19,10 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UVerificheFamiglie.h"
+#include "platform/quarnet/Grufo_tipi.h"
 
-namespace quarnet {
-struct TGRUFO;
+namespace nubrel {
+class TInputMovra;
 }
 
 namespace checks {
@@ -96,6 +97,13 @@ struct TRisultatiColonnaComposta {
     int32_t Codice = CC_Verificata;
 };
 
+// Design values of the materials and the areas of the section (N/mm², mm²).
+struct TProgettoComposta {
+    double fyd = 0, fsd = 0, fcd = 0;   // fcd = 0.85 fck / γc of the encased concrete
+    double As = 0, Ac = 0;              // bars; concrete net of profile and bars
+};
+TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s);
+
 // The check of all the actions. Bad data (no profile, no concrete around
 // it, a profile outside the concrete, no material) raise an Italian error.
 TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, const std::vector<TAzioneComposta>& az);
@@ -106,6 +114,17 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
 // cover to the bar centres in cm, the bar count, the bar diameter in mm),
 // forces in daN and daN·m (compression negative).
 void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std::vector<TAzioneComposta>& az);
+// The concrete of the column's section type written into the check input
+// when the input does not give it (the check of the run does the same).
+void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m);
+// The result record of a check: the head, up to twelve action results
+// (the governing one first, then by their least factor) and the summary.
+quarnet::TGRUFO_verifCOL RecordRisultatiColonnaComposta(const TRisultatiColonnaComposta& r);
+// The check of a stored input: section and actions read, checked, the
+// result record returned; the input's count of results is updated. An input
+// without profile, concrete, materials or actions, or a damaged one, raises
+// an Italian error.
+quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g);
 // Stores the results in the record's composite block (the check summary
 // and up to twelve action results, the governing one first).
 void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c);

@@ -3,9 +3,9 @@
 // the hierarchy of strengths at the joints, the joint check (diagonal strut
 // and tensile integrity), the joint stirrup control of low ductility class
 // and the confinement of the joints, read from the structural-node records
-// (".NodiStru"); then the chapters of the element kinds whose checks have no
-// checker of their own yet (composite columns, seismic isolators, the
-// hierarchy of steel members), which say so in one line.
+// (".NodiStru"); then the composite columns' chapters and those of the
+// element kinds whose checks have no checker of their own yet (seismic
+// isolators, the hierarchy of steel members), which say so in one line.
 //
 // A chapter whose records are missing, damaged or older than the model, or
 // where no node holds its check, writes one Italian line that says so
@@ -17,6 +17,10 @@ struct TNodoAmpl;
 }
 namespace nubrel {
 class TInputMovra;
+}
+namespace quarnet {
+struct TGRUFO;
+struct TGRUFO_verifCOL;
 }
 
 namespace report {
@@ -38,7 +42,13 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m);
 
 // Composite steel-concrete columns: heading, checks, hierarchy, stirrups.
 void StampaTitoloColonneComposte();
+// The check run again on each composite column's stored input; its pages
+// printed by `Stampa_Res_COL`, full or short as the report settings ask.
 void StampaVerificheColonneComposte(const nubrel::TInputMovra& m);
+// The pages of one composite column's check: `completa` for the full
+// check ("Verifica completa"), else the resistances, the governing action
+// and the outcome; `chiudi` ends the block with empty lines.
+void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRUFO_verifCOL& r, bool chiudi);
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m);
 void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m);
 // Seismic isolators (written in URelazione_VerificheIsolatori.cpp); without

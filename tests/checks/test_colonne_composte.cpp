@@ -15,6 +15,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
 
@@ -225,4 +226,85 @@ TEST(ColonneComposte, VerificaDalRecordNelCicloDelleVerifiche)
     EXPECT_EQ(senza.Esito, TEsitoElemento::Fallito);
     EXPECT_NE(senza.Messaggio.find("senza profilo in acciaio"), std::string::npos) << senza.Messaggio;
     EXPECT_EQ(c->EsitoVerifica, checkdata::EV_KO);
+}
+
+// The check of a stored input on its own (as the report runs it again): the
+// result record of the engine on the same section and actions, the input's
+// count of results updated; an input without actions or with a damaged
+// count raises an Italian error; the concrete taken from the section type
+// only where the input has none.
+TEST(ColonneComposte, VerificaColonnaMistaDalDatoRegistrato)
+{
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<uint8_t>(O::FlagGeometria, 1);
+    const float geo[10] = {200, 200, 9, 15, 18, 7808, 56.96e6f, 20.03e6f, 642.5e3f, 305.8e3f};
+    for (std::size_t i = 0; i < 10; ++i)
+        g->Set<float>(O::Sezione + 4 * i, geo[i]);
+    const float acc[4] = {275, 430, 210000, 1.05f}, bar[4] = {1.15f, 450, 540, 210000};
+    for (std::size_t i = 0; i < 4; ++i) {
+        g->Set<float>(O::Acciaio + 4 * i, acc[i]);
+        g->Set<float>(O::Barre + 4 * i, bar[i]);
+    }
+    g->Set<float>(O::Cls, 25);
+    g->Set<float>(O::Cls + 12, static_cast<float>(22000 * std::pow(3.3, 0.3)));
+    g->Set<float>(O::Cls + 16, 1.5f);
+    g->Set<int32_t>(O::Luce, 4000);
+    const float vs[5] = {40, 40, 4, 4, 16};
+    for (std::size_t i = 0; i < 5; ++i)
+        g->Set<float>(O::ValoriSezione + 4 * i, vs[i]);
+    // No actions yet.
+    EXPECT_THROW(VerificaColonnaMista(*g), vantor::EMovra);
+    const float az[2][5] = {{-180000, 2000, 15000, 12000, 3000}, {-420000, 1000, 5000, 4000, 1000}};
+    g->Set<int32_t>(O::NumSollecitazioni, 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::size_t o = O::Sollecitazioni + O::DimSollecitazione * i;
+        g->SetBoolean(o, true);
+        for (std::size_t k = 0; k < 5; ++k)
+            g->Set<float>(o + 1 + 4 * k, az[i][k]);
+    }
+    const auto r = VerificaColonnaMista(*g);
+    EXPECT_EQ(g->NumSez(), 2);
+    ASSERT_EQ(r.Sez.size(), 2u);
+    EXPECT_TRUE(r.VerCOLEffettuate);
+    EXPECT_FALSE(r.EsitoGenerale);
+    // The hand figures (riferimenti/colonne_composte.py), daN.
+    EXPECT_NEAR(r.CAR.Get<float>(0), 450432, 1);
+    EXPECT_NEAR(r.CAR.Get<float>(4 * 9), 0.8762, 1e-4);
+    EXPECT_EQ(r.CdErr, CC_Instabilita);
+    EXPECT_EQ(r.IdCC, 2);
+    EXPECT_EQ(r.Sez[0].Get<int32_t>(TOffRisComposta::Voce), 2);
+    EXPECT_NEAR(r.Sez[0].Get<float>(TOffRisComposta::Valori + 4 * 13), 0.9397, 1e-4);
+    EXPECT_NEAR(r.Sez[1].Get<float>(TOffRisComposta::Valori + 4 * 19), 1.6520, 1e-4);
+    // The same as the engine's result stored in a column record.
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> a;
+    SezioneCompostaDaRecord(*g, s, a);
+    const auto atteso = RecordRisultatiColonnaComposta(VerificaColonnaComposta(s, a));
+    EXPECT_EQ(r.CAR, atteso.CAR);
+    EXPECT_EQ(r.Sez, atteso.Sez);
+    // A damaged count of actions.
+    g->Set<int32_t>(O::NumSollecitazioni, -1);
+    EXPECT_THROW(VerificaColonnaMista(*g), vantor::EMovra);
+    // The concrete of the section type fills only an input without it.
+    nubrel::TInputMovra m;
+    CompletaCalcestruzzoColonnaMista(*g, 1, m);   // no such type: left as it is
+    EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione), 40.0f);
+    g->Set<float>(O::ValoriSezione, 0);
+    CompletaCalcestruzzoColonnaMista(*g, 99, m);
+    EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione), 0.0f);
+    vantor2::TSezione t;
+    t.Forma = 'R';
+    t.Nome = "Pilastro 30x50";
+    t.NumMateriale = t.NumMateriale2 = 1;
+    t.D[1] = 30;
+    t.D[2] = 50;
+    const int tipo = m.AggiungiTipologia(t);
+    CompletaCalcestruzzoColonnaMista(*g, tipo, m);
+    EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione), 30.0f);
+    EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione + 4), 50.0f);
+    g->Set<float>(O::ValoriSezione, 45);
+    g->Set<float>(O::ValoriSezione + 4, 45);
+    CompletaCalcestruzzoColonnaMista(*g, tipo, m);
+    EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione), 45.0f);
 }

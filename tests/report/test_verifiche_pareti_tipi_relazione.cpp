@@ -7,11 +7,14 @@
 // than the calculation give one line and no table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -61,11 +64,14 @@ esempio_test::TEsempioCalcolato& TipiRel()
 }
 
 std::string TestoTipiRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
-                         const std::string& nome, report::TEsitoRelazione* out = nullptr)
+                         const std::string& nome, report::TEsitoRelazione* out = nullptr,
+                         const std::function<void()>& impostazioni = {})
 {
     report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "tipi");
     report::ImpostazioniRelazione = {};
     report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    if (impostazioni)
+        impostazioni();
     report::RipristinaAlberoParagrafi();
     report::StopRelazione = false;
     for (const auto& v : report::AlberoParagrafi.Voci())
@@ -546,9 +552,15 @@ TEST(VerificheParetiTipiRelazione, RecordObsoletiUnaRigaPerCapitolo)
     EXPECT_EQ(esito.saltati[0].id, 200);
 }
 
-// Composite columns: a column whose record holds the composite check prints
-// its governing section, safety factor, error code and outcome; one whose
-// record holds none is named, not printed as checked.
+// Composite columns: the chapter runs the check again on each composite
+// column's stored input and prints the check's pages, in file order. The
+// column of the check's own hand calculation (HEB 200 in 40 x 40 C25/30 with
+// 4 Ø16, riferimenti/colonna_composta.py): Npl,Rd, χ, the polygon and the
+// factors of both actions as the hand figures; a second column that passes;
+// a column whose record holds no check and one whose stored input is damaged
+// named in one line each; a concrete column not composite skipped; a record
+// whose stored outcome is not the one the check gives again named. In the
+// short mode only the resistances, the governing action and the outcome.
 TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
 {
     auto& e = TipiRel();
@@ -565,27 +577,79 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
         checkdata::TColonna::FileChiudi();
     }
     using K = checkdata::TColonna_Mat_CA;
-    auto composta = [](int32_t filo, bool eseguita) {
+    using O = checkdata::TGrufoOffset;
+    // The stored input of the hand column, forces in daN and daN·m
+    // (compression negative).
+    auto ingresso = [](const std::string& nome, const std::vector<std::array<float, 5>>& azioni) {
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        g->Set<uint8_t>(O::Nome, static_cast<uint8_t>(nome.size()));
+        for (std::size_t i = 0; i < nome.size(); ++i)
+            g->Set<uint8_t>(O::Nome + 1 + i, static_cast<uint8_t>(nome[i]));
+        g->Set<uint8_t>(O::TipoSezione, 3);
+        const float acc[4] = {275, 430, 210000, 1.05f}, bar[4] = {1.15f, 450, 540, 210000};
+        const float cls[6] = {25, 14.17f, 2.56f, static_cast<float>(22000 * std::pow(3.3, 0.3)), 1.5f, 3.5f};
+        for (std::size_t i = 0; i < 4; ++i) {
+            g->Set<float>(O::Acciaio + 4 * i, acc[i]);
+            g->Set<float>(O::Barre + 4 * i, bar[i]);
+        }
+        for (std::size_t i = 0; i < 6; ++i)
+            g->Set<float>(O::Cls + 4 * i, cls[i]);
+        g->Set<uint8_t>(O::FlagGeometria, 1);
+        const float geo[10] = {200, 200, 9, 15, 18, 7808, 56.96e6f, 20.03e6f, 642.5e3f, 305.8e3f};
+        for (std::size_t i = 0; i < 10; ++i)
+            g->Set<float>(O::Sezione + 4 * i, geo[i]);
+        g->Set<int32_t>(O::Luce, 4000);
+        const float vs[5] = {40, 40, 4, 4, 16};
+        for (std::size_t i = 0; i < 5; ++i)
+            g->Set<float>(O::ValoriSezione + 4 * i, vs[i]);
+        g->Set<int32_t>(O::NumSollecitazioni, static_cast<int32_t>(azioni.size()));
+        for (std::size_t i = 0; i < azioni.size(); ++i) {
+            const std::size_t o = O::Sollecitazioni + O::DimSollecitazione * i;
+            g->SetBoolean(o, true);
+            for (std::size_t k = 0; k < 5; ++k)
+                g->Set<float>(o + 1 + 4 * k, azioni[i][k]);
+        }
+        return g;
+    };
+    auto composta = [&](int32_t filo, const quarnet::TGRUFO* g) {
         auto c = std::make_unique<checkdata::TColonna>();
         c->Mater = checkdata::MatCA;
         c->Mat_CA.SezComp = true;
         c->Piano = 1;
         c->Filo = filo;
         c->Tipologia = 4;
-        c->Mat_CA.Dati.Set<uint8_t>(K::VerCOLEffettuate, eseguita ? 1 : 0);
+        if (g) {
+            auto copia = std::make_unique<quarnet::TGRUFO>(*g);
+            const auto r = checks::VerificaColonnaMista(*copia);
+            std::memcpy(c->Mat_CA.Dati.data() + K::DatInp, copia->data(), quarnet::TGRUFO::Dimensione);
+            c->Mat_CA.CopiaDa_TGRUFO_verifCOL(r);
+        }
         return c;
     };
+    // N, Vy, Vx, Mx, My: 1800 kN with 120 and 30 kNm and shears of 20 and
+    // 150 kN; 4200 kN with 40 and 10 kNm, 10 and 50 kN.
+    const auto due = ingresso("5 - Piano 1", {{-180000, 2000, 15000, 12000, 3000}, {-420000, 1000, 5000, 4000, 1000}});
+    const auto una = ingresso("6 - Piano 1", {{-180000, 2000, 15000, 12000, 3000}});
     std::vector<std::unique_ptr<checkdata::TColonna>> v;
     for (const auto& c : prima)
         v.push_back(std::make_unique<checkdata::TColonna>(*c));
     const int base = static_cast<int>(v.size());
-    auto a = composta(5, true);
-    a->Mat_CA.Dati.Set<int32_t>(K::IdCC, 2);
-    a->Mat_CA.Dati.Set<float>(K::fs, 0.87f);
-    a->Mat_CA.Dati.Set<int32_t>(K::CdErr, 3);
-    a->Mat_CA.Dati.Set<uint8_t>(K::EsitoGenerale, 0);
-    v.push_back(std::move(a));
-    v.push_back(composta(6, false));
+    v.push_back(composta(5, due.get()));
+    {
+        // A concrete column that is not composite, with the same block.
+        auto n = composta(9, due.get());
+        n->Mat_CA.SezComp = false;
+        v.push_back(std::move(n));
+    }
+    v.push_back(composta(6, una.get()));
+    // Its stored outcome is not the one of its input.
+    v.back()->Mat_CA.Dati.Set<float>(K::fs, 2.5f);
+    v.push_back(composta(7, nullptr));
+    {
+        auto rotta = composta(8, una.get());
+        rotta->Mat_CA.Dati.Set<int32_t>(K::DatInp + O::NumSollecitazioni, -3);
+        v.push_back(std::move(rotta));
+    }
     auto scrivi = [](const std::vector<std::unique_ptr<checkdata::TColonna>>& r) {
         checkdata::TColonna::FileApri(true);
         for (std::size_t k = 0; k < r.size(); ++k)
@@ -593,8 +657,11 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
         checkdata::TColonna::FileChiudi();
     };
     scrivi(v);
-    report::TEsitoRelazione esito;
-    const std::string t = TestoTipiRel(e, {106, 107, 159, 160}, "composte.rtf", &esito);
+    report::TEsitoRelazione esito, esitoSint;
+    const std::string t = TestoTipiRel(e, {106, 107, 159, 160}, "composte.rtf", &esito,
+                                       [] { report::ImpostazioniRelazione.VerificaCompletaAcciaio = true; });
+    const std::string ts = TestoTipiRel(e, {106, 107, 159, 160}, "composte_sintetica.rtf", &esitoSint,
+                                        [] { report::ImpostazioniRelazione.VerificaCompletaAcciaio = false; });
     if (prima.empty())
         fs::remove(file);
     else
@@ -602,13 +669,91 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     ASSERT_TRUE(esito.scritto);
     const std::string c = CapitoloTipiRel(t, " Verifica Colonne Composte Acciaio-Cls");
     ASSERT_FALSE(c.empty()) << t;
-    const auto r = TabellaTipiRel(c, "Tabella " + NumeroTabellaTipiRel(c) + ".I\n");
-    ASSERT_EQ(r.size(), 2u) << c;
-    EXPECT_EQ(r[1], (std::vector<std::string>{std::to_string(base + 1), e.Modello.DatiGenModello.getNomePiano(1), "5",
-                                              "4", "2", "0.87", "3", "NV"}));
-    EXPECT_NE(c.find("Colonne composte senza risultati di verifica: " + std::to_string(base + 2) + "."),
+    const std::string piano = e.Modello.DatiGenModello.getNomePiano(1);
+    using R = std::vector<std::string>;
+    // The blocks in file order: column 5, then 6; the not composite 9 is
+    // never named.
+    const auto p5 = c.find("Colonna composta acciaio-calcestruzzo - Filo 5 - Piano 1");
+    const auto p6 = c.find("Colonna composta acciaio-calcestruzzo - Filo 6 - Piano 1");
+    ASSERT_NE(p5, std::string::npos) << c;
+    ASSERT_NE(p6, std::string::npos) << c;
+    EXPECT_LT(p5, p6);
+    EXPECT_EQ(c.find("Filo 9"), std::string::npos) << c;
+    const std::string c5 = c.substr(p5, p6 - p5);
+    // Materials, section and the plastic resistance (6.30) of the hand
+    // calculation, daN and cm.
+    for (const char* riga :
+         {"fyd = 2619.0 daN/cm²", "fsd = 3913.0 daN/cm²", "fcd = 0.85 fck/γc = 141.7 daN/cm²",
+          "Calcestruzzo: bc = 40.0 cm; hc = 40.0 cm; Ac = 1513.88 cm²",
+          "Armatura: 4 barre Ø16; copriferro 4.0 cm; As = 8.04 cm²", "L0 = 400.0 cm",
+          "Npl,Rd = Aa fyd + Ac fcd + As fsd = 450432 daN", "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = 572610 daN",
+          "Npm,Rd = Ac fcd = 214466 daN", "δ = Aa fyd / Npl,Rd = 0.454",
+          "Vpl,a,Rd,x = 29380 daN; Vpl,a,Rd,y = 90847 daN"})
+        EXPECT_NE(c5.find(riga), std::string::npos) << riga << "\n" << c5;
+    // Slenderness and χ about each axis, Nb,Rd = χ Npl,Rd.
+    const auto st = TabellaTipiRel(c5, "Rigidezza efficace e instabilità");
+    ASSERT_EQ(st.size(), 3u) << c5;
+    EXPECT_EQ(st[0], (R{"Asse", "(EI)eff [daNcm²]", "Ncr [daN]", "λ", "χ", "Nb,Rd [daN]"}));
+    EXPECT_EQ((R{st[1][0], st[1][2], st[1][3], st[1][4], st[1][5]}), (R{"x", "3399445", "0.4104", "0.8918", "401694"}));
+    EXPECT_EQ((R{st[2][0], st[2][2], st[2][3], st[2][4], st[2][5]}), (R{"y", "2964080", "0.4395", "0.8762", "394672"}));
+    // The polygon of Annex C.
+    const auto pol = TabellaTipiRel(c5, "Dominio di interazione N-M");
+    ASSERT_EQ(pol.size(), 3u) << c5;
+    EXPECT_EQ(pol[1], (R{"x", "450432", "214466", "107233", "27220", "32650"}));
+    EXPECT_EQ(pol[2], (R{"y", "450432", "214466", "107233", "22871", "24070"}));
+    // The actions, the governing one (2, buckling) first: the moments
+    // amplified by k = 1.2816 for action 2, μ and MRd = 0.9 μ Mpl,Rd.
+    const auto az = TabellaTipiRel(c5, "Verifiche per azione");
+    ASSERT_EQ(az.size(), 3u) << c5;
+    EXPECT_EQ(az[1], (R{"2*", "420000", "5000", "1000", "5126", "1282", "0.000", "0.000", "0", "0"}));
+    EXPECT_EQ(az[2], (R{"1", "180000", "15000", "2000", "12000", "3000", "0.956", "0.909", "23425", "18712"}));
+    const auto fz = TabellaTipiRel(c5, "Coefficienti di sicurezza");
+    ASSERT_EQ(fz.size(), 3u) << c5;
+    EXPECT_EQ(fz[1], (R{"2*", "0.94", "0.00", "0.00", "0.00", "5.88", "90.85", "0.00", "28", "NV"}));
+    EXPECT_EQ(fz[2], (R{"1", "2.19", "1.95", "6.24", "1.65", "1.96", "45.42", "1.65", "0", "V"}));
+    EXPECT_NE(c5.find("Coefficiente di sicurezza minimo S = 0.00 (azione 2) - VERIFICA NON SODDISFATTA: Verifica di "
+                      "instabilità a compressione non superata."),
               std::string::npos)
-        << c;
+        << c5;
+    const std::string c6 = c.substr(p6);
+    EXPECT_NE(c6.find("Coefficiente di sicurezza minimo S = 1.65 (azione 1) - VERIFICA SODDISFATTA."), std::string::npos)
+        << c6;
+    // The record of column 6 keeps S = 2.50 where its input gives 1.65.
+    const std::string n6 = "Colonna composta n. " + std::to_string(base + 3) + " (Filo 6, Imp. " + piano + ")";
+    EXPECT_NE(c6.find(n6 + ": il risultato registrato dalla verifica dei pilastri (S = 2.50, codice 0) differisce"),
+              std::string::npos)
+        << c6;
+    EXPECT_EQ(c5.find("il risultato registrato"), std::string::npos) << c5;
+    // Unchecked and damaged: one line each, no pages.
+    EXPECT_NE(c6.find("Colonna composta n. " + std::to_string(base + 4) + " (Filo 7, Imp. " + piano +
+                      "): verifica non eseguita."),
+              std::string::npos)
+        << c6;
+    EXPECT_NE(c6.find("Colonna composta n. " + std::to_string(base + 5) + " (Filo 8, Imp. " + piano +
+                      "): dati di verifica danneggiati o incompleti, verifica non ripetibile ("),
+              std::string::npos)
+        << c6;
+    EXPECT_EQ(c.find("Filo 7 - "), std::string::npos);
+    EXPECT_EQ(c.find("Filo 8 - "), std::string::npos);
+    EXPECT_EQ(c.find("Tabella "), std::string::npos) << c;
+
+    // "Verifica sintetica": the resistances, the governing action, the outcome.
+    ASSERT_TRUE(esitoSint.scritto);
+    const std::string s = CapitoloTipiRel(ts, " Verifica Colonne Composte Acciaio-Cls");
+    const auto q5 = s.find("Filo 5 - Piano 1"), q6 = s.find("Filo 6 - Piano 1");
+    ASSERT_NE(q5, std::string::npos) << s;
+    ASSERT_NE(q6, std::string::npos) << s;
+    const std::string s5 = s.substr(q5, q6 - q5);
+    EXPECT_NE(s5.find("Npl,Rd = 450432 daN; χ = 0.8762; Nb,Rd = χ Npl,Rd = 394672 daN; Mpl,Rd,x = 27220 daNm; "
+                      "Mpl,Rd,y = 22871 daNm"),
+              std::string::npos)
+        << s5;
+    const auto a5 = TabellaTipiRel(s5, "Filo 5 - Piano 1");
+    ASSERT_EQ(a5.size(), 2u) << s5;
+    EXPECT_EQ(a5[1][0], "2*");
+    EXPECT_EQ(a5[1], (R{"2*", "0.94", "0.00", "0.00", "0.00", "5.88", "90.85", "0.00", "28", "NV"}));
+    EXPECT_EQ(s5.find("Materiali"), std::string::npos) << s5;
+    EXPECT_NE(s5.find("VERIFICA NON SODDISFATTA"), std::string::npos) << s5;
 }
 
 // A cross-laminated plate: its block is labelled with the record's file
@@ -873,12 +1018,21 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteEIsolatoriDaiVerificatori)
     ASSERT_TRUE(esito.scritto);
     using R = std::vector<std::string>;
     const std::string piano = e.Modello.DatiGenModello.getNomePiano(1);
-    const std::string cc = CapitoloTipiRel(t, " Verifica Colonne Composte Acciaio-Cls");
+    const std::string cc = CapitoloTipiRel(t, " Verifica Colonne Composte Acciaio-Cls", " Verifica Isolatori sismici.");
     ASSERT_FALSE(cc.empty()) << t;
-    const auto rc = TabellaTipiRel(cc, "Tabella " + NumeroTabellaTipiRel(cc) + ".I\n");
-    ASSERT_EQ(rc.size(), 2u) << cc;
-    EXPECT_EQ(rc[1], (R{std::to_string(base + 1), piano, "2", "4", std::to_string(id), report::FormatoRel("%.2f", fsCol),
-                        "0", "V"}));
+    // The check run again on the stored input: the pages of the column
+    // with the record's factor, the governing action first.
+    EXPECT_NE(cc.find("Colonna composta acciaio-calcestruzzo - Filo 2 - composta"), std::string::npos) << cc;
+    EXPECT_NE(cc.find("Coefficiente di sicurezza minimo S = " + report::FormatoRel("%.2f", fsCol) + " (azione " +
+                      std::to_string(id) + ") - VERIFICA SODDISFATTA."),
+              std::string::npos)
+        << cc;
+    const auto rc = TabellaTipiRel(cc, "Filo 2 - composta");
+    ASSERT_GE(rc.size(), 2u) << cc;
+    EXPECT_EQ(rc[1][0], std::to_string(id) + "*");
+    EXPECT_EQ(rc[1][7], report::FormatoRel("%.2f", fsCol));
+    EXPECT_EQ(cc.find("il risultato registrato"), std::string::npos) << cc;
+    EXPECT_EQ(cc.find("Tabella "), std::string::npos) << cc;
     EXPECT_GT(fsCol, 1.0f);
 
     const std::string ci = CapitoloTipiRel(t, " Verifica Isolatori sismici.");

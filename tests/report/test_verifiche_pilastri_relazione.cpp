@@ -271,9 +271,9 @@ TEST(VerifichePilastriRelazione, SforzoAssialeESldDalRecord)
     EXPECT_EQ(fl[3][13], "V");
 }
 
-// Composite columns and seismic isolators have no checker: a model with such
-// a column gets, in each of their chapters, the one line that says the check
-// was not performed, never a table.
+// A composite column whose record holds no check and a seismic isolator
+// (no checker): each of their chapters gets the one line that says the
+// check was not performed, never a table.
 TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
 {
     auto& r = PilastriRel();
@@ -320,8 +320,8 @@ TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
     EXPECT_NE(t.find(" Colonne composte acciaio calcestruzzo"), std::string::npos) << t;
     const std::string comp = CapitoloPil(t, " Verifica Colonne Composte Acciaio-Cls", " Verifica Isolatori sismici.");
     ASSERT_FALSE(comp.empty()) << t;
-    for (const char* riga : {"Verifica delle colonne composte acciaio-calcestruzzo non eseguita: il programma non "
-                             "dispone di questa verifica.",
+    for (const char* riga : {"Verifica delle colonne composte acciaio-calcestruzzo non eseguita: nessun pilastro ne "
+                             "riporta il risultato.",
                              "Gerarchia delle resistenze delle colonne composte acciaio-calcestruzzo non eseguita: il "
                              "programma non dispone di questa verifica.",
                              "Controllo dell’armatura dei nodi delle colonne composte acciaio-calcestruzzo non "
