@@ -409,8 +409,8 @@ void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m, int ti
     const bool sld = tipo != 1;
     StampaTitoloParagrafoNumerato(5, TitoloTorsioneTT(m, sld));
     ++NumeroTabella;
-    if (!RecordTorsioneUtilizzabiliTT(m, sld ? 2070 : 124, sld ? "SLD a torsione delle travi" : "delle travi", false,
-                                      sld, false))
+    if (!RecordTorsioneUtilizzabiliTT(m, sld ? 2070 : 124,
+                                      sld ? "SLD a torsione delle travi" : "a torsione delle travi", false, sld, false))
         return;
     if (sld)
         StampaTabellaTorsioneSLDTraviCA(false, m);
