@@ -85,6 +85,11 @@ double UsoTorsioneCA(const TDatiTorsioneBloccoCA& d, double c)
 
 } // namespace
 
+double InterazioneTaglioTorsioneCA(double TEd, double TRcd, double VEd, double VRcd)
+{
+    return QuotaTorsioneCA(TEd, TRcd) + QuotaTorsioneCA(VEd, VRcd);
+}
+
 TEsitoTorsioneBloccoCA VerificaTorsioneBloccoCA(const TDatiTorsioneBloccoCA& d)
 {
     TEsitoTorsioneBloccoCA e;
@@ -129,7 +134,9 @@ TEsitoTorsioneBloccoCA VerificaTorsioneBloccoCA(const TDatiTorsioneBloccoCA& d)
     e.TRd = std::min({tc, ts, r.TRld});
     for (int i = 0; i < 2; ++i)
         e.VRd[i] = std::min(r.VRcd[i] * std::max(0.0, 1.0 - qTc), r.VRsd[i] * std::max(0.0, 1.0 - qTs));
-    e.Interazione = qTc + qVc;
+    // The more loaded direction governs.
+    e.Interazione = std::max(InterazioneTaglioTorsioneCA(d.TEd, r.TRcd, d.VEd[0], r.VRcd[0]),
+                             InterazioneTaglioTorsioneCA(d.TEd, r.TRcd, d.VEd[1], r.VRcd[1]));
     e.CoeffTaglioTorsione = e.Interazione > 0 ? 1.0 / e.Interazione : 0.0;
     e.Coeff = e.TRd / d.TEd;
     e.AreaStaffaTorsione = d.TEd * d.Passo / (2.0 * d.Tubo.A * d.fywd * c);

@@ -57,6 +57,11 @@ constexpr uint8_t CodiceTorsioneBielle = 21;        // the strut crushes: a larg
 constexpr uint8_t CodiceTaglioTorsione = 59;        // the shear-torsion interaction exceeds 1
 constexpr uint8_t CodiceTorsioneStaffe = 161;       // the hoop is too weak
 
+// The strut's shear-torsion interaction TEd/TRcd + VEd/VRcd (NTC 2018
+// (4.1.40)), torques and shears each in one unit: no demand adds nothing, a
+// demand against no resistance 1e30.
+double InterazioneTaglioTorsioneCA(double TEd, double TRcd, double VEd, double VRcd);
+
 struct TEsitoTorsioneBloccoCA {
     double CotTeta = 1;
     // Torsion alone at cot θ (daN·cm).

@@ -207,6 +207,18 @@ double UsoBielleCampataCA(const TGeometriaTaglioCampataCA& g, double V, double T
     return (V / g.V0 + T / g.T0) * (1.0 + c * c) / c;
 }
 
+// The factor of the strut's shear-torsion interaction at cot θ = c with the
+// strut resistances the zone check uses, VRcd = V0 c/(1 + c²) and TRcd =
+// T0 c/(1 + c²); 100000 without torque.
+float CoeffTaglioTorsioneZonaCampataCA(const TGeometriaTaglioCampataCA& g, double V, double T, double c)
+{
+    if (!(T > 0))
+        return RapportoDomandaNulla;
+    const double f = c / (1.0 + c * c);
+    const double i = InterazioneTaglioTorsioneCA(T, g.T0 * f, V, g.V0 * f);
+    return i > 0 ? static_cast<float>(std::min<double>(1.0 / i, RapportoDomandaNulla)) : RapportoDomandaNulla;
+}
+
 struct TControlloZonaCampataCA {
     double c = 1, R = RapportoDomandaNulla, VRd = 0;
 };
@@ -428,7 +440,8 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
 
     checkdata::TStaffature st;
     st.NumBlocchi = nZone;
-    uint8_t codiceTaglio = 0, codiceTorsione = 0;
+    uint8_t codiceTaglio = 0, codiceTorsione = 0, codiceTaglioTorsione = 0;
+    float interazioneMax = 0;
     out.CoeffTaglio = RapportoDomandaNulla;
     double sTors = RapportoDomandaNulla, tMax = 0, trdMin = 0;
     float diaMax = 0;
@@ -533,6 +546,12 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         }
         if (z.Codice != 0 && codiceTaglio == 0)
             codiceTaglio = z.Codice;
+        // The strut's shear-torsion interaction at the same inclination.
+        z.CoeffTaglioTorsione = CoeffTaglioTorsioneZonaCampataCA(g, V, Tn, r.c);
+        if (z.CoeffTaglioTorsione < 1.0f && in.TaglioTorsione)
+            codiceTaglioTorsione = CodiceTaglioTorsione;
+        if (z.CoeffTaglioTorsione < RapportoDomandaNulla)
+            interazioneMax = std::max(interazioneMax, 1.0f / z.CoeffTaglioTorsione);
         out.CoeffTaglio = std::min<double>(out.CoeffTaglio, z.CoeffTaglio);
         sTors = std::min<double>(sTors, z.CoeffTorsione);
         if (Tn >= tMax) {
@@ -554,6 +573,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         ScriviFloatCampataCA(zb.data(), 61, z.CoeffTorsione);
         ScriviFloatCampataCA(zb.data(), 65, static_cast<float>(Tn));
         ScriviFloatCampataCA(zb.data(), 69, static_cast<float>(Tn * z.CoeffTorsione));
+        ScriviFloatCampataCA(zb.data(), TBloccoStaffe::CoefSicTagTors, z.CoeffTaglioTorsione);
         ScriviFloatCampataCA(zb.data(), 178, z.CotTeta);
     }
     // Damage limitation (NTC 2018 7.3.6.1): each zone's largest SLD shear
@@ -564,7 +584,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     out.TaglioSld = in.StatoLimite == 0 && !in.CarichiSld.empty() && in.CarichiSld.size() == nSez &&
                     detail::ControllaCarichiElementoCA(in.CarichiSld) == 0;
     out.CoeffTaglioSld = RapportoDomandaNulla;
-    uint8_t codiceTaglioSld = 0, codiceTorsioneSld = 0;
+    uint8_t codiceTaglioSld = 0, codiceTorsioneSld = 0, codiceTaglioTorsioneSld = 0;
     for (int zi = 0; zi < nZone && out.TaglioSld; ++zi) {
         auto& z = out.Zone[static_cast<std::size_t>(zi)];
         z.VEdSld = 0, z.TEdSld = 0;
@@ -594,6 +614,9 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         }
         if (z.CodiceSld != 0 && codiceTaglioSld == 0)
             codiceTaglioSld = z.CodiceSld;
+        z.CoeffTaglioTorsioneSld = CoeffTaglioTorsioneZonaCampataCA(g, V, Tn, r.c);
+        if (z.CoeffTaglioTorsioneSld < 1.0f && in.TaglioTorsione)
+            codiceTaglioTorsioneSld = CodiceTaglioTorsione;
         out.CoeffTaglioSld = std::min<double>(out.CoeffTaglioSld, z.CoeffSld);
         // N, N·mm, mm², as the ultimate values of the block.
         auto* zb = st.Sect[static_cast<std::size_t>(zi)].data();
@@ -606,6 +629,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         ScriviFloatCampataCA(zb, TBloccoStaffe::CoefSicTorsSld, coeffTors);
         ScriviFloatCampataCA(zb, TBloccoStaffe::AreaStaffeTorsSld,
                              static_cast<float>(Tn / (2.0 * g.A * g.fywd * r.c) * z.Passo));
+        ScriviFloatCampataCA(zb, TBloccoStaffe::CoefSicTagTorsSld, z.CoeffTaglioTorsioneSld);
         ScriviFloatCampataCA(zb, 182, z.CotTetaSld);
     }
     TaglioSismicoCampataCA(in, ascisse, nZone, tol, out, st);
@@ -615,6 +639,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     st.AreaStaffa = static_cast<float>(g.n * PiCampataCA * diaMax * diaMax / 4.0);
     st.CalcoloX = true;
     st.S_tors = static_cast<float>(sTors);
+    st.TaglioTorsione = interazioneMax;
     st.VerificaNecessaria = true;
     const float cx = in.B * 5.0f - in.Copriferro * 10.0f, cy = in.H * 5.0f - in.Copriferro * 10.0f;
     st.NumStafSez = 1;
@@ -627,6 +652,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     blocco.Set<float>(T::CoefSicTaglio_sld_Sis, static_cast<float>(out.CoeffTaglio));
     blocco.SetB(T::EsitoVerificaTaglio, codiceTaglio);
     blocco.SetB(T::EsitoVerificaTorsione, codiceTorsione);
+    blocco.SetB(T::EsitoVerificaTagTors, codiceTaglioTorsione);
     // The seismic-only check: its least ratio and the log's C8.7.2.3.5
     // message when a zone fails; both 0 when it did not run.
     blocco.Set<float>(T::CoefSicTaglio_Sis,
@@ -636,8 +662,10 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     // The damage-limit outcomes (0 when not checked).
     blocco.SetB(T::EsitoVerificaTaglio_sld, codiceTaglioSld);
     blocco.SetB(T::EsitoVerificaTorsione_sld, codiceTorsioneSld);
-    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioSld == 0 &&
-                           codiceTorsioneSld == 0 && !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito;
+    blocco.SetB(T::EsitoVerificaTagTors_sld, codiceTaglioTorsioneSld);
+    out.VerificataTaglio = codiceTaglio == 0 && codiceTorsione == 0 && codiceTaglioTorsione == 0 &&
+                           codiceTaglioSld == 0 && codiceTorsioneSld == 0 && codiceTaglioTorsioneSld == 0 &&
+                           !out.TaglioSismicoFallito && !out.TaglioSismicoSldFallito;
 }
 
 // Bending: design or check, the block of the limit state and the end moments.

@@ -76,6 +76,10 @@ struct TDatiCampataCA {
     // (daN), the cap of the capacity-design shear; negative: no cap.
     std::array<float, 2> TaglioElasticoEstremi{-1.0f, -1.0f};
     bool Torsione = true;
+    // The strut's shear-torsion interaction (NTC 2018 (4.1.40)) asked as a
+    // check of its own, as the Italian codes do: a block above 1 fails the
+    // span. Its factor is stored whenever a block carries torque.
+    bool TaglioTorsione = false;
     // A flanged section: the web is B x H, the flange `HAla` thick and
     // `BAla` wide in all (its effective width, the web included) on the top
     // face, or on the bottom face with `AlaInferiore`; `AlaUnilatera`: the
@@ -150,6 +154,8 @@ struct TZonaCampataCA {
     float VRd = 0;                     // daN, at that inclination, torsion's share taken off
     float CoeffTaglio = RapportoDomandaNulla;
     float CoeffTorsione = RapportoDomandaNulla;
+    // 1 / (TEd/TRcd + VEd/VRcd) at the zone's inclination; 100000 without torque.
+    float CoeffTaglioTorsione = RapportoDomandaNulla;
     float AlTorsione = 0;              // longitudinal steel torsion needs, cm²
     uint8_t Codice = 0;
     // On the seismic combinations alone: the zone's largest shear, the
@@ -159,6 +165,7 @@ struct TZonaCampataCA {
     // (no capacity design), the resistance with its stirrups, the strut's
     // inclination and the ratio.
     float VEdSld = 0, TEdSld = 0, VRdSld = 0, CotTetaSld = 0, CoeffSld = RapportoDomandaNulla;
+    float CoeffTaglioTorsioneSld = RapportoDomandaNulla;
     uint8_t CodiceSld = 0;
 };
 

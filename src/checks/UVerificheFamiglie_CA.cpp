@@ -329,16 +329,18 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                 out.Taglio.push_back(std::move(lt));
             }
             // The other envelopes of the section, with the same sign rule.
-            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest) {
+            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest, bool conTorsione = false) {
                 checkdata::TListaCarichiSezione la;
                 checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, diag.Min.Valori[0], diag.Max.Valori[0], z.Xtot,
-                                                           false, p, la);
+                                                           conTorsione, p, la);
                 for (auto& q : la)
                     q.M1 = -q.M1;
                 dest.push_back(std::move(la));
             };
+            // The damage-limit stirrups carry the torque too, as at the
+            // ultimate state: without it their torsion would read as no demand.
             if (rq.Sld)
-                altri(z.DiagSld, out.Sld);
+                altri(z.DiagSld, out.Sld, torsione);
             if (o.VerTaglioC8) {
                 if (pga) {
                     auto ls = pga->Sismici[indice];
@@ -1698,6 +1700,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (pt.CotTetaMin >= 1 && pt.CotTetaMax >= pt.CotTetaMin && pt.CotTetaMax <= 2.5f)
         in.Staffe.CotTetaMin = pt.CotTetaMin, in.Staffe.CotTetaMax = pt.CotTetaMax;
     in.Torsione = c.EseguiVerificaTorsione();
+    // The strut's shear-torsion interaction counts in the span's outcome
+    // when asked, under the codes that ask it.
+    in.TaglioTorsione =
+        pt.EseguiVerificaTaglioTorsione &&
+        checkdata::NormativaConTaglioTorsione(
+            static_cast<uint8_t>(r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa));
     // Ties the user gave (edited in the result window) are checked zone by
     // zone for shear and torsion as they are, not designed.
     const auto staffeDate = slv ? StaffeDateCampataCA(c) : StaffeCampataCA(c);

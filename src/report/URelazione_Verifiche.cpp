@@ -1266,184 +1266,6 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
     }
 }
 
-// --- beam torsion ----------------------------------------------------------
-
-namespace {
-
-void LegendaTorsioneTraviVer()
-{
-    RigaPVer("Campata\t\t: campata alla quale appartengono le aste riportate;");
-    RigaPVer("Asta\t\t: numerazione interna dell’asta;");
-    RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
-    RigaPVer("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
-    RigaPVer("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
-    RigaPVer("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
-             "e la superficie");
-    RigaPVer("\t\t  stessa del calcestruzzo;");
-    RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft + ";");
-    RigaPVer("Blocco\t\t: Ini : tratto (iniziale) nel quale le staffe vengono mantenute costanti;");
-    RigaPVer("\t\t  Med : tratto (mediano) nel quale le staffe vengono mantenute costanti;");
-    RigaPVer("\t\t  Fin : tratto (finale) nel quale le staffe vengono mantenute costanti;");
-    RigaVuota();
-    RigaRVer("Aree ferro:");
-    RigaRVer("\tA" + Rtf_P1 + "Staffe" + vantor::Rtf_N + "\t\t: valore dell’area delle staffe della sezione;");
-    RigaRVer("\tA" + Rtf_P1 + "Long" + vantor::Rtf_N +
-             "\t\t: valore dell’area dell’armatura longitudinale disposta per torsione;");
-    RigaRVer("Momenti Torcenti:");
-    RigaRVer("\tMt" + Rtf_P1 + "S" + vantor::Rtf_N + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
-    RigaRVer("\tMt" + Rtf_P1 + "R" + vantor::Rtf_N + "\t\t: valore del Momento Torcente resistente di calcolo;");
-    RigaRVer("S\t\t\t: Coefficiente di sicurezza;");
-    RigaVuota();
-}
-
-void IntestazioneTorsioneTraviVer()
-{
-    const int w[14] = {800, 600, 900, 700, 500, 600, 600, 600, 700, 700, 850, 850, 850, 500};
-    for (int c = 0; c < 14; ++c)
-        Colonna(c, w[c], 1, c == 0);
-    ApriTabellaBuffer(14);
-    SvuotaCelle(0, 13);
-    TestiCelle[8] = "Aree ferro";
-    TestiCelle[10] = "Momenti Torcenti";
-    SegnaCelleUnite(0, 7, true);
-    SegnaCelleUnite(8, 9, true);
-    SegnaCelleUnite(10, 11, true);
-    SegnaCelleUnite(12, 13, true);
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    const std::string t[14] = {"Campata", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]",
-                               "cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "Blocco",
-                               "A" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm²]", "A" + Rtf_P1 + "Long" + Rtf_P0 + " [cm²]",
-                               "Mt" + Rtf_P1 + "S" + Rtf_P0 + " [daNm]", "Mt" + Rtf_P1 + "R" + Rtf_P0 + " [daNm]", "S",
-                               "Esito"};
-    for (int c = 0; c < 14; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = t[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, 13);
-}
-
-} // namespace
-
-void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m)
-{
-    const int codice = CodiceNormaVer(m);
-    StampaTitoloParagrafoNumerato(5, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
-    ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 124, 3))
-        return;
-    StampaTabellaTorsioneTraviCA(false, m);
-}
-
-void StampaVerificheTorsioneTraviFondazione(const nubrel::TInputMovra& m)
-{
-    const int codice = CodiceNormaVer(m);
-    StampaTitoloParagrafoNumerato(4, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") + " - Torsione.");
-    ++NumeroTabella;
-    if (!RecordUtilizzabiliVer(m, ".Campate", "a torsione delle travi di fondazione", 139, 3, true))
-        return;
-    StampaTabellaTorsioneTraviCA(true, m);
-}
-
-void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m)
-{
-    const int codice = CodiceNormaVer(m);
-    StampaTitoloParagrafoNumerato(4, std::string(" Verifiche ") + (codice == 5 || codice == 6 ? "SLV" : "SLU") +
-                                         " - Taglio-Torsione.");
-    ++NumeroTabella;
-    // The shear-torsion interaction is not among what the span checks
-    // store: one line instead of a table.
-    if (RecordUtilizzabiliVer(m, ".Campate", "a taglio-torsione delle travi di fondazione", 259, 3, true))
-        ParagrafoNonVerificato(259, "Verifiche a taglio-torsione delle travi di fondazione non eseguite: le verifiche "
-                                    "non ne conservano i risultati.");
-}
-
-void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m)
-{
-    LegendaTorsioneTraviVer();
-    vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
-    using T = checkdata::TCampataTaglioSLU;
-    bool intestazione = true;
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t nr = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
-    try {
-        for (int64_t i = 0; i < nr; ++i) {
-            c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || !c->EseguiVerificaTorsione() || c->ePremoTbs() ||
-                (c->Forma == u'F') != fondazione)
-                continue;
-            const auto v = c->Mat_CA.V();
-            if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 ||
-                v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
-                continue;
-            const auto t = c->Mat_CA.Taglio(0);
-            // A span whose shear and torsion were not checked has nothing to show.
-            if (!t.Bool(T::Eseguita))
-                continue;
-            if (intestazione) {
-                IntestazioneTorsioneTraviVer();
-                intestazione = false;
-            }
-            if (!PianoStampato(c->Piano))
-                continue;
-            const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-            // The outcome the filter sees is the torsion check's own: a span
-            // with stirrups whose torsion failed is a failed element.
-            const bool passato = st.NumBlocchi > 0 && t.B(T::EsitoVerificaTorsione) == 0;
-            if (!FiltroEsitoElemento(passato))
-                continue;
-            std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            TestiCelle[1] = aste;
-            TestiCelle[2] = NomePianoVer(m, c->Piano);
-            TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-            if (st.NumBlocchi <= 0) {
-                TestiCelle[4] = "Verifica a torsione fallita!";
-                SvuotaCelle(5, 13);
-                SegnaCelleUnite(0, 4, false);
-                SegnaCelleUnite(5, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCelle(0, 24);
-                continue;
-            }
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
-            // The longitudinal steel for torsion, when the check stored it.
-            const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
-            const char* blocchi[3] = {"Ini", "Med", "fin"};
-            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
-                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
-                auto f = [&](std::size_t off) {
-                    float x;
-                    std::memcpy(&x, b.data() + off, sizeof x);
-                    return x;
-                };
-                TestiCelle[6] = FormatoRel("%1.1f", f(178));
-                TestiCelle[7] = blocchi[k - 1];
-                TestiCelle[8] = FormatoRel("%f", f(57) / 100.0f);
-                TestiCelle[9] = aLong > 0 ? FormatoRel("%f", aLong) : "-";
-                TestiCelle[10] = InteroVer(f(65) / 10000.0f);
-                TestiCelle[11] = f(69) != 0.0f ? InteroVer(f(69) / 10000.0f) : "-";
-                const float sT = f(61);
-                TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT) : "-";
-                TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 6);
-            }
-            SvuotaCelle(0, 24);
-        }
-    } catch (...) {
-        vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
-    }
-    if (!intestazione)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-}
-
 // --- driver ----------------------------------------------------------------
 
 namespace {
@@ -1489,10 +1311,17 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {2074, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviElevazione},
         {536, "Verifica a Taglio per travi di accoppiamento...",
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
-        {124, "Travi C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviElevazione},
+        {124, "Travi C.A. - Verifica a Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 1); }},
+        {258, "Travi C.A. - Verifica a Taglio - Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 1); }},
         {451, "Travi C.A. - Verifica a Flessione Composta....",
          [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
         {456, "Travi C.A. - Verifica a Taglio....", StampaVerificheSLDTaglioTraviElevazione},
+        {2070, "Travi C.A. - Verifica a Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 2); }},
+        {2071, "Travi C.A. - Verifica a Taglio - Torsione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); }},
         {125, "Travi C.A. - Verifica a Deformabilità....",
          [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
         {126, "Travi C.A. - Verifica a Stato Tensionale....",

@@ -83,9 +83,13 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m);
 // Elevation-beam shear chapter at the damage limit state (its resistance
 // checked).
 void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m);
-// Elevation-beam torsion chapter, ultimate state: the spans checked for
-// torsion (by the preference or by their own flag).
-void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m);
+// Elevation-beam torsion chapter, `tipo` 1 the ultimate state, any other
+// value the damage limit state: the spans checked for torsion (by the
+// preference or by their own flag).
+void StampaVerificheTorsioneTraviElevazione(const nubrel::TInputMovra& m, int tipo);
+// Elevation-beam shear-torsion chapter (the strut's interaction of each
+// stirrup block), `tipo` as above.
+void StampaVerificheTaglioTorsioneTraviElevazione(const nubrel::TInputMovra& m, int tipo);
 
 // Foundation beams (spans of shape 'F'): the same tables as the elevation
 // beams, each writer told the family.
@@ -105,6 +109,11 @@ void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m);
 // records hold that check.
 void StampaTabellaTaglioSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+// Torsion and shear-torsion tables, ultimate and damage limit state, one
+// row per stirrup block.
 void StampaTabellaTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTorsioneSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioTorsioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaTaglioTorsioneSLDTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 
 } // namespace report

@@ -60,6 +60,8 @@ void PreferenzeTFR()
     checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
     // Torsion asked of every beam, so that its chapter is offered.
     checkdata::PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTorsione = true;
+    // And the strut's shear-torsion interaction, so that its chapter is too.
+    checkdata::PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTaglioTorsione = true;
 }
 
 std::vector<checkdata::TCampata> LeggiCampateTFR()
@@ -377,9 +379,29 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
             EXPECT_TRUE(saltato457);
         }
     }
-    // The shear-torsion is not kept by the span checks: one line.
-    if (report::NodiAlberoParagrafi[259] > 0)
-        EXPECT_NE(t.find("Verifiche a taglio-torsione delle travi di fondazione non eseguite"), std::string::npos);
+    // Shear-torsion: the rows list foundation spans only, the strut's
+    // interaction of the first block equals its record.
+    {
+        const std::size_t tt = t.find(" Verifiche SLV - Taglio-Torsione.", tag);
+        ASSERT_NE(tt, std::string::npos) << t;
+        const auto righe = RigheDopoTFR(t.substr(tt), " Verifiche SLV - Taglio-Torsione.");
+        ASSERT_GE(righe.size(), 2u) << t.substr(tt, 3000);
+        EXPECT_EQ(righe[0][8], "Tag_Tor");
+        for (std::size_t k = 1; k < righe.size(); ++k)
+            if (!righe[k][0].empty())
+                EXPECT_TRUE(FondazioneTFR(campata(righe[k][0]))) << righe[k][0];
+        const auto& a = righe[1];
+        const auto& c = campata(a[0]);
+        const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TaglioTFR::Staffe);
+        ASSERT_GT(st.NumBlocchi, 0);
+        float s;
+        std::memcpy(&s, st.Sect[0].data() + 170, sizeof s);
+        EXPECT_GT(s, 0.0f);
+        EXPECT_EQ(a[7], "Ini");
+        EXPECT_EQ(a[8], s < 100000.0f ? FTFR("%f", 1.0 / s) : std::string("-"));
+        EXPECT_EQ(a[9], FTFR("%f", s));
+        EXPECT_EQ(a[10], s >= 1.0f ? "V" : "NV");
+    }
     // Torsion: the rows list foundation spans only, the moment of the first
     // block equals its record.
     {
