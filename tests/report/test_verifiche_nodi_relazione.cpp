@@ -630,8 +630,9 @@ std::string CapitoloAcciaioRel(esempio_test::TEsempioCalcolato& e, const std::ve
 // The chapter of the steel nodes: one heading, then each node with a saved
 // calculation in node-file order (the first node's block stands second in
 // the file), with the block's figures; a node at position -1 is skipped;
-// unticking their storeys leaves nothing, not even the heading; a position
-// past the end of the file stops the chapter with an Italian error.
+// unticking their storeys leaves nothing, not even the heading; records
+// older than the calculation give the one line; a position past the end of
+// the file stops the chapter with an Italian error.
 TEST(VerificheNodiRelazione, GerarchiaAcciaioDaiBlocchiDeiNodi)
 {
     auto& r = NodiRel();
@@ -667,6 +668,12 @@ TEST(VerificheNodiRelazione, GerarchiaAcciaioDaiBlocchiDeiNodi)
     const std::string t = CapitoloAcciaioRel(*r.e, {}, "acciaio.rtf");
     const std::string nessuno =
         CapitoloAcciaioRel(*r.e, {r.nodi[0].Piano, r.nodi[1].Piano, r.nodi[2].Piano}, "acciaio_nessuno.rtf");
+    // Records older than the calculation: the one line, no block.
+    const fs::path calcolo = r.e->Base + ".calcolazione";
+    const auto prima = fs::last_write_time(calcolo);
+    fs::last_write_time(calcolo, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    const std::string obsoleti = CapitoloAcciaioRel(*r.e, {}, "acciaio_obsoleti.rtf");
+    fs::last_write_time(calcolo, prima);
     scrivi({pb + 1000000});
     const std::string oltre = CapitoloAcciaioRel(*r.e, {}, "acciaio_oltre.rtf");
     scrivi({});
@@ -701,6 +708,11 @@ TEST(VerificheNodiRelazione, GerarchiaAcciaioDaiBlocchiDeiNodi)
     EXPECT_NE(ta.find("Esito: VERIFICATA (rapporto minimo 1.49)"), std::string::npos) << ta;
     EXPECT_NE(tb.find("Esito: NON VERIFICATA (rapporto minimo 0.74)"), std::string::npos) << tb;
     EXPECT_EQ(nessuno.find("Gerarchia"), std::string::npos) << nessuno;
+    EXPECT_NE(obsoleti.find(" Gerarchia delle Resistenze"), std::string::npos) << obsoleti;
+    EXPECT_NE(obsoleti.find("Le verifiche dei nodi sono precedenti alle ultime modifiche del modello o del calcolo"),
+              std::string::npos)
+        << obsoleti;
+    EXPECT_EQ(obsoleti.find("Nodo Filo"), std::string::npos) << obsoleti;
     EXPECT_NE(oltre.find("ERRORE: Calcolo della gerarchia delle resistenze del nodo assente o incompleto"),
               std::string::npos)
         << oltre;
