@@ -838,7 +838,9 @@ bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& 
         const auto a = m.GestioneAste.getAstaGlob(glob);
         auto d = checkdata::DatiAstaModelloGlob(m, glob);
         const bool inizio = a.Piano1 == n.Piano && a.Filo1 == n.Nodo;
-        if (d.Asta.EsclusaDissipativa2 || ((inizio ? a.SvincoliIni : a.SvincoliFin) & 4) != 0)
+        // Release 32, the rotation about the member's local z: the beam
+        // hinged at the column carries no moment into the node.
+        if (d.Asta.EsclusaDissipativa2 || ((inizio ? a.SvincoliIni : a.SvincoliFin) & 32) != 0)
             continue;
         angoloQuad[static_cast<std::size_t>(travi.size())] = n.roll + 90.0 * k;
         travi.push_back({std::move(d), false, 0});

@@ -17,6 +17,7 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/quarnet/Tervo_class.h"
 #include "platform/vantor/Errori.h"
@@ -233,6 +234,11 @@ TEsempioGerAcc& EsempioGerAcc()
                 if ((colonna && a.Filo1 == 5) || (!colonna && (a.Filo1 == 5 || a.Filo2 == 5)))
                     m.GestioneAste.setTipSezione(p, n, colonna ? he : ipe, false);
             }
+        // On storey 2 the beam 5-6 is hinged at the column.
+        const int g = nubrel::AstaTraDueNodi(m, 5, 2, 6, 2, false, false);
+        const auto pn = m.GestioneAste.getPianoNum(g);
+        auto& b = m.GestioneAste.MutElem(pn.Piano, pn.Num).Asta;
+        (b.Filo1 == 5 ? b.SvincoliIni : b.SvincoliFin) = 32;
     });
     if (!t.e->Riuscito)
         return t;
@@ -256,11 +262,13 @@ TEsempioGerAcc& EsempioGerAcc()
 } // namespace
 
 // The steel nodes of line 5 below the roof: two columns, four IPE 300
-// beams, two in each direction. Each beam's Mpl,Rd = 628.4 cm³ · 275 / 1.05
+// beams, two in each direction (on storey 2 one along X is hinged at the
+// column and takes no part). Each beam's Mpl,Rd = 628.4 cm³ · 275 / 1.05
 // = 164.58 kNm; the columns bend about z-z along X (Wpl,z 305.8 cm³: at most
 // 80.09 kNm each) and about y-y along Y (642.6 cm³: at most 168.30 kNm);
 // γRd 1.1 (class B): the ratios are at most 2 · 80.09 / (1.1 · 329.16) =
-// 0.442 and 2 · 168.30 / (1.1 · 329.16) = 0.930, both failing.
+// 0.442 (with one beam 0.885) and 2 · 168.30 / (1.1 · 329.16) = 0.930, all
+// failing.
 TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
 {
     auto& t = EsempioGerAcc();
@@ -289,13 +297,15 @@ TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
         EXPECT_EQ(e.DatiGen.Titolo, "Filo 5 Piano " + std::to_string(n.Piano));
         EXPECT_DOUBLE_EQ(e.DatiGen.GammaRd, 1.1);
         ASSERT_EQ(e.Pilastri.size(), 2u);
-        ASSERT_EQ(e.Aste.size(), 4u);
+        const bool cerniera = n.Piano == 2;
+        ASSERT_EQ(e.Aste.size(), cerniera ? 3u : 4u);
         const double mplB = 164.58, mplCz = 80.09, mplCy = 168.30;
         for (int k = 0; k < 2; ++k) {
             const auto& d = e.Risultati.Dir[k];
             ASSERT_TRUE(d.Eseguita);
-            ASSERT_EQ(d.Contributi.size(), 4u);
-            EXPECT_NEAR(d.SommaMb / 1e6, 2 * mplB, TolGerAcc * 2 * mplB);
+            const int travi = cerniera && k == 0 ? 1 : 2;
+            ASSERT_EQ(d.Contributi.size(), 2u + travi);
+            EXPECT_NEAR(d.SommaMb / 1e6, travi * mplB, TolGerAcc * travi * mplB);
             for (const auto& m : d.Contributi)
                 if (m.Colonna) {
                     const double mpl = k == 0 ? mplCz : mplCy;
@@ -303,7 +313,7 @@ TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
                     EXPECT_LE(m.MRd, m.MplRd);
                     EXPECT_GT(m.N, 0); // the columns carry the floors
                 }
-            const double limite = 2 * (k == 0 ? mplCz : mplCy) / (1.1 * 2 * mplB);
+            const double limite = 2 * (k == 0 ? mplCz : mplCy) / (1.1 * travi * mplB);
             EXPECT_LE(d.Rapporto, limite * (1 + TolGerAcc));
         }
         EXPECT_FLOAT_EQ(n.GerRes.ResMiny, static_cast<float>(e.Risultati.Dir[0].Rapporto));
