@@ -106,8 +106,9 @@ TEST(GerarchiaAcciaio, NodoDiDuePilastriEDueTraviComeACalcoloAMano)
 }
 
 // Sway along a beam between the two axes: a beam at 45 degrees counts in
-// both directions; no axial force leaves the plastic moment whole; a force
-// beyond the squash load leaves nothing.
+// both directions; the node's own axes or the global ones; no axial force
+// leaves the plastic moment whole; a force beyond the squash load leaves
+// nothing.
 TEST(GerarchiaAcciaio, TraveObliquaEAssialeLimite)
 {
     quarnet::TSezOmbrik s;
@@ -126,6 +127,29 @@ TEST(GerarchiaAcciaio, TraveObliquaEAssialeLimite)
     t.Calcolo();
     EXPECT_TRUE(t.Risultati().Dir[0].Eseguita);
     EXPECT_TRUE(t.Risultati().Dir[1].Eseguita);
+    // The node's axes at 60 degrees: a beam at 130 lies along its y (150
+    // degrees), 30 degrees off the columns' strong axis (along X), so the
+    // columns bend about z-z; along the global axes the same beam counts in
+    // Y.
+    quarnet::TTervo_DatiGenerali g;
+    g.AngoloNodo = 60;
+    quarnet::Ttervo_Class u;
+    u.SetDatiGenerali(g);
+    u.SetMateriale(1, {"S355", 355, 1.05});
+    u.AddTipologia(1, {"HEB", 1, "HE 200 B", "", 0});
+    u.AddPilastro({1, "P1", 1, 0, 0, false});
+    u.AddAsta({2, "T", 1, 130.0, 0, false});
+    u.Calcolo();
+    EXPECT_FALSE(u.Risultati().Dir[0].Eseguita);
+    ASSERT_TRUE(u.Risultati().Dir[1].Eseguita);
+    EXPECT_DOUBLE_EQ(u.Risultati().Dir[1].Angolo, 150.0);
+    EXPECT_EQ(u.Risultati().Dir[1].Contributi.back().Asse, 'z');
+    g.DirezioniGlobali = true;
+    u.SetDatiGenerali(g);
+    u.Calcolo();
+    EXPECT_FALSE(u.Risultati().Dir[0].Eseguita);
+    ASSERT_TRUE(u.Risultati().Dir[1].Eseguita);
+    EXPECT_DOUBLE_EQ(u.Risultati().Dir[1].Angolo, 90.0);
     // Unknown profile, missing material: Italian errors before any figure.
     EXPECT_THROW(t.AddTipologia(2, {"X", 1, "HE 999 Z", "", 0}), vantor::EMovra);
     EXPECT_THROW(t.AddTipologia(2, {"X", 3, "HE 200 B", "", 0}), vantor::EMovra);

@@ -4,7 +4,7 @@
 // compares, in each of the node's two seismic directions, the sum of the
 // columns' plastic moments reduced by their axial force with γRd times the
 // sum of the beams' plastic moments:
-//   ΣMc,pl,Rd ≥ γRd ΣMb,pl,Rd        (NTC (7.5.10); EN 1998-1 (4.29))
+//   ΣMc,pl,Rd ≥ γRd ΣMb,pl,Rd        (NTC § 7.5.4.2; EN 1998-1 (4.29))
 // Mpl,Rd = Wpl fy / γM0; the reduction by N of rolled I and H profiles is
 // EN 1993-1-1 6.2.9.1(5): about y-y MN = Mpl (1 − n)/(1 − 0.5 a) ≤ Mpl, none
 // while N ≤ 0.25 Npl,Rd and N ≤ 0.5 hw tw fy/γM0 (6.33); about z-z none

@@ -63,8 +63,8 @@ struct TTabellaTervo {
 
 std::string NormaTervo(int norma)
 {
-    return norma == 3 ? "Eurocodici (EN 1998-1 4.4.2.3(4), EN 1993-1-1 6.2.9.1)"
-                      : "Norme Tecniche per le Costruzioni (7.5.10), EN 1993-1-1 6.2.9.1";
+    return norma == 3 ? "Eurocodici (EN 1998-1 § 4.4.2.3(4) e § 6.6.3, EN 1993-1-1 § 6.2.9.1)"
+                      : "Norme Tecniche per le Costruzioni (§ 7.5.4.2), EN 1993-1-1 § 6.2.9.1";
 }
 
 const TTervo_Tipologia* TipologiaTervo(const Ttervo_Export& e, int i)
@@ -114,7 +114,11 @@ void RigaMembroTervo(TTabellaTervo& t, const Ttervo_Export& e, const std::string
 } // namespace
 
 std::string FormatoMomentoTervo(double Nmm) { return NumTervo("%.2f", Nmm / 1e6); }
-std::string FormatoRapportoTervo(double r) { return r >= 100000.0 ? std::string("-") : NumTervo("%.2f", r); }
+// Cut, not rounded, to two decimals: a ratio below 1 never prints as 1.00.
+std::string FormatoRapportoTervo(double r)
+{
+    return r >= 100000.0 ? std::string("-") : NumTervo("%.2f", std::floor(r * 100.0 + 1e-9) / 100.0);
+}
 
 void Stampa_TERVORelazione(const Ttervo_Export& e)
 {

@@ -12,8 +12,9 @@ namespace quarnet {
 
 void Stampa_TERVORelazione(const Ttervo_Export& e);
 
-// The figures as the pages print them (kN·m, two decimals), for those who
-// compare the pages with the block.
+// The figures as the pages print them (kN·m, two decimals; the ratio cut,
+// not rounded, to two decimals), for those who compare the pages with the
+// block.
 std::string FormatoMomentoTervo(double Nmm);
 std::string FormatoRapportoTervo(double r);
 

@@ -1,5 +1,5 @@
 # Hierarchy of strengths at a steel beam-column node, by hand:
-#   sum Mc,pl,Rd >= gammaRd sum Mb,pl,Rd      (NTC (7.5.10); EN 1998-1 (4.29))
+#   sum Mc,pl,Rd >= gammaRd sum Mb,pl,Rd      (NTC § 7.5.4.2; EN 1998-1 (4.29))
 # Mpl,Rd = Wpl fy / gammaM0 with the plastic moduli of the profile table
 # (data/steel_profiles_I.csv); the columns' moments reduced by their axial
 # force per EN 1993-1-1 6.2.9.1(5):
