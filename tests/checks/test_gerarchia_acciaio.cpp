@@ -348,3 +348,62 @@ TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
     }
     EXPECT_EQ(trovati, 2);
 }
+
+// Checked again with the roof's column counted twice: the roof node gets its
+// calculation (its one column on both sides of the sum), the other nodes a
+// second block after the first, which stays readable as dead space.
+TEST(GerarchiaAcciaio, SecondaVerificaAccodaEUltimoPiano)
+{
+    auto& t = EsempioGerAcc();
+    ASSERT_TRUE(t.e->Riuscito);
+    const fs::path ris = t.e->Base + ".GerResRis";
+    const auto prima = fs::file_size(ris);
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto pref = p;
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    p.Varie.Gerarchia_Resistenze_UltPiaAcc = true;
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    checks::TMotoreVerifiche mv(t.e->Modello, t.e->Base, t.e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    p = pref;
+    checkdata::TNodoStru::FileApri(false);
+    std::vector<checkdata::TNodoStru> dopo(static_cast<std::size_t>(checkdata::TNodoStru::FileSize()));
+    for (std::size_t k = 0; k < dopo.size(); ++k)
+        dopo[k].FileRead(static_cast<int64_t>(k));
+    checkdata::TNodoStru::FileChiudi();
+    ASSERT_EQ(dopo.size(), t.nodi.size());
+    EXPECT_GT(fs::file_size(ris), prima);
+    auto leggi = [&](int64_t pos) {
+        vantor::TFlussoFile f(ris, vantor::TFlussoFile::Modo::Leggi);
+        f.Posiziona(pos);
+        quarnet::Ttervo_Class c;
+        c.Apri_Stream(f);
+        quarnet::Ttervo_Export e;
+        c.Esporta(e);
+        return e;
+    };
+    int tetto = 0, ripetuti = 0;
+    for (std::size_t k = 0; k < dopo.size(); ++k) {
+        const auto& a = t.nodi[k];
+        const auto& b = dopo[k];
+        if (b.Mater() != checkdata::MatAcciaio)
+            continue;
+        ASSERT_TRUE(b.GerRes.VerEseguita) << b.Piano;
+        ASSERT_GE(b.GerRes.PosRis, static_cast<int64_t>(prima));
+        const auto e = leggi(b.GerRes.PosRis);
+        if (a.NumPilSup <= 0) {
+            ++tetto;
+            ASSERT_EQ(e.Pilastri.size(), 2u);
+            EXPECT_EQ(e.Pilastri[0].Titolo, e.Pilastri[1].Titolo);
+            EXPECT_FALSE(e.DatiGen.PilastriDistinti);
+            continue;
+        }
+        ++ripetuti;
+        const auto vecchio = leggi(a.GerRes.PosRis);
+        EXPECT_LT(a.GerRes.PosRis, b.GerRes.PosRis);
+        EXPECT_EQ(vecchio.Risultati, e.Risultati);
+    }
+    EXPECT_EQ(tetto, 1);
+    EXPECT_EQ(ripetuti, 2);
+}
