@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USollecitazioniSezioni.h"
@@ -31,6 +32,8 @@
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Tervo_class.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
 
@@ -210,18 +213,17 @@ TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNo
     return t;
 }
 
-// The column's axial force at the node over the seismic combinations of
-// the ultimate envelope (compression positive): least and greatest.
-void AssialeColonnaNodo(const checkdata::TNodoStru& n, TRisorseVerifica& r, double& nMinCompr, double& nMaxCompr)
+// A column's axial force at the node over the seismic combinations of the
+// ultimate envelope `tipo` (compression positive): least and greatest.
+void AssialeAstaNodo(int glob, const checkdata::TNodoStru& n, TRisorseVerifica& r, int tipo,
+                     double& nMinCompr, double& nMaxCompr)
 {
     nMinCompr = nMaxCompr = 0;
-    if (n.NumPilSup <= 0)
-        return;
     const auto& sef = *r.Calcolo().GetPSefInput();
     int elem = 0, staz = 0;
     for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
         const auto& a = sef.Aste[static_cast<std::size_t>(e)];
-        if (a.AstaModello != n.NumPilSup)
+        if (a.AstaModello != glob)
             continue;
         if (a.NodoI == n.IndSef || a.NodoJ == n.IndSef) {
             elem = e;
@@ -230,18 +232,27 @@ void AssialeColonnaNodo(const checkdata::TNodoStru& n, TRisorseVerifica& r, doub
         }
     }
     if (elem == 0)
-        throw vantor::EMovra("Pilastro superiore del nodo assente dal modello di calcolo");
+        throw vantor::EMovra("Pilastro " + std::to_string(glob) + " del nodo assente dal modello di calcolo");
     auto& inv = r.Inviluppo();
     corlin::TDatiInviluppo def;
-    inv.getDatiInviluppoCombSismiche(corlin::TV_SLV, corlin::IE_StrutturaCA, def);
+    inv.getDatiInviluppoCombSismiche(corlin::TV_SLV, tipo, def);
     // Without a seismic combination the whole ultimate envelope stands in.
-    const auto d = def.NumComb > 0 ? inv.GetDiagAstaUtente(elem, corlin::TV_SLV, def, corlin::IE_StrutturaCA, nullptr, 1.0)
-                                   : inv.GetDiagAsta(elem, corlin::TV_SLV, corlin::IE_StrutturaCA, nullptr, 1.0);
+    const auto d = def.NumComb > 0 ? inv.GetDiagAstaUtente(elem, corlin::TV_SLV, def, tipo, nullptr, 1.0)
+                                   : inv.GetDiagAsta(elem, corlin::TV_SLV, tipo, nullptr, 1.0);
     // The solver's axial force is positive in tension.
     const double a = -d.Min.Valori[static_cast<std::size_t>(staz)][3];
     const double b = -d.Max.Valori[static_cast<std::size_t>(staz)][3];
     nMinCompr = std::min(a, b);
     nMaxCompr = std::max(a, b);
+}
+
+// The column above's axial force (the joint rules read it).
+void AssialeColonnaNodo(const checkdata::TNodoStru& n, TRisorseVerifica& r, double& nMinCompr, double& nMaxCompr)
+{
+    nMinCompr = nMaxCompr = 0;
+    if (n.NumPilSup <= 0)
+        return;
+    AssialeAstaNodo(n.NumPilSup, n, r, corlin::IE_StrutturaCA, nMinCompr, nMaxCompr);
 }
 
 struct TDatiNodoModello {
@@ -744,8 +755,193 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     return ok;
 }
 
+namespace {
+
+double AngoloPianoNodi(double dx, double dy) { return std::atan2(dy, dx) * 180.0 / std::numbers::pi; }
+
+// The calculations of the steel nodes go, one block after the other, into
+// one working file shared by the run's threads.
+std::mutex& MutexGerResRis()
+{
+    static std::mutex m;
+    return m;
+}
+
+int64_t AccodaBloccoGerResRis(const quarnet::Ttervo_Class& t)
+{
+    std::lock_guard<std::mutex> lk(MutexGerResRis());
+    const auto p = checkdata::NomeFileLavoro(".GerResRis");
+    std::error_code ec;
+    const bool esiste = fs::exists(p, ec);
+    vantor::TFlussoFile f(p, esiste ? vantor::TFlussoFile::Modo::LeggiScrivi : vantor::TFlussoFile::Modo::Crea);
+    const int64_t pos = f.Dimensione();
+    f.Posiziona(pos);
+    t.Salva_Stream(f);
+    f.Svuota();
+    return pos;
+}
+
+// The hierarchy of a steel node: the steel columns below and above (the one
+// below twice at the roof when the preferences ask for it) and the steel
+// beams of its four quadrants whose end at the node is not hinged and
+// which the model does not exclude from the hierarchy. Any beam of another
+// material leaves the node to other rules: nothing is checked.
+bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
+{
+    RichiediStatiLimiteNodi(r);
+    auto& g = n.GerRes;
+    const auto& m = r.Modello;
+    const auto& cod = m.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const int classe = cod.ClasseDuttilita;
+    const auto& pv = checkdata::PreferenzeVerifiche().Varie;
+    auto esito = [&] {
+        const bool ok = n.EsitoVerifiche();
+        n.EsitoVerifica = ok ? checkdata::EV_OK : checkdata::EV_KO;
+        return ok;
+    };
+    // A node the run leaves unchecked points at no earlier calculation.
+    g.VerEseguita = false;
+    g.PosRis = -1;
+    if (!pv.Gerarchia_Resistenze_Verifica || (classe != 1 && classe != 2) ||
+        checkdata::DatiModelloVerifiche(m).ValutazionePGA || n.NumPilInf <= 0 ||
+        (n.NumPilSup <= 0 && !pv.Gerarchia_Resistenze_UltPiaAcc))
+        return esito();
+
+    struct TMembro {
+        checkdata::TDatiAstaModello D;
+        bool Sopra = false;
+        int Tipologia = 0;
+    };
+    // The material of a member's section type, before reading it as steel.
+    const auto materiale = [&](int glob) {
+        const int sez = m.GestioneAste.getAstaGlob(glob).Sezione;
+        return sez >= 1 && sez <= m.EditorTipologie.numTipologie() ? m.EditorTipologie.Tipologia(sez).TipoMateriale
+                                                                   : uint8_t(255);
+    };
+    if (materiale(n.NumPilInf) != checkdata::MatAcciaio ||
+        (n.NumPilSup > 0 && materiale(n.NumPilSup) != checkdata::MatAcciaio))
+        return esito();
+    std::vector<TMembro> pilastri, travi;
+    pilastri.push_back({checkdata::DatiAstaModelloGlob(m, n.NumPilInf), false, 0});
+    if (n.NumPilSup > 0)
+        pilastri.push_back({checkdata::DatiAstaModelloGlob(m, n.NumPilSup), true, 0});
+    else
+        pilastri.push_back(pilastri.front());
+    const checkdata::TNodoStruQuad* quad[4] = {&n.TraQuad1, &n.TraQuad2, &n.TraQuad3, &n.TraQuad4};
+    std::array<double, 4> angoloQuad{};
+    for (int k = 0; k < 4; ++k) {
+        const int glob = quad[k]->NumAstaGlob;
+        if (glob <= 0)
+            continue;
+        if (materiale(glob) != checkdata::MatAcciaio)
+            return esito();
+        const auto a = m.GestioneAste.getAstaGlob(glob);
+        auto d = checkdata::DatiAstaModelloGlob(m, glob);
+        const bool inizio = a.Piano1 == n.Piano && a.Filo1 == n.Nodo;
+        // Release 32, the rotation about the member's local z: the beam
+        // hinged at the column carries no moment into the node.
+        if (d.Asta.EsclusaDissipativa2 || ((inizio ? a.SvincoliIni : a.SvincoliFin) & 32) != 0)
+            continue;
+        angoloQuad[static_cast<std::size_t>(travi.size())] = n.roll + 90.0 * k;
+        travi.push_back({std::move(d), false, 0});
+    }
+    if (travi.empty())
+        return esito();
+
+    quarnet::Ttervo_Class t;
+    t.Clear();
+    quarnet::TTervo_DatiGenerali dg;
+    dg.Norma = static_cast<int32_t>(cod.Normativa);
+    dg.ClasseDuttilita = static_cast<uint8_t>(classe);
+    dg.GammaRd = GammaRdGerarchiaNodo(dg.Norma, classe);
+    dg.Titolo = "Filo " + std::to_string(n.Nodo) + " Piano " + std::to_string(n.Piano);
+    dg.DirezioniGlobali = pv.Gerarchia_Resistenze_DirezSisma;
+    dg.AngoloNodo = n.roll;
+    dg.PilastriDistinti = n.NumPilSup > 0;
+    t.SetDatiGenerali(dg);
+    // Materials and sections in the order the members bring them.
+    std::map<int, int> materiali, sezioni;
+    auto tipologia = [&](TMembro& x) {
+        const int num = x.D.NumMateriale;
+        if (!materiali.count(num)) {
+            checkdata::TECSteel acc;
+            checkdata::DefinisciAcciaioDaMateriale(
+                m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, num), num, acc);
+            const int i = static_cast<int>(materiali.size()) + 1;
+            t.SetMateriale(i, {acc.Nome, acc.fy, acc.GammaM0});
+            materiali[num] = i;
+        }
+        if (!sezioni.count(x.D.Sezione)) {
+            const int i = static_cast<int>(sezioni.size()) + 1;
+            t.AddTipologia(i, {x.D.NomeSezione, materiali[num], x.D.Profilo1, x.D.Profilo2, x.D.Interasse});
+            sezioni[x.D.Sezione] = i;
+        }
+        x.Tipologia = sezioni[x.D.Sezione];
+    };
+    const auto filo = [&](int f) { return m.FiliFissi.getFilo(f); };
+    const bool nodoSuFilo = n.Nodo >= 1 && n.Nodo <= m.FiliFissi.numFili();
+    int indice = 0;
+    for (auto& p : pilastri) {
+        tipologia(p);
+        double nMin = 0, nMax = 0;
+        AssialeAstaNodo(p.D.IdGlob, n, r, corlin::IE_StrutturaAcciaio, nMin, nMax);
+        const auto& s = m.EditorTipologie.Tipologia(p.D.Sezione);
+        // The larger magnitude reduces the plastic moment the more.
+        const double N = std::fabs(nMin) > std::fabs(nMax) ? nMin : nMax;
+        quarnet::TTervo_Pilastro c;
+        c.Indice = ++indice;
+        c.Titolo = "Pilastro " + std::to_string(p.D.IdGlob);
+        c.Tipologia = p.Tipologia;
+        c.Angolo = s.Angolo + (nodoSuFilo ? filo(n.Nodo).Angolo : 0.0f);
+        c.N = 10.0 * N; // daN -> N
+        c.Sopra = p.Sopra;
+        t.AddPilastro(c);
+    }
+    for (std::size_t k = 0; k < travi.size(); ++k) {
+        auto& b = travi[k];
+        tipologia(b);
+        const bool inizio = b.D.Piano1 == n.Piano && b.D.Filo1 == n.Nodo;
+        const int altro = inizio ? b.D.Filo2 : b.D.Filo1;
+        quarnet::TTervo_Asta a;
+        a.Indice = ++indice;
+        a.Titolo = "Trave " + std::to_string(b.D.IdGlob) + "-" + std::to_string(inizio ? 1 : 2);
+        a.Tipologia = b.Tipologia;
+        a.Angolo = angoloQuad[k];
+        if (nodoSuFilo && altro >= 1 && altro <= m.FiliFissi.numFili()) {
+            const auto f0 = filo(n.Nodo), f1 = filo(altro);
+            const double dx = double(f1.X) - f0.X, dy = double(f1.Y) - f0.Y;
+            if (std::hypot(dx, dy) > 1e-3) {
+                a.Angolo = AngoloPianoNodi(dx, dy);
+                const double pianta = std::hypot(dx, dy);
+                const double lu = std::max(b.D.LuceCm, pianta);
+                a.Inclinazione = std::acos(std::min(1.0, pianta / lu)) * 180.0 / std::numbers::pi;
+            }
+        }
+        const float ang = std::fmod(std::fabs(m.EditorTipologie.Tipologia(b.D.Sezione).Angolo), 180.0f);
+        a.AsseDebole = std::fabs(ang - 90.0f) < 1.0f;
+        t.AddAsta(a);
+    }
+    t.Calcolo();
+    const int64_t pos = AccodaBloccoGerResRis(t);
+    const auto& ris = t.Risultati();
+    g.ResMiny = g.ResMaxy = static_cast<float>(ris.Dir[0].Rapporto);
+    g.ResMinz = g.ResMaxz = static_cast<float>(ris.Dir[1].Rapporto);
+    g.SomMrtMinYloc = g.SomMrtMaxYloc = static_cast<float>(ris.Dir[0].SommaMb / 1e3); // N·mm -> daN·cm
+    g.SomSollPMinYloc = g.SomSollPMaxYloc = static_cast<float>(ris.Dir[0].SommaMc / 1e3);
+    g.SomMrtMinZloc = g.SomMrtMaxZloc = static_cast<float>(ris.Dir[1].SommaMb / 1e3);
+    g.SomSollPMinZloc = g.SomSollPMaxZloc = static_cast<float>(ris.Dir[1].SommaMc / 1e3);
+    g.esito = !t.Fallita();
+    g.VerEseguita = true;
+    g.PosRis = pos;
+    return esito();
+}
+
+} // namespace
+
 bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
 {
+    if (n.Mater() == checkdata::MatAcciaio)
+        return VerificaGerarchiaAcciaioModello(n, r);
     RichiediNodoCA(n);
     RichiediStatiLimiteNodi(r);
     auto& g = n.GerRes;

@@ -8,6 +8,9 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Tervo_class.h"
+#include "platform/quarnet/Tervo_relazione.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -500,30 +503,41 @@ void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m)
 
 void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)
 {
-    // The hierarchy of steel frames is a calculation saved per node; the
-    // chapter's heading comes with the first node that has one.
-    bool salvate = false;
+    // The hierarchy of steel frames is a calculation saved per node: each
+    // node that has one prints it, read back from where the check left it;
+    // the heading comes with the first such node.
     const auto stato = StatoRecordVerifiche(m, ".NodiStru");
-    std::error_code ec;
-    if (stato == TStatoRecordVerifiche::Validi && fs::exists(NomeFileTmpRel + ".GerResRis", ec)) {
-        PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
-            salvate = salvate || (r.GerRes.PosRis >= 0 && PianoStampato(r.Piano));
-        });
-    }
-    StampaTitoloParagrafoNumerato(4, " Gerarchia delle Resistenze");
-    ImpostaCarattereTesto();
-    if (stato != TStatoRecordVerifiche::Validi && stato != TStatoRecordVerifiche::Mancanti) {
+    if (stato != TStatoRecordVerifiche::Validi) {
+        StampaTitoloParagrafoNumerato(4, " Gerarchia delle Resistenze");
+        ImpostaCarattereTesto();
         ParagrafoNonVerificato(1101, MessaggioRecordVerifiche(stato, "dei nodi"));
         return;
     }
-    // The program keeps no such calculation yet: the chapter says so rather
-    // than leave an empty heading or vanish from a ticked report.
-    if (!salvate)
-        ParagrafoNonVerificato(1101, "Gerarchia delle resistenze delle aste in acciaio non eseguita: nessun nodo ne "
-                                   "riporta il calcolo.");
-    else
-        ParagrafoNonVerificato(1101, "Gerarchia delle resistenze delle aste in acciaio: il programma non dispone della "
-                                   "stampa di questo calcolo.");
+    const fs::path file = NomeFileTmpRel + ".GerResRis";
+    bool titolo = false;
+    PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
+        std::error_code ec;
+        if (r.GerRes.Mater != checkdata::MatAcciaio || r.GerRes.PosRis < 0 || !PianoStampato(r.Piano) ||
+            !fs::exists(file, ec))
+            return;
+        if (!titolo) {
+            StampaTitoloParagrafoNumerato(4, " Gerarchia delle Resistenze");
+            ImpostaCarattereTesto();
+            titolo = true;
+        }
+        quarnet::Ttervo_Class t;
+        t.Clear();
+        {
+            vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::Leggi);
+            f.Posiziona(r.GerRes.PosRis);
+            t.Apri_Stream(f);
+        }
+        quarnet::Ttervo_Export e;
+        t.Esporta(e);
+        quarnet::Stampa_TERVORelazione(e);
+    });
+    if (titolo)
+        ImpostaCarattereTesto();
 }
 
 } // namespace report

@@ -27,6 +27,10 @@
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "platform/quarnet/Tervo_class.h"
+#include "platform/quarnet/Tervo_relazione.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
@@ -571,4 +575,145 @@ TEST(VerificheNodiRelazione, PianoNonStampatoNessunNodo)
     for (const auto* tab : {&nodi, &ger})
         for (const auto& x : *tab)
             EXPECT_NE(x[1], piano2);
+}
+
+namespace {
+
+// A steel node of two HE 200 B columns and two IPE 240 beams of S355 (the
+// hierarchy's hand cases, tests/checks/riferimenti/gerarchia_acciaio.py):
+// along Y with N 600 and 300 kN, ratio 1.49, or along X with 1000 and
+// 300 kN, ratio 0.74.
+quarnet::Ttervo_Class NodoAcciaioRel(const std::string& titolo, bool forte)
+{
+    quarnet::Ttervo_Class t;
+    t.Clear();
+    quarnet::TTervo_DatiGenerali g;
+    g.Norma = 5;
+    g.GammaRd = 1.1;
+    g.Titolo = titolo;
+    t.SetDatiGenerali(g);
+    t.SetMateriale(1, {"S355", 355, 1.05});
+    t.AddTipologia(1, {"HEB 200", 1, "HE 200 B", "", 0});
+    t.AddTipologia(2, {"IPE 240", 1, "IPE 240", "", 0});
+    t.AddPilastro({1, "Pilastro 1", 1, 0, forte ? 600e3 : 1000e3, false});
+    t.AddPilastro({2, "Pilastro 2", 1, 0, 300e3, true});
+    t.AddAsta({3, "Trave 3-1", 2, forte ? 90.0 : 0.0, 0, false});
+    t.AddAsta({4, "Trave 4-2", 2, forte ? 270.0 : 180.0, 0, false});
+    t.Calcolo();
+    return t;
+}
+
+std::string CapitoloAcciaioRel(esempio_test::TEsempioCalcolato& e, const std::vector<int>& pianiEsclusi,
+                               const std::string& nome)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    for (int p : pianiEsclusi)
+        report::ImpostazioniRelazione.StampaPiano[static_cast<std::size_t>(p)] = 0;
+    const fs::path rtf = fs::path(e.Base).parent_path() / nome;
+    EXPECT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 1, 2.5, 2, false, false, 0, 0, 0, 1, "", false, true));
+    std::string errore;
+    try {
+        report::StampaGerarchiaResistenzeAste(e.Modello);
+    } catch (const std::exception& x) {
+        errore = x.what();
+    }
+    vantor::Rtf_CloseDoc(false, false, nullptr, true);
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    return errore.empty() ? TestoDocumentoRtf(rtf) : "ERRORE: " + errore;
+}
+
+} // namespace
+
+// The chapter of the steel nodes: one heading, then each node with a saved
+// calculation in node-file order (the first node's block stands second in
+// the file), with the block's figures; a node at position -1 is skipped;
+// unticking their storeys leaves nothing, not even the heading; records
+// older than the calculation give the one line; a position past the end of
+// the file stops the chapter with an Italian error.
+TEST(VerificheNodiRelazione, GerarchiaAcciaioDaiBlocchiDeiNodi)
+{
+    auto& r = NodiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.nodi.size(), 3u);
+    const auto a = NodoAcciaioRel("Filo 11 Piano 1", true);
+    const auto b = NodoAcciaioRel("Filo 12 Piano 2", false);
+    const fs::path ris = r.e->Base + ".GerResRis";
+    int64_t pa = 0, pb = 0;
+    {
+        vantor::TFlussoFile f(ris, vantor::TFlussoFile::Modo::Crea);
+        pa = f.Posizione();
+        a.Salva_Stream(f);
+        pb = f.Posizione();
+        b.Salva_Stream(f);
+        f.Svuota();
+    }
+    EXPECT_EQ(pa, 0);
+    auto scrivi = [&](const std::vector<int64_t>& pos) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TNodoStru::FileApri(false);
+        for (std::size_t k = 0; k < r.nodi.size(); ++k) {
+            checkdata::TNodoStru n = r.nodi[k];
+            if (k < pos.size()) {
+                n.GerRes.Mater = checkdata::MatAcciaio;
+                n.GerRes.PosRis = pos[k];
+            }
+            n.FileWrite(static_cast<int64_t>(k));
+        }
+        checkdata::TNodoStru::FileChiudi();
+    };
+    scrivi({pb, -1, pa});
+    const std::string t = CapitoloAcciaioRel(*r.e, {}, "acciaio.rtf");
+    const std::string nessuno =
+        CapitoloAcciaioRel(*r.e, {r.nodi[0].Piano, r.nodi[1].Piano, r.nodi[2].Piano}, "acciaio_nessuno.rtf");
+    // Records older than the calculation: the one line, no block.
+    const fs::path calcolo = r.e->Base + ".calcolazione";
+    const auto prima = fs::last_write_time(calcolo);
+    fs::last_write_time(calcolo, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    const std::string obsoleti = CapitoloAcciaioRel(*r.e, {}, "acciaio_obsoleti.rtf");
+    fs::last_write_time(calcolo, prima);
+    scrivi({pb + 1000000});
+    const std::string oltre = CapitoloAcciaioRel(*r.e, {}, "acciaio_oltre.rtf");
+    scrivi({});
+    fs::remove(ris);
+
+    std::size_t titoli = 0;
+    for (auto p = t.find(" Gerarchia delle Resistenze"); p != std::string::npos;
+         p = t.find(" Gerarchia delle Resistenze", p + 1))
+        ++titoli;
+    EXPECT_EQ(titoli, 1u) << t;
+    const auto na = t.find("Nodo Filo 11 Piano 1"), nb = t.find("Nodo Filo 12 Piano 2");
+    ASSERT_NE(na, std::string::npos) << t;
+    ASSERT_NE(nb, std::string::npos) << t;
+    EXPECT_LT(nb, na);
+    quarnet::Ttervo_Export ea, eb;
+    a.Esporta(ea);
+    b.Esporta(eb);
+    const std::string ta = t.substr(na), tb = t.substr(nb, na - nb);
+    const auto& da = ea.Risultati.Dir[1];
+    const auto& db = eb.Risultati.Dir[0];
+    EXPECT_EQ(quarnet::FormatoRapportoTervo(da.Rapporto), "1.49");
+    EXPECT_EQ(quarnet::FormatoRapportoTervo(db.Rapporto), "0.74");
+    for (const auto& [testo, d] : {std::pair{ta, &da}, std::pair{tb, &db}}) {
+        EXPECT_NE(testo.find(quarnet::FormatoRapportoTervo(d->Rapporto)), std::string::npos) << testo;
+        EXPECT_NE(testo.find(quarnet::FormatoMomentoTervo(d->SommaMc)), std::string::npos) << testo;
+        EXPECT_NE(testo.find(quarnet::FormatoMomentoTervo(d->SommaMb)), std::string::npos) << testo;
+        for (const auto& c : d->Contributi)
+            EXPECT_NE(testo.find(quarnet::FormatoMomentoTervo(c.MRd)), std::string::npos) << c.Indice;
+        EXPECT_NE(testo.find("HE 200 B"), std::string::npos);
+        EXPECT_NE(testo.find("IPE 240"), std::string::npos);
+    }
+    EXPECT_NE(ta.find("Esito: VERIFICATA (rapporto minimo 1.49)"), std::string::npos) << ta;
+    EXPECT_NE(tb.find("Esito: NON VERIFICATA (rapporto minimo 0.74)"), std::string::npos) << tb;
+    EXPECT_EQ(nessuno.find("Gerarchia"), std::string::npos) << nessuno;
+    EXPECT_NE(obsoleti.find(" Gerarchia delle Resistenze"), std::string::npos) << obsoleti;
+    EXPECT_NE(obsoleti.find("Le verifiche dei nodi sono precedenti alle ultime modifiche del modello o del calcolo"),
+              std::string::npos)
+        << obsoleti;
+    EXPECT_EQ(obsoleti.find("Nodo Filo"), std::string::npos) << obsoleti;
+    EXPECT_NE(oltre.find("ERRORE: Calcolo della gerarchia delle resistenze del nodo assente o incompleto"),
+              std::string::npos)
+        << oltre;
 }
