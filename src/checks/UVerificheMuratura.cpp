@@ -143,6 +143,10 @@ void VerificaPressoflessioneCarichiVerticaliMuratura(int Metodo, double GammaPri
         }
         Esito = std::fabs(Valore) <= Ammissibile ? 0 : 1;
     } else if (Metodo == 2) {
+        // NRd = Phi A fd (NTC 2018 §4.5.6.2) with the design strength the
+        // record prints beside the ratio: the resistance was once taken at
+        // fk / 3 whatever the material's factor, two thirds of the design
+        // value with gammaM = 2.
         Ammissibile = GammaPrimo != 0 ? fk / GammaPrimo : (GammaM != 0 ? fk / GammaM : 0.0);
         if (M1 != 0) {
             if (m1 > 2) {
@@ -155,13 +159,13 @@ void VerificaPressoflessioneCarichiVerticaliMuratura(int Metodo, double GammaPri
                 Esito = 9;
                 return;
             }
-            Valore = std::fabs((fk / 3) * d1 * d2 * Phi1 * Phi2 / N);
+            Valore = std::fabs(Ammissibile * d1 * d2 * Phi1 * Phi2 / N);
         } else {
             if (nc2) {
                 Esito = 9;
                 return;
             }
-            Valore = std::fabs(d1 * d2 * Phi2 * (fk / 3) / N);
+            Valore = std::fabs(d1 * d2 * Phi2 * Ammissibile / N);
         }
         Esito = Valore < 1 ? 1 : 0;
     }

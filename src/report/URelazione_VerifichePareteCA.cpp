@@ -189,6 +189,19 @@ std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
     return v;
 }
 
+// The cross-section of the wall (`maschio` < 0) or of one of its piers,
+// cm²: the pier's length as the check split the wall; 0 when the record
+// keeps none.
+double AreaSezioneParetica(const checkdata::TParete& p, int maschio)
+{
+    if (maschio < 0)
+        return double(p.Luce) * p.Spess;
+    if (static_cast<std::size_t>(maschio) >= decltype(p.Luci_M2)::Dimensione / 4)
+        return 0.0;
+    const float luce = p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(maschio));
+    return std::isfinite(luce) && luce > 0 ? double(luce) * p.Spess : 0.0;
+}
+
 // The chapter's walls: concrete, checked by the newer procedure, of the
 // chapter's kind.
 bool PareteDelCapitoloParetica(const checkdata::TParete& p, bool dissipative)
@@ -366,9 +379,10 @@ struct TPassoParetica {
                 // The section's area and the largest compression of the
                 // section, which the stored ratio νd = NEd / (A fcd) was
                 // taken from: the bending table's NEd is that of the
-                // governing case, not always the largest. The wall records
-                // keep no pier lengths: a pier prints its ratio only.
-                const double area = v.Maschio < 0 ? double(p.Luce) * p.Spess : 0.0;
+                // governing case, not always the largest. A pier's area is
+                // that of its own length, which the check keeps beside the
+                // wall (a record without it prints its ratio only).
+                const double area = AreaSezioneParetica(p, v.Maschio);
                 const float nu = SingleParetica(v.Val, checks::PezzoPareteCA::Nu);
                 TestiCelle[c++] = area > 0 ? FormatoRel("%1.0f", area) : "-";
                 if (v.CodDati() != 0) {

@@ -142,10 +142,10 @@ TEST(Muratura, SchiacciamentoECarichiVerticali)
     VerificaPressoflessioneCarichiVerticaliMuratura(1, 0, 4, 2, -600000 * 500.0, 0, -600000, 10, 300, 2000, p1, p2,
                                                     v, f, e);
     EXPECT_EQ(e, 3);
-    // Method 2 with gamma' = 0 uses fk / gamma_M.
+    // Method 2 with gamma' = 0 uses fk / gamma_M, and the ratio is Phi A fd / |N|.
     VerificaPressoflessioneCarichiVerticaliMuratura(2, 0, 4, 2, 0, 0, -600000, 0, 300, 2000, p1, p2, v, f, e);
     EXPECT_EQ(f, 2.0);
-    EXPECT_NEAR(v, 300 * 2000 * 1.0 * (4.0 / 3) / 600000, 1e-9);
+    EXPECT_NEAR(v, 300 * 2000 * 1.0 * 2.0 / 600000, 1e-9);
     EXPECT_EQ(e, 0);
     VerificaPressoflessioneCarichiVerticaliMuratura(1, 0, 4, 2, 0, 0, 0, 0, 300, 2000, p1, p2, v, f, e);
     EXPECT_EQ(e, 2);

@@ -108,6 +108,35 @@ TEST(PlintiDiretti, PortanzaInclinataEdEccentricaComeAMano)
     EXPECT_TRUE(r.risultato != 0 || r.cs < 1) << r.cs;
 }
 
+// The framed example's plinth 1 on its gravel under its first combination,
+// with the resistance factor of R3 (2.3): the design limit load the report
+// prints, by hand (riferimenti/portanza_plinto_esempio.py).
+TEST(PlintiDiretti, PortanzaEsempioTelaioComeAMano)
+{
+    TarrayColStra ghiaia = ColonnaUnoStrato(2000, 36, 0, 0);
+    ghiaia.ProfPFond = 80;
+    TDatiPortanzaPlinto d;
+    d.daStratigrafia = true;
+    d.metodo = 4;
+    d.drenata = true;
+    d.tipoAnalisi = 1;
+    d.Bx = d.By = 300;
+    d.N = 92482.74;
+    d.ey = (17076.78 * 100 + 7528.11 * 80) / d.N;
+    InclinazioneCaricoPlinto(d.N, 0, 7528.11, d);
+    TTabellaFattoriR r3(81, 1.0f);
+    r3[0] = 2.3f;
+    TFlagPortanza fl;
+    fl.ntc2018 = true;
+    TEff_Inerziale_Cinem_In sismici;
+    TRisPortanzaPlinto r;
+    CalcolaPortanzaPlinto(fl, sismici, &ghiaia, d, r3, 0, true, r);
+    EXPECT_EQ(r.risultato, 0);
+    EXPECT_NEAR(r.qlim, 5.86095208017855, 0.0051);
+    EXPECT_NEAR(r.caricoLimite, 439652.84218885575, 439652.84 * 1e-4);
+    EXPECT_NEAR(r.cs, 4.7538907496561595, 0.0051);
+}
+
 // A layer without thickness and a footing smaller than its column: an
 // Italian reason and an outcome code, nothing computed.
 TEST(PlintiDiretti, DatiNonValidiConMotivoItaliano)

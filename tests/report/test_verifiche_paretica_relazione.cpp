@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -134,6 +135,13 @@ bool TraveParetiCA(const uint8_t* e)
            std::fabs(SingleParetiCA(e, 0)) < 1e-20f;
 }
 
+// The piers' cross-sections of the example's walls with openings (cm²) and
+// the design strength of its C25/30 (daN/cm²), by hand:
+// riferimenti/pareti_maschi_sforzo_normale.py.
+const std::map<std::string, std::vector<double>> AreeMaschiParetiCA = {
+    {"10, 11", {1600.0, 1600.0}}, {"7, 8", {2500.0, 2000.0, 2000.0}}, {"8, 9", {2500.0, 2000.0, 2000.0}}};
+constexpr double FcdC25ParetiCA = 141.66666666666666;
+
 std::vector<std::unique_ptr<checkdata::TParete>> LeggiPareteCARel(const std::string& base)
 {
     checkdata::ImpostaNomeFileTmp(base);
@@ -219,10 +227,22 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                     EXPECT_NEAR(nMax, nu * double(p.Luce) * p.Spess * cls.fcd, 1.0);
                     EXPECT_GE(nMax + 1.0, SingleParetiCA(v, Z::NEd));
                 } else {
-                    // A pier: its length is not in the record.
+                    // A pier: its area from the example's geometry, and
+                    // the printed NEd gives back νd = NEd / (Ac fcd) with
+                    // the hand fcd (pareti_maschi_sforzo_normale.py); it
+                    // once printed "-" for both.
                     EXPECT_EQ(a[2].substr(0, 1), "M");
-                    EXPECT_EQ(a[5], "-");
-                    EXPECT_EQ(a[6], "-");
+                    const std::string fili = std::to_string(p.Ni) + ", " + std::to_string(p.Nf);
+                    const auto atteso = AreeMaschiParetiCA.find(fili);
+                    ASSERT_NE(atteso, AreeMaschiParetiCA.end()) << fili;
+                    const std::size_t m = static_cast<std::size_t>(std::stoi(a[2].substr(1)) - 1);
+                    ASSERT_LT(m, atteso->second.size());
+                    const double area = atteso->second[m];
+                    EXPECT_EQ(a[5], FmtParetiCA("%1.0f", area));
+                    ASSERT_NE(a[6], "-");
+                    const double nMax = std::stod(a[6]);
+                    EXPECT_NEAR(nMax / (area * FcdC25ParetiCA), nu, 0.5 / (area * FcdC25ParetiCA) + 1e-4);
+                    EXPECT_GE(nMax + 1.0, SingleParetiCA(v, Z::NEd));
                     ++maschiConAperture;
                 }
                 // X row, then the row across the wall.

@@ -10,9 +10,9 @@ clauses, units daN, cm, daN/cm2 (moments daN*cm unless said).
   on the compressed length l' (l' = l when e <= l/6; 1.5 l - 3 e when
   e <= 0.22 l; l - 2 e beyond), sn = N / (l' t).
 - Slenderness, NTC 2018 §4.5.4: lambda = h0 / t (rho = 1), limit 20.
-- Vertical loads, NTC 2018 §4.5.6.2 and Tab. 4.5.III: Phi(lambda, m = 6 e / t),
-  bilinear between the table's cells; ratio = t l Phi fk / 3 / |N| (the
-  program's second method).
+- Vertical loads, NTC 2018 §4.5.6.2 and Tab. 4.5.III: NRd = Phi A fd with
+  A = t l, fd = fk / gammaM, Phi(lambda, m = 6 e / t) bilinear between the
+  table's cells; ratio = NRd / |N|.
 - Out-of-plane action, NTC 2008 §7.2.3 (7.2.2)-(7.2.3): Sa = a S [3 (1 + Z/H) /
   (1 + (1 - Ta/T1)^2) - 0.5] >= a S, Fa = Wa Sa gammaI / qa with qa = 3, the strip
   simply supported at both ends M = Fa h / 8; its period from the strip's
@@ -141,7 +141,7 @@ def vertical(N, Mo, L, lam, t=T):
     p1 = phi(lam, 0.0)
     if p2 is None:
         return dict(code=9)
-    ratio = abs(t * L * p2 * (MAT['fk'] / 3) / N)
+    ratio = abs(t * L * p2 * (MAT['fk'] / MAT['gM']) / N)
     return dict(N=N, M=Mo / 100, phi1=p1, phi2=p2, fd=MAT['fk'] / MAT['gM'], ratio=ratio,
                 code=1 if ratio < 1 else 0)
 
@@ -198,6 +198,12 @@ if __name__ == '__main__':
         print('  CV1', r['cv1'])
     # Slenderness switch: t = 12, h = 300.
     print('Slender pier lambda', 300 / 12.0)
+    # Vertical loads by the material factor: fk 40, t 30, l 100, N -30000,
+    # e 2.5 (m 0.5), lambda 12; NRd = Phi t l fk / gammaM (NTC 2018 §4.5.6.2).
+    p = phi(12, 6 * 2.5 / 30)
+    for gm in (2.0, 2.5, 3.0):
+        fd = 40 / gm
+        print('Vertical loads gammaM', gm, 'Phi', p, 'fd', fd, 'ratio', p * 30 * 100 * fd / 30000)
     # Assessment of the 250 cm pier, rows of the two combinations as sections s0 / s1.
     for V, N in ((6000, -30000), (5000, -22000), (5800, -28000), (4800, -21000)):
         print('Diagonal cracking V', V, 'N', N, diagonal(V, N, 250))
