@@ -31,6 +31,17 @@
 
 namespace report {
 
+std::string NumeroDueDecimaliFnd(double v)
+{
+    // A small action of the opposite sign (a moment of -0.003 daNm left by
+    // the solution of a symmetric frame) rounds to zero: it prints as the
+    // zero it is, never "-0.00" beside the true zeros of the same column.
+    std::string t = FormatoRel("%.2f", v);
+    if (!t.empty() && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos)
+        t.erase(0, 1);
+    return t;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -450,7 +461,7 @@ std::string MotivoRecordPlintiFnd(const nubrel::TInputMovra& m, std::vector<TPli
 // ---------------------------------------------------------------------------
 // Text and table helpers of the annex.
 
-std::string NumFnd(double v) { return FormatoRel("%.2f", v + 0.0); }   // never "-0.00" for a zero
+std::string NumFnd(double v) { return NumeroDueDecimaliFnd(v); }
 std::string Num0Fnd(double v) { return InteroVer(v); }
 std::string IntFnd(int32_t v) { return FormatoRel("%d", v); }
 std::string EsitoFnd(bool ok) { return ok ? "V" : "NV"; }
