@@ -14,6 +14,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/Plinti_CalcoloVerifiche.h"
+#include "checks/Plinti_StruttureDati.h"
 #include "checks/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -30,6 +31,17 @@
 #include "report/URelazione_Verifiche_Interno.h"
 
 namespace report {
+
+std::string NumeroDueDecimaliFnd(double v)
+{
+    // A small action of the opposite sign (a moment of -0.003 daNm left by
+    // the solution of a symmetric frame) rounds to zero: it prints as the
+    // zero it is, never "-0.00" beside the true zeros of the same column.
+    std::string t = FormatoRel("%.2f", v);
+    if (!t.empty() && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos)
+        t.erase(0, 1);
+    return t;
+}
 
 namespace {
 
@@ -450,7 +462,7 @@ std::string MotivoRecordPlintiFnd(const nubrel::TInputMovra& m, std::vector<TPli
 // ---------------------------------------------------------------------------
 // Text and table helpers of the annex.
 
-std::string NumFnd(double v) { return FormatoRel("%.2f", v + 0.0); }   // never "-0.00" for a zero
+std::string NumFnd(double v) { return NumeroDueDecimaliFnd(v); }
 std::string Num0Fnd(double v) { return InteroVer(v); }
 std::string IntFnd(int32_t v) { return FormatoRel("%d", v); }
 std::string EsitoFnd(bool ok) { return ok ? "V" : "NV"; }
@@ -1415,6 +1427,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
     for (int k = 0; k < n; ++k)
         TestiCelle[static_cast<std::size_t>(k)] = intest[k];
     RigaTabellaBuffer(true, false, true);
+    std::vector<std::string> motivi;
     for (const auto* p : v) {
         const auto* q = sld ? p->QlimDanno : p->Qlim;
         const bool alcuno = q[0].Eseguita || q[1].Eseguita;
@@ -1433,6 +1446,24 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
                 r.insert(r.end(), {"-", "-", "-", k == 1 && !alcuno ? "NV" : "-"});
                 continue;
             }
+            // A term stopped by its code before any capacity (the base
+            // below the soil column, a column that cannot be used) has no
+            // limit load of 0: its cells say none was worked out, and the
+            // reason is named under the table.
+            if (t.Cod != 0 && !(t.Resistente > 0)) {
+                r.insert(r.end(), {NumFnd(t.Agente), "-", "-", "NV"});
+                std::string motivo;
+                if (t.Cod <= 11)
+                    checks::IdentificaErroreGeotecnico(t.Cod, 0, motivo);
+                else
+                    motivo = checks::IdentificaErrorePlinto(t.Cod);
+                std::replace(motivo.begin(), motivo.end(), '\r', ' ');
+                motivi.push_back(FormatoRel("Plinto n°%d (%s): carico limite non determinato", p->Numero,
+                                            k == 1 ? "Lt" : "Bt") +
+                                 (motivo.empty() ? FormatoRel(" (codice %d).", static_cast<int>(t.Cod))
+                                                 : " - " + motivo));
+                continue;
+            }
             r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
         }
@@ -1441,6 +1472,11 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
+    if (!motivi.empty()) {
+        RigaVuota();
+        for (const auto& m : motivi)
+            LineaFnd(m);
+    }
 }
 
 // The bearing-capacity factors of the direct footings of one group, from

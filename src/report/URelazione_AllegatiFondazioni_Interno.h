@@ -45,4 +45,8 @@ struct TRigaFattoriRel {
 void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::string, int>>& ident,
                                const std::vector<TRigaFattoriRel>& righe);
 
+// A figure of the annex's tables with two decimals ("%.2f"); a value that
+// rounds to zero prints "0.00" whatever its sign.
+std::string NumeroDueDecimaliFnd(double v);
+
 } // namespace report

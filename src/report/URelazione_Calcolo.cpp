@@ -1587,6 +1587,11 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
             for (const auto& c : colPlinti)
                 titoli.emplace_back(c.titolo, c.sotto);
             intestazioni(2, {"Plinto", "Filo"}, titoli);
+            std::vector<bool> esegueColonna(colPlinti.size(), false);
+            for (std::size_t k = 0; k < colPlinti.size(); ++k)
+                for (const auto& p : plinti)
+                    if (CampoTensionePlinto(p, colPlinti[k].campo) != 0)
+                        esegueColonna[k] = true;
             for (const auto& p : plinti) {
                 CelleTabella.fill({});
                 CelleTabella[0] = Format("%d", {p.Numero});
@@ -1594,6 +1599,13 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
                 for (int k = 0; k < np; ++k) {
                     const auto& c = colPlinti[static_cast<std::size_t>(k)];
                     const double x = CampoTensionePlinto(p, c.campo);
+                    // A set the run left out (the damage-limit resistance
+                    // not asked for) keeps 0 on every footing: that is no
+                    // pressure of 0, so the cell says it was not worked out.
+                    if (!esegueColonna[static_cast<std::size_t>(k)]) {
+                        CelleTabella[static_cast<std::size_t>(2 + k)] = "-";
+                        continue;
+                    }
                     std::string t = Format("%f", {x});
                     if (c.massimo > 0 &&
                         std::fabs(x - c.massimo) <= std::pow(10.0, -c.precisione) * std::max(1.0, c.massimo))

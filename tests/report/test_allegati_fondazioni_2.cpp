@@ -748,3 +748,60 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
     EXPECT_NE(tutta.find("Fattori di portanza Platee. SLU-SLV", allegato), std::string::npos);
     checkdata::PreferenzeVerifiche() = prima;
 }
+
+// A long-term bearing term the run stopped with its code before any limit
+// load (the record keeps 0 for the load and the factor, and the plinth's
+// code 138): the table gives no limit load of 0.00 nor a factor of 0.00 as
+// if worked out, but "-", the failed outcome, and the reason under the
+// table. A term that formed its load prints it as before.
+TEST(AllegatiFondazioniRun2, CaricoLimiteNonDeterminatoSenzaZeri)
+{
+    auto e = VerificaAF2("report_af2_qlim_nullo", nubrel::CreaPlintoIsolatoEsempio);
+    ASSERT_TRUE(e->Riuscito);
+    const fs::path fileRec = e->Base + ".Plinti";
+    auto buf = vantor::CaricaFile(fileRec);
+    ASSERT_EQ(buf.size(), checkdata::plinto::Dimensione);
+    namespace O = checks::ris_plinto;
+    const std::size_t lt = checkdata::plinto::Blocchi[0] + O::Inizio + O::QlimLt;
+    ASSERT_EQ(buf[lt + 16], 1) << "the long-term bearing check ran";
+    const auto prima = checkdata::PreferenzeVerifiche();
+    PreferenzeAF2();
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = 0;
+
+    float agente = 0, limite = 0;
+    std::memcpy(&agente, buf.data() + lt, 4);
+    std::memcpy(&limite, buf.data() + lt + 4, 4);
+    ASSERT_GT(agente, 0.0f);
+    ASSERT_GT(limite, 0.0f) << "the example's footing forms its limit load";
+    std::string t;
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qlim_run.rtf", t).scritto);
+    {
+        const auto tab = TabellaDopoAF2(t, "combinazione Lt", t.find("Verifica a Carico Limite"));
+        ASSERT_EQ(tab.size(), 3u) << t;
+        char atteso[32];
+        std::snprintf(atteso, sizeof atteso, "%.2f", limite);
+        EXPECT_EQ(tab[2][3], atteso);
+        EXPECT_EQ(t.find("carico limite non determinato"), std::string::npos);
+    }
+
+    const float zero = 0;
+    std::memcpy(buf.data() + lt + 4, &zero, 4);    // limit load
+    std::memcpy(buf.data() + lt + 12, &zero, 4);   // safety factor
+    buf[lt + 17] = 0;
+    buf[lt + 18] = 138;
+    vantor::SalvaFileSicuro(fileRec, buf.data(), buf.size());
+    ASSERT_TRUE(ScriviAnnessoAF2(*e, fs::path(e->Base).parent_path() / "qlim_nullo.rtf", t).scritto);
+    const std::size_t cap = t.find("Verifica a Carico Limite");
+    ASSERT_NE(cap, std::string::npos) << t;
+    const auto tab = TabellaDopoAF2(t, "combinazione Lt", cap);
+    ASSERT_EQ(tab.size(), 3u) << t.substr(cap, 3000);
+    char n[32];
+    std::snprintf(n, sizeof n, "%.2f", agente);
+    EXPECT_EQ(tab[2], (std::vector<std::string>{"1", "1", n, "-", "-", "NV"}));
+    EXPECT_NE(t.find("Plinto n°1 (Lt): carico limite non determinato - Verifica a rottura generale a lungo termine "
+                     "non soddisfatta!",
+                     cap),
+              std::string::npos)
+        << t.substr(cap, 3000);
+    checkdata::PreferenzeVerifiche() = prima;
+}

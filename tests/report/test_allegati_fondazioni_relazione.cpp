@@ -304,7 +304,11 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
     ASSERT_GE(righe.size(), 3u) << t;
     ASSERT_FALSE(righe[0].empty());
     EXPECT_NE(std::find(righe[0].begin(), righe[0].end(), "combinazione Lt"), righe[0].end());
-    const std::vector<std::string> attesa = {std::to_string(i + 1), "1", F2AFR(nd), F2AFR(rd), F2AFR(cs),
+    // A term stopped by its code before any limit load has no load and no
+    // ratio to print: "-" for both, failed.
+    const bool senzaCarico = CampoAFR<uint8_t>(rec, O::QlimLt + 18) != 0 && !(rd > 0);
+    const std::vector<std::string> attesa = {std::to_string(i + 1), "1", F2AFR(nd),
+                                             senzaCarico ? "-" : F2AFR(rd), senzaCarico ? "-" : F2AFR(cs),
                                              ok ? "V" : "NV"};
     ASSERT_GE(righe[2].size(), 6u);
     EXPECT_EQ(std::vector<std::string>(righe[2].begin(), righe[2].begin() + 6), attesa)

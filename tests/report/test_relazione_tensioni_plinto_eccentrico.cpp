@@ -17,6 +17,7 @@
 #include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -144,6 +145,43 @@ TEST(RelazioneTensioniPlintoEccentrico, PressioneDelPlintoComeACalcolo)
         if (h.size() == 9)
             EXPECT_NEAR(ValoreTPE(r[3]), k.sle, 0.0051) << r[3];
     }
+}
+
+// The damage-limit sets of a footing run only when the preferences ask for
+// the SLD resistance checks. Left out, their columns say so with "-" rather
+// than a pressure of 0.00 under a loaded footing; asked for, they print a
+// pressure or, where the run kept none, "-" as well. Columns: Plinto, Filo, SLV A1, SLV A2, SLD A1, SLD A2, 3 x SLE.
+TEST(RelazioneTensioniPlintoEccentrico, InsiemiSldNonEseguitiSenzaPressioneZero)
+{
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto vecchia = pref.Sld.EseguiResistenza;
+    struct TRigaSld {
+        const char* nome;
+        bool sld;
+    };
+    for (const TRigaSld k : {TRigaSld{"report_tpe_senza_sld", false}, TRigaSld{"report_tpe_con_sld", true}}) {
+        SCOPED_TRACE(k.nome);
+        pref.Sld.EseguiResistenza = k.sld;
+        auto c = ReportTPE(k.nome, 20.0f);
+        ASSERT_TRUE(c.e->Riuscito);
+        ASSERT_FALSE(c.testo.empty());
+        const auto t = TabellaPlintiTPE(c.testo);
+        ASSERT_EQ(t.size(), 2u) << c.testo;
+        const auto& r = t[1];
+        ASSERT_EQ(r.size(), 9u) << c.testo;
+        // The other sets are worked out either way (hand figures as above).
+        EXPECT_NEAR(ValoreTPE(r[2]), 3.70, 0.0051) << r[2];
+        EXPECT_NEAR(ValoreTPE(r[8]), 2.85, 0.0051) << r[8];
+        // A loaded footing never reads a pressure of nothing under a set.
+        for (std::size_t j : {4u, 5u}) {
+            EXPECT_NE(r[j].substr(0, 4), "0.00") << j;
+            if (k.sld && r[j] != "-")
+                EXPECT_GT(ValoreTPE(r[j]), 0.0) << j << ": " << r[j];
+            if (!k.sld)
+                EXPECT_EQ(r[j], "-") << j;
+        }
+    }
+    pref.Sld.EseguiResistenza = vecchia;
 }
 
 // The report of the footing converts to PDF in LibreOffice headless, and
