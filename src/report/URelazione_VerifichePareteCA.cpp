@@ -779,10 +779,10 @@ struct TPassoParetica {
             }
             if (tabella == 6) {
                 StampaRigaRtfTabulata(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t" + ": coefficiente di efficacia del confinamento");
-                StampaRigaRtfTabulata(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 + "\t\t" +
+                StampaRigaRtfTabulata(Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 + "\t\t" +
                                       ": rapporto meccanico dell’armatura trasversale di confinamento all’interno "
                                       "della zona dissipativa");
-                StampaRigaRtfTabulata(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0 + "\t\t" +
+                StampaRigaRtfTabulata(Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0 + "\t\t" +
                                       ": prodotto del rapporto geometrico e la resistenza di snervamento "
                                       "dell'armatura verticale al di fuori degli elementi di bordo fratto "
                                       "resistenza del calcestruzzo");
@@ -822,8 +822,8 @@ struct TPassoParetica {
                 col.push_back({"Esito", 1000});
             } else if (tabella == 6) {
                 for (const std::string& t :
-                     {Rtf_Fs + "a" + Rtf_Ft, Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
-                      Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0, Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
+                     {Rtf_Fs + "a" + Rtf_Ft, Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
+                      Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "v" + Rtf_P0, Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
                       Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0, Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0,
                       "b" + Rtf_P1 + "c" + Rtf_P0, "b" + Rtf_P1 + "0" + Rtf_P0})
                     col.push_back({t, 800});

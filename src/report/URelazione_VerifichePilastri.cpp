@@ -692,7 +692,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                                            "Mrdxz [daNm]", "Mrdxy [daNm]", "S", "Esito"};
                 for (int k = 0; k < 17; ++k)
                     TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabella(TestiCelle, true);
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
                 SvuotaCellePil(0, 16);
             }
             const auto pf = c.Mat_CA.PreFle(0);
@@ -882,7 +882,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
                                            "Esito"};
                 for (int k = 0; k < 17; ++k)
                     TestiCelle[static_cast<std::size_t>(k)] = t[k];
-                vantor::Rtf_RigaTabella(TestiCelle, true);
+                vantor::Rtf_RigaTabellaGen(TestiCelle, true);
                 SvuotaCellePil(0, 16);
             }
             if (!PianoStampato(c.Piano))
@@ -1027,7 +1027,7 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
         return;
     LegendaIdentPil();
     RigaRPil(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t: coefficiente di efficacia del confinamento");
-    RigaRPil(Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
+    RigaRPil(Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
              "\t\t: rapporto meccanico dell’armatura trasversale di confinamento all’interno della zona dissipativa");
     RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: domanda in duttilità di curvatura");
     RigaRPil(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 +
@@ -1047,7 +1047,7 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
                 ApriTabellaPil({700, 700, 700, 500, 700, 800, 800, 800, 800, 800, 800, 800, 500});
                 tab.aperta = true;
                 const std::string t[13] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez.", Rtf_Fs + "a" + Rtf_Ft,
-                                           Rtf_Fs + "v" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
+                                           Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0,
                                            Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0,
                                            Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0,
                                            Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, "b" + Rtf_P1 + "c" + Rtf_P0,

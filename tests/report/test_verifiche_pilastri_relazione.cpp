@@ -515,6 +515,12 @@ TEST(VerifichePilastriRelazione, StabilitaDalRecord)
     };
     auto rx = riga(t, 0), ry = riga(t, 1);
     ASSERT_EQ(rx.size(), 17u) << t;
+    // The slenderness headings are Greek letters, not the Latin "l" of
+    // their Symbol-font code.
+    bool intestazione = false;
+    for (const auto& h : TabellaDopoPil(t, " - Stabilità Elastica."))
+        intestazione = intestazione || (h.size() == 17u && h[7] == "λ" && h[8] == "λ*");
+    EXPECT_TRUE(intestazione) << t;
     EXPECT_EQ(rx[7], "41.6");
     EXPECT_EQ(rx[8], "36.4");
     EXPECT_EQ(rx[9], "-100000");
