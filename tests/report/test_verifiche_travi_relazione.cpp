@@ -25,6 +25,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -617,6 +618,49 @@ TEST(VerificheTraviRelazione, QuantitaArmatureSezione)
         EXPECT_EQ(b[7], "6.03");
         EXPECT_EQ(b[8], "-");
         EXPECT_EQ(b[9], "-");
+    }
+    // The span check's own record: a 30 x 60 span with 2 phi 12 (2.26 cm²)
+    // at the bottom face, which sagging puts in tension, below its least
+    // steel 2.49 cm² (riferimenti/armatura_minima_travi.py); the top face is
+    // never in tension and keeps no code.
+    {
+        const fs::path campate = r.e->Base + ".Campate", salva = dir / "Campate_quantita.bak";
+        fs::copy_file(campate, salva, fs::copy_options::overwrite_existing);
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(r.senzaRisultati);
+        checks::TDatiCampataCA in;
+        in.Materiali.fcd = 0.85 * 250 / 1.5;
+        in.Materiali.fyd = 4500 / 1.15;
+        in.B = 30;
+        in.H = 60;
+        in.Copriferro = 4;
+        in.Inferiori = {2, 12};
+        in.Superiori = {2, 12};
+        in.Luce = 600;
+        in.Ascisse = {0, 300, 600};
+        for (int k = 0; k < 3; ++k)
+            in.Carichi.push_back({{0, 3.0e5f, 0, 0, 0, 0, 0, 0}});
+        checks::TEsitoCampataCA out;
+        checks::VerificaCampataCA(in, *c, out);
+        c->FileWrite(r.senzaRisultati);
+        checkdata::TCampata::FileChiudi();
+        ContestoTR(r, {106, 120, 121});
+        const auto esito = report::CreaRelazioneSuFile(dir / "quantita_verifica.rtf");
+        LiberaContestoTR();
+        fs::copy_file(salva, campate, fs::copy_options::overwrite_existing);
+        fs::remove(salva);
+        EXPECT_FALSE(out.VerificataFlessione);
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheDopoTR(TestoDocumentoRtf(dir / "quantita_verifica.rtf"), "Verifica quantità di armature");
+        ASSERT_EQ(righe.size(), 4u);
+        const auto& v = righe[3];
+        EXPECT_EQ(v[0], std::to_string(r.senzaRisultati + 1));
+        EXPECT_EQ(v[6], "2.49");
+        EXPECT_EQ(v[7], "2.26");
+        EXPECT_EQ(v[8], "-");
+        EXPECT_EQ(v[9], "-");
     }
     {
         ContestoTR(r, {});
