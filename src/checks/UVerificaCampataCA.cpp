@@ -888,9 +888,9 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
             }
             if (disposta < 0)
                 continue;
-            pf.SetB(P::EsitoVerificaSlu + (inf ? 17 : 18), CodiceArmaturaMinimaCampataCA);
-            pf.Set<float>(P::EsitoVerificaSlu + (inf ? 20 : 24), static_cast<float>(amin));
-            pf.Set<float>(P::EsitoVerificaSlu + (inf ? 36 : 40), static_cast<float>(disposta));
+            pf.SetB(inf ? P::CodErrArmMinIntr : P::CodErrArmMinEstr, CodiceArmaturaMinimaCampataCA);
+            pf.Set<float>(inf ? P::AreaMinNormIntr : P::AreaMinNormEstr, static_cast<float>(amin));
+            pf.Set<float>(inf ? P::AreaDispIntr : P::AreaDispEstr, static_cast<float>(disposta));
         }
     }
     if (!out.VerificataFlessione)

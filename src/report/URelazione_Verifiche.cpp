@@ -876,9 +876,9 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
             // for: one line in place of its figures.
             const char* rifiuto =
                 !ridotta                  ? nullptr
-                : pf.CodiceSlu(0) >= 2 ? "Le dimensioni della sezione sono inferiori a quelle previste dalle "
+                : pf.B(P::CodErrDimSezione) >= 2 ? "Le dimensioni della sezione sono inferiori a quelle previste dalle "
                                          "prescrizioni della normativa!"
-                : pf.CodiceSlu(1) >= 2 ? "Verifica a PressoTensoFlessione fallita!"
+                : pf.B(P::CodErrPressoFlessione) >= 2 ? "Verifica a PressoTensoFlessione fallita!"
                                        : nullptr;
             if (rifiuto) {
                 if (FiltroEsitoElemento(false)) {

@@ -193,12 +193,6 @@ namespace {
 
 using PreFleTR = checkdata::TCampataPreFleSLU;
 
-// Bytes of the block's check codes: the rebar-quantity codes of the two
-// faces and the areas, least asked by the code and provided.
-constexpr std::size_t CodArmIntrTR = PreFleTR::EsitoVerificaSlu + 17, CodArmEstrTR = PreFleTR::EsitoVerificaSlu + 18,
-                      AMinIntrTR = PreFleTR::EsitoVerificaSlu + 20, AMinEstrTR = PreFleTR::EsitoVerificaSlu + 24,
-                      ADispIntrTR = PreFleTR::EsitoVerificaSlu + 36, ADispEstrTR = PreFleTR::EsitoVerificaSlu + 40;
-
 bool SpanQuantitaArmatureTR(const checkdata::TCampata& c, bool fondazione)
 {
     return c.Mater == checkdata::MatCA && !c.eSer() && !c.ePremoTbs() && FamigliaTR(c, fondazione);
@@ -246,8 +240,8 @@ void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numer
             if (!SpanQuantitaArmatureTR(c, fondazione))
                 return;
             const auto pf = c.Mat_CA.PreFle(blocco);
-            intr = intr || pf.B(CodArmIntrTR) > 0;
-            estr = estr || pf.B(CodArmEstrTR) > 0;
+            intr = intr || pf.B(PreFleTR::CodErrArmMinIntr) > 0;
+            estr = estr || pf.B(PreFleTR::CodErrArmMinEstr) > 0;
         });
     } catch (const std::exception&) {
         return;
@@ -297,7 +291,7 @@ void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numer
             if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
                 return;
             const auto pf = c.Mat_CA.PreFle(blocco);
-            const bool ci = pf.B(CodArmIntrTR) > 0, ce = pf.B(CodArmEstrTR) > 0;
+            const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
             if (!ci && !ce)
                 return;
             std::string aste;
@@ -310,12 +304,12 @@ void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numer
             TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
             std::size_t j = 6;
             if (intr) {
-                TestiCelle[j++] = area(ci, pf.Get<float>(AMinIntrTR));
-                TestiCelle[j++] = area(ci, pf.Get<float>(ADispIntrTR));
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr));
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaDispIntr));
             }
             if (estr) {
-                TestiCelle[j++] = area(ce, pf.Get<float>(AMinEstrTR));
-                TestiCelle[j++] = area(ce, pf.Get<float>(ADispEstrTR));
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr));
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaDispEstr));
             }
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelleTR(0, colonne - 1);
@@ -680,7 +674,7 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     }
     const auto listata = [&](const checkdata::TCampata& c) {
         return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
-               c.Mat_CA.PreFle(0).Bool(P::EsitoVerificaSlu + 65);
+               c.Mat_CA.PreFle(0).Bool(P::VerSLDEseguite);
     };
     if (!RecordTraviUtilizzabiliTR(m, fondazione ? 452 : 451,
                                    fondazione ? "SLD a flessione composta delle travi di fondazione"
@@ -765,13 +759,13 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
                 UnisciCelleTR(0, 13, false);
                 SvuotaCelleTR(0, 13);
             };
-            if (ridotta && pf.CodiceSlu(0) >= 2) {
+            if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
                 messaggio(m.DatiGenModello.getNomePiano(c.Piano),
                           "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
                           "normativa!");
                 return;
             }
-            if (ridotta && pf.CodiceSlu(1) >= 2) {
+            if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
                 messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
                 return;
             }
