@@ -235,6 +235,15 @@ struct TCampataPreFleSLU : TVista<89650> {
                                  NumElemVer = 403, NumSezPerElemVer = 404, SezioniEx = 405, SezioniExIdInput = 87669,
                                  Sez_Id = 88578, Xpos = 88584, ValResSezTrave = 88596, ValResSezTrave_SLD = 89016,
                                  VerCapDefDs = 89436, ctg_teta_crea = 89646;
+    // Fields of the block's code record (`EsitoVerificaSlu`): the codes of
+    // the section-size and bending checks (2 and above: failed), of the
+    // faces short of their least steel (0: none) with the least areas and
+    // those provided (cm²), and the flag of the damage-limit checks run.
+    static constexpr std::size_t CodErrDimSezione = EsitoVerificaSlu + 0, CodErrPressoFlessione = EsitoVerificaSlu + 1,
+                                 CodErrArmMinIntr = EsitoVerificaSlu + 17, CodErrArmMinEstr = EsitoVerificaSlu + 18,
+                                 AreaMinNormIntr = EsitoVerificaSlu + 20, AreaMinNormEstr = EsitoVerificaSlu + 24,
+                                 AreaDispIntr = EsitoVerificaSlu + 36, AreaDispEstr = EsitoVerificaSlu + 40,
+                                 VerSLDEseguite = EsitoVerificaSlu + 65;
     static constexpr std::size_t DimVerCapDef = 210;
     static_assert(VerCapDefDl + DimVerCapDef == NumElemVer);
     static_assert(VerCapDefDs + DimVerCapDef == ctg_teta_crea);

@@ -29,6 +29,8 @@ double AreaBarraCampataCA(double diamMm) { return PiCampataCA * diamMm * diamMm 
 constexpr std::size_t CodiceSldFlessioneCampataCA = 64;
 // Its code, the check log's message "La verifica a flessione ha avuto esito negativo".
 constexpr uint8_t CodiceFlessioneNonVerificataSld = 51;
+// Code of a face whose given bars fall below the least steel.
+constexpr uint8_t CodiceArmaturaMinimaCampataCA = 1;
 
 uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
 
@@ -896,6 +898,27 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
                           "Armatura tesa inferiore al minimo di normativa (%.2f cm²): la sezione non verifica.",
                           static_cast<double>(minimo));
             out.Messaggio = testo;
+        }
+        // Each face short of its least steel where a load puts it in
+        // tension keeps its code, the least area and the smallest area
+        // provided there, for the report's rebar-quantity table.
+        for (const bool inf : {true, false}) {
+            const double amin = inf ? out.AsMinInf : out.AsMinSup, toll = inf ? tollInf : tollSup;
+            double disposta = -1;
+            for (std::size_t k = 0; k < nSez; ++k) {
+                if (out.Sezioni[k].Traliccio)
+                    continue;
+                const double as = inf ? out.Sezioni[k].NInf * AreaBarraCampataCA(out.DiamInf)
+                                      : out.Sezioni[k].NSup * AreaBarraCampataCA(out.DiamSup);
+                for (const auto& cs : in.Carichi[k])
+                    if ((inf ? cs.M1 > 0 : cs.M1 < 0) && as < amin - toll && (disposta < 0 || as < disposta))
+                        disposta = as;
+            }
+            if (disposta < 0)
+                continue;
+            pf.SetB(inf ? P::CodErrArmMinIntr : P::CodErrArmMinEstr, CodiceArmaturaMinimaCampataCA);
+            pf.Set<float>(inf ? P::AreaMinNormIntr : P::AreaMinNormEstr, static_cast<float>(amin));
+            pf.Set<float>(inf ? P::AreaDispIntr : P::AreaDispEstr, static_cast<float>(disposta));
         }
     }
     if (!out.VerificataFlessione)

@@ -236,7 +236,7 @@ bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
             continue;
         }
         if (genere == 5 ? TaglioCiclicoEseguitoVer(c->Mat_CA.Taglio(0))
-            : genere == 2 ? c->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita)
+            : genere == 2 ? SpanFlessioneElencataVer(*c, fondazione, false)
                           : c->Mat_CA.Taglio(0).Bool(checkdata::TCampataTaglioSLU::Eseguita))
             return true;
     }
@@ -633,11 +633,8 @@ void StampaIntroVerifichePilastriCA(const nubrel::TInputMovra& m)
 void StampaIntroVerificheTraviFondazione(const nubrel::TInputMovra& m)
 {
     vantor::StampaAlign = 3;
-    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 3 : 4, " Verifiche Travi di Fondazione in C.A. .");
-    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
-                         "alle travi di fondazione della struttura.",
-                         false, 3);
-    vantor::StampaCr3("");
+    vantor::IncrementaParagrafo(ProgettoNuovoVer(m) ? 3 : 4);
+    StampaSezioneTraviCA(0, true, vantor::GeneraIndiceParagrafo(), true, m);
 }
 
 void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
@@ -647,11 +644,8 @@ void StampaTitoloTraviElevazione(const nubrel::TInputMovra& m)
 
 void StampaIntroVerificheTraviElevazione(const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi di Elevazione in C.A. .");
-    StampaRigaFormattata("Qui di seguito vengono riportate le tabelle riportanti i risultati delle verifiche relative "
-                         "alle travi di elevazione della struttura.",
-                         false, 3);
-    vantor::StampaCr3("");
+    vantor::IncrementaParagrafo(ProgettoNuovoVer(m) ? 4 : 5);
+    StampaSezioneTraviCA(0, false, vantor::GeneraIndiceParagrafo(), true, m);
 }
 
 bool StampaTabellaVerifichePilastri(const nubrel::TInputMovra& m, int tipo)
@@ -821,6 +815,15 @@ void IntestazioneFlessioneTraviVer()
 
 } // namespace
 
+bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, bool prefabbricata)
+{
+    const auto v = c.Mat_CA.V();
+    return c.Mater == checkdata::MatCA && !c.eSer() && c.ePremoTbs() == prefabbricata &&
+           (c.Forma == u'F') == fondazione && v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0 &&
+           c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita);
+}
+
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
@@ -840,12 +843,15 @@ void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 }
 
 // One table for both families of beams: `fondazione` takes the spans of
-// shape 'F', otherwise every other shape.
-void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m)
+// shape 'F', otherwise every other shape; `prefabbricata` the lattice-beam
+// spans alone, which the other tables leave out. Strengthened spans have
+// chapters of their own.
+void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool prefabbricata)
 {
     LegendaFlessioneTraviVer(NumeroTabella);
     using P = checkdata::TCampataPreFleSLU;
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
+    const bool ridotta = ImpostazioniRelazione.RidottaNonSoddisfatta;
     bool incrementati = false, intestazione = true;
     vantor::StampaCharSize = 6;
     CartellaRecordRelazione();
@@ -855,11 +861,9 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
     try {
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs() || (c->Forma == u'F') != fondazione)
+            if (!SpanFlessioneElencataVer(*c, fondazione, prefabbricata))
                 continue;
             const auto pf = c->Mat_CA.PreFle(0);
-            if (!pf.Bool(P::Eseguita))
-                continue;
             if (intestazione) {
                 IntestazioneFlessioneTraviVer();
                 intestazione = false;
@@ -868,9 +872,37 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                 continue;
             std::string aste;
             ElencoNumeriAste(c->Aste, m, aste);
+            // A section the check refused, with the shortened report asked
+            // for: one line in place of its figures.
+            const char* rifiuto =
+                !ridotta                  ? nullptr
+                : pf.B(P::CodErrDimSezione) >= 2 ? "Le dimensioni della sezione sono inferiori a quelle previste dalle "
+                                         "prescrizioni della normativa!"
+                : pf.B(P::CodErrPressoFlessione) >= 2 ? "Verifica a PressoTensoFlessione fallita!"
+                                       : nullptr;
+            if (rifiuto) {
+                if (FiltroEsitoElemento(false)) {
+                    SvuotaCelle(0, 22);
+                    TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                    TestiCelle[1] = aste;
+                    TestiCelle[2] = NomePianoVer(m, c->Piano);
+                    TestiCelle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
+                    TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+                    TestiCelle[5] = rifiuto;
+                    SegnaCelleUnite(0, 4, false);
+                    SegnaCelleUnite(5, 22, true);
+                    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+                    SegnaCelleUnite(0, 22, false);
+                }
+                SvuotaCelle(0, 24);
+                continue;
+            }
             const auto d = DeformazioniClsVer(m, c->Tipologia);
             bool prima = true;
             for (std::size_t r = 0; r < 3; ++r) {
+                // A lattice beam is checked at its two ends only.
+                if (prefabbricata && r == 1)
+                    continue;
                 const std::size_t o = P::ValResSezTrave + 140 * r;
                 const float s = pf.Get<float>(o + 24);
                 if (!FiltroEsitoElemento(CoeffSoddisfatto(s)))
@@ -1328,6 +1360,9 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
          [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
         {127, "Travi C.A. - Verifica a Fessurazione....",
          [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+        {1785, "Travi PREM...", StampaTitoloTraviPrefabbricateMiste},
+        {1786, "Travi PREM - Verifica a Fessurazione....",
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPrefabbricateMiste(m, true); }},
         {136, "Verifica Travi Fondazione C.A....", StampaIntroVerificheTraviFondazione},
         {137, "Travi Fondazione C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviFondazione},
         {138, "Travi Fondazione C.A. - Verifica a Taglio....",

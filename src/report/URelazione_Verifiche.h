@@ -15,6 +15,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TCampata;
+}
 
 namespace report {
 
@@ -100,7 +103,10 @@ void StampaVerificheTaglioTraviFondazione(const nubrel::TInputMovra& m, int tipo
 void StampaVerificheTorsioneTraviFondazione(const nubrel::TInputMovra& m);
 void StampaVerificheTaglioTorsioneTraviFondazione(const nubrel::TInputMovra& m);
 // Table writers shared by both families (`fondazione`: spans of shape 'F').
-void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m);
+void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool prefabbricata = false);
+// The spans that table lists: concrete, of the family, lattice beams or
+// not as asked, not strengthened, their bending check run.
+bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, bool prefabbricata);
 void StampaTabellaTaglioTraviCA(bool fondazione, const nubrel::TInputMovra& m);
 // Its twin for the check on the seismic combinations alone (elevation spans).
 void StampaTabellaTaglioCiclicoTraviCA(const nubrel::TInputMovra& m);

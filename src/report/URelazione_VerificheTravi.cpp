@@ -16,6 +16,7 @@
 #include "report/URelazioneProcedureComuni.h"
 #include "report/URelazione_Calcolo.h"
 #include "report/URelazione_Verifiche.h"
+#include "report/URelazione_Verifiche_Interno.h"
 
 namespace fs = std::filesystem;
 
@@ -185,6 +186,168 @@ void LegendaTestaTR(const char* prima)
 }
 
 } // namespace
+
+// --- beam sections: rebar quantities -----------------------------------------
+
+namespace {
+
+using PreFleTR = checkdata::TCampataPreFleSLU;
+
+bool SpanQuantitaArmatureTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return c.Mater == checkdata::MatCA && !c.eSer() && !c.ePremoTbs() && FamigliaTR(c, fondazione);
+}
+
+void LegendaQuantitaArmatureTR()
+{
+    RigaRTR("Camp\t\t: campata alla quale appartengono le aste riportate;");
+    RigaRTR("Asta\t\t: numerazione interna dell’asta;");
+    RigaRTR("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
+    RigaRTR("Fili\t\t: fili fissi ai quali appartiene l’asta considerata;");
+    RigaRTR("Tipo Sez.\t: tipo di sezione dell’asta considerata;");
+    RigaPTR("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+            "e la superficie");
+    RigaPTR("\t\t  stessa del calcestruzzo;");
+    RigaRTR("A" + Rtf_P1 + "min" + Rtf_P0 + " Norm. Intr.\t: area minima da normativa all’intradosso;");
+    RigaRTR("A" + Rtf_P1 + "min" + Rtf_P0 + " Norm. Estr.\t: area minima da normativa all’estradosso;");
+    RigaRTR("A" + Rtf_P1 + "disp" + Rtf_P0 + " Intr.\t: area disposta all’intradosso;");
+    RigaRTR("A" + Rtf_P1 + "disp" + Rtf_P0 + " Estr.\t: area disposta all’estradosso;");
+}
+
+} // namespace
+
+void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numero, bool tabulati,
+                          const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafo(numero + (fondazione ? " Verifiche Travi di Fondazione in C.A. ."
+                                               : " Verifiche Travi di Elevazione in C.A. ."));
+    StampaRigaFormattata(fondazione ? "Qui di seguito vengono riportate le tabelle riportanti i risultati delle "
+                                      "verifiche relative alle travi di fondazione della struttura."
+                                    : "Qui di seguito vengono riportate le tabelle riportanti i risultati delle "
+                                      "verifiche relative alle travi di elevazione della struttura.",
+                         false, 3);
+    vantor::StampaCr3("");
+    // Records that do not belong to the model as it is give no table here:
+    // the chapters that follow say why.
+    if (StatoRecordVerifiche(m, ".Campate") != TStatoRecordVerifiche::Validi)
+        return;
+    const int blocco = insieme == 0 ? 0 : insieme == 8 ? 1 : 2;
+    // The columns follow the faces that any listed span reports, so that a
+    // span never shows one face's areas under the other face's heading.
+    bool intr = false, estr = false;
+    try {
+        PerOgniCampataTR([&](int64_t, const checkdata::TCampata& c) {
+            if (!SpanQuantitaArmatureTR(c, fondazione))
+                return;
+            const auto pf = c.Mat_CA.PreFle(blocco);
+            intr = intr || pf.B(PreFleTR::CodErrArmMinIntr) > 0;
+            estr = estr || pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+        });
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!intr && !estr)
+        return;
+    const int n = ++NumeroTabella;
+    StampaRigaFormattata("Verifica quantità di armature", true, 3);
+    vantor::StampaBold = false;
+    vantor::StampaCr3("");
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        ImpostaCarattereTesto();
+        vantor::StampaCr3("");
+        return;
+    }
+    LegendaQuantitaArmatureTR();
+    vantor::StampaCr3("");
+    RigaPTR("Tabella " + std::to_string(n) + ".I");
+    ImpostaCarattereTabelle();
+    const bool entrambe = intr && estr;
+    const int colonne = entrambe ? 10 : 8;
+    const int w[10] = {650, 500, 500, 600, 500, 500, entrambe ? 1400 : 1200, 1000, 1400, 1000};
+    for (int k = 0; k < colonne; ++k)
+        Colonna(k, w[k], 1, k == 0);
+    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
+    SvuotaCelleTR(0, colonne - 1);
+    const std::string amin = "A" + Rtf_P1 + "min" + Rtf_P0, adisp = "A" + Rtf_P1 + "disp" + Rtf_P0;
+    const std::string h[6] = {"Camp", "Asta", "Imp.", "Fili", "Tipo Sez.", "Cop [cm]"};
+    for (int k = 0; k < 6; ++k)
+        TestiCelle[static_cast<std::size_t>(k)] = h[k];
+    int k = 6;
+    if (intr) {
+        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Intr. [cm²]";
+        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Intr. [cm²]";
+    }
+    if (estr) {
+        TestiCelle[static_cast<std::size_t>(k++)] = amin + " Norm. Estr. [cm²]";
+        TestiCelle[static_cast<std::size_t>(k++)] = adisp + " Estr. [cm²]";
+    }
+    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+    SvuotaCelleTR(0, colonne - 1);
+    // A face without a code on this span was not checked for it: "-".
+    const auto area = [](bool codice, float a) { return codice ? FormatoRel("%.2f", a + 0.0) : std::string("-"); };
+    try {
+        PerOgniCampataTR([&](int64_t i, const checkdata::TCampata& c) {
+            if (!SpanQuantitaArmatureTR(c, fondazione) || !PianoStampato(c.Piano))
+                return;
+            const auto pf = c.Mat_CA.PreFle(blocco);
+            const bool ci = pf.B(PreFleTR::CodErrArmMinIntr) > 0, ce = pf.B(PreFleTR::CodErrArmMinEstr) > 0;
+            if (!ci && !ce)
+                return;
+            std::string aste;
+            ElencoNumeriAste(c.Aste, m, aste);
+            TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            TestiCelle[1] = aste;
+            TestiCelle[2] = m.DatiGenModello.getNomePiano(c.Piano);
+            TestiCelle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+            TestiCelle[4] = FormatoRel("%d", c.Tipologia);
+            TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
+            std::size_t j = 6;
+            if (intr) {
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaMinNormIntr));
+                TestiCelle[j++] = area(ci, pf.Get<float>(PreFleTR::AreaDispIntr));
+            }
+            if (estr) {
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaMinNormEstr));
+                TestiCelle[j++] = area(ce, pf.Get<float>(PreFleTR::AreaDispEstr));
+            }
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelleTR(0, colonne - 1);
+        });
+    } catch (...) {
+        vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+        throw;
+    }
+    vantor::Rtf_ChiudiTabella();
+    ImpostaCarattereTesto();
+    vantor::StampaCr3("");
+}
+
+// --- prefabricated mixed beams -----------------------------------------------
+
+void StampaTitoloTraviPrefabbricateMiste(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche Travi PREM.");
+}
+
+void StampaVerificheFlessioneTraviPrefabbricateMiste(const nubrel::TInputMovra& m, bool tabulati)
+{
+    StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, CodiceNormaVer(m) == 3
+                                                                  ? " Verifiche SLU - Flessione Composta"
+                                                                  : " Verifiche SLV - Flessione Composta");
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        vantor::StampaCr3("");
+        return;
+    }
+    if (!RecordTraviUtilizzabiliTR(m, 1786, "a flessione delle travi PREM", [](const checkdata::TCampata& c) {
+            return SpanFlessioneElencataVer(c, false, true);
+        }))
+        return;
+    StampaTabellaFlessioneTraviCA(false, m, true);
+}
 
 void StampaTabellaDeformabilitaTraviCA(bool fondazione, const nubrel::TInputMovra& m, bool tabulati)
 {
@@ -511,7 +674,7 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     }
     const auto listata = [&](const checkdata::TCampata& c) {
         return c.Mater == checkdata::MatCA && !c.eSer() && FamigliaTR(c, fondazione) &&
-               c.Mat_CA.PreFle(0).Bool(P::EsitoVerificaSlu + 65);
+               c.Mat_CA.PreFle(0).Bool(P::VerSLDEseguite);
     };
     if (!RecordTraviUtilizzabiliTR(m, fondazione ? 452 : 451,
                                    fondazione ? "SLD a flessione composta delle travi di fondazione"
@@ -596,13 +759,13 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
                 UnisciCelleTR(0, 13, false);
                 SvuotaCelleTR(0, 13);
             };
-            if (ridotta && pf.CodiceSlu(0) >= 2) {
+            if (ridotta && pf.B(P::CodErrDimSezione) >= 2) {
                 messaggio(m.DatiGenModello.getNomePiano(c.Piano),
                           "Le dimensioni della sezione sono inferiori a quelle previste dalle prescrizioni della "
                           "normativa!");
                 return;
             }
-            if (ridotta && pf.CodiceSlu(1) >= 2) {
+            if (ridotta && pf.B(P::CodErrPressoFlessione) >= 2) {
                 messaggio(imp, "Verifica a PressoTensoFlessione fallita!");
                 return;
             }

@@ -1,19 +1,36 @@
 #pragma once
 // Further reinforced-concrete beam chapters of the member-check part of the
-// calculation report, read from the span records (".Campate"): the
-// serviceability chapters (deflection, service stresses, cracking), the
-// combined bending under the damage limit state and the shear of the
-// coupling beams.
+// calculation report, read from the span records (".Campate"): the opening
+// of the beam sections with their rebar-quantity table, the prefabricated
+// mixed (lattice) beams' heading and bending chapter, the serviceability
+// chapters (deflection, service stresses, cracking), the combined bending
+// under the damage limit state and the shear of the coupling beams.
 //
 // Each chapter lists, per span, only the results its record marks as
 // computed: a combination kind whose check did not run prints no row. When
 // no span holds the results (or the records are missing, damaged or older
 // than the model) the chapter writes one Italian line instead of its table.
+#include <string>
+
 namespace nubrel {
 class TInputMovra;
 }
 
 namespace report {
+
+// Opening of a beam section (`fondazione`: the foundation beams, else the
+// elevation ones): heading after the paragraph number `numero`, one line of
+// introduction and, when a span of the limit-state set `insieme` (0 SLV/SLU,
+// 8 SLC, any other SLD) holds a rebar-quantity code, the table of the least
+// areas the code asks at each face against those provided (`tabulati`
+// false: a reference to the listing's table instead).
+void StampaSezioneTraviCA(int insieme, bool fondazione, const std::string& numero, bool tabulati,
+                          const nubrel::TInputMovra& m);
+
+// Prefabricated mixed beams (lattice-beam spans) of the elevation section:
+// heading and combined-bending chapter, the spans checked at their two ends.
+void StampaTitoloTraviPrefabbricateMiste(const nubrel::TInputMovra& m);
+void StampaVerificheFlessioneTraviPrefabbricateMiste(const nubrel::TInputMovra& m, bool tabulati);
 
 // Serviceability tables of the elevation (`fondazione` false) or
 // foundation beams; `tabulati` false writes the least safety factors of the

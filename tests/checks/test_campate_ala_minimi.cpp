@@ -64,13 +64,27 @@ TEST(CampateAlaMinimi, FacciaTesaConLAla)
         EXPECT_NEAR(out.AsMinInf, 2.489725, 1e-4);
         EXPECT_FALSE(out.VerificataFlessione);
         EXPECT_NE(out.Messaggio.find("6.76"), std::string::npos) << out.Messaggio;
+        // The record keeps the short face for the report: its code, the
+        // least area and the 2 phi 14 provided (3.0788 cm²); the bottom
+        // face, never in tension, none.
+        using P = checkdata::TCampataPreFleSLU;
+        const auto pf = cam->Mat_CA.PreFle(0);
+        EXPECT_EQ(pf.B(P::EsitoVerificaSlu + 17), 0);
+        EXPECT_EQ(pf.B(P::EsitoVerificaSlu + 18), 1);
+        EXPECT_NEAR(pf.Get<float>(P::EsitoVerificaSlu + 24), 6.757825, 1e-3);
+        EXPECT_NEAR(pf.Get<float>(P::EsitoVerificaSlu + 40), 3.078761, 1e-4);
+        EXPECT_EQ(pf.Get<float>(P::EsitoVerificaSlu + 20), 0.0f);
     }
-    // Sagging with the flange compressed: the web's minimum, the span passes.
+    // Sagging with the flange compressed: the web's minimum, the span passes
+    // and its record holds no rebar-quantity code.
     {
         auto cam = std::make_unique<checkdata::TCampata>();
         TEsitoCampataCA out;
         VerificaCampataCA(CampataAlaMinimi(false, {4, 20}, {4, 20}, 3.0e5f), *cam, out);
         EXPECT_TRUE(out.VerificataFlessione) << out.Messaggio;
+        const auto pf = cam->Mat_CA.PreFle(0);
+        EXPECT_EQ(pf.B(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 17), 0);
+        EXPECT_EQ(pf.B(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 18), 0);
     }
     // Designed bars: the top face at least its own minimum.
     {

@@ -260,6 +260,9 @@ TEST(VerificheRelazione, PilastriETraviStampanoRapportoEdEsitoDeiRecord)
     EXPECT_NEAR(r.esitoCampata.CoeffFlessione, RapportoFlessioneCampataKO, 0.005 * RapportoFlessioneCampataKO);
 
     ContestoVer(*r.e, ParagrafiMembriVer);
+    // The failing span's figures in full, not the one line of the shortened
+    // report of failed bending checks (on by default).
+    report::ImpostazioniRelazione.RidottaNonSoddisfatta = false;
     for (int id : ParagrafiMembriVer)
         ASSERT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
     const fs::path rtf = fs::path(r.e->Base).parent_path() / "verifiche.rtf";

@@ -25,6 +25,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
@@ -37,7 +38,7 @@ namespace {
 
 struct TEsempioTraviRel {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
-    int64_t campata = -1, accoppiamento = -1, senzaRisultati = -1;
+    int64_t campata = -1, accoppiamento = -1, senzaRisultati = -1, prem = -1;
 };
 
 using SleRfqTVR = checkdata::TCampataSLErfq;
@@ -99,6 +100,49 @@ void RisultatiCampataTR(checkdata::TCampata& c)
     }
 }
 
+// Rebar-quantity codes and areas of the ultimate block, as a least-steel
+// check of the faces leaves them (figures of
+// riferimenti/armatura_minima_travi.py: a 30 x 50 beam, C25/30, B450C).
+void QuantitaArmatureTR(checkdata::TCampata& c, bool estradosso)
+{
+    const auto pf = c.Mat_CA.PreFle(0);
+    pf.SetB(PreFleTVR::EsitoVerificaSlu + 17, 1);
+    pf.Set<float>(PreFleTVR::EsitoVerificaSlu + 20, 2.0451f); // As,min bottom
+    pf.Set<float>(PreFleTVR::EsitoVerificaSlu + 36, 6.0319f); // 3 phi 16
+    if (estradosso) {
+        pf.SetB(PreFleTVR::EsitoVerificaSlu + 18, 1);
+        pf.Set<float>(PreFleTVR::EsitoVerificaSlu + 24, 2.0451f);
+        pf.Set<float>(PreFleTVR::EsitoVerificaSlu + 40, 4.0212f); // 2 phi 16
+    }
+}
+
+// A lattice-beam (PREM) span with its bending results at the three
+// sections; the check keeps only the two ends, the middle row must not be
+// printed. The start section is raised by 30%.
+void RisultatiPremTR(checkdata::TCampata& c)
+{
+    c.Forma = u'Z';
+    c.AmplSollSovrElevEi = true;
+    c.AmplSollSovrElevEf = false;
+    const auto pf = c.Mat_CA.PreFle(0);
+    pf.SetBool(PreFleTVR::Eseguita, true);
+    for (std::size_t r = 0; r < 3; ++r) {
+        pf.Set<float>(PreFleTVR::Xpos + 4 * r, 300.0f * r);
+        const std::size_t o = PreFleTVR::ValResSezTrave + 140 * r;
+        pf.Set<float>(o + 0, 1300.0f);
+        pf.Set<float>(o + 4, r == 1 ? -777700.0f : 1950000.0f);
+        pf.Set<float>(o + 12, 1300.0f);
+        pf.Set<float>(o + 16, 2600000.0f);
+        pf.Set<float>(o + 24, r == 2 ? 0.9f : 1.33f);
+        pf.Set<int32_t>(o + 28, 3);
+        pf.Set<float>(o + 36, 8.04f);
+        pf.Set<float>(o + 40, 6.03f);
+        pf.Set<float>(o + 44, 2.01f);
+        pf.Set<float>(o + 48, 3.5f);
+        pf.Set<float>(o + 52, 12.4f);
+    }
+}
+
 void RisultatiAccoppiamentoTR(checkdata::TCampata& c, bool eseguita)
 {
     const auto a = c.Mat_CA.TraAccB();
@@ -131,19 +175,24 @@ TEsempioTraviRel& EsempioTR()
     checks::GeneraElementiVerifiche(r->e->Modello, *r->e->Calcolo.GetPSefInput(), r->e->Calcolo, nullptr, 0);
     checkdata::TCampata::FileApri(false);
     auto c = std::make_unique<checkdata::TCampata>();
-    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && r->senzaRisultati < 0; ++i) {
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && r->prem < 0; ++i) {
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || c->Forma == u'F' || c->Piano < 1)
             continue;
         if (r->campata < 0) {
             RisultatiCampataTR(*c);
+            QuantitaArmatureTR(*c, true);
             r->campata = i;
         } else if (r->accoppiamento < 0) {
             RisultatiAccoppiamentoTR(*c, true);
+            QuantitaArmatureTR(*c, false);
             r->accoppiamento = i;
-        } else {
+        } else if (r->senzaRisultati < 0) {
             RisultatiAccoppiamentoTR(*c, false);
             r->senzaRisultati = i;
+        } else {
+            RisultatiPremTR(*c);
+            r->prem = i;
         }
         c->FileWrite(i);
     }
@@ -437,4 +486,200 @@ TEST(VerificheTraviRelazione, ModoRiepilogoRiferimenti)
     for (const char* v : {"Vedi tabella 5.I", "Vedi tabella 6.I", "Vedi tabella 7.I"})
         EXPECT_NE(t.find(v), std::string::npos) << v;
     EXPECT_EQ(t.find('|'), std::string::npos);
+}
+
+// Prefabricated mixed beams: their own heading and bending chapter, two
+// rows per span (the ends), the start raised by 30% with the analysis value
+// in brackets; the concrete strains of the section's concrete (C25/30:
+// 2.0 and 3.5 permille). With the shortened report a span whose bending
+// check failed is one line; a model whose lattice beams hold no results
+// says so in one line.
+TEST(VerificheTraviRelazione, TraviPremFlessione)
+{
+    auto& r = EsempioTR();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.prem, 0);
+    const fs::path dir = fs::path(r.e->Base).parent_path();
+    const std::vector<int> par = {106, 120, 1785, 1786};
+    const std::string camp = std::to_string(r.prem + 1);
+    auto modifica = [&](const std::function<void(checkdata::TCampata&)>& f) {
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(r.prem);
+        f(*c);
+        c->FileWrite(r.prem);
+        checkdata::TCampata::FileChiudi();
+    };
+    {
+        ContestoTR(r, par);
+        for (int id : par)
+            ASSERT_NE(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], 0) << id;
+        const auto esito = report::CreaRelazioneSuFile(dir / "prem.rtf");
+        LiberaContestoTR();
+        ASSERT_TRUE(esito.scritto);
+        EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+        const std::string t = TestoDocumentoRtf(dir / "prem.rtf");
+        EXPECT_NE(t.find(" Verifiche Travi PREM."), std::string::npos) << t;
+        const auto righe = RigheDopoTR(t, " Verifiche Travi PREM.");
+        ASSERT_EQ(righe.size(), 2u + 2u) << t;
+        const auto& a = righe[2];
+        ASSERT_GE(a.size(), 23u);
+        EXPECT_EQ(a[0], camp);
+        EXPECT_EQ(a[5], "2.00");
+        EXPECT_EQ(a[6], "3.50");
+        EXPECT_EQ(a[7], "0");
+        EXPECT_EQ(a[9], "2.01");
+        EXPECT_EQ(a[10], "6.03");
+        EXPECT_EQ(a[11], "8.04");
+        EXPECT_EQ(a[12], "1300 (1000)*");
+        EXPECT_EQ(a[13], "19500 (15000)*");
+        EXPECT_EQ(a[14], "-");
+        EXPECT_EQ(a[18], "26000");
+        EXPECT_EQ(a[20], "3");
+        EXPECT_EQ(a[21], "1.33");
+        EXPECT_EQ(a[22], "V");
+        const auto& b = righe[3];
+        EXPECT_EQ(b[0], "");
+        EXPECT_EQ(b[7], "600");
+        EXPECT_EQ(b[12], "1300");
+        EXPECT_EQ(b[13], "19500");
+        EXPECT_EQ(b[21], "0.90");
+        EXPECT_EQ(b[22], "NV");
+        EXPECT_EQ(t.find("-7777"), std::string::npos);
+        EXPECT_NE(t.find("* Sollecitazioni incrementate del 30%"), std::string::npos);
+    }
+    // Shortened report, the bending check failed: one line for the span.
+    {
+        modifica([](checkdata::TCampata& c) { c.Mat_CA.PreFle(0).SetB(PreFleTVR::EsitoVerificaSlu + 1, 30); });
+        ContestoTR(r, par);
+        report::ImpostazioniRelazione.RidottaNonSoddisfatta = true;
+        const auto esito = report::CreaRelazioneSuFile(dir / "prem_ridotta.rtf");
+        LiberaContestoTR();
+        modifica([](checkdata::TCampata& c) { c.Mat_CA.PreFle(0).SetB(PreFleTVR::EsitoVerificaSlu + 1, 0); });
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheDopoTR(TestoDocumentoRtf(dir / "prem_ridotta.rtf"), " Verifiche Travi PREM.");
+        ASSERT_EQ(righe.size(), 3u);
+        EXPECT_EQ(righe[2][0], camp);
+        EXPECT_EQ(righe[2][5], "Verifica a PressoTensoFlessione fallita!");
+    }
+    // No lattice beam holds bending results.
+    {
+        modifica([](checkdata::TCampata& c) { c.Mat_CA.PreFle(0).SetBool(PreFleTVR::Eseguita, false); });
+        ContestoTR(r, par);
+        const auto esito = report::CreaRelazioneSuFile(dir / "prem_senza.rtf");
+        LiberaContestoTR();
+        modifica([](checkdata::TCampata& c) { c.Mat_CA.PreFle(0).SetBool(PreFleTVR::Eseguita, true); });
+        ASSERT_TRUE(esito.scritto);
+        const std::string t = TestoDocumentoRtf(dir / "prem_senza.rtf");
+        EXPECT_NE(t.find("Verifiche a flessione delle travi PREM non eseguite: nessun elemento ne riporta i "
+                         "risultati."),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(t.find("Camp|"), std::string::npos);
+        ASSERT_EQ(esito.saltati.size(), 1u);
+        EXPECT_EQ(esito.saltati[0].id, 1786);
+    }
+}
+
+// The elevation section opens with the rebar-quantity table when spans hold
+// its codes: the least areas of NTC 2018 (4.1.43) and those provided, per
+// face; a span checked at one face only shows "-" at the other. In summary
+// mode a reference; the foundation section, whose spans hold no code, has
+// no table and moves no table number.
+TEST(VerificheTraviRelazione, QuantitaArmatureSezione)
+{
+    auto& r = EsempioTR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const fs::path dir = fs::path(r.e->Base).parent_path();
+    {
+        ContestoTR(r, {106, 120, 121});
+        const auto esito = report::CreaRelazioneSuFile(dir / "quantita.rtf");
+        LiberaContestoTR();
+        ASSERT_TRUE(esito.scritto);
+        const std::string t = TestoDocumentoRtf(dir / "quantita.rtf");
+        const std::size_t q = t.find("Verifica quantità di armature");
+        ASSERT_NE(q, std::string::npos) << t;
+        EXPECT_LT(t.find(" Verifiche Travi di Elevazione in C.A. ."), q);
+        const auto righe = RigheDopoTR(t, "Verifica quantità di armature");
+        ASSERT_EQ(righe.size(), 3u) << t;
+        ASSERT_GE(righe[0].size(), 10u);
+        EXPECT_EQ(righe[0][0], "Camp");
+        EXPECT_EQ(righe[0][5], "Cop [cm]");
+        const auto& a = righe[1];
+        EXPECT_EQ(a[0], std::to_string(r.campata + 1));
+        EXPECT_EQ(a[6], "2.05");
+        EXPECT_EQ(a[7], "6.03");
+        EXPECT_EQ(a[8], "2.05");
+        EXPECT_EQ(a[9], "4.02");
+        const auto& b = righe[2];
+        EXPECT_EQ(b[0], std::to_string(r.accoppiamento + 1));
+        EXPECT_EQ(b[6], "2.05");
+        EXPECT_EQ(b[7], "6.03");
+        EXPECT_EQ(b[8], "-");
+        EXPECT_EQ(b[9], "-");
+    }
+    // The span check's own record: a 30 x 60 span with 2 phi 12 (2.26 cm²)
+    // at the bottom face, which sagging puts in tension, below its least
+    // steel 2.49 cm² (riferimenti/armatura_minima_travi.py); the top face is
+    // never in tension and keeps no code.
+    {
+        const fs::path campate = r.e->Base + ".Campate", salva = dir / "Campate_quantita.bak";
+        fs::copy_file(campate, salva, fs::copy_options::overwrite_existing);
+        checkdata::ImpostaNomeFileTmp(r.e->Base);
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->FileRead(r.senzaRisultati);
+        checks::TDatiCampataCA in;
+        in.Materiali.fcd = 0.85 * 250 / 1.5;
+        in.Materiali.fyd = 4500 / 1.15;
+        in.B = 30;
+        in.H = 60;
+        in.Copriferro = 4;
+        in.Inferiori = {2, 12};
+        in.Superiori = {2, 12};
+        in.Luce = 600;
+        in.Ascisse = {0, 300, 600};
+        for (int k = 0; k < 3; ++k)
+            in.Carichi.push_back({{0, 3.0e5f, 0, 0, 0, 0, 0, 0}});
+        checks::TEsitoCampataCA out;
+        checks::VerificaCampataCA(in, *c, out);
+        c->FileWrite(r.senzaRisultati);
+        checkdata::TCampata::FileChiudi();
+        ContestoTR(r, {106, 120, 121});
+        const auto esito = report::CreaRelazioneSuFile(dir / "quantita_verifica.rtf");
+        LiberaContestoTR();
+        fs::copy_file(salva, campate, fs::copy_options::overwrite_existing);
+        fs::remove(salva);
+        EXPECT_FALSE(out.VerificataFlessione);
+        ASSERT_TRUE(esito.scritto);
+        const auto righe = RigheDopoTR(TestoDocumentoRtf(dir / "quantita_verifica.rtf"), "Verifica quantità di armature");
+        ASSERT_EQ(righe.size(), 4u);
+        const auto& v = righe[3];
+        EXPECT_EQ(v[0], std::to_string(r.senzaRisultati + 1));
+        EXPECT_EQ(v[6], "2.49");
+        EXPECT_EQ(v[7], "2.26");
+        EXPECT_EQ(v[8], "-");
+        EXPECT_EQ(v[9], "-");
+    }
+    {
+        ContestoTR(r, {});
+        const fs::path rtf = dir / "quantita_riepilogo.rtf";
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        report::NumeroTabella = 4;
+        report::StampaSezioneTraviCA(0, true, "3.2", true, r.e->Modello);
+        const int dopoFondazione = report::NumeroTabella;
+        report::StampaSezioneTraviCA(0, false, "3.1", false, r.e->Modello);
+        const int dopoElevazione = report::NumeroTabella;
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        LiberaContestoTR();
+        EXPECT_EQ(dopoFondazione, 4);
+        EXPECT_EQ(dopoElevazione, 5);
+        const std::string t = TestoDocumentoRtf(rtf);
+        EXPECT_NE(t.find("3.2 Verifiche Travi di Fondazione in C.A. ."), std::string::npos) << t;
+        EXPECT_NE(t.find("3.1 Verifiche Travi di Elevazione in C.A. ."), std::string::npos);
+        EXPECT_NE(t.find("Vedi tabella 5.I"), std::string::npos);
+        EXPECT_EQ(t.find('|'), std::string::npos);
+        EXPECT_EQ(t.find("Tabella 5.I"), std::string::npos); // no caption: the table is the listing's
+    }
 }
