@@ -319,6 +319,7 @@ struct Fattore::Impl {
     std::vector<int> meccanismi;
     // Workspace of the single-vector solves.
     cholmod_dense *X = nullptr, *Y = nullptr, *E = nullptr;
+    Eigen::VectorXd y, t;
 
     Impl()
     {
@@ -516,17 +517,69 @@ Eigen::MatrixXd Fattore::Risolvi(const Eigen::MatrixXd& b) const
 
 void Fattore::Risolvi(const double* b, double* x) const
 {
-    FiliCalcolo fili;
-    const auto n = p_->L ? p_->L->n : 0;
-    cholmod_dense B{};
-    B.nrow = B.nzmax = B.d = n;
-    B.ncol = 1;
-    B.x = const_cast<double*>(b);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    if (!p_->L || !cholmod_solve2(CHOLMOD_A, p_->L, &B, nullptr, &p_->X, nullptr, &p_->Y, &p_->E, &p_->c))
+    const cholmod_factor* L = p_->L;
+    if (!L)
         throw std::bad_alloc();
-    std::copy_n(static_cast<const double*>(p_->X->x), n, x);
+    const auto n = static_cast<Eigen::Index>(L->n);
+    if (!L->is_super || !L->is_ll) {
+        FiliCalcolo fili;
+        cholmod_dense B{};
+        B.nrow = B.nzmax = B.d = L->n;
+        B.ncol = 1;
+        B.x = const_cast<double*>(b);
+        B.xtype = CHOLMOD_REAL;
+        B.dtype = CHOLMOD_DOUBLE;
+        if (!cholmod_solve2(CHOLMOD_A, p_->L, &B, nullptr, &p_->X, nullptr, &p_->Y, &p_->E, &p_->c))
+            throw std::bad_alloc();
+        std::copy_n(static_cast<const double*>(p_->X->x), n, x);
+        return;
+    }
+    // The supernodes walked here, dense blocks through Eigen: no BLAS call,
+    // so that a solve can run while another thread holds a BLAS that must
+    // not be entered twice (the eigenvalue count beside the Lanczos). One
+    // thread, supernodes in a fixed order: the same bits on any machine.
+    using Blocco = Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>>;
+    const int* perm = static_cast<const int*>(L->Perm);
+    const int* super = static_cast<const int*>(L->super);
+    const int* pi = static_cast<const int*>(L->pi);
+    const int* px = static_cast<const int*>(L->px);
+    const int* righe = static_cast<const int*>(L->s);
+    const double* val = static_cast<const double*>(L->x);
+    const auto ns = static_cast<Eigen::Index>(L->nsuper);
+    auto& y = p_->y;
+    auto& t = p_->t;
+    y.resize(n);
+    t.resize(static_cast<Eigen::Index>(L->maxesize));
+    for (Eigen::Index k = 0; k < n; ++k)
+        y(k) = b[perm ? perm[k] : k];
+    for (Eigen::Index s = 0; s < ns; ++s) {
+        const int k1 = super[s], nc = super[s + 1] - k1, nr = pi[s + 1] - pi[s], sotto = nr - nc;
+        const Blocco Ls(val + px[s], nr, nc, Eigen::OuterStride<>(nr));
+        auto ys = y.segment(k1, nc);
+        Ls.topRows(nc).triangularView<Eigen::Lower>().solveInPlace(ys);
+        if (sotto > 0) {
+            auto ts = t.head(sotto);
+            ts.noalias() = Ls.bottomRows(sotto) * ys;
+            const int* r = righe + pi[s] + nc;
+            for (int i = 0; i < sotto; ++i)
+                y(r[i]) -= ts(i);
+        }
+    }
+    for (Eigen::Index s = ns - 1; s >= 0; --s) {
+        const int k1 = super[s], nc = super[s + 1] - k1, nr = pi[s + 1] - pi[s], sotto = nr - nc;
+        const Blocco Ls(val + px[s], nr, nc, Eigen::OuterStride<>(nr));
+        auto ys = y.segment(k1, nc);
+        if (sotto > 0) {
+            auto ts = t.head(sotto);
+            const int* r = righe + pi[s] + nc;
+            for (int i = 0; i < sotto; ++i)
+                ts(i) = y(r[i]);
+            ys.noalias() -= Ls.bottomRows(sotto).transpose() * ts;
+        }
+        Ls.topRows(nc).transpose().triangularView<Eigen::Upper>().solveInPlace(ys);
+    }
+    for (Eigen::Index k = 0; k < n; ++k)
+        x[perm ? perm[k] : k] = y(k);
 }
 
 std::vector<int> Fattore::Ordine() const
