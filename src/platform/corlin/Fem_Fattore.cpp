@@ -615,9 +615,9 @@ void Fattore::Risolvi(const double* b, double* x, int filiRichiesti) const
         std::copy_n(static_cast<const double*>(p_->X->x), n, x);
         return;
     }
-    // The supernodes walked here, dense blocks through Eigen: no BLAS call,
-    // so that a solve can run while another thread holds a BLAS that must
-    // not be entered twice (the eigenvalue count beside the Lanczos).
+    // The supernodes walked here with the kernels above: no BLAS call, so
+    // that a solve can run while another thread holds a BLAS that must not
+    // be entered twice (the eigenvalue count beside the Lanczos).
     const int* perm = static_cast<const int*>(L->Perm);
     const int* super = static_cast<const int*>(L->super);
     const int* pi = static_cast<const int*>(L->pi);
@@ -635,8 +635,10 @@ void Fattore::Risolvi(const double* b, double* x, int filiRichiesti) const
         for (int k = 0; k < ns; ++k)
             std::fill(diColonna.begin() + super[k], diColonna.begin() + super[k + 1], k);
         std::vector<double> peso(static_cast<std::size_t>(ns), 0.0);
-        std::vector<int> padre(static_cast<std::size_t>(ns), -1), primo(static_cast<std::size_t>(ns));
+        std::vector<int> padre(static_cast<std::size_t>(ns), -1), primo(static_cast<std::size_t>(ns)),
+            quanti(static_cast<std::size_t>(ns), 1);
         std::iota(primo.begin(), primo.end(), 0);
+        bool contigui = true;
         double totale = 0;
         for (int k = 0; k < ns; ++k) {
             const auto uk = static_cast<std::size_t>(k);
@@ -648,12 +650,16 @@ void Fattore::Risolvi(const double* b, double* x, int filiRichiesti) const
                 padre[uk] = q;
                 peso[static_cast<std::size_t>(q)] += peso[uk];
                 primo[static_cast<std::size_t>(q)] = std::min(primo[static_cast<std::size_t>(q)], primo[uk]);
+                quanti[static_cast<std::size_t>(q)] += quanti[uk];
+                contigui = contigui && q > k;
             }
+            // A subtree that is not one range (no postorder): no cut.
+            contigui = contigui && quanti[uk] == k - primo[uk] + 1;
         }
         const double soglia = totale / 64;
         al.voci.clear();
         al.sottoalberi.clear();
-        for (int k = 0; k < ns; ++k) {
+        for (int k = 0; k < ns && contigui; ++k) {
             const auto uk = static_cast<std::size_t>(k);
             if (peso[uk] > soglia) {
                 al.voci.push_back(k);
