@@ -427,6 +427,34 @@ void BM_Modale12ControFattorizzazione(benchmark::State& st)
     Contatori(st, s);
 }
 
+// One solve of one column through the factor, as the Lanczos makes it:
+// range(1) 0 is CHOLMOD's own solve (one column of the block solve, BLAS),
+// 1, 2, 4 our walk of the supernodes on that many threads (no BLAS).
+void BM_UnaSoluzione(benchmark::State& st)
+{
+    const corlin::TSefInput& s = Modello(Passo(st));
+    corlin::fem::Sistema sis(s);
+    const corlin::fem::Assemblato as = sis.AssemblaSchema({});
+    corlin::fem::Fattore f;
+    f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
+    const Eigen::Index n = as.Kff.rows();
+    Eigen::MatrixXd b = Eigen::MatrixXd::Ones(n, 1);
+    Eigen::VectorXd x(n);
+    const int fili = static_cast<int>(st.range(1));
+    double cpu = 0;
+    for (auto _ : st) {
+        const double c0 = SecondiCpu();
+        const auto t0 = Orologio::now();
+        if (fili == 0)
+            benchmark::DoNotOptimize(f.Risolvi(b).data());
+        else
+            f.Risolvi(b.data(), x.data(), fili);
+        st.SetIterationTime(Secondi(t0, Orologio::now()));
+        cpu += SecondiCpu() - c0;
+    }
+    st.counters["cpu_s"] = cpu / static_cast<double>(st.iterations());
+}
+
 // The block search alone for 12 modes, block of range(1) columns (the
 // start of the modal analysis: the six ground directions, pseudo-random
 // columns beside them): time, block solves, vectors, restarts.
@@ -481,6 +509,10 @@ BENCHMARK(BM_Modi12)->Apply(Taglie);
 BENCHMARK(BM_ResiduoStatica)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
 BENCHMARK(BM_Modale12ControFattorizzazione)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_UnaSoluzione)
+    ->ArgsProduct({{400, 300, 200}, {0, 1, 2, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_LanczosBlocchi)
     ->ArgsProduct({{400, 200}, {3, 4, 6, 12}, {0, 240}})
     ->Unit(benchmark::kMillisecond)

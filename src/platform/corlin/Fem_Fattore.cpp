@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -319,6 +320,18 @@ struct Fattore::Impl {
     std::vector<int> meccanismi;
     // Workspace of the single-vector solves.
     cholmod_dense *X = nullptr, *Y = nullptr, *E = nullptr;
+    Eigen::VectorXd y, t;
+    // The supernodes cut into subtrees for the single solves (made again
+    // after every factorisation, from the factor's pattern): `voci` in
+    // order, a supernode of the top (>= 0) or a subtree (-1 - its index);
+    // each subtree a range of supernodes, its columns contiguous. The
+    // terms a subtree sends to the top are kept in its own list, in order.
+    struct Albero {
+        bool fatto = false;
+        std::vector<int> voci;
+        std::vector<std::pair<int, int>> sottoalberi;
+        std::vector<std::vector<std::pair<int, double>>> termini;
+    } albero;
 
     Impl()
     {
@@ -430,6 +443,7 @@ bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi, Ordinam
         p_->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
     }
     p_->meccanismi.clear();
+    p_->albero.fatto = false;
     cholmod_factorize(&A, p_->L, &c);
     if (c.status != CHOLMOD_OK && c.status != CHOLMOD_NOT_POSDEF)
         return false;
@@ -514,19 +528,239 @@ Eigen::MatrixXd Fattore::Risolvi(const Eigen::MatrixXd& b) const
     return x;
 }
 
-void Fattore::Risolvi(const double* b, double* x) const
+namespace {
+
+// Kernels of the single solve on one supernode (columns of nr rows, the
+// first nc the triangle). Written out, not through a library: the blocks
+// are small and many, and every sum is made in one fixed order, four
+// partial sums where a sum runs down a column, so that the compiler can
+// vectorise them without reordering anything.
+
+// a . b over n terms.
+inline double Scalare(const double* a, const double* b, int n)
 {
-    FiliCalcolo fili;
-    const auto n = p_->L ? p_->L->n : 0;
-    cholmod_dense B{};
-    B.nrow = B.nzmax = B.d = n;
-    B.ncol = 1;
-    B.x = const_cast<double*>(b);
-    B.xtype = CHOLMOD_REAL;
-    B.dtype = CHOLMOD_DOUBLE;
-    if (!p_->L || !cholmod_solve2(CHOLMOD_A, p_->L, &B, nullptr, &p_->X, nullptr, &p_->Y, &p_->E, &p_->c))
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        s0 += a[i] * b[i];
+        s1 += a[i + 1] * b[i + 1];
+        s2 += a[i + 2] * b[i + 2];
+        s3 += a[i + 3] * b[i + 3];
+    }
+    for (; i < n; ++i)
+        s0 += a[i] * b[i];
+    return (s0 + s1) + (s2 + s3);
+}
+
+// y = L11^-1 y, by columns.
+inline void DiagonaleAvanti(const double* L, int nr, int nc, double* y)
+{
+    for (int j = 0; j < nc; ++j) {
+        const double* c = L + static_cast<std::ptrdiff_t>(j) * nr;
+        const double yj = y[j] / c[j];
+        y[j] = yj;
+        for (int i = j + 1; i < nc; ++i)
+            y[i] -= c[i] * yj;
+    }
+}
+
+// y = L11^-T y, each entry by the dot product of its column.
+inline void DiagonaleIndietro(const double* L, int nr, int nc, double* y)
+{
+    for (int j = nc - 1; j >= 0; --j) {
+        const double* c = L + static_cast<std::ptrdiff_t>(j) * nr;
+        y[j] = (y[j] - Scalare(c + j + 1, y + j + 1, nc - j - 1)) / c[j];
+    }
+}
+
+// t = L21 y (L21 from A, the rows below the triangle, leading dimension
+// nr), four columns at a time.
+inline void SottoAvanti(const double* A, int nr, int nc, int sotto, const double* y, double* t)
+{
+    std::fill_n(t, sotto, 0.0);
+    int j = 0;
+    for (; j + 4 <= nc; j += 4) {
+        const double* a0 = A + static_cast<std::ptrdiff_t>(j) * nr;
+        const double *a1 = a0 + nr, *a2 = a1 + nr, *a3 = a2 + nr;
+        const double y0 = y[j], y1 = y[j + 1], y2 = y[j + 2], y3 = y[j + 3];
+        for (int i = 0; i < sotto; ++i)
+            t[i] += ((a0[i] * y0 + a1[i] * y1) + (a2[i] * y2 + a3[i] * y3));
+    }
+    for (; j < nc; ++j) {
+        const double* a0 = A + static_cast<std::ptrdiff_t>(j) * nr;
+        const double y0 = y[j];
+        for (int i = 0; i < sotto; ++i)
+            t[i] += a0[i] * y0;
+    }
+}
+
+} // namespace
+
+void Fattore::Risolvi(const double* b, double* x, int filiRichiesti) const
+{
+    const cholmod_factor* L = p_->L;
+    if (!L)
         throw std::bad_alloc();
-    std::copy_n(static_cast<const double*>(p_->X->x), n, x);
+    const auto n = static_cast<Eigen::Index>(L->n);
+    if (!L->is_super || !L->is_ll) {
+        FiliCalcolo fili;
+        cholmod_dense B{};
+        B.nrow = B.nzmax = B.d = L->n;
+        B.ncol = 1;
+        B.x = const_cast<double*>(b);
+        B.xtype = CHOLMOD_REAL;
+        B.dtype = CHOLMOD_DOUBLE;
+        if (!cholmod_solve2(CHOLMOD_A, p_->L, &B, nullptr, &p_->X, nullptr, &p_->Y, &p_->E, &p_->c))
+            throw std::bad_alloc();
+        std::copy_n(static_cast<const double*>(p_->X->x), n, x);
+        return;
+    }
+    // The supernodes walked here with the kernels above: no BLAS call, so
+    // that a solve can run while another thread holds a BLAS that must not
+    // be entered twice (the eigenvalue count beside the Lanczos).
+    const int* perm = static_cast<const int*>(L->Perm);
+    const int* super = static_cast<const int*>(L->super);
+    const int* pi = static_cast<const int*>(L->pi);
+    const int* px = static_cast<const int*>(L->px);
+    const int* righe = static_cast<const int*>(L->s);
+    const double* val = static_cast<const double*>(L->x);
+    const int ns = static_cast<int>(L->nsuper);
+    auto& al = p_->albero;
+    if (!al.fatto) {
+        // Supernodes come in postorder: a subtree is the range from its
+        // first descendant to its root. Those whose subtree holds at most
+        // 1/64 of the factor's entries under a larger parent are solved
+        // side by side; the cut depends on the factor alone.
+        std::vector<int> diColonna(L->n);
+        for (int k = 0; k < ns; ++k)
+            std::fill(diColonna.begin() + super[k], diColonna.begin() + super[k + 1], k);
+        std::vector<double> peso(static_cast<std::size_t>(ns), 0.0);
+        std::vector<int> padre(static_cast<std::size_t>(ns), -1), primo(static_cast<std::size_t>(ns)),
+            quanti(static_cast<std::size_t>(ns), 1);
+        std::iota(primo.begin(), primo.end(), 0);
+        bool contigui = true;
+        double totale = 0;
+        for (int k = 0; k < ns; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            const int nc = super[k + 1] - super[k], nr = pi[k + 1] - pi[k];
+            peso[uk] += static_cast<double>(nr) * nc;
+            totale += static_cast<double>(nr) * nc;
+            if (nr > nc) {
+                const int q = diColonna[static_cast<std::size_t>(righe[pi[k] + nc])];
+                padre[uk] = q;
+                peso[static_cast<std::size_t>(q)] += peso[uk];
+                primo[static_cast<std::size_t>(q)] = std::min(primo[static_cast<std::size_t>(q)], primo[uk]);
+                quanti[static_cast<std::size_t>(q)] += quanti[uk];
+                contigui = contigui && q > k;
+            }
+            // A subtree that is not one range (no postorder): no cut.
+            contigui = contigui && quanti[uk] == k - primo[uk] + 1;
+        }
+        const double soglia = totale / 64;
+        al.voci.clear();
+        al.sottoalberi.clear();
+        for (int k = 0; k < ns && contigui; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            if (peso[uk] > soglia) {
+                al.voci.push_back(k);
+            } else if (padre[uk] < 0 || peso[static_cast<std::size_t>(padre[uk])] > soglia) {
+                al.voci.push_back(-1 - static_cast<int>(al.sottoalberi.size()));
+                al.sottoalberi.emplace_back(primo[uk], k + 1);
+            }
+        }
+        al.termini.assign(al.sottoalberi.size(), {});
+        al.fatto = true;
+    }
+    auto& y = p_->y;
+    y.resize(n);
+    p_->t.resize(static_cast<Eigen::Index>(L->maxesize));
+    for (Eigen::Index k = 0; k < n; ++k)
+        y(k) = b[perm ? perm[k] : k];
+    // Forward: a supernode's terms below go to its own subtree's rows at
+    // once, to the top's through the subtree's list. The top then takes
+    // the lists and its own supernodes in the order of the supernodes: every
+    // row gets its terms in the order of a walk of them one by one, and the
+    // solution has the same bits for any number of threads.
+    auto avanti = [&](int k, Eigen::VectorXd& t, int c0, int c1, std::vector<std::pair<int, double>>* fuori) {
+        const int k1 = super[k], nc = super[k + 1] - k1, nr = pi[k + 1] - pi[k], sotto = nr - nc;
+        const double* Lk = val + px[k];
+        double* yk = y.data() + k1;
+        DiagonaleAvanti(Lk, nr, nc, yk);
+        if (sotto == 0)
+            return;
+        double* tk = t.data();
+        SottoAvanti(Lk + nc, nr, nc, sotto, yk, tk);
+        const int* r = righe + pi[k] + nc;
+        for (int i = 0; i < sotto; ++i) {
+            if (!fuori || (r[i] >= c0 && r[i] < c1))
+                y(r[i]) -= tk[i];
+            else
+                fuori->emplace_back(r[i], tk[i]);
+        }
+    };
+    auto indietro = [&](int k, Eigen::VectorXd& t) {
+        const int k1 = super[k], nc = super[k + 1] - k1, nr = pi[k + 1] - pi[k], sotto = nr - nc;
+        const double* Lk = val + px[k];
+        double* yk = y.data() + k1;
+        if (sotto > 0) {
+            double* tk = t.data();
+            const int* r = righe + pi[k] + nc;
+            for (int i = 0; i < sotto; ++i)
+                tk[i] = y(r[i]);
+            for (int j = 0; j < nc; ++j)
+                yk[j] -= Scalare(Lk + nc + static_cast<std::ptrdiff_t>(j) * nr, tk, sotto);
+        }
+        DiagonaleIndietro(Lk, nr, nc, yk);
+    };
+    const int nsa = static_cast<int>(al.sottoalberi.size());
+    const int fili = nsa < 2 ? 1 : std::min(filiRichiesti > 0 ? filiRichiesti : FiliCalcolo::Liberi(), nsa);
+    if (fili <= 1) {
+        for (int k = 0; k < ns; ++k)
+            avanti(k, p_->t, 0, 0, nullptr);
+        for (int k = ns - 1; k >= 0; --k)
+            indietro(k, p_->t);
+    } else {
+        auto insieme = [&](auto&& f) {
+            std::atomic<int> prossimo{0};
+            auto lavora = [&] {
+                Eigen::VectorXd t(static_cast<Eigen::Index>(L->maxesize));
+                for (int q; (q = prossimo++) < nsa;)
+                    f(q, t);
+            };
+            std::vector<std::thread> th;
+            for (int i = 1; i < fili; ++i)
+                th.emplace_back(lavora);
+            lavora();
+            for (auto& x : th)
+                x.join();
+        };
+        insieme([&](int q, Eigen::VectorXd& t) {
+            const auto [a, z] = al.sottoalberi[static_cast<std::size_t>(q)];
+            auto& fuori = al.termini[static_cast<std::size_t>(q)];
+            fuori.clear();
+            for (int k = a; k < z; ++k)
+                avanti(k, t, super[a], super[z], &fuori);
+        });
+        for (const int v : al.voci) {
+            if (v >= 0)
+                avanti(v, p_->t, 0, 0, nullptr);
+            else
+                for (const auto& [r, tv] : al.termini[static_cast<std::size_t>(-1 - v)])
+                    y(r) -= tv;
+        }
+        // Backward: the top first, then the subtrees, each reading rows
+        // that are final already.
+        for (auto v = al.voci.rbegin(); v != al.voci.rend(); ++v)
+            if (*v >= 0)
+                indietro(*v, p_->t);
+        insieme([&](int q, Eigen::VectorXd& t) {
+            const auto [a, z] = al.sottoalberi[static_cast<std::size_t>(q)];
+            for (int k = z - 1; k >= a; --k)
+                indietro(k, t);
+        });
+    }
+    for (Eigen::Index k = 0; k < n; ++k)
+        x[perm ? perm[k] : k] = y(k);
 }
 
 std::vector<int> Fattore::Ordine() const

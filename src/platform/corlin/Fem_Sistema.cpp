@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -1633,10 +1636,47 @@ struct OpInversa {
     using Scalar = double;
     const Fattore& f;
     Eigen::Index n;
+    // Called before every solve: the Lanczos is looked at while it runs.
+    std::function<void()> osserva;
     Eigen::Index rows() const { return n; }
     Eigen::Index cols() const { return n; }
     void set_shift(double) {}
-    void perform_op(const double* x, double* y) const { f.Risolvi(x, y); }
+    void perform_op(const double* x, double* y) const
+    {
+        if (osserva)
+            osserva();
+        f.Risolvi(x, y);
+    }
+};
+
+using OpMassa = Spectra::SparseSymMatProd<double, Eigen::Lower>;
+using OpInvertito = Spectra::SymGEigsShiftInvertOp<OpInversa, OpMassa>;
+
+// Spectra's shift-and-invert solver of K x = lambda M x, step for step
+// (the same operator, restarts and back-transformation), whose current
+// Ritz values can be read while it runs.
+class LanczosInversa : public Spectra::SymEigsBase<OpInvertito, OpMassa> {
+    using Base = Spectra::SymEigsBase<OpInvertito, OpMassa>;
+    double sigma_;
+    static OpInvertito Spostato(OpInvertito&& op, double sigma)
+    {
+        op.set_shift(sigma);
+        return std::move(op);
+    }
+    void sort_ritzpair(Spectra::SortRule regola) override
+    {
+        m_ritz_val.head(m_nev).array() = 1.0 / m_ritz_val.head(m_nev).array() + sigma_;
+        Base::sort_ritzpair(regola);
+    }
+
+public:
+    LanczosInversa(OpInversa& op, OpMassa& bop, Eigen::Index nev, Eigen::Index ncv, double sigma)
+        : Base(Spostato(OpInvertito(op, bop), sigma), bop, nev, ncv), sigma_(sigma)
+    {
+    }
+    // The i-th largest Ritz value of (K - sigma M)^-1 M of the last
+    // restart (0 before the first).
+    double Ritz(Eigen::Index i) const { return i < m_ritz_val.size() ? m_ritz_val(i) : 0.0; }
 };
 
 } // namespace
@@ -1765,24 +1805,59 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
         lambda.conservativeResize(k);
         phi.conservativeResize(Eigen::NoChange, k);
     } else {
-        OpInversa op{fat, n};
+        OpInversa op{fat, n, {}};
         sturmFatto = true;
-        Spectra::SparseSymMatProd<double, Eigen::Lower> bop(as.Mff);
+        OpMassa bop(as.Mff);
         const std::vector<int> ordine = fat.Ordine();
+        // The count of each search, started on other cores as soon as the
+        // highest Ritz value wanted has settled, while the Lanczos converges
+        // the rest; the shift, just above that Ritz value. Those not used
+        // end before the search returns.
+        struct Anticipato {
+            std::future<int> conto;
+            double sigma = 0;
+        };
+        std::deque<Anticipato> anticipati;
         // The Krylov space of K^-1 M cannot exceed the mass freedoms.
         const int nevMax = std::min({cap, n - 2, static_cast<int>(nm) - 1});
         int nev = std::min(nevMax, 12);
         bool proprio = static_cast<int>(opz.VettoreIniziale.size()) == n;
         for (int giro = 0; giro < 12 && nev > 0; ++giro) {
             const int ncv = std::min({n, static_cast<int>(nm), std::max(2 * nev + 1, nev + 20)});
-            Spectra::SymGEigsShiftSolver<OpInversa, Spectra::SparseSymMatProd<double, Eigen::Lower>,
-                                         Spectra::GEigsMode::ShiftInvert>
-                es(op, bop, nev, ncv, 0.0);
+            LanczosInversa es(op, bop, nev, ncv, 0.0);
+            // The Ritz values of K^-1 M grow towards theirs from below, so
+            // lambda = 1 / theta comes from above: a shift above the estimate
+            // is above the converged eigenvalue too. The highest one wanted
+            // is taken as settled when a restart moves it by less than 1e-5
+            // (on the plate buildings it is then right to 1e-13 and the
+            // vectors need one or two restarts more); the count's shift lies
+            // 2e-6 above it, so that it falls below the next eigenvalue
+            // unless the two are closer than that, when it is counted again.
+            Anticipato* ant = nullptr;
+            double ultimo = 0;
+            op.osserva = [&, nevGiro = nev] {
+                if (ant)
+                    return;
+                const double theta = es.Ritz(nevGiro - 1);
+                if (theta == ultimo)
+                    return;
+                const double prima = ultimo;
+                ultimo = theta;
+                if (!(prima > 0) || !(theta > 0) || std::abs(theta - prima) > 1e-5 * theta)
+                    return;
+                Anticipato& a = anticipati.emplace_back();
+                a.sigma = (1.0 / theta) * (1 + 2e-6);
+                a.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine, s = a.sigma] {
+                    return Fattore::ContaSotto(K, M, s, ordine);
+                });
+                ant = &a;
+            };
             if (proprio)
                 es.init(opz.VettoreIniziale.data());
             else
                 es.init();
             es.compute(Spectra::SortRule::LargestMagn, 2000, 1e-12);
+            op.osserva = nullptr;
             if (es.info() != Spectra::CompInfo::Successful) {
                 esito.Codice = EsitoModale;
                 esito.Dettaglio = "Analisi modale non convergente";
@@ -1808,9 +1883,24 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // eigenvalues below it (negative pivots of K - sigma M).
             const Eigen::Index tenuti = k > 0 ? k : lambda.size();
             const double sigma = lambda(tenuti - 1) * (1 + 1e-6);
-            sturm = Fattore::ContaSotto(as.Kff, as.Mff, sigma, ordine);
-            if (sturm < 0) // a shift on an eigenvalue: just above it
-                sturm = Fattore::ContaSotto(as.Kff, as.Mff, lambda(tenuti - 1) * (1 + 1e-4), ordine);
+            // The count made early holds when its shift is at or above this
+            // one and it found the modes kept and no other: then none lies
+            // below this shift either. Otherwise (a mode missed, another one
+            // just above the highest, fewer kept) it is made here.
+            sturm = -1;
+            bool contato = false;
+            if (ant && tenuti == lambda.size() && ant->sigma >= sigma) {
+                const int c = ant->conto.get();
+                if (c == tenuti) {
+                    sturm = c;
+                    contato = true;
+                }
+            }
+            if (!contato) {
+                sturm = Fattore::ContaSotto(as.Kff, as.Mff, sigma, ordine);
+                if (sturm < 0) // a shift on an eigenvalue: just above it
+                    sturm = Fattore::ContaSotto(as.Kff, as.Mff, lambda(tenuti - 1) * (1 + 1e-4), ordine);
+            }
             // A mode was skipped (the start vector had nothing of it): a new
             // search for all of them from another start.
             const int voluti = std::min(nevMax, std::max(sturm, nev));

@@ -109,8 +109,10 @@ public:
     bool Fattorizza(const SpMat& K, const std::vector<int>& gruppi = {}, Ordinamento ordine = Ordinamento::Confronta);
     const std::vector<int>& Meccanismi() const;
     Eigen::MatrixXd Risolvi(const Eigen::MatrixXd& b) const;
-    // One right-hand side, reusing the workspace (not reentrant).
-    void Risolvi(const double* b, double* x) const;
+    // One right-hand side, reusing the workspace (not reentrant), without
+    // BLAS: independent subtrees of the factor on `fili` threads (0: the
+    // free cores), the same bits for any number.
+    void Risolvi(const double* b, double* x, int fili = 0) const;
     // Elimination order of the factor (position -> freedom), empty before
     // the first factorisation.
     std::vector<int> Ordine() const;

@@ -89,6 +89,51 @@ TEST(Conteggio, RitrovaIlModoSaltatoDallaRicerca)
     EXPECT_EQ(m.ConteggioSturm, 4);
 }
 
+// Two cantilevers of the same section, the second longer by 1e-7: the
+// eigenvalues come in pairs 4e-7 apart (lambda goes as 1 / L^4). With three
+// modes kept, the twin of the third lies above it by less than the count's
+// margin: the count finds it (four below the shift), whether it was made
+// while the search ran or after, and the three modes are the two first of
+// one cantilever alone and its second.
+TEST(Conteggio, IlGemelloDellUltimoModoEContato)
+{
+    auto mensole = [](int quante) {
+        TSefInput s = Vuoto(1, false);
+        s.NumModiMax = 3;
+        s.MassaModaleMinima = 100.0;
+        for (int c = 0; c < quante; ++c) {
+            const double lato = 600.0 * (1 + 1e-7 * c);
+            int prec = Nodo(s, 1000.0 * c, 0, 0, true);
+            for (int i = 1; i <= 40; ++i) {
+                const int k = Nodo(s, 1000.0 * c, 0, lato * i / 40);
+                s.Nodi[static_cast<std::size_t>(k)].Masse[0] = 0.05;
+                Asta(s, prec, k);
+                prec = k;
+            }
+        }
+        return s;
+    };
+    fem::Opzioni densa;
+    densa.SogliaModaleDensa = 1000;
+    std::vector<fem::RisultatiVerifica> r1;
+    fem::Esito e;
+    ASSERT_TRUE(fem::Risolvi(mensole(1), densa, nullptr, r1, e)) << e.Dettaglio;
+    const std::vector<double> sola = Omega(r1[0].Modale);
+    ASSERT_EQ(sola.size(), 3u);
+
+    fem::Opzioni lanczos;
+    lanczos.SogliaModaleDensa = 0;
+    std::vector<fem::RisultatiVerifica> r2;
+    ASSERT_TRUE(fem::Risolvi(mensole(2), lanczos, nullptr, r2, e)) << e.Dettaglio;
+    const auto& m = r2[0].Modale;
+    const std::vector<double> due = Omega(m);
+    ASSERT_EQ(due.size(), 3u);
+    const double attesi[3] = {sola[0], sola[0], sola[1]};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(due[i], attesi[i], 1e-6 * attesi[i]) << i;
+    EXPECT_EQ(m.ConteggioSturm, 4);
+}
+
 TEST(Conteggio, InerziaDiUnProblemaNoto)
 {
     // K = diag(1..6), M = I: eigenvalues 1..6; shifts between them and on

@@ -3,6 +3,7 @@
 // the bits of a solution computed alone.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -62,4 +63,80 @@ TEST(FattoreFili, ThreadInsiemeComeDaSoli)
         x.join();
     for (int t = 0; t < fili; ++t)
         EXPECT_EQ(diversi[static_cast<std::size_t>(t)], 0) << "filo " << t;
+}
+
+namespace {
+
+// A 5-point grid (the node graph of a plate) with a diagonal above its
+// row sums: its order gives a tree of supernodes, with a nontrivial
+// permutation.
+SpMat Griglia(int lato)
+{
+    std::vector<Eigen::Triplet<double>> t;
+    const int n = lato * lato;
+    for (int i = 0; i < lato; ++i)
+        for (int j = 0; j < lato; ++j) {
+            const int k = i * lato + j;
+            t.emplace_back(k, k, 4.5 + 0.01 * (k % 11));
+            if (j + 1 < lato)
+                t.emplace_back(k + 1, k, -1.0);
+            if (i + 1 < lato)
+                t.emplace_back(k + lato, k, -1.0);
+        }
+    SpMat K(n, n);
+    K.setFromTriplets(t.begin(), t.end());
+    return K;
+}
+
+} // namespace
+
+// The single-column solve walks the factor's supernodes itself, without
+// BLAS, so that it runs while another thread holds a BLAS that cannot be
+// entered twice (the eigenvalue count beside the Lanczos): it solves K x = b
+// (the residual through the stored lower triangle), agrees with the block
+// solve, gives the same bits on any number of threads, and while a count
+// runs beside it.
+TEST(FattoreFili, UnaColonnaSenzaBlasAccantoAlConteggio)
+{
+    for (const SpMat& K : {Banda(900, 80), Griglia(45)}) {
+        const auto n = K.rows();
+        Fattore f;
+        ASSERT_TRUE(f.Fattorizza(K));
+        Eigen::VectorXd b(n);
+        for (Eigen::Index i = 0; i < n; ++i)
+            b(i) = 1.0 + static_cast<double>(i % 7) - 0.3 * static_cast<double>(i % 3);
+        Eigen::VectorXd x(n);
+        f.Risolvi(b.data(), x.data());
+        const Eigen::VectorXd r = K.selfadjointView<Eigen::Lower>() * x - b;
+        EXPECT_LT(r.lpNorm<Eigen::Infinity>(), 1e-12 * b.lpNorm<Eigen::Infinity>()) << n;
+        const Eigen::MatrixXd xb = f.Risolvi(Eigen::MatrixXd(b));
+        EXPECT_LT((xb.col(0) - x).lpNorm<Eigen::Infinity>(), 1e-12 * x.lpNorm<Eigen::Infinity>()) << n;
+        // The subtrees on one, two, three and eight threads: the same bits.
+        for (int fili : {1, 2, 3, 8}) {
+            Eigen::VectorXd z(n);
+            f.Risolvi(b.data(), z.data(), fili);
+            EXPECT_EQ(std::memcmp(z.data(), x.data(), sizeof(double) * static_cast<std::size_t>(n)), 0) << n << " " << fili;
+        }
+
+        SpMat M(n, n);
+        M.setIdentity();
+        std::atomic<bool> fine{false};
+        std::atomic<int> conti{0};
+        std::thread conta([&] {
+            while (!fine) {
+                Fattore::ContaSotto(K, M, 3.0);
+                ++conti;
+            }
+        });
+        int diversi = 0;
+        Eigen::VectorXd y(n);
+        for (int g = 0; g < 200 || conti == 0; ++g) {
+            f.Risolvi(b.data(), y.data());
+            if (std::memcmp(y.data(), x.data(), sizeof(double) * static_cast<std::size_t>(n)) != 0)
+                ++diversi;
+        }
+        fine = true;
+        conta.join();
+        EXPECT_EQ(diversi, 0) << n;
+    }
 }
