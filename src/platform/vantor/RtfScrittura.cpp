@@ -269,7 +269,9 @@ private:
     void Blocco(std::string& r, const RtfTabella& t)
     {
         for (const auto& riga : t.righe) {
-            r += "\\trowd\\trgaph70\\trleft0";
+            // A narrow gap between a cell's border and its text: the check
+            // tables hold twenty and more columns on a portrait page.
+            r += "\\trowd\\trgaph30\\trleft0";
             if (t.allineamento == 1) r += "\\trqc";
             else if (t.allineamento == 2) r += "\\trqr";
             if (riga.intestazione) r += "\\trhdr";
