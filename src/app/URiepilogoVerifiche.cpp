@@ -181,7 +181,10 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
 // Columns: concrete ones by their bending ratios (the middle section left
 // out when only head and foot are checked) and their blocks; composite,
 // steel and timber ones by their stored outcome.
-void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
+// A section of the column enters the summary when the check wrote it: an
+// intermediate section checked under a head-and-foot preference may govern,
+// one left out holds a ratio 0 that is no result.
+void CompilaColonneRiep(report::TStatiLimite& r, bool sld)
 {
     using namespace report;
     checkdata::TColonna::FileApri(false);
@@ -208,11 +211,12 @@ void CompilaColonneRiep(report::TStatiLimite& r, bool sld, bool soloTestaPiede)
         const bool taglio = tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita);
         float minSlv = TStatiLimite::NessunCoefficiente, minSld = TStatiLimite::NessunCoefficiente;
         if (flessione) {
-            minSlv = AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave, r, FR_PilastroCA, -1,
-                                           SR_SLV, soloTestaPiede);
+            using P = checkdata::TColonnaPreFleSLU;
+            minSlv = AssegnaTreSezioniRiep(pf, P::ValResSezTrave, r, FR_PilastroCA, -1, SR_SLV,
+                                           !pf.SezioneScritta(P::ValResSezTrave, 1));
             if (sld)
-                minSld = AssegnaTreSezioniRiep(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave_SLD, r, FR_PilastroCA,
-                                               -1, SR_SLD, soloTestaPiede);
+                minSld = AssegnaTreSezioniRiep(pf, P::ValResSezTrave_SLD, r, FR_PilastroCA, -1, SR_SLD,
+                                               !pf.SezioneScritta(P::ValResSezTrave_SLD, 1));
         }
         ContaRiep(r, FR_PilastroCA, -1, SR_SLV,
                   EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
@@ -396,7 +400,7 @@ void CompilaRiepilogoVerifiche(const nubrel::TInputMovra& modello, const std::st
         if (fs::exists(base + ".Campate"))
             CompilaTraviRiep(modello, riepilogo, sld);
         if (fs::exists(base + ".Colonne"))
-            CompilaColonneRiep(riepilogo, sld, p.Slu.PilasCA.VerifSoloTestaPiede == 1);
+            CompilaColonneRiep(riepilogo, sld);
         if (fs::exists(base + ".Pareti"))
             CompilaMuratureRiep(riepilogo);
         if (fs::exists(base + ".SolaiTC"))

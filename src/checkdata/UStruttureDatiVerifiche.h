@@ -302,6 +302,13 @@ struct TColonnaPreFleSLU : TVista<2805> {
     static_assert(VerInstabl + DimVerInstabl == DatiVerCapDef);
     uint8_t CodiceSlu(int b) const { return B(EsitoVerificaSlu + static_cast<std::size_t>(b)); }
     bool EsitoVerifiche() const;
+    // Whether the check wrote section `k` (0 foot, 1 intermediate, 2 head)
+    // of the 140-byte section results at `base` (ValResSezTrave, the second
+    // direction's ValResSezTraveY, or their damage-state twins). A section
+    // the check left out (the intermediate one of a head-and-foot check, the
+    // second direction of a biaxial check) holds zeros, and its ratio 0
+    // would read as a failed section.
+    bool SezioneScritta(std::size_t base, int k) const;
 };
 
 // Shear block of a column (2,707 bytes).

@@ -1,4 +1,5 @@
 // Column record, its two files and its outcome rules.
+#include <algorithm>
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -11,6 +12,14 @@ using vantor::TFlusso;
 
 // ---------------------------------------------------------------------------
 // Block outcomes.
+
+bool TColonnaPreFleSLU::SezioneScritta(std::size_t base, int k) const
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    const uint8_t* e = data() + base + 140 * static_cast<std::size_t>(k);
+    return std::any_of(e, e + 140, [](uint8_t b) { return b != 0; });
+}
 
 bool TColonnaPreFleSLU::EsitoVerifiche() const
 {

@@ -2143,8 +2143,7 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
             continue;
         const std::string sl = b.k == 3 ? "SLO" : eurocodice ? "DL" : "SLD";
         StatoRis("Stato Limite " + sl + "....");
-        StampaIntestazione(2, " Verifica Stati Limite " + sl + " - PGA " + sl + " = " +
-                                  Format("%1.4f", {PGACapacitaRelazione(m, b.k)}) + " g.");
+        StampaIntestazione(2, " Verifica Stati Limite " + sl + " - " + TestoCapacitaPGARelazione(m, sl, b.k));
         for (int id : {b.cin, b.cin2})
             if (ApriParagrafoRis(id, "", "Cinematismi Nodali " + sl + "....")) {
                 StampaCinematismiNodaliPGA(b.s, m, true);

@@ -378,7 +378,10 @@ std::string ValoreAgenteVer(float v, bool incrementato, const char* formatoParen
 
 // Rows of one column in the bending table. Record entries: 0 the foot
 // (abscissa 0), 1 the governing intermediate section, 2 the head; printed
-// from the head down.
+// from the head down. The record, not the preferences of the moment, tells
+// which sections the check computed: an intermediate section it checked
+// may govern and is shown, one it left out (and the second direction of a
+// biaxial check) holds no result and is not printed as a failed section.
 void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TColonna& c, bool& incrementati,
                                int& righe)
 {
@@ -388,7 +391,6 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
     // empty entries would read as failed sections.
     if (!pf.Bool(P::Eseguita))
         return;
-    const auto& pref = checkdata::PreferenzeVerifiche();
     const auto d = DeformazioniClsVer(m, c.Tipologia);
     TestiCelle[5] = FormatoRel("%1.2f", d.ec2);
     TestiCelle[6] = FormatoRel("%1.2f", d.ecu2);
@@ -397,7 +399,7 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
     const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
     for (int k = 0; k < 3; ++k) {
         const std::size_t e = static_cast<std::size_t>(ordine[k]);
-        if (k == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+        if (k == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
             continue;
         const std::size_t ox = P::ValResSezTrave + 140 * e, oy = P::ValResSezTraveY + 140 * e;
         const float s = pf.Get<float>(ox + 24);
@@ -426,7 +428,7 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
         TestiCelle[7] = posizioni[k];
         riga(ox, 56);
         SvuotaCelle(0, 7);
-        if (rettangolare && pref.Slu.PilasCA.EseguiFlessCompRetta) {
+        if (rettangolare && pf.SezioneScritta(P::ValResSezTraveY, ordine[k])) {
             riga(oy, 60);
             SvuotaCelle(0, 7);
         }

@@ -213,6 +213,11 @@ std::string TestoPGA(const nubrel::TInputMovra& m, const std::string& stato, int
 
 int BloccoVerifichePGA(int s) { return s == 0 ? 0 : s == 8 ? 1 : 2; }
 
+std::string TestoCapacitaPGARelazione(const nubrel::TInputMovra& m, const std::string& stato, int k)
+{
+    return TestoPGA(m, stato, k);
+}
+
 double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k)
 {
     if (k < 0 || k > 4)
@@ -279,9 +284,6 @@ void StampaTitoloVerificheAstePGA(int s, const nubrel::TInputMovra& m)
 void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     using P = checkdata::TColonnaPreFleSLU;
-    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
-    const bool retta = pref.EseguiFlessCompRetta;
-    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
@@ -316,16 +318,20 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
             tabella.aperta = true;
         }
         // Record entries: 0 the foot, 1 the governing intermediate
-        // section, 2 the head; printed from the head down.
+        // section, 2 the head; printed from the head down. The sections
+        // and directions the check wrote, whatever the preferences say now:
+        // one it left out holds no result, not a failed section.
         const int ordine[3] = {2, 1, 0};
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
+        const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
+        auto retta = [&](int e) { return c->Forma == u'R' && pf.SezioneScritta(P::ValResSezTraveY, e); };
         bool passato = true;
         for (int k = 0; k < 3; ++k) {
-            if (k == 1 && soloTestaPiede)
+            if (k == 1 && !mezzeria)
                 continue;
             const std::size_t e = static_cast<std::size_t>(ordine[k]);
             passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * e + 24));
-            if (retta)
+            if (retta(ordine[k]))
                 passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTraveY + 140 * e + 24));
         }
         if (FiltroEsitoElemento(passato)) {
@@ -351,12 +357,12 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
                 SvuotaCelle(0, 5);
             };
             for (int k = 0; k < 3; ++k) {
-                if (k == 1 && soloTestaPiede)
+                if (k == 1 && !mezzeria)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
                 TestiCelle[5] = posizioni[k];
                 riga(P::ValResSezTrave + 140 * e);
-                if (c->Forma == u'R' && retta)
+                if (retta(ordine[k]))
                     riga(P::ValResSezTraveY + 140 * e);
             }
         }

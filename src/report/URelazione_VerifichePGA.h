@@ -40,6 +40,10 @@ double PGARiferimentoRelazione(const nubrel::TInputMovra& m, int k);
 // state held, times the PGA at the ground surface of the limit state.
 // Without a finished PGA run: 0.
 double PGACapacitaRelazione(const nubrel::TInputMovra& m, int k);
+// "PGA SLD = 0.1234 g." for the limit state named `stato` (selector k), or,
+// without a finished PGA run, "PGA SLD non calcolata (nessun calcolo PGA).":
+// a 0 would read as a building with no capacity.
+std::string TestoCapacitaPGARelazione(const nubrel::TInputMovra& m, const std::string& stato, int k);
 // The suffix of a check heading: " - PGA SLV = 0.1234 g." for an assessment
 // by capacity PGA, " - SLV" for one at the limit states, the DS form under
 // the Eurocode. `taglio`: the shear rule, which takes the DS form for every

@@ -324,13 +324,13 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
             const auto pf = c.Mat_CA.PreFle(0);
             // The sections as the bending check stores them: 0 the foot, 1
             // the governing intermediate one, 2 the head; printed from the
-            // head down.
+            // head down, those the check wrote only.
             const int ordine[3] = {2, 1, 0};
             const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
             const bool rettangolare = c.Forma == u'R';
             bool prima = true;
             for (int k = 0; k < 3; ++k) {
-                if (k == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+                if (k == 1 && !pf.SezioneScritta(PFPil::ValResSezTrave_SLD, 1))
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
                 const std::size_t ox = PFPil::ValResSezTrave_SLD + 140 * e, oy = PFPil::ValResSezTraveY_SLD + 140 * e;
@@ -354,7 +354,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                 prima = false;
                 TestiCelle[5] = posizioni[k];
                 riga(ox);
-                if (rettangolare && pref.Slu.PilasCA.EseguiFlessCompRetta)
+                if (rettangolare && pf.SezioneScritta(PFPil::ValResSezTraveY_SLD, ordine[k]))
                     riga(oy);
             }
         });

@@ -76,7 +76,11 @@ TEST(RiepilogoVerifiche, TraviEColonneNelleLoroCelle)
         c->FileWrite(static_cast<int64_t>(k));
     }
     checkdata::TCampata::FileChiudi();
-    const std::array<float, 3> colonne[] = {{1.2f, 5.0f, 1.4f}, {0.95f, 2.0f, 3.0f}};
+    // The third column's check left its intermediate section out (a
+    // head-and-foot check): its empty entry is no ratio 0. The first one's
+    // intermediate section was checked and counts whatever the preference
+    // says now.
+    const std::array<float, 3> colonne[] = {{1.2f, 5.0f, 1.4f}, {0.95f, 2.0f, 3.0f}, {1.3f, 0.0f, 1.6f}};
     checkdata::TColonna::FileApri(true);
     for (std::size_t k = 0; k < std::size(colonne); ++k) {
         auto c = std::make_unique<checkdata::TColonna>();
@@ -106,7 +110,7 @@ TEST(RiepilogoVerifiche, TraviEColonneNelleLoroCelle)
         EXPECT_FLOAT_EQ(F[FR_TraveCAfond][SR_SLV].CoeffSMin, 1.1f);
         EXPECT_FLOAT_EQ(F[FR_TraveCAfond][SR_SLV].CoeffSMax, 4.0f);
         EXPECT_FLOAT_EQ(F[FR_PilastroCA][SR_SLV].CoeffSMin, 0.95f);
-        EXPECT_FLOAT_EQ(F[FR_PilastroCA][SR_SLV].CoeffSMax, soloTestaPiede ? 3.0f : 5.0f);
+        EXPECT_FLOAT_EQ(F[FR_PilastroCA][SR_SLV].CoeffSMax, 5.0f);
         // Nothing of the families without records.
         EXPECT_FALSE(F[FR_TraveME][SR_SLV].Eseguita);
         EXPECT_FALSE(F[FR_PareteCA][SR_SLV].Eseguita);

@@ -126,3 +126,47 @@ TEST(RisultatiSezioni, ColonnaTreSezioni)
     EXPECT_EQ(b.Get<float>(TColonnaPreFleSLU::ValResSezTrave + 140 + 24), 3.0f);
     EXPECT_EQ(b.Get<float>(TColonnaPreFleSLU::ValResSezTrave + 280 + 24), 8.0f);
 }
+
+// Which sections and directions a column's record holds: those the saver
+// wrote, never the empty entries of a head-and-foot or biaxial check.
+TEST(RisultatiSezioni, ColonnaSezioniScritte)
+{
+    using P = TColonnaPreFleSLU;
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+        bool mezzo, y;
+    };
+    const TCaso casi[] = {{0, false, true, false}, {1, false, false, false}, {2, false, true, false},
+                          {0, true, true, true},   {1, true, false, true}};
+    for (const auto& cs : casi) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        auto rec = std::make_unique<std::array<uint8_t, 2805>>();
+        P b(rec->data());
+        std::vector<std::vector<TMomResELEMENTO>> slu;
+        for (int i = 0; i < 5; ++i)
+            slu.push_back({risultati_prova::Flessione(1.5f + i), risultati_prova::Flessione(2.5f + i)});
+        TOpzioniSalvaColonna o;
+        o.Luce = 400;
+        o.VerifSoloTestaPiede = cs.soloTestaPiede;
+        o.FlessCompRetta = cs.retta;
+        SalvaValResSezColonna({5}, {400}, slu, nullptr, o, b);
+        EXPECT_TRUE(b.SezioneScritta(P::ValResSezTrave, 0));
+        EXPECT_TRUE(b.SezioneScritta(P::ValResSezTrave, 2));
+        EXPECT_EQ(b.SezioneScritta(P::ValResSezTrave, 1), cs.mezzo);
+        EXPECT_EQ(b.SezioneScritta(P::ValResSezTraveY, 0), cs.y);
+        EXPECT_EQ(b.SezioneScritta(P::ValResSezTraveY, 2), cs.y);
+        EXPECT_EQ(b.SezioneScritta(P::ValResSezTraveY, 1), cs.y && cs.mezzo);
+        // No damage-state results were given.
+        EXPECT_FALSE(b.SezioneScritta(P::ValResSezTrave_SLD, 0));
+    }
+    auto rec = std::make_unique<std::array<uint8_t, 2805>>();
+    P b(rec->data());
+    // One byte anywhere in the entry is a written entry; its neighbours
+    // stay empty.
+    (*rec)[P::ValResSezTrave + 140 + 139] = 1;
+    EXPECT_TRUE(b.SezioneScritta(P::ValResSezTrave, 1));
+    EXPECT_FALSE(b.SezioneScritta(P::ValResSezTrave, 0));
+    EXPECT_FALSE(b.SezioneScritta(P::ValResSezTrave, 2));
+    EXPECT_THROW(b.SezioneScritta(P::ValResSezTrave, 3), vantor::ERangeError);
+}

@@ -28,6 +28,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -129,6 +130,10 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     ASSERT_TRUE(archivi.ApriFile(false));
     ASSERT_EQ(esitoApertura, 0);
     const std::string base = archivi.NomeFileTmp();
+    // The program reads the archive's check preferences as soon as the
+    // archive is open, before any calculation or check run: every check and
+    // every report switch below follows them.
+    checkdata::LeggiPreferenzeVerifiche(m, base, true);
     // The existing building by its linear assessment: the pushover run is
     // the calculation tests' business.
     if (nome == "esempio_esistente.mvq")
@@ -218,7 +223,11 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     }
     // The columns of a new building: the safety factor of each section in
     // the bending table equals the one of the column's check record, and
-    // the outcome follows it.
+    // the outcome follows it. The archives ask for head and foot only and
+    // for the two straight bendings, while the check computed the biaxial
+    // bending at every station: the table shows the governing intermediate
+    // section it holds and no empty second-direction row (which read
+    // "0|0.00|NV").
     if (const auto k = testo.find(" Verifiche SLV - Flessione Composta"); k != std::string::npos) {
         checkdata::ImpostaNomeFileTmp(base);
         checkdata::TColonna::FileApri(false);
@@ -232,6 +241,16 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
             const auto pf = col->Mat_CA.PreFle(0);
             const auto righe = RigheColonnaEsempioVer(testo.substr(k), std::to_string(i + 1));
             ASSERT_GE(righe.size(), 3u) << "pilastro " << i + 1 << " in " << nome;
+            int scritte = 0;
+            for (int s = 0; s < 3; ++s)
+                scritte += pf.SezioneScritta(checkdata::TColonnaPreFleSLU::ValResSezTrave, s) +
+                           (col->Forma == u'R' && pf.SezioneScritta(checkdata::TColonnaPreFleSLU::ValResSezTraveY, s));
+            EXPECT_EQ(scritte, 3) << "pilastro " << i + 1 << " in " << nome;
+            EXPECT_EQ(righe.size(), 3u) << "pilastro " << i + 1 << " in " << nome;
+            for (const auto& r : righe)
+                if (r.size() == 22u) {
+                    EXPECT_GT(std::atof(r[20].c_str()), 0.0) << "pilastro " << i + 1 << " in " << nome;
+                }
             for (std::size_t s = 0; s < 3; ++s) {
                 SCOPED_TRACE("pilastro " + std::to_string(i + 1) + " sezione " + std::to_string(s) + " in " + nome);
                 ASSERT_EQ(righe[s].size(), 22u);
