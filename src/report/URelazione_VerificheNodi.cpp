@@ -14,6 +14,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Verifiche_Interno.h"
 #include "report/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
@@ -100,17 +101,6 @@ void NotaFiloNod(bool nota)
         vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
 }
 
-// Closes the table if it was opened, also on the way out of an error.
-struct TTabellaNod {
-    bool aperta = false;
-    ~TTabellaNod()
-    {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-    }
-};
-
 std::string SommaNod(const std::string& lettera, const std::string& pedice)
 {
     return Rtf_Fs + "S" + Rtf_Ft + lettera + Rtf_P1 + pedice + Rtf_P0;
@@ -171,7 +161,7 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
     LegendaGerarchiaNod();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    TTabellaNod tab;
+    TTabellaVer tab;
     PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
         const auto& g = r.GerRes;
         if (!GerarchiaEseguitaNod(g) || !PianoStampato(r.Piano))
@@ -238,7 +228,7 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     const bool circolare = UsaCircolareNod();
     bool nota = false;
     {
-        TTabellaNod tab;
+        TTabellaVer tab;
         PerOgniNodoNod([&](int64_t, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             if (!b.Eseguita || !PianoStampato(r.Piano))
@@ -319,7 +309,7 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     bool nota = false;
     {
-        TTabellaNod tab;
+        TTabellaVer tab;
         PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             if (!b.Eseguita || !PianoStampato(r.Piano))
@@ -381,7 +371,7 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
                              elencato))
         return;
     {
-        TTabellaNod tab;
+        TTabellaVer tab;
         PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
             const auto& b = r.Confinamento_Slu;
             // A node whose joint was neither checked nor confined has no

@@ -86,23 +86,6 @@ void CelleIdentitaCampataPGA(const checkdata::TCampata& c, int64_t i, const nubr
     TestiCelle[4] = FormatoRel("%d", c.Tipologia);
 }
 
-// The table of a writer: closed once, also when a record cannot be read
-// (the exception goes on to the report's driver), and the body size back.
-struct TTabellaPGA {
-    bool aperta = false, chiusa = false;
-    void Chiudi()
-    {
-        if (chiusa)
-            return;
-        chiusa = true;
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-    }
-    ~TTabellaPGA() { Chiudi(); }
-};
-
-
 // Stirrup-block fields (mm, N) shared by the column and beam tables.
 namespace blocco {
 constexpr std::size_t DStaffe = 0, VsdZ = 8, VsdX = 12, ASag = 16, LTratto = 20, VrdZ = 24, VrdX = 28, CoefSicX = 36,
@@ -289,7 +272,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
@@ -404,7 +387,7 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t n = checkdata::TColonna::FileSize();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
@@ -550,7 +533,7 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
@@ -667,7 +650,7 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
@@ -932,7 +915,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     const int ls = BloccoVerifichePGA(s);
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t nr = checkdata::TColonna::FileSize();
@@ -1055,7 +1038,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     SvuotaCelle(0, 14);
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TColonna>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
     const int64_t nr = checkdata::TColonna::FileSize();
@@ -1128,7 +1111,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
     RigaVuota(2);
     const int ls = BloccoVerifichePGA(s);
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TCampata>();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
@@ -1277,7 +1260,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     RigaPVer("Esito\t\t: Esito della verifica : V = VERIFICATA;");
     RigaPVer("\t\t\t\t     : NV = NON VERIFICATA;");
     RigaVuota();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     CartellaRecordRelazione();
     auto c = std::make_unique<checkdata::TCampata>();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
@@ -1383,7 +1366,7 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
     bool nota = false;
     CartellaRecordRelazione();
     auto n = std::make_unique<checkdata::TNodoStru>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     tabella.aperta = true;
     checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
     const int64_t nr = checkdata::TNodoStru::FileSize();
@@ -1568,7 +1551,7 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
     checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
     const int64_t nr = checkdata::TNodoStru::FileSize();
     auto n = std::make_unique<checkdata::TNodoStru>();
-    TTabellaPGA tabella;
+    TTabellaVer tabella;
     for (int64_t i = 0; i < nr; ++i) {
         n->FileRead(i);
         if (!PianoStampato(n->Piano))
@@ -1718,7 +1701,7 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
         checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
         const int64_t nr = checkdata::TNodoStru::FileSize();
         auto n = std::make_unique<checkdata::TNodoStru>();
-        TTabellaPGA tb;
+        TTabellaVer tb;
         vantor::StampaCharSize = 6;
         for (int c = 0; c < nc; ++c)
             Colonna(c, 700, 1, c == 0);

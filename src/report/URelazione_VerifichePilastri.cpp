@@ -16,6 +16,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/ImpRel.h"
 #include "report/URelazioneProcedureComuni.h"
+#include "report/URelazione_Verifiche_Interno.h"
 #include "report/URelazione_Verifiche.h"
 
 namespace fs = std::filesystem;
@@ -95,16 +96,6 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
                                           return trovato;
                                       });
 }
-
-struct TTabellaPil {
-    bool aperta = false;
-    ~TTabellaPil()
-    {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-    }
-};
 
 // `primoCentrato`..`ultimoCentrato`: the cells aligned with code 2.
 // `dimensioneTabelle`: the table size of the report settings instead of
@@ -203,7 +194,7 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const int ultima = ntc ? 9 : 10;
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         ImpostaCarattereTabelle();
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             const auto pf = c.Mat_CA.PreFle(0);
@@ -298,7 +289,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (c.Esistente || !SldEseguitaPil(c))
                 return;
@@ -371,7 +362,7 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
     LegendaTaglioPilastri();
     RigaVuota(2);
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (c.Esistente || !SldEseguitaPil(c))
                 return;
@@ -516,7 +507,7 @@ void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!TorsioneEseguitaPil(c))
                 return;
@@ -594,7 +585,7 @@ void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!TorsioneEseguitaPil(c))
                 return;
@@ -673,7 +664,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;
@@ -861,7 +852,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     const auto comb = CombinazioniSlePil(false);
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!FlagSluPil(c, TensEseEseguite))
                 return;
@@ -927,7 +918,7 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!FessureEseguitePil(c))
                 return;
@@ -977,7 +968,7 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
     RigaPPil("");
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!PianoStampato(c.Piano))
                 return;
@@ -1039,7 +1030,7 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;
@@ -1094,7 +1085,7 @@ void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     {
-        TTabellaPil tab;
+        TTabellaVer tab;
         PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
             if (!eseguita(c))
                 return;

@@ -233,69 +233,60 @@ void TabellaTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovra& m)
     LegendaTorsioneTraviTT();
     vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
     const auto& f = CampiTT(sld);
-    bool aperta = false;
+    TTabellaVer tab;
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    try {
-        for (int64_t i = 0; i < nr; ++i) {
-            c->FileRead(i);
-            if (!CampataElencataTT(*c, fondazione, sld, false))
-                continue;
-            if (!aperta) {
-                IntestazioneTorsioneTraviTT();
-                aperta = true;
-            }
-            if (!PianoStampato(c->Piano))
-                continue;
-            const auto t = c->Mat_CA.Taglio(0);
-            const auto st = checkdata::TStaffature::Leggi(t.data() + TTaglioTT::Staffe);
-            // The outcome the filter sees is the torsion check's own: a span
-            // with stirrups whose torsion failed is a failed element.
-            const uint8_t esito = t.B(sld ? TTaglioTT::EsitoVerificaTorsione_sld : TTaglioTT::EsitoVerificaTorsione);
-            if (!FiltroEsitoElemento(st.NumBlocchi > 0 && esito == 0))
-                continue;
-            CelleCampataTT(*c, i, m);
-            if (st.NumBlocchi <= 0) {
-                TestiCelle[4] = "Verifica a torsione fallita!";
-                SvuotaCelle(5, 13);
-                SegnaCelleUnite(0, 4, false);
-                SegnaCelleUnite(5, 13, true);
-                vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-                SvuotaCelle(0, 24);
-                continue;
-            }
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
-            // The longitudinal steel for torsion, when the check stored it.
-            const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
-            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
-                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
-                TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
-                TestiCelle[7] = BlocchiTT[k - 1];
-                TestiCelle[8] = FormatoRel("%f", FloatBloccoTT(b, f.AreaStaffeTors) / 100.0f);
-                TestiCelle[9] = aLong > 0 ? FormatoRel("%f", aLong) : "-";
-                TestiCelle[10] = InteroVer(FloatBloccoTT(b, f.MtSd) / 10000.0f);
-                const float mtRd = FloatBloccoTT(b, f.MtRd);
-                TestiCelle[11] = mtRd != 0.0f ? InteroVer(mtRd / 10000.0f) : "-";
-                const float sT = FloatBloccoTT(b, f.CoefSicTors);
-                TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT) : "-";
-                TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 6);
-            }
-            SvuotaCelle(0, 24);
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!CampataElencataTT(*c, fondazione, sld, false))
+            continue;
+        if (!tab.aperta) {
+            IntestazioneTorsioneTraviTT();
+            tab.aperta = true;
         }
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        if (!PianoStampato(c->Piano))
+            continue;
+        const auto t = c->Mat_CA.Taglio(0);
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TTaglioTT::Staffe);
+        // The outcome the filter sees is the torsion check's own: a span
+        // with stirrups whose torsion failed is a failed element.
+        const uint8_t esito = t.B(sld ? TTaglioTT::EsitoVerificaTorsione_sld : TTaglioTT::EsitoVerificaTorsione);
+        if (!FiltroEsitoElemento(st.NumBlocchi > 0 && esito == 0))
+            continue;
+        CelleCampataTT(*c, i, m);
+        if (st.NumBlocchi <= 0) {
+            TestiCelle[4] = "Verifica a torsione fallita!";
+            SvuotaCelle(5, 13);
+            SegnaCelleUnite(0, 4, false);
+            SegnaCelleUnite(5, 13, true);
+            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+            SvuotaCelle(0, 24);
+            continue;
+        }
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+        // The longitudinal steel for torsion, when the check stored it.
+        const float aLong = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::EsitoVerificaSlu + 52);
+        for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+            const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+            TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
+            TestiCelle[7] = BlocchiTT[k - 1];
+            TestiCelle[8] = FormatoRel("%f", FloatBloccoTT(b, f.AreaStaffeTors) / 100.0f);
+            TestiCelle[9] = aLong > 0 ? FormatoRel("%f", aLong) : "-";
+            TestiCelle[10] = InteroVer(FloatBloccoTT(b, f.MtSd) / 10000.0f);
+            const float mtRd = FloatBloccoTT(b, f.MtRd);
+            TestiCelle[11] = mtRd != 0.0f ? InteroVer(mtRd / 10000.0f) : "-";
+            const float sT = FloatBloccoTT(b, f.CoefSicTors);
+            TestiCelle[12] = sT < 100000.0f ? FormatoRel("%f", sT) : "-";
+            TestiCelle[13] = CoeffSoddisfatto(sT) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 6);
+        }
+        SvuotaCelle(0, 24);
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tab.Chiudi();
     RigaVuota(2);
 }
 
@@ -304,7 +295,7 @@ void TabellaTaglioTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovr
     LegendaTaglioTorsioneTraviTT();
     vantor::StampaCr3("Vedi tabella " + std::to_string(NumeroTabella) + ".I");
     const auto& f = CampiTT(sld);
-    bool aperta = false;
+    TTabellaVer tab;
     // Spans whose bars were edited by hand after the check: their stored
     // interaction is not that of the bars they hold, so they are left out
     // and named below the table instead of ending the listing.
@@ -313,52 +304,43 @@ void TabellaTaglioTorsioneTT(bool fondazione, bool sld, const nubrel::TInputMovr
     checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
     const int64_t nr = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();
-    try {
-        for (int64_t i = 0; i < nr; ++i) {
-            c->FileRead(i);
-            if (!CampataElencataTT(*c, fondazione, sld, true))
-                continue;
-            if (ManipolataTT(*c)) {
-                manipolate.push_back(i + 1);
-                continue;
-            }
-            if (!aperta) {
-                IntestazioneTaglioTorsioneTraviTT();
-                aperta = true;
-            }
-            if (!PianoStampato(c->Piano))
-                continue;
-            const auto t = c->Mat_CA.Taglio(0);
-            const uint8_t esito = t.B(sld ? TTaglioTT::EsitoVerificaTagTors_sld : TTaglioTT::EsitoVerificaTagTors);
-            if (!FiltroEsitoElemento(esito == 0))
-                continue;
-            const auto st = checkdata::TStaffature::Leggi(t.data() + TTaglioTT::Staffe);
-            CelleCampataTT(*c, i, m);
-            TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-            TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
-            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
-                const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
-                TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
-                TestiCelle[7] = BlocchiTT[k - 1];
-                // 100000 is a block without torque: no interaction to show.
-                const float s = FloatBloccoTT(b, f.CoefSicTagTors);
-                TestiCelle[8] = s > 0.0f && s < 100000.0f ? FormatoRel("%f", 1.0f / s) : "-";
-                TestiCelle[9] = FormatoRel("%f", s);
-                TestiCelle[10] = CoeffSoddisfatto(s) ? "V" : "NV";
-                vantor::Rtf_RigaTabella(TestiCelle, false);
-                SvuotaCelle(0, 6);
-            }
-            SvuotaCelle(0, 24);
+    for (int64_t i = 0; i < nr; ++i) {
+        c->FileRead(i);
+        if (!CampataElencataTT(*c, fondazione, sld, true))
+            continue;
+        if (ManipolataTT(*c)) {
+            manipolate.push_back(i + 1);
+            continue;
         }
-    } catch (...) {
-        if (aperta)
-            vantor::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-        throw;
+        if (!tab.aperta) {
+            IntestazioneTaglioTorsioneTraviTT();
+            tab.aperta = true;
+        }
+        if (!PianoStampato(c->Piano))
+            continue;
+        const auto t = c->Mat_CA.Taglio(0);
+        const uint8_t esito = t.B(sld ? TTaglioTT::EsitoVerificaTagTors_sld : TTaglioTT::EsitoVerificaTagTors);
+        if (!FiltroEsitoElemento(esito == 0))
+            continue;
+        const auto st = checkdata::TStaffature::Leggi(t.data() + TTaglioTT::Staffe);
+        CelleCampataTT(*c, i, m);
+        TestiCelle[4] = FormatoRel("%d", c->Tipologia);
+        TestiCelle[5] = FormatoRel("%1.1f", c->Cop);
+        for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+            const auto& b = st.Sect[static_cast<std::size_t>(k - 1)];
+            TestiCelle[6] = FormatoRel("%1.1f", FloatBloccoTT(b, f.CotTeta));
+            TestiCelle[7] = BlocchiTT[k - 1];
+            // 100000 is a block without torque: no interaction to show.
+            const float s = FloatBloccoTT(b, f.CoefSicTagTors);
+            TestiCelle[8] = s > 0.0f && s < 100000.0f ? FormatoRel("%f", 1.0f / s) : "-";
+            TestiCelle[9] = FormatoRel("%f", s);
+            TestiCelle[10] = CoeffSoddisfatto(s) ? "V" : "NV";
+            vantor::Rtf_RigaTabella(TestiCelle, false);
+            SvuotaCelle(0, 6);
+        }
+        SvuotaCelle(0, 24);
     }
-    if (aperta)
-        vantor::Rtf_ChiudiTabella();
-    ImpostaCarattereTesto();
+    tab.Chiudi();
     if (!manipolate.empty()) {
         std::string l;
         for (int64_t n : manipolate)

@@ -9,6 +9,7 @@
 
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "platform/vantor/Rtfdoc.h"
 #include "report/URelazioneProcedureComuni.h"
 
 namespace nubrel {
@@ -62,6 +63,26 @@ struct TPiastraRel {
 // filters the printed ones), with the output of the run `blocco` when
 // `leggi`. A file that cannot be read throws.
 std::vector<TPiastraRel> LeggiPiastreRel(const nubrel::TInputMovra& m, std::size_t blocco, bool leggi);
+
+// A check table that may open at its first row: closed once, by `Chiudi`
+// or on the way out of its writer (an exception included), and the body
+// text size restored.
+struct TTabellaVer {
+    bool aperta = false, chiusa = false;
+    void Chiudi()
+    {
+        if (chiusa)
+            return;
+        chiusa = true;
+        if (aperta)
+            vantor::Rtf_ChiudiTabella();
+        ImpostaCarattereTesto();
+    }
+    ~TTabellaVer() { Chiudi(); }
+    TTabellaVer() = default;
+    TTabellaVer(const TTabellaVer&) = delete;
+    TTabellaVer& operator=(const TTabellaVer&) = delete;
+};
 
 // Whether some record of a check file meets `cond`, read in file order from
 // the report's record folder; the file is closed on every way out.
