@@ -31,6 +31,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UControlliGlobaliCalcolo.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -156,6 +157,9 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     app::EseguiValidazioneCalcolo(m, lin, checkdata::PreferenzeVerifiche(), riepilogo);
     checkdata::ImpostaNomeFileTmp(base);
+    // The global checks come before the member checks, as in the check
+    // action (there in their windows): regularity and storey drift.
+    checks::CalcolaControlliGlobali(m, lin, base, checkdata::PreferenzeVerifiche());
     checks::GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
     {
         checks::TMotoreVerifiche mv(m, base, lin.getNomeFileCalcolo());
@@ -198,6 +202,10 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     const std::regex nonNumero(R"((^|[\s|(=:])-?(nan|inf)([\s|)]|$))", std::regex::icase | std::regex::multiline);
     std::smatch mm;
     EXPECT_FALSE(std::regex_search(testo, mm, nonNumero)) << mm.str() << " in " << nome;
+    // The global checks ran before the member checks: their chapters print
+    // tables, not the line of a check never made.
+    EXPECT_EQ(testo.find("Verifica degli spostamenti non eseguita"), std::string::npos) << nome;
+    EXPECT_EQ(testo.find("Verifica di regolarità strutturale non eseguita"), std::string::npos) << nome;
     // No numbered heading stands over nothing: the next heading right after
     // it is one of its own sections.
     {

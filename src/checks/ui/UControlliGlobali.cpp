@@ -6,6 +6,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/UCheck_Struttura.h"
+#include "checks/UControlliGlobaliCalcolo.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"
 #include "checks/ui/UFormVerificaSLD.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -26,27 +27,8 @@ bool MostraControlliGlobali(QWidget* parent, const nubrel::TInputMovra& m, corli
     inviluppo.inizializza(definizioni, &calc);
 
     // Regularity: read first, computed only when missing.
-    const std::string fileCtrl = base + SuffissoCtrlStru;
-    if (p.Varie.ControlloRegolatita_Esegui && d.Sito.ZonaSismica != 0) {
-        TdatiStruCA r;
-        r.Legge(fileCtrl);
-        if (r.Versione == 0) {
-            auto& prog = vantor::progresso();
-            prog.SetText("Controllo regolarità");
-            prog.SetMaximum(100);
-            prog.Show();
-            try {
-                EseguiControlliStruttura(p.Varie.ControlloRegolatita_StimaTipologia,
-                                         p.Varie.ControlloRegolatita_LsAvanzato,
-                                         p.Varie.ControlloRegolatita_EffettoImperfezioni, p.Varie.CalcolaCoeffTeta, m,
-                                         calc, inviluppo, r, &prog);
-            } catch (...) {
-                prog.Close();
-                throw;
-            }
-            r.Salva(fileCtrl);
-            prog.Close();
-        }
+    TdatiStruCA r;
+    if (CalcolaRegolaritaSeManca(m, calc, inviluppo, base, p, r, &vantor::progresso())) {
         TFormRegolarita f(parent);
         const bool ignoraGerarchia =
             !p.Varie.Gerarchia_Resistenze_Progetta && !p.Varie.Gerarchia_Resistenze_Verifica;
@@ -55,10 +37,6 @@ bool MostraControlliGlobali(QWidget* parent, const nubrel::TInputMovra& m, corli
                                       p.Varie.ControlloRegolatita_VisSempreIlForm, r);
         if (esito == 2)
             return false;
-    } else {
-        TdatiStruCA vuoto;
-        vuoto.Versione = VersioneCtrlStru;
-        vuoto.Salva(fileCtrl);
     }
 
     // Drift and pounding.
