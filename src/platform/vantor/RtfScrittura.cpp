@@ -295,9 +295,20 @@ private:
                 r += "\\cellx" + std::to_string(x);
             }
             r += "\n";
+            // The row's type size also for the paragraph marks: an empty cell
+            // would otherwise keep the default size and make its row taller
+            // than the rows of text beside it.
+            const RtfRun* modello = nullptr;
+            for (const auto& c : riga.celle)
+                for (const auto& run : c.runs)
+                    if (!modello && !run.testo.empty()) modello = &run;
             for (const auto& c : riga.celle) {
                 r += "\\pard\\plain\\intbl";
                 r += Allinea(c.allineamento);
+                const RtfRun* m = !c.runs.empty() ? &c.runs.front() : modello;
+                if (m)
+                    r += "\\f" + std::to_string(IndiceFont(m->formato)) + "\\fs" +
+                         std::to_string(std::clamp(m->formato.dimensione, 1, 1638) * 2);
                 r += ' ';
                 if (!c.unioneVerticaleSegue)
                     for (const auto& run : c.runs) Run(r, run);

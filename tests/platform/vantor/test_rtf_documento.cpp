@@ -293,10 +293,16 @@ TEST(RtfDocumento, MarcatoriInLinea)
     Rtf_ApriTabella(false, 0, 2, l, a, g);
     std::array<std::string, 2> c{"N" + Rtf_P1 + "Ed", Rtf_B1 + "x"};
     Rtf_RigaTabellaGen(c, false);
+    // A row whose first cell is left empty (a storey's name written only on
+    // its first row): the empty cell's paragraph mark takes the row's type
+    // size, else the row would stand taller than the rows of text.
+    std::array<std::string, 2> vuota{"", "y"};
+    Rtf_RigaTabellaGen(vuota, false);
     Rtf_CloseDoc(false, false, nullptr, true);
     auto testo = Leggi(file);
     EXPECT_NE(testo.find("{\\f0\\fs20\\sub Ed}"), std::string::npos) << testo;
-    EXPECT_NE(testo.find("\\qr {\\f0\\fs20\\b x}"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\\qr\\f0\\fs20 {\\f0\\fs20\\b x}"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\\intbl\\ql\\f0\\fs20 \\cell"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("\\clbrdrt"), std::string::npos); // no borders asked
 }
 
