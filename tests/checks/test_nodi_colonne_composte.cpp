@@ -185,7 +185,8 @@ TEST(NodiColonneComposte, MomentiResistentiSulPoligono)
 // composite, its head at 1500 and 600 kN: the column brings its section's
 // moments (at 600 kN, the lesser) to ΣMc,Rd with the concrete column above;
 // the ratios by hand. Before, the composite column counted 0 and the node
-// failed with 0.82 in both directions.
+// failed with 0.82 in both directions. Then the column above composite as
+// well, meeting the node with its foot.
 TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
 {
     auto& t = EsempioNodiComp();
@@ -247,6 +248,27 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     EXPECT_FLOAT_EQ(+g.ResMinz, 1.65f);
     EXPECT_FLOAT_EQ(+g.ResMaxz, 1.65f);
     EXPECT_TRUE(g.esito);
+
+    // The column above composite too: it meets the node with its foot, at
+    // 1520 and 620 kN.
+    RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+        if (c.Aste.Id[1].Glob != nodo.NumPilSup)
+            return;
+        auto in = std::make_unique<quarnet::TGRUFO>();
+        InputCompostaNodiComp({150000, 60000}, {152000, 62000}, *in);
+        c.Mat_CA.Dati.Azzera();
+        c.Mat_CA.SezComp = true;
+        std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, in->data(), quarnet::TGRUFO::Dimensione);
+    });
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    auto n1 = std::make_unique<checkdata::TNodoStru>(nodo);
+    VerificaGerarchiaNodoModello(*n1, r);
+    p = prima;
+    EXPECT_NEAR(+n1->GerRes.SomSollPMinYloc, 4710597.5, 1.0);
+    EXPECT_NEAR(+n1->GerRes.SomSollPMinZloc, 6061771.6, 1.0);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.30f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.67f);
+    EXPECT_TRUE(n1->GerRes.esito);
 
     // A composite column whose input holds no force at the node's end: the
     // node is not passed on a moment of 0.

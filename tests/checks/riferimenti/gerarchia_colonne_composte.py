@@ -95,3 +95,10 @@ print(f"node: column below MRd x = {mx:.1f}, MRd y = {my:.1f} daN cm")
 print(f"node: sum Mc X = {smc_x:.1f}, ratio X = {smc_x / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {smc_y:.1f}, ratio Y = {smc_y / (g * sum_mb_y):.4f}")
 print(f"before (composite counted 0): ratio X = {sup_y / (g * sum_mb_x):.4f}, Y = {sup_x / (g * sum_mb_y):.4f}")
+
+# Both columns composite: the one above meets the node with its foot, at
+# 620 and 1520 kN.
+mx2, my2 = m_rd([620e3, 1520e3])
+print(f"node, column above composite too: its MRd x = {mx2:.1f}, MRd y = {my2:.1f}; "
+      f"sum Mc X = {my + my2:.1f}, ratio X = {(my + my2) / (g * sum_mb_x):.4f}; "
+      f"sum Mc Y = {mx + mx2:.1f}, ratio Y = {(mx + mx2) / (g * sum_mb_y):.4f}")
