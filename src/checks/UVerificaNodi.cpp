@@ -2,9 +2,11 @@
 // compression, the joint stirrups and the hierarchy of strengths.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "checks/UNodiEsistenti.h"
+#include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificaNodi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -214,6 +216,29 @@ TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirI
         o.Verificata = o.Verificata && MN::confrS(out->Rapporto1, 1.0, 2) >= 0 && MN::confrS(out->Rapporto2, 1.0, 2) >= 0;
     }
     return o;
+}
+
+TMomentiCompostaNodo MomentiResistentiCompostaNodo(const TSezioneComposta& s, const std::vector<double>& nCompr)
+{
+    if (nCompr.empty())
+        throw vantor::EMovra("Colonna composta senza sforzo normale all'estremo del nodo");
+    // The polygon and the plastic resistance of the section alone: no
+    // action enters, nor the buckling share the member check takes off.
+    const auto r = VerificaColonnaComposta(s, {});
+    const auto p = ProgettoColonnaComposta(s);
+    const double trazione = s.Aa * p.fyd + p.As * p.fsd;
+    const auto mu = [&](const TPoligonoComposto& pol, double N) {
+        if (N < 0)
+            return trazione > 0 ? std::max(0.0, 1.0 - std::fabs(N) / trazione) : 0.0;
+        return pol.Mu(N / r.NplRd);
+    };
+    double mx = std::numeric_limits<double>::max(), my = mx;
+    for (const double n : nCompr) {
+        const double N = n * 10.0; // daN -> N
+        mx = std::min(mx, mu(r.PolX, N) * r.PolX.Mpl);
+        my = std::min(my, mu(r.PolY, N) * r.PolY.Mpl);
+    }
+    return {mx / 100.0, my / 100.0}; // N·mm -> daN·cm
 }
 
 } // namespace checks

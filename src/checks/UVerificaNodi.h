@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificheFamiglie.h"
@@ -25,6 +26,7 @@ struct TNodoStru;
 namespace checks {
 
 class TGiornaleVerifiche;
+struct TSezioneComposta;
 
 // A ratio whose demand is zero.
 inline constexpr double RapportoNodoNuovoSenzaDomanda = 10000.0;
@@ -134,6 +136,21 @@ struct TGerarchiaNodoOut {
 // D.M. 2008 and NTC 2018 1.3 in class A and 1.1 in class B.
 double GammaRdGerarchiaNodo(int norma, int classe);
 TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
+
+// The resisting moments a composite steel-concrete column brings to the
+// hierarchy of strengths at one of its ends (daN·cm, magnitudes), about its
+// x axis (the profile's strong axis, the plane of the M1 moments of a
+// concrete column) and its y axis: the section's plastic moment on the
+// interaction polygon A-C-D-B (EN 1994-1-1 6.7.3.2 (5), NTC 2018 §4.3.5),
+// Mpl,N,Rd = μd Mpl,Rd at the axial force, with the steel alone linearly
+// under tension, as the column's check takes it; the least over the end's
+// axial forces `nCompr` (daN, compression positive), as EN 1998-1
+// 4.4.2.3 (4) asks of the columns' moments over the seismic range. No
+// axial force, or bad section data, raise an Italian error.
+struct TMomentiCompostaNodo {
+    double Mx = 0, My = 0;
+};
+TMomentiCompostaNodo MomentiResistentiCompostaNodo(const TSezioneComposta& s, const std::vector<double>& nCompr);
 
 // The node checkers of the check run: the joint check with the beam-bar
 // diameter check (FaseVerNodiStru), the hierarchy of strengths

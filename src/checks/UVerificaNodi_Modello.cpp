@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "checks/UFerriFacceCampata.h"
 #include "checkdata/UConsolidamentiCAM.h"
 #include "checks/UNodiEsistenti.h"
+#include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "checks/UVerificheFamiglie_CA.h"
@@ -32,6 +34,7 @@
 #include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/quarnet/Grufo_tipi.h"
 #include "platform/quarnet/Tervo_class.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Errori.h"
@@ -65,6 +68,11 @@ struct TColonnaPerNodi {
     int Dia = 0, NumBlocchi = 0, BracciX = 0, BracciY = 0;
     int DiamBarre = 0; // largest longitudinal bar (mm)
     float PassoPrimo = 0, PassoUltimo = 0;
+    // A composite column keeps no end resisting moments in its record: its
+    // check input (section, materials, end forces) and its section type,
+    // from which the node works them out.
+    std::shared_ptr<const quarnet::TGRUFO> Composta;
+    int32_t Tipologia = 0;
 };
 
 // The span and column records of the run, read once (under a lock: the
@@ -150,6 +158,12 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                     const auto f = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * j);
                     e.DiamBarre = std::max({e.DiamBarre, int(f.DiamA1), int(f.DiamCont), int(f.DiamLaterali)});
                 }
+            } else if (c->Mater == checkdata::MatCA) {
+                auto g = std::make_shared<quarnet::TGRUFO>();
+                std::memcpy(g->data(), c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
+                            quarnet::TGRUFO::Dimensione);
+                e.Composta = std::move(g);
+                e.Tipologia = c->Tipologia;
             }
             for (int i = 1; i <= c->Aste.Conta(); ++i)
                 a->ColonnaDiAsta.emplace(c->Aste.Id[static_cast<std::size_t>(i)].Glob, static_cast<int>(k));
@@ -158,6 +172,38 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
     }
     corrente = a;
     return corrente;
+}
+
+// The end resisting moments of a composite column at the end over the node
+// (`testa`: its head), in the slots of a concrete column's (foot then head,
+// each max and min about x then about y), from the axial forces its check
+// input holds for that end: the section forces of the check, not the
+// capacity-design moments.
+std::array<float, 8> MomentiColonnaCompostaNodi(const TColonnaPerNodi& c, int glob, bool testa,
+                                                const nubrel::TInputMovra& m)
+{
+    std::array<float, 8> mr{};
+    try {
+        auto g = std::make_unique<quarnet::TGRUFO>(*c.Composta);
+        CompletaCalcestruzzoColonnaMista(*g, c.Tipologia, m);
+        TSezioneComposta s;
+        std::vector<TAzioneComposta> az;
+        SezioneCompostaDaRecord(*g, s, az);
+        std::vector<double> n;
+        for (const auto& e : checkdata::SollecitazioniColonnaMista(*g))
+            if (e.Attiva && e.Tipo == 0 && e.Estremo == (testa ? 1 : 0))
+                n.push_back(-double(e.Forze[0])); // stored with compression negative
+        const auto mo = MomentiResistentiCompostaNodo(s, n);
+        const std::size_t o = testa ? 4 : 0;
+        mr[o] = static_cast<float>(mo.Mx);
+        mr[o + 1] = static_cast<float>(-mo.Mx);
+        mr[o + 2] = static_cast<float>(mo.My);
+        mr[o + 3] = static_cast<float>(-mo.My);
+    } catch (const vantor::EMovra& e) {
+        throw vantor::EMovra("Momenti resistenti della colonna composta " + std::to_string(glob) +
+                             " non disponibili: " + e.what());
+    }
+    return mr;
 }
 
 int DiamPrefNodi(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? v : fallback; }
@@ -969,16 +1015,22 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
             throw vantor::EMovra("Momenti resistenti del pilastro " + std::to_string(glob) + " non disponibili");
         return c;
     };
-    const auto& inf = colonna(n.NumPilInf);
-    const auto& sup = colonna(n.NumPilSup);
+    // A composite column's moments are its section's at the end over the
+    // node; a concrete column's are those its check kept.
+    const auto momenti = [&](int glob, bool testa) {
+        const auto& c = colonna(glob);
+        return c.Composta ? MomentiColonnaCompostaNodi(c, glob, testa, r.Modello) : c.MR;
+    };
+    const auto inf = momenti(n.NumPilInf, true);
+    const auto sup = momenti(n.NumPilSup, false);
     // The column below meets the node with its head, the one above with its
     // foot; beams along X bend the columns about their y axis.
     auto minimo = [](float x, float y) { return std::min(std::fabs(double(x)), std::fabs(double(y))); };
     TGerarchiaNodoDirIn x, y;
-    x.McInf = minimo(inf.MR[6], inf.MR[7]);
-    x.McSup = minimo(sup.MR[2], sup.MR[3]);
-    y.McInf = minimo(inf.MR[4], inf.MR[5]);
-    y.McSup = minimo(sup.MR[0], sup.MR[1]);
+    x.McInf = minimo(inf[6], inf[7]);
+    x.McSup = minimo(sup[2], sup[3]);
+    y.McInf = minimo(inf[4], inf[5]);
+    y.McSup = minimo(sup[0], sup[1]);
     x.Travi.A = TraveDelNodo(n, n.TraQuad1, *a, r.Modello, nullptr);
     x.Travi.B = TraveDelNodo(n, n.TraQuad3, *a, r.Modello, nullptr);
     y.Travi.A = TraveDelNodo(n, n.TraQuad2, *a, r.Modello, nullptr);

@@ -39,7 +39,9 @@ void SvuotaCelleNod(int primo, int ultimo)
     }
 }
 
-void ApriTabellaNod(std::initializer_list<int> larghezze)
+// `carattere`: a character size of the table's own (points), 0 for the
+// tables' size.
+void ApriTabellaNod(std::initializer_list<int> larghezze, int carattere = 0)
 {
     int c = 0;
     for (int w : larghezze) {
@@ -47,6 +49,8 @@ void ApriTabellaNod(std::initializer_list<int> larghezze)
         ++c;
     }
     ImpostaCarattereTabelle();
+    if (carattere > 0)
+        vantor::StampaCharSize = carattere;
     vantor::Rtf_ApriTabella(true, 1, c, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
     SvuotaCelleNod(0, MaxColonneTabella - 1);
 }
@@ -294,19 +298,11 @@ void LegendaArmaturaNodiNod(bool composte)
              Rtf_P0 + ")");
 }
 
-} // namespace
-
-void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
+// The joint stirrup table: a row per node whose joint was checked.
+// `stella`: a node on no fixed line shows its calculation-model number with
+// "*"; returns whether one did.
+bool TabellaArmaturaNodiNod(const nubrel::TInputMovra& m, bool stella)
 {
-    StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Controllo Armatura Nodo.");
-    vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
-    if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
-                             [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
-        return;
-    LegendaArmaturaNodiNod(false);
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     bool nota = false;
     {
         TTabellaVer tab;
@@ -325,7 +321,7 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
             }
             TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
             TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
-            TestiCelle[2] = FiloNodoNod(m, r, true, nota);
+            TestiCelle[2] = FiloNodoNod(m, r, stella, nota);
             TestiCelle[3] = FormatoRel("%1.1f", b.Arm.Inter / 10.0);
             TestiCelle[4] = FormatoRel("%d", b.Arm.fi);
             TestiCelle[5] = FormatoRel("%1.1f", b.Arm.bj / 10.0);
@@ -338,6 +334,23 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
             SvuotaCelleNod(0, 8);
         });
     }
+    return nota;
+}
+
+} // namespace
+
+void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
+{
+    StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Controllo Armatura Nodo.");
+    vantor::StampaBold = false;
+    const int n = ++NumeroTabella;
+    if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
+                             [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
+        return;
+    LegendaArmaturaNodiNod(false);
+    RigaVuota();
+    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+    const bool nota = TabellaArmaturaNodiNod(m, true);
     NotaFiloNod(nota);
     RigaVuota();
     vantor::StampaCr3("Controllo eseguito in base al punto 7.4.6.2.3 del D.M. 14/01/2008.");
@@ -456,20 +469,26 @@ TStatoRecordVerifiche ColonneDelTipoNod(const nubrel::TInputMovra& m, FScelta sc
 
 bool ColonnaCompostaNod(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && c.Mat_CA.SezComp; }
 
-// The one line of a chapter on composite columns: their checks have no
-// checker in this program, so no table can be shown for them.
-void RigaColonneComposteNod(const nubrel::TInputMovra& m, int id, const std::string& cosa)
+// Whether a chapter on the joints of composite columns can print its table:
+// damaged or stale column records, no composite column, or none that holds
+// its check (the hierarchy at its nodes could not count it), give one line
+// instead, `mancante` the last.
+bool ColonneComposteUtilizzabiliNod(const nubrel::TInputMovra& m, int id, const std::string& mancante)
 {
     bool presenti = false;
-    const auto stato = ColonneDelTipoNod(m, ColonnaCompostaNod, [](const checkdata::TColonna&) { return false; },
-                                         presenti);
+    const auto stato = ColonneDelTipoNod(
+        m, ColonnaCompostaNod,
+        [](const checkdata::TColonna& c) { return c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::VerCOLEffettuate); },
+        presenti);
     if (stato == TStatoRecordVerifiche::Danneggiati || stato == TStatoRecordVerifiche::Obsoleti)
         ParagrafoNonVerificato(id, MessaggioRecordVerifiche(stato, "dei pilastri"));
-    else if (presenti)
-        ParagrafoNonVerificato(id, cosa + " delle colonne composte acciaio-calcestruzzo non eseguita: il programma "
-                                            "non dispone di questa verifica.");
-    else
+    else if (!presenti)
         ParagrafoNonVerificato(id, "Nessuna colonna composta acciaio-calcestruzzo nelle verifiche dei pilastri.");
+    else if (stato != TStatoRecordVerifiche::Validi)
+        ParagrafoNonVerificato(id, mancante);
+    else
+        return true;
+    return false;
 }
 
 } // namespace
@@ -482,13 +501,89 @@ void StampaTitoloColonneComposte()
 void StampaGerarchiaResistenzeColonneComposte(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Gerarchia delle resistenze");
-    RigaColonneComposteNod(m, 161, "Gerarchia delle resistenze");
+    if (!ColonneComposteUtilizzabiliNod(m, 161, "Gerarchia delle resistenze ai nodi delle colonne composte "
+                                                "acciaio-calcestruzzo non verificata: nessuna colonna composta ne "
+                                                "riporta la verifica.") ||
+        !NodiUtilizzabiliNod(m, 161,
+                             "Gerarchia delle resistenze ai nodi non verificata: nessun nodo ne riporta i risultati.",
+                             [](const checkdata::TNodoStru& r) { return GerarchiaEseguitaNod(r.GerRes); }))
+        return;
+    LegendaGerarchiaNod();
+    RigaVuota();
+    TTabellaVer tab;
+    PerOgniNodoNod([&](int64_t i, const checkdata::TNodoStru& r) {
+        if (!PianoStampato(r.Piano))
+            return;
+        if (!tab.aperta) {
+            ApriTabellaNod({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
+                            1000},
+                           6);
+            tab.aperta = true;
+            UnioneCelle[0] = UnioneCelle[1] = true;
+            TestiCelle[3] = "Dati Gerarchia";
+            for (int c = 3; c <= 13; ++c)
+                UnioneCelle[static_cast<std::size_t>(c)] = true;
+            vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
+            SvuotaCelleNod(0, 15);
+            TestiCelle[0] = "Nodo";
+            TestiCelle[1] = "Imp.";
+            TestiCelle[2] = "Filo";
+            for (int c = 3; c <= 12; c += 3) {
+                TestiCelle[static_cast<std::size_t>(c)] = SommaNod("M", "C,rd");
+                TestiCelle[static_cast<std::size_t>(c + 1)] = SommaNod("M", "B,rd");
+                TestiCelle[static_cast<std::size_t>(c + 2)] = GammaRNod();
+            }
+            TestiCelle[15] = "Esito";
+            vantor::Rtf_RigaTabellaGen(TestiCelle, true);
+            SvuotaCelleNod(0, 15);
+        }
+        // A node without a hierarchy of concrete frames (not asked for, or
+        // a steel frame's, printed in its own chapter) shows "---" in every
+        // value and outcome cell.
+        checkdata::TNodoAmpl g = r.GerRes;
+        g.VerEseguita = GerarchiaEseguitaNod(r.GerRes);
+        const std::string esito = !g.VerEseguita ? "---" : g.esito ? "V" : "NV";
+        // The record keeps one figure per direction and sense: the second
+        // group of each direction repeats the first.
+        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        TestiCelle[1] = m.DatiGenModello.getNomePiano(r.Piano);
+        TestiCelle[2] = FormatoRel("%d", r.Nodo);
+        for (int c : {3, 6})
+            CelleGerarchiaNod(c, g, g.SomSollPMinYloc, g.SomMrtMinYloc, g.ResMiny);
+        for (int c : {9, 12})
+            CelleGerarchiaNod(c, g, g.SomSollPMinZloc, g.SomMrtMinZloc, g.ResMinz);
+        TestiCelle[15] = esito;
+        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+        SvuotaCelleNod(0, 15);
+        for (int c : {3, 6})
+            CelleGerarchiaNod(c, g, g.SomSollPMaxYloc, g.SomMrtMaxYloc, g.ResMaxy);
+        for (int c : {9, 12})
+            CelleGerarchiaNod(c, g, g.SomSollPMaxZloc, g.SomMrtMaxZloc, g.ResMaxz);
+        TestiCelle[15] = esito;
+        vantor::Rtf_RigaTabellaGen(TestiCelle, false);
+        SvuotaCelleNod(0, 15);
+    });
+    tab.Chiudi();
+    RigaVuota(2);
 }
 
 void StampaControlloArmaturaNodiColonneComposte(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Controllo Armatura Nodo.");
-    RigaColonneComposteNod(m, 162, "Controllo dell’armatura dei nodi");
+    vantor::StampaBold = false;
+    if (!ColonneComposteUtilizzabiliNod(m, 162, "Controllo dell’armatura dei nodi delle colonne composte "
+                                                "acciaio-calcestruzzo non eseguito: nessuna colonna composta ne "
+                                                "riporta la verifica.") ||
+        !NodiUtilizzabiliNod(m, 162,
+                             "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
+                             [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
+        return;
+    LegendaArmaturaNodiNod(true);
+    RigaVuota();
+    TabellaArmaturaNodiNod(m, false);
+    RigaVuota();
+    vantor::StampaCr3("Controllo eseguito in base al punto 7.4.6.2.3 del D.M. 14/01/2008.");
+    RigaVuota(2);
 }
 
 void StampaGerarchiaResistenzeAste(const nubrel::TInputMovra& m)

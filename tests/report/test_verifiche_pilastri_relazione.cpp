@@ -322,10 +322,10 @@ TEST(VerifichePilastriRelazione, ColonneComposteEIsolatoriSenzaVerificatore)
     ASSERT_FALSE(comp.empty()) << t;
     for (const char* riga : {"Verifica delle colonne composte acciaio-calcestruzzo non eseguita: nessun pilastro ne "
                              "riporta il risultato.",
-                             "Gerarchia delle resistenze delle colonne composte acciaio-calcestruzzo non eseguita: il "
-                             "programma non dispone di questa verifica.",
+                             "Gerarchia delle resistenze ai nodi delle colonne composte acciaio-calcestruzzo non "
+                             "verificata: nessuna colonna composta ne riporta la verifica.",
                              "Controllo dell’armatura dei nodi delle colonne composte acciaio-calcestruzzo non "
-                             "eseguita: il programma non dispone di questa verifica."})
+                             "eseguito: nessuna colonna composta ne riporta la verifica."})
         EXPECT_NE(comp.find(riga), std::string::npos) << riga << "\n" << comp;
     EXPECT_EQ(comp.find('|'), std::string::npos);
     const std::string isol = CapitoloPil(t, " Verifica Isolatori sismici.", "");

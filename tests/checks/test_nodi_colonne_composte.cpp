@@ -1,0 +1,308 @@
+// Composite steel-concrete columns in the hierarchy of strengths of concrete
+// nodes: the section's resisting moments on the interaction polygon at the
+// end's axial forces, and an interior joint of the framed example whose
+// column below is an HEB 200 in 40 x 40 C25/30 with 4 Ø16, against the hand
+// figures of tests/checks/riferimenti/gerarchia_colonne_composte.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UVerificaColonnaComposta.h"
+#include "checks/UVerificaNodi.h"
+#include "checks/UVerifiche.h"
+#include "checks/UVerificheGiornale.h"
+#include "esempio_calcolato.h"
+#include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Materiali.h"
+
+using namespace checks;
+namespace fs = std::filesystem;
+
+namespace {
+
+TSezioneComposta HEB200InCls40x40NodiComp()
+{
+    TSezioneComposta s;
+    s.bc = s.hc = 400;
+    s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
+    s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1})
+            s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
+    s.fy = 275, s.GammaA = 1.05;
+    s.fsk = 450, s.GammaS = 1.15;
+    s.fck = 25, s.GammaC = 1.5, s.Ecm = 22000 * std::pow(3.3, 0.3);
+    s.L0 = 4000;
+    return s;
+}
+
+// The check input of the same column, its head at `nTesta` and its foot at
+// `nPiede` (daN, compression positive: the minimum and maximum diagram).
+void InputCompostaNodiComp(const double (&nTesta)[2], const double (&nPiede)[2], quarnet::TGRUFO& g)
+{
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "composta al nodo";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    // The solver's axial force is positive in tension.
+    testa->DiagSlu.Min.Valori[0][3] = static_cast<float>(-nTesta[0]);
+    testa->DiagSlu.Max.Valori[0][3] = static_cast<float>(-nTesta[1]);
+    testa->DiagSlu.Min.Valori[0][5] = 1200000;
+    piede->DiagSlu.Min.Valori[0][3] = static_cast<float>(-nPiede[0]);
+    piede->DiagSlu.Max.Valori[0][3] = static_cast<float>(-nPiede[1]);
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, g);
+    // The catalogue properties of the hand calculation in place of those
+    // worked out from the profile's outline.
+    const float geo[10] = {200, 200, 9, 15, 18, 7808, 56.96e6f, 20.03e6f, 642.5e3f, 305.8e3f};
+    for (std::size_t i = 0; i < 10; ++i)
+        g.Set<float>(checkdata::TGrufoOffset::Sezione + 4 * i, geo[i]);
+}
+
+std::string CopiaCartellaNodiComp(const fs::path& da, const std::string& nome)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(da))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename());
+    return (dir / "Archivio").string();
+}
+
+// The framed example checked with the hierarchy of strengths asked for.
+struct TEsempioNodiComp {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> E;
+    std::string Base;
+};
+TEsempioNodiComp& EsempioNodiComp()
+{
+    static TEsempioNodiComp t;
+    if (!t.E) {
+        t.E = esempio_test::CalcolaEsempio("nodi_composte_esempio");
+        EXPECT_TRUE(t.E->Riuscito);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
+        auto& p = checkdata::PreferenzeVerifiche();
+        const auto prima = p;
+        p.Varie.Gerarchia_Resistenze_Verifica = true;
+        t.Base = CopiaCartellaNodiComp(fs::path(t.E->Base).parent_path(), "nodi_composte_corsa");
+        TMotoreVerifiche mv(t.E->Modello, t.Base, t.Base + ".calcolazione");
+        mv.NumThread = 1;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.Esegui(false);
+        p = prima;
+    }
+    return t;
+}
+
+checkdata::TNodoStru LeggiNodoNodiComp(const std::string& base, int64_t k)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TNodoStru::FileApri(false);
+    checkdata::TNodoStru n;
+    n.FileRead(k);
+    checkdata::TNodoStru::FileChiudi();
+    return n;
+}
+
+// Every column record through `cambia`, the file written anew (a record
+// that becomes composite grows).
+template <class F>
+void RiscriviColonneNodiComp(F cambia)
+{
+    std::vector<std::unique_ptr<checkdata::TColonna>> v;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        v.push_back(std::make_unique<checkdata::TColonna>());
+        v.back()->FileRead(k);
+    }
+    checkdata::TColonna::FileChiudi();
+    for (auto& c : v)
+        cambia(*c);
+    checkdata::TColonna::FileApri(true);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        v[k]->FileWrite(static_cast<int64_t>(k));
+    checkdata::TColonna::FileChiudi();
+}
+
+} // namespace
+
+// The polygon A-C-D-B about each axis at the end's axial forces, the least
+// over them; tension: the steel alone, linearly. Hand figures (daN·cm) of
+// riferimenti/gerarchia_colonne_composte.py.
+TEST(NodiColonneComposte, MomentiResistentiSulPoligono)
+{
+    const auto s = HEB200InCls40x40NodiComp();
+    const struct {
+        const char* tratto;
+        std::vector<double> n; // daN
+        double mx, my;
+    } casi[] = {
+        {"B", {0.0}, 2722027.3, 2287095.1},
+        {"D-B", {60000.0}, 3025822.6, 2354180.6},
+        {"C-D", {150000.0}, 3048435.0, 2359174.0},
+        {"minimo", {150000.0, 60000.0}, 3025822.6, 2354180.6},
+        {"A-C", {300000.0}, 1735333.8, 1458057.9},
+        {"A", {450431.8}, 0.0, 0.0},
+        {"trazione", {-20000.0}, 2491313.6, 2093245.4},
+        {"misto", {150000.0, -20000.0}, 2491313.6, 2093245.4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tratto);
+        const auto m = MomentiResistentiCompostaNodo(s, c.n);
+        EXPECT_NEAR(m.Mx, c.mx, 0.5);
+        EXPECT_NEAR(m.My, c.my, 0.5);
+    }
+    // No axial force at the end, a section without profile: an error.
+    EXPECT_THROW(MomentiResistentiCompostaNodo(s, {}), vantor::EMovra);
+    auto t = s;
+    t.h = 0;
+    EXPECT_THROW(MomentiResistentiCompostaNodo(t, {1000.0}), vantor::EMovra);
+}
+
+// The interior joint of storey 1 (fixed line 5) with the column below made
+// composite, its head at 1500 and 600 kN: the column brings its section's
+// moments (at 600 kN, the lesser) to ΣMc,Rd with the concrete column above;
+// the ratios by hand. Before, the composite column counted 0 and the node
+// failed with 0.82 in both directions. Then the column above composite as
+// well, meeting the node with its foot.
+TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
+{
+    auto& t = EsempioNodiComp();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodoNodiComp(t.Base, 13);
+    ASSERT_EQ(+nodo.Piano, 1);
+    ASSERT_EQ(+nodo.Nodo, 5);
+    ASSERT_TRUE(nodo.GerRes.VerEseguita);
+    const std::string base = CopiaCartellaNodiComp(fs::path(t.Base).parent_path(), "nodi_composte_nodo");
+    checkdata::ImpostaNomeFileTmp(base);
+    float sup[4] = {};
+    int trovate = 0;
+    RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+        const int glob = c.Aste.Id[1].Glob;
+        if (glob == nodo.NumPilSup) {
+            const auto pf = c.Mat_CA.PreFle(0);
+            for (std::size_t i = 0; i < 4; ++i)
+                sup[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
+            ++trovate;
+        }
+        if (glob != nodo.NumPilInf)
+            return;
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        InputCompostaNodiComp({150000, 60000}, {152000, 62000}, *g);
+        c.Mat_CA.Dati.Azzera();
+        c.Mat_CA.SezComp = true;
+        std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+        c.EsitoVerifica = checkdata::EV_OK;
+        ++trovate;
+    });
+    ASSERT_EQ(trovate, 2);
+    // The concrete column above, the least of its two senses (its own check
+    // is tested elsewhere): the figures the hand calculation takes.
+    const double supY = std::min(std::fabs(sup[2]), std::fabs(sup[3]));
+    const double supX = std::min(std::fabs(sup[0]), std::fabs(sup[1]));
+    EXPECT_NEAR(supY, 2967934.0, 1.0);
+    EXPECT_NEAR(supX, 2967934.0, 1.0);
+
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    auto n = std::make_unique<checkdata::TNodoStru>(nodo);
+    TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseGerResVer);
+    VerificaGerarchiaNodoModello(*n, r);
+    p = prima;
+    const auto& g = n->GerRes;
+    EXPECT_TRUE(g.VerEseguita);
+    // Beams along X bend the columns about y: 2354180.6 + the column above.
+    EXPECT_NEAR(+g.SomSollPMinYloc, 2354180.6 + supY, 1.0);
+    EXPECT_NEAR(+g.SomSollPMaxYloc, 2354180.6 + supY, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinZloc, 3025822.6 + supX, 1.0);
+    // The beams as the run left them.
+    EXPECT_FLOAT_EQ(+g.SomMrtMinYloc, +nodo.GerRes.SomMrtMinYloc);
+    EXPECT_FLOAT_EQ(+g.SomMrtMinZloc, +nodo.GerRes.SomMrtMinZloc);
+    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
+    EXPECT_NEAR(+g.SomMrtMinZloc, 1.7692600e6 + 1.5235801e6, 5.0);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.65f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.65f);
+    EXPECT_TRUE(g.esito);
+
+    // The column above composite too: it meets the node with its foot, at
+    // 1520 and 620 kN.
+    RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+        if (c.Aste.Id[1].Glob != nodo.NumPilSup)
+            return;
+        auto in = std::make_unique<quarnet::TGRUFO>();
+        InputCompostaNodiComp({150000, 60000}, {152000, 62000}, *in);
+        c.Mat_CA.Dati.Azzera();
+        c.Mat_CA.SezComp = true;
+        std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, in->data(), quarnet::TGRUFO::Dimensione);
+    });
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    auto n1 = std::make_unique<checkdata::TNodoStru>(nodo);
+    VerificaGerarchiaNodoModello(*n1, r);
+    p = prima;
+    EXPECT_NEAR(+n1->GerRes.SomSollPMinYloc, 4710597.5, 1.0);
+    EXPECT_NEAR(+n1->GerRes.SomSollPMinZloc, 6061771.6, 1.0);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.30f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.67f);
+    EXPECT_TRUE(n1->GerRes.esito);
+
+    // A composite column whose input holds no force at the node's end: the
+    // node is not passed on a moment of 0.
+    RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+        if (c.Aste.Id[1].Glob != nodo.NumPilInf)
+            return;
+        {
+            auto in = std::make_unique<quarnet::TGRUFO>();
+            std::memcpy(in->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp,
+                        quarnet::TGRUFO::Dimensione);
+            // Only the foot's entries are kept.
+            auto e = checkdata::SollecitazioniColonnaMista(*in);
+            std::erase_if(e, [](const checkdata::TSollecitazioneColonnaMista& x) { return x.Estremo == 1; });
+            in->Set<int32_t>(checkdata::TGrufoOffset::NumSollecitazioni, static_cast<int32_t>(e.size()));
+            for (std::size_t i = 0; i < e.size(); ++i) {
+                const std::size_t o = checkdata::TGrufoOffset::Sollecitazioni + checkdata::TGrufoOffset::DimSollecitazione * i;
+                in->SetBoolean(o, e[i].Attiva);
+                for (std::size_t j = 0; j < 6; ++j)
+                    in->Set<float>(o + 1 + 4 * j, e[i].Forze[j]);
+                in->Set<uint8_t>(o + 25, e[i].Tipo);
+                in->Set<uint8_t>(o + 28, e[i].Estremo);
+            }
+            std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, in->data(),
+                        quarnet::TGRUFO::Dimensione);
+        }
+    });
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    auto n2 = std::make_unique<checkdata::TNodoStru>(nodo);
+    try {
+        VerificaGerarchiaNodoModello(*n2, r);
+        ADD_FAILURE() << "nessun errore";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("colonna composta " + std::to_string(nodo.NumPilInf)), std::string::npos)
+            << e.what();
+    }
+    p = prima;
+}
