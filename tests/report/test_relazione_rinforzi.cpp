@@ -137,13 +137,14 @@ TEsempioRinforzi& EsempioRinforzi()
             r->frp.push_back(i);
         } else if (r->acciaio < 0) {
             // A steel jacket as the run marks it: its record and material
-            // kind 1, the confined concrete at every section.
+            // kind 1, the confined concrete at every section the biaxial
+            // check wrote (the second direction stays empty).
             r->acciaio = i;
             auto t = c->Mat_CA.Taglio(0);
             t.Set<int32_t>(TGR::Frp_Id, 1);
             t.SetB(TGR::Frp_Mater, 1);
             auto pf = c->Mat_CA.PreFle(0);
-            for (std::size_t base : {PFR::ValResSezTrave, PFR::ValResSezTraveY})
+            for (std::size_t base : {PFR::ValResSezTrave})
                 for (std::size_t e = 0; e < 3; ++e) {
                     pf.Set<float>(base + 140 * e + 64, 1.0f);
                     pf.Set<float>(base + 140 * e + 72, 1.0f);
@@ -265,7 +266,7 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
     ASSERT_FALSE(frp.empty()) << t;
     EXPECT_NE(frp.find("resistenza a delaminazione del composito"), std::string::npos);
     const std::string acc =
-        CapitoloRinf(t, " Verifica Flessioni Composte Rette Incamiciature in acciaio - SLV", " Verifiche Taglio");
+        CapitoloRinf(t, " Verifica Flessione Composta Deviata Incamiciature in acciaio - SLV", " Verifiche Taglio");
     const std::string tgFrp = CapitoloRinf(t, " Verifica Taglio FRP - SLV", "");
     ASSERT_FALSE(tgFrp.empty()) << t;
     const std::string tgPiano = CapitoloRinf(t, " Verifiche Taglio - SLV", " Verifica Taglio FRP");
@@ -335,20 +336,25 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
         EXPECT_TRUE(RigheColonnaRinf(piano, i, 15).empty());
         EXPECT_TRUE(RigheColonnaRinf(acc, i, 17).empty());
     }
-    // The steel-jacketed column: X and Y rows of every section.
+    // The steel-jacketed column, checked biaxially at every station: one
+    // row per section, the record's figures (no second-direction row from
+    // the empty entries, whose ratio 0 would read as failed).
     {
         c->Clear();
         c->FileRead(r.acciaio);
         const uint8_t* d = c->Mat_CA.PreFle(0).data();
         const auto righe = RigheColonnaRinf(acc, r.acciaio, 17);
-        ASSERT_EQ(righe.size(), 6u) << acc;
-        EXPECT_EQ(righe[0][5], "Testa");
-        EXPECT_EQ(righe[1][5], "");
-        EXPECT_EQ(righe[0][7], FmtRinf("%f", 17.25));
-        EXPECT_EQ(righe[0][8], "0.0081");
-        const std::size_t oy = PFR::ValResSezTraveY + 140 * 0;
-        EXPECT_EQ(righe[5][6], FmtRinf("%f", LeggiRinf(d, oy + 36)));
-        EXPECT_EQ(righe[5][12], FmtRinf("%1.0f", LeggiRinf(d, oy + 12)));
+        ASSERT_EQ(righe.size(), 3u) << acc;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = PFR::ValResSezTrave + 140 * (2 - k);
+            EXPECT_EQ(righe[k][5], pos[k]);
+            EXPECT_EQ(righe[k][7], FmtRinf("%f", 17.25));
+            EXPECT_EQ(righe[k][8], "0.0081");
+            EXPECT_EQ(righe[k][12], FmtRinf("%1.0f", LeggiRinf(d, o + 12)));
+            const float so = LeggiRinf(d, o + 24);
+            EXPECT_EQ(righe[k][16], so >= 1 ? "V" : "NV");
+        }
         EXPECT_TRUE(RigheColonnaRinf(frp, r.acciaio, 20).empty());
         EXPECT_TRUE(RigheColonnaRinf(piano, r.acciaio, 15).empty());
     }
