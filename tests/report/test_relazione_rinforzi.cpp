@@ -23,6 +23,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -360,6 +361,92 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
     }
     // The plain column stays in the plain table.
     EXPECT_FALSE(RigheColonnaRinf(piano, r.semplice, 15).empty()) << piano;
+    checkdata::TColonna::FileChiudi();
+}
+
+// The steel-jacketed column's chapter follows what its record holds, as
+// the column saver writes it: head and foot only or every station,
+// biaxial or uniaxial about each axis (then the heading names straight
+// bending and a second-direction row follows each section), whatever the
+// preferences say now. The ratios are those the saver was given.
+TEST(RelazioneRinforzi, IncamiciaturaSezioniScritteDalRecord)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.acciaio, 0);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    auto originale = std::make_unique<checkdata::TColonna>();
+    originale->FileRead(r.acciaio);
+    checkdata::TColonna::FileChiudi();
+    const float sluX[5] = {2.25f, 1.75f, 1.5f, 1.75f, 2.5f}, sluY[5] = {3.25f, 2.75f, 2.125f, 2.75f, 2.625f};
+    auto voce = [](float s) {
+        checkdata::TMomResELEMENTO v;
+        v.Set<float>(0, 1000.0f);
+        v.Set<float>(24, s);
+        return v;
+    };
+    std::vector<std::vector<checkdata::TMomResELEMENTO>> slu;
+    for (int k = 0; k < 5; ++k)
+        slu.push_back({voce(sluX[k]), voce(sluY[k])});
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+    };
+    for (const TCaso cs : {TCaso{0, false}, TCaso{1, false}, TCaso{0, true}, TCaso{1, true}}) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = cs.soloTestaPiede == 1 ? 0 : 1;
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = !cs.retta;
+        auto c = std::make_unique<checkdata::TColonna>(*originale);
+        c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, cs.retta);
+        const auto pf = c->Mat_CA.PreFle(0);
+        std::memset(pf.data() + PFR::ValResSezTrave, 0, 2 * 420);
+        checkdata::TOpzioniSalvaColonna o;
+        o.Luce = c->Luce;
+        o.VerifSoloTestaPiede = cs.soloTestaPiede;
+        o.FlessCompRetta = cs.retta;
+        checkdata::SalvaValResSezColonna({5}, {c->Luce}, slu, nullptr, o, pf);
+        // The jacket's confined concrete in the entries the check wrote.
+        for (std::size_t base : {PFR::ValResSezTrave, PFR::ValResSezTraveY})
+            for (int e = 0; e < 3; ++e)
+                if (pf.SezioneScritta(base, e)) {
+                    const std::size_t v = base + 140 * static_cast<std::size_t>(e);
+                    pf.Set<float>(v + 64, 1.0f);
+                    pf.Set<float>(v + 72, 1.0f);
+                    pf.Set<float>(v + 76, 17.25f);
+                    pf.Set<float>(v + 80, 0.0081f);
+                }
+        checkdata::TColonna::FileApri(false);
+        c->FileWrite(r.acciaio);
+        checkdata::TColonna::FileChiudi();
+        const std::string t = TestoRinforzi(*r.e, {78, 106, 107, 108, 109, 1110, 1092, 110}, "incamiciatura.rtf");
+        const std::string titolo = std::string(cs.retta ? " Verifica Flessioni Composte Rette" : " Verifica Flessione Composta Deviata") +
+                                   " Incamiciature in acciaio - SLV";
+        const std::string acc = CapitoloRinf(t, titolo, " Verifiche Taglio");
+        ASSERT_FALSE(acc.empty()) << t;
+        std::vector<std::pair<std::string, float>> attese;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        const int stazione[3] = {4, 2, 0};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && cs.soloTestaPiede == 1)
+                continue;
+            attese.push_back({pos[k], sluX[stazione[k]]});
+            if (cs.retta)
+                attese.push_back({"", sluY[stazione[k]]});
+        }
+        const auto righe = RigheColonnaRinf(acc, r.acciaio, 17);
+        ASSERT_EQ(righe.size(), attese.size()) << acc;
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            EXPECT_EQ(righe[k][5], attese[k].first) << k;
+            EXPECT_EQ(righe[k][7], FmtRinf("%f", 17.25)) << k;
+            EXPECT_EQ(righe[k][15], FmtRinf("%f", attese[k].second)) << k;
+            EXPECT_EQ(righe[k][16], "V") << k;
+        }
+    }
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(r.acciaio);
     checkdata::TColonna::FileChiudi();
 }
 
