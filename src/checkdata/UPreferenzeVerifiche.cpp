@@ -287,7 +287,6 @@ float LimiteAperturaFessureDefault(uint8_t normativa, int combinazione)
 bool PrefEseguiVerificaTorsioneTraveCA() { return PreferenzeVerifiche().Slu.TraveCA.EseguiVerificaTorsione; }
 bool PrefEseguiVerificaTorsionePilastroCA() { return PreferenzeVerifiche().Slu.PilasCA.EseguiVerificaTorsione; }
 bool PrefEseguiVerificaTorsionePilastroMe() { return PreferenzeVerifiche().Slu.PilasMe.EseguiVerificaTorsione; }
-bool PrefPilastroSoloTestaPiede() { return PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede == 1; }
 
 // ---------------------------------------------------------------------------
 // Defaults.

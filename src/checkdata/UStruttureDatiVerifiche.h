@@ -333,8 +333,13 @@ struct TColonnaTaglioSLU : TVista<2707> {
 struct TColonnaSLE : TVista<618> {
     using TVista::TVista;
     static constexpr std::size_t Tensioni = 0, Fessurazioni = 363, DimTens = 121, DimFess = 85;
-    // `soloTestaPiede`: the middle section is not checked.
-    bool EsitoVerifiche(bool soloTestaPiede) const;
+    // Whether the check wrote section `k` (0, 1, 2) of combination `comb`
+    // (0 characteristic, 1 frequent, 2 quasi-permanent) of the stresses or,
+    // `fessure`, of the crack widths. A section it left out holds zeros,
+    // whose ratio 0 would read as a failed section.
+    bool SezioneScritta(bool fessure, std::size_t comb, int k) const;
+    // Every run combination passed at every section the check wrote.
+    bool EsitoVerifiche() const;
 };
 
 // Beam-column joint check (224 bytes) and its parts.
@@ -701,7 +706,6 @@ struct TDatiModelloVerifiche {
 bool PrefEseguiVerificaTorsioneTraveCA();
 bool PrefEseguiVerificaTorsionePilastroCA();
 bool PrefEseguiVerificaTorsionePilastroMe();
-bool PrefPilastroSoloTestaPiede();
 
 // ---------------------------------------------------------------------------
 // Beam span.
@@ -842,6 +846,9 @@ struct TColonna_Mat_CA {
     std::array<std::array<uint8_t, DimCapDefPiede>, 3> CapDefPiedeDati{};
 
     TVista<DimComp> V() const { return TVista<DimComp>(Dati.data()); }
+    // The check wrote uniaxial results about each axis (the second
+    // direction's section entries) rather than one biaxial result.
+    bool FlessioneRetta() const { return V().Bool(FlessCompRetta); }
     TVista<DimCapDefPiede> CapDefPiede(int ls) const;
     TColonnaPreFleSLU PreFle(int ls) const;
     TColonnaTaglioSLU Taglio(int ls) const;

@@ -55,18 +55,31 @@ bool TColonnaTaglioSLU::EsitoVerifiche() const
     return n == 0;
 }
 
-bool TColonnaSLE::EsitoVerifiche(bool soloTestaPiede) const
+bool TColonnaSLE::SezioneScritta(bool fessure, std::size_t comb, int k) const
+{
+    if (k < 0 || k > 2)
+        vantor::LanciaRangeError(k, 0, 2);
+    if (comb > 2)
+        vantor::LanciaRangeError(static_cast<int>(comb), 0, 2);
+    const std::size_t dim = fessure ? 28 : 40;
+    const uint8_t* e = data() + (fessure ? Fessurazioni + DimFess * comb : Tensioni + DimTens * comb) + 1 +
+                       dim * static_cast<std::size_t>(k);
+    return std::any_of(e, e + dim, [](uint8_t b) { return b != 0; });
+}
+
+bool TColonnaSLE::EsitoVerifiche() const
 {
     int n = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (i == 1 && soloTestaPiede)
-            continue;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t s = static_cast<std::size_t>(i);
         for (std::size_t k = 0; k < 3; ++k) {
+            // The ends are always the check's; the middle only where it
+            // wrote one.
             const std::size_t t = Tensioni + k * DimTens;
-            if (Bool(t) && !RapportoSleSuperato(Get<float>(t + 1 + 40 * i + 28)))
+            if (Bool(t) && (i != 1 || SezioneScritta(false, k, i)) && !RapportoSleSuperato(Get<float>(t + 1 + 40 * s + 28)))
                 ++n;
             const std::size_t f = Fessurazioni + k * DimFess;
-            if (Bool(f) && !RapportoSleSuperato(Get<float>(f + 1 + 28 * i + 20)))
+            if (Bool(f) && (i != 1 || SezioneScritta(true, k, i)) && !RapportoSleSuperato(Get<float>(f + 1 + 28 * s + 20)))
                 ++n;
         }
     }

@@ -67,15 +67,19 @@ TApplicabilitaLineare ValutaApplicabilitaMetodoLineare(int sel, bool attiva, con
 }
 
 namespace {
-// The smallest safety ratio of the start and end sections and, unless left
-// out, of the middle one.
-void MinimoValRes(const uint8_t* valRes, bool soloTestaPiede, float& r)
+// The smallest safety ratio of the sections the check wrote: the start and
+// end ones, and the middle one wherever the check computed it. The record
+// says which, not the preference of the moment: a middle section the check
+// computed may govern, and one it left out holds zeros, whose ratio 0 is
+// no result.
+void MinimoValRes(const uint8_t* valRes, float& r)
 {
     for (int k : {0, 2, 1}) {
-        if (k == 1 && soloTestaPiede)
+        const uint8_t* e = valRes + DimValResSez * static_cast<std::size_t>(k);
+        if (std::none_of(e, e + DimValResSez, [](uint8_t b) { return b != 0; }))
             continue;
         float v;
-        std::memcpy(&v, valRes + DimValResSez * static_cast<std::size_t>(k) + OffCoeffSicValRes, 4);
+        std::memcpy(&v, e + OffCoeffSicValRes, 4);
         r = std::min(r, v);
     }
 }
@@ -83,11 +87,11 @@ void MinimoValRes(const uint8_t* valRes, bool soloTestaPiede, float& r)
 // The bending block of a span or a column: when it ran and computed its
 // safety ratios, their minimum enters `r`.
 template <class B>
-bool RapportoFlessione(const B& pf, bool soloTestaPiede, float& r)
+bool RapportoFlessione(const B& pf, float& r)
 {
     if (!pf.Bool(B::Eseguita) || !TRecordCodiciErroriVer::CoeffSicCalcolati(pf.data() + B::EsitoVerificaSlu))
         return false;
-    MinimoValRes(pf.data() + B::ValResSezTrave, soloTestaPiede, r);
+    MinimoValRes(pf.data() + B::ValResSezTrave, r);
     return true;
 }
 
@@ -107,11 +111,9 @@ void PerOgniRecord(const std::string& suffisso, void (*apri)(bool), void (*chiud
 }
 } // namespace
 
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga,
-                                                         bool soloTestaPiede)
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga)
 {
-    return VerificaApplicabilitaMetodoLineare(selettore, pga.getPreferenze().VerificaApplicabilitaLineare != 0,
-                                              soloTestaPiede);
+    return VerificaApplicabilitaMetodoLineare(selettore, pga.getPreferenze().VerificaApplicabilitaLineare != 0);
 }
 
 bool ElementoRinforzatoPGA(const corlin::TPGA_PreferenzeCalcolo& p, bool conRinforzo, bool conCamicia)
@@ -124,7 +126,7 @@ bool AzioniElastichePGA(const corlin::TPGA_PreferenzeCalcolo& p, bool rinforzato
     return conArmature && (rinforzato ? p.TaglioRinforzatiQ15 : p.TaglioEsistentiQ15) != 0;
 }
 
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, bool soloTestaPiede)
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva)
 {
     if (!attiva || (sel != 6 && sel != 3))
         return {};
@@ -141,9 +143,9 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
         bool trovato = false;
         if (col->Mater == MatCA && !col->Mat_CA.SezComp) {
             const auto pf = col->Mat_CA.PreFle(0);
-            trovato = RapportoFlessione(pf, soloTestaPiede, r);
-            if (trovato && col->Mat_CA.V().Bool(TColonna_Mat_CA::FlessCompRetta))
-                MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTraveY, soloTestaPiede, r);
+            trovato = RapportoFlessione(pf, r);
+            if (trovato && col->Mat_CA.FlessioneRetta())
+                MinimoValRes(pf.data() + TColonnaPreFleSLU::ValResSezTraveY, r);
         }
         AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
     });
@@ -157,7 +159,7 @@ TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int sel, bool attiva, b
         float r = Max;
         bool trovato = false;
         if (cam->Mater == MatCA && !cam->eSer())
-            trovato = RapportoFlessione(cam->Mat_CA.PreFle(0), soloTestaPiede, r);
+            trovato = RapportoFlessione(cam->Mat_CA.PreFle(0), r);
         AggiungiRapportoDomandaCapacita(sel, trovato, r, lista);
     });
     cam.reset();

@@ -49,14 +49,15 @@ constexpr std::size_t DimValResSez = 140, OffCoeffSicValRes = 24;
 
 // The test over the check records of the working folder (".Colonne",
 // ".Campate", ".Pareti"): `attiva` is the PGA preferences' switch of the
-// test, `soloTestaPiede` the columns' preference that leaves out the middle
-// section. A family whose file is missing has no elements. A file that
-// cannot be read raises its error.
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, bool attiva, bool soloTestaPiede);
+// test. The sections and directions of a member are those its record holds
+// (the middle section where the check wrote one, a column's second
+// direction where its check was uniaxial about each axis), whatever the
+// preferences say now. A family whose file is missing has no elements. A
+// file that cannot be read raises its error.
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, bool attiva);
 // The same with the switch of the assessment preferences of `pga`; a damaged
 // preference file raises its error.
-TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga,
-                                                         bool soloTestaPiede);
+TApplicabilitaLineare VerificaApplicabilitaMetodoLineare(int selettore, const corlin::TDatiCalcoloPGA& pga);
 
 // A member under assessment counts as strengthened when it has a
 // strengthening (FRP or steel straps) and the preferences apply

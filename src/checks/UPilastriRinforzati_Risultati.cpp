@@ -80,6 +80,11 @@ void SalvaRinforzoSezioniColonnaCA(const TDatiColonnaCA& in, int applicato, uint
     for (std::size_t base : {P::ValResSezTrave, P::ValResSezTraveY}) {
         for (std::size_t e = 0; e < 3; ++e) {
             uint8_t* v = b + base + 140 * e;
+            // Only into the entries the check wrote: the second direction
+            // of a biaxial check, or a section it left out, stays empty
+            // and is no result of the report's or the viewer's.
+            if (std::none_of(v, v + 140, [](uint8_t x) { return x != 0; }))
+                continue;
             float xe = 0;
             std::memcpy(&xe, v + 32, sizeof xe);
             // The entry's own check section: the one at its abscissa.

@@ -1084,9 +1084,9 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
         const int g = r.Aggiungi(sld, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
         static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
         for (int s : {2, 1, 0}) {
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
-            if (s == 1 && e.S == 0 && e.N == 0 && e.Mx == 0)
+            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave_SLD, 1))
                 continue; // middle section not checked
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
             const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
             r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
             r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
@@ -1134,9 +1134,9 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
         for (int s : {2, 1, 0}) {
             // The record keeps N and the moments with the opposite sign
             // (tension positive); shown as the checker sees them.
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
-            if (s == 1 && e.S == 0 && e.N == 0 && e.Mx == 0)
+            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
                 continue; // middle section not checked
+            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
             const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
             const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
             r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;

@@ -217,7 +217,13 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     }
     checkdata::TOpzioniSalvaColonna o;
     o.Luce = in.Luce;
+    // Biaxial bending at every station whatever the column preferences:
+    // uniaxial checks about each axis leave out the interaction of the two
+    // moments (NTC 2018 §4.1.2.3.4.2), and the head and foot alone miss a
+    // station between them that may govern. The record says what was done,
+    // whatever a former run or file left in it.
     o.VerifSoloTestaPiede = 0;
+    col.Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, false);
     preFle.Azzera();
     SalvaVerificaPilastroDeviata(flex, {static_cast<int>(nSez)}, {in.Luce}, o, preFle);
     // No deformation-capacity check here: its outcome must read as passed.

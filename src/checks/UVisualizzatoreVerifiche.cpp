@@ -229,8 +229,6 @@ TStatoVisVerifiche TStatoVisVerifiche::DaModello(const nubrel::TInputMovra& m, c
     s.GerarchiaVerifica = p.Varie.Gerarchia_Resistenze_Verifica;
     s.VerDiamTravi = p.VerDiamTravi;
     s.VerificaCedimenti = p.Varie.Esegui_Verifica_cedimenti;
-    s.PilastriSoloTestaPiede = p.Slu.PilasCA.VerifSoloTestaPiede == 1;
-    s.FlessCompRetta = p.Slu.PilasCA.EseguiFlessCompRetta;
     return s;
 }
 

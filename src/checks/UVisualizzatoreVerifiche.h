@@ -204,7 +204,6 @@ struct TStatoVisVerifiche {
     std::array<float, 4> LatiMartellamento{};   // X+, X-, Y+, Y-
     bool GerarchiaProgetta = false, GerarchiaVerifica = false;
     bool VerDiamTravi = false, VerificaCedimenti = false;
-    bool PilastriSoloTestaPiede = false, FlessCompRetta = false;
     // PGA assessment: level switches and capacity PGA texts by level code
     // (0 life safety, 1 damage limit, 2 collapse, 3 operational, 4 damage-limit
     // resistance); empty when not computed.

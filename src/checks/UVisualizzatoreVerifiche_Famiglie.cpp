@@ -261,7 +261,9 @@ struct TCombSleVisVer {
     const uint8_t* Fessure[3] = {};    // first of three 28-byte entries, or null
 };
 
-bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, bool saltaMezzo, TDatiElem_VisRisVer& e)
+// The middle section's entry counts where the check wrote it: one left out
+// holds zeros, whose ratio 0 would read as failed.
+bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, TDatiElem_VisRisVer& e)
 {
     const bool tens = v == Vis_SLE_Tensioni_Coef_Sic || v == Vis_SLE_Tensioni_CLS || v == Vis_SLE_Tensioni_Acciaio;
     const bool fess = v == Vis_SLE_Fessurazione_Coef_Sic || v == Vis_SLE_Fessurazione_Wk;
@@ -274,18 +276,19 @@ bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, bool saltaMezzo, TDatiE
         return true;
     e.Pre = true;
     TPiegaVisVer p;
+    auto scritta = [](int k, const uint8_t* d, std::size_t n) {
+        return k != 1 || std::any_of(d, d + n, [](uint8_t b) { return b != 0; });
+    };
     for (int k = 0; k < 3; ++k) {
-        if (k == 1 && saltaMezzo)
-            continue;
         for (int c = 0; c < 3; ++c) {
-            if (tens && s.Tensioni[c]) {
+            if (tens && s.Tensioni[c] && scritta(k, s.Tensioni[c] + 40 * static_cast<std::size_t>(k), 40)) {
                 const uint8_t* d = s.Tensioni[c] + 40 * static_cast<std::size_t>(k);
                 if (v == Vis_SLE_Tensioni_Coef_Sic)
                     e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 28));
                 else
                     e.Val = p.AssegnaMaxAbs(e.Val, std::fabs(F32VisVer(d, v == Vis_SLE_Tensioni_CLS ? 24 : 20)));
             }
-            if (fess && s.Fessure[c]) {
+            if (fess && s.Fessure[c] && scritta(k, s.Fessure[c] + 28 * static_cast<std::size_t>(k), 28)) {
                 const uint8_t* d = s.Fessure[c] + 28 * static_cast<std::size_t>(k);
                 if (v == Vis_SLE_Fessurazione_Coef_Sic)
                     e.Val = p.AssegnaMinAbs(e.Val, F32VisVer(d, 20));
@@ -483,7 +486,7 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
         if (fess[k])
             s.Fessure[k] = comb.data() + R::Fessurazione;
     }
-    if (SleVisVer(v, s, false, e) && v == Vis_SLE_Fessurazione_Coef_Sic && e.Pre)
+    if (SleVisVer(v, s, e) && v == Vis_SLE_Fessurazione_Coef_Sic && e.Pre)
         e.Val = static_cast<float>(vantor::Matematica::MinAbsSgn(e.Val, 10.0));
 }
 
@@ -505,23 +508,22 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
     using P = checkdata::TColonnaPreFleSLU;
     using T = checkdata::TColonnaTaglioSLU;
     const bool taglioNecessario = ca.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria);
-    const bool deviata = c.Stato.FlessCompRetta && col.Forma == u'R';
-    const bool mezzo = c.Stato.PilastriSoloTestaPiede;
+    // The sections and directions the check wrote, as its record says, not
+    // the preferences of the moment: a middle section it checked may
+    // govern; one it left out, and the second direction of a biaxial
+    // check, hold zeros whose ratio 0 would read as failed.
+    const bool retta = ca.FlessioneRetta() && col.Forma == u'R';
     auto rapportiSezioni = [&](const P& pf, std::size_t offA, std::size_t offB, std::size_t offFlag) {
         if (!(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
             return;
         e.Pre = true;
         TPiegaVisVer pg;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (k == 1 && mezzo)
-                continue;
-            e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offA + 140 * k + 24));
-            // The second direction's entry only where the check wrote one: a
-            // biaxial check keeps its result in the first entry and leaves
-            // the second empty, whose ratio 0 would read as failed.
-            const uint8_t* b = pf.data() + offB + 140 * k;
-            if (deviata && std::any_of(b, b + 140, [](uint8_t x) { return x != 0; }))
-                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + 140 * k + 24));
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t o = 140 * static_cast<std::size_t>(k);
+            if (k != 1 || pf.SezioneScritta(offA, k))
+                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offA + o + 24));
+            if (retta && pf.SezioneScritta(offB, k))
+                e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + o + 24));
         }
     };
     switch (v) {
@@ -590,7 +592,7 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
             e = {static_cast<float>(vantor::Matematica::MinAbsSgn(pf.Get<float>(o + 76), pf.Get<float>(o + 36))), true};
         return;
     }
-    case Vis_SLE_Esito_Verifiche: e = {ca.SleB().EsitoVerifiche(mezzo) ? 1.0f : 0.0f, true}; return;
+    case Vis_SLE_Esito_Verifiche: e = {ca.SleB().EsitoVerifiche() ? 1.0f : 0.0f, true}; return;
     case Vis_Pga_Fragili_Duttili:
         if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
             e = {col.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
@@ -613,7 +615,7 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
         if (fess[k])
             s.Fessure[k] = sle.data() + S::Fessurazioni + S::DimFess * static_cast<std::size_t>(k) + 1;
     }
-    SleVisVer(v, s, mezzo, e);
+    SleVisVer(v, s, e);
 }
 
 // ---------------------------------------------------------------------------

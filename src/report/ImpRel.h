@@ -53,6 +53,12 @@ struct TPresenzeRelazione {
          PresDettagliDuttilitaPilastri = false, PresDuttilitaPilastri = false, PresCompressioneMaxPilastri = false,
          PresConfinamentoNodi = false, PresSldPilastriCA = false, PresStabilitaPilastri = false,
          PresCamPilastri = false, PresIsolatori = false;
+    // The columns' bending as their records hold it: some concrete column
+    // checked uniaxially about each axis, some rectangular one biaxially.
+    // The bending chapters are of straight bending only with the first
+    // and without the second.
+    bool PresFlessioneRettaPilastri = false, PresFlessioneDeviataPilastri = false;
+    bool FlessioneRettaPilastri() const { return PresFlessioneRettaPilastri && !PresFlessioneDeviataPilastri; }
     // Foundations.
     bool PresPlinti = false, PresPaliFondazione = false, PresPlintiABicchiere = false;
     bool PresPlateeFondazione = false, PresTensioniTerreno = false;

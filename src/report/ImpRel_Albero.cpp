@@ -173,7 +173,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
         // quale: 0 SLV, 1 SLC, 2 SLD Res.
         auto id = [&](int slv_, int slc_, int sldr) { return quale == 0 ? slv_ : quale == 1 ? slc_ : sldr; };
         const bool slvG = quale == 0;
-        const bool rd = pr.Slu.PilasCA.EseguiFlessCompRetta;
+        // The bending the check did, as the column records hold it.
+        const bool rd = P.FlessioneRettaPilastri();
         auto RD = [&](const std::string& r, const std::string& dv) { return rd ? r : dv; };
         b.V(radice, 36, titolo);
         if (quale != 2)
@@ -204,13 +205,9 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                 b.V(id(109, 1022, 2022), pca, RD("Flessioni Composte Rette", "Flessione Composta Deviata"),
                     P.PresFlessionePilastriCA);
                 b.V(id(1110, 1082, 2023), pca,
-                    slvG ? RD("Flessioni Composte Rette FRP", "Flessione Composta Deviata FRP")
-                         : "Flessioni Composte Rette FRP",
-                    P.PresFrpFlessionePilastri);
+                    RD("Flessioni Composte Rette FRP", "Flessione Composta Deviata FRP"), P.PresFrpFlessionePilastri);
                 b.V(id(1092, 1096, 2024), pca,
-                    slvG ? RD("Flessioni Composte Rette Incamiciatura Acciaio",
-                              "Flessione Composta Deviata Incamiciatura Acciaio")
-                         : "Flessioni Composte Rette Incamiciatura Acciaio",
+                    RD("Flessioni Composte Rette Incamiciatura Acciaio", "Flessione Composta Deviata Incamiciatura Acciaio"),
                     P.PresIncamiciaturaFlessionePilastri);
                 if (slvG)
                     b.V(1691, pca,
@@ -410,8 +407,8 @@ std::vector<TVoceParagrafo> SchemaParagrafi(bool tutti)
                     P.PresTraviFondazione || P.PresIsolatori);
             if (b.V(107, 106, "Pilastri", P.PresPilastriCA || P.PresColonneComposte)) {
                 if (b.V(108, 107, "Pilastri in C.A.", P.PresPilastriCA)) {
-                    const std::string rd = pr.Slu.PilasCA.EseguiFlessCompRetta ? "Flessioni Composte Rette"
-                                                                                : "Flessione Composta Deviata";
+                    const std::string rd =
+                        P.FlessioneRettaPilastri() ? "Flessioni Composte Rette" : "Flessione Composta Deviata";
                     if (b.V(320, 108, NTC ? "SLV" : "SLU")) {
                         b.V(109, 320, rd);
                         b.V(110, 320, "Taglio");

@@ -469,6 +469,12 @@ void PassoColonne(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         const bool taglioDovuto = V.Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) && idCons <= 0;
         if (marca56 && idCons <= 0)
             p.PresFlessionePilastriCA = true;
+        if (f.Bool(PF::Eseguita)) {
+            if (ca.FlessioneRetta())
+                p.PresFlessioneRettaPilastri = true;
+            else if (c->Forma == u'R')
+                p.PresFlessioneDeviataPilastri = true;
+        }
         if (marca56 && f.Get<float>(PF::ValResSezTrave + 64) > 0 &&
             (std::lrint(f.Get<float>(PF::ValResSezTrave + 72)) & 0xFF) != 0 && idCons == -1 && !cam && frpMater == 0)
             p.PresFrpFlessionePilastri = true;

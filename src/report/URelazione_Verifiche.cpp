@@ -428,7 +428,7 @@ void RigheFlessionePilastroVer(const nubrel::TInputMovra& m, const checkdata::TC
         TestiCelle[7] = posizioni[k];
         riga(ox, 56);
         SvuotaCelle(0, 7);
-        if (rettangolare && pf.SezioneScritta(P::ValResSezTraveY, ordine[k])) {
+        if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, ordine[k])) {
             riga(oy, 60);
             SvuotaCelle(0, 7);
         }
@@ -1485,14 +1485,21 @@ void ScriviCapitoliVerifiche(const nubrel::TInputMovra& m)
                 stato = "Pilastri C.A. - Controllo armatura nodo...";
         }
         if (r.id == 109 || r.id == 450)
-            stato = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
-                        ? "Pilastri C.A. - Flessioni Composte Rette...."
-                        : "Pilastri C.A. - Flessione Composta Deviata....";
+            stato = FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
+                                                : "Pilastri C.A. - Flessione Composta Deviata....";
         if (MostraStatoRelazione)
             MostraStatoRelazione(stato);
         r.scrittore(m);
         StampaImmaginiParagrafo(r.id);
     }
+}
+
+bool FlessioneRettaPilastriVer()
+{
+    return FlessioneRettaPilastriVer([](const checkdata::TColonna& c) {
+        return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
+               c.Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita);
+    });
 }
 
 void ParagrafoNonVerificato(int id, const std::string& msg)

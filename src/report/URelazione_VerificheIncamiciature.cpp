@@ -137,10 +137,6 @@ void LegendaFlessioneInc()
 
 void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
 {
-    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
-    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
-    // The Y rows when the assessment checks uniaxial bending in each plane.
-    const bool righeY = DatiCalcoloPGARel && DatiCalcoloPGARel->getPreferenze().FlessCompRettaPGA != 0;
     const int ls = BloccoVerifichePGA(s);
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
     CartellaRecordRelazione();
@@ -216,16 +212,18 @@ void TabellaFlessioneInc(int s, int numero, const nubrel::TInputMovra& m)
             SvuotaCelle(0, 20);
         };
         // Record entries: 0 the foot, 1 the governing intermediate section,
-        // 2 the head; printed from the head down.
+        // 2 the head; printed from the head down. The sections and
+        // directions the check wrote, as the record says, whatever the
+        // preferences say now: an entry it left out holds no result.
         const int ordine[3] = {2, 1, 0};
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         for (int k = 0; k < 3; ++k) {
-            if (k == 1 && soloTestaPiede)
+            if (k == 1 && !pf.SezioneScritta(PFI::ValResSezTrave, 1))
                 continue;
             const std::size_t e = static_cast<std::size_t>(ordine[k]);
             TestiCelle[5] = posizioni[k];
             riga(PFI::ValResSezTrave + 140 * e);
-            if (righeY)
+            if (c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFI::ValResSezTraveY, ordine[k]))
                 riga(PFI::ValResSezTraveY + 140 * e);
         }
         SvuotaCelle(0, 20);
@@ -343,7 +341,11 @@ void TabellaTaglioInc(int s, int numero, const nubrel::TInputMovra& m)
 
 void StampaFlessionePilastriRingrossiCA(int s, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, " Verifica Flessione Composta Deviata Pilastri con Ringrossi in CA" +
+    // The heading says the bending the check did, as the records hold it.
+    const int ls = BloccoVerifichePGA(s);
+    const bool retta = FlessioneRettaPilastriVer([&](const checkdata::TColonna& c) { return ColonnaFlessioneInc(c, ls); });
+    StampaTitoloParagrafoNumerato(6, std::string(retta ? " Verifica Flessioni Composte Rette Pilastri con Ringrossi in CA"
+                                                       : " Verifica Flessione Composta Deviata Pilastri con Ringrossi in CA") +
                                          SuffissoVerifichePGA(m, s, false));
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 1290 : s == 8 ? 1294 : 2025;

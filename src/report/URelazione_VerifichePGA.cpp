@@ -307,7 +307,9 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         const int ordine[3] = {2, 1, 0};
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
-        auto retta = [&](int e) { return c->Forma == u'R' && pf.SezioneScritta(P::ValResSezTraveY, e); };
+        auto retta = [&](int e) {
+            return c->Forma == u'R' && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, e);
+        };
         bool passato = true;
         for (int k = 0; k < 3; ++k) {
             if (k == 1 && !mezzeria)
@@ -1920,9 +1922,8 @@ std::string StatoRigaPGA(const TRigaPGA& r, int s, const nubrel::TInputMovra& m)
         return std::string("Pilastri C.A. - Capacità Deformazione ") + ls + "....";
     }
     if (r.id == 109)
-        return checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta
-                   ? "Pilastri C.A. - Flessioni Composte Rette...."
-                   : "Pilastri C.A. - Flessione Composta Deviata....";
+        return FlessioneRettaPilastriVer() ? "Pilastri C.A. - Flessioni Composte Rette...."
+                                           : "Pilastri C.A. - Flessione Composta Deviata....";
     return r.stato;
 }
 

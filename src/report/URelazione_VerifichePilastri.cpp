@@ -274,8 +274,8 @@ void LegendaAzioniPil()
 
 void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
 {
-    const auto& pref = checkdata::PreferenzeVerifiche();
-    const bool rette = pref.Slu.PilasCA.EseguiFlessCompRetta;
+    // The heading says the bending the check did, as the records hold it.
+    const bool rette = FlessioneRettaPilastriVer(SldEseguitaPil);
     StampaTitoloParagrafoNumerato(5, rette ? " Verifiche SLD - Flessioni Composte Rette" : " Verifiche SLD - Flessione Composta Deviata");
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
@@ -345,7 +345,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                 prima = false;
                 TestiCelle[5] = posizioni[k];
                 riga(ox);
-                if (rettangolare && pf.SezioneScritta(PFPil::ValResSezTraveY_SLD, ordine[k]))
+                if (rettangolare && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFPil::ValResSezTraveY_SLD, ordine[k]))
                     riga(oy);
             }
         });
@@ -787,13 +787,12 @@ void LegendaEsitoSlePil()
 }
 
 // The rows of one column in a serviceability table: per asked combination
-// kind, the three sections (the middle one left out when only the ends
-// are checked). `cella` fills the cells from 7 on from the section entry.
+// kind, the three sections (the middle one where the check wrote it).
+// `cella` fills the cells from 7 on from the section entry.
 template <class F>
 void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColonna& c, bool fessure, int ultima,
                  F cella)
 {
-    const auto& pref = checkdata::PreferenzeVerifiche();
     const auto comb = CombinazioniSlePil(fessure);
     const auto sle = c.Mat_CA.SleB();
     const auto pf = c.Mat_CA.PreFle(0);
@@ -809,7 +808,8 @@ void RigheSlePil(const nubrel::TInputMovra& m, int64_t i, const checkdata::TColo
         const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + (fessure ? CodErrFessRara : CodErrTensRara) + k);
         bool prima = true;
         for (std::size_t sz = 0; sz < 3; ++sz) {
-            if (sz == 1 && pref.Slu.PilasCA.VerifSoloTestaPiede == 1)
+            // The middle section where the check wrote one.
+            if (sz == 1 && !sle.SezioneScritta(fessure, k, 1))
                 continue;
             TestiCelle[5] = prima ? comb[k].nome : "";
             prima = false;

@@ -162,9 +162,6 @@ struct TTabellaRinfRel {
 
 void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const nubrel::TInputMovra& m)
 {
-    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PilasCA;
-    const bool retta = pref.EseguiFlessCompRetta;
-    const bool soloTestaPiede = pref.VerifSoloTestaPiede == 1;
     const int ls = BloccoVerifichePGA(s);
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
     CartellaRecordRelazione();
@@ -179,14 +176,26 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
             continue;
         const auto pf = c->Mat_CA.PreFle(ls);
         const uint8_t* d = pf.data();
+        // The sections and directions the check wrote, as the record says,
+        // whatever the preferences say now: the middle section where it
+        // computed one, the second direction where it checked each axis
+        // apart. An entry it left out holds no result, not a failed one.
+        const bool rett = c->Forma == u'R';
+        const bool retta = rett && c->Mat_CA.FlessioneRetta();
+        const bool mezzeria = pf.SezioneScritta(PFR::ValResSezTrave, 1);
+        auto righeY = [&](int e) {
+            const bool forma = tipo == TTipoRinforzoRel::Incamiciatura || rett;
+            return forma && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFR::ValResSezTraveY, e);
+        };
         // The outcome filter of the straps' table, as the plain columns'.
         bool passato = true;
-        for (std::size_t e = 0; e < 3; ++e) {
-            if (e == 1 && soloTestaPiede)
+        for (int e = 0; e < 3; ++e) {
+            if (e == 1 && !mezzeria)
                 continue;
-            passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTrave + 140 * e + 24));
-            if (retta)
-                passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTraveY + 140 * e + 24));
+            const std::size_t o = 140 * static_cast<std::size_t>(e);
+            passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTrave + o + 24));
+            if (righeY(e))
+                passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTraveY + o + 24));
         }
         if (tipo == TTipoRinforzoRel::Cam && !FiltroEsitoElemento(passato))
             continue;
@@ -229,7 +238,6 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         TestiCelle[2] = aste;
         TestiCelle[3] = NomePianoVer(m, c->Piano);
         TestiCelle[4] = FormatoRel("%d", c->Tipologia);
-        const bool rett = c->Forma == u'R';
         // The straps' values exist for the SLV and SLC sets only.
         const bool valori = tipo != TTipoRinforzoRel::Cam || s == 0 || s == 8;
         auto riga = [&](std::size_t o, bool y) {
@@ -290,11 +298,11 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         const int ordine[3] = {2, 1, 0};
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         for (int k = 0; k < 3; ++k) {
-            if (k == 1 && soloTestaPiede)
+            if (k == 1 && !mezzeria)
                 continue;
             const std::size_t e = static_cast<std::size_t>(ordine[k]);
-            const bool yRighe = tipo == TTipoRinforzoRel::Incamiciatura || (rett && retta);
-            const bool suffissi = tipo == TTipoRinforzoRel::Cam && rett && retta;
+            const bool yRighe = righeY(ordine[k]);
+            const bool suffissi = tipo == TTipoRinforzoRel::Cam && retta;
             TestiCelle[5] = std::string(posizioni[k]) + (suffissi ? " X" : "");
             riga(PFR::ValResSezTrave + 140 * e, false);
             if (yRighe) {
@@ -310,7 +318,12 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
 
 void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TInputMovra& m)
 {
-    const bool retta = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta;
+    const int ls = BloccoVerifichePGA(s);
+    // The heading says the bending the check did, as the records of the
+    // chapter's columns hold it.
+    const bool retta = FlessioneRettaPilastriVer([&](const checkdata::TColonna& c) {
+        return ColonnaDelRinforzoRel(c, tipo, ls);
+    });
     std::string titolo;
     int id = 0;
     switch (tipo) {
@@ -319,7 +332,8 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
         id = s == 0 ? 1110 : s == 8 ? 1082 : 2023;
         break;
     case TTipoRinforzoRel::Incamiciatura:
-        titolo = " Verifica Flessioni Composte Rette Incamiciature in acciaio";
+        titolo = retta ? " Verifica Flessioni Composte Rette Incamiciature in acciaio"
+                       : " Verifica Flessione Composta Deviata Incamiciature in acciaio";
         id = s == 0 ? 1092 : s == 8 ? 1096 : 2024;
         break;
     case TTipoRinforzoRel::Cam:
@@ -330,7 +344,6 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
     const std::string suffisso = tipo == TTipoRinforzoRel::Cam && s != 0 && s != 8 ? "" : SuffissoVerifichePGA(m, s, false);
     StampaTitoloParagrafoNumerato(6, titolo + suffisso);
     const int n = ++NumeroTabella;
-    const int ls = BloccoVerifichePGA(s);
     const char* nome = tipo == TTipoRinforzoRel::Frp             ? "rinforzato con FRP"
                        : tipo == TTipoRinforzoRel::Incamiciatura ? "con incamiciatura in acciaio"
                                                                  : "rinforzato con CAM";

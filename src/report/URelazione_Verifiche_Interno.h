@@ -3,6 +3,7 @@
 // assessment of existing ones (the same cells, legends and outcome rules).
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,5 +101,31 @@ bool QualcheRecordVer(checkdata::TFileRisultati& file, F cond)
     }
     return false;
 }
+
+// Whether the columns' bending `prendi` takes was checked uniaxially about
+// each axis, as their records say (the block's straight-bending flag): at
+// least one such record and no rectangular one checked biaxially (a
+// circular section has no axes to check apart). Without records, the
+// biaxial check the column check makes.
+template <class F>
+bool FlessioneRettaPilastriVer(F prendi)
+{
+    CartellaRecordRelazione();
+    if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne")))
+        return false;
+    int rette = 0, deviate = 0;
+    QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const checkdata::TColonna& c) {
+        if (prendi(c)) {
+            if (c.Mat_CA.FlessioneRetta())
+                ++rette;
+            else if (c.Forma == u'R')
+                ++deviate;
+        }
+        return false;
+    });
+    return rette > 0 && deviate == 0;
+}
+// The same over the plain concrete columns whose ultimate bending ran.
+bool FlessioneRettaPilastriVer();
 
 } // namespace report

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "Valore.h"
@@ -175,16 +177,33 @@ TEST(EsitiColonne, RegoleDeiBlocchi)
     EXPECT_FALSE(c->EsitoVerifiche(false, false));
 }
 
-TEST(EsitiColonne, SezioneCentraleIgnorataConSoloTestaPiede)
+// The middle section counts where the check wrote it, as the column saver
+// writes it: every station (the middle one, failing at 0.5, written) or the
+// head and foot only (the middle left empty), whatever the preferences.
+TEST(EsitiColonne, SezioneCentraleDalRecord)
 {
+    for (int tp : {0, 1}) {
+        SCOPED_TRACE(tp);
+        auto c = std::make_unique<TColonna>();
+        const auto sle = c->Mat_CA.SleB();
+        std::array<std::vector<std::vector<TFessurazioneSezione>>, 3> ris;
+        for (float v : {2.0f, 1.5f, 0.5f, 1.5f, 2.0f}) {
+            TFessurazioneSezione f;
+            f.Set<float>(20, v);
+            ris[1].push_back({f});
+        }
+        TOpzioniSleColonna o;
+        o.Luce = 400;
+        o.VerifSoloTestaPiede = tp;
+        o.Esegui = {false, true, false};
+        SalvaFessurazioniSleColonna({5}, {400}, ris, o, sle);
+        EXPECT_TRUE(sle.SezioneScritta(true, 1, 0));
+        EXPECT_EQ(sle.SezioneScritta(true, 1, 1), tp == 0);
+        EXPECT_FALSE(sle.SezioneScritta(false, 1, 1));
+        EXPECT_EQ(sle.EsitoVerifiche(), tp != 0);
+    }
     auto c = std::make_unique<TColonna>();
-    const auto sle = c->Mat_CA.SleB();
-    const std::size_t fess = TColonnaSLE::Fessurazioni + TColonnaSLE::DimFess; // F
-    sle.SetBool(fess, true);
-    for (std::size_t i = 0; i < 3; ++i)
-        sle.Set<float>(fess + 1 + 28 * i + 20, i == 1 ? 0.5f : 2.0f);
-    EXPECT_FALSE(sle.EsitoVerifiche(false));
-    EXPECT_TRUE(sle.EsitoVerifiche(true));
+    EXPECT_THROW(c->Mat_CA.SleB().SezioneScritta(true, 1, 3), vantor::ERangeError);
 }
 
 TEST(EsitiNodi, GiuntiENodi)

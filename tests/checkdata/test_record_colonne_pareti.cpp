@@ -175,7 +175,7 @@ TEST_F(RecordColonne, AzzeramentoIsolatoreESle)
     k->AzzeraRisultatiVerifiche();
     const auto sle = k->Mat_CA.SleB();
     EXPECT_EQ(sle.Get<float>(TColonnaSLE::Fessurazioni + 85 + 1 + 28 * 2 + 20), std::numeric_limits<float>::max());
-    EXPECT_TRUE(sle.EsitoVerifiche(false));
+    EXPECT_TRUE(sle.EsitoVerifiche());
 }
 
 TEST_F(RecordPareti, RisultatiNelFileCompagno)

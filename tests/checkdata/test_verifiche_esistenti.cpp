@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UVerificheEsistenti.h"
 
 using namespace checkdata;
@@ -154,21 +155,70 @@ TEST_F(CartellaLavoro, ApplicabilitaDaiRecord)
     }
     TParete::FileChiudi();
 
-    auto r = VerificaApplicabilitaMetodoLineare(6, true, false);
+    auto r = VerificaApplicabilitaMetodoLineare(6, true);
     EXPECT_TRUE(r.Eseguita);
     EXPECT_NEAR(r.Statistica, 0.25335, 1e-4);
     EXPECT_TRUE(r.Applicabile);
     EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§C8.7.2.2.1) : Coef. Var. Di/Ci = 0.25");
-    r = VerificaApplicabilitaMetodoLineare(3, true, false);
+    r = VerificaApplicabilitaMetodoLineare(3, true);
     EXPECT_NEAR(r.Statistica, 1.25, 1e-6);
     EXPECT_EQ(r.Testo, "Metodo lineare applicabile (§4.4.2) : Coef. Var. Di/Ci = 1.25");
-    // Without the middle sections column 1 gives 0.8 (x 1.25) and the span
-    // 0.4 still: 2.5 / 1.25 = 2.
-    EXPECT_NEAR(VerificaApplicabilitaMetodoLineare(3, true, true).Statistica, 2.0, 1e-6);
     // The switch off, or another norm: nothing.
-    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(6, false, false).Eseguita);
-    const auto z = VerificaApplicabilitaMetodoLineare(4, true, false);
+    EXPECT_FALSE(VerificaApplicabilitaMetodoLineare(6, false).Eseguita);
+    const auto z = VerificaApplicabilitaMetodoLineare(4, true);
     EXPECT_FALSE(z.Eseguita);
     EXPECT_TRUE(z.Testo.empty());
     EXPECT_TRUE(z.Applicabile);
+}
+
+// The sections of a column that enter the test are those its record holds,
+// as the column saver writes them, whatever the preferences say now.
+// Column A (ductile), five stations; first direction 0.8 at the foot, 0.6,
+// 0.25 at mid-height, 0.7, 0.9 at the head; second direction 0.7, 0.6, 0.2,
+// 0.6, 0.4. Column B (ductile): 0.5 at every section, x = 2. Selector 3:
+// the largest x over the smallest (x = 1 / ratio):
+//   every station, biaxial:           A 0.25 -> x 4    -> 4 / 2    = 2
+//   head and foot, biaxial:           A 0.8  -> x 1.25 -> 2 / 1.25 = 1.6
+//   every station, uniaxial each way: A 0.2  -> x 5    -> 5 / 2    = 2.5
+//   head and foot, uniaxial each way: A 0.4  -> x 2.5  -> 2.5 / 2  = 1.25
+TEST_F(CartellaLavoro, ApplicabilitaDalleSezioniScritte)
+{
+    const float x[5] = {0.8f, 0.6f, 0.25f, 0.7f, 0.9f}, y[5] = {0.7f, 0.6f, 0.2f, 0.6f, 0.4f};
+    auto voce = [](float s) {
+        TMomResELEMENTO v;
+        v.Set<float>(0, 1000.0f);
+        v.Set<float>(24, s);
+        return v;
+    };
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+        double statistica;
+    };
+    for (const TCaso cs : {TCaso{0, false, 2.0}, TCaso{1, false, 1.6}, TCaso{0, true, 2.5}, TCaso{1, true, 1.25}}) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        TColonna::FileApri(true);
+        for (int i = 0; i < 2; ++i) {
+            auto c = std::make_unique<TColonna>();
+            c->TipoElementoPGA = TEPGA_Duttile;
+            c->Forma = u'R';
+            c->Mat_CA.V().SetBool(TColonna_Mat_CA::FlessCompRetta, cs.retta);
+            auto pf = c->Mat_CA.PreFle(0);
+            pf.SetBool(TColonnaPreFleSLU::Eseguita, true);
+            pf.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + TRecordCodiciErroriVer::OffCoeffSicCalcolati, 1);
+            std::vector<std::vector<TMomResELEMENTO>> slu;
+            for (int k = 0; k < 5; ++k)
+                slu.push_back(i == 0 ? std::vector{voce(x[k]), voce(y[k])} : std::vector{voce(0.5f), voce(0.5f)});
+            TOpzioniSalvaColonna o;
+            o.Luce = 400;
+            o.VerifSoloTestaPiede = cs.soloTestaPiede;
+            o.FlessCompRetta = cs.retta;
+            SalvaValResSezColonna({5}, {400}, slu, nullptr, o, pf);
+            c->FileWrite(i);
+        }
+        TColonna::FileChiudi();
+        const auto r = VerificaApplicabilitaMetodoLineare(3, true);
+        EXPECT_TRUE(r.Eseguita);
+        EXPECT_NEAR(r.Statistica, cs.statistica, 1e-5);
+    }
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UPilastriRinforzati.h"
 #include "checks/UTaglioEsistenti.h"
@@ -190,10 +191,13 @@ TEST(RinforziRisultati, FigureDelleSezioniRinforzateNeiRecord)
     in.MaterialiSezioni = {conf, in.Materiali, conf};
     std::vector<uint8_t> b(checkdata::TColonnaPreFleSLU::Dimensione, 0);
     using P = checkdata::TColonnaPreFleSLU;
-    const float x[3] = {0, 150, 300};
+    // Entries the check wrote in both directions: their ratio and abscissa.
+    const float x[3] = {0, 150, 300}, rapporto = 1.5f;
     for (std::size_t e = 0; e < 3; ++e)
-        for (std::size_t base : {P::ValResSezTrave, P::ValResSezTraveY})
+        for (std::size_t base : {P::ValResSezTrave, P::ValResSezTraveY}) {
+            std::memcpy(b.data() + base + 140 * e + 24, &rapporto, 4);
             std::memcpy(b.data() + base + 140 * e + 32, &x[e], 4);
+        }
     SalvaRinforzoSezioniColonnaCA(in, 2, b.data());
     struct Atteso {
         float rinf, conf, fccd, eps;
@@ -209,6 +213,34 @@ TEST(RinforziRisultati, FigureDelleSezioniRinforzateNeiRecord)
             EXPECT_NEAR(LeggiF(v, 76), att[e].fccd, 1e-5);
             EXPECT_NEAR(LeggiF(v, 80), att[e].eps, 1e-9);
         }
+    // A biaxial record of the head and foot only, written by the column
+    // saver: the strengthened figures go into the two entries it wrote; the
+    // middle and the second direction stay empty, no result of anyone's.
+    {
+        std::vector<uint8_t> bd(P::Dimensione, 0);
+        std::vector<std::vector<checkdata::TMomResELEMENTO>> slu(3, std::vector<checkdata::TMomResELEMENTO>(1));
+        for (std::size_t k = 0; k < 3; ++k) {
+            slu[k][0].Set<float>(24, 1.5f);
+            slu[k][0].Set<float>(32, x[k]);
+        }
+        checkdata::TOpzioniSalvaColonna o;
+        o.Luce = 300;
+        o.VerifSoloTestaPiede = 1;
+        checkdata::SalvaValResSezColonna({3}, {300}, slu, nullptr, o, P(bd.data()));
+        SalvaRinforzoSezioniColonnaCA(in, 2, bd.data());
+        const P pb(bd.data());
+        for (int e = 0; e < 3; ++e) {
+            SCOPED_TRACE(e);
+            EXPECT_EQ(pb.SezioneScritta(P::ValResSezTrave, e), e != 1);
+            EXPECT_FALSE(pb.SezioneScritta(P::ValResSezTraveY, e));
+            if (e != 1) {
+                const uint8_t* v = bd.data() + P::ValResSezTrave + 140 * static_cast<std::size_t>(e);
+                EXPECT_FLOAT_EQ(LeggiF(v, 72), att[e].conf);
+                EXPECT_NEAR(LeggiF(v, 76), att[e].fccd, 1e-5);
+                EXPECT_FLOAT_EQ(LeggiF(v, 24), 1.5f);
+            }
+        }
+    }
     // A concrete jacket: no confinement, its bars (4φ20 as the existing
     // steel) as AfRinf, the jacketed concrete's strength.
     TDatiColonnaCA j = in;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
@@ -286,6 +287,40 @@ TEST(RisultatiElementi, ColonneDellEsempioDominioEDomanda)
         fuoriDeboli += S < 1.0;
     }
     EXPECT_GT(fuoriDeboli, 0);
+}
+
+// The column window shows the middle section where the record holds one,
+// as the column saver writes it: every station (the one at mid-height,
+// 1.5, governing) or the head and foot only, whatever the preferences.
+TEST(RisultatiElementi, ColonnaMezzeriaDalRecord)
+{
+    for (int tp : {0, 1}) {
+        SCOPED_TRACE(tp);
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->Mater = checkdata::MatCA;
+        c->EsitoVerifica = checkdata::EV_OK;
+        c->Luce = 400;
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TColonnaPreFleSLU::Eseguita, true);
+        std::vector<std::vector<checkdata::TMomResELEMENTO>> slu;
+        for (float s : {2.0f, 1.75f, 1.5f, 1.75f, 2.5f}) {
+            checkdata::TMomResELEMENTO v;
+            v.Set<float>(0, 1000.0f);
+            v.Set<float>(24, s);
+            slu.push_back({v});
+        }
+        checkdata::TOpzioniSalvaColonna o;
+        o.Luce = 400;
+        o.VerifSoloTestaPiede = tp;
+        checkdata::SalvaValResSezColonna({5}, {400}, slu, nullptr, o, pf);
+        const auto r = RisultatiColonnaCA(*c);
+        const std::string g = "Slv/Flessione Composta Deviata/";
+        EXPECT_NEAR(ValoreRis(r, g + "Testa/S"), 2.5, 0.006);
+        EXPECT_NEAR(ValoreRis(r, g + "Piede/S"), 2.0, 0.006);
+        EXPECT_EQ(r.Percorso(g + "Mezzeria") >= 0, tp == 0);
+        if (tp == 0)
+            EXPECT_NEAR(ValoreRis(r, g + "Mezzeria/S"), 1.5, 0.006);
+    }
 }
 
 TEST(RisultatiElementi, FileMancanteCortoODanneggiatoDaMessaggioItaliano)

@@ -17,6 +17,7 @@
 
 #include "checkdata/UImportaFerri.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -151,11 +152,8 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
     ASSERT_EQ(conteggio.size(), colonne.size() + 1);
     EXPECT_TRUE(std::none_of(conteggio.begin(), conteggio.end(), [](const auto& e) { return e.Pre; }));
     CaricaRisultatiPilastri(t.E->Base, SceltaVisVer(Vis_Esito_Verifiche, 0), false, esito);
-    // Biaxial bending asked for: rectangular columns fold the second
-    // direction's entries too.
     auto sf = SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic);
     sf.Stato = TStatoVisVerifiche::DaModello(t.E->Modello, checkdata::PreferenzeVerifiche());
-    sf.Stato.FlessCompRetta = true;
     CaricaRisultatiPilastri(t.E->Base, sf, false, flessione);
     int controllati = 0;
     for (std::size_t k = 0; k < colonne.size(); ++k) {
@@ -167,18 +165,16 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
         const auto pf = c.Mat_CA.PreFle(0);
         if (!pf.Bool(checkdata::TColonnaPreFleSLU::Eseguita))
             continue;
-        // The smallest ratio of the sections; an entry of the second
-        // direction counts only where the check wrote it.
+        // The smallest ratio of the sections the check wrote: the run's
+        // check is biaxial at every station, its second direction empty.
         const std::size_t o = checkdata::TColonnaPreFleSLU::ValResSezTrave;
         const std::size_t oy = checkdata::TColonnaPreFleSLU::ValResSezTraveY;
+        EXPECT_FALSE(c.Mat_CA.FlessioneRetta()) << k;
         float mn = std::numeric_limits<float>::max();
         for (std::size_t s = 0; s < 3; ++s) {
-            if (s == 1 && sf.Stato.PilastriSoloTestaPiede)
-                continue;
-            mn = std::min(mn, pf.Get<float>(o + 140 * s + 24));
-            const uint8_t* y = pf.data() + oy + 140 * s;
-            if (c.Forma == u'R' && std::any_of(y, y + 140, [](uint8_t b) { return b != 0; }))
-                mn = std::min(mn, pf.Get<float>(oy + 140 * s + 24));
+            EXPECT_FALSE(pf.SezioneScritta(oy, static_cast<int>(s))) << k;
+            if (s != 1 || pf.SezioneScritta(o, 1))
+                mn = std::min(mn, pf.Get<float>(o + 140 * s + 24));
         }
         ASSERT_TRUE(flessione[k + 1].Pre) << k;
         EXPECT_EQ(flessione[k + 1].Val, mn) << k;
@@ -189,6 +185,74 @@ TEST(VisualizzatoreVerifiche, CaricatorePilastriComeIRecord)
         ++controllati;
     }
     EXPECT_GT(controllati, 0);
+}
+
+// The bending ratio shown for a column is the least of the sections and
+// directions its record holds, as the column saver writes them, whatever
+// the preferences say now: the middle section where the check computed one
+// (it may govern), the second direction where it checked each axis apart.
+// Five stations: first direction 2.25 at the foot, 1.75, 1.5 at
+// mid-height, 1.75, 2.5 at the head; second 3.25, 2.75, 1.25, 2.75, 2.0.
+TEST(VisualizzatoreVerifiche, PilastriSezioniScritteDalRecord)
+{
+    auto& t = EsempioVisVer();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto originali = RecordVisVer<checkdata::TColonna>(t.E->Base);
+    std::size_t i = originali.size();
+    for (std::size_t k = 0; k < originali.size() && i == originali.size(); ++k) {
+        const auto& c = *originali[k];
+        if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && c.Forma == u'R' &&
+            c.Mat_CA.PreFle(0).Bool(checkdata::TColonnaPreFleSLU::Eseguita))
+            i = k;
+    }
+    ASSERT_LT(i, originali.size());
+    const float x[5] = {2.25f, 1.75f, 1.5f, 1.75f, 2.5f}, y[5] = {3.25f, 2.75f, 1.25f, 2.75f, 2.0f};
+    auto voce = [](float s) {
+        checkdata::TMomResELEMENTO v;
+        v.Set<float>(0, 1000.0f);
+        v.Set<float>(24, s);
+        return v;
+    };
+    std::vector<std::vector<checkdata::TMomResELEMENTO>> slu;
+    for (int k = 0; k < 5; ++k)
+        slu.push_back({voce(x[k]), voce(y[k])});
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+        float minimo;
+    };
+    for (const TCaso cs : {TCaso{0, false, 1.5f}, TCaso{1, false, 2.25f}, TCaso{0, true, 1.25f}, TCaso{1, true, 2.0f}}) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        // The preferences of the moment say the opposite of the record.
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = cs.soloTestaPiede == 1 ? 0 : 1;
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = !cs.retta;
+        auto c = std::make_unique<checkdata::TColonna>(*originali[i]);
+        c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, cs.retta);
+        const auto pf = c->Mat_CA.PreFle(0);
+        std::memset(pf.data() + checkdata::TColonnaPreFleSLU::ValResSezTrave, 0, 2 * 420);
+        checkdata::TOpzioniSalvaColonna o;
+        o.Luce = 400;
+        o.VerifSoloTestaPiede = cs.soloTestaPiede;
+        o.FlessCompRetta = cs.retta;
+        checkdata::SalvaValResSezColonna({5}, {400}, slu, nullptr, o, pf);
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        checkdata::TColonna::FileApri(false);
+        c->FileWrite(static_cast<int64_t>(i));
+        checkdata::TColonna::FileChiudi();
+        auto sf = SceltaVisVer(Vis_SLU_Pre_Fle_Coef_Sic);
+        sf.Stato = TStatoVisVerifiche::DaModello(t.E->Modello, checkdata::PreferenzeVerifiche());
+        TDatiVerFamiglia fl;
+        CaricaRisultatiPilastri(t.E->Base, sf, false, fl);
+        ASSERT_GT(fl.size(), i + 1);
+        EXPECT_TRUE(fl[i + 1].Pre);
+        EXPECT_EQ(fl[i + 1].Val, cs.minimo);
+    }
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    checkdata::ImpostaNomeFileTmp(t.E->Base);
+    checkdata::TColonna::FileApri(false);
+    originali[i]->FileWrite(static_cast<int64_t>(i));
+    checkdata::TColonna::FileChiudi();
 }
 
 // Families whose records were never checked: their elements are absent and

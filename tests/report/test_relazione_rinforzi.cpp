@@ -23,6 +23,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerifiche.h"
@@ -137,13 +138,14 @@ TEsempioRinforzi& EsempioRinforzi()
             r->frp.push_back(i);
         } else if (r->acciaio < 0) {
             // A steel jacket as the run marks it: its record and material
-            // kind 1, the confined concrete at every section.
+            // kind 1, the confined concrete at every section the biaxial
+            // check wrote (the second direction stays empty).
             r->acciaio = i;
             auto t = c->Mat_CA.Taglio(0);
             t.Set<int32_t>(TGR::Frp_Id, 1);
             t.SetB(TGR::Frp_Mater, 1);
             auto pf = c->Mat_CA.PreFle(0);
-            for (std::size_t base : {PFR::ValResSezTrave, PFR::ValResSezTraveY})
+            for (std::size_t base : {PFR::ValResSezTrave})
                 for (std::size_t e = 0; e < 3; ++e) {
                     pf.Set<float>(base + 140 * e + 64, 1.0f);
                     pf.Set<float>(base + 140 * e + 72, 1.0f);
@@ -265,7 +267,7 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
     ASSERT_FALSE(frp.empty()) << t;
     EXPECT_NE(frp.find("resistenza a delaminazione del composito"), std::string::npos);
     const std::string acc =
-        CapitoloRinf(t, " Verifica Flessioni Composte Rette Incamiciature in acciaio - SLV", " Verifiche Taglio");
+        CapitoloRinf(t, " Verifica Flessione Composta Deviata Incamiciature in acciaio - SLV", " Verifiche Taglio");
     const std::string tgFrp = CapitoloRinf(t, " Verifica Taglio FRP - SLV", "");
     ASSERT_FALSE(tgFrp.empty()) << t;
     const std::string tgPiano = CapitoloRinf(t, " Verifiche Taglio - SLV", " Verifica Taglio FRP");
@@ -335,25 +337,116 @@ TEST(RelazioneRinforzi, FlessionePilastriRinforzatiDaiRecord)
         EXPECT_TRUE(RigheColonnaRinf(piano, i, 15).empty());
         EXPECT_TRUE(RigheColonnaRinf(acc, i, 17).empty());
     }
-    // The steel-jacketed column: X and Y rows of every section.
+    // The steel-jacketed column, checked biaxially at every station: one
+    // row per section, the record's figures (no second-direction row from
+    // the empty entries, whose ratio 0 would read as failed).
     {
         c->Clear();
         c->FileRead(r.acciaio);
         const uint8_t* d = c->Mat_CA.PreFle(0).data();
         const auto righe = RigheColonnaRinf(acc, r.acciaio, 17);
-        ASSERT_EQ(righe.size(), 6u) << acc;
-        EXPECT_EQ(righe[0][5], "Testa");
-        EXPECT_EQ(righe[1][5], "");
-        EXPECT_EQ(righe[0][7], FmtRinf("%f", 17.25));
-        EXPECT_EQ(righe[0][8], "0.0081");
-        const std::size_t oy = PFR::ValResSezTraveY + 140 * 0;
-        EXPECT_EQ(righe[5][6], FmtRinf("%f", LeggiRinf(d, oy + 36)));
-        EXPECT_EQ(righe[5][12], FmtRinf("%1.0f", LeggiRinf(d, oy + 12)));
+        ASSERT_EQ(righe.size(), 3u) << acc;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t o = PFR::ValResSezTrave + 140 * (2 - k);
+            EXPECT_EQ(righe[k][5], pos[k]);
+            EXPECT_EQ(righe[k][7], FmtRinf("%f", 17.25));
+            EXPECT_EQ(righe[k][8], "0.0081");
+            EXPECT_EQ(righe[k][12], FmtRinf("%1.0f", LeggiRinf(d, o + 12)));
+            const float so = LeggiRinf(d, o + 24);
+            EXPECT_EQ(righe[k][16], so >= 1 ? "V" : "NV");
+        }
         EXPECT_TRUE(RigheColonnaRinf(frp, r.acciaio, 20).empty());
         EXPECT_TRUE(RigheColonnaRinf(piano, r.acciaio, 15).empty());
     }
     // The plain column stays in the plain table.
     EXPECT_FALSE(RigheColonnaRinf(piano, r.semplice, 15).empty()) << piano;
+    checkdata::TColonna::FileChiudi();
+}
+
+// The steel-jacketed column's chapter follows what its record holds, as
+// the column saver writes it: head and foot only or every station,
+// biaxial or uniaxial about each axis (then the heading names straight
+// bending and a second-direction row follows each section), whatever the
+// preferences say now. The ratios are those the saver was given.
+TEST(RelazioneRinforzi, IncamiciaturaSezioniScritteDalRecord)
+{
+    auto& r = EsempioRinforzi();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.acciaio, 0);
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    auto originale = std::make_unique<checkdata::TColonna>();
+    originale->FileRead(r.acciaio);
+    checkdata::TColonna::FileChiudi();
+    const float sluX[5] = {2.25f, 1.75f, 1.5f, 1.75f, 2.5f}, sluY[5] = {3.25f, 2.75f, 2.125f, 2.75f, 2.625f};
+    auto voce = [](float s) {
+        checkdata::TMomResELEMENTO v;
+        v.Set<float>(0, 1000.0f);
+        v.Set<float>(24, s);
+        return v;
+    };
+    std::vector<std::vector<checkdata::TMomResELEMENTO>> slu;
+    for (int k = 0; k < 5; ++k)
+        slu.push_back({voce(sluX[k]), voce(sluY[k])});
+    const auto prefPrima = checkdata::PreferenzeVerifiche();
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+    };
+    for (const TCaso cs : {TCaso{0, false}, TCaso{1, false}, TCaso{0, true}, TCaso{1, true}}) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.VerifSoloTestaPiede = cs.soloTestaPiede == 1 ? 0 : 1;
+        checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta = !cs.retta;
+        auto c = std::make_unique<checkdata::TColonna>(*originale);
+        c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, cs.retta);
+        const auto pf = c->Mat_CA.PreFle(0);
+        std::memset(pf.data() + PFR::ValResSezTrave, 0, 2 * 420);
+        checkdata::TOpzioniSalvaColonna o;
+        o.Luce = c->Luce;
+        o.VerifSoloTestaPiede = cs.soloTestaPiede;
+        o.FlessCompRetta = cs.retta;
+        checkdata::SalvaValResSezColonna({5}, {c->Luce}, slu, nullptr, o, pf);
+        // The jacket's confined concrete in the entries the check wrote.
+        for (std::size_t base : {PFR::ValResSezTrave, PFR::ValResSezTraveY})
+            for (int e = 0; e < 3; ++e)
+                if (pf.SezioneScritta(base, e)) {
+                    const std::size_t v = base + 140 * static_cast<std::size_t>(e);
+                    pf.Set<float>(v + 64, 1.0f);
+                    pf.Set<float>(v + 72, 1.0f);
+                    pf.Set<float>(v + 76, 17.25f);
+                    pf.Set<float>(v + 80, 0.0081f);
+                }
+        checkdata::TColonna::FileApri(false);
+        c->FileWrite(r.acciaio);
+        checkdata::TColonna::FileChiudi();
+        const std::string t = TestoRinforzi(*r.e, {78, 106, 107, 108, 109, 1110, 1092, 110}, "incamiciatura.rtf");
+        const std::string titolo = std::string(cs.retta ? " Verifica Flessioni Composte Rette" : " Verifica Flessione Composta Deviata") +
+                                   " Incamiciature in acciaio - SLV";
+        const std::string acc = CapitoloRinf(t, titolo, " Verifiche Taglio");
+        ASSERT_FALSE(acc.empty()) << t;
+        std::vector<std::pair<std::string, float>> attese;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        const int stazione[3] = {4, 2, 0};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && cs.soloTestaPiede == 1)
+                continue;
+            attese.push_back({pos[k], sluX[stazione[k]]});
+            if (cs.retta)
+                attese.push_back({"", sluY[stazione[k]]});
+        }
+        const auto righe = RigheColonnaRinf(acc, r.acciaio, 17);
+        ASSERT_EQ(righe.size(), attese.size()) << acc;
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            EXPECT_EQ(righe[k][5], attese[k].first) << k;
+            EXPECT_EQ(righe[k][7], FmtRinf("%f", 17.25)) << k;
+            EXPECT_EQ(righe[k][15], FmtRinf("%f", attese[k].second)) << k;
+            EXPECT_EQ(righe[k][16], "V") << k;
+        }
+    }
+    checkdata::PreferenzeVerifiche() = prefPrima;
+    checkdata::TColonna::FileApri(false);
+    originale->FileWrite(r.acciaio);
     checkdata::TColonna::FileChiudi();
 }
 

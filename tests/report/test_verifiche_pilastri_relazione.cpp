@@ -12,7 +12,9 @@
 
 #include "platform/vantor/Formato.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -21,6 +23,7 @@
 
 #include "EsempioRelazione.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UVerificaColonnaCA.h"
@@ -197,6 +200,143 @@ TEST(VerifichePilastriRelazione, FlessioneDalRecordESldNonEseguita)
     ASSERT_EQ(esito.saltati.size(), 2u) << report::DescriviParagrafiSaltati(esito.saltati);
     EXPECT_EQ(esito.saltati[0].id, 450);
     EXPECT_EQ(esito.saltati[1].id, 455);
+}
+
+// What the chapters say of the columns' bending follows what the check
+// wrote, whatever the preferences say now: a record rewritten by the
+// column saver with head and foot only or every station, biaxial or
+// uniaxial about each axis. The tree label, the status line and the SLD
+// heading name the bending of the records; the SLV and SLD tables print
+// the middle section and the second direction where the record holds
+// them, with the ratios the saver was given.
+TEST(VerifichePilastriRelazione, FlessioneScrittaDalRecord)
+{
+    auto& r = PilastriRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    TPreferenzePilastriRel pref;
+    checkdata::ImpostaNomeFileTmp(r.e->Base);
+    checkdata::TColonna::FileApri(false);
+    const int64_t n = checkdata::TColonna::FileSize();
+    std::vector<std::unique_ptr<checkdata::TColonna>> originali;
+    int64_t i = -1;
+    for (int64_t k = 0; k < n; ++k) {
+        originali.push_back(std::make_unique<checkdata::TColonna>());
+        auto& c = *originali.back();
+        c.FileRead(k);
+        if (i < 0 && c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && c.Forma == u'R' &&
+            c.Mat_CA.PreFle(0).Bool(PFPilT::Eseguita))
+            i = k;
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_GE(i, 0);
+    // Five stations over the height: the saver keeps the foot (entry 0),
+    // the station at mid-height (1) and the head (2); the second element of
+    // each station is the second direction's result.
+    const float sluX[5] = {2.25f, 1.75f, 1.5f, 1.75f, 2.5f}, sluY[5] = {3.25f, 2.75f, 2.125f, 2.75f, 2.625f};
+    const float sldX[5] = {1.25f, 1.5f, 1.125f, 1.5f, 1.375f}, sldY[5] = {1.625f, 1.5f, 1.875f, 1.5f, 1.75f};
+    auto voce = [](float s) {
+        checkdata::TMomResELEMENTO v;
+        v.Set<float>(0, 1000.0f);
+        v.Set<float>(24, s);
+        return v;
+    };
+    std::vector<std::vector<checkdata::TMomResELEMENTO>> slu, sld;
+    for (int k = 0; k < 5; ++k) {
+        slu.push_back({voce(sluX[k]), voce(sluY[k])});
+        sld.push_back({voce(sldX[k]), voce(sldY[k])});
+    }
+    std::vector<std::string> stati;
+    const auto mostraPrima = report::MostraStatoRelazione;
+    report::MostraStatoRelazione = [&](const std::string& s) { stati.push_back(s); };
+    struct TCaso {
+        int soloTestaPiede;
+        bool retta;
+    };
+    for (const TCaso cs : {TCaso{0, false}, TCaso{1, false}, TCaso{0, true}, TCaso{1, true}}) {
+        SCOPED_TRACE("soloTestaPiede " + std::to_string(cs.soloTestaPiede) + " retta " + std::to_string(cs.retta));
+        // The preferences of the moment say the opposite of the record.
+        auto& pp = checkdata::PreferenzeVerifiche();
+        pp.Slu.PilasCA.VerifSoloTestaPiede = cs.soloTestaPiede == 1 ? 0 : 1;
+        pp.Slu.PilasCA.EseguiFlessCompRetta = !cs.retta;
+        checkdata::TColonna::FileApri(false);
+        for (int64_t k = 0; k < n; ++k) {
+            auto c = std::make_unique<checkdata::TColonna>(*originali[static_cast<std::size_t>(k)]);
+            if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp)
+                c->Mat_CA.V().SetBool(checkdata::TColonna_Mat_CA::FlessCompRetta, cs.retta);
+            if (k == i) {
+                const auto pf = c->Mat_CA.PreFle(0);
+                std::memset(pf.data() + PFPilT::ValResSezTrave, 0, 4 * 420);
+                checkdata::TOpzioniSalvaColonna o;
+                o.Luce = c->Luce;
+                o.VerifSoloTestaPiede = cs.soloTestaPiede;
+                o.FlessCompRetta = cs.retta;
+                checkdata::SalvaValResSezColonna({5}, {c->Luce}, slu, &sld, o, pf);
+                pf.SetBool(PFPilT::EsitoVerificaSlu + 65, true);
+            }
+            c->FileWrite(k);
+        }
+        checkdata::TColonna::FileChiudi();
+        stati.clear();
+        report::TEsitoRelazione esito;
+        const std::string t = TestoPilastriRel(*r.e, {106, 107, 108, 109, 450}, "flessione_scritta.rtf", &esito);
+        ASSERT_TRUE(esito.scritto);
+
+        const std::string nome = cs.retta ? "Flessioni Composte Rette" : "Flessione Composta Deviata";
+        std::string voce109;
+        for (const auto& v : report::AlberoParagrafi.Voci())
+            if (v.id == 109)
+                voce109 = v.didascalia;
+        EXPECT_EQ(voce109, nome);
+        EXPECT_EQ(std::count(stati.begin(), stati.end(), "Pilastri C.A. - " + nome + "...."), 2);
+        EXPECT_NE(t.find(" Verifiche SLD - " + nome), std::string::npos) << t;
+
+        // The column's rows: head, the middle where the record holds it,
+        // foot; after each, the second direction's row where it holds one.
+        std::vector<std::pair<std::string, float>> attesiSlu, attesiSld;
+        const char* pos[3] = {"Testa", "Mezzeria", "Piede"};
+        const int stazione[3] = {4, 2, 0};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && cs.soloTestaPiede == 1)
+                continue;
+            attesiSlu.push_back({pos[k], sluX[stazione[k]]});
+            attesiSld.push_back({pos[k], sldX[stazione[k]]});
+            if (cs.retta) {
+                attesiSlu.push_back({"", sluY[stazione[k]]});
+                attesiSld.push_back({"", sldY[stazione[k]]});
+            }
+        }
+        auto righeColonna = [&](const std::vector<std::vector<std::string>>& tab, std::size_t celle) {
+            std::vector<std::vector<std::string>> out;
+            bool dentro = false;
+            for (const auto& rr : tab) {
+                if (rr.size() != celle)
+                    continue;
+                if (!rr[0].empty())
+                    dentro = rr[0] == std::to_string(i + 1);
+                if (dentro)
+                    out.push_back(rr);
+            }
+            return out;
+        };
+        const auto ru = righeColonna(TabellaDopoPil(t, " - Flessione Composta"), 22);
+        ASSERT_EQ(ru.size(), attesiSlu.size()) << t;
+        for (std::size_t k = 0; k < ru.size(); ++k) {
+            EXPECT_EQ(ru[k][7], attesiSlu[k].first) << k;
+            EXPECT_EQ(ru[k][20], FmtPil("%f", attesiSlu[k].second)) << k;
+            EXPECT_EQ(ru[k][21], "V") << k;
+        }
+        const auto rd = righeColonna(TabellaDopoPil(t, " Verifiche SLD - Fless"), 14);
+        ASSERT_EQ(rd.size(), attesiSld.size()) << t;
+        for (std::size_t k = 0; k < rd.size(); ++k) {
+            EXPECT_EQ(rd[k][5], attesiSld[k].first) << k;
+            EXPECT_EQ(rd[k][12], FmtPil("%.2f", attesiSld[k].second)) << k;
+        }
+    }
+    report::MostraStatoRelazione = mostraPrima;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < n; ++k)
+        originali[static_cast<std::size_t>(k)]->FileWrite(k);
+    checkdata::TColonna::FileChiudi();
 }
 
 // A column record that holds the axial-compression limit and an SLD bending
