@@ -1,6 +1,7 @@
 #include "platform/corlin/Fem_Sistema.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -1649,8 +1650,147 @@ struct OpInversa {
     }
 };
 
-using OpMassa = Spectra::SparseSymMatProd<double, Eigen::Lower>;
+// Rows of one strip of the Lanczos' vector work: fixed, so that every sum
+// is made in the same order whatever the threads.
+constexpr Eigen::Index RigheStrisciaModale = 8192;
+
+// f(t, r0, nr) for every strip of n rows, on the free cores when the work
+// (entries touched) pays for the threads.
+template <class F>
+void PerStrisceModale(Eigen::Index n, double lavoro, F&& f)
+{
+    const Eigen::Index strisce = (n + RigheStrisciaModale - 1) / RigheStrisciaModale;
+    const int fili =
+        lavoro < 2e5 || strisce < 2 ? 1 : static_cast<int>(std::min<Eigen::Index>(FiliCalcolo::Liberi(), strisce));
+    std::atomic<Eigen::Index> prossima{0};
+    auto lavora = [&] {
+        for (Eigen::Index t; (t = prossima++) < strisce;) {
+            const Eigen::Index r0 = t * RigheStrisciaModale;
+            f(t, r0, std::min(RigheStrisciaModale, n - r0));
+        }
+    };
+    std::vector<std::thread> th;
+    for (int i = 1; i < fili; ++i)
+        th.emplace_back(lavora);
+    lavora();
+    for (auto& t : th)
+        t.join();
+}
+
+// The mass matrix of the search, both triangles by rows: a product is made
+// by strips of rows, each row's sum in the order of its entries.
+class OpMassa {
+public:
+    using Scalar = double;
+    using Righe = Eigen::SparseMatrix<double, Eigen::RowMajor, int>;
+    explicit OpMassa(const SpMat& M) : M_(M.selfadjointView<Eigen::Lower>()) {}
+    Eigen::Index rows() const { return M_.rows(); }
+    Eigen::Index cols() const { return M_.cols(); }
+    const Righe& Matrice() const { return M_; }
+    // y(r0 : r0 + nr) = M(r0 : r0 + nr, :) x.
+    void Striscia(const double* x, Eigen::Index r0, Eigen::Index nr, double* y) const
+    {
+        const int* p = M_.outerIndexPtr();
+        const int* j = M_.innerIndexPtr();
+        const double* v = M_.valuePtr();
+        for (Eigen::Index i = 0; i < nr; ++i) {
+            double s = 0;
+            for (int k = p[r0 + i]; k < p[r0 + i + 1]; ++k)
+                s += v[k] * x[j[k]];
+            y[i] = s;
+        }
+    }
+    void perform_op(const double* x, double* y) const
+    {
+        PerStrisceModale(M_.rows(), static_cast<double>(M_.nonZeros()),
+                         [&](Eigen::Index, Eigen::Index r0, Eigen::Index nr) { Striscia(x, r0, nr, y + r0); });
+    }
+
+private:
+    Righe M_;
+};
+
 using OpInvertito = Spectra::SymGEigsShiftInvertOp<OpInversa, OpMassa>;
+
+} // namespace
+} // namespace corlin::fem
+
+// The M-products of the Lanczos' orthogonalisation (V^T M f twice or more
+// per step over a basis of some tens of vectors, the norms) made by strips
+// of rows on the free cores, the product by M and the one by V in one pass;
+// each strip's part summed in strip order, so that the bits do not depend
+// on the threads. On the plate buildings they took more than the solves.
+template <>
+class Spectra::ArnoldiOp<double, corlin::fem::OpInvertito, corlin::fem::OpMassa> {
+    using Index = Eigen::Index;
+    using Vector = Eigen::VectorXd;
+    using OpType = corlin::fem::OpInvertito;
+    using BOpType = corlin::fem::OpMassa;
+    const OpType& m_op;
+    const BOpType& m_Bop;
+    mutable std::vector<Vector> m_parti;
+
+    template <class F>
+    void Strisce(double lavoro, F&& f) const
+    {
+        const Index n = m_Bop.rows();
+        m_parti.resize(static_cast<std::size_t>((n + corlin::fem::RigheStrisciaModale - 1) /
+                                                corlin::fem::RigheStrisciaModale));
+        corlin::fem::PerStrisceModale(n, lavoro, [&](Index t, Index r0, Index nr) {
+            thread_local Vector my;
+            my.resize(nr);
+            f(m_parti[static_cast<std::size_t>(t)], r0, nr, my);
+        });
+    }
+
+public:
+    ArnoldiOp(const OpType& op, const BOpType& Bop) : m_op(op), m_Bop(Bop) {}
+    ArnoldiOp(ArnoldiOp&& other) : m_op(other.m_op), m_Bop(other.m_Bop) {}
+    Index rows() const { return m_op.rows(); }
+
+    // x' M y
+    template <typename Arg1, typename Arg2>
+    double inner_product(const Arg1& x, const Arg2& y) const
+    {
+        const double* yd = y.data();
+        Strisce(static_cast<double>(m_Bop.Matrice().nonZeros()), [&](Vector& parte, Index r0, Index nr, Vector& my) {
+            m_Bop.Striscia(yd, r0, nr, my.data());
+            parte.resize(1);
+            parte(0) = x.segment(r0, nr).dot(my);
+        });
+        double s = 0;
+        for (const auto& p : m_parti)
+            s += p(0);
+        return s;
+    }
+
+    // X' M y
+    template <typename Arg1, typename Arg2>
+    void trans_product(const Arg1& x, const Arg2& y, Eigen::Ref<Vector> res) const
+    {
+        const double* yd = y.data();
+        const Index k = x.cols();
+        Strisce(static_cast<double>(m_Bop.Matrice().nonZeros()) + static_cast<double>(x.rows()) * static_cast<double>(k),
+                [&](Vector& parte, Index r0, Index nr, Vector& my) {
+                    m_Bop.Striscia(yd, r0, nr, my.data());
+                    parte.noalias() = x.middleRows(r0, nr).transpose() * my;
+                });
+        res.setZero();
+        for (const auto& p : m_parti)
+            res += p;
+    }
+
+    template <typename Arg>
+    double norm(const Arg& x) const
+    {
+        return std::sqrt(inner_product<Arg, Arg>(x, x));
+    }
+
+    void perform_op(const double* x_in, double* y_out) const { m_op.perform_op(x_in, y_out); }
+};
+
+namespace corlin::fem {
+namespace {
 
 // Spectra's shift-and-invert solver of K x = lambda M x, step for step
 // (the same operator, restarts and back-transformation), whose current
@@ -1828,25 +1968,33 @@ bool Sistema::Modale(const Assemblato& as, const Fattore& fat, const Opzioni& op
             // The Ritz values of K^-1 M grow towards theirs from below, so
             // lambda = 1 / theta comes from above: a shift above the estimate
             // is above the converged eigenvalue too. The highest one wanted
-            // is taken as settled when a restart moves it by less than 1e-5
-            // (on the plate buildings it is then right to 1e-13 and the
-            // vectors need one or two restarts more); the count's shift lies
-            // 2e-6 above it, so that it falls below the next eigenvalue
-            // unless the two are closer than that, when it is counted again.
+            // is taken as settled when a restart moves it by less than 1e-5,
+            // or by less than its distance from the next Ritz value (it no
+            // longer sweeps through the next eigenvalue's range: on the plate
+            // buildings it is then right to 1e-6 after the second restart,
+            // with two more to go, and the count would otherwise be the tail
+            // of the search). The count's shift lies 2e-6 above it, or a
+            // quarter of the way to the next Ritz value where that is
+            // further, so that it falls below the next eigenvalue unless the
+            // estimates are still far from theirs, when it is counted again.
             Anticipato* ant = nullptr;
             double ultimo = 0;
             op.osserva = [&, nevGiro = nev] {
                 if (ant)
                     return;
-                const double theta = es.Ritz(nevGiro - 1);
+                const double theta = es.Ritz(nevGiro - 1), dopo = es.Ritz(nevGiro);
                 if (theta == ultimo)
                     return;
                 const double prima = ultimo;
                 ultimo = theta;
-                if (!(prima > 0) || !(theta > 0) || std::abs(theta - prima) > 1e-5 * theta)
+                if (!(prima > 0) || !(theta > 0))
+                    return;
+                const double l = 1.0 / theta, mossa = 1.0 / prima - l;
+                const double distacco = dopo > 0 && dopo < theta ? 1.0 / dopo - l : 0.0;
+                if (std::abs(theta - prima) > 1e-5 * theta && !(std::abs(mossa) < distacco))
                     return;
                 Anticipato& a = anticipati.emplace_back();
-                a.sigma = (1.0 / theta) * (1 + 2e-6);
+                a.sigma = std::max(l * (1 + 2e-6), l + 0.25 * distacco);
                 a.conto = std::async(std::launch::async, [&K = as.Kff, &M = as.Mff, &ordine, s = a.sigma] {
                     return Fattore::ContaSotto(K, M, s, ordine);
                 });
