@@ -32,16 +32,7 @@
 
 namespace report {
 
-std::string NumeroDueDecimaliFnd(double v)
-{
-    // A small action of the opposite sign (a moment of -0.003 daNm left by
-    // the solution of a symmetric frame) rounds to zero: it prints as the
-    // zero it is, never "-0.00" beside the true zeros of the same column.
-    std::string t = FormatoRel("%.2f", v);
-    if (!t.empty() && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos)
-        t.erase(0, 1);
-    return t;
-}
+std::string NumeroDueDecimaliFnd(double v) { return NumeroDueDecimaliRel(v); }
 
 namespace {
 
@@ -1452,11 +1443,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
             // reason is named under the table.
             if (t.Cod != 0 && !(t.Resistente > 0)) {
                 r.insert(r.end(), {NumFnd(t.Agente), "-", "-", "NV"});
-                std::string motivo;
-                if (t.Cod <= 11)
-                    checks::IdentificaErroreGeotecnico(t.Cod, 0, motivo);
-                else
-                    motivo = checks::IdentificaErrorePlinto(t.Cod);
+                std::string motivo = checks::MotivoPortanzaPlinto(t.Cod);
                 std::replace(motivo.begin(), motivo.end(), '\r', ' ');
                 motivi.push_back(FormatoRel("Plinto n°%d (%s): carico limite non determinato", p->Numero,
                                             k == 1 ? "Lt" : "Bt") +

@@ -538,6 +538,16 @@ TEST(PareteCasseroEsempio, PareteABlocchi)
                 EXPECT_NEAR(SingleCaT(el, Area), pos * 2 * std::numbers::pi * std::pow(el[Fi] / 20.0, 2), 1e-4) << k;
                 EXPECT_GE(el[Fi], 12);
                 EXPECT_LE(el[Fi], 16);
+                // The ratio nu is taken on the cores, and the record keeps
+                // their area: two cores of 15 x 15 cm a 45-cm block, 10 cm²
+                // a cm of pier of whole blocks (riferimenti/pareti_cassero.py),
+                // never the gross L t of 30 cm² a cm.
+                const double an = SingleCaT(el, AreaNu);
+                const bool interi = std::fmod(mm.Da, 45.0) == 0 && std::fmod(mm.A, 45.0) == 0;
+                if (interi)
+                    EXPECT_NEAR(an, 10.0 * mm.L(), 1e-3) << k;
+                EXPECT_GT(an, 0.0) << k;
+                EXPECT_LT(an, 0.5 * 30.0 * mm.L()) << k;
                 EXPECT_FLOAT_EQ(SingleCaT(el + PezzoMaschioAperture::Base, PezzoMaschioAperture::PassoOrizz), 25.0f);
                 if (!p->New_Slu.DatiVer.DOP[k].Verificato())
                     std::cout << "[ cassero ] " << nome << " maschio " << k / 2 + 1 << " (" << mm.L()
