@@ -198,6 +198,11 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     const std::regex nonNumero(R"((^|[\s|(=:])-?(nan|inf)([\s|)]|$))", std::regex::icase | std::regex::multiline);
     std::smatch mm;
     EXPECT_FALSE(std::regex_search(testo, mm, nonNumero)) << mm.str() << " in " << nome;
+    // No cell holds a zero with a sign ("-0.00", "-0"): a figure that rounds
+    // to nothing is the zero it is (the existing building's SLV reactions
+    // printed their null moments so).
+    const std::regex zeroConSegno(R"((^|\|)-0(\.0+)?(\||$))", std::regex::multiline);
+    EXPECT_FALSE(std::regex_search(testo, mm, zeroConSegno)) << mm.str() << " in " << nome;
     // No numbered heading stands over nothing: the next heading right after
     // it is one of its own sections.
     {
