@@ -183,6 +183,30 @@ std::string IdentificaErrorePlinto(uint8_t codice, double coeffSicCedimenti, dou
     return s;
 }
 
+uint8_t CodicePortanzaPlintoDiretto(uint8_t esito, double cs, uint8_t codiceTermine)
+{
+    if (esito == 0 && cs >= 1)
+        return 0;
+    // A capacity worked out and short of the load is the term's failure;
+    // any other outcome is the reason no capacity could be judged, which
+    // the reader must see rather than a generic failure of the term.
+    if (esito != 0 && esito != Codice(TEsitoGeotecnico::PortanzaInsufficiente))
+        return esito;
+    return codiceTermine;
+}
+
+std::string MotivoPortanzaPlinto(uint8_t codice)
+{
+    std::string t;
+    if (codice == 0)
+        return t;
+    if (codice <= Codice(TEsitoGeotecnico::SpostamentoResiduoSLD))
+        IdentificaErroreGeotecnico(codice, 0, t);
+    else
+        t = IdentificaErrorePlinto(codice);
+    return t;
+}
+
 int TipoPlintoDaNumeroPali(int numPali)
 {
     static constexpr int tipi[] = {0, 1, 2, 3, 5, 6, 9, 10};

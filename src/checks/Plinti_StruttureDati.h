@@ -112,6 +112,19 @@ constexpr uint8_t SlittamentoLungo = 136;
 // Codes 6 and 11 print the socket depth factor of e/d = M/(N·v).
 std::string IdentificaErrorePlinto(uint8_t codice, double coeffSicCedimenti = 0, double eSuDBicchiere = 0);
 
+// The code of a bearing term of a direct footing (the record's `CodError`
+// of its short- or long-term, ultimate or damage-limit term): 0 when the
+// bearing routine found no fault (`esito` 0) and the factor `cs` reaches 1;
+// the routine's own cause when it stopped before judging the capacity (the
+// base below the soil column, a column it cannot use, the transverse
+// eccentricity: the outcome codes of TEsitoGeotecnico, all below 12); the
+// term's failure code `codiceTermine` (137, 138, 169, 170) when the
+// capacity itself falls short.
+uint8_t CodicePortanzaPlintoDiretto(uint8_t esito, double cs, uint8_t codiceTermine);
+// The text of such a code: a cause of the bearing routine in its words, the
+// failure of the term in the plinth's.
+std::string MotivoPortanzaPlinto(uint8_t codice);
+
 // The pile layout code of a cap of 1 to 7 piles (the codes whose category is
 // the pile count: 1, 2, 3, 5, 6, 9, 10); 0 for any other count.
 int TipoPlintoDaNumeroPali(int numPali);

@@ -283,7 +283,9 @@ void RisPlCaricoLimite(TRisultatiElemento& r, int padre, const uint8_t* R, bool 
         r.Aggiungi(s, "Nsp [daN]", RisPlNum(RisPlCampo<float>(t, 0)));
         r.Aggiungi(s, "Rd lim [daN]", RisPlNum(RisPlCampo<float>(t, 4)));
         r.Aggiungi(s, "Rd amm [daN]", RisPlNum(RisPlCampo<float>(t, 8)));
-        RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, RisPlMsg(cod));
+        // A term the bearing routine stopped keeps that routine's cause.
+        const std::string motivo = MotivoPortanzaPlinto(cod);
+        RisPlRigaS(r, s, "S", RisPlCampo<float>(t, 12), cod != 0, motivo.empty() ? RisPlMsg(cod) : motivo);
     }
     RisPlMinimoFigli(r, g);
 }
@@ -1215,7 +1217,7 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
         fl(RisPlOff::QlimLt + 12, run.CoeffSicPortanza);
         R[RisPlOff::QlimLt + 16] = 1;
         R[RisPlOff::QlimLt + 17] = ok;
-        R[RisPlOff::QlimLt + 18] = ok ? 0 : CodicePlinto::PressioneEccessiva;
+        R[RisPlOff::QlimLt + 18] = CodicePortanzaPlintoDiretto(p.risultato, run.CoeffSicPortanza, 138);
     }
 }
 

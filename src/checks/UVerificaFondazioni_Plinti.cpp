@@ -429,6 +429,11 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     in.Master = rec[6] != 0;
     in.InviluppoBase = ta;
     in.TipoBase = ta ? 5 : 0;
+    // The damage-limit reactions, with their concomitant moments and
+    // shears, come with the damage-limit resistance asked for: without
+    // them the damage-limit sets of a 2008 model had no rows (and every
+    // one of its pressures read 0), and those of a 2018 model one moment a row.
+    in.SwitchD = static_cast<bool>(checkdata::PreferenzeVerifiche().Sld.EseguiResistenza);
     // The plinth's axes: its sides B and L along them.
     in.Angolo1 = PlintoCampo<float>(rec, 31);
     TMatSollLoc r1, r2;
@@ -703,7 +708,7 @@ namespace {
 
 // The two bearing terms of a direct footing in the result record: the
 // governing combination's acting, limit and design loads, the safety factor,
-// run and passed flags and the code (137 short term, 138 long term).
+// run and passed flags and the code (CodicePortanzaPlintoDiretto).
 void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
 {
     uint8_t* R = blocco + ris_plinto::Inizio;
@@ -716,7 +721,7 @@ void ScriviPortanzaPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
         std::memcpy(R + off, v, sizeof v);
         R[off + 16] = 1;
         R[off + 17] = ok;
-        R[off + 18] = ok ? 0 : codice;
+        R[off + 18] = CodicePortanzaPlintoDiretto(p.risultato, cs, codice);
         // The factors of the governing combination follow the head, as the
         // report's bearing tables read them.
         const auto img = vantor2::ImmagineDi(p.dettaglio);

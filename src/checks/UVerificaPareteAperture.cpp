@@ -566,6 +566,7 @@ void ScriviSezioneApert(uint8_t* e, std::size_t o, const TRisultatoSezioneParete
     e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
     ScriviSingleApert(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
     ScriviSingleApert(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
+    ScriviSingleApert(e, o + AreaNu, r.AreaNu);
 }
 
 void ScriviTraveApert(uint8_t* e, std::size_t o, const TTraveAperture& t, const TRisultatoTraveAperture& r)
@@ -1254,6 +1255,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 r.CodFlessione = sc.CodFlessione;
                 r.CodTaglio = sc.CodTaglio;
                 r.Nu = sc.Nu;
+                // The ratio is the cores' (NTC 2018 §7.4.4.5.2.1 on the
+                // concrete cast in the blocks): their area goes with it.
+                r.AreaNu = rc.AreaNuclei;
                 r.NEd = sc.NEd;
                 r.MEd = sc.MEd;
                 r.NRd = sc.NRd;

@@ -362,6 +362,7 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     const double Ac = d.L * d.t;
     const double Nmax = std::max(s.N1, s.N2), Nmin = std::min(s.N1, s.N2);
     r.Nu = Nmax / (Ac * d.fcd);
+    r.AreaNu = Ac;
     // NTC 2018 §7.4.4.5.2.1 and EN 1998-1 5.4.3.4.1(2): nu_d <= 0.4;
     // EN 1998-1 5.5.3.4.2(1) for high ductility: 0.35.
     if (dissipativa && r.Nu > (d.Classe == 'H' ? 0.35 : 0.40))
@@ -556,6 +557,7 @@ void ScriviSezionePareteCA(uint8_t* e, std::size_t o, const TRisultatoSezionePar
     e[o + Righe] = static_cast<uint8_t>(std::clamp(r.RigheVerticali, 0, 255));
     ScriviSinglePareteCA(e, o + CoeffFuoriPiano, r.CoeffFuoriPiano);
     ScriviSinglePareteCA(e, o + MRdFuoriPiano, r.MRdFuoriPiano);
+    ScriviSinglePareteCA(e, o + AreaNu, r.AreaNu);
 }
 
 // A model wall of the wall's elements excluded from the checks makes the

@@ -124,7 +124,8 @@ struct TRisultatoSezionePareteCA {
     double z = 0;
     bool ZonaCritica = false;
     uint8_t CodSforzoNormale = 0, CodFlessione = 0, CodTaglio = 0, CodSpessore = 0, CodDati = 0;
-    double Nu = 0;                // NEd / (L t fcd), the larger compression
+    double Nu = 0;                // NEd / (Ac fcd), the larger compression
+    double AreaNu = 0;            // Ac: L t, or a block wall's concrete cores
     double NEd = 0, MEd = 0, NRd = 0, MRd = 0, CoeffFlessione = 0;
     // Across the wall (the vertical bars inside the horizontal ones at the
     // faces): the least factor of the two axial forces and its resisting
@@ -170,7 +171,9 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 // (bottom at 268, top at 356) singles: z, NEd, MEd, NRd, MRd, bending
 // factor, VEd, VRd, VRdMax, VRds, cot theta, shear factor, eps, nu, the
 // vertical bars' spacing and area; bytes for the critical zone, the bars'
-// diameter and rows; then the factor and resisting moment across the wall.
+// diameter and rows; then the factor and resisting moment across the wall,
+// and the concrete area the ratio nu was taken on (0 in records written
+// before it was kept).
 // The damage-limitation sections of a designed regular wall the same way
 // at 668 (bottom) and 756 (top).
 namespace PezzoPareteCA {
@@ -180,7 +183,7 @@ inline constexpr std::size_t Esito = 0, CodSforzoNormale = 1, CodFlessione = 2, 
 inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffFless = 20, VEd = 24, VRd = 28,
                              VRdMax = 32, VRds = 36, Cot = 40, CoeffTaglio = 44, Eps = 48, Nu = 52, Passo = 56,
                              Area = 60, Critica = 64, Fi = 65, Righe = 66, CoeffFuoriPiano = 68,
-                             MRdFuoriPiano = 72;
+                             MRdFuoriPiano = 72, AreaNu = 76;
 // The chord rotation of the piece under an assessment: check made (byte),
 // passed (byte), then per end section (base at 458, top at 510) twelve
 // singles: the governing combination, N, M, the rotation demand, the

@@ -486,6 +486,22 @@ std::string FormatoRel(const char* formato, ...)
     return b;
 }
 
+std::string SenzaSegnoZeroRel(std::string testo)
+{
+    // Only a sign followed by zeros and a decimal separator is a zero.
+    if (testo.size() > 1 && testo[0] == '-' && testo.find_first_not_of("0.,", 1) == std::string::npos &&
+        testo.find('0', 1) != std::string::npos)
+        testo.erase(0, 1);
+    return testo;
+}
+
+std::string NumeroRel(const char* formato, double valore)
+{
+    return SenzaSegnoZeroRel(vantor::Format(formato, {valore}));
+}
+
+std::string NumeroDueDecimaliRel(double valore) { return SenzaSegnoZeroRel(FormatoRel("%.2f", valore)); }
+
 std::string LetteraNumerazione(int n, bool minuscola)
 {
     return std::string(1, static_cast<char>(minuscola ? 97 + n : 64 + n));

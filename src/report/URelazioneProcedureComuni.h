@@ -192,6 +192,17 @@ void RigaVuota(int n = 1);
 std::string LetteraNumerazione(int n, bool minuscola);
 // printf-style text of one table cell or line (at most 255 characters).
 std::string FormatoRel(const char* formato, ...);
+// A figure's text with the sign of a zero dropped: a small value of the
+// opposite sign (a reaction moment of -0.003 daNm left by the solution, or
+// the -0 of a sign change) that rounds to nothing prints "0.00", never
+// "-0.00" beside the true zeros of its column. Any other text is returned
+// as it is.
+std::string SenzaSegnoZeroRel(std::string testo);
+// One figure in the program's format (vantor::Format: "%f" is two
+// decimals) without the sign of a zero.
+std::string NumeroRel(const char* formato, double valore);
+// A figure with two decimals (printf's "%.2f") without the sign of a zero.
+std::string NumeroDueDecimaliRel(double valore);
 // Cuts from `sorgente` the head that fits in `colonna` characters (at a
 // blank when there is one) and returns it in `riga`.
 void SpezzaRigaTesto(int colonna, std::string& sorgente, std::string& riga);

@@ -32,16 +32,7 @@
 
 namespace report {
 
-std::string NumeroDueDecimaliFnd(double v)
-{
-    // A small action of the opposite sign (a moment of -0.003 daNm left by
-    // the solution of a symmetric frame) rounds to zero: it prints as the
-    // zero it is, never "-0.00" beside the true zeros of the same column.
-    std::string t = FormatoRel("%.2f", v);
-    if (!t.empty() && t[0] == '-' && t.find_first_not_of("0.", 1) == std::string::npos)
-        t.erase(0, 1);
-    return t;
-}
+std::string NumeroDueDecimaliFnd(double v) { return NumeroDueDecimaliRel(v); }
 
 namespace {
 
@@ -907,8 +898,9 @@ void ReazioniPaliPerCondizioneFnd(const TContestoFnd& c, int famiglia)
                     const auto& pj = pos[static_cast<std::size_t>(j)];
                     t.Riga({prima ? IntFnd(p.Numero) : "", prima ? IntFnd(p.Elemento) : "",
                             k == 0 || paloOgniRiga ? IntFnd(j) : "",
-                            p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.x + 0.0),
-                            p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.y + 0.0), IntFnd(static_cast<int32_t>(k + 1)),
+                            p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.x)),
+                            p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.y)),
+                            IntFnd(static_cast<int32_t>(k + 1)),
                             NumFnd(q.Ktp[i]), NumFnd(q.MomPli[i][1]), NumFnd(q.MomPli[i][0]), NumFnd(q.Tx / n),
                             NumFnd(q.Ty / n)});
                     prima = false;
@@ -1031,8 +1023,9 @@ void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
                 const auto i = static_cast<std::size_t>(j - 1);
                 const auto& pj = pos[static_cast<std::size_t>(j)];
                 std::vector<std::string> r = {j == 1 ? IntFnd(p.Numero) : "", j == 1 ? IntFnd(p.Elemento) : "",
-                                              IntFnd(j), p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.x + 0.0),
-                                              p.Tipo == 1 ? "-" : FormatoRel("%1.0f", pj.y + 0.0)};
+                                              IntFnd(j),
+                                              p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.x)),
+                                              p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.y))};
                 CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.Ktp[i]; }));
                 CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][1]; }));
                 CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][0]; }));
@@ -1077,8 +1070,8 @@ void SollecitazioniBaseFnd(const TContestoFnd& c, int famiglia)
                 const auto& v = a.combinazioni[k].base;
                 t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? IntFnd(p->Elemento) : "",
                         IntFnd(static_cast<int32_t>(k + 1)), NumFnd(v[0]), NumFnd(v[4] / 100.0),
-                        NumFnd(v[5] / 100.0), NumFnd(v[6]), NumFnd(v[7]), FormatoRel("%1.0f", v[2] + 0.0),
-                        FormatoRel("%1.0f", v[3] + 0.0)});
+                        NumFnd(v[5] / 100.0), NumFnd(v[6]), NumFnd(v[7]), SenzaSegnoZeroRel(FormatoRel("%1.0f", v[2])),
+                        SenzaSegnoZeroRel(FormatoRel("%1.0f", v[3]))});
             }
         }
     }
@@ -1452,11 +1445,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
             // reason is named under the table.
             if (t.Cod != 0 && !(t.Resistente > 0)) {
                 r.insert(r.end(), {NumFnd(t.Agente), "-", "-", "NV"});
-                std::string motivo;
-                if (t.Cod <= 11)
-                    checks::IdentificaErroreGeotecnico(t.Cod, 0, motivo);
-                else
-                    motivo = checks::IdentificaErrorePlinto(t.Cod);
+                std::string motivo = checks::MotivoPortanzaPlinto(t.Cod);
                 std::replace(motivo.begin(), motivo.end(), '\r', ' ');
                 motivi.push_back(FormatoRel("Plinto n°%d (%s): carico limite non determinato", p->Numero,
                                             k == 1 ? "Lt" : "Bt") +
@@ -2572,11 +2561,11 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
         bool prima = true;
         for (const auto& sz : p->Lungo[g].sezioni) {
             std::vector<std::string> r = {prima ? IntFnd(p->Numero) : "", prima ? FiloPaloFnd(*p) : "",
-                                          prima ? NomeTipoFnd(*p) : "", FormatoRel("%1.0f", sz.z + 0.0)};
+                                          prima ? NomeTipoFnd(*p) : "", SenzaSegnoZeroRel(FormatoRel("%1.0f", sz.z))};
             for (std::size_t q = 0; q < 5; ++q) {
                 const auto [val, comb] = GovernanteLungoPaloFnd(sz.v[q]);
                 const double d = (q == 1 || q == 2) ? 100.0 : 1.0;   // moments in daN·m
-                r.push_back(FormatoRel("%1.0f(%d)", val / d + 0.0, comb));
+                r.push_back(SenzaSegnoZeroRel(FormatoRel("%1.0f", val / d)) + FormatoRel("(%d)", comb));
             }
             for (std::size_t q = 5; q < 9; ++q)
                 r.push_back(FormatoRel("%1.4f", GovernanteLungoPaloFnd(sz.v[q]).first + 0.0));

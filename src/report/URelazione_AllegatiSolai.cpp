@@ -60,8 +60,8 @@ int NormaAS(const nubrel::TInputMovra& m)
 bool NtcAS(const nubrel::TInputMovra& m) { return NormaAS(m) == 5 || NormaAS(m) == 6; }
 
 // Round-off below the printed digits reads as zero, never "-0.00".
-std::string F2AS(double v) { return FormatoRel("%.2f", std::abs(v) < 0.005 ? 0.0 : v); }
-std::string F0AS(double v) { return FormatoRel("%1.0f", std::abs(v) < 0.5 ? 0.0 : v); }
+std::string F2AS(double v) { return NumeroDueDecimaliRel(v); }
+std::string F0AS(double v) { return SenzaSegnoZeroRel(FormatoRel("%1.0f", v)); }
 
 // Floor type `numero` (1..30) of the model; a number outside the model's
 // table is a damaged record.

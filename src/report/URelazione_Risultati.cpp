@@ -174,9 +174,8 @@ bool CombinazioneNumeriRis() { return ImpostazioniRelazione.NumCombInviluppi; }
 
 std::string ValoreCombRis(const char* formato, double valore, int comb)
 {
-    if (CombinazioneNumeriRis())
-        return Format(std::string(formato) + "(%d)", {valore, comb});
-    return Format(formato, {valore});
+    const std::string v = NumeroRel(formato, valore);
+    return CombinazioneNumeriRis() ? v + Format("(%d)", {comb}) : v;
 }
 
 std::string RotazioneCombRis(double valore, int comb)
@@ -321,8 +320,8 @@ void TabellaCinematismiRis(const std::vector<corlin::TSefVal6>& cin, int primaCo
     const int n = SefRis().NumNodi;
     for (int i = 1; i <= n; ++i) {
         const auto& x = cin.at(static_cast<std::size_t>(i));
-        Celle({Format("%d", {i}), Format("%1.4f", {x[0]}), Format("%1.4f", {x[1]}), Format("%1.4f", {x[2]}),
-               Format("%1.6f", {x[3]}), Format("%1.6f", {x[4]}), Format("%1.6f", {x[5]})});
+        Celle({Format("%d", {i}), NumeroRel("%1.4f", x[0]), NumeroRel("%1.4f", x[1]), NumeroRel("%1.4f", x[2]),
+               NumeroRel("%1.6f", x[3]), NumeroRel("%1.6f", x[4]), NumeroRel("%1.6f", x[5])});
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -493,8 +492,8 @@ void TabellaReazioniCondizioneRis(const TInputMovra& m, int p, int tipo, bool ta
     Celle({"Nodo Vinc.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
     RigaTabellaBuffer(true);
     auto riga = [&](const std::string& nome, const corlin::TSefVal6& r) {
-        Celle({nome, Format("%1.2f", {r[0]}), Format("%1.2f", {r[1]}), Format("%1.2f", {r[2]}),
-               Format("%1.2f", {-r[3] / 100.0}), Format("%1.2f", {-r[4] / 100.0}), Format("%1.2f", {-r[5] / 100.0})});
+        Celle({nome, NumeroRel("%1.2f", r[0]), NumeroRel("%1.2f", r[1]), NumeroRel("%1.2f", r[2]),
+               NumeroRel("%1.2f", -r[3] / 100.0), NumeroRel("%1.2f", -r[4] / 100.0), NumeroRel("%1.2f", -r[5] / 100.0)});
         RigaTabellaBuffer(false);
     };
     for (int i = 1; i <= s.NumNodi; ++i)
@@ -606,7 +605,7 @@ void StampaSollecitazioni2DCondizioneRis(const TInputMovra& m, const TCondizione
         TestiCelle[1] = piano;
         TestiCelle[2] = fili;
         for (std::size_t k = 0; k < 8; ++k)
-            TestiCelle[3 + k] = Format("%1.3f", {mx[k]});
+            TestiCelle[3 + k] = NumeroRel("%1.3f", mx[k]);
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -1341,7 +1340,7 @@ void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool mas
         TestiCelle[1] = piano;
         TestiCelle[2] = fili;
         for (std::size_t c = 0; c < 8; ++c)
-            TestiCelle[3 + c] = Format("%f", {massimi ? mx[c] : mn[c]});
+            TestiCelle[3 + c] = NumeroRel("%f", massimi ? mx[c] : mn[c]);
         RigaTabellaBuffer(false);
     }
     vantor::Rtf_ChiudiTabella();
@@ -1566,9 +1565,9 @@ void StampaCombinazioniSollecitazioneRis(const TInputMovra& m, const TInsiemeCom
                 for (std::size_t c = 5; c < 14; ++c)
                     TestiCelle[c] = "-";
                 for (std::size_t q = 0; q < stazioni.size(); ++q)
-                    TestiCelle[colonna(q)] = Format(
-                        "%1.0f", {blocco.Valori[static_cast<std::size_t>(stazioni[q])][3 + static_cast<std::size_t>(k)] /
-                                  scala});
+                    TestiCelle[colonna(q)] = NumeroRel(
+                        "%1.0f", blocco.Valori[static_cast<std::size_t>(stazioni[q])][3 + static_cast<std::size_t>(k)] /
+                                     scala);
                 RigaTabellaBuffer(false);
             }
         }
@@ -1617,7 +1616,7 @@ void StampaReazioniVincolariCombinazioniRis(const TInputMovra& m, const TInsieme
                 const auto& x = segno == 0 ? r.Max : r.Min;
                 TestiCelle[1] = et + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
                 for (std::size_t k = 0; k < 6; ++k)
-                    TestiCelle[2 + k] = Format("%1.2f", {k < 3 ? x[k] : -x[k] / 100.0});
+                    TestiCelle[2 + k] = NumeroRel("%1.2f", k < 3 ? x[k] : -x[k] / 100.0);
                 RigaTabellaBuffer(false);
                 TestiCelle[0].clear();
             }
@@ -2454,12 +2453,12 @@ void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TS
     for (int k : std::set<int>{1, sud / 2 + 1, sud + 1}) {
         const auto& x = conci.at(static_cast<std::size_t>(k - 1));
         TestiCelle[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
-        TestiCelle[4] = Format("%1.2f", {x[3]});
-        TestiCelle[5] = Format("%1.2f", {x[4] / 100.0});
-        TestiCelle[6] = Format("%1.2f", {x[5] / 100.0});
-        TestiCelle[7] = Format("%1.2f", {x[6]});
-        TestiCelle[8] = Format("%1.2f", {x[7] / 100.0});
-        TestiCelle[9] = Format("%1.2f", {x[8]});
+        TestiCelle[4] = NumeroRel("%1.2f", x[3]);
+        TestiCelle[5] = NumeroRel("%1.2f", x[4] / 100.0);
+        TestiCelle[6] = NumeroRel("%1.2f", x[5] / 100.0);
+        TestiCelle[7] = NumeroRel("%1.2f", x[6]);
+        TestiCelle[8] = NumeroRel("%1.2f", x[7] / 100.0);
+        TestiCelle[9] = NumeroRel("%1.2f", x[8]);
         RigaTabellaBuffer(false);
         TestiCelle[0].clear();
         TestiCelle[1].clear();

@@ -67,11 +67,7 @@ int NumCombinazioniPGA(int s)
 }
 
 // Four decimals without a "-0.0000" for the round-off of a null value.
-std::string Traslazione4PGA(double v)
-{
-    std::string t = FormatoRel("%1.4f", v);
-    return t == "-0.0000" ? std::string("0.0000") : t;
-}
+std::string Traslazione4PGA(double v) { return SenzaSegnoZeroRel(FormatoRel("%1.4f", v)); }
 
 bool CalcoloLeggibilePGA() { return DatiCalcoloRel && DatiInviluppoRel && DatiCalcoloRel->GetPSefInput(); }
 
@@ -347,8 +343,8 @@ void StampaCapitolo2DPGA(int s, const TInputMovra& m, bool tabelle, bool pareti)
                             mx = std::max(mx, vc.max[k][8 * q + a]);
                             mn = std::min(mn, vc.min[k][8 * q + a]);
                         }
-                        TestiCelle[2 + 2 * a] = FormatoRel("%1.2f", mx);
-                        TestiCelle[3 + 2 * a] = FormatoRel("%1.2f", mn);
+                        TestiCelle[2 + 2 * a] = NumeroDueDecimaliRel(mx);
+                        TestiCelle[3 + 2 * a] = NumeroDueDecimaliRel(mn);
                     }
                     RigaTabellaBuffer(false);
                     TestiCelle[0].clear();
@@ -472,7 +468,7 @@ void StampaReazioniVincolariPGA(int s, const TInputMovra& m, bool tabelle)
                         const auto& x = massimo ? vc.max[k] : vc.min[k];
                         TestiCelle[1] = et;
                         for (std::size_t c = 0; c < 6; ++c)
-                            TestiCelle[2 + c] = FormatoRel("%1.2f", c < 3 ? x[6 * q + c] : -x[6 * q + c] / 100.0);
+                            TestiCelle[2 + c] = NumeroDueDecimaliRel(c < 3 ? x[6 * q + c] : -x[6 * q + c] / 100.0);
                         RigaTabellaBuffer(false);
                         TestiCelle[0].clear();
                     });
@@ -536,7 +532,7 @@ void StampaTabellaDiagrammiAstePGA(int s, int componente, const TInputMovra& m)
             for (const auto& r : d.righe) {
                 TestiCelle[4] = r.comb;
                 for (std::size_t q = 0; q < ns && q < 9; ++q)
-                    TestiCelle[cella(q)] = FormatoRel("%1.0f", r.valori[q][a] / c.divisore);
+                    TestiCelle[cella(q)] = SenzaSegnoZeroRel(FormatoRel("%1.0f", r.valori[q][a] / c.divisore));
                 RigaTabellaBuffer(false);
             }
         }

@@ -363,6 +363,10 @@ struct TPassoParetica {
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, bool scrivi) {
             bool alcuna = false, prima = true;
             const double fcd = FcdPareteCARel(M, p);
+            // A wall cast in formwork blocks resists on the concrete of
+            // its cores, with the limit of its block (0.40 with two bars a
+            // core, 0.25 with one): the table shows what the check used.
+            const int barreBlocco = BarreBloccoCasseroPareteRel(M, p);
             for (const auto& v : VociParetica(Blocco(p))) {
                 if (v.Trave)
                     continue;
@@ -382,7 +386,13 @@ struct TPassoParetica {
                 // governing case, not always the largest. A pier's area is
                 // that of its own length, which the check keeps beside the
                 // wall (a record without it prints its ratio only).
-                const double area = AreaSezioneParetica(p, v.Maschio);
+                // The check keeps the area it took the ratio on; a record
+                // written before it did has the section's L t, which for a
+                // block wall is not the area of its cores (none printed).
+                const float areaNu = SingleParetica(v.Val, checks::PezzoPareteCA::AreaNu);
+                const double area = std::isfinite(areaNu) && areaNu > 0 ? double(areaNu)
+                                    : barreBlocco > 0                  ? 0.0
+                                                                       : AreaSezioneParetica(p, v.Maschio);
                 const float nu = SingleParetica(v.Val, checks::PezzoPareteCA::Nu);
                 TestiCelle[c++] = area > 0 ? FormatoRel("%1.0f", area) : "-";
                 if (v.CodDati() != 0) {
@@ -394,7 +404,8 @@ struct TPassoParetica {
                     // one that rounds to nothing prints as 0.00, not -0.00.
                     TestiCelle[c++] = FormatoRel("%1.2f", std::fabs(nu) < 0.005f ? 0.0f : nu);
                 }
-                TestiCelle[c++] = conLimite ? FormatoRel("%1.2f", limite) : "-";
+                const float limiteParete = barreBlocco > 0 ? (barreBlocco == 2 ? 0.40f : 0.25f) : limite;
+                TestiCelle[c++] = conLimite ? FormatoRel("%1.2f", limiteParete) : "-";
                 TestiCelle[c++] = ok ? "V" : "NV";
                 RigaTabellaBuffer(false, false, true);
                 prima = false;

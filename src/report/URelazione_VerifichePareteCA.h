@@ -30,6 +30,10 @@ void StampaVerificaParetiNonDissipative(const nubrel::TInputMovra& m, bool conTa
 // member, which the wall check takes; 0 when the member or its material is
 // not found.
 double FcdPareteCARel(const nubrel::TInputMovra& m, const checkdata::TParete& p);
+// The bars per position (1 or 2) of the formwork block the wall is cast
+// in, which set the limit of its normalised axial force; 0 for a wall not
+// of blocks or whose block the check could not use.
+int BarreBloccoCasseroPareteRel(const nubrel::TInputMovra& m, const checkdata::TParete& p);
 
 // Tables of the regular RC walls' chapter. The normalised axial force of
 // each printed regular wall's base and top sections from its ultimate

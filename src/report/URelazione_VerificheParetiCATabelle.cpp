@@ -14,6 +14,7 @@
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UPareteCassero.h"
 #include "checks/UVerificaPareteCA.h"
 #include "checks/UVerificaSLD.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -67,6 +68,20 @@ double FcdPareteCARel(const nubrel::TInputMovra& m, const checkdata::TParete& p)
     if (mat < 1 || mat > vantor2::NumMaterialiPerTipo)
         return 0;
     return m.EditorMateriali.Cls(mat).fcd;
+}
+
+int BarreBloccoCasseroPareteRel(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        return 0;
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 0 || id.LocPia > nubrel::MaxPiani || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        return 0;
+    vantor2::TBloccoCassero blocco;
+    if (!checks::PareteCassero(m, m.Muri.getMuro(id.LocNum, id.LocPia), &blocco))
+        return 0;
+    checks::TGeometriaBloccoCassero g;
+    return checks::GeometriaBloccoCassero(blocco, g) == 0 ? g.Barre : 0;
 }
 
 void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, const nubrel::TInputMovra& m)
@@ -124,12 +139,22 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
         if (e == nullptr)
             continue;
         const bool rifiutata = e[Z::CodDati] != 0;
-        const double area = double(p->Luce) * p->Spess, fcd = FcdPareteCARel(m, *p);
+        const double fcd = FcdPareteCARel(m, *p);
+        // A wall cast in formwork blocks resists on its cores, with the
+        // limit of its block (0.40 with two bars a core, 0.25 with one);
+        // each section keeps the area its ratio was taken on (a record
+        // written before it did: L t, which is no block wall's).
+        const int barreBlocco = BarreBloccoCasseroPareteRel(m, *p);
+        const float limiteParete = barreBlocco > 0 ? (barreBlocco == 2 ? 0.40f : 0.25f) : limite;
         bool ok[2];
         float nu[2];
+        double aree[2];
         for (int k = 0; k < 2; ++k) {
-            nu[k] = SingleTabParCA(e, (k == 0 ? Z::Sezione0 : Z::Sezione1) + Z::Nu);
-            ok[k] = !rifiutata && std::isfinite(nu[k]) && (!conLimite || nu[k] <= limite);
+            const std::size_t sez = k == 0 ? Z::Sezione0 : Z::Sezione1;
+            nu[k] = SingleTabParCA(e, sez + Z::Nu);
+            const float a = SingleTabParCA(e, sez + Z::AreaNu);
+            aree[k] = std::isfinite(a) && a > 0 ? double(a) : barreBlocco > 0 ? 0.0 : double(p->Luce) * p->Spess;
+            ok[k] = !rifiutata && std::isfinite(nu[k]) && (!conLimite || nu[k] <= limiteParete);
         }
         // The piece keeps one code for both sections: a failure the ratios
         // do not show fails both rows, so that no failure reads as passed.
@@ -146,6 +171,7 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
             TestiCelle[3] = k == 0 ? "Base" : "Sommità";
             TestiCelle[4] = FormatoRel("%1.1f", p->Spess);
             TestiCelle[5] = FormatoRel("%1.1f", p->Cop);
+            const double area = aree[k];
             TestiCelle[6] = area > 0 ? FormatoRel("%1.0f", area) : "-";
             if (rifiutata || !std::isfinite(nu[k])) {
                 TestiCelle[7] = TestiCelle[8] = "-";
@@ -155,7 +181,7 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
                 TestiCelle[7] = area > 0 && fcd > 0 ? InteroVer(nu[k] * area * fcd) : "-";
                 TestiCelle[8] = FormatoRel("%1.2f", std::fabs(nu[k]) < 0.005f ? 0.0f : nu[k]);
             }
-            TestiCelle[9] = conLimite ? FormatoRel("%1.2f", limite) : "-";
+            TestiCelle[9] = conLimite ? FormatoRel("%1.2f", limiteParete) : "-";
             TestiCelle[10] = ok[k] ? "V" : "NV";
             vantor::Rtf_RigaTabella(TestiCelle, false);
             SvuotaCelle(0, nc - 1);

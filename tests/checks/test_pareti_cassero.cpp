@@ -538,6 +538,15 @@ TEST(PareteCasseroEsempio, PareteABlocchi)
                 EXPECT_NEAR(SingleCaT(el, Area), pos * 2 * std::numbers::pi * std::pow(el[Fi] / 20.0, 2), 1e-4) << k;
                 EXPECT_GE(el[Fi], 12);
                 EXPECT_LE(el[Fi], 16);
+                // The ratio nu is taken on the cores, and the record keeps
+                // their area: the pier's cores (their layout checked by hand
+                // in Geometria) 15 cm across, about a third of the gross L t
+                // of the 30-cm wall; a whole wall of 250 cm by hand in
+                // tests/report (test_relazione_pareti_cassero.cpp).
+                const double an = SingleCaT(el, AreaNu);
+                EXPECT_NEAR(an, 15.0 * LunghezzaNucleiSezione(NucleiSezioneCassero(geo, p->Luce, mm.Da, mm.A)), 1e-3)
+                    << k;
+                EXPECT_LT(an, 0.4 * 30.0 * mm.L()) << k;
                 EXPECT_FLOAT_EQ(SingleCaT(el + PezzoMaschioAperture::Base, PezzoMaschioAperture::PassoOrizz), 25.0f);
                 if (!p->New_Slu.DatiVer.DOP[k].Verificato())
                     std::cout << "[ cassero ] " << nome << " maschio " << k / 2 + 1 << " (" << mm.L()

@@ -206,6 +206,11 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
     // tables, not the line of a check never made.
     EXPECT_EQ(testo.find("Verifica degli spostamenti non eseguita"), std::string::npos) << nome;
     EXPECT_EQ(testo.find("Verifica di regolarità strutturale non eseguita"), std::string::npos) << nome;
+    // No cell holds a zero with a sign ("-0.00", "-0"): a figure that rounds
+    // to nothing is the zero it is (the existing building's SLV reactions
+    // printed their null moments so).
+    const std::regex zeroConSegno(R"((^|\|)-0(\.0+)?(\||$))", std::regex::multiline);
+    EXPECT_FALSE(std::regex_search(testo, mm, zeroConSegno)) << mm.str() << " in " << nome;
     // No numbered heading stands over nothing: the next heading right after
     // it is one of its own sections.
     {
