@@ -503,7 +503,7 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             sc->molle.push_back(d);
     const int ne = sc->NumElementi();
     const int fili = FiliCalcolo::Liberi();
-    // Full freedoms of element e into out (its count of them first).
+    // The count of element e's full freedoms, and the freedoms into out.
     auto quantePiene = [&](int e) {
         if (e < sc->nAste)
             return 12;
@@ -1522,7 +1522,8 @@ Eigen::MatrixXd Sistema::Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixX
     Eigen::MatrixXd u = Eigen::MatrixXd::Zero(nf_, nc);
     // Each full freedom its own row, by ranges of them on the free cores.
     const bool fissi = uX.size() > 0;
-    InParallelo(nf_, static_cast<double>(nf_) * static_cast<double>(nc) < 2e5 ? 1 : FiliCalcolo::Liberi(), [&](int d0, int d1, int) {
+    const int fili = static_cast<double>(nf_) * static_cast<double>(nc) < 2e5 ? 1 : FiliCalcolo::Liberi();
+    InParallelo(nf_, fili, [&](int d0, int d1, int) {
         for (Eigen::Index c = 0; c < nc; ++c) {
             double* x = u.col(c).data();
             const double* yF = uF.col(c).data();
