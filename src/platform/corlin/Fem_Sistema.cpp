@@ -37,9 +37,7 @@ void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f);
 // masses): valori(element, geometry, values 6 n x nc) made in parallel by
 // blocks of elements, each element's geometry once, then given to
 // f(node, component, column, value) one element after the other in input
-// order, the non-zero ones, by threads that each own a range of nodes: f
-// touches only the sum of its node, component and column, and each sum is
-// that of a serial loop.
+// order, the non-zero ones: each node's sums are those of a serial loop.
 void ValoriNodaliPiastre(const TSefInput& in, int nc,
                          const std::function<void(const RifElemento&, const GeometriaPiastra&, Eigen::MatrixXd&)>& valori,
                          const std::function<void(int, int, int, double)>& f)
@@ -65,23 +63,14 @@ void ValoriNodaliPiastre(const TSefInput& in, int nc,
                 vertici[k] = g.n;
             }
         });
-        // Each thread the nodes of its own range, the block's elements in
-        // their order.
-        InParallelo(in.NumNodi, fili, [&](int n0, int n1, int) {
-            for (int e = e0; e < e1; ++e) {
-                const auto k = static_cast<std::size_t>(e - e0);
-                const Eigen::MatrixXd& x = v[k];
-                for (int q = 0; q < vertici[k]; ++q) {
-                    const int nodo = nodi[k][static_cast<std::size_t>(q)];
-                    if (nodo <= n0 || nodo > n1)
-                        continue;
-                    for (int c = 0; c < nc; ++c)
-                        for (int p = 6 * q; p < 6 * q + 6; ++p)
-                            if (x(p, c) != 0)
-                                f(nodo, p % 6, c, x(p, c));
-                }
-            }
-        });
+        for (int e = e0; e < e1; ++e) {
+            const auto k = static_cast<std::size_t>(e - e0);
+            const Eigen::MatrixXd& x = v[k];
+            for (int c = 0; c < nc; ++c)
+                for (int p = 0; p < 6 * vertici[k]; ++p)
+                    if (x(p, c) != 0)
+                        f(nodi[k][static_cast<std::size_t>(p / 6)], p % 6, c, x(p, c));
+        }
     }
 }
 
@@ -1520,24 +1509,22 @@ Eigen::MatrixXd Sistema::Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixX
 {
     const Eigen::Index nc = uF.cols();
     Eigen::MatrixXd u = Eigen::MatrixXd::Zero(nf_, nc);
-    // Each full freedom its own row, by ranges of them on the free cores.
+    // One condition after the other (a few milliseconds: threads would
+    // cost more on a busy machine than they save).
     const bool fissi = uX.size() > 0;
-    const int fili = static_cast<double>(nf_) * static_cast<double>(nc) < 2e5 ? 1 : FiliCalcolo::Liberi();
-    InParallelo(nf_, fili, [&](int d0, int d1, int) {
-        for (Eigen::Index c = 0; c < nc; ++c) {
-            double* x = u.col(c).data();
-            const double* yF = uF.col(c).data();
-            const double* yX = fissi ? uX.col(c).data() : nullptr;
-            for (int d = d0; d < d1; ++d)
-                for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p) {
-                    const Voce& v = voci_[static_cast<std::size_t>(p)];
-                    if (v.j < nF_)
-                        x[d] += v.c * yF[v.j];
-                    else if (fissi)
-                        x[d] += v.c * yX[v.j - nF_];
-                }
-        }
-    });
+    for (Eigen::Index c = 0; c < nc; ++c) {
+        double* x = u.col(c).data();
+        const double* yF = uF.col(c).data();
+        const double* yX = fissi ? uX.col(c).data() : nullptr;
+        for (int d = 0; d < nf_; ++d)
+            for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p) {
+                const Voce& v = voci_[static_cast<std::size_t>(p)];
+                if (v.j < nF_)
+                    x[d] += v.c * yF[v.j];
+                else if (fissi)
+                    x[d] += v.c * yX[v.j - nF_];
+            }
+    }
     return u;
 }
 
@@ -1574,18 +1561,16 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                 f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pg(p);
         }
     }
-    // Project on the independent freedoms, one condition per thread: each
-    // sum in the order of the full freedoms.
+    // Project on the independent freedoms, one condition after the other:
+    // each sum in the order of the full freedoms.
     Eigen::MatrixXd fI = Eigen::MatrixXd::Zero(nF_ + nX_, nc);
-    InParallelo(static_cast<int>(nc), nc > 1 ? FiliCalcolo::Liberi() : 1, [&](int c0, int c1, int) {
-        for (int c = c0; c < c1; ++c) {
-            double* x = fI.col(c).data();
-            const double* y = f.col(c).data();
-            for (int d = 0; d < nf_; ++d)
-                for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
-                    x[voci_[static_cast<std::size_t>(p)].j] += voci_[static_cast<std::size_t>(p)].c * y[d];
-        }
-    });
+    for (Eigen::Index c = 0; c < nc; ++c) {
+        double* x = fI.col(c).data();
+        const double* y = f.col(c).data();
+        for (int d = 0; d < nf_; ++d)
+            for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
+                x[voci_[static_cast<std::size_t>(p)].j] += voci_[static_cast<std::size_t>(p)].c * y[d];
+    }
     Eigen::MatrixXd b = fI.topRows(nF_);
     if (nX_ > 0)
         b -= as.Kfx * uX;

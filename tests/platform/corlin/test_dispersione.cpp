@@ -183,8 +183,7 @@ TEST(Dispersione, CarichiDelleLastreInEquilibrioConLeReazioni)
 TEST(Dispersione, MasseECarichiDelleLastreComeInUnCicloSolo)
 {
     // A 30 x 30 raft of irregular quadrilaterals (900 elements: masses and
-    // loads are made on the free cores, each node's sums by one thread),
-    // held at its four corners. The masses of the free freedoms and the
+    // loads are made on the free cores), held at its four corners. The masses of the free freedoms and the
     // displacements must have the bits of one loop over the elements in
     // input order (MassePiastre, CarichiPiastre) through the same factor.
     TSefInput s = Vuoto(2, false);
