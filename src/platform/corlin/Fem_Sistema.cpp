@@ -4,12 +4,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <thread>
 #include <unordered_map>
@@ -490,43 +492,64 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
         if (molle_[static_cast<std::size_t>(d)] != 0)
             sc->molle.push_back(d);
     const int ne = sc->NumElementi();
-    sc->inizioPieni.reserve(static_cast<std::size_t>(ne) + 1);
-    sc->inizioIndip.reserve(static_cast<std::size_t>(ne) + 1);
-    std::vector<int> loc;
-    auto chiudi = [&] {
-        sc->inizioPieni.push_back(static_cast<int>(sc->pieni.size()));
-        sc->inizioIndip.push_back(static_cast<int>(sc->indip.size()));
+    const int fili = FiliCalcolo::Liberi();
+    // The count of element e's full freedoms, and the freedoms into out.
+    auto quantePiene = [&](int e) {
+        if (e < sc->nAste)
+            return 12;
+        if (e < sc->nAste + sc->nPiastre) {
+            const RifElemento& r = sc->piastre[static_cast<std::size_t>(e - sc->nAste)];
+            return 6 * in_.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)].NumVertici();
+        }
+        return 1;
     };
-    chiudi();
-    auto aggiungi = [&](int d) {
-        sc->pieni.push_back(d);
-        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
-            loc.push_back(voci_[static_cast<std::size_t>(p)].j);
+    auto piene = [&](int e, int* out) {
+        if (e < sc->nAste) {
+            const auto& as = in_.Aste[static_cast<std::size_t>(e + 1)];
+            for (int p = 0; p < 12; ++p)
+                out[p] = DofNodo(p < 6 ? as.NodoI : as.NodoJ, p % 6);
+        } else if (e < sc->nAste + sc->nPiastre) {
+            const RifElemento& r = sc->piastre[static_cast<std::size_t>(e - sc->nAste)];
+            const auto& el = in_.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)];
+            for (int v = 0; v < el.NumVertici(); ++v)
+                for (int k = 0; k < 6; ++k)
+                    out[6 * v + k] = DofNodo(el.Nodi[static_cast<std::size_t>(v)], k);
+        } else {
+            out[0] = sc->molle[static_cast<std::size_t>(e - sc->nAste - sc->nPiastre)];
+        }
     };
-    auto fine = [&] {
-        std::sort(loc.begin(), loc.end());
-        loc.erase(std::unique(loc.begin(), loc.end()), loc.end());
-        sc->indip.insert(sc->indip.end(), loc.begin(), loc.end());
-        loc.clear();
-        chiudi();
-    };
-    for (int a = 1; a <= in_.NumAste; ++a) {
-        const auto& as = in_.Aste[static_cast<std::size_t>(a)];
-        for (int p = 0; p < 12; ++p)
-            aggiungi(DofNodo(p < 6 ? as.NodoI : as.NodoJ, p % 6));
-        fine();
-    }
-    for (const auto& r : sc->piastre) {
-        const auto& el = in_.Piastre[static_cast<std::size_t>(r.Gruppo)].Elementi[static_cast<std::size_t>(r.Elemento)];
-        for (int v = 0; v < el.NumVertici(); ++v)
-            for (int k = 0; k < 6; ++k)
-                aggiungi(DofNodo(el.Nodi[static_cast<std::size_t>(v)], k));
-        fine();
-    }
-    for (int d : sc->molle) {
-        aggiungi(d);
-        fine();
-    }
+    sc->inizioPieni.assign(static_cast<std::size_t>(ne) + 1, 0);
+    for (int e = 0; e < ne; ++e)
+        sc->inizioPieni[static_cast<std::size_t>(e) + 1] = sc->inizioPieni[static_cast<std::size_t>(e)] + quantePiene(e);
+    sc->pieni.resize(static_cast<std::size_t>(sc->inizioPieni.back()));
+    // Each element's independent freedoms (sorted, each once) into the
+    // buffer of the thread of its range, then laid one after the other in
+    // element order.
+    std::vector<std::vector<int>> propri(static_cast<std::size_t>(std::clamp(fili, 1, std::max(1, ne))));
+    sc->inizioIndip.assign(static_cast<std::size_t>(ne) + 1, 0);
+    InParallelo(ne, fili, [&](int a, int b, int t) {
+        auto& buf = propri[static_cast<std::size_t>(t)];
+        std::vector<int> loc;
+        for (int e = a; e < b; ++e) {
+            int* full = sc->pieni.data() + sc->inizioPieni[static_cast<std::size_t>(e)];
+            piene(e, full);
+            loc.clear();
+            for (int q = 0; q < sc->inizioPieni[static_cast<std::size_t>(e) + 1] - sc->inizioPieni[static_cast<std::size_t>(e)]; ++q)
+                for (int p = inizio_[static_cast<std::size_t>(full[q])]; p < inizio_[static_cast<std::size_t>(full[q]) + 1]; ++p)
+                    loc.push_back(voci_[static_cast<std::size_t>(p)].j);
+            std::sort(loc.begin(), loc.end());
+            loc.erase(std::unique(loc.begin(), loc.end()), loc.end());
+            buf.insert(buf.end(), loc.begin(), loc.end());
+            sc->inizioIndip[static_cast<std::size_t>(e) + 1] = static_cast<int>(loc.size());
+        }
+    });
+    std::partial_sum(sc->inizioIndip.begin(), sc->inizioIndip.end(), sc->inizioIndip.begin());
+    sc->indip.resize(static_cast<std::size_t>(sc->inizioIndip.back()));
+    InParallelo(ne, fili, [&](int a, int, int t) {
+        const auto& buf = propri[static_cast<std::size_t>(t)];
+        std::copy(buf.begin(), buf.end(), sc->indip.begin() + sc->inizioIndip[static_cast<std::size_t>(a)]);
+    });
+    propri.clear();
     {
         std::vector<char> diPiastra(static_cast<std::size_t>(nF_), 0);
         for (int p = sc->inizioIndip[static_cast<std::size_t>(sc->nAste)]; p < sc->inizioIndip[static_cast<std::size_t>(sc->nAste + sc->nPiastre)]; ++p)
@@ -548,7 +571,6 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p)
                 elementi[static_cast<std::size_t>(pos[static_cast<std::size_t>(sc->indip[static_cast<std::size_t>(p)])]++)] = e;
     }
-    const int fili = FiliCalcolo::Liberi();
     // The rows of each thread's columns one after the other in one buffer
     // (no vector per column: a large model has half a million columns).
     std::vector<std::vector<int>> buffer(static_cast<std::size_t>(std::clamp(fili, 1, std::max(1, n))));
@@ -934,23 +956,31 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     }
     const long long nnzFF = static_cast<long long>(sc.rigFF.size());
     const long long nnzFX = static_cast<long long>(sc.rigFX.size());
-    // The sums go straight into the matrices' value arrays laid out as the
-    // pattern; the entries nothing reaches are dropped in place at the end.
-    // An entry's first term is stored, the next ones added (a term is
-    // never -0, so the sums are those from zero, without clearing the
-    // arrays first).
-    auto prepara = [](SpMat& M, int righe, int colonne, std::size_t nnz) {
-        M.resize(righe, colonne);
-        M.resizeNonZeros(static_cast<Eigen::Index>(nnz));
-        return M.valuePtr();
-    };
-    double* const vFF = prepara(as.Kff, nF_, nF_, sc.rigFF.size());
-    double* const vFX = prepara(as.Kfx, nF_, nX_, sc.rigFX.size());
-    double* const vXX = prepara(as.Kxx, nX_, nX_, sc.rigXX.size());
+    // The sums go into value arrays laid out as the pattern; the entries
+    // nothing reaches are left out when the matrices are filled from them
+    // at the end. An entry's first term is stored, the next ones added (a
+    // term is never -0, so the sums are those from zero, without clearing
+    // the arrays first).
     // Entries that some element term reaches: the pattern keeps only those
     // (and the diagonal), as a sum of the terms would, so that the factor's
-    // ordering sees the coupling the elements make and no more.
-    std::vector<char> usatoFF(sc.rigFF.size(), 0), usatoFX(sc.rigFX.size(), 0), usatoXX(sc.rigXX.size(), 0);
+    // ordering sees the coupling the elements make and no more. The flags
+    // come zeroed from the system (pages touched first by the threads that
+    // add the terms), not cleared here one byte after the other.
+    const std::unique_ptr<double[]> valFF(new double[sc.rigFF.size() + 1]), valFX(new double[sc.rigFX.size() + 1]),
+        valXX(new double[sc.rigXX.size() + 1]);
+    double* const vFF = valFF.get();
+    double* const vFX = valFX.get();
+    double* const vXX = valXX.get();
+    auto azzerati = [](std::size_t n) {
+        void* p = std::calloc(n + 1, 1);
+        if (!p)
+            throw std::bad_alloc();
+        return std::unique_ptr<char, decltype(&std::free)>(static_cast<char*>(p), &std::free);
+    };
+    const auto flagFF = azzerati(sc.rigFF.size()), flagFX = azzerati(sc.rigFX.size()), flagXX = azzerati(sc.rigXX.size());
+    char* const usatoFF = flagFF.get();
+    char* const usatoFX = flagFX.get();
+    char* const usatoXX = flagXX.get();
 
     // Plate element ip's matrix in its internal vertex order: the shared
     // one of its class, or its own made in `proprio`; `g` its geometry.
@@ -1088,7 +1118,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                             for (int ka = 0; ka < 6; ++ka) {
                                 const int jr = J[static_cast<std::size_t>(6 * a + ka)];
                                 if (jr < nF_ && x[ka] != 0)
-                                    somma(vFF, usatoFF.data(), off + jr, x[ka]);
+                                    somma(vFF, usatoFF, off + jr, x[ka]);
                             }
                         }
                     } else {
@@ -1102,9 +1132,9 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                                 if (x[ka] == 0)
                                     continue;
                                 if (jr < nF_)
-                                    somma(vFX, usatoFX.data(), bFX + q[1] + jr, x[ka]);
+                                    somma(vFX, usatoFX, bFX + q[1] + jr, x[ka]);
                                 else
-                                    somma(vXX, usatoXX.data(), bXX + q[2] + jr - nF_, x[ka]);
+                                    somma(vXX, usatoXX, bXX + q[2] + jr - nF_, x[ka]);
                             }
                         }
                     }
@@ -1145,7 +1175,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                     const int base = sc.colFF[static_cast<std::size_t>(cc)];
                     for (int a2 = 0; a2 < mLiberi; ++a2)
                         if (tocca[a2])
-                            somma(vFF, usatoFF.data(), base + mp[3 * (tratto[static_cast<std::size_t>(a2)] * nr + tb)] + ind[a2], x[a2]);
+                            somma(vFF, usatoFF, base + mp[3 * (tratto[static_cast<std::size_t>(a2)] * nr + tb)] + ind[a2], x[a2]);
                 } else {
                     const int bFX = sc.colFX[static_cast<std::size_t>(cc - nF_)];
                     const int bXX = sc.colXX[static_cast<std::size_t>(cc - nF_)];
@@ -1154,9 +1184,9 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                             continue;
                         const int* q = mp + 3 * (tratto[static_cast<std::size_t>(a2)] * nr + tb);
                         if (a2 < mLiberi)
-                            somma(vFX, usatoFX.data(), bFX + q[1] + ind[a2], x[a2]);
+                            somma(vFX, usatoFX, bFX + q[1] + ind[a2], x[a2]);
                         else
-                            somma(vXX, usatoXX.data(), bXX + q[2] + ind[a2] - nF_, x[a2]);
+                            somma(vXX, usatoXX, bXX + q[2] + ind[a2] - nF_, x[a2]);
                     }
                 }
             }
@@ -1165,10 +1195,10 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         for (int b2 = b0; b2 < m && ind[b2] < c1; ++b2) {
             const int cc = ind[b2];
             if (cc < nF_) {
-                colonna(b2, 0, mLiberi, 0, sc.colFF, sc.rigFF, cc, vFF, usatoFF.data());
+                colonna(b2, 0, mLiberi, 0, sc.colFF, sc.rigFF, cc, vFF, usatoFF);
             } else {
-                colonna(b2, 0, mLiberi, 0, sc.colFX, sc.rigFX, cc - nF_, vFX, usatoFX.data());
-                colonna(b2, mLiberi, m, nF_, sc.colXX, sc.rigXX, cc - nF_, vXX, usatoXX.data());
+                colonna(b2, 0, mLiberi, 0, sc.colFX, sc.rigFX, cc - nF_, vFX, usatoFX);
+                colonna(b2, mLiberi, m, nF_, sc.colXX, sc.rigXX, cc - nF_, vXX, usatoXX);
             }
         }
     };
@@ -1221,33 +1251,47 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             }
         });
     }
-    // In place: an entry only moves towards the front.
-    auto riempi = [](SpMat& M, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
-                     const std::vector<char>& usato, bool diagonale) {
-        double* v = M.valuePtr();
-        int* righe = M.innerIndexPtr();
-        int* inizio = M.outerIndexPtr();
-        std::size_t k = 0;
-        for (int c = 0; c < colonne; ++c) {
-            inizio[c] = static_cast<int>(k);
-            for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
-                if (usato[static_cast<std::size_t>(p)]) {
-                    righe[k] = rig[static_cast<std::size_t>(p)];
-                    v[k++] = v[p];
-                } else if (diagonale && rig[static_cast<std::size_t>(p)] == c) {
-                    righe[k] = c;
-                    v[k++] = 0.0;
-                }
-        }
-        inizio[colonne] = static_cast<int>(k);
-        M.resizeNonZeros(static_cast<Eigen::Index>(k));
+    // The matrices from the value arrays, the entries reached (and, in Kff,
+    // every diagonal) in the pattern's order: each column's count, then its
+    // entries, by columns on the free cores.
+    auto riempi = [fili](SpMat& M, int righe, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
+                         const double* v, const char* usato, bool diagonale) {
+        auto tiene = [&](int c, int p) { return usato[p] || (diagonale && rig[static_cast<std::size_t>(p)] == c); };
+        std::vector<int> inizio(static_cast<std::size_t>(colonne) + 1, 0);
+        InParallelo(colonne, fili, [&](int a, int b, int) {
+            for (int c = a; c < b; ++c) {
+                int k = 0;
+                for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                    k += tiene(c, p) ? 1 : 0;
+                inizio[static_cast<std::size_t>(c) + 1] = k;
+            }
+        });
+        std::partial_sum(inizio.begin(), inizio.end(), inizio.begin());
+        M.resize(righe, colonne);
+        M.resizeNonZeros(static_cast<Eigen::Index>(inizio.back()));
+        std::copy(inizio.begin(), inizio.end(), M.outerIndexPtr());
+        double* valori = M.valuePtr();
+        int* indici = M.innerIndexPtr();
+        InParallelo(colonne, fili, [&](int a, int b, int) {
+            for (int c = a; c < b; ++c) {
+                std::size_t k = static_cast<std::size_t>(inizio[static_cast<std::size_t>(c)]);
+                for (int p = col[static_cast<std::size_t>(c)]; p < col[static_cast<std::size_t>(c) + 1]; ++p)
+                    if (usato[p]) {
+                        indici[k] = rig[static_cast<std::size_t>(p)];
+                        valori[k++] = v[p];
+                    } else if (diagonale && rig[static_cast<std::size_t>(p)] == c) {
+                        indici[k] = c;
+                        valori[k++] = 0.0;
+                    }
+            }
+        });
         // The rows of each column of the pattern are sorted, and so stay:
         // the matrix is already in the form the factorisation takes.
         M.finalize();
     };
-    riempi(as.Kff, nF_, sc.colFF, sc.rigFF, usatoFF, true);
-    riempi(as.Kfx, nX_, sc.colFX, sc.rigFX, usatoFX, false);
-    riempi(as.Kxx, nX_, sc.colXX, sc.rigXX, usatoXX, false);
+    riempi(as.Kff, nF_, nF_, sc.colFF, sc.rigFF, vFF, usatoFF, true);
+    riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
+    riempi(as.Kxx, nX_, nX_, sc.colXX, sc.rigXX, vXX, usatoXX, false);
 
     std::vector<Eigen::Triplet<double>> tm;
     {
@@ -1283,14 +1327,21 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // unused masters) are held at zero; a load on one makes a mechanism.
     // Every column holds its diagonal, its rows sorted.
     std::vector<double*> diag(static_cast<std::size_t>(nF_), nullptr);
-    for (int j = 0; j < nF_; ++j) {
-        const int* r0 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j];
-        const int* r1 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j + 1];
-        diag[static_cast<std::size_t>(j)] = as.Kff.valuePtr() + (std::lower_bound(r0, r1, j) - as.Kff.innerIndexPtr());
-    }
-    double dmax = 0;
-    for (int j = 0; j < nF_; ++j)
-        dmax = std::max(dmax, std::abs(*diag[static_cast<std::size_t>(j)]));
+    // The largest of each thread's columns, then of those: a maximum has
+    // the same bits in any order.
+    std::vector<double> massimi(static_cast<std::size_t>(fili), 0.0);
+    InParallelo(nF_, fili, [&](int a, int b, int t) {
+        double m = 0;
+        for (int j = a; j < b; ++j) {
+            const int* r0 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j];
+            const int* r1 = as.Kff.innerIndexPtr() + as.Kff.outerIndexPtr()[j + 1];
+            double* d = as.Kff.valuePtr() + (std::lower_bound(r0, r1, j) - as.Kff.innerIndexPtr());
+            diag[static_cast<std::size_t>(j)] = d;
+            m = std::max(m, std::abs(*d));
+        }
+        massimi[static_cast<std::size_t>(t)] = m;
+    });
+    const double dmax = *std::max_element(massimi.begin(), massimi.end());
     for (int j = 0; j < nF_; ++j)
         if (std::abs(*diag[static_cast<std::size_t>(j)]) <= 1e-13 * dmax) {
             as.Bloccati.push_back(j);
@@ -1459,14 +1510,22 @@ Eigen::MatrixXd Sistema::Espandi(const Eigen::MatrixXd& uF, const Eigen::MatrixX
 {
     const Eigen::Index nc = uF.cols();
     Eigen::MatrixXd u = Eigen::MatrixXd::Zero(nf_, nc);
-    for (int d = 0; d < nf_; ++d)
-        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p) {
-            const Voce& v = voci_[static_cast<std::size_t>(p)];
-            if (v.j < nF_)
-                u.row(d) += v.c * uF.row(v.j);
-            else if (uX.size() > 0)
-                u.row(d) += v.c * uX.row(v.j - nF_);
-        }
+    // One condition after the other (a few milliseconds: threads would
+    // cost more on a busy machine than they save).
+    const bool fissi = uX.size() > 0;
+    for (Eigen::Index c = 0; c < nc; ++c) {
+        double* x = u.col(c).data();
+        const double* yF = uF.col(c).data();
+        const double* yX = fissi ? uX.col(c).data() : nullptr;
+        for (int d = 0; d < nf_; ++d)
+            for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p) {
+                const Voce& v = voci_[static_cast<std::size_t>(p)];
+                if (v.j < nF_)
+                    x[d] += v.c * yF[v.j];
+                else if (fissi)
+                    x[d] += v.c * yX[v.j - nF_];
+            }
+    }
     return u;
 }
 
@@ -1503,11 +1562,16 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
                 f(DofNodo(p < 6 ? ast.NodoI : ast.NodoJ, p % 6), static_cast<Eigen::Index>(c)) += pg(p);
         }
     }
-    // Project on the independent freedoms.
+    // Project on the independent freedoms, one condition after the other:
+    // each sum in the order of the full freedoms.
     Eigen::MatrixXd fI = Eigen::MatrixXd::Zero(nF_ + nX_, nc);
-    for (int d = 0; d < nf_; ++d)
-        for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
-            fI.row(voci_[static_cast<std::size_t>(p)].j) += voci_[static_cast<std::size_t>(p)].c * f.row(d);
+    for (Eigen::Index c = 0; c < nc; ++c) {
+        double* x = fI.col(c).data();
+        const double* y = f.col(c).data();
+        for (int d = 0; d < nf_; ++d)
+            for (int p = inizio_[static_cast<std::size_t>(d)]; p < inizio_[static_cast<std::size_t>(d + 1)]; ++p)
+                x[voci_[static_cast<std::size_t>(p)].j] += voci_[static_cast<std::size_t>(p)].c * y[d];
+    }
     Eigen::MatrixXd b = fI.topRows(nF_);
     if (nX_ > 0)
         b -= as.Kfx * uX;
@@ -1566,12 +1630,14 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
     // The residual K u - f at the restrained freedoms from the assembled
     // rows: the element matrices are not made again.
     const Eigen::MatrixXd rX = ResiduoFissi(as, uF, uX) - fI.bottomRows(nX_);
-    for (std::size_t c = 0; c < cond.size(); ++c) {
-        auto& ri = out[c];
-        const Eigen::VectorXd uc = u.col(static_cast<Eigen::Index>(c));
-        ri.Spost.assign(uc.data(), uc.data() + uc.size());
-        ri.Reaz = Reazioni(rX.col(static_cast<Eigen::Index>(c)), uc);
-    }
+    InParallelo(static_cast<int>(nc), nc > 1 ? FiliCalcolo::Liberi() : 1, [&](int c0, int c1, int) {
+        for (int c = c0; c < c1; ++c) {
+            auto& ri = out[static_cast<std::size_t>(c)];
+            const Eigen::VectorXd uc = u.col(c);
+            ri.Spost.assign(uc.data(), uc.data() + uc.size());
+            ri.Reaz = Reazioni(rX.col(c), uc);
+        }
+    });
     return out;
 }
 

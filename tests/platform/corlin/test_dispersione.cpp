@@ -3,10 +3,12 @@
 // the same bits for any number of threads and agree with the assembly by
 // triplets, for elements of every kind (members, plate elements, springs;
 // free, restrained and floor-constrained nodes); the plate loads made in
-// parallel must balance the reactions.
+// parallel must balance the reactions and have the bits of one serial
+// loop over the elements.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -175,5 +177,91 @@ TEST(Dispersione, CarichiDelleLastreInEquilibrioConLeReazioni)
         const double atteso[2][3] = {{0, 0, 0.02 * area}, {-0.01 * area, 0, 0}};
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(R[k], atteso[c][k], 1e-9 * 0.02 * area) << c << " " << k;
+    }
+}
+
+TEST(Dispersione, MasseECarichiDelleLastreComeInUnCicloSolo)
+{
+    // A 30 x 30 raft of irregular quadrilaterals (900 elements: masses and
+    // loads are made on the free cores), held at its four corners. The masses of the free freedoms and the
+    // displacements must have the bits of one loop over the elements in
+    // input order (MassePiastre, CarichiPiastre) through the same factor.
+    TSefInput s = Vuoto(2, false);
+    const int g = GruppoDispersione(s, 30);
+    auto& p = s.Piastre[static_cast<std::size_t>(g)];
+    p.Masse = {7.3e-6, 1.1e-6, 0};
+    p.Inerzie = {3.7e-4, 0, 0};
+    p.CoeffMasse = {1, 0.6, 0};
+    p.CarichiGlobali[1] = {0, 0, -0.02};
+    p.CarichiGlobali[2] = {0.013, -0.007, 0};
+    const auto n = SolettaDispersione(s, g, 30, 30, 50, 0);
+    for (int i = 1; i < 30; ++i)
+        for (int j = 1; j < 30; ++j) {
+            auto& nd = s.Nodi[static_cast<std::size_t>(n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)])];
+            nd.X += 9.0 * std::sin(1.7 * i + 0.3 * j);
+            nd.Y += 7.0 * std::cos(0.9 * i - 1.3 * j);
+        }
+    std::vector<char> fisso(static_cast<std::size_t>(s.NumNodi) + 1, 0);
+    for (const auto& [i, j] : std::vector<std::array<int, 2>>{{0, 0}, {30, 0}, {30, 30}, {0, 30}}) {
+        const int k = n[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+        s.Nodi[static_cast<std::size_t>(k)].Vincoli = {1, 1, 1, 1, 1, 1};
+        fisso[static_cast<std::size_t>(k)] = 1;
+    }
+    // Free freedoms in the order of the full ones: the system's numbering
+    // where nothing is tied to a master.
+    std::vector<int> libero(6 * static_cast<std::size_t>(s.NumNodi), -1);
+    int nf = 0;
+    for (int k = 1; k <= s.NumNodi; ++k)
+        for (int c = 0; c < 6; ++c)
+            if (!fisso[static_cast<std::size_t>(k)])
+                libero[6 * static_cast<std::size_t>(k - 1) + static_cast<std::size_t>(c)] = nf++;
+
+    fem::Sistema sis(s);
+    const fem::Assemblato as = sis.AssemblaSchema({});
+    ASSERT_EQ(as.Kff.rows(), nf);
+    std::vector<std::vector<double>> termini(libero.size());
+    fem::MassePiastre(s, [&](int nodo, int k, double x) { termini[6 * static_cast<std::size_t>(nodo - 1) + static_cast<std::size_t>(k)].push_back(x); });
+    // The mesh is irregular enough that the order of the terms shows: the
+    // sums taken backwards differ somewhere.
+    std::vector<double> m(libero.size(), 0.0);
+    int sensibili = 0;
+    for (std::size_t d = 0; d < libero.size(); ++d) {
+        double indietro = 0;
+        for (const double x : termini[d])
+            m[d] += x;
+        for (auto it = termini[d].rbegin(); it != termini[d].rend(); ++it)
+            indietro += *it;
+        sensibili += indietro != m[d] ? 1 : 0;
+    }
+    EXPECT_GT(sensibili, 0);
+    int diverse = 0;
+    for (std::size_t d = 0; d < libero.size(); ++d) {
+        const double x = libero[d] >= 0 ? as.Mff.coeff(libero[d], libero[d]) : m[d];
+        if (std::memcmp(&m[d], &x, sizeof(double)) != 0)
+            ++diverse;
+    }
+    EXPECT_EQ(diverse, 0);
+
+    fem::Fattore f;
+    ASSERT_TRUE(f.Fattorizza(as.Kff, as.Gruppi, as.Ordine));
+    const auto r = sis.Statica(as, f, {1, 2});
+    ASSERT_EQ(r.size(), 2u);
+    Eigen::MatrixXd b = Eigen::MatrixXd::Zero(nf, 2);
+    for (int c = 0; c < 2; ++c)
+        fem::CarichiPiastre(s, c + 1, [&](int nodo, int k, double x) {
+            const int j = libero[6 * static_cast<std::size_t>(nodo - 1) + static_cast<std::size_t>(k)];
+            if (j >= 0)
+                b(j, c) += x;
+        });
+    const Eigen::MatrixXd u = f.Risolvi(b);
+    for (int c = 0; c < 2; ++c) {
+        ASSERT_EQ(r[static_cast<std::size_t>(c)].Spost.size(), libero.size());
+        diverse = 0;
+        for (std::size_t d = 0; d < libero.size(); ++d) {
+            const double atteso = libero[d] >= 0 ? u(libero[d], c) : 0.0;
+            if (std::memcmp(&atteso, &r[static_cast<std::size_t>(c)].Spost[d], sizeof(double)) != 0)
+                ++diverse;
+        }
+        EXPECT_EQ(diverse, 0) << c;
     }
 }
