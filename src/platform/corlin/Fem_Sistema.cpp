@@ -1,4 +1,5 @@
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Fem_Strisce.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1716,32 +1717,9 @@ struct OpInversa {
     }
 };
 
-// Rows of one strip of the Lanczos' vector work: fixed, so that every sum
-// is made in the same order whatever the threads.
-constexpr Eigen::Index RigheStrisciaModale = 8192;
-
-// f(t, r0, nr) for every strip of n rows, on the free cores when the work
-// (entries touched) pays for the threads.
-template <class F>
-void PerStrisceModale(Eigen::Index n, double lavoro, F&& f)
-{
-    const Eigen::Index strisce = (n + RigheStrisciaModale - 1) / RigheStrisciaModale;
-    const int fili =
-        lavoro < 2e5 || strisce < 2 ? 1 : static_cast<int>(std::min<Eigen::Index>(FiliCalcolo::Liberi(), strisce));
-    std::atomic<Eigen::Index> prossima{0};
-    auto lavora = [&] {
-        for (Eigen::Index t; (t = prossima++) < strisce;) {
-            const Eigen::Index r0 = t * RigheStrisciaModale;
-            f(t, r0, std::min(RigheStrisciaModale, n - r0));
-        }
-    };
-    std::vector<std::thread> th;
-    for (int i = 1; i < fili; ++i)
-        th.emplace_back(lavora);
-    lavora();
-    for (auto& t : th)
-        t.join();
-}
+// Below this many entries touched the threads of the Lanczos' vector
+// work cost more than they save.
+constexpr double SogliaFiliModale = 2e5;
 
 // The mass matrix of the search, both triangles by rows: a product is made
 // by strips of rows, each row's sum in the order of its entries.
@@ -1768,8 +1746,7 @@ public:
     }
     void perform_op(const double* x, double* y) const
     {
-        PerStrisceModale(M_.rows(), static_cast<double>(M_.nonZeros()),
-                         [&](Eigen::Index, Eigen::Index r0, Eigen::Index nr) { Striscia(x, r0, nr, y + r0); });
+        PerStrisce(M_.rows(), static_cast<double>(M_.nonZeros()), SogliaFiliModale, [&](Eigen::Index, Eigen::Index r0, Eigen::Index nr) { Striscia(x, r0, nr, y + r0); });
     }
 
 private:
@@ -1800,9 +1777,8 @@ class Spectra::ArnoldiOp<double, corlin::fem::OpInvertito, corlin::fem::OpMassa>
     void Strisce(double lavoro, F&& f) const
     {
         const Index n = m_Bop.rows();
-        m_parti.resize(static_cast<std::size_t>((n + corlin::fem::RigheStrisciaModale - 1) /
-                                                corlin::fem::RigheStrisciaModale));
-        corlin::fem::PerStrisceModale(n, lavoro, [&](Index t, Index r0, Index nr) {
+        m_parti.resize(static_cast<std::size_t>(corlin::fem::NumeroStrisce(n)));
+        corlin::fem::PerStrisce(n, lavoro, corlin::fem::SogliaFiliModale, [&](Index t, Index r0, Index nr) {
             thread_local Vector my;
             my.resize(nr);
             f(m_parti[static_cast<std::size_t>(t)], r0, nr, my);
