@@ -17,32 +17,33 @@ inline constexpr Eigen::Index RigheStriscia = 8192;
 
 // Strips of n rows; one (empty) strip for no rows, so that a caller's
 // per-strip parts always hold one entry.
-inline Eigen::Index NumeroStrisce(Eigen::Index n) {
-  return std::max<Eigen::Index>(1, (n + RigheStriscia - 1) / RigheStriscia);
+inline Eigen::Index NumeroStrisce(Eigen::Index n)
+{
+    return std::max<Eigen::Index>(1, (n + RigheStriscia - 1) / RigheStriscia);
 }
 
 // f(strip, first row, rows) for every strip of n rows; below `soglia`
 // units of work (as the caller counts them) the threads cost more than
 // they save and one thread does it all.
 template <class F>
-void PerStrisce(Eigen::Index n, double lavoro, double soglia, F &&f) {
-  const Eigen::Index strisce = NumeroStrisce(n);
-  const int fili = lavoro < soglia ? 1
-                                   : static_cast<int>(std::min<Eigen::Index>(
-                                         FiliCalcolo::Liberi(), strisce));
-  std::atomic<Eigen::Index> prossima{0};
-  auto lavora = [&] {
-    for (Eigen::Index t; (t = prossima++) < strisce;) {
-      const Eigen::Index r0 = t * RigheStriscia;
-      f(t, r0, std::min(RigheStriscia, n - r0));
-    }
-  };
-  std::vector<std::thread> th;
-  for (int i = 1; i < fili; ++i)
-    th.emplace_back(lavora);
-  lavora();
-  for (auto &t : th)
-    t.join();
+void PerStrisce(Eigen::Index n, double lavoro, double soglia, F&& f)
+{
+    const Eigen::Index strisce = NumeroStrisce(n);
+    const int fili =
+        lavoro < soglia ? 1 : static_cast<int>(std::min<Eigen::Index>(FiliCalcolo::Liberi(), strisce));
+    std::atomic<Eigen::Index> prossima{0};
+    auto lavora = [&] {
+        for (Eigen::Index t; (t = prossima++) < strisce;) {
+            const Eigen::Index r0 = t * RigheStriscia;
+            f(t, r0, std::min(RigheStriscia, n - r0));
+        }
+    };
+    std::vector<std::thread> th;
+    for (int i = 1; i < fili; ++i)
+        th.emplace_back(lavora);
+    lavora();
+    for (auto& t : th)
+        t.join();
 }
 
 } // namespace corlin::fem
