@@ -9,6 +9,7 @@
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UMomentiMinimiPilastri.h"
 #include "checks/UGeneraElementiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Progresso.h"
@@ -331,6 +332,8 @@ void CreaColonne(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
         {checkdata::NomeFileLavoro(".Colonne")}, [] { checkdata::TColonna::FileApri(true); },
         [] { checkdata::TColonna::FileChiudi(); }, [&modello] { AzzeraIndiciAste(modello, false); },
         [&] {
+            // The least end moments of the columns go with the records.
+            EliminaMomentiMinimiPilastri();
             TContesto ctx(modello, sef);
             auto gen = std::make_unique<TGeneraColonne>(ctx);
             auto& prog = vantor::progresso();

@@ -233,6 +233,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     out.Messaggio = flex.Messaggio;
     out.CoeffFlessione = flex.CoeffSicMin;
     out.Momenti = flex.MomentiEstremi;
+    out.MomentiMinimi = flex.MomentiEstremiMinimi;
     bool ok = flex.Verificata;
 
     taglio.Azzera();

@@ -167,6 +167,8 @@ struct TEsitoColonnaCA {
     std::string Messaggio;               // Italian, when the column cannot be checked
     double CoeffFlessione = quarnet::SentinellaCoeffSic;
     TMomRes_EstremiPil Momenti;          // end resisting moments (daN·cm)
+    // The least of them over each end's axial force (the joints' hierarchy).
+    TMomRes_EstremiPil MomentiMinimi;
     TTaglioGerarchiaPilastro Gerarchia;  // capacity-design shears (daN), 0 when not applied
     float LunghezzaCritica = 0;          // cm
     int NumBlocchi = 0;

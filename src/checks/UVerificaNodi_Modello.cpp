@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "checkdata/UModelloVerifiche.h"
@@ -23,6 +24,7 @@
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UFerriFacceCampata.h"
 #include "checkdata/UConsolidamentiCAM.h"
+#include "checks/UMomentiMinimiPilastri.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificaNodi.h"
@@ -64,6 +66,9 @@ struct TColonnaPerNodi {
     uint8_t Esito = 0;
     float Cop = 0;
     std::array<float, 8> MR{};
+    // The least of them over each end's axial force, which the hierarchy
+    // sums; none when the check left none for the record as it stands.
+    std::optional<std::array<float, 8>> MRMinimi;
     bool StaffeEseguite = false;
     int Dia = 0, NumBlocchi = 0, BracciX = 0, BracciY = 0;
     int DiamBarre = 0; // largest longitudinal bar (mm)
@@ -101,7 +106,8 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
     static std::shared_ptr<const TArchivioNodi> corrente;
     std::lock_guard<std::mutex> lk(m);
     const std::string chiave =
-        ChiaveFileNodi(checkdata::NomeFileLavoro(".Campate")) + "#" + ChiaveFileNodi(checkdata::NomeFileLavoro(".Colonne"));
+        ChiaveFileNodi(checkdata::NomeFileLavoro(".Campate")) + "#" + ChiaveFileNodi(checkdata::NomeFileLavoro(".Colonne")) +
+        "#" + ChiaveFileNodi(checkdata::NomeFileLavoro(SuffissoMomentiMinimiPilastri));
     if (corrente && corrente->Chiave == chiave)
         return corrente;
     auto a = std::make_shared<TArchivioNodi>();
@@ -146,6 +152,10 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                 const auto pf = c->Mat_CA.PreFle(0);
                 for (std::size_t i = 0; i < 8; ++i)
                     e.MR[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
+                if (c->Aste.Conta() >= 1)
+                    if (const auto m = MomentiMinimiPilastro(c->Aste.Id[1].Glob, pf))
+                        e.MRMinimi = std::array<float, 8>{m->PiedeMaxX, m->PiedeMinX, m->PiedeMaxY, m->PiedeMinY,
+                                                          m->TestaMaxX, m->TestaMinX, m->TestaMaxY, m->TestaMinY};
                 const auto t = c->Mat_CA.Taglio(0);
                 const auto st = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
                 e.StaffeEseguite = t.Bool(checkdata::TColonnaTaglioSLU::Eseguita);
@@ -1016,10 +1026,19 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
         return c;
     };
     // A composite column's moments are its section's at the end over the
-    // node; a concrete column's are those its check kept.
+    // node; a concrete column's the least its check found over the end's
+    // axial force. The largest, which its record keeps for its shear, would
+    // credit the node with a strength the column lacks at the axial force
+    // of another combination: without the least the node is not passed.
     const auto momenti = [&](int glob, bool testa) {
         const auto& c = colonna(glob);
-        return c.Composta ? MomentiColonnaCompostaNodi(c, glob, testa, r.Modello) : c.MR;
+        if (c.Composta)
+            return MomentiColonnaCompostaNodi(c, glob, testa, r.Modello);
+        if (!c.MRMinimi)
+            throw vantor::EMovra("Momenti resistenti minimi del pilastro " + std::to_string(glob) +
+                                 " nell'intervallo dello sforzo normale non disponibili (verifica dei pilastri "
+                                 "precedente o non più valida): ripetere la verifica dei pilastri");
+        return *c.MRMinimi;
     };
     const auto inf = momenti(n.NumPilInf, true);
     const auto sup = momenti(n.NumPilSup, false);

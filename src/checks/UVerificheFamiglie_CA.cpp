@@ -25,6 +25,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/USezioniRinforzate.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/UMomentiMinimiPilastri.h"
 #include "checks/UVerificaFondazioni.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UVerificaAcciaioLegno.h"
@@ -1373,6 +1374,10 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         ok = false;
         c.EsitoVerifica = checkdata::EV_KO;
     }
+    // The joints' hierarchy reads the least end moments beside the record,
+    // sealed with the bending results the record now holds.
+    if (slv && c.Aste.Conta() >= 1)
+        RegistraMomentiMinimiPilastro(c.Aste.Id[1].Glob, c.Mat_CA.PreFle(0), out.MomentiMinimi);
     return ok;
 }
 

@@ -18,12 +18,17 @@ double AreaFerriSezione(const quarnet::TSezioneNew& s)
 }
 
 // The resisting moments about x and about y alone, both signs, at the least
-// and the greatest axial force of a check section's combinations.
+// and the greatest axial force of a check section's combinations: the
+// largest of the two (`maxX`...) and the smallest in magnitude (`lmaxX`...).
+// The section's domain is convex, so over the whole range of its axial force
+// the moment is least at one end of it.
 void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const quarnet::TSezioneNew& sezione,
                               const checkdata::TListaCarichiSezione& lista, const quarnet::TMaterialiSLU& mat,
-                              float& maxX, float& minX, float& maxY, float& minY)
+                              float& maxX, float& minX, float& maxY, float& minY, float& lmaxX, float& lminX,
+                              float& lmaxY, float& lminY)
 {
     maxX = minX = maxY = minY = 0;
+    lmaxX = lminX = lmaxY = lminY = 0;
     if (lista.empty())
         return;
     float nMin = lista[0].N, nMax = lista[0].N;
@@ -45,11 +50,13 @@ void MomentiResistentiEstremo(const TInputPilastroDeviata& in, const quarnet::TS
             v[k] = nelDominio ? static_cast<float>(in.FattoreMomenti * (k < 2 ? r.MRx : r.MRy)) : 0.0f;
         }
         if (primo) {
-            maxX = v[0], minX = v[1], maxY = v[2], minY = v[3];
+            maxX = lmaxX = v[0], minX = lminX = v[1], maxY = lmaxY = v[2], minY = lminY = v[3];
             primo = false;
         } else {
             maxX = std::max(maxX, v[0]), minX = std::min(minX, v[1]);
             maxY = std::max(maxY, v[2]), minY = std::min(minY, v[3]);
+            lmaxX = std::min(lmaxX, v[0]), lminX = std::max(lminX, v[1]);
+            lmaxY = std::min(lmaxY, v[2]), lminY = std::max(lminY, v[3]);
         }
     }
 }
@@ -172,10 +179,13 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
     out.Verificata = out.Codici[0] == 0 && out.Codici[1] == 0;
     if (in.MomentiEstremi && nSez > 0) {
         auto& me = out.MomentiEstremi;
+        auto& ml = out.MomentiEstremiMinimi;
         MomentiResistentiEstremo(in, in.SezioneVerifica(0), carichi.front(), in.MaterialiSezione(0), me.PiedeMaxX,
-                                 me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY);
+                                 me.PiedeMinX, me.PiedeMaxY, me.PiedeMinY, ml.PiedeMaxX, ml.PiedeMinX, ml.PiedeMaxY,
+                                 ml.PiedeMinY);
         MomentiResistentiEstremo(in, in.SezioneVerifica(nSez - 1), carichi.back(), in.MaterialiSezione(nSez - 1),
-                                 me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY);
+                                 me.TestaMaxX, me.TestaMinX, me.TestaMaxY, me.TestaMinY, ml.TestaMaxX, ml.TestaMinX,
+                                 ml.TestaMaxY, ml.TestaMinY);
     }
 }
 

@@ -64,8 +64,10 @@ struct TInputPilastroDeviata {
 // Resisting moments at the column ends (daN·cm) over the least and the
 // greatest axial force of the end's combinations: per end the greatest
 // positive and the most negative resisting moment about x, then about y.
-// They are what the column actually provides for the capacity design of the
-// shear and of the joints.
+// They are what the column actually provides for the capacity design of its
+// shear. The same layout holds the least of them in magnitude, which the
+// hierarchy of strengths at the joints sums (EN 1998-1 4.4.2.3(4): the
+// least within the range of the column's axial force).
 struct TMomRes_EstremiPil {
     float PiedeMaxX = 0, PiedeMinX = 0, PiedeMaxY = 0, PiedeMinY = 0;
     float TestaMaxX = 0, TestaMinX = 0, TestaMaxY = 0, TestaMinY = 0;
@@ -81,6 +83,7 @@ struct TOutPilastroDeviata {
     double CoeffSicMin = quarnet::SentinellaCoeffSic;
     bool Verificata = true;
     TMomRes_EstremiPil MomentiEstremi;   // all zero unless asked for
+    TMomRes_EstremiPil MomentiEstremiMinimi; // the least in magnitude, as asked
 };
 
 // Checks every combination of the check sections of `carichi` (one list per

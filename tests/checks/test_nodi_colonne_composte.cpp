@@ -2,7 +2,9 @@
 // nodes: the section's resisting moments on the interaction polygon at the
 // end's axial forces, and an interior joint of the framed example whose
 // column below is an HEB 200 in 40 x 40 C25/30 with 4 Ø16, against the hand
-// figures of tests/checks/riferimenti/gerarchia_colonne_composte.py.
+// figures of tests/checks/riferimenti/gerarchia_colonne_composte.py; then
+// the same joint between two concrete columns whose ends run over a wide
+// range of axial force (riferimenti/gerarchia_minimi_pilastri.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +18,12 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UMomentiMinimiPilastri.h"
 #include "checks/UVerificaColonnaComposta.h"
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerifiche.h"
 #include "checks/UVerificheGiornale.h"
+#include "checks/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor/Errori.h"
@@ -197,7 +201,7 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     ASSERT_TRUE(nodo.GerRes.VerEseguita);
     const std::string base = CopiaCartellaNodiComp(fs::path(t.Base).parent_path(), "nodi_composte_nodo");
     checkdata::ImpostaNomeFileTmp(base);
-    float sup[4] = {};
+    float sup[4] = {}, supMin[4] = {};
     int trovate = 0;
     RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
         const int glob = c.Aste.Id[1].Glob;
@@ -205,7 +209,11 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
             const auto pf = c.Mat_CA.PreFle(0);
             for (std::size_t i = 0; i < 4; ++i)
                 sup[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
-            ++trovate;
+            const auto m = MomentiMinimiPilastro(glob, pf);
+            if (m) {
+                supMin[0] = m->PiedeMaxX, supMin[1] = m->PiedeMinX, supMin[2] = m->PiedeMaxY, supMin[3] = m->PiedeMinY;
+                ++trovate;
+            }
         }
         if (glob != nodo.NumPilInf)
             return;
@@ -218,12 +226,14 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
         ++trovate;
     });
     ASSERT_EQ(trovate, 2);
-    // The concrete column above, the least of its two senses (its own check
-    // is tested elsewhere): the figures the hand calculation takes.
-    const double supY = std::min(std::fabs(sup[2]), std::fabs(sup[3]));
-    const double supX = std::min(std::fabs(sup[0]), std::fabs(sup[1]));
-    EXPECT_NEAR(supY, 2967934.0, 1.0);
-    EXPECT_NEAR(supX, 2967934.0, 1.0);
+    // The concrete column above, the least of its two senses over the axial
+    // force of its foot (its own check is tested elsewhere): the figures the
+    // hand calculation takes. Its record keeps the largest for its shear.
+    const double supY = std::min(std::fabs(supMin[2]), std::fabs(supMin[3]));
+    const double supX = std::min(std::fabs(supMin[0]), std::fabs(supMin[1]));
+    EXPECT_NEAR(supY, 2627722.4, 1.0);
+    EXPECT_NEAR(supX, 2627722.4, 1.0);
+    EXPECT_NEAR(std::min(std::fabs(sup[2]), std::fabs(sup[3])), 2967934.0, 1.0);
 
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
@@ -243,10 +253,10 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     EXPECT_FLOAT_EQ(+g.SomMrtMinZloc, +nodo.GerRes.SomMrtMinZloc);
     EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
     EXPECT_NEAR(+g.SomMrtMinZloc, 1.7692600e6 + 1.5235801e6, 5.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.47f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.47f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.65f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.65f);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.38f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.38f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.56f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.56f);
     EXPECT_TRUE(g.esito);
 
     // The column above composite too: it meets the node with its foot, at
@@ -303,6 +313,102 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     } catch (const vantor::EMovra& e) {
         EXPECT_NE(std::string(e.what()).find("colonna composta " + std::to_string(nodo.NumPilInf)), std::string::npos)
             << e.what();
+    }
+    p = prima;
+}
+
+// The same joint between two concrete columns 40 x 40 C25/30 with 8 Ø16
+// whose ends run from 200 to 1500 kN (riferimenti/gerarchia_minimi_pilastri.py):
+// the hierarchy sums each column's least moment over that range, the one at
+// 200 kN (1349041 daN cm), not the largest its record keeps for the shear
+// (1630880 at 1500 kN), which gave 0.90 where the joint has 0.74. Without the
+// least, or with those of a record that has changed since, the joint is not
+// passed and says why.
+TEST(NodiColonneComposte, NodoTraPilastriCaSulMinimoDelloSforzoNormale)
+{
+    auto& t = EsempioNodiComp();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto nodo = LeggiNodoNodiComp(t.Base, 13);
+    const std::string base = CopiaCartellaNodiComp(fs::path(t.Base).parent_path(), "nodi_minimi_nodo");
+    checkdata::ImpostaNomeFileTmp(base);
+
+    TInputPilastroDeviata in;
+    quarnet::TPoligonoSezione pol;
+    pol.Vertici = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}};
+    in.Sezione.Poligoni.push_back(pol);
+    for (float x : {-16.f, 0.f, 16.f})
+        for (float y : {-16.f, 0.f, 16.f})
+            if (x != 0 || y != 0)
+                in.Sezione.Ferri.push_back({x, y, 16, 16.f});
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.MomentiEstremi = true;
+    checkdata::TCARICHIELEMENTO car(2);
+    for (auto& l : car)
+        l = {{150000, 1e5, 0, 0, 0, 0, 0, 0}, {20000, -1e5, 1e5, 0, 0, 0, 0, 0}};
+    TOutPilastroDeviata out;
+    VerificaSezionePilastroPressoflessioneDeviata(in, car, out);
+    const auto& mx = out.MomentiEstremi;
+    const float largest[8] = {mx.PiedeMaxX, mx.PiedeMinX, mx.PiedeMaxY, mx.PiedeMinY,
+                              mx.TestaMaxX, mx.TestaMinX, mx.TestaMaxY, mx.TestaMinY};
+    int trovate = 0;
+    RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+        const int glob = c.Aste.Id[1].Glob;
+        if (glob != nodo.NumPilInf && glob != nodo.NumPilSup)
+            return;
+        const auto pf = c.Mat_CA.PreFle(0);
+        for (std::size_t i = 0; i < 8; ++i)
+            pf.Set<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i, largest[i]);
+        RegistraMomentiMinimiPilastro(glob, pf, out.MomentiEstremiMinimi);
+        ++trovate;
+    });
+    ASSERT_EQ(trovate, 2);
+
+    auto& p = checkdata::PreferenzeVerifiche();
+    const auto prima = p;
+    p.Varie.Gerarchia_Resistenze_Verifica = true;
+    TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseGerResVer);
+    auto n = std::make_unique<checkdata::TNodoStru>(nodo);
+    VerificaGerarchiaNodoModello(*n, r);
+    const auto& g = n->GerRes;
+    EXPECT_TRUE(g.VerEseguita);
+    const double tol = 0.005 * 2 * 1349041.3;
+    EXPECT_NEAR(+g.SomSollPMinYloc, 2 * 1349041.3, tol);
+    EXPECT_NEAR(+g.SomSollPMinZloc, 2 * 1349041.3, tol);
+    // The beams as the run left them (riferimenti/gerarchia_colonne_composte.py).
+    EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
+    EXPECT_NEAR(+g.ResMiny, 0.745, 0.01);
+    EXPECT_NEAR(+g.ResMinz, 0.745, 0.01);
+    EXPECT_FALSE(g.esito);
+
+    // The least moments gone (a run of an earlier version), then those of a
+    // record checked again since: not passed, with the reason.
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(caso);
+        if (caso == 0) {
+            EliminaMomentiMinimiPilastri();
+        } else {
+            RiscriviColonneNodiComp([&](checkdata::TColonna& c) {
+                const int glob = c.Aste.Id[1].Glob;
+                if (glob != nodo.NumPilInf && glob != nodo.NumPilSup)
+                    return;
+                const auto pf = c.Mat_CA.PreFle(0);
+                RegistraMomentiMinimiPilastro(glob, pf, out.MomentiEstremiMinimi);
+                if (glob == nodo.NumPilInf)
+                    pf.Set<float>(checkdata::TColonnaPreFleSLU::MomResEstr, largest[0] * 1.01f);
+            });
+        }
+        auto n2 = std::make_unique<checkdata::TNodoStru>(nodo);
+        try {
+            VerificaGerarchiaNodoModello(*n2, r);
+            ADD_FAILURE() << "nessun errore";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("Momenti resistenti minimi del pilastro " +
+                                                 std::to_string(nodo.NumPilInf) +
+                                                 " nell'intervallo dello sforzo normale non disponibili"),
+                      std::string::npos)
+                << e.what();
+        }
     }
     p = prima;
 }

@@ -18,6 +18,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/UArmInSezTrasv.h"
 #include "checks/UGeneraElementiVerifiche.h"
+#include "checks/UMomentiMinimiPilastri.h"
 #include "checks/UNodiEsistenti.h"
 #include "checks/UVerificaNodi.h"
 #include "checks/UVerifiche.h"
@@ -150,6 +151,37 @@ std::pair<int, int> BarreColonnaV(const std::string& base, int glob)
     }
     ADD_FAILURE() << "colonna " << glob << " senza record";
     return {0, 0};
+}
+
+// The least end moments the column check left for the column record
+// holding member `glob` (`massimi`: the largest its record keeps).
+TMomRes_EstremiPil MinimiColonnaV(const std::string& base, int glob, bool massimi)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TColonna>();
+    const int64_t n = checkdata::TColonna::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        bool ha = false;
+        for (int i = 1; i <= c->Aste.Conta(); ++i)
+            ha = ha || c->Aste.Id[static_cast<std::size_t>(i)].Glob == glob;
+        if (!ha)
+            continue;
+        const auto pf = c->Mat_CA.PreFle(0);
+        if (massimi) {
+            float v[8];
+            for (std::size_t i = 0; i < 8; ++i)
+                v[i] = pf.Get<float>(checkdata::TColonnaPreFleSLU::MomResEstr + 4 * i);
+            return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+        }
+        // Kept under the column's first member.
+        const auto m = MomentiMinimiPilastro(c->Aste.Id[1].Glob, pf);
+        if (!m)
+            ADD_FAILURE() << "colonna " << glob << " senza momenti minimi";
+        return m.value_or(TMomRes_EstremiPil{});
+    }
+    ADD_FAILURE() << "colonna " << glob << " senza record";
+    return {};
 }
 
 } // namespace
@@ -348,15 +380,29 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_EQ(+b.Arm.CodeSnt_X, ErroreNodoStaffe);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_KO);
-    // Hierarchy: 6194768/(1.1 (1.965129e6 + 1.327723e6)) = 1.71 along X,
-    // /(1.1 (1.769260e6 + 1.523580e6)) = 1.71 along Y.
+    // Hierarchy: the columns' least moments over the axial force of their
+    // ends, 5474662/(1.1 (1.965129e6 + 1.327723e6)) = 1.51 along X,
+    // /(1.1 (1.769260e6 + 1.523580e6)) = 1.51 along Y; the largest, which
+    // their records keep for the shear, sum to 6194768 (1.71).
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
-    EXPECT_NEAR(+g.SomSollPMinYloc, 6194768.0, 1.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.71f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.71f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.71f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.71f);
+    const auto sotto = MinimiColonnaV(t.Uno.Base, n.NumPilInf, false);
+    const auto sopra = MinimiColonnaV(t.Uno.Base, n.NumPilSup, false);
+    const auto massimiSotto = MinimiColonnaV(t.Uno.Base, n.NumPilInf, true);
+    const auto massimiSopra = MinimiColonnaV(t.Uno.Base, n.NumPilSup, true);
+    auto minimo = [](float a, float b) { return std::min(std::fabs(double(a)), std::fabs(double(b))); };
+    // The column below meets the node with its head, the one above with its
+    // foot; beams along X bend them about y.
+    EXPECT_NEAR(minimo(sotto.TestaMaxY, sotto.TestaMinY) + minimo(sopra.PiedeMaxY, sopra.PiedeMinY), 5474662.0, 1.0);
+    EXPECT_NEAR(minimo(massimiSotto.TestaMaxY, massimiSotto.TestaMinY) +
+                    minimo(massimiSopra.PiedeMaxY, massimiSopra.PiedeMinY),
+                6194768.0, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 5474662.0, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinZloc, 5474662.0, 1.0);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.51f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.51f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.51f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.51f);
     EXPECT_TRUE(g.esito);
     // The designed beam bars are not known one by one: no diameter is
     // judged.

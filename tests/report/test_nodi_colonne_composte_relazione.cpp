@@ -259,18 +259,19 @@ TEST(NodiColonneComposteRelazione, GerarchiaStampaIRecordDeiNodi)
     for (int gruppo : {3, 6}) {
         EXPECT_EQ(v1[gruppo], FmtCompRel("%1.0f", g.SomSollPMinYloc));
         EXPECT_EQ(v1[gruppo + 1], FmtCompRel("%1.0f", g.SomMrtMinYloc));
-        EXPECT_EQ(v1[gruppo + 2], "1.47");
+        EXPECT_EQ(v1[gruppo + 2], "1.38");
         EXPECT_EQ(v2[gruppo], FmtCompRel("%1.0f", g.SomSollPMaxYloc));
-        EXPECT_EQ(v2[gruppo + 2], "1.47");
+        EXPECT_EQ(v2[gruppo + 2], "1.38");
     }
     for (int gruppo : {9, 12}) {
         EXPECT_EQ(v1[gruppo], FmtCompRel("%1.0f", g.SomSollPMinZloc));
         EXPECT_EQ(v1[gruppo + 1], FmtCompRel("%1.0f", g.SomMrtMinZloc));
-        EXPECT_EQ(v1[gruppo + 2], "1.65");
-        EXPECT_EQ(v2[gruppo + 2], "1.65");
+        EXPECT_EQ(v1[gruppo + 2], "1.56");
+        EXPECT_EQ(v2[gruppo + 2], "1.56");
     }
-    // ΣMc,Rd along X: the composite column's 2354180.6 with the column above.
-    EXPECT_NEAR(std::stod(v1[3]), 5322114.6, 40.0);
+    // ΣMc,Rd along X: the composite column's 2354180.6 with the least of the
+    // concrete column above over its foot's axial force, 2627722.4.
+    EXPECT_NEAR(std::stod(v1[3]), 4981903.0, 40.0);
     EXPECT_EQ(v1[15], "V");
     EXPECT_EQ(v2[15], "V");
     // Every node with its record's outcome; "---" where none was asked for.

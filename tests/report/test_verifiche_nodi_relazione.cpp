@@ -268,14 +268,16 @@ TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
     EXPECT_EQ(v2[3], "V+");
     EXPECT_EQ(v2[0], "");
     EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
-    EXPECT_EQ(v1[4], "6194768");
+    // The columns' least moments over their ends' axial force (the
+    // largest, 6194768, gave 1.71).
+    EXPECT_EQ(v1[4], "5474662");
     EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
     EXPECT_NEAR(std::stod(v1[5]), 1.9651291e6 + 1.3277234e6, 10.0);
     // The coefficient is the record's, and the printed sums give it back.
     EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
-    EXPECT_EQ(v1[6], "1.71");
+    EXPECT_EQ(v1[6], "1.51");
     EXPECT_NEAR(std::stod(v1[4]) / (1.1 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
-    EXPECT_EQ(v1[9], "1.71");
+    EXPECT_EQ(v1[9], "1.51");
     EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
     EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
     EXPECT_EQ(v1[10], "V");

@@ -83,10 +83,12 @@ for name, ns in cases:
 mx, my = m_rd([600e3, 1500e3])
 # From the node's records (their own checks are tested elsewhere): the
 # beams' end resisting moments, top bars of one side with the bottom bars
-# of the other, and the concrete column above, least of its two senses.
+# of the other, and the concrete column above, least of its two senses and
+# least over the axial force of its foot (its record keeps the largest,
+# 2967934.0, for its shear).
 sum_mb_x = 1.9651291e6 + 1.3277234e6
 sum_mb_y = 1.7692600e6 + 1.5235801e6
-sup_y = sup_x = 2967934.0
+sup_y = sup_x = 2627722.4
 g = 1.1
 # beams along X bend the columns about their y axis
 smc_x = my + sup_y

@@ -209,8 +209,10 @@ if __name__ == '__main__':
     es.update(Lx=50, Ly=50, copPil=4.5, conf=False, Nmax=35740.27, Nmin=35740.27, fi0=8, s0=110, X=[a, a], Y=[b, b])
     stampa('esempio piano 1 filo 5', es)
     # Its hierarchy: the resisting moments of the column below (head) and
-    # above (foot), 6194768 in both planes.
-    mc = 6194768.0
+    # above (foot), each the least over the axial force of its end (EN
+    # 1998-1 4.4.2.3(4)), 5474662 in both planes as the column check leaves
+    # them; the largest, 6194768, gave 1.71.
+    mc = 5474662.0
     print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
           'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))))
     # Its largest beam bar along X with 22 mm bars given to the beam of
