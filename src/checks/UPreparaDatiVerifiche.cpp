@@ -212,9 +212,12 @@ void pdvBloccoOtto(const TVetSollLoc& riga, std::array<std::array<float, 5>, 100
         // In the foundation's right-handed axes a shear Tx turns about y the
         // way a positive My does (the moment at the base grows by H Tx),
         // while Ty turns about x against Mx: the shear that adds to the
-        // moment has its sign for My and the opposite one for Mx.
-        metti(o + 1, N, E2.Mx_Cv, E1.My, 0.0 - pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
-        metti(o + 2, N, E1.Mx_Cv, E2.My, 0.0 - pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        // moment has its sign for My and the opposite one for Mx. The sign
+        // is that of the row's own moment: taken from the other reaction
+        // set, a seismic envelope (whose two sets bend the opposite ways)
+        // would take H Tx off the moment about y.
+        metti(o + 1, N, E2.Mx_Cv, E1.My, 0.0 - pdvTaglioRegola(E1.My, E1.Tx, E2.Tx), E1.Ty_Cv);
+        metti(o + 2, N, E1.Mx_Cv, E2.My, 0.0 - pdvTaglioRegola(E2.My, E1.Tx, E2.Tx), E1.Ty_Cv);
         metti(o + 3, N, E1.Mx, E1.My_Cv, E1.Tx_Cv, pdvTaglioRegola(E1.Mx, E1.Ty, E2.Ty));
     }
 }

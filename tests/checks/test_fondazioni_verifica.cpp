@@ -583,6 +583,59 @@ TEST(FondazioniVerifica, ForzaOrizzontaleLungoIlLatoDelPlinto)
     }
 }
 
+// The same horizontal force at the head of a column at the centre of a
+// square plinth, along +x, -x, +y and -y in turn: the moment at the base of
+// the footing is F (300 + 60) whichever the direction (the shear's moment
+// adds to the column's foot moment), so the eccentricity and the largest
+// contact pressure are the same for x and y, the pressure's centre on the
+// force's side (riferimenti/plinto_forza_quattro_versi.py).
+TEST(FondazioniVerifica, ForzaOrizzontaleNeiQuattroVersi)
+{
+    struct CasoQV {
+        float Fx, Fy;
+        const char* nome;
+    };
+    const double e = 5.399325, pMax = 2.517937;
+    for (const CasoQV c : {CasoQV{1000, 0, "fond_qv_xp"}, CasoQV{-1000, 0, "fond_qv_xn"}, CasoQV{0, 1000, "fond_qv_yp"},
+                           CasoQV{0, -1000, "fond_qv_yn"}}) {
+        SCOPED_TRACE(c.nome);
+        esempio_test::TEsempioCalcolato es;
+        esempio_test::CalcolaModello(es, c.nome, [&](nubrel::TInputMovra& m) {
+            CreaPlintoProva(m, true);
+            auto& t = m.EditorTipologiePlinti.Tipi().at(0);
+            t.B = t.L = 200;
+            auto p = m.Plinti.getPlinto(1, 0);
+            p.EccX = 0;
+            m.ImpostaPlinto(1, 0, p);
+            m.GestioneNodi.setCarichi(1, 1, 1, c.Fx, c.Fy, -PPlinto);
+        });
+        ASSERT_TRUE(es.Riuscito);
+        checkdata::ImpostaNomeFileTmp(es.Base);
+        GeneraElementiVerifiche(es.Modello, *es.Calcolo.GetPSefInput(), es.Calcolo, nullptr, 0);
+        auto rec = PrimoPlinto(es.Base);
+        ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+        TRisorseVerifica r(es.Modello, es.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        const auto& fam = run.Ris.famiglie[FamSluA1];
+        ASSERT_GE(fam.base.size(), 2u);
+        // The centre of pressure moves by (ex, -ey) from the footprint's
+        // centroid: by e towards the force on the rows of the moment's
+        // envelope, not at all on those of the characteristic moment (no
+        // standard conditions here) nor across the force.
+        const double sx = c.Fx > 0 ? 1 : c.Fx < 0 ? -1 : 0, sy = c.Fy > 0 ? 1 : c.Fy < 0 ? -1 : 0;
+        int piene = 0;
+        for (std::size_t i = 1; i < fam.base.size(); ++i) {
+            SCOPED_TRACE(i);
+            const double dx = fam.base[i].ex, dy = -fam.base[i].ey;
+            const bool piena = std::fabs(dx - sx * e) < 1e-3 && std::fabs(dy - sy * e) < 1e-3;
+            EXPECT_TRUE(piena || (std::fabs(dx) < 1e-6 && std::fabs(dy) < 1e-6)) << dx << " " << dy;
+            piene += piena;
+        }
+        EXPECT_GE(piene, 1);
+        EXPECT_NEAR(fam.pMax, pMax, 1e-4 * pMax);
+    }
+}
+
 // The plinth of the column under the allowable-stress method (D.M.
 // 09/01/1996, D.M. 11/03/1988): the method's one combination carries the
 // loads unfactored, the body is checked against σc, σs, τc0, τc1 of its

@@ -134,6 +134,21 @@ TEST(PlintiPortanzaSld, PressioneSldDelPlintoDiretto)
     const auto& fam = run.Ris.famiglie[FamSldA1];
     ASSERT_TRUE(fam.eseguita);
     EXPECT_NEAR(fam.pMax, 0.85649, 5e-4);
+    // Every row bends the footing one way, about x or about y, and in
+    // either the shear at its top adds T H to the moment at its base: the
+    // same eccentricity e = (M + T H)/N along x as along y, whichever set
+    // of the envelope the row's moment comes from.
+    int lungoX = 0, lungoY = 0;
+    for (std::size_t i = 1; i < fam.base.size(); ++i) {
+        SCOPED_TRACE(i);
+        const double ex = std::fabs(fam.base[i].ex), ey = std::fabs(fam.base[i].ey);
+        EXPECT_NEAR(std::max(ex, ey), 41.2268, 1e-3);
+        EXPECT_NEAR(std::min(ex, ey), 0.0, 1e-6);
+        lungoX += ex > ey;
+        lungoY += ey > ex;
+    }
+    EXPECT_EQ(lungoX, 4);
+    EXPECT_EQ(lungoY, 4);
 
     // The record's damage-limit pressure, which the report prints.
     auto rec2 = rec;

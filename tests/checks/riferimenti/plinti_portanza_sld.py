@@ -26,6 +26,8 @@ print("T h [daNm] = %.1f (M = %.1f)" % (T * h, M))
 # base is pressed: p_max = N/(B L) (1 + 6 e / L).
 B = L = 400.0          # cm
 H = 60.0               # cm
+# The same e on the rows that bend the footing about x and on those about
+# y: a cantilever's shear adds its moment in either direction.
 e = (M * 100.0 + T * H) / N
 print("e [cm] = %.4f, e/L = %.4f" % (e, e / L))  # 41.2268, 0.1031
 p = N / (B * L) * (1.0 + 6.0 * e / L)
