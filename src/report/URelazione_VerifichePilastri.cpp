@@ -51,15 +51,6 @@ void SvuotaCellePil(int primo, int ultimo)
     }
 }
 
-// A whole number as printed: never "-0".
-std::string InteroPil(double v)
-{
-    std::string t = FormatoRel("%1.0f", v);
-    if (t == "-0")
-        t = "0";
-    return t;
-}
-
 // The reinforced-concrete columns of the chapters: composite sections have
 // their own.
 bool ColonnaCAPil(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp; }
@@ -233,10 +224,10 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
             };
             CelleComuniPil(m, i, c);
             TestiCelle[5] = FormatoRel("%1.1f", c.Cop + 0.0);
-            TestiCelle[6] = InteroPil(valore(2));
+            TestiCelle[6] = InteroVer(valore(2));
             if (ntc) {
-                TestiCelle[7] = InteroPil(valore(1));
-                TestiCelle[8] = InteroPil(valore(0));
+                TestiCelle[7] = InteroVer(valore(1));
+                TestiCelle[8] = InteroVer(valore(0));
             } else {
                 TestiCelle[7] = FormatoRel("%.2f", valore(3));
                 TestiCelle[8] = FormatoRel("%.2f", valore(1));
@@ -328,12 +319,12 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                 if (!FiltroEsitoElemento(SoddisfattoPil(pf.Get<float>(ox + 24))))
                     continue;
                 auto riga = [&](std::size_t o) {
-                    TestiCelle[6] = InteroPil(pf.Get<float>(o));
-                    TestiCelle[7] = InteroPil(pf.Get<float>(o + 4) / 100.0);
-                    TestiCelle[8] = InteroPil(pf.Get<float>(o + 8) / 100.0);
-                    TestiCelle[9] = InteroPil(pf.Get<float>(o + 12));
-                    TestiCelle[10] = InteroPil(pf.Get<float>(o + 16) / 100.0);
-                    TestiCelle[11] = InteroPil(pf.Get<float>(o + 20) / 100.0);
+                    TestiCelle[6] = InteroVer(pf.Get<float>(o));
+                    TestiCelle[7] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                    TestiCelle[8] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                    TestiCelle[9] = InteroVer(pf.Get<float>(o + 12));
+                    TestiCelle[10] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                    TestiCelle[11] = InteroVer(pf.Get<float>(o + 20) / 100.0);
                     const float s = pf.Get<float>(o + 24);
                     TestiCelle[12] = FormatoRel("%.2f", s + 0.0);
                     TestiCelle[13] = SoddisfattoPil(s) ? "V" : "NV";
@@ -418,15 +409,15 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
                 TestiCelle[5] = FormatoRel("%d", k);
                 TestiCelle[6] = FormatoRel("%1.1f", c.Cop + 0.0);
                 TestiCelle[7] = FormatoRel("%1.1f", f(182) + 0.0);
-                TestiCelle[8] = InteroPil(f(106) / 10.0);
-                TestiCelle[9] = InteroPil(f(102) / 10.0);
-                TestiCelle[10] = st.CalcoloX ? InteroPil(f(122) / 10.0) : "-";
-                TestiCelle[11] = st.CalcoloZ ? InteroPil(f(118) / 10.0) : "-";
+                TestiCelle[8] = InteroVer(f(106) / 10.0);
+                TestiCelle[9] = InteroVer(f(102) / 10.0);
+                TestiCelle[10] = st.CalcoloX ? InteroVer(f(122) / 10.0) : "-";
+                TestiCelle[11] = st.CalcoloZ ? InteroVer(f(118) / 10.0) : "-";
                 TestiCelle[12] = FormatoRel("%d", st.Dia);
                 TestiCelle[13] = FormatoRel("%d", st.NumBracci);
                 TestiCelle[14] = FormatoRel("%d", st.NumBracciY);
-                TestiCelle[15] = InteroPil(f(0) / 10.0);
-                TestiCelle[16] = InteroPil(f(20) / 10.0);
+                TestiCelle[15] = InteroVer(f(0) / 10.0);
+                TestiCelle[16] = InteroVer(f(20) / 10.0);
                 const float sxy = f(126), sxz = f(130);
                 TestiCelle[17] = !(sxy >= 100000.0f) ? FormatoRel("%.2f", sxy + 0.0) : "-";
                 TestiCelle[18] = !(sxz >= 100000.0f) ? FormatoRel("%.2f", sxz + 0.0) : "-";
@@ -705,7 +696,7 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                     // Not slender: no second-order check.
                     TestiCelle[7] = FormatoRel("%1.1f", lambda);
                     TestiCelle[8] = FormatoRel("%1.1f", limite);
-                    TestiCelle[9] = InteroPil(N);
+                    TestiCelle[9] = InteroVer(N);
                     trattini();
                     TestiCelle[16] = "V";
                 } else if (codiceInst == 40) {
@@ -713,17 +704,17 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m)
                 } else {
                     TestiCelle[7] = FormatoRel("%1.1f", lambda);
                     TestiCelle[8] = FormatoRel("%1.1f", limite);
-                    TestiCelle[9] = InteroPil(N);
+                    TestiCelle[9] = InteroVer(N);
                     // A column in tension (N stored as minus the compression)
                     // has no second-order moments.
                     if (!(N < 0)) {
                         trattini();
                     } else {
-                        TestiCelle[10] = InteroPil(v(4) / 100.0);
-                        TestiCelle[11] = InteroPil(v(8) / 100.0);
-                        TestiCelle[12] = InteroPil(v(12));
-                        TestiCelle[13] = InteroPil(v(16) / 100.0);
-                        TestiCelle[14] = InteroPil(v(20) / 100.0);
+                        TestiCelle[10] = InteroVer(v(4) / 100.0);
+                        TestiCelle[11] = InteroVer(v(8) / 100.0);
+                        TestiCelle[12] = InteroVer(v(12));
+                        TestiCelle[13] = InteroVer(v(16) / 100.0);
+                        TestiCelle[14] = InteroVer(v(20) / 100.0);
                         TestiCelle[15] = FormatoRel("%.2f", v(36));
                     }
                     TestiCelle[16] = codiceInst == 0 ? "V" : "NV";
@@ -887,9 +878,9 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m)
                 return;
             RigheSlePil(m, i, c, false, 16, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
                 TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[8] = InteroPil(sle.Get<float>(o));
-                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
-                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[8] = InteroVer(sle.Get<float>(o));
+                TestiCelle[9] = InteroVer(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroVer(sle.Get<float>(o + 8) / 100.0);
                 TestiCelle[11] = FormatoRel("%1.1f", sle.Get<float>(o + 24) + 0.0);
                 TestiCelle[12] = FormatoRel("%1.1f", sle.Get<float>(o + 20) + 0.0);
                 TestiCelle[13] = FormatoRel("%1.1f", sle.Get<float>(o + 16) + 0.0);
@@ -938,9 +929,9 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m)
                 return;
             RigheSlePil(m, i, c, true, 14, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
                 TestiCelle[7] = FormatoRel("%1.1f", c.Cop + 0.0);
-                TestiCelle[8] = InteroPil(-sle.Get<float>(o));
-                TestiCelle[9] = InteroPil(sle.Get<float>(o + 4) / 100.0);
-                TestiCelle[10] = InteroPil(sle.Get<float>(o + 8) / 100.0);
+                TestiCelle[8] = InteroVer(-sle.Get<float>(o));
+                TestiCelle[9] = InteroVer(sle.Get<float>(o + 4) / 100.0);
+                TestiCelle[10] = InteroVer(sle.Get<float>(o + 8) / 100.0);
                 TestiCelle[11] = FormatoRel("%.2f", sle.Get<float>(o + 12) + 0.0);
                 TestiCelle[12] = FormatoRel("%.2f", sle.Get<float>(o + 16) + 0.0);
                 TestiCelle[13] = CoeffSlePil(sle.Get<float>(o + 20));
@@ -994,8 +985,8 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
                 auto v = [&](std::size_t k) { return piede.Get<float>(52 * dir + k) + 0.0; };
                 const double s = v(24);
                 TestiCelle[5] = dir == 0 ? "X" : "Y";
-                TestiCelle[6] = InteroPil(-v(8));
-                TestiCelle[7] = InteroPil(v(12) / 100.0);
+                TestiCelle[6] = InteroVer(-v(8));
+                TestiCelle[7] = InteroVer(v(12) / 100.0);
                 TestiCelle[8] = FormatoRel("%1.5f", v(16));
                 TestiCelle[9] = FormatoRel("%1.5f", v(20));
                 // A ratio without demand is stored as a very large value.
@@ -1119,7 +1110,7 @@ void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m)
             CelleComuniPil(m, i, c);
             for (std::size_t dir = 0; dir < 2; ++dir) {
                 const std::size_t b = 24 * dir, cel = 5 + 6 * dir;
-                TestiCelle[cel] = InteroPil(-v(b));
+                TestiCelle[cel] = InteroVer(-v(b));
                 TestiCelle[cel + 1] = FormatoRel("%1.2e", v(b + 4));
                 TestiCelle[cel + 2] = FormatoRel("%1.2e", v(b + 8));
                 TestiCelle[cel + 3] = FormatoRel("%1.2f", v(b + 12));
