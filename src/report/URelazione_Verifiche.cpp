@@ -48,13 +48,7 @@ using vantor::Rtf_P1;
 
 // A whole number as printed: a value that rounds to zero prints "0", never
 // "-0".
-std::string InteroVer(double v)
-{
-    std::string t = FormatoRel("%1.0f", v);
-    if (t == "-0")
-        t = "0";
-    return t;
-}
+std::string InteroVer(double v) { return SenzaSegnoZeroRel(FormatoRel("%1.0f", v)); }
 
 bool ProgettoNuovoVer(const nubrel::TInputMovra& m)
 {
