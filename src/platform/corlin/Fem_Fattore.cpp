@@ -15,6 +15,7 @@
 #include <cholmod.h>
 
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Fem_Squadra.h"
 
 namespace corlin::fem {
 
@@ -727,12 +728,7 @@ void Fattore::Risolvi(const double* b, double* x, int filiRichiesti) const
                 for (int q; (q = prossimo++) < nsa;)
                     f(q, t);
             };
-            std::vector<std::thread> th;
-            for (int i = 1; i < fili; ++i)
-                th.emplace_back(lavora);
-            lavora();
-            for (auto& x : th)
-                x.join();
+            InSquadra(fili, [&](int) { lavora(); });
         };
         insieme([&](int q, Eigen::VectorXd& t) {
             const auto [a, z] = al.sottoalberi[static_cast<std::size_t>(q)];

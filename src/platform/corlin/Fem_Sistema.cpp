@@ -1,4 +1,5 @@
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Fem_Squadra.h"
 #include "platform/corlin/Fem_Strisce.h"
 
 #include <algorithm>
@@ -387,25 +388,9 @@ void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f)
         f(0, n, 0);
         return;
     }
-    std::vector<std::exception_ptr> errori(static_cast<std::size_t>(fili));
-    std::vector<std::thread> t;
-    t.reserve(static_cast<std::size_t>(fili));
-    for (int k = 0; k < fili; ++k) {
-        const int a = static_cast<int>(static_cast<long long>(n) * k / fili);
-        const int b = static_cast<int>(static_cast<long long>(n) * (k + 1) / fili);
-        t.emplace_back([&, a, b, k] {
-            try {
-                f(a, b, k);
-            } catch (...) {
-                errori[static_cast<std::size_t>(k)] = std::current_exception();
-            }
-        });
-    }
-    for (auto& x : t)
-        x.join();
-    for (const auto& e : errori)
-        if (e)
-            std::rethrow_exception(e);
+    InSquadra(fili, [&](int k) {
+        f(static_cast<int>(static_cast<long long>(n) * k / fili), static_cast<int>(static_cast<long long>(n) * (k + 1) / fili), k);
+    });
 }
 
 // What a plate element's stiffness depends on (RigidezzaElemento): its

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
-#include <vector>
 
 #include "platform/corlin/Fem_Sistema.h"
+#include "platform/corlin/Fem_Squadra.h"
 
 namespace corlin::fem {
 
@@ -38,12 +37,7 @@ void PerStrisce(Eigen::Index n, double lavoro, double soglia, F&& f)
             f(t, r0, std::min(RigheStriscia, n - r0));
         }
     };
-    std::vector<std::thread> th;
-    for (int i = 1; i < fili; ++i)
-        th.emplace_back(lavora);
-    lavora();
-    for (auto& t : th)
-        t.join();
+    InSquadra(fili, [&](int) { lavora(); });
 }
 
 } // namespace corlin::fem
