@@ -209,6 +209,7 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
         vantor::Rtf_RigaTabellaGen(TestiCelle, false);
         SvuotaCelleNod(0, 10);
     });
+    tab.Chiudi();
     RigaVuota(2);
 }
 
