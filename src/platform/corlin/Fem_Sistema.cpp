@@ -1813,7 +1813,140 @@ public:
         return std::sqrt(inner_product<Arg, Arg>(x, x));
     }
 
+    // X' M y and the M-norm of y from one product by M, with the bits of
+    // trans_product and norm made apart.
+    template <typename Arg1, typename Arg2>
+    double ProiezioneENorma(const Arg1& x, const Arg2& y, Eigen::Ref<Vector> res) const
+    {
+        const double* yd = y.data();
+        const Index k = x.cols();
+        Strisce(static_cast<double>(m_Bop.Matrice().nonZeros()) + static_cast<double>(x.rows()) * static_cast<double>(k),
+                [&](Vector& parte, Index r0, Index nr, Vector& my) {
+                    m_Bop.Striscia(yd, r0, nr, my.data());
+                    parte.resize(k + 1);
+                    parte.head(k).noalias() = x.middleRows(r0, nr).transpose() * my;
+                    parte(k) = y.segment(r0, nr).dot(my);
+                });
+        res.setZero();
+        double s = 0;
+        for (const auto& p : m_parti) {
+            res += p.head(k);
+            s += p(k);
+        }
+        return std::sqrt(s);
+    }
+
     void perform_op(const double* x_in, double* y_out) const { m_op.perform_op(x_in, y_out); }
+};
+
+// The Lanczos recurrence of the modal search, step for step the library's
+// (the three-term recurrence, the correction against the basis repeated
+// while V^T M f exceeds eps |f|, a vanished residual replaced), with its
+// long vector work by strips on the free cores: the correction f -= V h
+// of every step and the restart's V Q, each row within its fixed strip, so
+// that the bits do not depend on the threads. The residual's norm and its
+// M-products with the basis share one product by M. On one thread these
+// read the whole basis once per step and once per kept vector at each
+// restart.
+template <>
+class Spectra::Lanczos<double, Spectra::ArnoldiOp<double, corlin::fem::OpInvertito, corlin::fem::OpMassa>>
+    : public Spectra::Arnoldi<double, Spectra::ArnoldiOp<double, corlin::fem::OpInvertito, corlin::fem::OpMassa>> {
+    using Op = Spectra::ArnoldiOp<double, corlin::fem::OpInvertito, corlin::fem::OpMassa>;
+    using Base = Spectra::Arnoldi<double, Op>;
+    using Index = Eigen::Index;
+    using Matrix = Eigen::MatrixXd;
+    using Vector = Eigen::VectorXd;
+
+    // f -= V(:, 0 : k) h
+    void Correggi(const Vector& h, Index k)
+    {
+        const auto hk = h.head(k);
+        corlin::fem::PerStrisce(m_n, static_cast<double>(m_n) * static_cast<double>(k), corlin::fem::SogliaFiliModale,
+                                [&](Index, Index r0, Index nr) {
+                                    m_fac_f.segment(r0, nr).noalias() -= m_fac_V.block(r0, 0, nr, k) * hk;
+                                });
+    }
+
+public:
+    template <typename T>
+    Lanczos(T&& op, Index m) : Base(std::forward<T>(op), m)
+    {
+    }
+
+    void factorize_from(Index from_k, Index to_m, Index& op_counter) override
+    {
+        if (to_m <= from_k)
+            return;
+        if (from_k > m_k)
+            throw std::invalid_argument("Lanczos: from_k is larger than the current subspace dimension");
+        const double soglia = m_eps * std::sqrt(static_cast<double>(m_n));
+        Vector Vf(to_m);
+        Vector w(m_n);
+        m_fac_H.rightCols(m_m - from_k).setZero();
+        m_fac_H.block(from_k, 0, m_m - from_k, from_k).setZero();
+        for (Index i = from_k; i < to_m; ++i) {
+            bool nuovo = false;
+            if (m_beta < m_near_0) {
+                Eigen::Map<const Matrix> V(m_fac_V.data(), m_n, i);
+                this->expand_basis(V, 2 * i, m_fac_f, m_beta, op_counter);
+                nuovo = true;
+            }
+            Eigen::Map<Vector> v(&m_fac_V(0, i), m_n);
+            v.noalias() = m_fac_f / m_beta;
+            m_fac_H(i, i - 1) = nuovo ? 0.0 : m_beta;
+            m_fac_H(i - 1, i) = m_fac_H(i, i - 1);
+            m_op.perform_op(v.data(), w.data());
+            ++op_counter;
+            // The previous vector first (Cullum and Willoughby, 2.3).
+            if (!nuovo)
+                w.noalias() -= m_fac_H(i, i - 1) * m_fac_V.col(i - 1);
+            m_fac_H(i, i) = m_op.inner_product(v, w);
+            m_fac_f.noalias() = w - m_fac_H(i, i) * v;
+            const Index i1 = i + 1;
+            Eigen::Map<const Matrix> Vs(m_fac_V.data(), m_n, i1);
+            m_beta = m_op.ProiezioneENorma(Vs, m_fac_f, Vf.head(i1));
+            double errore = Vf.head(i1).cwiseAbs().maxCoeff();
+            for (int giro = 0; giro < 5 && errore > m_eps * m_beta; ++giro) {
+                // A residual of round-off alone cannot be made orthogonal:
+                // zero, so that the next step replaces it.
+                if (m_beta < soglia) {
+                    m_fac_f.setZero();
+                    m_beta = 0;
+                    break;
+                }
+                Correggi(Vf, i1);
+                m_fac_H(i - 1, i) += Vf[i - 1];
+                m_fac_H(i, i - 1) = m_fac_H(i - 1, i);
+                m_fac_H(i, i) += Vf[i];
+                m_beta = m_op.ProiezioneENorma(Vs, m_fac_f, Vf.head(i1));
+                errore = Vf.head(i1).cwiseAbs().maxCoeff();
+            }
+        }
+        m_k = to_m;
+    }
+
+    void compress_H(const Spectra::TridiagQR<double>& decomp)
+    {
+        decomp.matrix_QtHQ(m_fac_H);
+        --m_k;
+    }
+
+    // V(:, 0 : k + 1) = V Q(:, 0 : k + 1) and the new residual, each strip
+    // of rows from its own rows (the entries of Q below its band are zero).
+    void compress_V(const Matrix& Q)
+    {
+        const Index k1 = m_k + 1;
+        const double q = Q(m_m - 1, m_k - 1), h = m_fac_H(m_k, m_k - 1);
+        corlin::fem::PerStrisce(m_n, static_cast<double>(m_n) * static_cast<double>(m_m) * static_cast<double>(k1),
+                                corlin::fem::SogliaFiliModale, [&](Index, Index r0, Index nr) {
+                                    thread_local Matrix T;
+                                    T.resize(nr, k1);
+                                    T.noalias() = m_fac_V.middleRows(r0, nr) * Q.leftCols(k1);
+                                    m_fac_V.block(r0, 0, nr, k1) = T;
+                                    m_fac_f.segment(r0, nr) = m_fac_f.segment(r0, nr) * q + T.col(m_k) * h;
+                                });
+        m_beta = m_op.norm(m_fac_f);
+    }
 };
 
 namespace corlin::fem {
