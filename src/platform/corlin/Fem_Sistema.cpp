@@ -1303,29 +1303,77 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
     riempi(as.Kxx, nX_, nX_, sc.colXX, sc.rigXX, vXX, usatoXX, false);
 
-    std::vector<Eigen::Triplet<double>> tm;
+    // The masses through the constraints straight into their compressed
+    // columns: the terms of each column in the order of the full freedoms
+    // (a freedom's own entry, or a floor's block at its master), then the
+    // terms of one row summed in that order, the first stored and the next
+    // added, as a sum of triplets does (the same entries, explicit zeros
+    // included, and the same bits).
     {
-        std::size_t quante = 0;
-        for (int d = 0; d < nf_; ++d)
-            if (masse_[static_cast<std::size_t>(d)] != 0) {
-                const auto v = static_cast<std::size_t>(inizio_[static_cast<std::size_t>(d) + 1] - inizio_[static_cast<std::size_t>(d)]);
-                quante += v * v;
+        auto termini = [&](const std::function<void(int, int, double)>& f) {
+            for (int d = 0; d < nf_; ++d) {
+                const double m = masse_[static_cast<std::size_t>(d)];
+                if (m == 0)
+                    continue;
+                const Voce* v0 = voci_.data() + inizio_[static_cast<std::size_t>(d)];
+                const Voce* v1 = voci_.data() + inizio_[static_cast<std::size_t>(d) + 1];
+                for (const Voce* a1 = v0; a1 != v1; ++a1)
+                    for (const Voce* a2 = v0; a2 != v1; ++a2)
+                        if (a1->j < nF_ && a2->j < nF_)
+                            f(a1->j, a2->j, a1->c * a2->c * m);
             }
-        tm.reserve(quante);
+        };
+        std::vector<int> inizio(static_cast<std::size_t>(nF_) + 1, 0);
+        termini([&inizio](int, int c, double) { ++inizio[static_cast<std::size_t>(c) + 1]; });
+        std::partial_sum(inizio.begin(), inizio.end(), inizio.begin());
+        std::vector<int> riga(static_cast<std::size_t>(inizio.back()));
+        std::vector<double> valore(riga.size());
+        {
+            std::vector<int> pos(inizio.begin(), inizio.end() - 1);
+            termini([&](int r, int c, double x) {
+                const auto k = static_cast<std::size_t>(pos[static_cast<std::size_t>(c)]++);
+                riga[k] = r;
+                valore[k] = x;
+            });
+        }
+        // Each column's rows sorted, the terms of one row kept in order,
+        // then summed.
+        std::vector<int> fine(static_cast<std::size_t>(nF_) + 1, 0);
+        std::vector<std::pair<int, double>> t;
+        for (int c = 0; c < nF_; ++c) {
+            const int p0 = inizio[static_cast<std::size_t>(c)], p1 = inizio[static_cast<std::size_t>(c) + 1];
+            int k = p0;
+            if (p1 - p0 > 1) {
+                t.clear();
+                for (int p = p0; p < p1; ++p)
+                    t.emplace_back(riga[static_cast<std::size_t>(p)], valore[static_cast<std::size_t>(p)]);
+                std::stable_sort(t.begin(), t.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+                for (std::size_t q = 0; q < t.size(); ++q) {
+                    if (q > 0 && t[q].first == t[q - 1].first) {
+                        valore[static_cast<std::size_t>(k) - 1] += t[q].second;
+                        continue;
+                    }
+                    riga[static_cast<std::size_t>(k)] = t[q].first;
+                    valore[static_cast<std::size_t>(k++)] = t[q].second;
+                }
+            } else {
+                k = p1;
+            }
+            fine[static_cast<std::size_t>(c) + 1] = k - p0;
+        }
+        std::partial_sum(fine.begin(), fine.end(), fine.begin());
+        as.Mff.resize(nF_, nF_);
+        as.Mff.resizeNonZeros(static_cast<Eigen::Index>(fine.back()));
+        std::copy(fine.begin(), fine.end(), as.Mff.outerIndexPtr());
+        for (int c = 0; c < nF_; ++c) {
+            const auto p0 = static_cast<std::ptrdiff_t>(inizio[static_cast<std::size_t>(c)]);
+            const auto q = static_cast<std::ptrdiff_t>(fine[static_cast<std::size_t>(c)]);
+            const auto k = static_cast<std::ptrdiff_t>(fine[static_cast<std::size_t>(c) + 1]) - q;
+            std::copy(riga.begin() + p0, riga.begin() + p0 + k, as.Mff.innerIndexPtr() + q);
+            std::copy(valore.begin() + p0, valore.begin() + p0 + k, as.Mff.valuePtr() + q);
+        }
+        as.Mff.finalize();
     }
-    for (int d = 0; d < nf_; ++d) {
-        const double m = masse_[static_cast<std::size_t>(d)];
-        if (m == 0)
-            continue;
-        const Voce* v0 = voci_.data() + inizio_[static_cast<std::size_t>(d)];
-        const Voce* v1 = voci_.data() + inizio_[static_cast<std::size_t>(d) + 1];
-        for (const Voce* a1 = v0; a1 != v1; ++a1)
-            for (const Voce* a2 = v0; a2 != v1; ++a2)
-                if (a1->j < nF_ && a2->j < nF_)
-                    tm.emplace_back(a1->j, a2->j, a1->c * a2->c * m);
-    }
-    as.Mff.resize(nF_, nF_);
-    as.Mff.setFromTriplets(tm.begin(), tm.end());
     as.Gruppi = GruppiOrdinamento();
     // Plate models (walls, slabs, raft): the freedoms' own minimum degree
     // beats the node-graph orders by a fifth of the operations; on frames
