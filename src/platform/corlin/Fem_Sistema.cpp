@@ -38,10 +38,11 @@ void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f);
 
 // Nodal values of every plate element (its loads in nc conditions, its
 // masses): valori(element, geometry, values 6 n x nc) made in parallel by
-// blocks of elements, each element's geometry once, then given to
-// f(node, component, column, value) one element after the other in input
-// order, the non-zero ones: each node's sums are those of a serial loop.
-void ValoriNodaliPiastre(const TSefInput& in, int nc,
+// blocks of elements, then given to f(node, component, column, value) one
+// element after the other in input order, the non-zero ones: each node's
+// sums are those of a serial loop. The elements' geometry is read from
+// `geo` when it holds every element's, else made and kept there.
+void ValoriNodaliPiastre(const TSefInput& in, int nc, std::vector<GeometriaPiastra>& geo,
                          const std::function<void(const RifElemento&, const GeometriaPiastra&, Eigen::MatrixXd&)>& valori,
                          const std::function<void(int, int, int, double)>& f)
 {
@@ -49,6 +50,9 @@ void ValoriNodaliPiastre(const TSefInput& in, int nc,
     const int ne = static_cast<int>(elenco.size());
     if (ne == 0 || nc == 0)
         return;
+    const bool fatte = geo.size() == elenco.size();
+    if (!fatte)
+        geo.assign(elenco.size(), GeometriaPiastra{});
     constexpr int blocco = 8192;
     const int fili = ne < 512 ? 1 : FiliCalcolo::Liberi();
     std::vector<Eigen::MatrixXd> v(static_cast<std::size_t>(std::min(ne, blocco)));
@@ -60,7 +64,9 @@ void ValoriNodaliPiastre(const TSefInput& in, int nc,
             for (int e = e0 + a; e < e0 + b; ++e) {
                 const auto k = static_cast<std::size_t>(e - e0);
                 const RifElemento& r = elenco[static_cast<std::size_t>(e)];
-                const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+                GeometriaPiastra& g = geo[static_cast<std::size_t>(e)];
+                if (!fatte)
+                    g = GeometriaElemento(in, r.Gruppo, r.Elemento);
                 valori(r, g, v[k]);
                 nodi[k] = g.Nodi;
                 vertici[k] = g.n;
@@ -157,14 +163,16 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             }
         }
     }
+    auto geometrie = std::make_shared<std::vector<GeometriaPiastra>>();
     ValoriNodaliPiastre(
-        in, 1, [&in](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& m) { m = MasseElemento(in, r.Gruppo, g); },
+        in, 1, *geometrie, [&in](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& m) { m = MasseElemento(in, r.Gruppo, g); },
         [&](int nodo, int k, int, double m) { masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m; });
     for (int p = 1; p <= in.NumPiastre; ++p)
         MasseLatiGruppo(in, p, [&](int nodo, double m) {
             for (int k = 0; k < 3; ++k)
                 masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m;
         });
+    geometrie_ = std::move(geometrie);
     for (int d = 0; d < nf_; ++d)
         schiavo_[static_cast<std::size_t>(d)] = stato[static_cast<std::size_t>(d)] == Schiavo;
 
@@ -887,7 +895,8 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // Geometry and soil of every element in parallel; an element whose data
     // are bad is left to the element loop, which reports it in turn.
     const int np = riuso ? sc.nPiastre : 0;
-    std::vector<GeometriaPiastra> geo(static_cast<std::size_t>(np));
+    // Every element's geometry, made with the masses.
+    const std::vector<GeometriaPiastra>& geo = *geometrie_;
     std::vector<Eigen::Matrix3d> suolo(static_cast<std::size_t>(np));
     std::vector<char> valido(static_cast<std::size_t>(np), 0);
     std::vector<int> condivisa(static_cast<std::size_t>(np), -1); // shared matrix of each element
@@ -911,7 +920,6 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 const auto iu = static_cast<std::size_t>(i);
                 const RifElemento& r = sc.piastre[iu];
                 try {
-                    geo[iu] = GeometriaElemento(in_, r.Gruppo, r.Elemento);
                     suolo[iu] = SuoloElemento(in_, r.Gruppo, geo[iu]);
                 } catch (const ErroreSistema&) {
                     continue;
@@ -994,7 +1002,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
 
     // Plate element ip's matrix in its internal vertex order: the shared
     // one of its class, or its own made in `proprio`; `g` its geometry.
-    auto rigidezzaPiastra = [&](int ip, Eigen::MatrixXd& proprio, GeometriaPiastra& gLocale) -> std::pair<const Eigen::MatrixXd*, const GeometriaPiastra*> {
+    auto rigidezzaPiastra = [&](int ip, Eigen::MatrixXd& proprio) -> std::pair<const Eigen::MatrixXd*, const GeometriaPiastra*> {
         const RifElemento& r = sc.piastre[static_cast<std::size_t>(ip)];
         if (ip < np && condivisa[static_cast<std::size_t>(ip)] >= 0)
             return {&condivise[static_cast<std::size_t>(condivisa[static_cast<std::size_t>(ip)])], &geo[static_cast<std::size_t>(ip)]};
@@ -1004,9 +1012,9 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 proprio = RigidezzaElemento(g, sezioni[static_cast<std::size_t>(r.Gruppo)], suolo[static_cast<std::size_t>(ip)]);
                 return {&proprio, &g};
             }
-            gLocale = GeometriaElemento(in_, r.Gruppo, r.Elemento);
-            proprio = RigidezzaElemento(in_, r.Gruppo, gLocale, sezioni[static_cast<std::size_t>(r.Gruppo)]);
-            return {&proprio, &gLocale};
+            const GeometriaPiastra& g = geo[static_cast<std::size_t>(ip)];
+            proprio = RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]);
+            return {&proprio, &g};
         } catch (const ErroreSistema& x) {
             if (x.Elemento != 0)
                 throw;
@@ -1039,8 +1047,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             c.proprio = Elemento(in_, e + 1, firma).m.Kg;
             Ke = &c.proprio;
         } else if (e < sc.nAste + sc.nPiastre) {
-            GeometriaPiastra gl;
-            const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio, gl);
+            const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio);
             Ke = Kp;
             for (int i = 0; i < g->n; ++i)
                 blocco[static_cast<std::size_t>(g->Vertice[static_cast<std::size_t>(i)])] = i;
@@ -1547,7 +1554,7 @@ Eigen::MatrixXd Sistema::CarichiNodali(const std::vector<int>& cond) const
     // element's geometry made once; then the edge loads.
     const int nc = static_cast<int>(cond.size());
     ValoriNodaliPiastre(
-        in_, nc,
+        in_, nc, *geometrie_,
         [&](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& v) {
             v.resize(6 * g.n, nc);
             for (int c = 0; c < nc; ++c)
