@@ -38,10 +38,11 @@ void InParallelo(int n, int fili, const std::function<void(int, int, int)>& f);
 
 // Nodal values of every plate element (its loads in nc conditions, its
 // masses): valori(element, geometry, values 6 n x nc) made in parallel by
-// blocks of elements, each element's geometry once, then given to
-// f(node, component, column, value) one element after the other in input
-// order, the non-zero ones: each node's sums are those of a serial loop.
-void ValoriNodaliPiastre(const TSefInput& in, int nc,
+// blocks of elements, then given to f(node, component, column, value) one
+// element after the other in input order, the non-zero ones: each node's
+// sums are those of a serial loop. The elements' geometry is read from
+// `geo` when it holds every element's, else made and kept there.
+void ValoriNodaliPiastre(const TSefInput& in, int nc, std::vector<GeometriaPiastra>& geo,
                          const std::function<void(const RifElemento&, const GeometriaPiastra&, Eigen::MatrixXd&)>& valori,
                          const std::function<void(int, int, int, double)>& f)
 {
@@ -49,6 +50,9 @@ void ValoriNodaliPiastre(const TSefInput& in, int nc,
     const int ne = static_cast<int>(elenco.size());
     if (ne == 0 || nc == 0)
         return;
+    const bool fatte = geo.size() == elenco.size();
+    if (!fatte)
+        geo.assign(elenco.size(), GeometriaPiastra{});
     constexpr int blocco = 8192;
     const int fili = ne < 512 ? 1 : FiliCalcolo::Liberi();
     std::vector<Eigen::MatrixXd> v(static_cast<std::size_t>(std::min(ne, blocco)));
@@ -60,7 +64,9 @@ void ValoriNodaliPiastre(const TSefInput& in, int nc,
             for (int e = e0 + a; e < e0 + b; ++e) {
                 const auto k = static_cast<std::size_t>(e - e0);
                 const RifElemento& r = elenco[static_cast<std::size_t>(e)];
-                const GeometriaPiastra g = GeometriaElemento(in, r.Gruppo, r.Elemento);
+                GeometriaPiastra& g = geo[static_cast<std::size_t>(e)];
+                if (!fatte)
+                    g = GeometriaElemento(in, r.Gruppo, r.Elemento);
                 valori(r, g, v[k]);
                 nodi[k] = g.Nodi;
                 vertici[k] = g.n;
@@ -157,14 +163,16 @@ Sistema::Sistema(const TSefInput& in) : in_(in)
             }
         }
     }
+    auto geometrie = std::make_shared<std::vector<GeometriaPiastra>>();
     ValoriNodaliPiastre(
-        in, 1, [&in](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& m) { m = MasseElemento(in, r.Gruppo, g); },
+        in, 1, *geometrie, [&in](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& m) { m = MasseElemento(in, r.Gruppo, g); },
         [&](int nodo, int k, int, double m) { masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m; });
     for (int p = 1; p <= in.NumPiastre; ++p)
         MasseLatiGruppo(in, p, [&](int nodo, double m) {
             for (int k = 0; k < 3; ++k)
                 masse_[static_cast<std::size_t>(DofNodo(nodo, k))] += m;
         });
+    geometrie_ = std::move(geometrie);
     for (int d = 0; d < nf_; ++d)
         schiavo_[static_cast<std::size_t>(d)] = stato[static_cast<std::size_t>(d)] == Schiavo;
 
@@ -358,9 +366,36 @@ struct Sistema::Schema {
     std::vector<int> molle; // full freedom of each spring
     std::vector<int> inizioPieni, pieni;
     std::vector<int> inizioIndip, indip;
+    // Integers whose resize leaves the new ones unset (a large model's
+    // patterns are a hundred megabytes, each entry written once later).
+    template <class T>
+    struct SenzaAzzerare : std::allocator<T> {
+        using value_type = T;
+        template <class U>
+        struct rebind {
+            using other = SenzaAzzerare<U>;
+        };
+        SenzaAzzerare() = default;
+        template <class U>
+        SenzaAzzerare(const SenzaAzzerare<U>&) noexcept
+        {
+        }
+        template <class U>
+        void construct(U* p) noexcept
+        {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... A>
+        void construct(U* p, A&&... a)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        }
+    };
+    using Indici = std::vector<int, SenzaAzzerare<int>>;
     // Column-compressed patterns (row indices sorted) of Kff, Kfx and Kxx
     // (rows of Kxx from 0).
-    std::vector<int> colFF, rigFF, colFX, rigFX, colXX, rigXX;
+    std::vector<int> colFF, colFX, colXX;
+    Indici rigFF, rigFX, rigXX;
     // Share of the free freedoms that plate elements reach.
     double quotaPiastre = 0;
     // Scatter map. An element is direct when each of its freedoms is its
@@ -557,106 +592,103 @@ const Sistema::Schema& Sistema::SchemaRigidezza() const
             for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p)
                 elementi[static_cast<std::size_t>(pos[static_cast<std::size_t>(sc->indip[static_cast<std::size_t>(p)])]++)] = e;
     }
-    // The rows of each thread's columns one after the other in one buffer
-    // (no vector per column: a large model has half a million columns).
-    std::vector<std::vector<int>> buffer(static_cast<std::size_t>(std::clamp(fili, 1, std::max(1, n))));
-    std::vector<int> numRighe(static_cast<std::size_t>(n), 0);
     auto elementiDi = [&](int c) {
         return std::make_pair(elementi.data() + inizioEl[static_cast<std::size_t>(c)], elementi.data() + inizioEl[static_cast<std::size_t>(c) + 1]);
     };
-    InParallelo(n, fili, [&](int a, int b, int t) {
-        std::vector<char> visto(static_cast<std::size_t>(n), 0);
-        auto& r = buffer[static_cast<std::size_t>(t)];
-        // At most the freedoms of every element of every column.
-        std::size_t massimo = 0;
-        for (int c = a; c < b; ++c) {
-            const auto [e0, e1] = elementiDi(c);
-            massimo += 1;
-            for (const int* e = e0; e != e1; ++e)
-                massimo += static_cast<std::size_t>(sc->inizioIndip[static_cast<std::size_t>(*e) + 1] - sc->inizioIndip[static_cast<std::size_t>(*e)]);
+    // The freedoms of one node have the same elements, and so the same
+    // rows: column c takes those of the column before when the two are of
+    // one kind (free or fixed) and have the same elements.
+    auto comeLaPrecedente = [&](int c, int a) {
+        if (c <= a || (c < nF_) != (c - 1 < nF_))
+            return false;
+        const auto [e0, e1] = elementiDi(c);
+        const auto [p0, p1] = elementiDi(c - 1);
+        return e0 != e1 && std::equal(e0, e1, p0, p1);
+    };
+    // The rows of column c (free ones only in a free column, its own
+    // diagonal included), unsorted, into r; `visto` left clear.
+    auto raccogli = [&](int c, std::vector<char>& visto, std::vector<int>& r) {
+        r.clear();
+        const int fine = c < nF_ ? nF_ : n;
+        if (c < nF_) {
+            r.push_back(c);
+            visto[static_cast<std::size_t>(c)] = 1;
         }
-        r.reserve(massimo);
-        std::size_t precedente = 0;
+        for (int q = inizioEl[static_cast<std::size_t>(c)]; q < inizioEl[static_cast<std::size_t>(c) + 1]; ++q) {
+            const int e = elementi[static_cast<std::size_t>(q)];
+            for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p) {
+                const int j = sc->indip[static_cast<std::size_t>(p)];
+                if (j < fine && !visto[static_cast<std::size_t>(j)]) {
+                    visto[static_cast<std::size_t>(j)] = 1;
+                    r.push_back(j);
+                }
+            }
+        }
+        for (const int j : r)
+            visto[static_cast<std::size_t>(j)] = 0;
+    };
+    // The patterns made straight in their compressed layout: each column's
+    // count of free and fixed rows, the starts summed, then each column's
+    // rows sorted into their place, by the same ranges of columns.
+    std::vector<int> liberi(static_cast<std::size_t>(n), 0), fissi(static_cast<std::size_t>(n), 0);
+    InParallelo(n, fili, [&](int a, int b, int) {
+        std::vector<char> visto(static_cast<std::size_t>(n), 0);
+        std::vector<int> r;
         for (int c = a; c < b; ++c) {
-            const std::size_t r0 = r.size();
-            const int fine = c < nF_ ? nF_ : n;
-            // The freedoms of one node have the same elements, and so the
-            // same rows: those of the column before are copied.
-            if (c > a && (c < nF_) == (c - 1 < nF_)) {
-                const auto [e0, e1] = elementiDi(c);
-                const auto [p0, p1] = elementiDi(c - 1);
-                if (e0 != e1 && std::equal(e0, e1, p0, p1)) {
-                    r.resize(r0 + (r0 - precedente));
-                    std::copy(r.begin() + static_cast<std::ptrdiff_t>(precedente), r.begin() + static_cast<std::ptrdiff_t>(r0),
-                              r.begin() + static_cast<std::ptrdiff_t>(r0));
-                    numRighe[static_cast<std::size_t>(c)] = static_cast<int>(r0 - precedente);
-                    precedente = r0;
-                    continue;
-                }
+            const auto uc = static_cast<std::size_t>(c);
+            if (comeLaPrecedente(c, a)) {
+                liberi[uc] = liberi[uc - 1];
+                fissi[uc] = fissi[uc - 1];
+                continue;
             }
-            precedente = r0;
-            if (c < nF_) {
-                r.push_back(c);
-                visto[static_cast<std::size_t>(c)] = 1;
-            }
-            for (int q = inizioEl[static_cast<std::size_t>(c)]; q < inizioEl[static_cast<std::size_t>(c) + 1]; ++q) {
-                const int e = elementi[static_cast<std::size_t>(q)];
-                for (int p = sc->inizioIndip[static_cast<std::size_t>(e)]; p < sc->inizioIndip[static_cast<std::size_t>(e) + 1]; ++p) {
-                    const int j = sc->indip[static_cast<std::size_t>(p)];
-                    if (j < fine && !visto[static_cast<std::size_t>(j)]) {
-                        visto[static_cast<std::size_t>(j)] = 1;
-                        r.push_back(j);
-                    }
-                }
-            }
-            for (std::size_t k = r0; k < r.size(); ++k)
-                visto[static_cast<std::size_t>(r[k])] = 0;
-            std::sort(r.begin() + static_cast<std::ptrdiff_t>(r0), r.end());
-            numRighe[static_cast<std::size_t>(c)] = static_cast<int>(r.size() - r0);
+            raccogli(c, visto, r);
+            const int f = static_cast<int>(std::count_if(r.begin(), r.end(), [this](int j) { return j < nF_; }));
+            liberi[uc] = f;
+            fissi[uc] = static_cast<int>(r.size()) - f;
         }
     });
-    // Column c's rows: in the buffer of the thread that made them.
-    std::vector<const int*> righe(static_cast<std::size_t>(n));
-    {
-        const int nb = static_cast<int>(buffer.size());
-        for (int t = 0; t < nb; ++t) {
-            const int a = static_cast<int>(static_cast<long long>(n) * t / nb);
-            const int b = static_cast<int>(static_cast<long long>(n) * (t + 1) / nb);
-            const int* p = buffer[static_cast<std::size_t>(t)].data();
-            for (int c = a; c < b; ++c) {
-                righe[static_cast<std::size_t>(c)] = p;
-                p += numRighe[static_cast<std::size_t>(c)];
-            }
-        }
-    }
-    // Rows [r0, r1) of columns [c0, c1), shifted by -r0.
-    auto comprimi = [&](int c0, int c1, int r0, int r1, std::vector<int>& col, std::vector<int>& rig) {
-        col.assign(static_cast<std::size_t>(c1 - c0) + 1, 0);
-        auto tratto = [&](int c) {
-            const int* a = righe[static_cast<std::size_t>(c)];
-            const int* b = a + numRighe[static_cast<std::size_t>(c)];
-            return std::make_pair(std::lower_bound(a, b, r0), std::lower_bound(a, b, r1));
-        };
-        // The counts and the copies by columns in parallel, the starts
-        // summed between them.
-        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
-            for (int c = c0 + a; c < c0 + b; ++c) {
-                const auto [i0, i1] = tratto(c);
-                col[static_cast<std::size_t>(c - c0) + 1] = static_cast<int>(i1 - i0);
-            }
-        });
-        std::partial_sum(col.begin(), col.end(), col.begin());
-        rig.resize(static_cast<std::size_t>(col.back()));
-        InParallelo(c1 - c0, fili, [&](int a, int b, int) {
-            for (int c = c0 + a; c < c0 + b; ++c) {
-                const auto [i0, i1] = tratto(c);
-                std::transform(i0, i1, rig.begin() + col[static_cast<std::size_t>(c - c0)], [r0](int r) { return r - r0; });
-            }
-        });
+    auto inizi = [](const int* conte, int quante, std::vector<int>& col) {
+        col.resize(static_cast<std::size_t>(quante) + 1);
+        col[0] = 0;
+        for (int c = 0; c < quante; ++c)
+            col[static_cast<std::size_t>(c) + 1] = col[static_cast<std::size_t>(c)] + conte[c];
     };
-    comprimi(0, nF_, 0, nF_, sc->colFF, sc->rigFF);
-    comprimi(nF_, n, 0, nF_, sc->colFX, sc->rigFX);
-    comprimi(nF_, n, nF_, n, sc->colXX, sc->rigXX);
+    inizi(liberi.data(), nF_, sc->colFF);
+    inizi(liberi.data() + nF_, nX_, sc->colFX);
+    inizi(fissi.data() + nF_, nX_, sc->colXX);
+    // Left unset here: every entry is written once, by the thread of its
+    // column (its pages touched first there).
+    sc->rigFF.resize(static_cast<std::size_t>(sc->colFF.back()));
+    sc->rigFX.resize(static_cast<std::size_t>(sc->colFX.back()));
+    sc->rigXX.resize(static_cast<std::size_t>(sc->colXX.back()));
+    InParallelo(n, fili, [&](int a, int b, int) {
+        std::vector<char> visto(static_cast<std::size_t>(n), 0);
+        std::vector<int> r;
+        // Where column c's free and fixed rows go.
+        auto posto = [&](int c) {
+            const auto uc = static_cast<std::size_t>(c);
+            if (c < nF_)
+                return std::make_pair(sc->rigFF.data() + sc->colFF[uc], static_cast<int*>(nullptr));
+            return std::make_pair(sc->rigFX.data() + sc->colFX[uc - static_cast<std::size_t>(nF_)],
+                                  sc->rigXX.data() + sc->colXX[uc - static_cast<std::size_t>(nF_)]);
+        };
+        for (int c = a; c < b; ++c) {
+            const auto uc = static_cast<std::size_t>(c);
+            const auto [pf, px] = posto(c);
+            if (comeLaPrecedente(c, a)) {
+                const auto [qf, qx] = posto(c - 1);
+                std::copy(qf, qf + liberi[uc], pf);
+                if (px)
+                    std::copy(qx, qx + fissi[uc], px);
+                continue;
+            }
+            raccogli(c, visto, r);
+            std::sort(r.begin(), r.end());
+            std::copy(r.begin(), r.begin() + liberi[uc], pf);
+            if (px)
+                std::transform(r.begin() + liberi[uc], r.end(), px, [this](int j) { return j - nF_; });
+        }
+    });
     MappaDispersione(*sc, fili);
     schema_ = sc;
     return *schema_;
@@ -697,7 +729,7 @@ void Sistema::MappaDispersione(Schema& sc, int fili) const
     sc.mappa.assign(static_cast<std::size_t>(sc.inizioMappa.back()), NessunaPosizione);
     // Offset of rows [r0, r1] in every column of [c0, c1] of a pattern, the
     // same in each; NessunaPosizione when not.
-    auto offset = [](const std::vector<int>& col, const std::vector<int>& rig, int c0, int c1, int r0, int r1) {
+    auto offset = [](const std::vector<int>& col, const Schema::Indici& rig, int c0, int c1, int r0, int r1) {
         const int* a = rig.data() + col[static_cast<std::size_t>(c0)];
         const int* b = rig.data() + col[static_cast<std::size_t>(c0) + 1];
         const int* it = std::lower_bound(a, b, r0);
@@ -863,7 +895,8 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // Geometry and soil of every element in parallel; an element whose data
     // are bad is left to the element loop, which reports it in turn.
     const int np = riuso ? sc.nPiastre : 0;
-    std::vector<GeometriaPiastra> geo(static_cast<std::size_t>(np));
+    // Every element's geometry, made with the masses.
+    const std::vector<GeometriaPiastra>& geo = *geometrie_;
     std::vector<Eigen::Matrix3d> suolo(static_cast<std::size_t>(np));
     std::vector<char> valido(static_cast<std::size_t>(np), 0);
     std::vector<int> condivisa(static_cast<std::size_t>(np), -1); // shared matrix of each element
@@ -887,7 +920,6 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 const auto iu = static_cast<std::size_t>(i);
                 const RifElemento& r = sc.piastre[iu];
                 try {
-                    geo[iu] = GeometriaElemento(in_, r.Gruppo, r.Elemento);
                     suolo[iu] = SuoloElemento(in_, r.Gruppo, geo[iu]);
                 } catch (const ErroreSistema&) {
                     continue;
@@ -970,7 +1002,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
 
     // Plate element ip's matrix in its internal vertex order: the shared
     // one of its class, or its own made in `proprio`; `g` its geometry.
-    auto rigidezzaPiastra = [&](int ip, Eigen::MatrixXd& proprio, GeometriaPiastra& gLocale) -> std::pair<const Eigen::MatrixXd*, const GeometriaPiastra*> {
+    auto rigidezzaPiastra = [&](int ip, Eigen::MatrixXd& proprio) -> std::pair<const Eigen::MatrixXd*, const GeometriaPiastra*> {
         const RifElemento& r = sc.piastre[static_cast<std::size_t>(ip)];
         if (ip < np && condivisa[static_cast<std::size_t>(ip)] >= 0)
             return {&condivise[static_cast<std::size_t>(condivisa[static_cast<std::size_t>(ip)])], &geo[static_cast<std::size_t>(ip)]};
@@ -980,9 +1012,9 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
                 proprio = RigidezzaElemento(g, sezioni[static_cast<std::size_t>(r.Gruppo)], suolo[static_cast<std::size_t>(ip)]);
                 return {&proprio, &g};
             }
-            gLocale = GeometriaElemento(in_, r.Gruppo, r.Elemento);
-            proprio = RigidezzaElemento(in_, r.Gruppo, gLocale, sezioni[static_cast<std::size_t>(r.Gruppo)]);
-            return {&proprio, &gLocale};
+            const GeometriaPiastra& g = geo[static_cast<std::size_t>(ip)];
+            proprio = RigidezzaElemento(in_, r.Gruppo, g, sezioni[static_cast<std::size_t>(r.Gruppo)]);
+            return {&proprio, &g};
         } catch (const ErroreSistema& x) {
             if (x.Elemento != 0)
                 throw;
@@ -1015,8 +1047,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             c.proprio = Elemento(in_, e + 1, firma).m.Kg;
             Ke = &c.proprio;
         } else if (e < sc.nAste + sc.nPiastre) {
-            GeometriaPiastra gl;
-            const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio, gl);
+            const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio);
             Ke = Kp;
             for (int i = 0; i < g->n; ++i)
                 blocco[static_cast<std::size_t>(g->Vertice[static_cast<std::size_t>(i)])] = i;
@@ -1130,7 +1161,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         // Through the constraints: the rows of each column found by search
         // (a master's column spans a whole floor).
         const Eigen::MatrixXd& L = c.proprio;
-        auto colonna = [&](int b2, int a0, int a1, int riga0, const std::vector<int>& col, const std::vector<int>& rig, int cc,
+        auto colonna = [&](int b2, int a0, int a1, int riga0, const std::vector<int>& col, const Schema::Indici& rig, int cc,
                            double* v, char* usato) {
             const int* r = rig.data() + col[static_cast<std::size_t>(cc)];
             const int* rFine = rig.data() + col[static_cast<std::size_t>(cc) + 1];
@@ -1240,7 +1271,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     // The matrices from the value arrays, the entries reached (and, in Kff,
     // every diagonal) in the pattern's order: each column's count, then its
     // entries, by columns on the free cores.
-    auto riempi = [fili](SpMat& M, int righe, int colonne, const std::vector<int>& col, const std::vector<int>& rig,
+    auto riempi = [fili](SpMat& M, int righe, int colonne, const std::vector<int>& col, const Schema::Indici& rig,
                          const double* v, const char* usato, bool diagonale) {
         auto tiene = [&](int c, int p) { return usato[p] || (diagonale && rig[static_cast<std::size_t>(p)] == c); };
         std::vector<int> inizio(static_cast<std::size_t>(colonne) + 1, 0);
@@ -1279,29 +1310,77 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
     riempi(as.Kfx, nF_, nX_, sc.colFX, sc.rigFX, vFX, usatoFX, false);
     riempi(as.Kxx, nX_, nX_, sc.colXX, sc.rigXX, vXX, usatoXX, false);
 
-    std::vector<Eigen::Triplet<double>> tm;
+    // The masses through the constraints straight into their compressed
+    // columns: the terms of each column in the order of the full freedoms
+    // (a freedom's own entry, or a floor's block at its master), then the
+    // terms of one row summed in that order, the first stored and the next
+    // added, as a sum of triplets does (the same entries, explicit zeros
+    // included, and the same bits).
     {
-        std::size_t quante = 0;
-        for (int d = 0; d < nf_; ++d)
-            if (masse_[static_cast<std::size_t>(d)] != 0) {
-                const auto v = static_cast<std::size_t>(inizio_[static_cast<std::size_t>(d) + 1] - inizio_[static_cast<std::size_t>(d)]);
-                quante += v * v;
+        auto termini = [&](const std::function<void(int, int, double)>& f) {
+            for (int d = 0; d < nf_; ++d) {
+                const double m = masse_[static_cast<std::size_t>(d)];
+                if (m == 0)
+                    continue;
+                const Voce* v0 = voci_.data() + inizio_[static_cast<std::size_t>(d)];
+                const Voce* v1 = voci_.data() + inizio_[static_cast<std::size_t>(d) + 1];
+                for (const Voce* a1 = v0; a1 != v1; ++a1)
+                    for (const Voce* a2 = v0; a2 != v1; ++a2)
+                        if (a1->j < nF_ && a2->j < nF_)
+                            f(a1->j, a2->j, a1->c * a2->c * m);
             }
-        tm.reserve(quante);
+        };
+        std::vector<int> inizio(static_cast<std::size_t>(nF_) + 1, 0);
+        termini([&inizio](int, int c, double) { ++inizio[static_cast<std::size_t>(c) + 1]; });
+        std::partial_sum(inizio.begin(), inizio.end(), inizio.begin());
+        std::vector<int> riga(static_cast<std::size_t>(inizio.back()));
+        std::vector<double> valore(riga.size());
+        {
+            std::vector<int> pos(inizio.begin(), inizio.end() - 1);
+            termini([&](int r, int c, double x) {
+                const auto k = static_cast<std::size_t>(pos[static_cast<std::size_t>(c)]++);
+                riga[k] = r;
+                valore[k] = x;
+            });
+        }
+        // Each column's rows sorted, the terms of one row kept in order,
+        // then summed.
+        std::vector<int> fine(static_cast<std::size_t>(nF_) + 1, 0);
+        std::vector<std::pair<int, double>> t;
+        for (int c = 0; c < nF_; ++c) {
+            const int p0 = inizio[static_cast<std::size_t>(c)], p1 = inizio[static_cast<std::size_t>(c) + 1];
+            int k = p0;
+            if (p1 - p0 > 1) {
+                t.clear();
+                for (int p = p0; p < p1; ++p)
+                    t.emplace_back(riga[static_cast<std::size_t>(p)], valore[static_cast<std::size_t>(p)]);
+                std::stable_sort(t.begin(), t.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+                for (std::size_t q = 0; q < t.size(); ++q) {
+                    if (q > 0 && t[q].first == t[q - 1].first) {
+                        valore[static_cast<std::size_t>(k) - 1] += t[q].second;
+                        continue;
+                    }
+                    riga[static_cast<std::size_t>(k)] = t[q].first;
+                    valore[static_cast<std::size_t>(k++)] = t[q].second;
+                }
+            } else {
+                k = p1;
+            }
+            fine[static_cast<std::size_t>(c) + 1] = k - p0;
+        }
+        std::partial_sum(fine.begin(), fine.end(), fine.begin());
+        as.Mff.resize(nF_, nF_);
+        as.Mff.resizeNonZeros(static_cast<Eigen::Index>(fine.back()));
+        std::copy(fine.begin(), fine.end(), as.Mff.outerIndexPtr());
+        for (int c = 0; c < nF_; ++c) {
+            const auto p0 = static_cast<std::ptrdiff_t>(inizio[static_cast<std::size_t>(c)]);
+            const auto q = static_cast<std::ptrdiff_t>(fine[static_cast<std::size_t>(c)]);
+            const auto k = static_cast<std::ptrdiff_t>(fine[static_cast<std::size_t>(c) + 1]) - q;
+            std::copy(riga.begin() + p0, riga.begin() + p0 + k, as.Mff.innerIndexPtr() + q);
+            std::copy(valore.begin() + p0, valore.begin() + p0 + k, as.Mff.valuePtr() + q);
+        }
+        as.Mff.finalize();
     }
-    for (int d = 0; d < nf_; ++d) {
-        const double m = masse_[static_cast<std::size_t>(d)];
-        if (m == 0)
-            continue;
-        const Voce* v0 = voci_.data() + inizio_[static_cast<std::size_t>(d)];
-        const Voce* v1 = voci_.data() + inizio_[static_cast<std::size_t>(d) + 1];
-        for (const Voce* a1 = v0; a1 != v1; ++a1)
-            for (const Voce* a2 = v0; a2 != v1; ++a2)
-                if (a1->j < nF_ && a2->j < nF_)
-                    tm.emplace_back(a1->j, a2->j, a1->c * a2->c * m);
-    }
-    as.Mff.resize(nF_, nF_);
-    as.Mff.setFromTriplets(tm.begin(), tm.end());
     as.Gruppi = GruppiOrdinamento();
     // Plate models (walls, slabs, raft): the freedoms' own minimum degree
     // beats the node-graph orders by a fifth of the operations; on frames
@@ -1475,7 +1554,7 @@ Eigen::MatrixXd Sistema::CarichiNodali(const std::vector<int>& cond) const
     // element's geometry made once; then the edge loads.
     const int nc = static_cast<int>(cond.size());
     ValoriNodaliPiastre(
-        in_, nc,
+        in_, nc, *geometrie_,
         [&](const RifElemento& r, const GeometriaPiastra& g, Eigen::MatrixXd& v) {
             v.resize(6 * g.n, nc);
             for (int c = 0; c < nc; ++c)

@@ -20,6 +20,7 @@ namespace corlin::fem {
 using SpMat = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
 struct Geometria;
+struct GeometriaPiastra;
 // Diagram of an unloaded member from the local force at its start node.
 std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, int n);
 
@@ -218,6 +219,9 @@ private:
     std::vector<double> molle_; // spring per full freedom
     std::vector<double> masse_; // lumped mass per full freedom
     std::vector<bool> schiavo_; // full freedom tied to a master
+    // Geometry of every plate element in input order, made once with the
+    // masses and read by the assembly and the loads.
+    std::shared_ptr<std::vector<GeometriaPiastra>> geometrie_;
     bool massaPresente_ = false;
 
 public:

@@ -147,6 +147,34 @@ TEST(Dispersione, StessiBitConOgniNumeroDiFiliEComePerTerne)
     EXPECT_LE((t.Kxx - a.Kxx).norm(), 1e-14 * t.Kff.norm());
 }
 
+// The masses are filled straight into their columns: every entry, and the
+// terms of one entry summed in the order of the full freedoms, as the
+// sum of triplets of the assembly by triplets gives them. Masses at every
+// node (irregular, so that the order of the sums shows), on the floor's
+// and the rigid body's masters: the nodes tied to them add their terms
+// to the masters' blocks, which are so sums of many terms off the
+// diagonal.
+TEST(Dispersione, MasseNelleColonneComePerTerne)
+{
+    TuttiGliElementi m;
+    for (int i = 1; i <= m.s.NumNodi; ++i) {
+        auto& n = m.s.Nodi[static_cast<std::size_t>(i)];
+        n.Masse = {0.37 + 0.013 * std::sin(1.3 * i), 0.11 * i, 0.07 + 0.001 * i * i, 0.29 / i};
+    }
+    for (int k = 1; k <= m.s.NumMaster; ++k)
+        m.s.Master[static_cast<std::size_t>(k)].Masse = {2.5, 0.3, 0.4, 0.7 * k};
+    fem::Sistema sis(m.s);
+    const fem::Assemblato a = sis.AssemblaSchema({}, 1);
+    const fem::Assemblato t = sis.Assembla({});
+    int fuoriDiagonale = 0;
+    for (int c = 0; c < a.Mff.outerSize(); ++c)
+        for (fem::SpMat::InnerIterator it(a.Mff, c); it; ++it)
+            fuoriDiagonale += it.row() != c ? 1 : 0;
+    EXPECT_GT(fuoriDiagonale, 0);
+    EXPECT_TRUE(BitUguali(a.Mff, t.Mff));
+    EXPECT_TRUE(BitUguali(a.Mff, sis.AssemblaSchema({}, 8).Mff));
+}
+
 TEST(Dispersione, CarichiDelleLastreInEquilibrioConLeReazioni)
 {
     // A 24 x 24 raft of 50 cm squares (576 elements: its loads are made on
