@@ -49,9 +49,9 @@ struct Istanza {
 
 // The lower triangle of K - sigma M, one-based, merged column by column
 // straight from the two matrices: the sum as a matrix of its own held both
-// triangles and cost half the time of the analysis. The values are those
-// of that sum to the bit. MUMPS adds up repeated entries, so a column whose
-// rows came unsorted would still give the same matrix.
+// triangles and cost half to two thirds of MUMPS's analysis. The values are
+// those of that sum to the bit. MUMPS adds up repeated entries, so a column
+// whose rows came unsorted would still give the same matrix.
 void TriangoloInferioreConta(const SpMat& K, const SpMat& M, double sigma, std::vector<int>& irn,
                              std::vector<int>& jcn, std::vector<double>& a)
 {
@@ -143,8 +143,8 @@ int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std:
     // relative to the fronts, while the eigenvalue of A nearest zero is
     // some 2e-6 of the shift times the mass, many orders below the norm
     // of K on a fine mesh, so a compressed front could flip its sign.
-    // The root front is factored here with the same pivoting, never
-    // handed to a parallel dense LU whose pivots carry no inertia.
+    // The root front stays with MUMPS's own kernel and its pivoting, not
+    // with ScaLAPACK (so it is with one process; the setting keeps it so).
     id.icntl[7] = 77;
     id.cntl[0] = 0.01;
     id.icntl[23] = 0;
