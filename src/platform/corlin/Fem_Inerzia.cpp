@@ -136,10 +136,11 @@ int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std:
     // buildings delayed twenty thousand pivots and needed three times the
     // operations and four tries for room. Pivots below the threshold
     // (the relative 0.01, MUMPS's own) are delayed or paired in 2x2
-    // blocks, never accepted small, so the factors are those of a matrix
-    // within rounding of A; a null pivot is not replaced (that would give
-    // it a sign of its own choice): a shift on an eigenvalue fails and the
-    // caller moves it. No block low-rank compression: its error is
+    // blocks, never accepted small: the growth of the entries stays
+    // bounded and the factors are those of a matrix close to A. A null
+    // pivot is not replaced (that would give it a sign of MUMPS's choice):
+    // a shift on an eigenvalue is reported as a failure and the caller
+    // moves it. No block low-rank compression: its error is
     // relative to the fronts, while the eigenvalue of A nearest zero is
     // some 2e-6 of the shift times the mass, many orders below the norm
     // of K on a fine mesh, so a compressed front could flip its sign.
