@@ -47,6 +47,47 @@ struct Istanza {
     Istanza& operator=(const Istanza&) = delete;
 };
 
+// The lower triangle of K - sigma M, one-based, merged column by column
+// straight from the two matrices: the sum as a matrix of its own held both
+// triangles and cost half to two thirds of MUMPS's analysis. The values are
+// those of that sum to the bit. MUMPS adds up repeated entries, so a column
+// whose rows came unsorted would still give the same matrix.
+void TriangoloInferioreConta(const SpMat& K, const SpMat& M, double sigma, std::vector<int>& irn,
+                             std::vector<int>& jcn, std::vector<double>& a)
+{
+    const int n = static_cast<int>(K.cols());
+    const auto stima = static_cast<std::size_t>((K.nonZeros() + M.nonZeros()) / 2 + n);
+    irn.reserve(stima);
+    jcn.reserve(stima);
+    a.reserve(stima);
+    for (int j = 0; j < n; ++j) {
+        SpMat::InnerIterator k(K, j), m(M, j);
+        while (k || m) {
+            int r;
+            double v;
+            if (k && (!m || k.row() < m.row())) {
+                r = static_cast<int>(k.row());
+                v = k.value();
+                ++k;
+            } else if (!k || m.row() < k.row()) {
+                r = static_cast<int>(m.row());
+                v = -(sigma * m.value());
+                ++m;
+            } else {
+                r = static_cast<int>(k.row());
+                v = k.value() - sigma * m.value();
+                ++k;
+                ++m;
+            }
+            if (r >= j) {
+                irn.push_back(r + 1);
+                jcn.push_back(j + 1);
+                a.push_back(v);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std::vector<int>& ordine)
@@ -54,20 +95,9 @@ int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std:
     const int n = static_cast<int>(K.rows());
     if (n == 0 || K.cols() != n || M.rows() != n || M.cols() != n || !std::isfinite(sigma))
         return -1;
-    const SpMat A = K - sigma * M;
-    // Lower triangle, one-based.
     std::vector<int> irn, jcn;
     std::vector<double> a;
-    irn.reserve(static_cast<std::size_t>(A.nonZeros() / 2 + n));
-    jcn.reserve(irn.capacity());
-    a.reserve(irn.capacity());
-    for (int j = 0; j < n; ++j)
-        for (SpMat::InnerIterator it(A, j); it; ++it)
-            if (it.row() >= j) {
-                irn.push_back(static_cast<int>(it.row()) + 1);
-                jcn.push_back(j + 1);
-                a.push_back(it.value());
-            }
+    TriangoloInferioreConta(K, M, sigma, irn, jcn, a);
     // The order of the stiffness factor: the same pattern, no new analysis
     // of the graph. MUMPS takes the position of each variable.
     std::vector<int> posizione;
@@ -100,6 +130,27 @@ int Fattore::ContaSotto(const SpMat& K, const SpMat& M, double sigma, const std:
         id.icntl[6] = 1;
         id.perm_in = posizione.data();
     }
+    // What keeps the count exact. The scaling (the automatic choice, on
+    // these matrices as good as any other) is D A D with D diagonal and
+    // positive, a congruence: the same inertia. Without it the plate
+    // buildings delayed twenty thousand pivots and needed three times the
+    // operations and four tries for room. Pivots below the threshold
+    // (the relative 0.01, MUMPS's own) are delayed or paired in 2x2
+    // blocks, never accepted small: the growth of the entries stays
+    // bounded and the factors are those of a matrix close to A. A null
+    // pivot is not replaced (that would give it a sign of MUMPS's choice):
+    // a shift on an eigenvalue is reported as a failure and the caller
+    // moves it. No block low-rank compression: its error is
+    // relative to the fronts, while the eigenvalue of A nearest zero is
+    // some 2e-6 of the shift times the mass, many orders below the norm
+    // of K on a fine mesh, so a compressed front could flip its sign.
+    // The root front stays with MUMPS's own kernel and its pivoting, not
+    // with ScaLAPACK (so it is with one process; the setting keeps it so).
+    id.icntl[7] = 77;
+    id.cntl[0] = 0.01;
+    id.icntl[23] = 0;
+    id.icntl[34] = 0;
+    id.icntl[12] = 1;
     id.icntl[30] = 1; // the factors are not kept: only the inertia is wanted
     id.n = n;
     id.nnz = static_cast<MUMPS_INT8>(a.size());
