@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
+
+#include "platform/corlin/Fem_Squadra.h"
 
 namespace corlin::nl {
 
@@ -25,90 +25,20 @@ int ThreadPredefiniti()
 
 } // namespace
 
+// The threads are the solver's resident ones; the engine keeps only how
+// many of them its loops take, and runs one loop at a time.
 struct EsecutoreParallelo::Impl {
-    std::mutex occupato; // one loop at a time uses the pool
-    std::mutex m;
-    std::condition_variable cvLavoro, cvFine;
-    std::vector<std::thread> lavoratori;
-    bool chiudi = false;
-    uint64_t generazione = 0;
-    // The loop in progress.
-    const std::function<void(int, int)>* f = nullptr;
-    int n = 0, blocco = 1, numBlocchi = 0;
-    std::atomic<int> prossimo{0};
-    int attivi = 0; // workers still inside the loop
-    std::exception_ptr errore;
-    std::mutex mErrore;
+    std::mutex occupato;
     int numThread = 1;
-
-    void Avvia(int nt)
-    {
-        Ferma();
-        numThread = std::max(1, nt);
-        chiudi = false;
-        for (int k = 1; k < numThread; ++k)
-            lavoratori.emplace_back([this] { Lavora(); });
-    }
-
-    void Ferma()
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            chiudi = true;
-        }
-        cvLavoro.notify_all();
-        for (auto& t : lavoratori)
-            t.join();
-        lavoratori.clear();
-    }
-
-    // Takes ranges until none is left.
-    void Esegui()
-    {
-        for (;;) {
-            const int b = prossimo.fetch_add(1, std::memory_order_relaxed);
-            if (b >= numBlocchi)
-                return;
-            const int i0 = b * blocco, i1 = std::min(n, i0 + blocco);
-            try {
-                (*f)(i0, i1);
-            } catch (...) {
-                std::lock_guard<std::mutex> l(mErrore);
-                if (!errore)
-                    errore = std::current_exception();
-            }
-        }
-    }
-
-    void Lavora()
-    {
-        uint64_t vista = 0;
-        for (;;) {
-            {
-                std::unique_lock<std::mutex> l(m);
-                cvLavoro.wait(l, [&] { return chiudi || generazione != vista; });
-                if (chiudi)
-                    return;
-                vista = generazione;
-            }
-            Esegui();
-            {
-                std::lock_guard<std::mutex> l(m);
-                if (--attivi == 0)
-                    cvFine.notify_one();
-            }
-        }
-    }
 };
 
 EsecutoreParallelo::EsecutoreParallelo() : d_(new Impl)
 {
-    d_->Avvia(ThreadPredefiniti());
+    d_->numThread = ThreadPredefiniti();
 }
 
 EsecutoreParallelo::~EsecutoreParallelo()
 {
-    d_->Ferma();
     delete d_;
 }
 
@@ -126,7 +56,7 @@ int EsecutoreParallelo::NumeroThread() const
 void EsecutoreParallelo::ImpostaNumeroThread(int n)
 {
     std::lock_guard<std::mutex> l(d_->occupato);
-    d_->Avvia(n >= 1 ? std::min(n, 256) : ThreadPredefiniti());
+    d_->numThread = n >= 1 ? std::min(n, 256) : ThreadPredefiniti();
 }
 
 void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int, int)>& f)
@@ -141,27 +71,14 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
     }
     // Ranges small enough to balance the load, large enough to keep the
     // threads apart in memory.
-    blocco = std::max(1, std::min(blocco, (n + 4 * d_->numThread - 1) / (4 * d_->numThread)));
-    {
-        std::lock_guard<std::mutex> l(d_->m);
-        d_->f = &f;
-        d_->n = n;
-        d_->blocco = blocco;
-        d_->numBlocchi = (n + blocco - 1) / blocco;
-        d_->prossimo.store(0, std::memory_order_relaxed);
-        d_->attivi = static_cast<int>(d_->lavoratori.size());
-        d_->errore = nullptr;
-        ++d_->generazione;
-    }
-    d_->cvLavoro.notify_all();
-    d_->Esegui();
-    {
-        std::unique_lock<std::mutex> l(d_->m);
-        d_->cvFine.wait(l, [&] { return d_->attivi == 0; });
-        d_->f = nullptr;
-    }
-    if (d_->errore)
-        std::rethrow_exception(d_->errore);
+    const int nt = d_->numThread;
+    blocco = std::max(1, std::min(blocco, (n + 4 * nt - 1) / (4 * nt)));
+    const int numBlocchi = (n + blocco - 1) / blocco;
+    std::atomic<int> prossimo{0};
+    fem::InSquadra(std::min(nt, numBlocchi), [&](int) {
+        for (int b; (b = prossimo.fetch_add(1, std::memory_order_relaxed)) < numBlocchi;)
+            f(b * blocco, std::min(n, (b + 1) * blocco));
+    });
 }
 
 } // namespace corlin::nl

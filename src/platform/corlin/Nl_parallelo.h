@@ -18,8 +18,9 @@ public:
     static EsecutoreParallelo& Globale();
 
     // Calls f(inizio, fine) over [0, n) in ranges of about `blocco` items,
-    // in parallel; returns when every range is done. The first exception
-    // raised by f is raised again here. A call made while the pool is busy
+    // in parallel on the solver's resident threads; returns when every
+    // range is done. An exception raised by f (one, where several are) is
+    // raised again here. A call made while the pool is busy
     // (another engine on another thread) runs on the calling thread.
     void PerOgni(int n, int blocco, const std::function<void(int, int)>& f);
 
