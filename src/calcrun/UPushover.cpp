@@ -1729,6 +1729,7 @@ void TPushover::Valutazione()
         p.DSLC = ris_.DSLC;
         p.DSLV = ris_.DSLV;
         p.DSLD = ris_.DSLD;
+        p.SLCDaRotazioni = m_.Esistente;
         p.Alfa = D_.CoeffIrregolarita;
         p.TRDomanda = pref_.TRDomanda;
         p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;

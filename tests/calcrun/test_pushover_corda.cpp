@@ -84,6 +84,14 @@ TEST(PushoverCorda, MensolaEsistenteSLVeSLCDallaRotazioneDiCorda)
     }
     EXPECT_GE(r.CordaSLV.Domanda, 0.75 * r.CordaSLV.ThetaU);
     EXPECT_GE(r.CordaSLC.Domanda, r.CordaSLC.ThetaU);
+    // The displacement capacities of the equivalent system: SLV and SLC
+    // where the chord rotations put them, not the end of the curve.
+    ASSERT_TRUE(r.Valutata);
+    const auto& b = corlin::FeCalcolo_Nl_Dati.Risultato;
+    ASSERT_GT(b.Gamma, 0);
+    EXPECT_NEAR(b.SLV.DCap * b.Gamma, r.DSLV, 1e-4 * r.DSLV);
+    EXPECT_NEAR(b.SLC.DCap * b.Gamma, r.DSLC, 1e-4 * r.DSLC);
+    EXPECT_LT(b.SLC.DCap, b.duStar);
     // The fibres' stages are still recorded for the members' state.
     EXPECT_FALSE(corlin::FeCalcolo_Nl_Dati.Stadi.empty());
 }
