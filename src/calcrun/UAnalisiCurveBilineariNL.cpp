@@ -250,12 +250,13 @@ double CercaPGACapacita(const TSpettroNL& spettro, double TStar, double qStar, d
     return superata;
 }
 
-std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma)
+std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma, double dSLC)
 {
     // A limit state recorded on the curve (its control displacement, on the
-    // equivalent system); otherwise the ultimate displacement.
+    // equivalent system); otherwise the ultimate displacement, which a
+    // recorded SLC may only lower.
     auto da = [&](double d) { return M::confrS(d, 0, 4) > 0 ? d / gamma : dStarU; };
-    return {dStarU, da(dSLV), da(dSLD), da(dSLD)};
+    return {std::min(dStarU, da(dSLC)), da(dSLV), da(dSLD), da(dSLD)};
 }
 
 void VerificaSpostamentoStatoLimite(const TSpettroNL& sp, double TStar, double qStar, double alfa, double capacita,
@@ -310,7 +311,8 @@ void AnalisiCurvaBilineare(const TVetPointD& curva, const TParametriAnalisiBilin
     const double qStar = b.FStarY > 0 ? se * mStar / b.FStarY : 0;
     r.qStar = static_cast<float>(qStar);
 
-    const std::array<double, 4> capacita = SpostamentoCapacita(b.DStarU, p.DSLV, p.DSLD, gamma);
+    const std::array<double, 4> capacita = SpostamentoCapacita(b.DStarU, p.DSLV, p.DSLD, gamma,
+                                                                p.SLCDaRotazioni ? p.DSLC : 0.0);
     // Spectra are kept in the order SLV, SLD, SLC, SLO.
     const std::array<int, 4> spettroDi = {2, 0, 1, 3};
 

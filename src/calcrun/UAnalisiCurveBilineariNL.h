@@ -77,7 +77,8 @@ TVetPointD CurvaSistemaEquivalente(const TVetPointD& curva, double gamma, bool& 
 double CercaPuntoUltimo(const TVetPointD& Q, double percDecadimento, size_t& conta, TPointD& U);
 TBilineare BilinearizzaCurva(const TVetPointD& curva, double percDecadimento, double fattoreSecante = 0.6);
 // Displacement capacities of SLC, SLV, SLD, SLO on the equivalent system.
-std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma);
+std::array<double, 4> SpostamentoCapacita(double dStarU, double dSLV, double dSLD, double gamma,
+                                          double dSLC = 0);
 TVetPointD CurvaBilineare(const TBilineare& b);
 // Displacement demand of the equivalent system (NTC 2018 C7.3.4.2).
 double SpostamentoRichiesto(double TStar, double TC, double Se, double qStar);
@@ -100,6 +101,10 @@ struct TParametriAnalisiBilineare {
     // Control displacements of the SLC, SLV and SLD limits found by the step
     // checks (0: none, the state takes d*u).
     double DSLC = 0, DSLV = 0, DSLD = 0;
+    // The SLC displacement bounds the SLC capacity (an existing building,
+    // whose SLC is a member end at its collapse chord rotation); otherwise
+    // SLC takes d*u.
+    bool SLCDaRotazioni = false;
     double Alfa = 1;
     std::array<double, 4> TRDomanda{};   // SLC, SLV, SLD, SLO
     // Return period (years) at the site of a PGA (in g); empty: 0.

@@ -82,6 +82,19 @@ struct TPushover::Stato {
     std::vector<double> masseMultiNodo;
     bool controlloMaster = false;
     bool sld = false, slv = false, slc = false;
+    // Existing buildings: per member, the collapse chord rotation of its two
+    // ends in its two planes of bending, less the axial force and the shear
+    // span that each step gives (see PreparaRotazioniCorda).
+    struct TCordaAsta {
+        bool Attiva = false;
+        double L = 0;
+        // [end][plane]: plane 0 bends about local y (depth H), plane 1
+        // about local z (depth B).
+        std::array<std::array<TPilastroRotazione, 2>, 2> P{};
+        // [end][plane]: the steel of the two faces across the depth (cm²).
+        std::array<std::array<std::array<double, 2>, 2>, 2> Facce{};
+    };
+    std::vector<TCordaAsta> corda;
     std::array<int, 4> estremi{};
     std::array<double, 4> spostEstremi{};
     int gdl = 1;
@@ -231,6 +244,29 @@ double Lunghezza(const TModelloPushover& m, const TAstaPushover& a)
     const auto& ni = m.Nodi[a.NodoI];
     const auto& nj = m.Nodi[a.NodoJ];
     return std::sqrt(std::pow(nj.X - ni.X, 2) + std::pow(nj.Y - ni.Y, 2) + std::pow(nj.Z - ni.Z, 2));
+}
+
+// The steel of the two faces of a section across its depth along y (`lungoY`)
+// or along z: the bars within 2 cm of the outermost one on each side, as
+// the member checks group them (AreeArmatureTeseCompresse).
+std::array<double, 2> AreeFacceCorda(const std::vector<TBarraPushover>& barre, bool lungoY)
+{
+    std::array<double, 2> a{};
+    if (barre.empty())
+        return a;
+    double lo = DBL_MAX, hi = -DBL_MAX;
+    for (const auto& b : barre) {
+        const double c = lungoY ? b.y : b.z;
+        lo = std::min(lo, c), hi = std::max(hi, c);
+    }
+    for (const auto& b : barre) {
+        const double c = lungoY ? b.y : b.z;
+        if (c > hi - 2)
+            a[0] += b.Area;
+        if (c < lo + 2)
+            a[1] += b.Area;
+    }
+    return a;
 }
 
 struct TElasticaSezione {
@@ -699,6 +735,130 @@ void TPushover::MaterialiSezioniElementi()
                                                       sezioni[i][0], lp[0], sezioni[i][1], lp[1], e.E, e.A, e.Iz,
                                                       e.Iy, e.G, e.J, t, 0.0, 10, 1e-10, ParametroCerniereNL);
         });
+    }
+    PreparaRotazioniCorda();
+}
+
+void TPushover::PreparaRotazioniCorda()
+{
+    // The members of an existing building are all taken as primary ones
+    // (γel 1.5) built without seismic detailing (× 0.85): Circolare 2019
+    // C8.7.2.1 and C8.7.2.3.2. Concrete beams and columns with fibre hinges
+    // only: walls, steel and timber members keep the fibres' stages.
+    const size_t na = m_.Aste.size();
+    s_->corda.assign(na, {});
+    if (!m_.Esistente)
+        return;
+    for (size_t i = 1; i < na; ++i) {
+        const auto& a = m_.Aste[i];
+        if (a.Ruolo != TRuoloAstaPushover::Telaio || a.Materiale != 0 || a.Tipo == 3 ||
+            s_->TagElementoRisultatiNL[i] <= 0 || s_->TipoElementoNL[i] > 1)
+            continue;
+        const auto& sz = a.Sezione;
+        const int ic = std::clamp(sz.Calcestruzzo, 0, int(m_.Calcestruzzi.size()) - 1);
+        const int ia = std::clamp(sz.Acciaio, 0, int(m_.Acciai.size()) - 1);
+        const double fc = m_.Calcestruzzi[size_t(ic)].fcd / 10, fy = m_.Acciai[size_t(ia)].fy / 10;
+        if (!(sz.B > 0) || !(sz.H > 0) || !(fc > 0) || !(fy > 0))
+            continue;
+        auto& c = s_->corda[i];
+        c.Attiva = true;
+        c.L = Lunghezza(m_, a);
+        const bool cerchio = sz.Forma.Forma == 'C';
+        const bool rinforzo = sz.Rinforzata && pref_.ApplicaRinforziNL;
+        for (int e = 0; e < 2; ++e) {
+            const auto& barre = e == 0 || sz.BarreJ.empty() ? sz.Barre : sz.BarreJ;
+            const double passo = e == 0 ? sz.PassoStaffeI : sz.PassoStaffeJ;
+            for (int p = 0; p < 2; ++p) {
+                // Plane 0: depth H along z, width B, the legs along z carry
+                // its shear; plane 1 the other way round.
+                TPilastroRotazione& r = c.P[size_t(e)][size_t(p)];
+                r.b = p == 0 ? sz.B : sz.H;
+                r.h = p == 0 ? sz.H : sz.B;
+                r.fc = fc;
+                r.fy = fy;
+                r.fyw = fy;
+                r.nb = p == 0 ? sz.BracciZ : sz.BracciY;
+                r.ds = sz.DiamStaffe;
+                r.s = passo;
+                // The core to the bars' axes, restrained at its corners only.
+                r.b0 = r.b - 2 * sz.Copriferro;
+                r.h0 = r.h - 2 * sz.Copriferro;
+                r.SommaBi2 = 2 * r.b0 * r.b0 + 2 * r.h0 * r.h0;
+                r.gammaEl = 1.5;
+                r.DettagliSismici = false;
+                r.Rinforzo = rinforzo ? &sz.Rinforzo : nullptr;
+                r.Estremo = e;
+                r.Circolare = cerchio;
+                c.Facce[size_t(e)][size_t(p)] = AreeFacceCorda(barre, p == 1);
+            }
+        }
+    }
+}
+
+void TPushover::ControllaRotazioniCorda()
+{
+    if (!m_.Esistente || (s_->slv && s_->slc) || !s_->fe)
+        return;
+    std::vector<int> elementi, indici;
+    for (size_t i = 1; i < s_->corda.size(); ++i)
+        if (s_->corda[i].Attiva) {
+            elementi.push_back(s_->TagElementoRisultatiNL[i]);
+            indici.push_back(int(i));
+        }
+    if (elementi.empty())
+        return;
+    std::vector<double> forze, base;
+    s_->fe->Info_Aste(2, elementi, forze);
+    s_->fe->Info_Aste(3, elementi, base);
+    if (forze.size() < 12 * elementi.size() || base.size() < 6 * elementi.size())
+        return;
+    // Per end and plane: the basic deformation (the end's rotation from the
+    // chord), the end moment and shear of the local end forces.
+    constexpr int rot[2][2] = {{3, 1}, {4, 2}};      // [end][plane]
+    constexpr int mom[2][2] = {{4, 5}, {10, 11}};
+    constexpr int tag[2][2] = {{2, 1}, {8, 7}};
+    double peggioreV = 0, peggioreC = 0;
+    TRisultatiPushover::TRotazioneCordaStato sv, sc;
+    for (size_t k = 0; k < indici.size(); ++k) {
+        const auto& c = s_->corda[size_t(indici[k])];
+        // The axial force of the member, compression negative.
+        const double N = forze[12 * k + 6];
+        for (int e = 0; e < 2; ++e)
+            for (int p = 0; p < 2; ++p) {
+                const double theta = std::abs(base[6 * k + size_t(rot[e][p])]);
+                if (!(theta > 0))
+                    continue;
+                const double M = forze[12 * k + size_t(mom[e][p])], V = forze[12 * k + size_t(tag[e][p])];
+                // Shear span M/V; the whole member where there is no shear.
+                const double Lv = std::abs(V) > 1e-9 ? std::abs(M / V) : c.L;
+                if (!(Lv > 1))
+                    continue;
+                TPilastroRotazione r = c.P[size_t(e)][size_t(p)];
+                r.N = N;
+                r.Lv = Lv;
+                // Which face is in tension follows the sign of the moment;
+                // the lesser of the two capacities holds either way.
+                const auto& f = c.Facce[size_t(e)][size_t(p)];
+                r.As = f[0], r.AsP = f[1];
+                double tu = CalcolaCapacitaRotazionePilastro(r);
+                r.As = f[1], r.AsP = f[0];
+                tu = std::min(tu, CalcolaCapacitaRotazionePilastro(r));
+                if (!(tu > 0))
+                    continue;
+                const TRisultatiPushover::TRotazioneCordaStato st{indici[k], e, p, theta, tu, N, Lv};
+                if (theta / (0.75 * tu) > peggioreV)
+                    peggioreV = theta / (0.75 * tu), sv = st;
+                if (theta / tu > peggioreC)
+                    peggioreC = theta / tu, sc = st;
+            }
+    }
+    if (!s_->slv && peggioreV >= 1) {
+        s_->slv = true;
+        ris_.CordaSLV = sv;
+    }
+    if (!s_->slc && peggioreC >= 1) {
+        s_->slc = true;
+        ris_.CordaSLC = sc;
     }
 }
 
@@ -1277,9 +1437,11 @@ void TPushover::AggiungiRecordStadio(int elemento, int estremo)
     D_.Stadi.push_back(r);
     if (r.Stadio == 3)
         s_->sld = true;
-    if (r.Stadio == 4)
+    // An existing building's SLV and SLC come from the chord rotations
+    // (ControllaRotazioniCorda); its stages only tell the state.
+    if (r.Stadio == 4 && !m_.Esistente)
         s_->slv = true;
-    if (r.Stadio == 5)
+    if (r.Stadio == 5 && !m_.Esistente)
         s_->slc = true;
     if (vista_.GrigliaPassi) {
         const size_t n = std::min<size_t>(D_.Stadi.size(), 10);
@@ -1394,6 +1556,9 @@ void TPushover::AnalisiIncrementale()
         s_->V = std::abs(s_->lambda * s_->SommaF);
         D_.CurvaCapacita.push_back({verso * s_->u, s_->V});
         const vantor::TPointD pt = D_.CurvaCapacita.back();
+        // The chord rotations of this step's state mark SLV and SLC at its
+        // own point.
+        ControllaRotazioniCorda();
         int bits = 0;
         auto segna = [&](bool raggiunto, bool& registrato, double& d, const char* titolo, int codiceStadio, int bit) {
             if (!raggiunto || registrato)
@@ -1564,6 +1729,7 @@ void TPushover::Valutazione()
         p.DSLC = ris_.DSLC;
         p.DSLV = ris_.DSLV;
         p.DSLD = ris_.DSLD;
+        p.SLCDaRotazioni = m_.Esistente;
         p.Alfa = D_.CoeffIrregolarita;
         p.TRDomanda = pref_.TRDomanda;
         p.TempoRitornoDaPGA = m_.TempoRitornoDaPGA;

@@ -224,6 +224,13 @@ struct TModelloPushover {
     // Rigid joint zones tie coincident joint nodes to rigid bodies: element
     // ends on a rigid body are then carried back to their own node.
     bool ZoneRigideNodi = false;
+    // An existing building, assessed (Circolare 2019 C8.7.2.3.2): its
+    // curves reach SLV where the chord rotation of a primary reinforced-
+    // concrete member end first reaches 3/4 θu and SLC where it reaches θu
+    // (θu by C8.7.2.1, γel 1.5, members without seismic detailing); the
+    // fibres' stages then only tell the members' state. Otherwise SLV and
+    // SLC are the first ends at fibre stages 4 and 5.
+    bool Esistente = false;
     std::function<double(double)> TempoRitornoDaPGA;
     // Release nodes of the members' ends I and J (per member, 0 none) and
     // the release segments (entry 0 a dummy), made once by
@@ -255,6 +262,17 @@ struct TRisultatiPushover {
     std::string LogMotore;
     // The beam-column joints checked on the gravity state (when asked).
     std::vector<TVerificaNodoPushover> VerificheNodi;
+    // Existing buildings: the member end whose chord rotation first reached
+    // 3/4 θu (SLV) and θu (SLC), at the step that marked the state.
+    struct TRotazioneCordaStato {
+        int Asta = 0;       // 0: not reached
+        int Estremo = 0;    // 0 end I, 1 end J
+        int Piano = 0;      // 0 about local y (depth H), 1 about local z (depth B)
+        double Domanda = 0; // chord rotation (rad)
+        double ThetaU = 0;  // its collapse rotation θu (rad)
+        double N = 0, Lv = 0; // daN (compression negative), cm
+    };
+    TRotazioneCordaStato CordaSLV, CordaSLC;
 };
 
 // A part of the model the 3D view frames (a box, cm); inactive: the whole.
@@ -329,6 +347,8 @@ private:
     void Valutazione();
     void Chiusura();
     void AcquisisciRisultatiPasso();
+    void PreparaRotazioniCorda();
+    void ControllaRotazioniCorda();
     void AggiungiRecordStadio(int elemento, int estremo);
     void RegistraSpostamentiPianiStatoLimite(int cella);
     std::array<int, 4> CercaNodiEstremiLivello() const;

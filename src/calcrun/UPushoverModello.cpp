@@ -142,6 +142,7 @@ TModelloPushover ModelloPushoverDaSefInput(const corlin::TSefInput& sef, const T
     m.Acciai = fonte.Acciai;
     m.PuntoniTamponamenti = fonte.PuntoniTamponamenti;
     m.ZoneRigideNodi = fonte.ZoneRigideNodi;
+    m.Esistente = fonte.Esistente;
     const int posX = PosizioneAzione(sef, 4), posY = PosizioneAzione(sef, 5);
     const auto gravita = CondizioniGravita(sef, fonte);
     const auto coppiaRigFes = getCoppiaIndiciRigFes(sef, 4, 0);
@@ -268,6 +269,9 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
     const auto& opz = modello.DatiGenModello.StrutturaDatiGenerali.Opzioni;
     f.ZoneRigideNodi = opz.NodiConcioRigido != 0;
     f.PuntoniTamponamenti = opz.BielleTamponamenti != 0;
+    const auto intervento = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    f.Esistente = intervento == nubrel::TTipoCalcoloIndicatore::Vulnerabilita ||
+                  intervento == nubrel::TTipoCalcoloIndicatore::Adeguamento;
     f.ResistenzePuntoni.assign(nl.Aste.size(), 0);
     if (tamp)
         for (const auto& t : *tamp)

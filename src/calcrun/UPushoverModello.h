@@ -43,6 +43,8 @@ struct TFontePushover {
     // for any other element.
     std::vector<double> ResistenzePuntoni;
     bool PuntoniTamponamenti = false, ZoneRigideNodi = false;
+    // An existing building (assessment or upgrading): see TModelloPushover.
+    bool Esistente = false;
     std::vector<TCalcestruzzoPushover> Calcestruzzi{1};
     std::vector<TAcciaioPushover> Acciai{1};
 };

@@ -81,6 +81,10 @@ public:
     // Stage code and section deformations at end 0 (I) or 1 (J).
     virtual int Stadio(int estremo) const { return 0; }
     virtual Vettore6 DeformazioniSezione(int estremo) const { return {}; }
+    // Basic deformations of the last trial state: elongation, the end
+    // rotations about local z at I and J and about local y at I and J, each
+    // measured from the chord (the members' chord rotations), twist.
+    virtual V6 DeformazioniBase() const { return V6::Zero(); }
     virtual std::unique_ptr<Elemento> Copia() const = 0;
     // Uniform load along the element in local axes (wy, wz, wx), force per
     // length; the beam-columns only (others ignore it). Global end forces of
@@ -124,6 +128,7 @@ public:
     void Conferma() override { uc_ = u_; }
     void Annulla() override { StatoDiProva(uc_); }
     V12 ForzeLocali() const override { return t_.ForzeLocali(q_, u_) + w_.p0; }
+    V6 DeformazioniBase() const override { return t_.Deformazioni(u_); }
     std::unique_ptr<Elemento> Copia() const override { return std::make_unique<ElementoElastico>(*this); }
     void ImpostaCaricoUniforme(const V3& w) override;
     V12 CaricoEquivalente(const V3& w) const override;
@@ -187,6 +192,7 @@ public:
     bool RompiOltreLimiti() override;
     int Stadio(int estremo) const override { return s_[estremo]->Stadio(); }
     Vettore6 DeformazioniSezione(int estremo) const override { return s_[estremo]->Deformazioni(); }
+    V6 DeformazioniBase() const override { return v_; }
     std::unique_ptr<Elemento> Copia() const override { return std::make_unique<ElementoCerniere>(*this); }
     const Sezione& SezioneEstremo(int k) const { return *s_[k]; }
 

@@ -457,13 +457,18 @@ bool TFeCalcolo_Nl::Info_Nodi(int, const std::vector<int>& nodi, std::vector<dou
     return ok;
 }
 
-bool TFeCalcolo_Nl::Info_Aste(int, const std::vector<int>& elementi, std::vector<double>& valori) const
+bool TFeCalcolo_Nl::Info_Aste(int tipo, const std::vector<int>& elementi, std::vector<double>& valori) const
 {
     valori.clear();
     bool ok = true;
     for (int t : elementi) {
         const int i = d_->modello.IndiceElemento(t);
         ok = ok && i >= 0;
+        if (tipo == 3) {
+            const nl::V6 v = i >= 0 ? d_->modello.Elementi()[i]->DeformazioniBase() : nl::V6::Zero();
+            valori.insert(valori.end(), v.data(), v.data() + 6);
+            continue;
+        }
         const V12 f = i >= 0 ? d_->modello.Elementi()[i]->ForzeLocali() : V12::Zero();
         valori.insert(valori.end(), f.data(), f.data() + 12);
     }

@@ -105,7 +105,9 @@ public:
     double Info_Nodo(int nodo, double gdl) const; // gdl 1..6
     // kind 1: six displacements per node, in the order of the tags.
     bool Info_Nodi(int tipo, const std::vector<int>& nodi, std::vector<double>& valori) const;
-    // kind 2: twelve local end forces per element (N, Ty, Tz, Mt, My, Mz at I, then J).
+    // kind 2: twelve local end forces per element (N, Ty, Tz, Mt, My, Mz at I, then J);
+    // kind 3: six basic deformations per element (elongation, the chord
+    // rotations about local z at I and J, about local y at I and J, twist).
     bool Info_Aste(int tipo, const std::vector<int>& elementi, std::vector<double>& valori) const;
     // Stage code per element at end 1 or 2.
     bool Info_Fibre_Stadio(int estremo, const std::vector<int>& elementi, std::vector<int>& stadi) const;

@@ -18,7 +18,14 @@ concrete, elastic-perfectly plastic steel), εcu = 0.0035 unconfined (the
 
 Also the strain the pushover's fibre engine takes as the core's ultimate
 strain (Kent and Park, stress down to 20 % fc), to show where its SLV falls.
+Cantilever of the pushover test (mensola): the same column L long, fixed at
+its foot, pushed at its top along the 40 cm side. Its foot's chord rotation
+is the top displacement over L (the foot does not turn: θ = δ/L holds the
+elastic part and the plastic part alike) and its shear span Lv = M/V = L,
+so the push reaches SLV at δ = 3/4 θu L and SLC at δ = θu L, θu by the
+empirical formula with Lv = L (Lv/h below the bound 9 of the fibre model).
 Run: python3 rotazione_corda_pilastro_esistente.py [N_kN]
+     python3 rotazione_corda_pilastro_esistente.py mensola [L_cm N_kN]
 """
 import sys
 import numpy as np
@@ -98,6 +105,25 @@ def phi_u(b, h, N, ecu=0.0035, esu=0.04):
     return hi
 
 
+def theta_u_empirica(b, h, N, Lv_, gamma_el=1.5, dettagli=0.85):
+    """Circolare 2019 (C8.7.2.1): 1/γel 0.016 0.3^ν [max(0.01,ω')/max(0.01,ω) fc]^0.225
+    (Lv/h)^0.35 25^(α ρsx fyw/fc) 1.25^(100 ρd), × 0.85 without seismic detailing;
+    symmetric bars (ω' = ω), ρd = 0, fyw = fy."""
+    nu = max(N, 0.0) / (b * h * fc)
+    b0, h0 = b - 2 * c, h - 2 * c
+    sbi2 = 2 * b0**2 + 2 * h0**2
+    alfa = (1 - s / (2 * b0)) * (1 - s / (2 * h0)) * (1 - sbi2 / (6 * b0 * h0))
+    rsx = 2 * np.pi * dst**2 / 4 / (b * s)
+    return (dettagli / gamma_el * 0.016 * 0.3**nu * fc ** 0.225
+            * (Lv_ / h) ** 0.35 * 25 ** (alfa * rsx * fy / fc))
+
+
+def mensola(L_cm, N_kN):
+    """SLV and SLC top displacements (cm) of the cantilever pushed along the 40 cm side."""
+    tu = theta_u_empirica(b_, h_, N_kN / 1000, L_cm / 100)
+    return dict(thetau=tu, slv=0.75 * tu, d_slv=0.75 * tu * L_cm, d_slc=tu * L_cm)
+
+
 def capacita(b, h, N, gamma_el=1.5, dettagli=0.85):
     py, pu = phi_y(b, h, N), phi_u(b, h, N)
     ty = py * Lv / 3 + 0.0013 * (1 + 1.5 * h / Lv) + 0.13 * py * db * fy / np.sqrt(fc)
@@ -130,6 +156,12 @@ def kent_park_eu(g=0.2, eps0=0.002):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1 and sys.argv[1] == "mensola":
+        L_cm = float(sys.argv[2]) if len(sys.argv) > 2 else 300.0
+        N_kN = float(sys.argv[3]) if len(sys.argv) > 3 else 200.0
+        print("mensola L =", L_cm, "cm, N =", N_kN, "kN:",
+              {k: round(v, 5) for k, v in mensola(L_cm, N_kN).items()})
+        sys.exit(0)
     N = (float(sys.argv[1]) if len(sys.argv) > 1 else 200.0) / 1000  # MN
     for nome, b, h in (("flessione nel lato 40", b_, h_), ("flessione nel lato 30", h_, b_)):
         r = capacita(b, h, N)
