@@ -873,8 +873,17 @@ void TFormVisualizzaRisultatiVerifiche::AggiornaPannelloDettaglio()
     for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->installEventFilter(this);
     const bool mostra = FinestreAgganciate() > 0;
-    if (mostra != !PanelDettaglio->isHidden())
+    if (mostra != !PanelDettaglio->isHidden()) {
         PanelDettaglio->setVisible(mostra);
+        // A result window needs its rows (captions and values) and its
+        // section side by side: the panel opens on three fifths of the
+        // width, the view keeps the rest; the divider moves them.
+        const int tutta = DivisoreDettaglio->width();
+        if (mostra && tutta > 0) {
+            const int dettaglio = std::max(PanelDettaglio->minimumWidth(), tutta * 3 / 5);
+            DivisoreDettaglio->setSizes({std::max(1, tutta - dettaglio), dettaglio});
+        }
+    }
 }
 
 void TFormVisualizzaRisultatiVerifiche::SganciaDettagli()

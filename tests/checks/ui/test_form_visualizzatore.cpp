@@ -14,7 +14,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <set>
 
@@ -547,6 +549,46 @@ TEST(FormVisualizzatore, DettaglioAgganciatoAccantoAllaVista)
     f.done(QDialog::Accepted);
     EXPECT_EQ(w->parentWidget(), nullptr);
     EXPECT_TRUE(w->isHidden());
+}
+
+// At the window's own size, a span's window docked beside the view shows
+// its rows whole: captions and values side by side with every branch open,
+// no horizontal scrolling to reach the values.
+TEST(FormVisualizzatore, DettaglioLeggibileSenzaScorrereDiLato)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.show();
+    QApplication::processEvents();
+    ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
+        ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
+    };
+    f.Panel3D1Selezione(IdElementoVisVer(TVisVerSelElem::SelElem_Travi, 1));
+    QApplication::processEvents();
+    ApriRisultatiElemento = nullptr;
+    auto* w = ::FinestraRisultati(TFamigliaVerifica::Campate);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    auto* albero = w->findChild<QTreeWidget*>();
+    ASSERT_NE(albero, nullptr);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                           << ", vista " << albero->viewport()->width();
+    albero->expandAll();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                           << ", vista " << albero->viewport()->width();
+    // Every value is read whole in its column.
+    const QFontMetrics fm = albero->fontMetrics();
+    int valori = 0;
+    for (QTreeWidgetItemIterator i(albero); *i; ++i)
+        valori = std::max(valori, fm.horizontalAdvance((*i)->text(1)));
+    EXPECT_GT(valori, 0);
+    EXPECT_LE(albero->columnWidth(0) + valori, albero->viewport()->width());
+    f.done(QDialog::Accepted);
 }
 
 // In the solid view the members are boxes of their sections: every face
