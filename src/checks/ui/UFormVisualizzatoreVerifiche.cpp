@@ -114,6 +114,37 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
             else
                 p.drawPolygon(poly);
         }
+        // A failed element behind see-through ones (walls, slabs) must read
+        // red, not the blend of its red with their green: from the first
+        // failed see-through face on, the failed faces are drawn again
+        // opaque, and after them only what hides them for real (opaque
+        // faces, outlines), never the see-through faces in front.
+        constexpr uint32_t RossoKo = (ColoreEsitoKo & 0xFF) << 16 | (ColoreEsitoKo & 0xFF00) | (ColoreEsitoKo >> 16 & 0xFF);
+        auto nonVerificata = [](const corlin::TPoligonoPlot& f) {
+            return f.Riempito && (f.colore & 0xFFFFFFu) == RossoKo && (f.colore >> 24) < 0xFF;
+        };
+        auto primo = std::find_if(ordine.begin(), ordine.end(),
+                                  [&](const auto& o) { return nonVerificata(s.Poligoni[o.second]); });
+        for (auto it = primo; it != ordine.end(); ++it) {
+            const auto& f = s.Poligoni[it->second];
+            const bool ko = nonVerificata(f);
+            if (f.Riempito && !ko && (f.colore >> 24) < 0xFF)
+                continue;
+            poly.clear();
+            for (const auto& q : f.p) {
+                const auto a = pr(q);
+                poly << QPointF(a[0], a[1]);
+            }
+            const QColor c = QColor::fromRgba(ko ? (f.colore | 0xFF000000u) : f.colore);
+            if (f.Riempito) {
+                p.setPen(QPen(c, 0.5));
+                p.setBrush(c);
+            } else {
+                p.setPen(QPen(c, 1.0));
+                p.setBrush(Qt::NoBrush);
+            }
+            p.drawPolygon(poly);
+        }
         p.setBrush(Qt::NoBrush);
     }
     p.setRenderHint(QPainter::Antialiasing, !InMovimento);

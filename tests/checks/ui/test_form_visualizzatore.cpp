@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -688,4 +689,50 @@ TEST(FormVisualizzatore, LetturaNonRiuscitaNominaIlProgettoELaFamiglia)
     EXPECT_NE(t.find("Risultati delle verifiche delle travi non validi per questo modello"), std::string::npos) << t;
     EXPECT_EQ(t.find(fs::path(base).filename().string()), std::string::npos) << t;
     EXPECT_EQ(t.find(dir.string()), std::string::npos) << t;
+}
+
+// Two see-through walls one behind the other, the far one failed (red),
+// the near one verified (green), both with the walls' transparency: where
+// they overlap the picture reads the failed red, not a blend of the two
+// (before: red 27, green 197); a failed wall in front is drawn opaque.
+TEST(FormVisualizzatore, ParetiNonVerificateRosseAttraversoLeTrasparenti)
+{
+    TPannelloVisVer pan;
+    pan.Camera.ImpostaVista("Prospetto XZ");
+    auto muro = [](double y, uint32_t colore) {
+        corlin::TPoligonoPlot f;
+        f.p = {{0, y, 0}, {100, y, 0}, {100, y, 100}, {0, y, 100}};
+        f.colore = colore;
+        f.Centro = {50, y, 50};
+        return f;
+    };
+    auto argb = [](vantor::TColor c, uint32_t alfa) {
+        return alfa << 24 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    };
+    // Which of the two planes is nearer in this view.
+    const bool y0Vicino = pan.Camera.Profondita({50, 0, 50}) > pan.Camera.Profondita({50, 100, 50});
+    const double lontano = y0Vicino ? 100 : 0, vicino = y0Vicino ? 0 : 100;
+    corlin::TScenaPlot s;
+    s.Poligoni = {muro(vicino, argb(ColoreEsitoOk, 0xE0)), muro(lontano, argb(ColoreEsitoKo, 0xE0))};
+    s.Minimo = {0, 0, 0};
+    s.Massimo = {100, 100, 100};
+    pan.ImpostaScena(s);
+    QImage img(200, 200, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        pan.Disegna(p, 200, 200);
+    }
+    const QColor c = img.pixelColor(100, 100);
+    EXPECT_GE(c.red(), 200) << c.red() << " " << c.green() << " " << c.blue();
+    EXPECT_LE(c.green(), 40) << c.red() << " " << c.green() << " " << c.blue();
+    // The failed wall in front: drawn opaque, the green behind does not tint it.
+    s.Poligoni = {muro(vicino, argb(ColoreEsitoKo, 0xE0)), muro(lontano, argb(ColoreEsitoOk, 0xE0))};
+    pan.ImpostaScena(s);
+    {
+        QPainter p(&img);
+        pan.Disegna(p, 200, 200);
+    }
+    const QColor d = img.pixelColor(100, 100);
+    EXPECT_GE(d.red(), 200);
+    EXPECT_LE(d.green(), 40);
 }
