@@ -330,11 +330,20 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     auto* hm = new QHBoxLayout(mat);
     RG_Materiale = new QButtonGroup(this);
     int k = 0;
-    for (const char* t : {"C.A.", "Acciaio", "Legno"}) {
+    for (const char* t : {"C.A.", "Acciaio", "Legno", "Muratura"}) {
         auto* r = new QRadioButton(QString::fromUtf8(t), mat);
         RG_Materiale->addButton(r, k++);
         hm->addWidget(r);
     }
+    // Masonry walls have results of their own: offered when the model has
+    // any, and first when nothing of concrete, steel or timber is checked
+    // beside them.
+    bool muratura = false;
+    for (int s = 0; s <= modello_.Muri.numPiani() && !muratura; ++s)
+        for (int n = 1; n <= modello_.Muri.numElementi(s) && !muratura; ++n)
+            muratura = modello_.Muri.Elem(s, n).Tamponamento == 0 &&
+                       modello_.Muri.Elem(s, n).TipoMateriale == checkdata::MatMuratura;
+    RG_Materiale->button(MaterialeMuraturaVisVer)->setVisible(muratura);
     RG_Materiale->button(0)->setChecked(true);
     v->addWidget(mat);
 
@@ -464,6 +473,14 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
         LeggiPrefVisRisVer(filePreferenze_, nomi, spunte);
         for (std::size_t i = 0; i < spunte.size(); ++i)
             CLB_Elementi->item(static_cast<int>(i))->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    if (muratura) {
+        bool altri = false;
+        for (auto f : famiglie_)
+            altri = altri || (f != TVisVerSelElem::SelElem_Pareti && f != TVisVerSelElem::SelElem_Solai &&
+                              f != TVisVerSelElem::SelElem_Tamponamenti);
+        if (!altri)
+            RG_Materiale->button(MaterialeMuraturaVisVer)->setChecked(true);
     }
     CreaElencoTipiVerifica();
     faseGeneraInterfaccia_ = false;

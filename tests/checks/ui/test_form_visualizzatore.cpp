@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <fstream>
 #include <QLineEdit>
 #include <QImage>
@@ -29,6 +31,7 @@
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -735,4 +738,64 @@ TEST(FormVisualizzatore, ParetiNonVerificateRosseAttraversoLeTrasparenti)
     const QColor d = img.pixelColor(100, 100);
     EXPECT_GE(d.red(), 200);
     EXPECT_LE(d.green(), 40);
+}
+
+// On the brick masonry box the viewer offers the masonry walls' own results
+// (the material "Muratura", chosen since nothing else is checked): the
+// outcome, the in-plane compression-bending and shear ratios and the shear,
+// none of the concrete quantities (bars, stirrups, hierarchy); a ratio
+// chosen colours the walls by their values.
+TEST(FormVisualizzatore, MuraturaOffreLeSueGrandezze)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_visver_muratura", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.Esegui(false);
+    }
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.show();
+    QApplication::processEvents();
+    QAbstractButton* muratura = f.RG_Materiale->button(MaterialeMuraturaVisVer);
+    ASSERT_NE(muratura, nullptr);
+    EXPECT_TRUE(muratura->isVisible());
+    EXPECT_TRUE(muratura->isChecked());
+    auto voci = [&] {
+        std::set<std::string> t;
+        for (int i = 0; i < f.RG_Verifica->count(); ++i)
+            t.insert(f.RG_Verifica->item(i)->text().toStdString());
+        return t;
+    };
+    ASSERT_GE(f.CB_TipoVerifica->count(), 2);
+    f.CB_TipoVerifica->setCurrentIndex(0);
+    EXPECT_EQ(voci(), (std::set<std::string>{"Esito Verifiche"}));
+    int slu = -1;
+    for (int g = 0; g < f.CB_TipoVerifica->count(); ++g) {
+        EXPECT_NE(f.CB_TipoVerifica->itemText(g), QStringLiteral("SLE"));
+        if (f.CB_TipoVerifica->itemText(g).startsWith(QStringLiteral("SL")) &&
+            f.CB_TipoVerifica->itemText(g) != QStringLiteral("SLD"))
+            slu = g;
+    }
+    ASSERT_GE(slu, 0);
+    f.CB_TipoVerifica->setCurrentIndex(slu);
+    const auto l = voci();
+    for (const char* v : {"Esito Verifiche", "Pre-Fle Coef. Sic.", "Taglio Coef. Sic.", "Taglio Val"})
+        EXPECT_EQ(l.count(v), 1u) << v;
+    for (const char* v : {"Area Ferri", "Torsione Coef. Sic.", "Tensioni CLS Coef. Sic.", "Stabilità Coef. Sic."})
+        EXPECT_EQ(l.count(v), 0u) << v;
+    // The compression-bending ratio of the walls, read from their records.
+    for (int i = 0; i < f.RG_Verifica->count(); ++i)
+        if (f.RG_Verifica->item(i)->text() == QStringLiteral("Pre-Fle Coef. Sic."))
+            f.RG_Verifica->setCurrentRow(i);
+    QApplication::processEvents();
+    ASSERT_EQ(f.VerificaScelta(), Vis_SLU_Pre_Fle_Coef_Sic);
+    const auto& pareti = f.DatiVer()[static_cast<std::size_t>(TVisVerSelElem::SelElem_Pareti)];
+    int conValore = 0;
+    for (std::size_t i = 1; i < pareti.size(); ++i)
+        conValore += pareti[i].Pre && pareti[i].Val > 0 ? 1 : 0;
+    EXPECT_GT(conValore, 0);
+    f.done(QDialog::Accepted);
 }
