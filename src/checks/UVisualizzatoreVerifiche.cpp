@@ -256,6 +256,37 @@ const char* UnitaVerifica(TVisVerifiche v, int materiale)
     case 0: return d.UmCA;
     case 1: return d.UmAcc;
     case 2: return d.UmLeg;
+    case MaterialeMuraturaVisVer:
+        // What the masonry wall records hold: the outcome, the in-plane
+        // compression-bending and shear ratios and the shear (NTC 2018
+        // §7.8.2.2), at each limit state checked, the drifts (§7.3.6.1) and
+        // the assessment's PGA multipliers; their units are the concrete
+        // ones.
+        switch (v) {
+        case Vis_Esito_Verifiche:
+        case Vis_SLDx:
+        case Vis_SLDy:
+        case Vis_SLOx:
+        case Vis_SLOy:
+        case Vis_SLD_Pre_Fle_Coef_Sic:
+        case Vis_SLU_Esito_Verifiche:
+        case Vis_SLU_Pre_Fle_Coef_Sic:
+        case Vis_SLU_Taglio_Coef_Sic:
+        case Vis_SLU_Taglio_Val:
+        case Vis_SLC_Esito_Verifiche:
+        case Vis_SLC_Pre_Fle_Coef_Sic:
+        case Vis_SLC_Taglio_Coef_Sic:
+        case Vis_SLC_Taglio_Val:
+        case Vis_SLDres_Esito_Verifiche:
+        case Vis_SLDres_Pre_Fle_Coef_Sic:
+        case Vis_SLDres_Taglio_Coef_Sic:
+        case Vis_SLDres_Taglio_Val:
+        case Vis_SLV_pgaLamda:
+        case Vis_SLC_pgaLamda:
+        case Vis_SLDres_pgaLamda:
+        case Vis_Pga_Fragili_Duttili: return d.UmCA;
+        default: return UmNonEsiste;
+        }
     default: return d.Descr;
     }
 }
@@ -337,13 +368,14 @@ std::vector<TGruppoVisVer> CreaElencoTipiVerifica(const TStatoVisVerifiche& s, i
         if (val && dm && s.SwitchSLO)
             AggiungiTipoVerificaVisVer(l, 5, "SLO", t[3]);
     }
-    if (materiale == 0 || val) {
+    if (materiale == 0 || materiale == MaterialeMuraturaVisVer || val) {
         AggiungiTipoVerificaVisVer(l, 2, val && !dm ? "DS" : !dm ? "SLU" : "SLV", t[0]);
         if (val && dm && s.SwitchSLC)
             AggiungiTipoVerificaVisVer(l, 4, "SLC", t[2]);
         if (val && s.Normativa == 6 && s.SwitchSLDRes)
             AggiungiTipoVerificaVisVer(l, 6, "SLD Res", t[4]);
-        if (!val)
+        // Masonry walls have no serviceability checks.
+        if (!val && materiale != MaterialeMuraturaVisVer)
             AggiungiTipoVerificaVisVer(l, 3, "SLE", "");
     }
     return l;

@@ -183,7 +183,9 @@ extern const std::array<TDescrVisVerifica, NumVisVerifiche> DescrVisVerifiche;
 bool VerificaEsito(TVisVerifiche v);
 // A PGA multiplier.
 bool VerificaLambda(TVisVerifiche v);
-// Unit of a result for material 0 "C.A.", 1 "Acciaio", 2 "Legno".
+// Unit of a result for material 0 "C.A.", 1 "Acciaio", 2 "Legno", 3
+// "Muratura" (UmNonEsiste: the material has no such result).
+inline constexpr int MaterialeMuraturaVisVer = 3;
 const char* UnitaVerifica(TVisVerifiche v, int materiale);
 // `Formato` ("%8.2f") applied to a value, with "." as decimal separator.
 std::string FormattaValoreVisVer(const char* formato, double v);

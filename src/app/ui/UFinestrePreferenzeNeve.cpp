@@ -1,11 +1,32 @@
 #include "app/ui/UFinestrePreferenzeNeve.h"
 
+#include "app/UValidazioneCalcolo.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "modules/neve/ui/CarNeve_Main.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UContestoModello.h"
 #include "prefs/ui/UFormPreferenzeVerifiche.h"
+
+prefs::TContestoModello ContestoPreferenzeVerifiche(const nubrel::TInputMovra& modello)
+{
+    prefs::TContestoModello c = prefs::ContestoDaModello(modello);
+    // The validation page lists, storey by storey, the beams and columns the
+    // check action can validate by hand: the same choice it makes.
+    for (int piano = 1; piano <= c.NumPiani; ++piano) {
+        std::vector<int> elementi;
+        std::vector<std::string> didascalie;
+        if (app::ElencaTraviValidabili(piano, modello, elementi, didascalie))
+            for (std::size_t i = 0; i < elementi.size(); ++i) {
+                const nubrel::TTrave t = modello.Travi.getTrave(elementi[i], piano);
+                c.TraviValidabili[piano].push_back({didascalie[i], t.Filo1, t.Filo2});
+            }
+        if (app::ElencaPilastriValidabili(piano, modello, elementi, didascalie))
+            for (std::size_t i = 0; i < elementi.size(); ++i)
+                c.PilastriValidabili[piano].push_back({didascalie[i], elementi[i], elementi[i]});
+    }
+    return c;
+}
 
 bool MostraPreferenzeVerifiche(QWidget* parent, nubrel::TInputMovra& modello, TFormGestioneArchivi* archivi)
 {
@@ -19,7 +40,7 @@ bool MostraPreferenzeVerifiche(QWidget* parent, nubrel::TInputMovra& modello, TF
     if (checkdata::PreferenzeVerifiche().Versione == 0 && archivi && !archivi->NomeFileTmp().empty())
         checkdata::LeggiPreferenzeVerifiche(modello, archivi->NomeFileTmp(), true);
     TFormPreferenzeVerifiche f(parent);
-    const int r = f.ShowModal(prefs::ContestoDaModello(modello), true, file,
+    const int r = f.ShowModal(ContestoPreferenzeVerifiche(modello), true, file,
                               [archivi] {
                                   if (archivi)
                                       archivi->EliminaFileVerifiche();

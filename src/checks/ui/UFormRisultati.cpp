@@ -461,6 +461,7 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     NextInspector1->setColumnWidth(0, 290);
     NextInspector1->setAlternatingRowColors(false);
     connect(NextInspector1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem*) { AdattaColonnaVoci(); });
+    NextInspector1->viewport()->installEventFilter(this);
 
     PanelErrore = new QFrame(this);
     auto* pe = new QHBoxLayout(PanelErrore);
@@ -674,19 +675,29 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
 
 void TFormRisultatiElemento::AdattaColonnaVoci()
 {
-    // The captions as wide as they are, while the values keep a third of
-    // the view: "Flessione Composta" is read whole, not "Flessione Com...".
-    int voci = 0;
+    // The captions as wide as they are ("Flessione Composta" read whole,
+    // not "Flessione Com..."), as long as the values keep their whole width
+    // beside them: the rows are read without scrolling sideways, in the
+    // narrow panel beside the viewer too.
+    int voci = 0, valori = 0;
     const QFontMetrics fm = NextInspector1->fontMetrics();
     for (QTreeWidgetItemIterator i(NextInspector1); *i; ++i) {
         int livello = 1;
         for (QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent())
             ++livello;
         voci = std::max(voci, livello * NextInspector1->indentation() + fm.horizontalAdvance((*i)->text(0)) + 12);
+        valori = std::max(valori, fm.horizontalAdvance((*i)->text(1)) + 12);
     }
-    const int vista = std::max(NextInspector1->viewport()->width(), width() - 40);
-    const int limite = std::max(165, vista * 2 / 3);
-    NextInspector1->setColumnWidth(0, std::clamp(voci, std::min(NextInspector1->columnWidth(0), limite), limite));
+    const int vista = NextInspector1->viewport()->width();
+    const int limite = std::max(vista / 3, vista - valori);
+    NextInspector1->setColumnWidth(0, std::max(40, std::min(voci, limite)));
+}
+
+bool TFormRisultatiElemento::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == NextInspector1->viewport() && e->type() == QEvent::Resize)
+        AdattaColonnaVoci();
+    return QWidget::eventFilter(o, e);
 }
 
 void TFormRisultatiElemento::SelezionaRiga(int i)
@@ -731,8 +742,6 @@ void TFormRisultatiElemento::MostraIn(QWidget* ospite)
         if (parentWidget() != fila) {
             hide();
             fila->addWidget(this);
-            // Beside other windows the captions take less room.
-            NextInspector1->setColumnWidth(0, 165);
             AdattaColonnaVoci();
         }
         show();

@@ -196,10 +196,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void AggiornaDisegno();
-    // Column of the captions fitted to them, within two thirds of the view.
+    // Column of the captions fitted to them, leaving the values their whole
+    // width beside them (captions too long for the rest are cut short).
     void AdattaColonnaVoci();
     void CaricaFerriCampata();
     // The edit of either editor taken or refused: the message strip and

@@ -114,6 +114,37 @@ void TPannelloVisVer::Disegna(QPainter& p, int w, int h) const
             else
                 p.drawPolygon(poly);
         }
+        // A failed element behind see-through ones (walls, slabs) must read
+        // red, not the blend of its red with their green: from the first
+        // failed see-through face on, the failed faces are drawn again
+        // opaque, and after them only what hides them for real (opaque
+        // faces, outlines), never the see-through faces in front.
+        constexpr uint32_t RossoKo = (ColoreEsitoKo & 0xFF) << 16 | (ColoreEsitoKo & 0xFF00) | (ColoreEsitoKo >> 16 & 0xFF);
+        auto nonVerificata = [](const corlin::TPoligonoPlot& f) {
+            return f.Riempito && (f.colore & 0xFFFFFFu) == RossoKo && (f.colore >> 24) < 0xFF;
+        };
+        auto primo = std::find_if(ordine.begin(), ordine.end(),
+                                  [&](const auto& o) { return nonVerificata(s.Poligoni[o.second]); });
+        for (auto it = primo; it != ordine.end(); ++it) {
+            const auto& f = s.Poligoni[it->second];
+            const bool ko = nonVerificata(f);
+            if (f.Riempito && !ko && (f.colore >> 24) < 0xFF)
+                continue;
+            poly.clear();
+            for (const auto& q : f.p) {
+                const auto a = pr(q);
+                poly << QPointF(a[0], a[1]);
+            }
+            const QColor c = QColor::fromRgba(ko ? (f.colore | 0xFF000000u) : f.colore);
+            if (f.Riempito) {
+                p.setPen(QPen(c, 0.5));
+                p.setBrush(c);
+            } else {
+                p.setPen(QPen(c, 1.0));
+                p.setBrush(Qt::NoBrush);
+            }
+            p.drawPolygon(poly);
+        }
         p.setBrush(Qt::NoBrush);
     }
     p.setRenderHint(QPainter::Antialiasing, !InMovimento);
@@ -299,11 +330,20 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
     auto* hm = new QHBoxLayout(mat);
     RG_Materiale = new QButtonGroup(this);
     int k = 0;
-    for (const char* t : {"C.A.", "Acciaio", "Legno"}) {
+    for (const char* t : {"C.A.", "Acciaio", "Legno", "Muratura"}) {
         auto* r = new QRadioButton(QString::fromUtf8(t), mat);
         RG_Materiale->addButton(r, k++);
         hm->addWidget(r);
     }
+    // Masonry walls have results of their own: offered when the model has
+    // any, and first when nothing of concrete, steel or timber is checked
+    // beside them.
+    bool muratura = false;
+    for (int s = 0; s <= modello_.Muri.numPiani() && !muratura; ++s)
+        for (int n = 1; n <= modello_.Muri.numElementi(s) && !muratura; ++n)
+            muratura = modello_.Muri.Elem(s, n).Tamponamento == 0 &&
+                       modello_.Muri.Elem(s, n).TipoMateriale == checkdata::MatMuratura;
+    RG_Materiale->button(MaterialeMuraturaVisVer)->setVisible(muratura);
     RG_Materiale->button(0)->setChecked(true);
     v->addWidget(mat);
 
@@ -433,6 +473,14 @@ TFormVisualizzaRisultatiVerifiche::TFormVisualizzaRisultatiVerifiche(nubrel::TIn
         LeggiPrefVisRisVer(filePreferenze_, nomi, spunte);
         for (std::size_t i = 0; i < spunte.size(); ++i)
             CLB_Elementi->item(static_cast<int>(i))->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    if (muratura) {
+        bool altri = false;
+        for (auto f : famiglie_)
+            altri = altri || (f != TVisVerSelElem::SelElem_Pareti && f != TVisVerSelElem::SelElem_Solai &&
+                              f != TVisVerSelElem::SelElem_Tamponamenti);
+        if (!altri)
+            RG_Materiale->button(MaterialeMuraturaVisVer)->setChecked(true);
     }
     CreaElencoTipiVerifica();
     faseGeneraInterfaccia_ = false;
@@ -873,8 +921,17 @@ void TFormVisualizzaRisultatiVerifiche::AggiornaPannelloDettaglio()
     for (auto* w : PanelDettaglio->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->installEventFilter(this);
     const bool mostra = FinestreAgganciate() > 0;
-    if (mostra != !PanelDettaglio->isHidden())
+    if (mostra != !PanelDettaglio->isHidden()) {
         PanelDettaglio->setVisible(mostra);
+        // A result window needs its rows (captions and values) and its
+        // section side by side: the panel opens on three fifths of the
+        // width, the view keeps the rest; the divider moves them.
+        const int tutta = DivisoreDettaglio->width();
+        if (mostra && tutta > 0) {
+            const int dettaglio = std::max(PanelDettaglio->minimumWidth(), tutta * 3 / 5);
+            DivisoreDettaglio->setSizes({std::max(1, tutta - dettaglio), dettaglio});
+        }
+    }
 }
 
 void TFormVisualizzaRisultatiVerifiche::SganciaDettagli()

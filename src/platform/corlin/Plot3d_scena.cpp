@@ -267,6 +267,7 @@ TScenaPlot CreaScenaModello(const TSefInput& in, TDatiCalcoloSEF& calc, TPrepara
                                       conRisultati ? 0xFFC8C8C8u : 0xFF606060u, 1.0f});
         }
     }
+    const std::size_t fineContorniPiastre = s.Segmenti.size();
     s.Titolo = DescrRisultatoPlot(o.Risultato);
     if (!o.Telaio.Nome.empty())
         s.Titolo = o.Telaio.Nome + " - " + s.Titolo;
@@ -419,6 +420,33 @@ TScenaPlot CreaScenaModello(const TSefInput& in, TDatiCalcoloSEF& calc, TPrepara
             } else {
                 s.Segmenti.push_back({spostato(a.NodoI), spostato(a.NodoJ), col, 2.0f});
             }
+        }
+        // Plates and walls (a masonry building has nothing else): the mesh
+        // displaced, each vertex's quarter of an element coloured by that
+        // node's translation, as the plate maps colour their values; the
+        // undeformed mesh lines would cross the colours, so they go.
+        std::vector<TPoligonoPlot> deformate;
+        for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
+            const auto& pg = in.Piastre[static_cast<std::size_t>(g)];
+            for (std::size_t e = 1; e < pg.Elementi.size(); ++e) {
+                const auto& el = pg.Elementi[e];
+                if (!elementoIn(el))
+                    continue;
+                std::vector<TPunto3> p;
+                std::vector<double> v;
+                for (int k = 0; k < el.NumVertici(); ++k) {
+                    const int nodo = el.Nodi[static_cast<std::size_t>(k)];
+                    p.push_back(spostato(nodo));
+                    v.push_back(modulo(nodo));
+                }
+                PoligoniElemento(p, v, 0, umax, deformate);
+                deformate.push_back(ContornoElemento(p));
+            }
+        }
+        if (!deformate.empty()) {
+            s.Segmenti.erase(s.Segmenti.begin() + static_cast<std::ptrdiff_t>(inizioContorniPiastre),
+                             s.Segmenti.begin() + static_cast<std::ptrdiff_t>(fineContorniPiastre));
+            s.Poligoni.insert(s.Poligoni.end(), deformate.begin(), deformate.end());
         }
         std::snprintf(b, sizeof b, " - max %.4g %s - scala %.4g", umax, modo ? "" : "cm", scala);
         s.Titolo += b;

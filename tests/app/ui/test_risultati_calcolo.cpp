@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QChartView>
+#include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -46,7 +47,7 @@ protected:
         fs::remove_all(radice);
         for (const char* d : {"exe", "tmp", "prog"})
             fs::create_directories(radice / d);
-        for (const char* e : {"esempio_pareti.mvq", "esempio_esistente.mvq"})
+        for (const char* e : {"esempio_pareti.mvq", "esempio_esistente.mvq", "esempio_muratura.mvq"})
             fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / e, radice / "prog" / e);
         archivio = radice / "prog" / "esempio_pareti.mvq";
         // The calculation's preferences confirmed as they are.
@@ -258,4 +259,83 @@ TEST_F(RisultatiCalcolo, PushoverRiapertoSenzaNuovoCalcolo)
         ADD_FAILURE() << m.testo;
     EXPECT_GE(analisi, 3);
     EXPECT_TRUE(curva);
+}
+
+// The brick masonry example: after "Calcolo", the walls' result maps of the
+// plot are coloured by their values, every face of the mesh, beside the
+// colour scale; so is the mode shape, the mesh displaced and coloured by the
+// translation (before: the grey undeformed mesh beside the scale).
+TEST_F(RisultatiCalcolo, MuraturaMappeColorate)
+{
+    archivio = radice / "prog" / "esempio_muratura.mvq";
+    Avvia();
+    QTimer t;
+    t.setInterval(100);
+    int giri = 0;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        auto* f = qobject_cast<TFormCalcolo*>(m);
+        if (f && f->Button1->isEnabled() && f->Button1->text() == QStringLiteral("&Chiudi"))
+            f->Button1->click();
+        else if (f && f->Motore() && f->Motore()->faseCalcolo == calcrun::TFaseCalcolo::FC_None &&
+                 f->PanelBottoni->isVisible())
+            f->BtnUscita->click();
+        if (++giri > 1200 && m) {
+            ADD_FAILURE() << "finestra in attesa: " << m->metaObject()->className();
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->done(QDialog::Rejected);
+        }
+    });
+    t.start();
+    actCalcoloExecute(*programma, w->Azione(QStringLiteral("actCalcolo")));
+    t.stop();
+    ASSERT_EQ(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
+    int facce = 0, grigie = 0, facceModo = 0, grigieModo = 0, segmentiGrigi = 0;
+    double vmin = 0, vmax = 0, umax = 0;
+    AlComparire<TFormPlot3Dsw>([&] { actPlot3dExecute(*programma); },
+                               [&](TFormPlot3Dsw* f) {
+                                   corlin::TOpzioniPlot o = f->Opzioni();
+                                   o.Risultato = corlin::TRisultatoPlot::PiastraMx;
+                                   o.Sorgente = corlin::TSorgentePlot::Condizione;
+                                   o.Condizione = 1;
+                                   f->ImpostaOpzioni(o);
+                                   f->Aggiorna();
+                                   const auto& s = f->Pannello->Scena();
+                                   vmin = s.ValoreMin;
+                                   vmax = s.ValoreMax;
+                                   for (const auto& p : s.Poligoni)
+                                       if (p.Riempito) {
+                                           ++facce;
+                                           const QColor c = QColor::fromRgba(p.colore);
+                                           grigie += c.red() == c.green() && c.green() == c.blue() ? 1 : 0;
+                                       }
+                                   // The first mode shape: the walls' mesh displaced and
+                                   // coloured by the translation, not the grey mesh.
+                                   o.Risultato = corlin::TRisultatoPlot::Modo;
+                                   o.Modo = 1;
+                                   f->ImpostaOpzioni(o);
+                                   f->Aggiorna();
+                                   const auto& m = f->Pannello->Scena();
+                                   umax = m.ValoreMax;
+                                   for (const auto& p : m.Poligoni)
+                                       if (p.Riempito) {
+                                           ++facceModo;
+                                           const QColor c = QColor::fromRgba(p.colore);
+                                           grigieModo += c.red() == c.green() && c.green() == c.blue() ? 1 : 0;
+                                       }
+                                   for (const auto& g : m.Segmenti) {
+                                       const QColor c = QColor::fromRgba(g.colore);
+                                       segmentiGrigi += c.red() == c.green() && c.green() == c.blue() ? 1 : 0;
+                                   }
+                                   if (const QByteArray png = qgetenv("MOVRA_PNG_MURATURA"); !png.isEmpty())
+                                       f->grab().save(QString::fromLocal8Bit(png));
+                                   f->reject();
+                               });
+    EXPECT_LT(vmin, vmax);
+    EXPECT_GT(facce, 100);
+    EXPECT_EQ(grigie, 0);
+    EXPECT_GT(umax, 0.0);
+    EXPECT_EQ(facceModo, facce);
+    EXPECT_EQ(grigieModo, 0);
+    EXPECT_EQ(segmentiGrigi, 0);
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <fstream>
 #include <QLineEdit>
 #include <QImage>
@@ -13,8 +15,11 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <set>
 
@@ -26,6 +31,7 @@
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/vantor/Dialoghi.h"
 
@@ -549,6 +555,46 @@ TEST(FormVisualizzatore, DettaglioAgganciatoAccantoAllaVista)
     EXPECT_TRUE(w->isHidden());
 }
 
+// At the window's own size, a span's window docked beside the view shows
+// its rows whole: captions and values side by side with every branch open,
+// no horizontal scrolling to reach the values.
+TEST(FormVisualizzatore, DettaglioLeggibileSenzaScorrereDiLato)
+{
+    auto& e = EsempioFormVisVer();
+    ASSERT_TRUE(e.Riuscito);
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.show();
+    QApplication::processEvents();
+    ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
+        ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
+    };
+    f.Panel3D1Selezione(IdElementoVisVer(TVisVerSelElem::SelElem_Travi, 1));
+    QApplication::processEvents();
+    ApriRisultatiElemento = nullptr;
+    auto* w = ::FinestraRisultati(TFamigliaVerifica::Campate);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    auto* albero = w->findChild<QTreeWidget*>();
+    ASSERT_NE(albero, nullptr);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                           << ", vista " << albero->viewport()->width();
+    albero->expandAll();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(albero->horizontalScrollBar()->maximum(), 0) << "colonna voci " << albero->columnWidth(0)
+                                                           << ", vista " << albero->viewport()->width();
+    // Every value is read whole in its column.
+    const QFontMetrics fm = albero->fontMetrics();
+    int valori = 0;
+    for (QTreeWidgetItemIterator i(albero); *i; ++i)
+        valori = std::max(valori, fm.horizontalAdvance((*i)->text(1)));
+    EXPECT_GT(valori, 0);
+    EXPECT_LE(albero->columnWidth(0) + valori, albero->viewport()->width());
+    f.done(QDialog::Accepted);
+}
+
 // In the solid view the members are boxes of their sections: every face
 // of a span picks as the span, its top in the colour of its outcome; a
 // click on the top of the longest span on screen, seen from above, opens
@@ -646,4 +692,110 @@ TEST(FormVisualizzatore, LetturaNonRiuscitaNominaIlProgettoELaFamiglia)
     EXPECT_NE(t.find("Risultati delle verifiche delle travi non validi per questo modello"), std::string::npos) << t;
     EXPECT_EQ(t.find(fs::path(base).filename().string()), std::string::npos) << t;
     EXPECT_EQ(t.find(dir.string()), std::string::npos) << t;
+}
+
+// Two see-through walls one behind the other, the far one failed (red),
+// the near one verified (green), both with the walls' transparency: where
+// they overlap the picture reads the failed red, not a blend of the two
+// (before: red 27, green 197); a failed wall in front is drawn opaque.
+TEST(FormVisualizzatore, ParetiNonVerificateRosseAttraversoLeTrasparenti)
+{
+    TPannelloVisVer pan;
+    pan.Camera.ImpostaVista("Prospetto XZ");
+    auto muro = [](double y, uint32_t colore) {
+        corlin::TPoligonoPlot f;
+        f.p = {{0, y, 0}, {100, y, 0}, {100, y, 100}, {0, y, 100}};
+        f.colore = colore;
+        f.Centro = {50, y, 50};
+        return f;
+    };
+    auto argb = [](vantor::TColor c, uint32_t alfa) {
+        return alfa << 24 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    };
+    // Which of the two planes is nearer in this view.
+    const bool y0Vicino = pan.Camera.Profondita({50, 0, 50}) > pan.Camera.Profondita({50, 100, 50});
+    const double lontano = y0Vicino ? 100 : 0, vicino = y0Vicino ? 0 : 100;
+    corlin::TScenaPlot s;
+    s.Poligoni = {muro(vicino, argb(ColoreEsitoOk, 0xE0)), muro(lontano, argb(ColoreEsitoKo, 0xE0))};
+    s.Minimo = {0, 0, 0};
+    s.Massimo = {100, 100, 100};
+    pan.ImpostaScena(s);
+    QImage img(200, 200, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        pan.Disegna(p, 200, 200);
+    }
+    const QColor c = img.pixelColor(100, 100);
+    EXPECT_GE(c.red(), 200) << c.red() << " " << c.green() << " " << c.blue();
+    EXPECT_LE(c.green(), 40) << c.red() << " " << c.green() << " " << c.blue();
+    // The failed wall in front: drawn opaque, the green behind does not tint it.
+    s.Poligoni = {muro(vicino, argb(ColoreEsitoKo, 0xE0)), muro(lontano, argb(ColoreEsitoOk, 0xE0))};
+    pan.ImpostaScena(s);
+    {
+        QPainter p(&img);
+        pan.Disegna(p, 200, 200);
+    }
+    const QColor d = img.pixelColor(100, 100);
+    EXPECT_GE(d.red(), 200);
+    EXPECT_LE(d.green(), 40);
+}
+
+// On the brick masonry box the viewer offers the masonry walls' own results
+// (the material "Muratura", chosen since nothing else is checked): the
+// outcome, the in-plane compression-bending and shear ratios and the shear,
+// none of the concrete quantities (bars, stirrups, hierarchy); a ratio
+// chosen colours the walls by their values.
+TEST(FormVisualizzatore, MuraturaOffreLeSueGrandezze)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "form_visver_muratura", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioMuratura(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.Esegui(false);
+    }
+    TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
+    f.show();
+    QApplication::processEvents();
+    QAbstractButton* muratura = f.RG_Materiale->button(MaterialeMuraturaVisVer);
+    ASSERT_NE(muratura, nullptr);
+    EXPECT_TRUE(muratura->isVisible());
+    EXPECT_TRUE(muratura->isChecked());
+    auto voci = [&] {
+        std::set<std::string> t;
+        for (int i = 0; i < f.RG_Verifica->count(); ++i)
+            t.insert(f.RG_Verifica->item(i)->text().toStdString());
+        return t;
+    };
+    ASSERT_GE(f.CB_TipoVerifica->count(), 2);
+    f.CB_TipoVerifica->setCurrentIndex(0);
+    EXPECT_EQ(voci(), (std::set<std::string>{"Esito Verifiche"}));
+    int slu = -1;
+    for (int g = 0; g < f.CB_TipoVerifica->count(); ++g) {
+        EXPECT_NE(f.CB_TipoVerifica->itemText(g), QStringLiteral("SLE"));
+        if (f.CB_TipoVerifica->itemText(g).startsWith(QStringLiteral("SL")) &&
+            f.CB_TipoVerifica->itemText(g) != QStringLiteral("SLD"))
+            slu = g;
+    }
+    ASSERT_GE(slu, 0);
+    f.CB_TipoVerifica->setCurrentIndex(slu);
+    const auto l = voci();
+    for (const char* v : {"Esito Verifiche", "Pre-Fle Coef. Sic.", "Taglio Coef. Sic.", "Taglio Val"})
+        EXPECT_EQ(l.count(v), 1u) << v;
+    for (const char* v : {"Area Ferri", "Torsione Coef. Sic.", "Tensioni CLS Coef. Sic.", "Stabilità Coef. Sic."})
+        EXPECT_EQ(l.count(v), 0u) << v;
+    // The compression-bending ratio of the walls, read from their records.
+    for (int i = 0; i < f.RG_Verifica->count(); ++i)
+        if (f.RG_Verifica->item(i)->text() == QStringLiteral("Pre-Fle Coef. Sic."))
+            f.RG_Verifica->setCurrentRow(i);
+    QApplication::processEvents();
+    ASSERT_EQ(f.VerificaScelta(), Vis_SLU_Pre_Fle_Coef_Sic);
+    const auto& pareti = f.DatiVer()[static_cast<std::size_t>(TVisVerSelElem::SelElem_Pareti)];
+    int conValore = 0;
+    for (std::size_t i = 1; i < pareti.size(); ++i)
+        conValore += pareti[i].Pre && pareti[i].Val > 0 ? 1 : 0;
+    EXPECT_GT(conValore, 0);
+    f.done(QDialog::Accepted);
 }

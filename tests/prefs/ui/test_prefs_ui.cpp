@@ -190,3 +190,38 @@ TEST_F(DialogoUi, DISABLED_MostraDialogo)
     QTimer::singleShot(8000, &d, &QDialog::reject);
     d.exec();
 }
+
+// The general-report page: its one sheet, "Validazione", holds the choices of
+// the hand-calculation validation (generate, automatic choice, the beam and
+// the column with their storeys), shown on the sheet and not an empty tab.
+TEST_F(DialogoUi, PaginaRelazioneGeneraleValidazione)
+{
+    bool eseguite = true;
+    prefs::TContestoModello c = Contesto();
+    c.TraviValidabili[1] = {{"Trave 1-2", 1, 2}};
+    c.PilastriValidabili[1] = {{"Pilastro 3", 3, 0}};
+    TFormPreferenzeVerifiche d;
+    d.Prepara(c, true, {}, {}, eseguite);
+    d.resize(900, 640);
+    d.show();
+    // The general-report page comes last.
+    d.CategoryButtons->setCurrentRow(d.CategoryButtons->count() - 1);
+    QApplication::processEvents();
+    QTabWidget* fogli = d.FrameLoc()->Fogli();
+    ASSERT_EQ(fogli->count(), 1);
+    EXPECT_EQ(fogli->tabText(0), QStringLiteral("Validazione"));
+    QWidget* foglio = fogli->widget(0);
+    int visibili = 0;
+    for (const char* nome : {"CB_GeneraDati", "CB_SelezAuto", "CB_Piano_Trave", "CB_Elem_Trave", "CB_Piano_Pilastro",
+                             "CB_Elem_Pilastro"}) {
+        QWidget* x = d.FrameLoc()->Controllo(QString::fromLatin1(nome));
+        ASSERT_NE(x, nullptr) << nome;
+        EXPECT_TRUE(foglio->isAncestorOf(x)) << nome;
+        EXPECT_TRUE(x->isVisible()) << nome;
+        visibili += x->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(visibili, 6);
+    if (const QByteArray png = qgetenv("MOVRA_PNG_VALIDAZIONE"); !png.isEmpty())
+        d.grab().save(QString::fromLocal8Bit(png));
+    d.Button2->click();
+}

@@ -2,14 +2,16 @@
 // temporary folder and opens the result-plot window on it: a quick look at
 // the plot for developers and for the pictures of the documentation.
 //
-//     movra_risultati_esempio [pareti] [deformata|modo N|momento|normale|reazioni|piastre|terreno|buckling N]
-//                             [comb N] [telaio N]
+//     movra_risultati_esempio [pareti|muratura] [deformata|modo N|momento|normale|reazioni|piastre|terreno|buckling N]
+//                             [comb N] [telaio N] [immagine FILE]
 //
 // "comb N" shows combination N of the ultimate kind instead of a load
 // condition; "telaio N" the N-th entry of the window's frame chooser alone.
 //
 // "pareti" takes the building with the stair core, walls and raft of
-// examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq.
+// examples/esempio_pareti.mvq instead of the frame of examples/esempio.mvq;
+// "muratura" the brick masonry box of examples/esempio_muratura.mvq.
+// "immagine FILE" saves the window's picture and quits instead of showing it.
 #include <QApplication>
 #include <QComboBox>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/EsempioMuratura.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -34,7 +37,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const bool pareti = argc > 1 && std::string(argv[1]) == "pareti";
-    if (pareti) {
+    const bool muratura = argc > 1 && std::string(argv[1]) == "muratura";
+    if (pareti || muratura) {
         --argc;
         ++argv;
     }
@@ -44,6 +48,8 @@ int main(int argc, char** argv)
     nubrel::TInputMovra m;
     if (pareti)
         nubrel::CreaEdificioPareti(m);
+    else if (muratura)
+        nubrel::CreaEdificioMuratura(m);
     else
         nubrel::CreaEdificioEsempio(m);
     // q = 3.9 on the example's soil-C site puts the ultimate spectrum under
@@ -102,6 +108,7 @@ int main(int argc, char** argv)
         f.CbInsieme->setCurrentIndex(1);
     }
     int telaio = 0;
+    std::string immagine;
     for (int i = 2; i + 1 < argc; ++i) {
         const std::string a = argv[i];
         if (a == "comb") {
@@ -109,6 +116,8 @@ int main(int argc, char** argv)
             o.Condizione = std::atoi(argv[i + 1]);
         } else if (a == "telaio") {
             telaio = std::atoi(argv[i + 1]);
+        } else if (a == "immagine") {
+            immagine = argv[i + 1];
         }
     }
     f.ImpostaTelai(calcrun::TelaiPlot(m));
@@ -117,7 +126,13 @@ int main(int argc, char** argv)
     if (telaio > 0)
         f.CbTelaio->setCurrentIndex(telaio);
     f.show();
-    const int r = app.exec();
+    int r = 0;
+    if (!immagine.empty()) {
+        QApplication::processEvents();
+        r = f.grab().save(QString::fromStdString(immagine)) ? 0 : 1;
+    } else {
+        r = app.exec();
+    }
     std::error_code ec;
     fs::remove_all(dir, ec);
     return r;

@@ -13,6 +13,7 @@
 // "gruppo N" picks the N-th limit-state group (from 0), "risultato N" the
 // N-th result of its list; "immagine"
 // saves the picture with its legend and quits instead of showing the window;
+// "finestra FILE" saves the whole window, side panel included, and quits;
 // "tutti" shows every result of every group and material in turn and prints
 // the messages the viewer gave.
 #include <QApplication>
@@ -137,7 +138,7 @@ void CreaPlintiVisVerEsempio(nubrel::TInputMovra& m)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::string esempio = "telaio", immagine;
+    std::string esempio = "telaio", immagine, finestra;
     bool tutti = false, schema = false, esporta = false;
     int risultato = -1, gruppo = -1, piano = -1, vista = -1, dettaglio = 0;
     for (int i = 1; i < argc; ++i) {
@@ -162,6 +163,8 @@ int main(int argc, char** argv)
             dettaglio = std::atoi(argv[++i]);
         else if (a == "immagine" && i + 1 < argc)
             immagine = argv[++i];
+        else if (a == "finestra" && i + 1 < argc)
+            finestra = argv[++i];
     }
     const fs::path dir = fs::temp_directory_path() / ("movra-visver-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -249,7 +252,21 @@ int main(int argc, char** argv)
         }
         if (!immagine.empty())
             r = f.SalvaImmagine(immagine) ? 0 : 1;
-        else {
+        else if (!finestra.empty()) {
+            if (dettaglio > 0) {
+                checks::ApriRisultatiElemento = [&f, &m, base](checks::TVisVerSelElem, int32_t n, const std::string&) {
+                    ::MostraRisultatiElemento(checks::TFamigliaVerifica::Campate, n - 1, base, m, f.PanelDettaglio);
+                };
+            }
+            f.show();
+            QApplication::processEvents();
+            if (dettaglio > 0) {
+                f.Panel3D1Selezione(checks::IdElementoVisVer(checks::TVisVerSelElem::SelElem_Travi, dettaglio));
+                for (int i = 0; i < 20; ++i)
+                    QApplication::processEvents();
+            }
+            r = f.grab().save(QString::fromStdString(finestra)) ? 0 : 1;
+        } else {
             if (schema)
                 QTimer::singleShot(700, &f, [&f] { f.SpeedButton1Click(); });
             if (dettaglio > 0) {

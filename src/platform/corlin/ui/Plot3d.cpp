@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QDoubleSpinBox>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -19,7 +20,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/corlin/Sef_buckling.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -27,6 +30,57 @@
 #include "platform/vantor/Dialoghi.h"
 
 using namespace corlin;
+
+std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle)
+{
+    std::vector<QRectF> fuori(caselle.size());
+    // The boxes placed, by the cells of a coarse grid they touch, so that a
+    // building with thousands of labels does not compare each with all.
+    constexpr double Cella = 64;
+    std::unordered_map<long long, std::vector<std::size_t>> griglia;
+    auto chiave = [](long long i, long long j) { return (i << 32) ^ (j & 0xFFFFFFFFLL); };
+    auto celle = [&](const QRectF& r, auto&& fai) {
+        const long long i0 = static_cast<long long>(std::floor(r.left() / Cella)),
+                        i1 = static_cast<long long>(std::floor(r.right() / Cella)),
+                        j0 = static_cast<long long>(std::floor(r.top() / Cella)),
+                        j1 = static_cast<long long>(std::floor(r.bottom() / Cella));
+        for (long long i = i0; i <= i1; ++i)
+            for (long long j = j0; j <= j1; ++j)
+                if (fai(chiave(i, j)))
+                    return true;
+        return false;
+    };
+    // Boxes that only touch along a side do not overlap.
+    auto sovrapposte = [](const QRectF& a, const QRectF& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    for (std::size_t k = 0; k < caselle.size(); ++k) {
+        const QRectF& r = caselle[k];
+        if (!(r.width() > 0 && r.height() > 0) || !std::isfinite(r.left() + r.top() + r.width() + r.height()))
+            continue;
+        for (const double passo : {0.0, -1.0, 1.0, -2.0, 2.0}) {
+            const QRectF prova = r.translated(0, passo * r.height());
+            const bool occupata = celle(prova, [&](long long c) {
+                const auto it = griglia.find(c);
+                if (it == griglia.end())
+                    return false;
+                for (const std::size_t i : it->second)
+                    if (sovrapposte(prova, fuori[i]))
+                        return true;
+                return false;
+            });
+            if (occupata)
+                continue;
+            fuori[k] = prova;
+            celle(prova, [&](long long c) {
+                griglia[c].push_back(k);
+                return false;
+            });
+            break;
+        }
+    }
+    return fuori;
+}
 
 TPannelloPlot3D::TPannelloPlot3D(QWidget* parent) : QWidget(parent)
 {
@@ -91,10 +145,6 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
     QFont f = p.font();
     f.setPointSizeF(7.5);
     p.setFont(f);
-    for (const auto& t : s.Testi) {
-        const auto a = Camera.Proietta(t.p, s.Minimo, s.Massimo, w, h);
-        p.drawText(QPointF(a[0] + 3, a[1] - 3), QString::fromStdString(t.testo));
-    }
     // Axes triad in the lower left corner.
     const TPunto3 o = s.Minimo;
     const double l = std::max({s.Massimo[0] - s.Minimo[0], s.Massimo[1] - s.Minimo[1], s.Massimo[2] - s.Minimo[2], 1.0}) / 8;
@@ -108,7 +158,10 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
         p.drawLine(QPointF(a[0], a[1]), QPointF(b[0], b[1]));
         p.drawText(QPointF(b[0] + 2, b[1]), QString::fromLatin1(nomi[k]));
     }
-    // Colour scale of the values.
+    // Colour scale of the values; its two numbers hold their place against
+    // the labels.
+    std::vector<QRectF> occupate;
+    const QFontMetricsF fm(f, p.device());
     if (s.ValoreMax > s.ValoreMin) {
         const int x0 = w - 30, y0 = 40, hh = std::max(60, h / 3);
         for (int i = 0; i < hh; ++i) {
@@ -117,11 +170,37 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
             p.drawLine(x0, y0 + i, x0 + 14, y0 + i);
         }
         p.setPen(Qt::black);
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4g", s.ValoreMax);
-        p.drawText(QRectF(x0 - 80, y0 - 16, 94, 14), Qt::AlignRight, QString::fromLatin1(b));
-        std::snprintf(b, sizeof b, "%.4g", s.ValoreMin);
-        p.drawText(QRectF(x0 - 80, y0 + hh + 2, 94, 14), Qt::AlignRight, QString::fromLatin1(b));
+        auto numero = [&](double v, double y) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.4g", v);
+            const QString t = QString::fromLatin1(b);
+            p.drawText(QRectF(x0 - 80, y, 94, 14), Qt::AlignRight, t);
+            const double l = fm.horizontalAdvance(t);
+            occupate.emplace_back(x0 + 14 - l, y, l, 14);
+        };
+        numero(s.ValoreMax, y0 - 16);
+        numero(s.ValoreMin, y0 + hh + 2);
+    }
+    {
+        // The values of a diagram sit at its ends, and the ends of members
+        // meeting at a node fall on the same pixels: placed so that none
+        // covers another.
+        p.setPen(Qt::black);
+        std::vector<QString> testi;
+        std::vector<QRectF> caselle = occupate;
+        testi.reserve(s.Testi.size());
+        caselle.reserve(occupate.size() + s.Testi.size());
+        for (const auto& t : s.Testi) {
+            const auto a = Camera.Proietta(t.p, s.Minimo, s.Massimo, w, h);
+            testi.push_back(QString::fromStdString(t.testo));
+            caselle.emplace_back(a[0] + 3, a[1] - 3 - fm.ascent(), fm.horizontalAdvance(testi.back()), fm.height());
+        }
+        auto& fatte = const_cast<TPannelloPlot3D*>(this)->etichette_;
+        fatte = PosizionaEtichettePlot(caselle);
+        fatte.erase(fatte.begin(), fatte.begin() + static_cast<std::ptrdiff_t>(occupate.size()));
+        for (std::size_t i = 0; i < fatte.size(); ++i)
+            if (!fatte[i].isEmpty())
+                p.drawText(QPointF(fatte[i].left(), fatte[i].top() + fm.ascent()), testi[i]);
     }
     const_cast<TPannelloPlot3D*>(this)->ultimoMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

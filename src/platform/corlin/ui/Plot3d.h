@@ -6,6 +6,7 @@
 // with the right or middle one, zoom with the wheel; named views; pictures
 // saved for the reports.
 #include <QDialog>
+#include <QRectF>
 #include <QWidget>
 #include <chrono>
 #include <string>
@@ -25,6 +26,14 @@ class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
 } // namespace corlin
 
+// Places the labels of a picture so that no two overlap: each label, in
+// order, goes where it is wanted (`caselle`, its text's box at its point)
+// if that is free; otherwise one label height up, then down, then two up,
+// two down; a label that finds no free place is left out (an empty box).
+// Nearby values of a diagram are the same numbers read twice, so a value
+// left out loses nothing that a click on the member does not give.
+std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle);
+
 // The drawing surface.
 class TPannelloPlot3D : public QWidget {
     Q_OBJECT
@@ -36,6 +45,9 @@ public:
     // Draws the scene on any paint device (the screen or a picture).
     void Disegna(QPainter& p, int w, int h) const;
     double UltimoDisegnoMs() const { return ultimoMs_; }
+    // The boxes of the labels drawn last (pixels), in the scene's order;
+    // an empty box for a label left out.
+    const std::vector<QRectF>& UltimeEtichette() const { return etichette_; }
 
 signals:
     // A click without dragging, at a point of the widget (pixels).
@@ -53,6 +65,7 @@ private:
     QPoint ultimo_, premuto_;
     bool trascinato_ = false;
     double ultimoMs_ = 0;
+    std::vector<QRectF> etichette_;
 };
 
 // One result set offered in the window.

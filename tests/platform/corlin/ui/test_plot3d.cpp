@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -179,4 +180,86 @@ TEST(FormPlot3D, ClicMostraIValori)
         clic({200, 0, 300});
         f.grab().save(QString::fromLocal8Bit(png));
     }
+}
+
+// The placement of the labels on a table of boxes (40 x 10 pixels): the
+// expected places from riferimenti/etichette_plot.py.
+TEST(FormPlot3D, EtichetteSenzaSovrapposizioni)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<QRectF> caselle;
+        std::vector<QRectF> attese; // empty box: left out
+    };
+    const QRectF r(0, 0, 40, 10);
+    const std::vector<Caso> casi = {
+        {"una", {r}, {r}},
+        {"due uguali", {r, r}, {r, r.translated(0, -10)}},
+        {"tre uguali", {r, r, r}, {r, r.translated(0, -10), r.translated(0, 10)}},
+        {"sei uguali",
+         {r, r, r, r, r, r},
+         {r, r.translated(0, -10), r.translated(0, 10), r.translated(0, -20), r.translated(0, 20), QRectF()}},
+        {"lati a contatto", {r, r.translated(40, 0)}, {r, r.translated(40, 0)}},
+        {"in parte sovrapposte", {r, r.translated(20, 5)}, {r, r.translated(20, 15)}},
+        {"vuota", {r, QRectF(5, 5, 0, 10)}, {r, QRectF()}},
+    };
+    for (const auto& c : casi) {
+        const auto fatte = PosizionaEtichettePlot(c.caselle);
+        ASSERT_EQ(fatte.size(), c.attese.size()) << c.nome;
+        for (std::size_t i = 0; i < fatte.size(); ++i) {
+            EXPECT_EQ(fatte[i].isEmpty(), c.attese[i].isEmpty()) << c.nome << " etichetta " << i;
+            if (!c.attese[i].isEmpty())
+                EXPECT_EQ(fatte[i], c.attese[i]) << c.nome << " etichetta " << i;
+        }
+    }
+}
+
+// A column in three pieces under a force at its top: the moment values of
+// the ends that meet at the two inner nodes fall on the same pixels; drawn,
+// no label covers another, and each inner node still shows its value.
+TEST(FormPlot3D, DiagrammaEtichetteNonSovrapposte)
+{
+    TSefInput s = Vuoto(1, false);
+    const int a = Nodo(s, 0, 0, 0, true), b = Nodo(s, 0, 0, 100), c = Nodo(s, 0, 0, 200), d = Nodo(s, 0, 0, 300);
+    Asta(s, a, b);
+    Asta(s, b, c);
+    Asta(s, c, d);
+    s.Nodi[d].Forze[1].X = 2000;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("mensola_etichette.calcolazione"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    TFormPlot3Dsw f(calc, nullptr, true);
+    TOpzioniPlot o;
+    o.Risultato = TRisultatoPlot::MomentoY;
+    f.ImpostaOpzioni(o);
+    f.Pannello->Camera.ImpostaVista("Prospetto XZ");
+    f.Aggiorna();
+    const auto& sc = f.Pannello->Scena();
+    // Both ends of the two lower pieces, the foot of the top one (its free
+    // end carries no moment and no label).
+    ASSERT_EQ(sc.Testi.size(), 5u);
+    QImage img(800, 600, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        f.Pannello->Disegna(p, 800, 600);
+    }
+    const auto& fatte = f.Pannello->UltimeEtichette();
+    ASSERT_EQ(fatte.size(), sc.Testi.size());
+    // Where they were wanted, two pairs share their place.
+    int sovrapposteVolute = 0, sovrapposte = 0, disegnate = 0;
+    std::vector<std::array<double, 2>> volute;
+    for (const auto& t : sc.Testi)
+        volute.push_back(f.Pannello->Camera.Proietta(t.p, sc.Minimo, sc.Massimo, 800, 600));
+    for (std::size_t i = 0; i < fatte.size(); ++i) {
+        disegnate += fatte[i].isEmpty() ? 0 : 1;
+        for (std::size_t j = i + 1; j < fatte.size(); ++j) {
+            if (std::fabs(volute[i][0] - volute[j][0]) < 1 && std::fabs(volute[i][1] - volute[j][1]) < 1)
+                ++sovrapposteVolute;
+            if (!fatte[i].isEmpty() && !fatte[j].isEmpty() && fatte[i].intersects(fatte[j]))
+                ++sovrapposte;
+        }
+    }
+    EXPECT_EQ(sovrapposteVolute, 2);
+    EXPECT_EQ(sovrapposte, 0);
+    EXPECT_EQ(disegnate, 5);
 }
