@@ -15,7 +15,9 @@ raise the demand far above 1.2 (2 q0 - 1) = 6.
 Joint, NTC 2018 §7.4.4.3.1 (7.4.8):
   Vjbd <= eta fcd bj hjc sqrt(1 - nu_d / eta),  eta = alpha_j (1 - fck/250),
   alpha_j = 0.6 interior; bj = min(max(bc, bw), min(bc, bw) + hc/2);
-  Vjbd = gRd (As1 + As2) fyd - Vc (7.4.6), gRd = 1.1 (CD"B").
+  Vjbd = gRd (As1 + As2) fyd - Vc (7.4.6), gRd = 1.1 (CD"B"), the bar
+  forces as the beams' end resisting moments over 0.9 d; hjc the distance
+  between the column's outer bar layers.
 Units daN, cm.
 """
 import math
@@ -49,9 +51,24 @@ if __name__ == '__main__':
            4: (6.06375, 6.08265), 5: (3.77579, 3.81957), 6: (6.04965, 6.05659)}
     for f, (c1, c2) in cap.items():
         print(f'filo {f}: capacita/domanda {c1 / dx:.4f} {c2 / dy:.4f}')
-    # The joint: 30 x 40 column (hc = 30 along X), 30 x 50 beams; the
-    # compression that gives the check's ratio 0.90 with Vjbd X = 62195.43.
+    # With the foot ties of the ground storey held at 12 mm every 5 cm (the
+    # storey's tie preferences) the confined concrete lifts the capacities
+    # to 16.0 / 18.6 (line 1) but 8.8 / 10.9 (line 2) and 10.7 / 10.7
+    # (line 5): the demand is met at the corners only.
+    cap12 = {1: (16.0091, 18.6376), 2: (8.81968, 10.9017), 5: (10.6642, 10.7398)}
+    for f, (c1, c2) in cap12.items():
+        print(f'staffe 12/5, filo {f}: capacita/domanda {c1 / dx:.4f} {c2 / dy:.4f}')
+    # The joint of storey 1, fixed line 5, along X (beams on both sides):
+    # column 30 x 40 (hc = 30 along X, bc = 40), bars' axes 4.7 cm inside
+    # the faces; beams 30 x 50, d = 50 - 5 = 45 cm, end resisting moments
+    # 1.02961e6 (bottom) and 1.2765e6 (top) daN cm on both sides; the
+    # greatest compression of the column above 19717.5 daN, its shear
+    # 439.675 daN (the check's inputs as it reads them from the records).
     fck = 250.0
-    for n in (20000.0, 28400.0):
-        v, nud = resistenza_nodo(fck, 40, 30, 30, 4.0, n)
-        print(f'nodo filo 5: N {n:.0f} nu_d {nud:.4f} VRd {v:.1f} VRd/Vjbd {v / 62195.43:.3f}')
+    g_nodo = 1.1
+    vjbd = g_nodo * (1.2765e6 + 1.02961e6) / (0.9 * 45) - 439.675
+    v, nud = resistenza_nodo(fck, 40, 30, 30, 4.7, 19717.5)
+    print(f'nodo filo 5: nu_d {nud:.5f} Vjbd {vjbd:.1f} VRd {v:.1f} VRd/Vjbd {v / vjbd:.3f}')
+    # The same joint with the column 40 cm deep along X (bj = 40, hjc 30.6).
+    v40, nud40 = resistenza_nodo(fck, 40, 40, 30, 4.7, 19717.5)
+    print(f'con pilastro 40 x 40: nu_d {nud40:.5f} VRd {v40:.1f} VRd/Vjbd {v40 / vjbd:.3f}')
