@@ -301,7 +301,17 @@ std::string MotivoStaffeNodo(const checkdata::TStaffeNodoProgettate& s, int diam
     return t + ".";
 }
 
+// The overstrength factor of ΣMc,Rd ≥ γRd ΣMb,Rd: NTC 2018 §7.4.4.2.1 and
+// Tab. 7.2.I take 1.30 in both classes, EN 1998-1 (4.29) 1.3; D.M. 2008
+// §7.4.4.2.1 kept 1.30 for CD"A" and 1.10 for CD"B".
 double GammaRdGerarchiaNodo(int norma, int classe)
+{
+    if (norma == 3 || norma == 6)
+        return 1.3;
+    return classe == 1 ? 1.3 : 1.1;
+}
+
+double GammaRdGerarchiaNodoAcciaio(int norma, int classe)
 {
     if (norma == 3)
         return 1.3;

@@ -176,9 +176,13 @@ struct TGerarchiaNodoOut {
     TGerarchiaNodoDirOut X, Y;
     bool Verificata = true;
 };
-// γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)); under
-// D.M. 2008 and NTC 2018 1.3 in class A and 1.1 in class B.
+// γRd of the hierarchy: 1.3 under the Eurocodes (EN 1998-1 (4.29)) and NTC
+// 2018 (§7.4.4.2.1, both classes); under D.M. 2008 1.3 in class A and 1.1
+// in class B.
 double GammaRdGerarchiaNodo(int norma, int classe);
+// γRd of the hierarchy of a steel frame's node (ΣMc,pl,Rd ≥ γRd ΣMb,pl,Rd):
+// 1.3 under the Eurocodes, 1.3 in class A and 1.1 in class B otherwise.
+double GammaRdGerarchiaNodoAcciaio(int norma, int classe);
 TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirIn& x, const TGerarchiaNodoDirIn& y);
 
 // The resisting moments a composite steel-concrete column brings to the

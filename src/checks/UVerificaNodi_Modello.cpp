@@ -1037,7 +1037,7 @@ bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& 
     quarnet::TTervo_DatiGenerali dg;
     dg.Norma = static_cast<int32_t>(cod.Normativa);
     dg.ClasseDuttilita = static_cast<uint8_t>(classe);
-    dg.GammaRd = GammaRdGerarchiaNodo(dg.Norma, classe);
+    dg.GammaRd = GammaRdGerarchiaNodoAcciaio(dg.Norma, classe);
     dg.Titolo = "Filo " + std::to_string(n.Nodo) + " Piano " + std::to_string(n.Piano);
     dg.DirezioniGlobali = pv.Gerarchia_Resistenze_DirezSisma;
     dg.AngoloNodo = n.roll;

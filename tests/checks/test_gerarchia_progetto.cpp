@@ -115,7 +115,7 @@ double MinimoGP(float a, float b) { return std::min(std::fabs(double(a)), std::f
 // the 6 of storey 1 between two columns) and every hierarchy of storey 1
 // then holds: before, with the row blank and the columns designed for the
 // analysis alone (10 bars of 12 mm each), nodes 2, 4, 5 and 6 failed at
-// 0.58, 0.78, 0.61 and 0.78.
+// 0.58, 0.78, 0.61 and 0.78 (with the γRd of 1.1 then taken in class B).
 TEST(GerarchiaProgetto, EsempioPareteProgettatoEVerificato)
 {
     auto& t = EsempioGerarchiaProgetto();
@@ -155,8 +155,8 @@ TEST(GerarchiaProgetto, EsempioPareteProgettatoEVerificato)
 
 // Node 2 of storey 1 by hand (riferimenti/gerarchia_progetto.py): two beams
 // along X, one along Y; the columns' ends designed for half of γRd ΣMb,Rd
-// (γRd = 1.1, class B), the hierarchy from the columns' least resisting
-// moments.
+// (γRd = 1.30 in class B, NTC 2018 §7.4.4.2.1 and Tab. 7.2.I: 1.1 before),
+// the hierarchy from the columns' least resisting moments.
 TEST(GerarchiaProgetto, NodoAMano)
 {
     auto& t = EsempioGerarchiaProgetto();
@@ -174,29 +174,30 @@ TEST(GerarchiaProgetto, NodoAMano)
         EXPECT_NEAR(mr.second, 1029696.2, 1.0);
     }
     EXPECT_EQ(q[3]->NumAstaGlob, 0);
-    // Each column end designed for 1.1 · 2059392.4 / 2 = 1132665.8 along X
-    // and 1.1 · 1029696.2 / 2 = 566332.9 along Y.
+    // Each column end designed for 1.3 · 2059392.4 / 2 = 1338605.1 along X
+    // and 1.3 · 1029696.2 / 2 = 669302.5 along Y (1132665.8 and 566332.9
+    // with the 1.1 taken before).
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.Eseguito);
-    EXPECT_NEAR(+g.MomMaxz, 1132665.8, 1.0);
-    EXPECT_NEAR(+g.MomMinz, -1132665.8, 1.0);
-    EXPECT_NEAR(+g.MomMaxy, 566332.9, 1.0);
-    EXPECT_NEAR(+g.MomMiny, -566332.9, 1.0);
+    EXPECT_NEAR(+g.MomMaxz, 1338605.1, 1.0);
+    EXPECT_NEAR(+g.MomMinz, -1338605.1, 1.0);
+    EXPECT_NEAR(+g.MomMaxy, 669302.5, 1.0);
+    EXPECT_NEAR(+g.MomMiny, -669302.5, 1.0);
     // The columns' least moments at the node after their design: along X
-    // 1204535.9 (below) and 1153579.0 (above), along Y 1527310.4 and
-    // 1615394.9; the hierarchy 2358115.0 / (1.1 · 2059392.4) = 1.04 along X
-    // (0.58 before) and 2.77 along Y.
+    // 1447656.25 (below) and 1372511.75 (above), along Y 1786588.6 and
+    // 1746448.4; the hierarchy 2820168.0 / (1.3 · 2059392.4) = 1.05 along X
+    // (0.49 before the design) and 2.64 along Y.
     const auto sotto = MinimiColonnaGP(n.NumPilInf), sopra = MinimiColonnaGP(n.NumPilSup);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1204535.9, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1153579.0, 1.0);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1527310.4, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1615394.9, 1.0);
-    EXPECT_NEAR(+g.SomSollPMinYloc, 2358115.0, 2.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1447656.25, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1372511.75, 1.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1786588.6, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1746448.4, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 2820168.0, 2.0);
     EXPECT_NEAR(+g.SomMrtMinYloc, 2059392.4, 1.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.04f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.04f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 2.77f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 2.77f);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.05f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.05f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 2.64f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 2.64f);
 }
 
 // Beams made stronger after the columns were designed (the span of
@@ -243,12 +244,12 @@ TEST(GerarchiaProgetto, ColonneNonProgettatePerLaGerarchiaDiconoPerche)
     p = prima;
     EXPECT_FALSE(ok);
     EXPECT_FALSE(n->GerRes.esito);
-    // 2358115.0 / (1.1 · 3 · 1029696.2) = 0.69.
-    EXPECT_FLOAT_EQ(+n->GerRes.ResMiny, 0.69f);
+    // 2820168.0 / (1.3 · 3 · 1029696.2) = 0.70.
+    EXPECT_FLOAT_EQ(+n->GerRes.ResMiny, 0.70f);
     ASSERT_EQ(r.Messaggi.size(), 1u);
     const auto& m = r.Messaggi[0];
     EXPECT_NE(m.find("Gerarchia delle resistenze in direzione X: i pilastri, progettati perché ciascuno dia al nodo "
-                     "1132665.75 daN·cm, danno 1204535.88 daN·cm (pilastro 2, sotto) e 1153579.00 daN·cm (pilastro "
+                     "1338605.00 daN·cm, danno 1447656.25 daN·cm (pilastro 2, sotto) e 1372511.75 daN·cm (pilastro "
                      "18, sopra): le barre dei pilastri non sono progettate per questa gerarchia"),
               std::string::npos)
         << m;

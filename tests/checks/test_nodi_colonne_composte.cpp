@@ -253,10 +253,12 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     EXPECT_FLOAT_EQ(+g.SomMrtMinZloc, +nodo.GerRes.SomMrtMinZloc);
     EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
     EXPECT_NEAR(+g.SomMrtMinZloc, 1.7692600e6 + 1.5235801e6, 5.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.38f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.38f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.56f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.56f);
+    // γRd 1.3 in class B (NTC 2018 §7.4.4.2.1; 1.38 and 1.56 with the 1.1
+    // taken before).
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.16f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.16f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.32f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.32f);
     EXPECT_TRUE(g.esito);
 
     // The column above composite too: it meets the node with its foot, at
@@ -276,8 +278,8 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     p = prima;
     EXPECT_NEAR(+n1->GerRes.SomSollPMinYloc, 4710597.5, 1.0);
     EXPECT_NEAR(+n1->GerRes.SomSollPMinZloc, 6061771.6, 1.0);
-    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.30f);
-    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.67f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMiny, 1.10f);
+    EXPECT_FLOAT_EQ(+n1->GerRes.ResMinz, 1.42f);
     EXPECT_TRUE(n1->GerRes.esito);
 
     // A composite column whose input holds no force at the node's end: the
@@ -377,8 +379,10 @@ TEST(NodiColonneComposte, NodoTraPilastriCaSulMinimoDelloSforzoNormale)
     EXPECT_NEAR(+g.SomSollPMinZloc, 2 * 1349041.3, tol);
     // The beams as the run left them (riferimenti/gerarchia_colonne_composte.py).
     EXPECT_NEAR(+g.SomMrtMinYloc, 1.9651291e6 + 1.3277234e6, 5.0);
-    EXPECT_NEAR(+g.ResMiny, 0.745, 0.01);
-    EXPECT_NEAR(+g.ResMinz, 0.745, 0.01);
+    // 2 · 1349041.3 / (1.3 · 3292852.5) = 0.63 (γRd 1.3, NTC 2018
+    // §7.4.4.2.1; 0.745 with the 1.1 taken before).
+    EXPECT_NEAR(+g.ResMiny, 0.63, 0.01);
+    EXPECT_NEAR(+g.ResMinz, 0.63, 0.01);
     EXPECT_FALSE(g.esito);
 
     // The least moments gone (a run of an earlier version), then those of a

@@ -473,7 +473,7 @@ TEST(NodiVerifica, TabellaNodiAMano)
     EXPECT_THROW(VerificaNodoNuovo(dm), vantor::EMovra);
 }
 
-// ΣMc,Rd/(γRd ΣMb,Rd) per direction and sway sense (γRd 1.1, class B):
+// ΣMc,Rd/(γRd ΣMb,Rd) per direction and sway sense (γRd 1.1, D.M. 2008 class B):
 // X 3.8e6/(1.1·3.2e6) = 1.08 and 3.8e6/(1.1·2.6e6) = 1.33; Y with one beam
 // 1.9e6/(1.1·2.5e6) = 0.69 fails.
 TEST(NodiVerifica, GerarchiaAMano)
@@ -496,14 +496,20 @@ TEST(NodiVerifica, GerarchiaAMano)
     const auto o2 = VerificaGerarchiaNodo(1.1, x, TGerarchiaNodoDirIn{});
     EXPECT_TRUE(o2.Verificata);
     EXPECT_FALSE(o2.Y.Eseguita);
-    // γRd: NTC 2018 §7.4.4.2.1 and D.M. 2008 1.3 (A) and 1.1 (B); EN 1998-1
-    // (4.29) 1.3. The joint's (NTC 2018 Tab. 7.2.I): 1.2 (A), 1.1 (B).
+    // γRd of ΣMc,Rd ≥ γRd ΣMb,Rd (riferimenti/gerarchia_progetto.py): NTC 2018
+    // §7.4.4.2.1 and Tab. 7.2.I 1.30 in CD"A" and CD"B" alike; D.M. 2008
+    // §7.4.4.2.1 1.30 (A) and 1.10 (B); EN 1998-1 (4.29) 1.3. The joint's
+    // (NTC 2018 Tab. 7.2.I): 1.2 (A), 1.1 (B).
+    // The steel node's hierarchy keeps 1.3 (A) and 1.1 (B) outside the
+    // Eurocodes.
     const struct {
         int norma, classe;
-        double ger, nodo;
-    } g[] = {{6, 1, 1.3, 1.2}, {6, 2, 1.1, 1.1}, {5, 1, 1.3, 1.2}, {5, 2, 1.1, 1.2}, {3, 2, 1.3, 1.2}, {6, 4, 1.1, 1.0}};
+        double ger, nodo, acciaio;
+    } g[] = {{6, 1, 1.3, 1.2, 1.3}, {6, 2, 1.3, 1.1, 1.1}, {5, 1, 1.3, 1.2, 1.3}, {5, 2, 1.1, 1.2, 1.1},
+             {3, 1, 1.3, 1.2, 1.3}, {3, 2, 1.3, 1.2, 1.3}, {6, 4, 1.3, 1.0, 1.1}};
     for (const auto& c : g) {
         EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodo(c.norma, c.classe), c.ger) << c.norma << " " << c.classe;
+        EXPECT_DOUBLE_EQ(GammaRdGerarchiaNodoAcciaio(c.norma, c.classe), c.acciaio) << c.norma << " " << c.classe;
         EXPECT_DOUBLE_EQ(GammaRdNodo(c.norma, c.classe), c.nodo) << c.norma << " " << c.classe;
     }
 }
@@ -606,9 +612,10 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_NEAR(sp->AshFornitaY, 23.56194, 1e-4);
     EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_OK);
     // Hierarchy: the columns' least moments over the axial force of their
-    // ends, 5474662/(1.1 (1.965129e6 + 1.327723e6)) = 1.51 along X,
-    // /(1.1 (1.769260e6 + 1.523580e6)) = 1.51 along Y; the largest, which
-    // their records keep for the shear, sum to 6194768 (1.71).
+    // ends, 5474662/(1.3 (1.965129e6 + 1.327723e6)) = 1.28 along X,
+    // /(1.3 (1.769260e6 + 1.523580e6)) = 1.28 along Y (γRd 1.3 in class B,
+    // NTC 2018 §7.4.4.2.1; 1.51 with the 1.1 taken before); the largest,
+    // which their records keep for the shear, sum to 6194768 (1.45).
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
     const auto sotto = MinimiColonnaV(t.Uno.Base, n.NumPilInf, false);
@@ -624,19 +631,19 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
                 6194768.0, 1.0);
     EXPECT_NEAR(+g.SomSollPMinYloc, 5474662.0, 1.0);
     EXPECT_NEAR(+g.SomSollPMinZloc, 5474662.0, 1.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.51f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.51f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.51f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.51f);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.28f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.28f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.28f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.28f);
     EXPECT_TRUE(g.esito);
     // The capacity design the columns took at this node: each end half of
-    // γRd ΣMb,Rd, 1.1 (1.965129e6 + 1.327723e6)/2 = 1811068.6 along X and
-    // 1.1 (1.769260e6 + 1.523580e6)/2 = 1811062.0 along Y.
+    // γRd ΣMb,Rd, 1.3 (1.965129e6 + 1.327723e6)/2 = 2140354.1 along X and
+    // 1.3 (1.769260e6 + 1.523580e6)/2 = 2140346.1 along Y.
     EXPECT_TRUE(g.Eseguito);
-    EXPECT_NEAR(+g.MomMaxz, 1811068.6, 1.0);
-    EXPECT_NEAR(+g.MomMinz, -1811068.6, 1.0);
-    EXPECT_NEAR(+g.MomMaxy, 1811062.0, 1.0);
-    EXPECT_NEAR(+g.MomMiny, -1811062.0, 1.0);
+    EXPECT_NEAR(+g.MomMaxz, 2140354.1, 1.0);
+    EXPECT_NEAR(+g.MomMinz, -2140354.1, 1.0);
+    EXPECT_NEAR(+g.MomMaxy, 2140346.1, 1.0);
+    EXPECT_NEAR(+g.MomMiny, -2140346.1, 1.0);
     // The designed beam bars are not known one by one: no diameter is
     // judged.
     EXPECT_TRUE(n.VerDiamTravi.Eseguita);

@@ -5,9 +5,8 @@
 // case (tests/checks/test_nodi_verifica.cpp, riferimenti/nodi_verifica.py):
 // Vjbd X = 1.1 (2.49171e6 + 1.31027e6) / (0.9 · 45) = 103263.65 daN, strut
 // ratios 0.31 and 0.29, stirrups 12/50 mm at 0.82 of the need; hierarchy
-// (2389400 + 2221114) / (1.1 · 3801980) = 1.10 along X, / (1.1 · 4084000) =
-// 1.03 along Y (riferimenti/verifiche_nodi_relazione.py prints these
-// figures). Records older than the calculation, or none at all, give one
+// 5474662 / (1.3 · 3292852) = 1.28 along both X and Y, γRd 1.3 in class B
+// (riferimenti/verifiche_nodi_relazione.py prints these figures). Records older than the calculation, or none at all, give one
 // line and no table.
 #include <gtest/gtest.h>
 
@@ -284,15 +283,17 @@ TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
     EXPECT_EQ(v2[0], "");
     EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
     // The columns' least moments over their ends' axial force (the
-    // largest, 6194768, gave 1.71).
+    // largest, 6194768, gave 1.45); γRd 1.3 in class B (NTC 2018
+    // §7.4.4.2.1, tests/checks/riferimenti/nodi_verifica.py:
+    // 5474662/(1.3 · 3292852) = 1.28, 1.51 with the 1.1 taken before).
     EXPECT_EQ(v1[4], "5474662");
     EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
     EXPECT_NEAR(std::stod(v1[5]), 1.9651291e6 + 1.3277234e6, 10.0);
     // The coefficient is the record's, and the printed sums give it back.
     EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
-    EXPECT_EQ(v1[6], "1.51");
-    EXPECT_NEAR(std::stod(v1[4]) / (1.1 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
-    EXPECT_EQ(v1[9], "1.51");
+    EXPECT_EQ(v1[6], "1.28");
+    EXPECT_NEAR(std::stod(v1[4]) / (1.3 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
+    EXPECT_EQ(v1[9], "1.28");
     EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
     EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
     EXPECT_EQ(v1[10], "V");

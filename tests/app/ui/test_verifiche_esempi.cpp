@@ -270,6 +270,19 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
     EXPECT_EQ(uno.Totali.Superati + uno.Totali.Falliti + uno.Totali.NonVerificati, uno.Totali.Elementi);
     if (uno.Totali.NonVerificati > 0 || uno.Totali.Falliti > 0)
         EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+    // The framed example is a designed building: none of its elements
+    // fails. The only ones left unchecked are the 9 joints at the feet of
+    // its ground columns on the tie beams, with no column below, which the
+    // joint checks do not judge (and which keep the run's outcome negative).
+    if (std::string(GetParam()) == "esempio.mvq") {
+        EXPECT_EQ(uno.Totali.Falliti, 0) << uno.Giornale;
+        for (const auto& [f, c] : uno.PerFase)
+            if (c.NonVerificati > 0)
+                EXPECT_EQ(c.NonVerificati, 9) << static_cast<int>(f) << "\n" << uno.Giornale;
+        EXPECT_NE(uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro inferiore)"),
+                  std::string::npos)
+            << uno.Giornale;
+    }
 
     // 8 threads: the same bytes in every file, the same log.
     const TCorsa otto = Corri(base8, 8, false);

@@ -11,8 +11,9 @@ Annex C; the least over the axial forces of the column's end (EN 1998-1
 par. 4.4.2.3 (4): "the minimum value of column moments of resistance within
 the range of column axial forces produced by the seismic design situation");
 a tensile force: the steel alone, linearly (the composite check's rule).
-Then NTC 2018 (7.4.4): sum Mc,Rd >= gamma_Rd sum Mb,Rd, gamma_Rd 1.1 in
-class B, the ratio sum Mc,Rd / (gamma_Rd sum Mb,Rd).
+Then NTC 2018 (7.4.4): sum Mc,Rd >= gamma_Rd sum Mb,Rd, gamma_Rd 1.3 in
+class B as in class A (NTC 2018 §7.4.4.2.1, Tab. 7.2.I), the ratio
+sum Mc,Rd / (gamma_Rd sum Mb,Rd).
 
 Prints the values that tests/checks/test_nodi_colonne_composte.cpp keeps.
 """
@@ -89,7 +90,7 @@ mx, my = m_rd([600e3, 1500e3])
 sum_mb_x = 1.9651291e6 + 1.3277234e6
 sum_mb_y = 1.7692600e6 + 1.5235801e6
 sup_y = sup_x = 2627722.4
-g = 1.1
+g = 1.3
 # beams along X bend the columns about their y axis
 smc_x = my + sup_y
 smc_y = mx + sup_x

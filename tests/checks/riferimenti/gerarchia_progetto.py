@@ -4,7 +4,8 @@
 
 NTC 2018 §7.4.4.2.1 (7.4.4): at every node of a dissipative frame between a
 column below and one above, sum Mc,Rd >= gRd sum Mb,Rd in each direction and
-sway sense, gRd = 1.1 in class B as the check takes it (Tab. 7.2.I), the
+sway sense, gRd = 1.30 in CD"A" and CD"B" alike (NTC 2018 §7.4.4.2.1 and
+Tab. 7.2.I; D.M. 2008 §7.4.4.2.1 took 1.10 in CD"B", EN 1998-1 (4.29) 1.3), the
 beams' resisting moments at their ends over the node (top bars of one side
 with the bottom bars of the other), the columns' the least over the axial
 force of their ends. The design asks each of the two column ends at the node
@@ -21,7 +22,10 @@ columns, 30 x 50 beams). Along X two beams (quadrants 1 and 3), along Y one
 (bottom and top bars in tension alike: 1029696.2 each).
 """
 
-G_RD = 1.1
+# gRd of the hierarchy by (norm, class): 6 NTC 2018, 5 D.M. 2008, 3 EN 1998-1;
+# class 1 CD"A", 2 CD"B".
+G_RD_NORMA = {(6, 1): 1.3, (6, 2): 1.3, (5, 1): 1.3, (5, 2): 1.1, (3, 1): 1.3, (3, 2): 1.3}
+G_RD = G_RD_NORMA[(6, 2)]   # the example: NTC 2018, CD"B"
 
 
 def arrotonda(r):
@@ -46,17 +50,19 @@ if __name__ == '__main__':
     # The columns' least resisting moments at the node after their design
     # (the column check's, below: head, above: foot): about y for X, about
     # x for Y.
-    mc_x = (1204535.9, 1153579.0)
-    mc_y = (1527310.4, 1615394.9)
+    mc_x = (1447656.25, 1372511.75)
+    mc_y = (1786588.625, 1746448.375)
     for nome, mc, md in (('X', mc_x, mdx), ('Y', mc_y, mdy)):
         print(f'{nome}: estremi/progetto {mc[0] / md:.4f} {mc[1] / md:.4f} '
               f'(arrotondati {arrotonda(mc[0] / md)} {arrotonda(mc[1] / md)})')
     print('gerarchia X', arrotonda(sum(mc_x) / (G_RD * x[0])), arrotonda(sum(mc_x) / (G_RD * x[1])))
     print('gerarchia Y', arrotonda(sum(mc_y) / (G_RD * y[0])), arrotonda(sum(mc_y) / (G_RD * y[1])))
     # Before the design the columns (10 bars of 12 mm) gave 1319916 along X
-    # in all: 1319916 / (1.1 * 2059392.4) = 0.58.
+    # in all: 1319916 / (1.3 * 2059392.4) = 0.49.
     print('prima del progetto X', arrotonda(1319916 / (G_RD * x[0])))
     # The beam of quadrant 1 with twice its resisting moments after the
     # columns' design: the hierarchy along X falls to
     x2 = somme((2 * mr[0], 2 * mr[1]), mr)
     print('travi rinforzate X', arrotonda(sum(mc_x) / (G_RD * max(x2))))
+    for (norma, classe), g in sorted(G_RD_NORMA.items()):
+        print(f'gRd norma {norma} classe {classe}: {g}')

@@ -30,8 +30,9 @@ NTC 2018:
   the preferences' and never below a clear gap of max(fi, 20 mm) between the
   layers (EN 1992-1-1 8.2(2)). Beyond every limit: code 100 with the largest
   stirrups, the most legs at the greatest diameter and the least spacing.
-- §7.4.4.2.1 (7.4.4): sum Mc,Rd >= gRd sum Mb,Rd, gRd = 1.3 class A, 1.1
-  class B (Tab. 7.2.I, columns in bending).
+- §7.4.4.2.1 (7.4.4): sum Mc,Rd >= gRd sum Mb,Rd, gRd = 1.3 in class A and
+  in class B (Tab. 7.2.I, columns in bending; D.M. 2008 §7.4.4.2.1 took 1.1
+  in class B).
 - §7.4.6.2.1 (7.4.27)-(7.4.29): largest beam bar through the joint,
   d_bl/h_c <= 7.5 fctm/(gRd fyd) (1 + 0.8 nud) / (1 + 0.75 kD rho'/rho) for an
   interior joint (no divisor for an exterior one); class B gRd 1, kD 2/3;
@@ -263,7 +264,7 @@ if __name__ == '__main__':
         c.update(d)
         stampa(nome, c)
 
-    # Hierarchy of strengths, class B, NTC 2018: gRd = 1.1.
+    # Hierarchy of strengths with a given gRd of 1.1 (D.M. 2008, class B).
     g = 1.1
     mc_x = 2.0e6 + 1.8e6
     print('gerarchia X', arrotonda(mc_x / (g * (2.0e6 + 1.2e6))), arrotonda(mc_x / (g * (1.0e6 + 1.6e6))))
@@ -306,10 +307,14 @@ if __name__ == '__main__':
     # Its hierarchy: the resisting moments of the column below (head) and
     # above (foot), each the least over the axial force of its end (EN
     # 1998-1 4.4.2.3(4)), 5474662 in both planes as the column check leaves
-    # them; the largest, 6194768, gave 1.71.
+    # them; the largest, 6194768. NTC 2018, class B: gRd = 1.3.
+    g = 1.3
     mc = 5474662.0
     print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
-          'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))))
+          'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))),
+          'massimi', arrotonda(6194768.0 / (g * (mr_x[1] + mr_x[0]))))
+    print('esempio progetto di ciascun estremo X', g * (mr_x[1] + mr_x[0]) / 2,
+          'Y', g * (mr_y[0] + mr_y[1]) / 2)
     # Its largest beam bar along X with 22 mm bars given to the beam of
     # quadrant 1: fctm = 0.3 fck^(2/3), fyd = 4500/1.15, nud with 35740.27 daN,
     # rho'/rho = MRbottom/MRtop of the beams along X.
