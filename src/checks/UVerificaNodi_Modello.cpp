@@ -443,12 +443,15 @@ TDatiNodoModello DatiNodoModello(const checkdata::TNodoStru& n, TRisorseVerifica
 }
 
 // The joint checks are of reinforced-concrete frames: a node of another
-// material or at the foot of a column with none below stays unchecked.
+// material stays unchecked; the code asks no joint check at the foot of a
+// column with none below, where it stands on its foundation.
 void RichiediNodoCA(const checkdata::TNodoStru& n)
 {
-    if (n.Mater() != checkdata::MatCA)
-        throw ENonVerificabile(n.NumPilInf <= 0 ? "verifica non prevista per i nodi senza pilastro inferiore"
-                                              : "verifica non ancora disponibile per i nodi non in cemento armato");
+    if (n.Mater() == checkdata::MatCA)
+        return;
+    if (n.NumPilInf <= 0)
+        throw ENonRichiesta("verifica non prevista per i nodi senza pilastro inferiore");
+    throw ENonVerificabile("verifica non ancora disponibile per i nodi non in cemento armato");
 }
 
 void RichiediStatiLimiteNodi(const TRisorseVerifica& r)

@@ -65,6 +65,7 @@ void TContatoriVerifiche::Somma(const TContatoriVerifiche& c)
     Superati += c.Superati;
     Falliti += c.Falliti;
     NonVerificati += c.NonVerificati;
+    NonRichiesti += c.NonRichiesti;
 }
 
 std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello)
@@ -764,6 +765,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         Vista.InizioFase(fase, n);
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
+    std::map<std::string, int> nonRichiesti;    // reason -> count
     std::exception_ptr guasto;                  // the write that failed
     bool tuttiSuperati = EsitoVerificheGlob != EVG_Negativo;
     bool rosso = false;
@@ -839,7 +841,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                                  : std::string());
             if (!e.DellaFase)
                 continue;
-            if (e.DaVerificare && (e.ErroreScrittura || e.Risultato.Esito != TEsitoElemento::NonVerificato)) {
+            if (e.DaVerificare && (e.ErroreScrittura || (e.Risultato.Esito != TEsitoElemento::NonVerificato &&
+                                                         e.Risultato.Esito != TEsitoElemento::NonRichiesto))) {
                 // On disk before it is counted: a write that fails stops the
                 // run at this element, and the counts say what the files hold.
                 try {
@@ -890,8 +893,13 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 ++cont.NonVerificati;
                 ++nonVerificati[e.Risultato.Motivo.empty() ? std::string("verifica non eseguita") : e.Risultato.Motivo];
                 break;
+            case TEsitoElemento::NonRichiesto:
+                ++cont.NonRichiesti;
+                ++nonRichiesti[e.Risultato.Motivo];
+                break;
             }
-            tuttiSuperati = tuttiSuperati && e.Risultato.Esito == TEsitoElemento::Superato;
+            tuttiSuperati = tuttiSuperati && (e.Risultato.Esito == TEsitoElemento::Superato ||
+                                              e.Risultato.Esito == TEsitoElemento::NonRichiesto);
             if (DopoElemento)
                 DopoElemento(fase, e.Indice, e.Risultato);
             if (DopoElementoRecord)
@@ -903,12 +911,18 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         Tempi.Scrittura += secondi(t0);
     }
     // A family that could not be checked says so once, never as passed.
-    if (Giornale)
+    if (Giornale) {
         for (const auto& [motivo, quanti] : nonVerificati)
             Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
                                            (quanti == 1 ? " elemento non verificato (" : " elementi non verificati (") +
                                            motivo + ")",
                                        ColoreGiornaleErrore);
+        for (const auto& [motivo, quanti] : nonRichiesti)
+            Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+                                           (quanti == 1 ? " elemento senza verifica (" : " elementi senza verifica (") +
+                                           motivo + ")",
+                                       ColoreGiornaleTitolo);
+    }
     EsitoVerificheGlob = tuttiSuperati ? EVG_Positivo : EVG_Negativo;
     PerFase[fase].Somma(cont);
     Totali.Somma(cont);

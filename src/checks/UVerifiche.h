@@ -56,6 +56,7 @@ struct TContatoriVerifiche {
     int Superati = 0;        // satisfied (checked now or stored)
     int Falliti = 0;         // failed (checked now or stored)
     int NonVerificati = 0;   // left unchecked: no checker
+    int NonRichiesti = 0;    // no check asked of them by the code
     void Somma(const TContatoriVerifiche& c);
 };
 

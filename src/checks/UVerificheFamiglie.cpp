@@ -180,6 +180,11 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             out.Dettagli = std::move(r.Messaggi);
         r.Messaggi.clear();
+    } catch (const ENonRichiesta& x) {
+        r.PrendiRinvio();
+        esito = EV_None;
+        out.Esito = TEsitoElemento::NonRichiesto;
+        out.Motivo = x.what();
     } catch (const ENonVerificabile& x) {
         r.PrendiRinvio();
         esito = EV_None;

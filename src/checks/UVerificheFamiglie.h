@@ -135,6 +135,13 @@ class ENonVerificabile : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+// An element the code asks no check of (a joint at the foot of a column
+// with none below, over the foundation): it neither holds nor fails, and it
+// does not leave the run's outcome open as an unchecked element does.
+class ENonRichiesta : public ENonVerificabile {
+public:
+    using ENonVerificabile::ENonVerificabile;
+};
 
 // A checker: checks the element in its record, sets the record's outcome
 // (`EsitoVerifica`: 1 satisfied, 3 failed) and returns true when satisfied.
@@ -218,6 +225,7 @@ enum class TEsitoElemento : uint8_t {
     Superato,       // checked and satisfied (or stored satisfied and skipped)
     Fallito,        // checked and failed, or stored failed
     NonVerificato,  // no checker for its family or material: outcome stays 0
+    NonRichiesto,   // no check asked of it by the code: outcome stays 0
 };
 struct TRisultatoElemento {
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;

@@ -698,10 +698,11 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     ASSERT_TRUE(t.E->Riuscito);
     const auto& c = t.Uno.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
     EXPECT_EQ(c.Elementi, 36);
-    EXPECT_EQ(c.NonVerificati, 9);
+    EXPECT_EQ(c.NonVerificati, 0);
+    EXPECT_EQ(c.NonRichiesti, 9);
     EXPECT_EQ(c.Superati, 27);
     EXPECT_EQ(c.Falliti, 0);
-    EXPECT_NE(t.Uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro "
+    EXPECT_NE(t.Uno.Giornale.find("9 elementi senza verifica (verifica non prevista per i nodi senza pilastro "
                                   "inferiore)"),
               std::string::npos);
     EXPECT_EQ(t.Uno.Giornale.find("Nodo 14) Imp.1 Filo 5\n"), std::string::npos) << t.Uno.Giornale;
@@ -845,9 +846,10 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
     p = prima;
 }
 
-// The joints of an existing building under assessment are not judged by
-// the rules of new frames: they stay unchecked with their reason, and so
-// does a joint at the foot of a column with none below.
+// A joint at the foot of a column with none below, on its foundation, is
+// asked no joint check: it stays without outcome, with its reason, and is
+// counted apart from the unchecked elements (it does not leave the run's
+// outcome open).
 TEST(NodiVerifica, PiediNonVerificati)
 {
     const auto reg = TRegistroVerificatori::Predefinito();
@@ -858,9 +860,14 @@ TEST(NodiVerifica, PiediNonVerificati)
     n->GerRes.Mater = checkdata::MatMuratura;
     n->NumPilInf = 0;
     auto esito = VerificaNodoStrutturale(*n, rn, reg);
-    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonRichiesto);
     EXPECT_EQ(esito.Motivo, "verifica non prevista per i nodi senza pilastro inferiore");
     EXPECT_EQ(n->EsitoVerifica, checkdata::EV_None);
+    // A masonry joint with a column below is a check the program lacks.
+    n->NumPilInf = 1;
+    esito = VerificaNodoStrutturale(*n, rn, reg);
+    EXPECT_EQ(esito.Esito, TEsitoElemento::NonVerificato);
+    EXPECT_EQ(esito.Motivo, "verifica non ancora disponibile per i nodi non in cemento armato");
 }
 
 // The governing figures of an existing joint by hand from the solver's
@@ -1004,7 +1011,7 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     const auto& c = mv.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
     const std::string giornale = g.Testo();
     EXPECT_EQ(c.Elementi, 36);
-    EXPECT_EQ(c.NonVerificati, 9) << giornale;
+    EXPECT_EQ(c.NonRichiesti, 9) << giornale;
     EXPECT_EQ(giornale.find("edifici esistenti non ancora disponibile"), std::string::npos);
     const auto nodi = LeggiNodiV(e->Base);
     ASSERT_EQ(nodi.size(), 36u);
@@ -1078,7 +1085,7 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     passo.Giornale = &gp;
     passo.Esegui(false);
     const auto& cp = passo.PerFase.at(TTipoFaseVerifica::FaseVerNodiStru);
-    EXPECT_EQ(cp.NonVerificati, 9) << gp.Testo();
+    EXPECT_EQ(cp.NonRichiesti, 9) << gp.Testo();
     EXPECT_EQ(gp.Testo().find("non eseguita ai passi della PGA"), std::string::npos);
     const auto passoNodi = LeggiNodiV(e->Base);
     const auto& bp = passoNodi[13].Confinamento_Slu;

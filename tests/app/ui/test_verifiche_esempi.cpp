@@ -267,21 +267,25 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseTamponamenti), ContaRecord(base1, ".Tamponamenti", 1687));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVolte), ContaRecord(base1, ".volte", 33));
     // Nothing is passed that was not checked.
-    EXPECT_EQ(uno.Totali.Superati + uno.Totali.Falliti + uno.Totali.NonVerificati, uno.Totali.Elementi);
+    EXPECT_EQ(uno.Totali.Superati + uno.Totali.Falliti + uno.Totali.NonVerificati + uno.Totali.NonRichiesti,
+              uno.Totali.Elementi);
     if (uno.Totali.NonVerificati > 0 || uno.Totali.Falliti > 0)
         EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
     // The framed example is a designed building: none of its elements
-    // fails. The only ones left unchecked are the 9 joints at the feet of
-    // its ground columns on the tie beams, with no column below, which the
-    // joint checks do not judge (and which keep the run's outcome negative).
+    // fails and none is left unchecked. The 9 joints at the feet of its
+    // ground columns on the tie beams, with no column below, are asked no
+    // joint check: they are counted apart and do not make the outcome
+    // negative.
     if (std::string(GetParam()) == "esempio.mvq") {
         EXPECT_EQ(uno.Totali.Falliti, 0) << uno.Giornale;
+        EXPECT_EQ(uno.Totali.NonVerificati, 0) << uno.Giornale;
         for (const auto& [f, c] : uno.PerFase)
-            if (c.NonVerificati > 0)
-                EXPECT_EQ(c.NonVerificati, 9) << static_cast<int>(f) << "\n" << uno.Giornale;
-        EXPECT_NE(uno.Giornale.find("9 elementi non verificati (verifica non prevista per i nodi senza pilastro inferiore)"),
+            if (c.NonRichiesti > 0)
+                EXPECT_EQ(c.NonRichiesti, 9) << static_cast<int>(f) << "\n" << uno.Giornale;
+        EXPECT_NE(uno.Giornale.find("9 elementi senza verifica (verifica non prevista per i nodi senza pilastro inferiore)"),
                   std::string::npos)
             << uno.Giornale;
+        EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
     }
 
     // 8 threads: the same bytes in every file, the same log.
@@ -344,7 +348,7 @@ TEST_P(VerificheEsempi, DallaFinestraPoiModelloCambiatoRifiutato)
                 ultimaRiga == QStringLiteral("VERIFICHE COMPLETATE CON ESITO POSITIVO"))
         << ultimaRiga.toStdString();
     EXPECT_GT(totali.Elementi, 0);
-    EXPECT_EQ(totali.Superati + totali.Falliti + totali.NonVerificati, totali.Elementi);
+    EXPECT_EQ(totali.Superati + totali.Falliti + totali.NonVerificati + totali.NonRichiesti, totali.Elementi);
     const uint8_t stato = programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche;
     // The run went through: the checks are done whatever their outcome (the
     // report and the result windows show the failed elements).
