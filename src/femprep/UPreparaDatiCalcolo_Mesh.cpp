@@ -692,6 +692,58 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
     return linee;
 }
 
+// The horizontal lines of a wall at the sill and head heights of its
+// openings, across the piers beside them (where another opening spans that
+// height the line stops at its edges). The piers' end sections are then
+// lines of the mesh: a pier's forces are cut along its sill and head
+// levels, and mirror-equal piers get mirror-equal cuts; without them the cut
+// runs along whatever element edges lie near those levels, a jagged line
+// that differs from one pier to its mirror.
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L)
+{
+    struct TRiquadro {
+        double x0, x1, z0, z1;
+    };
+    std::vector<TRiquadro> r;
+    for (const auto& f : fori) {
+        if (f.empty())
+            continue;
+        TRiquadro q{f[0].X, f[0].X, f[0].Y, f[0].Y};
+        for (const auto& p : f) {
+            q.x0 = std::min<double>(q.x0, p.X);
+            q.x1 = std::max<double>(q.x1, p.X);
+            q.z0 = std::min<double>(q.z0, p.Y);
+            q.z1 = std::max<double>(q.z1, p.Y);
+        }
+        r.push_back(q);
+    }
+    std::vector<double> quote;
+    for (const auto& q : r)
+        for (double z : {q.z0, q.z1})
+            if (std::none_of(quote.begin(), quote.end(), [&](double v) { return std::fabs(v - z) <= TolLinea; }))
+                quote.push_back(z);
+    std::vector<vantor::TVetPointS> linee;
+    for (double z : quote) {
+        // The openings that the level crosses or touches, as spans along the wall.
+        std::vector<std::pair<double, double>> tagli;
+        for (const auto& q : r)
+            if (z >= q.z0 - TolLinea && z <= q.z1 + TolLinea)
+                tagli.emplace_back(q.x0, q.x1);
+        std::sort(tagli.begin(), tagli.end());
+        double da = 0;
+        auto aggiungi = [&](double a) {
+            if (a - da > 2 * TolLinea)
+                linee.push_back({{static_cast<float>(da), static_cast<float>(z)}, {static_cast<float>(a), static_cast<float>(z)}});
+        };
+        for (const auto& t : tagli) {
+            aggiungi(t.first);
+            da = std::max(da, t.second);
+        }
+        aggiungi(L);
+    }
+    return linee;
+}
+
 // Whether a concentrated load lies on the wall: within its outline and not
 // inside an opening.
 bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q)
@@ -923,6 +975,10 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 vantor::TVetPoligonoS linee;
                 std::vector<vantor::TVetPointS> lineeInterne;
                 for (const auto& l : LineeInterneMuro(m, n, s)) {
+                    lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
+                    linee.push_back(Poligono(lineeInterne.back()));
+                }
+                for (const auto& l : LineeAperturePareti(fori, L)) {
                     lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
                     linee.push_back(Poligono(lineeInterne.back()));
                 }
