@@ -620,10 +620,12 @@ std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
 }
 
 bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q);
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L);
 
 // The points of overlapping and shared lines: every model node (the solver
 // input holds only those before the mesh), every wall's outline corners,
-// opening corners and concentrated-load points. Each mesh takes those on
+// opening corners (with the ends of the lines at the openings' levels) and
+// concentrated-load points. Each mesh takes those on
 // its sides and inner lines as vertices: a load on the line where two
 // walls meet is a node of both.
 TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
@@ -646,6 +648,11 @@ TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSe
             const auto fori = m.Muri.getForiIntContorno(n, s);
             for (const auto& foro : fori)
                 for (const auto& q : foro)
+                    r.push_back({f(q.X, q.Y), id});
+            // The ends of the lines at the openings' levels: where one ends on
+            // the wall's end edge, the wall meeting it there takes the node too.
+            for (const auto& l : LineeAperturePareti(fori, L))
+                for (const auto& q : l)
                     r.push_back({f(q.X, q.Y), id});
             const auto contorno = m.Muri.getPoligono2D(n, s);
             for (const auto& q : CarichiConciMuro(w))
