@@ -620,7 +620,7 @@ std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
 }
 
 bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q);
-std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L);
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L, double hIni, double hFin);
 
 // The points of overlapping and shared lines: every model node (the solver
 // input holds only those before the mesh), every wall's outline corners,
@@ -651,7 +651,7 @@ TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSe
                     r.push_back({f(q.X, q.Y), id});
             // The ends of the lines at the openings' levels: where one ends on
             // the wall's end edge, the wall meeting it there takes the node too.
-            for (const auto& l : LineeAperturePareti(fori, L))
+            for (const auto& l : LineeAperturePareti(fori, L, w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin))
                 for (const auto& q : l)
                     r.push_back({f(q.X, q.Y), id});
             const auto contorno = m.Muri.getPoligono2D(n, s);
@@ -699,14 +699,17 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
     return linee;
 }
 
-// The horizontal lines of a wall at the sill and head heights of its
-// openings, across the piers beside them (where another opening spans that
-// height the line stops at its edges). The piers' end sections are then
-// lines of the mesh: a pier's forces are cut along its sill and head
-// levels, and mirror-equal piers get mirror-equal cuts; without them the cut
-// runs along whatever element edges lie near those levels, a jagged line
-// that differs from one pier to its mirror.
-std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L)
+// The lines of a wall through its openings' edges: horizontal at the sill
+// and head heights across the piers beside them, vertical at the sides over
+// the strips above and below (each stops at the edges of another opening it
+// meets, and at the wall's outline: base at 0, top from hIni to hFin). The
+// end sections of the piers and of the strips over and under the openings
+// are then lines of the mesh and the wall a set of rectangles: a pier's
+// forces are cut along its sill and head levels, and mirror-equal piers get
+// mirror-equal meshes and cuts. Without them the cut ran along whatever
+// element edges lay near those levels, a jagged line that differed from one
+// pier to its mirror.
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L, double hIni, double hFin)
 {
     struct TRiquadro {
         double x0, x1, z0, z1;
@@ -747,6 +750,29 @@ std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fo
             da = std::max(da, t.second);
         }
         aggiungi(L);
+    }
+    std::vector<double> ascisse;
+    for (const auto& q : r)
+        for (double x : {q.x0, q.x1})
+            if (x > TolLinea && x < L - TolLinea &&
+                std::none_of(ascisse.begin(), ascisse.end(), [&](double v) { return std::fabs(v - x) <= TolLinea; }))
+                ascisse.push_back(x);
+    for (double x : ascisse) {
+        std::vector<std::pair<double, double>> tagli;
+        for (const auto& q : r)
+            if (x >= q.x0 - TolLinea && x <= q.x1 + TolLinea)
+                tagli.emplace_back(q.z0, q.z1);
+        std::sort(tagli.begin(), tagli.end());
+        double da = 0;
+        auto aggiungi = [&](double a) {
+            if (a - da > 2 * TolLinea)
+                linee.push_back({{static_cast<float>(x), static_cast<float>(da)}, {static_cast<float>(x), static_cast<float>(a)}});
+        };
+        for (const auto& t : tagli) {
+            aggiungi(t.first);
+            da = std::max(da, t.second);
+        }
+        aggiungi(hIni + (hFin - hIni) * x / L);
     }
     return linee;
 }
@@ -985,7 +1011,7 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                     lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
                     linee.push_back(Poligono(lineeInterne.back()));
                 }
-                for (const auto& l : LineeAperturePareti(fori, L)) {
+                for (const auto& l : LineeAperturePareti(fori, L, w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin)) {
                     lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
                     linee.push_back(Poligono(lineeInterne.back()));
                 }
