@@ -45,9 +45,10 @@ if __name__ == '__main__':
     print(f'momento di progetto di ciascun estremo: X {mdx:.1f}  Y {mdy:.1f}')
     # The columns' least resisting moments at the node after their design
     # (the column check's, below: head, above: foot): about y for X, about
-    # x for Y.
-    mc_x = (1204535.9, 1153579.0)
-    mc_y = (1527310.4, 1615394.9)
+    # x for Y. (They follow the least axial force of the analysis: with the
+    # walls' openings' edges as lines of the mesh they moved by < 1e-4.)
+    mc_x = (1204453.0, 1153541.1)
+    mc_y = (1527263.0, 1615346.5)
     for nome, mc, md in (('X', mc_x, mdx), ('Y', mc_y, mdy)):
         print(f'{nome}: estremi/progetto {mc[0] / md:.4f} {mc[1] / md:.4f} '
               f'(arrotondati {arrotonda(mc[0] / md)} {arrotonda(mc[1] / md)})')
