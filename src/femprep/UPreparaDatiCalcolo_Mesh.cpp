@@ -734,14 +734,23 @@ std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fo
                 quote.push_back(z);
     std::vector<vantor::TVetPointS> linee;
     for (double z : quote) {
+        if (z <= TolLinea)
+            continue;
+        // Under a sloping top the level runs only where the wall reaches it.
+        double inizio = 0, fine = L;
+        if (std::fabs(hFin - hIni) > 1e-9) {
+            const double x = L * (z - hIni) / (hFin - hIni);
+            (hFin > hIni ? inizio : fine) = std::clamp(x, 0.0, L);
+        }
         // The openings that the level crosses or touches, as spans along the wall.
         std::vector<std::pair<double, double>> tagli;
         for (const auto& q : r)
             if (z >= q.z0 - TolLinea && z <= q.z1 + TolLinea)
                 tagli.emplace_back(q.x0, q.x1);
         std::sort(tagli.begin(), tagli.end());
-        double da = 0;
+        double da = inizio;
         auto aggiungi = [&](double a) {
+            a = std::min(a, fine);
             if (a - da > 2 * TolLinea)
                 linee.push_back({{static_cast<float>(da), static_cast<float>(z)}, {static_cast<float>(a), static_cast<float>(z)}});
         };
@@ -749,7 +758,7 @@ std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fo
             aggiungi(t.first);
             da = std::max(da, t.second);
         }
-        aggiungi(L);
+        aggiungi(fine);
     }
     std::vector<double> ascisse;
     for (const auto& q : r)
