@@ -760,6 +760,9 @@ std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fo
         }
         aggiungi(fine);
     }
+    // Vertical lines at the openings' sides over the strips above them, up
+    // to the next opening or the top. (Not under them down to the base: a
+    // foundation plate under the wall would take their ends as nodes too.)
     std::vector<double> ascisse;
     for (const auto& q : r)
         for (double x : {q.x0, q.x1})
@@ -772,14 +775,16 @@ std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fo
             if (x >= q.x0 - TolLinea && x <= q.x1 + TolLinea)
                 tagli.emplace_back(q.z0, q.z1);
         std::sort(tagli.begin(), tagli.end());
-        double da = 0;
+        if (tagli.empty())
+            continue;
+        double da = tagli.front().second;
         auto aggiungi = [&](double a) {
             if (a - da > 2 * TolLinea)
                 linee.push_back({{static_cast<float>(x), static_cast<float>(da)}, {static_cast<float>(x), static_cast<float>(a)}});
         };
-        for (const auto& t : tagli) {
-            aggiungi(t.first);
-            da = std::max(da, t.second);
+        for (std::size_t k = 1; k < tagli.size(); ++k) {
+            aggiungi(tagli[k].first);
+            da = std::max(da, tagli[k].second);
         }
         aggiungi(hIni + (hFin - hIni) * x / L);
     }

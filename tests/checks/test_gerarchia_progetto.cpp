@@ -183,15 +183,15 @@ TEST(GerarchiaProgetto, NodoAMano)
     EXPECT_NEAR(+g.MomMaxy, 566332.9, 1.0);
     EXPECT_NEAR(+g.MomMiny, -566332.9, 1.0);
     // The columns' least moments at the node after their design: along X
-    // 1204453.0 (below) and 1153541.1 (above), along Y 1527263.0 and
-    // 1615346.5; the hierarchy 2357994.1 / (1.1 · 2059392.4) = 1.04 along X
+    // 1204462.1 (below) and 1153548.8 (above), along Y 1527268.3 and
+    // 1615356.3; the hierarchy 2358010.9 / (1.1 · 2059392.4) = 1.04 along X
     // (0.58 before) and 2.77 along Y.
     const auto sotto = MinimiColonnaGP(n.NumPilInf), sopra = MinimiColonnaGP(n.NumPilSup);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1204453.0, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1153541.1, 1.0);
-    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1527263.0, 1.0);
-    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1615346.5, 1.0);
-    EXPECT_NEAR(+g.SomSollPMinYloc, 2357994.1, 2.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxY, sotto.TestaMinY), 1204462.1, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxY, sopra.PiedeMinY), 1153548.8, 1.0);
+    EXPECT_NEAR(MinimoGP(sotto.TestaMaxX, sotto.TestaMinX), 1527268.3, 1.0);
+    EXPECT_NEAR(MinimoGP(sopra.PiedeMaxX, sopra.PiedeMinX), 1615356.3, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 2358010.9, 2.0);
     EXPECT_NEAR(+g.SomMrtMinYloc, 2059392.4, 1.0);
     EXPECT_FLOAT_EQ(+g.ResMiny, 1.04f);
     EXPECT_FLOAT_EQ(+g.ResMaxy, 1.04f);
@@ -243,12 +243,12 @@ TEST(GerarchiaProgetto, ColonneNonProgettatePerLaGerarchiaDiconoPerche)
     p = prima;
     EXPECT_FALSE(ok);
     EXPECT_FALSE(n->GerRes.esito);
-    // 2357994.1 / (1.1 · 3 · 1029696.2) = 0.69.
+    // 2358010.9 / (1.1 · 3 · 1029696.2) = 0.69.
     EXPECT_FLOAT_EQ(+n->GerRes.ResMiny, 0.69f);
     ASSERT_EQ(r.Messaggi.size(), 1u);
     const auto& m = r.Messaggi[0];
     EXPECT_NE(m.find("Gerarchia delle resistenze in direzione X: i pilastri, progettati perché ciascuno dia al nodo "
-                     "1132665.75 daN·cm, danno 1204453.00 daN·cm (pilastro 2, sotto) e 1153541.12 daN·cm (pilastro "
+                     "1132665.75 daN·cm, danno 1204462.12 daN·cm (pilastro 2, sotto) e 1153548.75 daN·cm (pilastro "
                      "18, sopra): le barre dei pilastri non sono progettate per questa gerarchia"),
               std::string::npos)
         << m;

@@ -47,8 +47,8 @@ if __name__ == '__main__':
     # (the column check's, below: head, above: foot): about y for X, about
     # x for Y. (They follow the least axial force of the analysis: with the
     # walls' openings' edges as lines of the mesh they moved by < 1e-4.)
-    mc_x = (1204453.0, 1153541.1)
-    mc_y = (1527263.0, 1615346.5)
+    mc_x = (1204462.1, 1153548.8)
+    mc_y = (1527268.3, 1615356.3)
     for nome, mc, md in (('X', mc_x, mdx), ('Y', mc_y, mdy)):
         print(f'{nome}: estremi/progetto {mc[0] / md:.4f} {mc[1] / md:.4f} '
               f'(arrotondati {arrotonda(mc[0] / md)} {arrotonda(mc[1] / md)})')

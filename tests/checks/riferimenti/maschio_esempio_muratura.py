@@ -35,9 +35,9 @@ fk, fvk0, gM = 60.0, 3.0, 2.0
 fd = fk / gM
 
 # Head of the pier, bending row: N, M (daN m).
-N_PF, M_PF = 4006.94775, 3313.09229
+N_PF, M_PF = 4003.70728, 3309.16992
 # Head of the pier, sliding row: N, M (daN m), V.
-N_TS, M_TS, V_TS = 4006.94775, 3313.09229, 5241.93115
+N_TS, M_TS, V_TS = 4003.70728, 3309.16992, 5260.8125
 
 
 def bending(N, M_daNm):
