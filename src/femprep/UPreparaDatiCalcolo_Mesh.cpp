@@ -701,14 +701,13 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
 
 // The lines of a wall through its openings' edges: horizontal at the sill
 // and head heights across the piers beside them, vertical at the sides over
-// the strips above and below (each stops at the edges of another opening it
-// meets, and at the wall's outline: base at 0, top from hIni to hFin). The
-// end sections of the piers and of the strips over and under the openings
-// are then lines of the mesh and the wall a set of rectangles: a pier's
-// forces are cut along its sill and head levels, and mirror-equal piers get
-// mirror-equal meshes and cuts. Without them the cut ran along whatever
-// element edges lay near those levels, a jagged line that differed from one
-// pier to its mirror.
+// the strips above the openings (each stops at the edges of another opening
+// it meets, and at the wall's outline: the ends, the top from hIni to hFin).
+// The end sections of the piers and of the strips over the openings are then
+// lines of the mesh: a pier's forces are cut along its sill and head levels,
+// and mirror-equal piers get mirror-equal cuts. Without them the cut ran
+// along whatever element edges lay near those levels, a jagged line that
+// differed from one pier to its mirror.
 std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L, double hIni, double hFin)
 {
     struct TRiquadro {
