@@ -620,10 +620,12 @@ std::function<P3(double, double)> FunzioneMuro(const nubrel::TMur& w, double L)
 }
 
 bool CaricoSulMuro(const vantor::TVetPointS& contorno, const vantor::TMatPointS& fori, const nubrel::TCaricoConcMuro& q);
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L, double hIni, double hFin);
 
 // The points of overlapping and shared lines: every model node (the solver
 // input holds only those before the mesh), every wall's outline corners,
-// opening corners and concentrated-load points. Each mesh takes those on
+// opening corners (with the ends of the lines at the openings' levels) and
+// concentrated-load points. Each mesh takes those on
 // its sides and inner lines as vertices: a load on the line where two
 // walls meet is a node of both.
 TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
@@ -646,6 +648,11 @@ TPuntiLinee NodiLineeSovrapposte(const nubrel::TInputMovra& m, const corlin::TSe
             const auto fori = m.Muri.getForiIntContorno(n, s);
             for (const auto& foro : fori)
                 for (const auto& q : foro)
+                    r.push_back({f(q.X, q.Y), id});
+            // The ends of the lines at the openings' levels: where one ends on
+            // the wall's end edge, the wall meeting it there takes the node too.
+            for (const auto& l : LineeAperturePareti(fori, L, w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin))
+                for (const auto& q : l)
                     r.push_back({f(q.X, q.Y), id});
             const auto contorno = m.Muri.getPoligono2D(n, s);
             for (const auto& q : CarichiConciMuro(w))
@@ -689,6 +696,97 @@ std::vector<vantor::TVetPointS> LineeInterneMuro(const nubrel::TInputMovra& m, i
                     linee.push_back({{static_cast<float>(u), static_cast<float>(v0)}, {static_cast<float>(u), static_cast<float>(v1)}});
             }
         }
+    return linee;
+}
+
+// The lines of a wall through its openings' edges: horizontal at the sill
+// and head heights across the piers beside them, vertical at the sides over
+// the strips above the openings (each stops at the edges of another opening
+// it meets, and at the wall's outline: the ends, the top from hIni to hFin).
+// The end sections of the piers and of the strips over the openings are then
+// lines of the mesh: a pier's forces are cut along its sill and head levels,
+// and mirror-equal piers get mirror-equal cuts. Without them the cut ran
+// along whatever element edges lay near those levels, a jagged line that
+// differed from one pier to its mirror.
+std::vector<vantor::TVetPointS> LineeAperturePareti(const vantor::TMatPointS& fori, double L, double hIni, double hFin)
+{
+    struct TRiquadro {
+        double x0, x1, z0, z1;
+    };
+    std::vector<TRiquadro> r;
+    for (const auto& f : fori) {
+        if (f.empty())
+            continue;
+        TRiquadro q{f[0].X, f[0].X, f[0].Y, f[0].Y};
+        for (const auto& p : f) {
+            q.x0 = std::min<double>(q.x0, p.X);
+            q.x1 = std::max<double>(q.x1, p.X);
+            q.z0 = std::min<double>(q.z0, p.Y);
+            q.z1 = std::max<double>(q.z1, p.Y);
+        }
+        r.push_back(q);
+    }
+    std::vector<double> quote;
+    for (const auto& q : r)
+        for (double z : {q.z0, q.z1})
+            if (std::none_of(quote.begin(), quote.end(), [&](double v) { return std::fabs(v - z) <= TolLinea; }))
+                quote.push_back(z);
+    std::vector<vantor::TVetPointS> linee;
+    for (double z : quote) {
+        if (z <= TolLinea)
+            continue;
+        // Under a sloping top the level runs only where the wall reaches it.
+        double inizio = 0, fine = L;
+        if (std::fabs(hFin - hIni) > 1e-9) {
+            const double x = L * (z - hIni) / (hFin - hIni);
+            (hFin > hIni ? inizio : fine) = std::clamp(x, 0.0, L);
+        }
+        // The openings that the level crosses or touches, as spans along the wall.
+        std::vector<std::pair<double, double>> tagli;
+        for (const auto& q : r)
+            if (z >= q.z0 - TolLinea && z <= q.z1 + TolLinea)
+                tagli.emplace_back(q.x0, q.x1);
+        std::sort(tagli.begin(), tagli.end());
+        double da = inizio;
+        auto aggiungi = [&](double a) {
+            a = std::min(a, fine);
+            if (a - da > 2 * TolLinea)
+                linee.push_back({{static_cast<float>(da), static_cast<float>(z)}, {static_cast<float>(a), static_cast<float>(z)}});
+        };
+        for (const auto& t : tagli) {
+            aggiungi(t.first);
+            da = std::max(da, t.second);
+        }
+        aggiungi(fine);
+    }
+    // Vertical lines at the openings' sides over the strips above them, up
+    // to the next opening or the top. (Not under them down to the base: a
+    // foundation plate under the wall would take their ends as nodes too.)
+    std::vector<double> ascisse;
+    for (const auto& q : r)
+        for (double x : {q.x0, q.x1})
+            if (x > TolLinea && x < L - TolLinea &&
+                std::none_of(ascisse.begin(), ascisse.end(), [&](double v) { return std::fabs(v - x) <= TolLinea; }))
+                ascisse.push_back(x);
+    for (double x : ascisse) {
+        std::vector<std::pair<double, double>> tagli;
+        for (const auto& q : r)
+            if (x >= q.x0 - TolLinea && x <= q.x1 + TolLinea)
+                tagli.emplace_back(q.z0, q.z1);
+        std::sort(tagli.begin(), tagli.end());
+        if (tagli.empty())
+            continue;
+        double da = tagli.front().second;
+        auto aggiungi = [&](double a) {
+            if (a - da > 2 * TolLinea)
+                linee.push_back({{static_cast<float>(x), static_cast<float>(da)}, {static_cast<float>(x), static_cast<float>(a)}});
+        };
+        for (std::size_t k = 1; k < tagli.size(); ++k) {
+            aggiungi(tagli[k].first);
+            da = std::max(da, tagli[k].second);
+        }
+        aggiungi(hIni + (hFin - hIni) * x / L);
+    }
     return linee;
 }
 
@@ -923,6 +1021,10 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                 vantor::TVetPoligonoS linee;
                 std::vector<vantor::TVetPointS> lineeInterne;
                 for (const auto& l : LineeInterneMuro(m, n, s)) {
+                    lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
+                    linee.push_back(Poligono(lineeInterne.back()));
+                }
+                for (const auto& l : LineeAperturePareti(fori, L, w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin)) {
                     lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
                     linee.push_back(Poligono(lineeInterne.back()));
                 }

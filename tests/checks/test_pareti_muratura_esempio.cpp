@@ -106,8 +106,8 @@ TEST(PareteMuraturaEsempio, TagliAllaBaseInEquilibrio)
         N += s[0][3];
     }
     // 2800 cm of wall centre lines, 30 cm thick, 1800 daN/m³, two storeys of
-    // 300 cm less eight windows 120 x 140: 83462.4 + 28800 = 112262.4 daN.
-    const double pareti = 1800e-6 * 30 * (2800.0 * 600 - 8 * 120 * 140);
+    // 300 cm less eight windows 100 x 120: 85536 + 28800 = 114336 daN.
+    const double pareti = 1800e-6 * 30 * (2800.0 * 600 - 8 * 100 * 120);
     const double solai = 2 * 300.0 * 8 * 6;
     EXPECT_NEAR(-N, pareti + solai, 1e-6 * (pareti + solai));
     double Ntesta = 0;
@@ -153,13 +153,13 @@ TEST(PareteMuraturaEsempio, OttoPareti)
         EXPECT_EQ(messaggi.empty(), ok);
         // The long walls with their two windows are checked as three piers
         // between the windows (riferimenti/maschi_aperture_muratura.py:
-        // 150, 260 and 150 cm); the short walls without openings as one
+        // 240, 120 and 240 cm); the short walls without openings as one
         // pier over their 600 cm, as before.
         std::vector<float> attese;
         if (p->Luci.Get<float>(0) == 600.0f)
             attese = {600.0f};
         else {
-            attese = {150.0f, 260.0f, 150.0f};
+            attese = {240.0f, 120.0f, 240.0f};
             ++conAperture;
         }
         ASSERT_EQ(p->NumPezzi, attese.size());
@@ -217,21 +217,74 @@ TEST(PareteMuraturaEsempio, OttoPareti)
     }
     checkdata::TParete::FileChiudi();
     EXPECT_EQ(conAperture, 4);
-    // The four short walls hold as before (ground storey: sliding 1.28 at the
-    // base, riferimenti/taglio_muratura.py). The four long walls, which held
-    // as one pier of 800 cm, fail at their 150 cm end piers: little
-    // compressed and bent by the overturning of the wall, they slide at the
-    // ground storey (ratio 0.33 at the foot) and bend at the upper one
-    // (0.87); their middle piers hold (1.49 and more).
-    EXPECT_EQ(superate, 4);
+    // The designed building passes every wall: the short walls (ground
+    // storey: sliding 1.80 at the base, riferimenti/taglio_muratura.py) and
+    // the long walls' piers, the end piers of 240 cm at 1.11 and more
+    // (sliding at the head of the upper storey's,
+    // riferimenti/maschio_esempio_muratura.py). With windows of 120 x 140 cm
+    // the 150 cm end piers failed in sliding (0.33) and bending (0.87).
+    EXPECT_EQ(superate, 8);
+}
+
+// The example's governing pier checked by hand (riferimenti/
+// maschio_esempio_muratura.py): the end pier [560, 800] of the upper storey's
+// wall 1-2, 240 x 30 cm, h0 120 cm, at its head. The record holds the
+// analysis' forces the script takes as its inputs, and the program's
+// resistances are the script's: bending, NTC 2018 §7.8.2.2.1, Mu 4699.68
+// daN m (ratio 1.42); sliding, §7.8.2.2.2, on l' = 3 (l/2 - e) = 0.4668 l,
+// Vt 5842.63 daN (ratio 1.111, the least of the building's checks).
+TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteMur.VerSnell = true;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    TContestoPareti c;
+    c.Modello = &m;
+    c.Preferenze = pref.get();
+    c.Sollecitazioni = &soll;
+    c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    bool trovata = false;
+    for (int k = 0; k < checkdata::TParete::FileSize() && !trovata; ++k) {
+        p->FileRead(k);
+        trovata = p->Piano == 2 && p->NumPezzi == 3;
+    }
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(trovata);
+    ASSERT_TRUE(VerificaPareteMuratura(c, *p, corlin::TV_SLV));
+    ASSERT_FLOAT_EQ(p->Luci.Get<float>(8), 240.0f);
+    const uint8_t* b = p->VerMurDM08.data() + 2 * MurNtc::Pezzo;
+    auto vicino = [&](std::size_t off, double atteso, double tol, const char* cosa) {
+        EXPECT_NEAR(SinglePME(b, off), atteso, tol * std::fabs(atteso)) << cosa;
+    };
+    // The script's inputs: the head's forces in the governing rows.
+    vicino(MurNtc::PF1 + 1, -4003.70728, 1e-5, "N flessione");
+    vicino(MurNtc::PF1 + 9, 3309.16992, 1e-5, "M flessione daN m");
+    vicino(MurNtc::TS1 + 1, -4003.70728, 1e-5, "N scorrimento");
+    vicino(MurNtc::TS1 + 5, 3309.16992, 1e-5, "M scorrimento daN m");
+    vicino(MurNtc::TS1 + 9, 5260.8125, 1e-5, "V scorrimento");
+    // The script's results.
+    vicino(MurNtc::PF1 + 13, 4699.67964, 1e-5, "Mu daN m");
+    vicino(MurNtc::PF1 + 17, 1.42019895, 1e-5, "Mu/M");
+    vicino(MurNtc::TS1 + 13, 0.466841952, 1e-5, "l'/l");
+    vicino(MurNtc::TS1 + 17, 5842.63453, 1e-5, "Vt");
+    vicino(MurNtc::TS1 + 21, 1.11059547, 1e-5, "Vt/V");
 }
 
 // The middle pier of the ground-storey wall 1-2, between its two windows,
-// under the permanent load (maschi_aperture_muratura.py): 260 cm long, free
-// from the sills at 90 cm to the heads at 230 cm; its foot carries its head
-// plus its own weight 1965.6 daN (its sides are the windows'; the mesh's
-// elements at the windows' corners give 1871), about the 15491 daN of its
-// tributary width (14491), and no moment (the wall is symmetric: e 0.3 cm).
+// under the permanent load (maschi_aperture_muratura.py): 120 cm long, free
+// from the sills at 90 cm to the heads at 210 cm; its foot carries its head
+// plus its own weight 777.6 daN (its sides are the windows'), less than the
+// 8723 daN of its tributary width (7397: the lintels give more of the floors'
+// load to the end piers, twice as long and held by the cross walls at the
+// corners), and no moment (the wall is symmetric: e 0.36 cm, the mesh's
+// own under the sills).
 TEST(PareteMuraturaEsempio, MaschioTraLeFinestre)
 {
     auto& e = EsempioMuratura();
@@ -250,23 +303,111 @@ TEST(PareteMuraturaEsempio, MaschioTraLeFinestre)
     const TMaschiPareteMuratura mp = MaschiPareteMuratura(parete, muro, 800);
     ASSERT_EQ(mp.Codice, 0);
     ASSERT_EQ(mp.Pezzi.size(), 3u);
-    const double Lh[3][2] = {{150, 140}, {260, 140}, {150, 140}};
+    const double Lh[3][2] = {{240, 120}, {120, 120}, {240, 120}};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_DOUBLE_EQ(mp.Lunghezze[k], Lh[k][0]);
         EXPECT_DOUBLE_EQ(mp.Altezze[k], Lh[k][1]);
         EXPECT_DOUBLE_EQ(mp.Pezzi[k].ZBase, 90);
-        EXPECT_DOUBLE_EQ(mp.Pezzi[k].ZTesta, 230);
+        EXPECT_DOUBLE_EQ(mp.Pezzi[k].ZTesta, 210);
     }
-    EXPECT_DOUBLE_EQ(mp.Pezzi[1].Da, 270);
-    EXPECT_DOUBLE_EQ(mp.Pezzi[1].A, 530);
+    EXPECT_DOUBLE_EQ(mp.Pezzi[1].Da, 340);
+    EXPECT_DOUBLE_EQ(mp.Pezzi[1].A, 460);
     TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
     const int posG = m.DatiGenModello.getPosAzione(1);
     const auto f = soll.SollecitazioniPezziCondizione(m.Muri.getIndiceSef(n12, 1), {mp.Pezzi[1]}, posG, corlin::TV_SLV);
     ASSERT_EQ(f.size(), 2u);
     const double Npiede = -f[0][3], Ntesta = -f[1][3];
-    EXPECT_NEAR(Npiede - Ntesta, 1965.6, 0.06 * 1965.6);
-    EXPECT_NEAR(Npiede, 15490.8, 0.10 * 15490.8);
+    EXPECT_NEAR(Npiede - Ntesta, 777.6, 0.06 * 777.6);
+    EXPECT_NEAR(Npiede, 8722.8, 0.20 * 8722.8);
+    EXPECT_LT(Npiede, 8722.8);
+    // e below 0.43 cm, the bound the 260 cm pier had before.
     EXPECT_LT(std::fabs(f[0][5]), 0.01 * Npiede * 260 / 6);
+}
+
+// The two end piers of every long wall of the example, mirror images: under
+// the permanent load and either seismic condition their forces at foot and
+// head are equal in size to within 4 % of each force's scale: V; N or
+// V h0 / l (the sway's couple); M or V h0 or N l / 6. Returns the walls seen.
+static int ControllaMaschiSpeculari(esempio_test::TEsempioCalcolato& e, corlin::TPreparaDatiInviluppo& inv)
+{
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, inv);
+    int pareti = 0;
+    for (int s = 1; s <= 2; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto muro = m.Muri.getMuro(n, s);
+            if (muro.NumFori != 2)
+                continue;
+            ++pareti;
+            checkdata::TParete parete;
+            parete.Mater = checkdata::MatMuratura;
+            const TMaschiPareteMuratura mp = MaschiPareteMuratura(parete, muro, 800);
+            EXPECT_EQ(mp.Pezzi.size(), 3u);
+            if (mp.Pezzi.size() != 3u)
+                continue;
+            EXPECT_DOUBLE_EQ(mp.Lunghezze[0], mp.Lunghezze[2]);
+            const double l = mp.Lunghezze[0], h0 = mp.Altezze[0];
+            for (int az : {1, 4, 5}) {
+                const int pos = m.DatiGenModello.getPosAzione(az);
+                EXPECT_GT(pos, 0);
+                const auto f =
+                    soll.SollecitazioniPezziCondizione(m.Muri.getIndiceSef(n, s), mp.Pezzi, pos, corlin::TV_SLV);
+                EXPECT_EQ(f.size(), 6u);
+                if (f.size() != 6u)
+                    continue;
+                for (std::size_t estremo = 0; estremo < 2; ++estremo) {
+                    SCOPED_TRACE(testing::Message() << "piano " << s << " muro " << n << " azione " << az
+                                                    << (estremo == 0 ? " piede" : " testa"));
+                    const auto& a = f[estremo];
+                    const auto& b = f[4 + estremo];
+                    const double V = std::max(std::fabs(a[1]), std::fabs(b[1]));
+                    const double N = std::max({std::fabs(a[3]), std::fabs(b[3]), V * h0 / l});
+                    const double M = std::max({std::fabs(a[5]), std::fabs(b[5]), V * h0, N * l / 6});
+                    EXPECT_NEAR(std::fabs(a[1]), std::fabs(b[1]), 0.04 * V) << "V";
+                    EXPECT_NEAR(std::fabs(a[3]), std::fabs(b[3]), 0.04 * N) << "N";
+                    EXPECT_NEAR(std::fabs(a[5]), std::fabs(b[5]), 0.04 * M) << "M";
+                }
+            }
+        }
+    return pareti;
+}
+
+// A symmetric wall with two symmetric windows in a symmetric building gives
+// mirror-equal forces to its two end piers (ControllaMaschiSpeculari): the
+// example, and the example with windows 100 x 140 cm at 210 and 490 cm.
+// The pier sections at the sills and heads are lines of the mesh (and the
+// openings' sides above them); when the mesh left them out, the head's cut ran along
+// whatever element edges lay near it: in the example the ground storey's end
+// piers under G had at the head M 152851 and 145020 daN cm, the upper
+// storey's N 3444 and 3491 daN; with the 100 x 140 windows, under E_X, N
+// 2502 and 1785 daN and M 150879 and 225499 daN cm (E_Y: M 17226 and 88486).
+TEST(PareteMuraturaEsempio, MaschiSpecularForzeSpeculari)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    EXPECT_EQ(ControllaMaschiSpeculari(e, e.Inviluppi), 4);
+
+    esempio_test::TEsempioCalcolato alte;
+    esempio_test::CalcolaModello(alte, "muratura_finestre_alte", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioMuratura(m);
+        for (int s = 1; s <= 2; ++s)
+            for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+                auto x = m.Muri.getMuro(n, s);
+                if (x.NumFori != 2)
+                    continue;
+                x.Fori[1] = {210, 90, 100, 140};
+                x.Fori[2] = {490, 90, 100, 140};
+                m.Muri.Sostituisci(
+                    s, n, x, nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri, nubrel::CodiceOperazione::ModificatoUno),
+                    false);
+            }
+    });
+    ASSERT_TRUE(alte.Riuscito);
+    corlin::TVetDatiInviluppo def;
+    alte.Modello.DatiGenModello.getDatiInviluppi(def);
+    corlin::TPreparaDatiInviluppo inv;
+    inv.inizializza(def, &alte.Calcolo);
+    EXPECT_EQ(ControllaMaschiSpeculari(alte, inv), 4);
 }
 
 // The wall check keeps no state of its own: the eight walls checked on four
@@ -370,8 +511,8 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
     const auto& pareti = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
     EXPECT_EQ(pareti.Elementi, 8);
     EXPECT_EQ(pareti.Verificati, 8);
-    // The short walls hold, the long walls fail at their end piers (see OttoPareti).
-    EXPECT_EQ(pareti.Superati, 4);
+    // Every wall holds (see OttoPareti).
+    EXPECT_EQ(pareti.Superati, 8);
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     int falliti = 0;
@@ -380,13 +521,10 @@ TEST(PareteMuraturaEsempio, CorsaVerificheRaggiungeLePareti)
         const bool ok = checkdata::EsitoVerificaMuraturaNtc(p->VerMurDM08.data());
         EXPECT_EQ(p->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO) << k;
         EXPECT_EQ(p->VerMurDM08.Get<uint8_t>(MurNtc::Eseguito), 1) << k;
-        if (!ok) {
+        if (!ok)
             ++falliti;
-            EXPECT_EQ(p->NumPezzi, 3) << k;
-            EXPECT_FLOAT_EQ(p->Luci.Get<float>(0), 150.0f) << k;
-        }
     }
-    EXPECT_EQ(falliti, 4);
+    EXPECT_EQ(falliti, 0);
     checkdata::TParete::FileChiudi();
 }
 

@@ -5,6 +5,7 @@
 // dissipative wall. Reference values: riferimenti/muratura_scatola_periodo.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -213,5 +214,67 @@ TEST(MuriMuratura, EsempioPeriodoDallAltezzaENessunaPareteDissipativa)
             EXPECT_NEAR(r->sef.T1Y, 0.19168, 5e-5);
             EXPECT_NEAR(r->sef.CoeffPeriodoX, 0.050, 1e-9);
         }
+    }
+}
+
+// A wall with two windows symmetric about its middle, in the box: the lines
+// at the windows' sills and heads run across its piers, the piers' end
+// sections, and their nodes are mirror images of each other (the mesh
+// inside the rectangles between the lines is the generator's own, mirror
+// only to within its smoothing); the cross walls at its ends hold the same
+// nodes as it does, the sill and head levels among them.
+TEST(MuriMuratura, PareteConDueFinestreLivelliSpeculari)
+{
+    ScatolaMuratura t({{{1, 2}, {2, 3}, {3, 4}, {4, 1}}});
+    auto x = t.m.Muri.getMuro(1, 1);
+    x.NumFori = 2;
+    x.Fori[1] = {70, 90, 80, 120};
+    x.Fori[2] = {250, 90, 80, 120};
+    t.m.Muri.Sostituisci(1, 1, x,
+                         nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Muri, nubrel::CodiceOperazione::ModificatoUno),
+                         false);
+    auto r = PreparaMuratura(t.m);
+    for (const auto& e : r->errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    const int g = t.m.Muri.getIndiceSef(1, 1);
+    ASSERT_GT(g, 0);
+    std::vector<std::array<double, 2>> nodi;
+    const auto& p = r->sef.Piastre[static_cast<std::size_t>(g)];
+    for (int e = 1; e <= p.NumElementi; ++e) {
+        const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const auto& nd = r->sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];
+            EXPECT_NEAR(nd.Y, 0.0, 1e-3);
+            if (std::fabs(nd.Z - 90) < 0.01 || std::fabs(nd.Z - 210) < 0.01)
+                nodi.push_back({nd.X, nd.Z});
+        }
+    }
+    // Each level runs across the end piers to the wall's ends.
+    for (const double z : {90.0, 210.0})
+        for (const double xa : {0.0, 400.0})
+            EXPECT_TRUE(std::any_of(nodi.begin(), nodi.end(), [&](const auto& b) {
+                return std::fabs(b[0] - xa) < 0.01 && std::fabs(b[1] - z) < 0.01;
+            })) << z << " " << xa;
+    int senza = 0;
+    for (const auto& a : nodi) {
+        const bool specchio = std::any_of(nodi.begin(), nodi.end(), [&](const auto& b) {
+            return std::fabs(b[0] - (400 - a[0])) < 0.01 && std::fabs(b[1] - a[1]) < 0.01;
+        });
+        senza += specchio ? 0 : 1;
+    }
+    EXPECT_EQ(senza, 0);
+    for (const double xa : {0.0, 400.0}) {
+        std::vector<std::map<int, double>> gruppi;
+        for (int q = 1; q <= r->sef.NumPiastre; ++q) {
+            const auto n = NodiGruppoSullaVerticale(r->sef, q, xa, 0);
+            if (!n.empty())
+                gruppi.push_back(n);
+        }
+        ASSERT_EQ(gruppi.size(), 2u) << xa;
+        EXPECT_EQ(gruppi[0], gruppi[1]) << xa;
+        std::set<double> quote;
+        for (const auto& [k, z] : gruppi[0])
+            quote.insert(std::round(z * 100) / 100);
+        EXPECT_TRUE(quote.count(90.0) && quote.count(210.0)) << xa;
     }
 }

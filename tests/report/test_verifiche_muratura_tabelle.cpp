@@ -510,13 +510,16 @@ TEST(VerificheMuraturaTabelle, ValutazioneCapitoloSlvESlc)
     EXPECT_EQ(t.find("Compressione laterale"), std::string::npos);
     EXPECT_NE(t.find("Verifica Fuori - Piano SLV"), std::string::npos);
     const auto pfSlv = RigheMurTab(t.substr(slv), "Tabella ");
-    // Two rows a pier (16 piers); the upper long walls' end piers fail in
-    // bending at both ends (see test_pareti_muratura_esempio.cpp).
+    // Two rows a pier (16 piers); every pier holds in bending (the example's
+    // end piers are 240 cm long, see test_pareti_muratura_esempio.cpp).
     ASSERT_EQ(pfSlv.size(), 33u);
-    int nvSlv = 0;
-    for (std::size_t r = 1; r < pfSlv.size(); ++r)
+    int nvSlv = 0, vSlv = 0;
+    for (std::size_t r = 1; r < pfSlv.size(); ++r) {
         nvSlv += pfSlv[r].back() == "NV";
-    EXPECT_EQ(nvSlv, 8);
+        vSlv += pfSlv[r].back() == "V";
+    }
+    EXPECT_EQ(nvSlv, 0);
+    EXPECT_EQ(vSlv, 32);
 
     const std::string c = TestoDocumentoRtf(rtf2);
     EXPECT_NE(c.find("Verifica a Pressoflessione SLC\n"), std::string::npos) << c;

@@ -188,16 +188,17 @@ TEST(VerifichePareteRelazione, MuraturaStampaCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(b[11], p.VerMurDM08.Get<uint8_t>(ots) == 0 ? "V" : "NV");
                 // One moment, in daN·m, in both tables.
                 EXPECT_EQ(b[6], a[6]);
-                // The long walls' 150 cm end piers fail: in sliding at both
-                // storeys, in bending at the upper one; the short walls and
-                // the middle piers hold (test_pareti_muratura_esempio.cpp).
+                // Every pier holds in bending and in sliding
+                // (test_pareti_muratura_esempio.cpp): the example's end piers
+                // are 240 cm long.
                 nvFless += a[9] == "NV";
                 nv += b[11] == "NV";
                 ++riga;
             }
     }
-    EXPECT_EQ(nvFless, 8);
-    EXPECT_EQ(nv, 16);
+    EXPECT_EQ(nvFless, 0);
+    EXPECT_EQ(nv, 0);
+    EXPECT_EQ(riga, pf.size());
 }
 
 // The further tables of a new building under NTC 2018: lateral compression

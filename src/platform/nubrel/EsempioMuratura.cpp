@@ -74,7 +74,11 @@ void CreaEdificioMuratura(TInputMovra& m, const TGrigliaPericolosita& griglia)
     m.AggiungiFiloFisso(0, LyMuraturaEsempio);
 
     // Four 30 cm walls per storey round the plan counter-clockwise; the two
-    // long walls have two windows 120 x 140 cm with their sills at 90 cm.
+    // long walls have two windows 100 x 120 cm with their sills at 90 cm,
+    // which leave end piers of 240 cm and a middle pier of 120 cm. (With
+    // windows of 120 x 140 cm and end piers of 150 cm the end piers, little
+    // compressed and bent by the wall's sway, failed in sliding and in-plane
+    // bending, NTC 2018 §7.8.2.2.1 and §7.8.2.2.2.)
     const int muri[4][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
     for (int s = 1; s <= nPiani; ++s) {
         for (const auto& w : muri) {
@@ -82,8 +86,8 @@ void CreaEdificioMuratura(TInputMovra& m, const TGrigliaPericolosita& griglia)
             if (w[0] == 1 || w[0] == 3) {
                 auto x = m.Muri.getMuro(n, s);
                 x.NumFori = 2;
-                x.Fori[1] = {150, 90, 120, 140};
-                x.Fori[2] = {530, 90, 120, 140};
+                x.Fori[1] = {240, 90, 100, 120};
+                x.Fori[2] = {460, 90, 100, 120};
                 m.Muri.Sostituisci(
                     s, n, x, GetEventoModifica_Info(CodiceElemento::Muri, CodiceOperazione::ModificatoUno), false);
             }

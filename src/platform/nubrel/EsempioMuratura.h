@@ -14,9 +14,10 @@ void CreaEdificioMuratura(TInputMovra& m);
 void CreaEdificioMuratura(TInputMovra& m, const TGrigliaPericolosita& griglia);
 
 // The example's masonry: solid clay bricks and mortar M10, fk = 6 MPa,
-// fvk0 = 0.2 MPa, E = 1000 fk, G = 0.4 E, gamma_M = 2, 1800 daN/m³ (NTC 2018
-// §11.10.3, §7.8.1.1), values in daN/cm².
-inline constexpr float FkMuraturaEsempio = 60, Fvk0MuraturaEsempio = 2, GammaMMuraturaEsempio = 2;
+// fvk0 = 0.3 MPa (NTC 2018 Tab. 11.10.VIII: solid and semi-solid clay units
+// with ordinary mortar M10-M20), E = 1000 fk, G = 0.4 E, gamma_M = 2,
+// 1800 daN/m³ (NTC 2018 §11.10.3, §7.8.1.1), values in daN/cm².
+inline constexpr float FkMuraturaEsempio = 60, Fvk0MuraturaEsempio = 3, GammaMMuraturaEsempio = 2;
 inline constexpr float PesoMuraturaEsempio = 1800;
 // Plan 800 x 600 cm, storeys of 300 cm, walls 30 cm.
 inline constexpr float LxMuraturaEsempio = 800, LyMuraturaEsempio = 600, HPianoMuraturaEsempio = 300;

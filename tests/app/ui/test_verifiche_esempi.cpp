@@ -287,6 +287,17 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
             << uno.Giornale;
         EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
     }
+    // The masonry example is a designed building: its eight walls pass,
+    // pier by pier, and so does the whole run.
+    if (std::string(GetParam()) == "esempio_muratura.mvq") {
+        EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPareti), 8);
+        const auto it = uno.PerFase.find(TTipoFaseVerifica::FaseVerPareti);
+        ASSERT_NE(it, uno.PerFase.end());
+        EXPECT_EQ(it->second.Superati, 8);
+        EXPECT_EQ(uno.Totali.Falliti, 0);
+        EXPECT_EQ(uno.Totali.NonVerificati, 0);
+        EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO POSITIVO");
+    }
 
     // 8 threads: the same bytes in every file, the same log.
     const TCorsa otto = Corri(base8, 8, false);

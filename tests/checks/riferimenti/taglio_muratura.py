@@ -65,9 +65,10 @@ DIAGONALE = [
 SCORRIMENTO_E = [0.0, 0.1, 0.2, 0.3, 0.45, 0.6]
 
 # The base of the 6 m walls of the ground storey of the masonry example, with
-# the forces the check stores (daN, cm; M given in daN m): fvk0 = 2 daN/cm2,
-# gammaM = 2, t = 30 cm (test_pareti_muratura_esempio.cpp).
-ESEMPIO = dict(l=600.0, t=30.0, N=-16788.607422, M=26438.703125 * 100, V=12607.481445, fvk0=2.0, gM=2.0)
+# the forces the check stores (daN, cm; M given in daN m): fvk0 = 3 daN/cm2
+# (NTC 2018 Tab. 11.10.VIII, solid clay units, mortar M10), gammaM = 2,
+# t = 30 cm (test_pareti_muratura_esempio.cpp).
+ESEMPIO = dict(l=600.0, t=30.0, N=-16391.873, M=24301.3398 * 100, V=13196.3525, fvk0=3.0, gM=2.0)
 
 
 def example_wall(before=False):

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Hand check of the masonry example's governing pier
+(test_pareti_muratura_esempio.cpp, MaschioDiEstremitaAMano).
+
+Independent of the program; units daN, cm, daN/cm2; moments in daN*m where
+marked, else daN*cm.
+
+The pier: the end pier [560, 800] of the upper storey's long wall 1-2,
+l = 240 cm, t = 30 cm, between the sill at 90 cm and the head at 210 cm
+(h0 = 120 cm). Masonry of solid clay bricks with mortar M10: fk = 60 daN/cm2
+(6 MPa), fvk0 = 3 daN/cm2 (NTC 2018 Tab. 11.10.VIII: 0.30 MPa for solid and
+semi-solid clay units with ordinary mortar M10-M20), gammaM = 2.
+
+The forces are those the program's linear analysis gives at the pier's head
+in the SLV envelope row that governs each check (inputs, copied from the
+check record): N compression, M in-plane, V in-plane.
+
+Checks (new building, NTC 2018 §7.8.2.2):
+- in-plane bending, §7.8.2.2.1, (7.8.2):
+  Mu = (l^2 t s0 / 2)(1 - s0 / (0.85 fd)), s0 = N / (l t), fd = fk / gammaM;
+- shear by sliding, §7.8.2.2.2: Vt = l' t fvd, fvd = fvk / gammaM,
+  fvk = fvk0 + 0.4 sn (§11.10.3.3), sn = N / (l' t), l' the compressed
+  length of the section that takes no tension: l within the kern (e <= l/6),
+  else 3 (l/2 - e), e = M / N. (fvk stays far below its bound 1.4 fbk.)
+- for comparison, the diagonal-cracking shear of existing masonry,
+  Circolare 2019 C8.7.1.3.1.1 (C8.7.1.16):
+  Vt = l t (1.5 tau0d / b) sqrt(1 + s0 / (1.5 tau0d)), b = h0 / l within
+  [1, 1.5], tau0d = fvk0 / gammaM taken as the shear strength; the program's
+  check of a new building does not use it.
+"""
+import math
+
+l, t, h0 = 240.0, 30.0, 120.0
+fk, fvk0, gM = 60.0, 3.0, 2.0
+fd = fk / gM
+
+# Head of the pier, bending row: N, M (daN m).
+N_PF, M_PF = 4003.70728, 3309.16992
+# Head of the pier, sliding row: N, M (daN m), V.
+N_TS, M_TS, V_TS = 4003.70728, 3309.16992, 5260.8125
+
+
+def bending(N, M_daNm):
+    s0 = N / (l * t)
+    Mu = l * l * t * s0 / 2 * (1 - s0 / (0.85 * fd)) / 100  # daN m
+    return Mu, Mu / M_daNm
+
+
+def sliding(N, M_daNm, V):
+    e = abs(M_daNm * 100 / N)
+    lc = l if e <= l / 6 else max(0.0, 3 * (l / 2 - e))
+    if lc <= 0:
+        return e, 0.0, 0.0, 0.0
+    sn = N / (lc * t)
+    fvd = (fvk0 + 0.4 * sn) / gM
+    Vt = lc * t * fvd
+    return e, lc / l, Vt, Vt / V
+
+
+def diagonal(N, V):
+    tau0d = fvk0 / gM
+    ftd = 1.5 * tau0d
+    s0 = N / (l * t)
+    b = min(max(h0 / l, 1.0), 1.5)
+    Vt = l * t * ftd / b * math.sqrt(1 + s0 / ftd)
+    return b, Vt, Vt / V
+
+
+if __name__ == '__main__':
+    Mu, r = bending(N_PF, M_PF)
+    print("bending at the head: s0 %.9g  Mu %.9g daN m  ratio %.9g" % (N_PF / (l * t), Mu, r))
+    e, f, Vt, r = sliding(N_TS, M_TS, V_TS)
+    print("sliding at the head: e %.9g cm  l'/l %.9g  Vt %.9g daN  ratio %.9g" % (e, f, Vt, r))
+    b, Vd, r = diagonal(N_TS, V_TS)
+    print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))
