@@ -586,7 +586,7 @@ TRiverifica<checkdata::TNodoStru> RiverificaNodoStru(const nubrel::TInputMovra& 
         EsitoRiverifica(out, e);
         // The later steps fold what the record holds: after an error or an
         // unchecked joint they would fold figures this check never made.
-        if (!e.Messaggio.empty() || e.Esito == TEsitoElemento::NonVerificato)
+        if (!e.Messaggio.empty() || e.Esito == TEsitoElemento::NonVerificato || e.Esito == TEsitoElemento::NonRichiesto)
             break;
     }
     return out;

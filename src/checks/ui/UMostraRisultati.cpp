@@ -197,6 +197,7 @@ void RiverificaDaFinestra(const std::shared_ptr<R>& rec, const nubrel::TInputMov
     switch (r.Esito) {
     case checks::TEsitoElemento::Superato: esito = "VERIFICATO"; break;
     case checks::TEsitoElemento::Fallito: esito = "NON VERIFICATO"; break;
+    case checks::TEsitoElemento::NonRichiesto: esito = "verifica non richiesta"; break;
     default: esito = "non verificabile"; break;
     }
     if (!r.Messaggio.empty())

@@ -235,7 +235,10 @@ TEST(FinestreRiverifica, NodiComeLaCorsaEMaiSuperatiSeNonVerificati)
         const auto nodo = LeggiNodoStruRisultati(base, k);
         const auto r = RiverificaNodoStru(e.Modello, *nodo, base);
         ASSERT_NE(r.Record, nullptr);
-        EXPECT_EQ(r.Esito, EsitoAttesoRiv(nodo->EsitoVerifica)) << r.Messaggio;
+        // A joint at a column's foot is asked no check.
+        const TEsitoElemento senza = nodo->NumPilInf <= 0 ? TEsitoElemento::NonRichiesto : TEsitoElemento::NonVerificato;
+        EXPECT_EQ(r.Esito, nodo->EsitoVerifica == checkdata::EV_None ? senza : EsitoAttesoRiv(nodo->EsitoVerifica))
+            << r.Messaggio;
         EXPECT_EQ(r.Record->EsitoVerifica, nodo->EsitoVerifica);
         EXPECT_EQ(TestoRigheRiv(RisultatiNodoStrutturale(*r.Record, n)), TestoRigheRiv(RisultatiNodoStrutturale(*nodo, n)));
         if (nodo->EsitoVerifica == checkdata::EV_None) {
@@ -245,7 +248,7 @@ TEST(FinestreRiverifica, NodiComeLaCorsaEMaiSuperatiSeNonVerificati)
             auto finto = *nodo;
             finto.EsitoVerifica = checkdata::EV_OK;
             const auto f = RiverificaNodoStru(e.Modello, finto, base);
-            EXPECT_EQ(f.Esito, TEsitoElemento::NonVerificato);
+            EXPECT_EQ(f.Esito, senza);
             EXPECT_EQ(f.Record->EsitoVerifica, checkdata::EV_None);
         } else {
             ++verificati;
